@@ -1,0 +1,5 @@
+#include "cmainapp.h"
+
+CMainApp::CMainApp(QObject* parent) : QObject(parent) {}
+
+CMainApp::~CMainApp() = default;
