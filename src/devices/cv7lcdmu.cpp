@@ -1,0 +1,717 @@
+#include "cv7lcdmu.h"
+
+#include "clock.h"
+#include "externalcommand.h"
+#include "imagetext.h"
+#include "loggervolumes.h"
+#include "uncachedfile.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstring>
+
+class CMainApp;
+
+Cv7LcdMu::Cv7LcdMu(QObject* parent) : QObject(parent)
+{
+    mainApp = reinterpret_cast<CMainApp*>(parent);
+    std::memset(&image, 0, sizeof image);
+    std::memset(&imageCopy, 0, sizeof imageCopy);
+    std::memset(&imageBackup, 0, sizeof imageBackup);
+    pdf2 = &image.pdf2;
+}
+
+Cv7LcdMu::~Cv7LcdMu()
+{
+    clearTrips();
+}
+
+void Cv7LcdMu::clearTrips()
+{
+    qDeleteAll(tripList);
+    tripList.clear();
+}
+
+quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
+{
+    const qint64 pos = headerSize + 2 * index;
+    const quint8 hi = pos >= 0 && pos < rawData.size() ? static_cast<quint8>(rawData[int(pos)]) : 0;
+    const quint8 lo = pos + 1 >= 0 && pos + 1 < rawData.size() ? static_cast<quint8>(rawData[int(pos + 1)]) : 0;
+    return static_cast<quint16>(hi << 8 | lo);
+}
+
+// ---------------------------------------------------------------------------
+// Clock records, durations, units
+
+QDateTime Cv7LcdMu::Rtcc2DateTimeControl(v7LcdMuRtccTimeDate rtcc) const
+{
+    const quint8 fields[6] = {rtcc.hour, rtcc.minute, rtcc.second, rtcc.day, rtcc.month, rtcc.year};
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        const int hi = fields[i] >> 4, lo = fields[i] & 0x0F;
+        if (hi > 9 || lo > 9)
+            return QDateTime();
+        v[i] = hi * 10 + lo;
+    }
+    const QDate d(2000 + v[5], v[4], v[3]);
+    const QTime t(v[0], v[1], v[2], 0);
+    if (!d.isValid() || !t.isValid())
+        return QDateTime();
+    return QDateTime(d, t, Qt::LocalTime);
+}
+
+v7LcdMuRtccTimeDate Cv7LcdMu::DateTimeControl2Rtcc(const QDateTime& t) const
+{
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    v7LcdMuRtccTimeDate r;
+    r.year = Dec2Hex(static_cast<quint8>((d.year() + 48) & 0xFF));
+    r.zero = 0;
+    r.day = Dec2Hex(static_cast<quint8>(d.day()));
+    r.month = Dec2Hex(static_cast<quint8>(d.month()));
+    r.hour = Dec2Hex(static_cast<quint8>(tm.hour()));
+    r.weekDay = static_cast<quint8>(d.dayOfWeek());
+    r.second = Dec2Hex(static_cast<quint8>(tm.second()));
+    r.minute = Dec2Hex(static_cast<quint8>(tm.minute()));
+    return r;
+}
+
+QDateTime Cv7LcdMu::Sec2TimeControl(int seconds) const
+{
+    const int days = seconds / 86400;
+    const int rest = seconds - days * 86400;
+    return QDateTime(QDate(2000 + days, 1, 1), QTime(0, 0, 0).addSecs(rest), Qt::LocalTime);
+}
+
+int Cv7LcdMu::DateTimeControl2Sec(const QDateTime& t) const
+{
+    const quint32 s = quint32(t.date().year() % 1000) * 86400u + quint32(t.time().hour()) * 3600u +
+                      quint32(t.time().minute()) * 60u + quint32(t.time().second());
+    return static_cast<int>(s);
+}
+
+QDateTime Cv7LcdMu::Minute2TimeControl(int minutes) const
+{
+    const int secs = minutes * 60;
+    const int days = secs / 86400;
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0).addSecs(secs - days * 86400), Qt::LocalTime);
+}
+
+int Cv7LcdMu::DateTimeControl2Minute(const QDateTime& t) const
+{
+    return t.time().hour() * 60 + t.time().minute();
+}
+
+int Cv7LcdMu::TimeControl2Sec(const QTime& t) const
+{
+    return t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+double Cv7LcdMu::C2F(double celsius) const
+{
+    return settings.modeCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
+}
+
+double Cv7LcdMu::F2C(double display) const
+{
+    return settings.modeCelsius ? display : (display - 32.0) * 5.0 / 9.0;
+}
+
+quint8 Cv7LcdMu::Hex2Dec(quint8 bcd)
+{
+    return static_cast<quint8>(bcd - 6 * (bcd >> 4));
+}
+
+quint8 Cv7LcdMu::Dec2Hex(quint8 value)
+{
+    return static_cast<quint8>(value + 6 * (value / 10));
+}
+
+// ---------------------------------------------------------------------------
+// Memory image
+
+quint32 Cv7LcdMu::WordsPerRecord(quint32 status)
+{
+    quint32 words = 0;
+    if (status & (v7LcdMuStatus::TempChannel | v7LcdMuStatus::ExtTempChannel))
+        words = 1;
+    else if (status & v7LcdMuStatus::HumChannel)
+        words = 2;
+    if (status & v7LcdMuStatus::LightChannel)
+        ++words;
+    return words;
+}
+
+int Cv7LcdMu::HeaderSize() const
+{
+    return image.firmwareWord() >= 276 ? 1024 : 512;
+}
+
+void Cv7LcdMu::PopulateNewLog(const QString& model)
+{
+    std::memset(&image, 0, sizeof image);
+    const quint8 head[8] = {0xAA, 0x12, 0x01, 0x01, 0x00, 0x00, 0xFF, 0xFF};
+    std::memcpy(&image, head, sizeof head);
+    quint32 status = 0x21002006;
+    if (!settings.modeCelsius)
+        status |= v7LcdMuStatus::Fahrenheit;
+    if (model.endsWith(QLatin1Char('H'))) {
+        status &= ~v7LcdMuStatus::TempChannel;
+        status |= v7LcdMuStatus::HumChannel;
+    }
+    image.status = status;
+    image.interval = 60;
+    image.activationEnergy = static_cast<float>(settings.mktActivationEvergy);
+    image.nbRec = 0;
+    image.nbRecMax = 44543;
+    image.sensor = static_cast<quint16>((image.sensor & ~0x44u) | 0x04u);
+    image.sensorHum = static_cast<quint16>((image.sensorHum & ~0x44u) | 0x04u);
+
+    auto channel = [](channelStruct& c, qint16 low, qint16 high, const qint16 (&thresholds)[4]) {
+        c.rangeLow = low;
+        c.rangeHigh = high;
+        for (int i = 0; i < 4; ++i) {
+            c.threshold[i] = thresholds[i];
+            c.delayConsecutive[i] = 1;
+            c.delayCumulative[i] = 1;
+            c.counter[i] = 0;
+        }
+        c.alarm = 0x0080;
+    };
+    channel(image.intTemp, -40, 80, {3200, 3000, 2000, 1800});
+    image.intTemp.flag = 0x23FF;
+    channel(image.intHum, 0, 100, {9000, 8000, 2000, 1000});
+
+    WriteImageText(image.strName, model.toLatin1());
+    WriteImageText(image.strSerial, "00000000");
+    WriteImageText(image.strDeviceDescription, tr("New file...").toLatin1());
+    image.vBatt = 290;
+}
+
+void Cv7LcdMu::Copy_image2imageCopy()
+{
+    imageCopy = image;
+}
+
+bool Cv7LcdMu::Compare_image2imageCopy() const
+{
+    const auto* a = reinterpret_cast<const quint8*>(&image);
+    const auto* b = reinterpret_cast<const quint8*>(&imageCopy);
+    for (int i = 0; i < 512; ++i) {
+        // The logger rewrites the low byte of its sensor word.
+        if (i != 68 && a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+void Cv7LcdMu::Save_image()
+{
+    imageBackup = image;
+}
+
+void Cv7LcdMu::Restore_image()
+{
+    image = imageBackup;
+}
+
+// ---------------------------------------------------------------------------
+// Recording record
+
+namespace {
+// The logger's password coding: bits 0 and 7 exchanged, then every bit inverted.
+quint8 codePasswordByte(quint8 b)
+{
+    const quint8 swapped = static_cast<quint8>((b & 0x7E) | ((b & 0x01) << 7) | ((b & 0x80) >> 7));
+    return static_cast<quint8>(~swapped);
+}
+
+QString decodePassword(const QByteArray& coded)
+{
+    QString out;
+    for (char c : coded)
+        out.append(QChar(codePasswordByte(static_cast<quint8>(c))));
+    return out;
+}
+}  // namespace
+
+void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
+{
+    log->strPath = loggerFilePath;
+    image.header = 0xAA;
+    image.loggerType = 0x12;
+    log->header = 0xAA;
+    log->loggerType = 18;
+    log->strName = QString::fromUtf8(ReadImageText(image.strName));
+    log->strSerial = QString::fromUtf8(ReadImageText(image.strSerial));
+    log->strDescription = QString::fromUtf8(ReadImageText(image.strDeviceDescription));
+    const quint8 first = static_cast<quint8>(image.strPassword[0]);
+    log->strPassword = (first == 0 || first == 0xFF) ? QString() : decodePassword(ReadImageText(image.strPassword));
+    log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
+    log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
+    log->rangeLowHum = log->channel[2].rangeLow = image.intHum.rangeLow;
+    log->rangeHighHum = log->channel[2].rangeHigh = image.intHum.rangeHigh;
+    log->nbRec = image.nbRec;
+    log->nbWordPerRec = WordsPerRecord(image.status);
+    log->status = image.status;
+    log->firmware = image.firmwareWord();
+    CopyAlarmV7Lcd2Log(log);
+    log->flagConnected = true;
+    log->flagClose = false;
+    log->interval = image.interval;
+    log->flagTemp = true;
+    log->flagHum = (image.status & (v7LcdMuStatus::HumChannel | v7LcdMuStatus::LightChannel)) != 0;
+    log->flagCalAdjust = log->flagCalFirst = false;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+    log->indexMaxTemp2 = log->indexMinTemp2 = -1;
+    log->indexMaxHum = log->indexMinHum = -1;
+    log->flagRecoverMode = false;
+}
+
+void Cv7LcdMu::CopyAlarmV7Lcd2Log(loggerStruct* log)
+{
+    auto copy = [](loggerChannelStruct& to, const channelStruct& from) {
+        to.alarm = from.alarm;
+        for (int i = 0; i < 4; ++i) {
+            to.threshold[i] = from.threshold[i] / 100.0;
+            to.counter[i] = from.counter[i];
+        }
+    };
+    copy(log->channel[0], image.intTemp);
+    if (image.status & v7LcdMuStatus::HumChannel)
+        copy(log->channel[2], image.intHum);
+}
+
+void Cv7LcdMu::ManageDescriptionName(loggerStruct* log, const QString& text)
+{
+    QString d = log->strDescription;
+    const int bar = d.indexOf(QLatin1Char('|'));
+    if (bar >= 0)
+        d.truncate(bar);
+    d += QLatin1Char('|') + text;
+    // The image field holds 32 characters: keep the record and the image alike.
+    d.truncate(int(sizeof image.strDeviceDescription) - 1);
+    log->strDescription = d;
+    WriteImageText(image.strDeviceDescription, d.toLatin1());
+}
+
+// ---------------------------------------------------------------------------
+// Volume and data file
+
+const QStringList& Cv7LcdMu::VolumeLabels()
+{
+    static const QStringList labels{"v7LcdMu", "nanoKx", "lm3LcdMu", "Solvan-R"};
+    return labels;
+}
+
+QString Cv7LcdMu::PdfPathOf(const QString& dataFilePath)
+{
+    if (dataFilePath.endsWith(QLatin1String(".VTD")) || dataFilePath.endsWith(QLatin1String(".LRX")))
+        return dataFilePath.left(dataFilePath.size() - 4) + QLatin1String(".PDF");
+    return QString();
+}
+
+bool Cv7LcdMu::SearchForLogger()
+{
+    static const char* const patterns[] = {"*.vtd", "*.vtd", "*.lrx", "*.vtd"};
+    static const char* const endings[] = {".VTD", ".VTD", ".LRX", ".VTD"};
+    const QStringList& labels = VolumeLabels();
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString folder = LoggerVolumes::folder(labels[i]);
+        if (folder.isEmpty())
+            continue;
+        // Listed by absolute path: the current directory is left alone.
+        const QDir dir(folder);
+        const QStringList entries =
+            dir.entryList({QString::fromLatin1(patterns[i])}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(endings[i]))) {
+            loggerFilePath = dir.absoluteFilePath(entries.first());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Cv7LcdMu::LoadFromLogger(const QString& path)
+{
+    QByteArray data;
+    if (!UncachedFile::read(path, &data))
+        return false;
+    rawData = data;
+    std::memset(&image, 0, sizeof image);
+    std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
+    dataOffset = HeaderSize();
+    image.reassessmentStart = 0;
+    image.reassessmentEnd = 0;
+    downloadDateTime = Clock::now();
+    PatchStopTimeError();
+
+    if ((image.intTemp.alarm & 0x8000) && image.intTemp.calibCoef[0] >= 100.0f)
+        EraseCalibrationSettings();
+
+    const QByteArray name = ReadImageText(image.strName);
+    const bool nanoKE = name == "nano KE" || name == "nano K1";
+    if (image.hardware <= 4 && nanoKE) {
+        image.sensor = 0x0001;
+    } else if ((image.sensor & 0x0001) && nanoKE) {
+        image.sensor = static_cast<quint16>((image.sensor & ~0x0003u) | 0x0002u);
+    } else if (image.sensor & 0x0001) {
+        if (name == "nanoKE")
+            WriteImageText(image.strName, "nano KE");
+        else if (name == "nanoK1")
+            WriteImageText(image.strName, "nano K1");
+    }
+
+    qDebug() << "logger" << ReadImageText(image.strDeviceDescription) << "vBatt" << quint16(image.vBatt)
+             << "RtdRef" << quint32(image.RtdRef) << "RtdCur" << quint32(image.RtdCur) << "nbReset" << image.nbReset
+             << "light" << bool(image.status & v7LcdMuStatus::LightChannel)
+             << "loopMode" << bool(image.status2 & v7LcdMuStatus2::LoopMode)
+             << "flagLoop" << bool(image.status2 & v7LcdMuStatus2::FlagLoop) << "recNbLoop" << quint16(image.recNbLoop);
+
+    MeasureBatteryCapacity();
+    annotationCount = 0;
+    annotationText.clear();
+    annotationX.clear();
+    annotationY.clear();
+    return true;
+}
+
+bool Cv7LcdMu::PatchStopTimeError()
+{
+    const QDateTime stop = Rtcc2DateTimeControl(image.recStopRtcc);
+    if (image.nbRec == 0 || ((image.status & v7LcdMuStatus::Stopped) && stop.isValid()))
+        return false;
+    const quint32 words = WordsPerRecord(image.status);
+    if (words == 0)
+        return false;
+    const QDateTime start = Rtcc2DateTimeControl(image.recStartRtcc);
+    const qint64 span = (qint64(image.nbRec / words) - 1) * qint64(quint32(image.interval));
+    image.recStopRtcc = DateTimeControl2Rtcc(start.addSecs(span));
+    return true;
+}
+
+void Cv7LcdMu::EraseCalibrationSettings()
+{
+    image.intTemp.alarm &= 0x4FBF;
+    for (auto& c : image.intTemp.calibCoef)
+        c = 0.0f;
+    image.intHum.alarm &= 0x7FFF;
+    image.intHum.calibCoef[0] = 0.0f;
+    image.intHum.calibCoef[1] = 0.0f;
+}
+
+void Cv7LcdMu::MeasureBatteryCapacity()
+{
+    const int r = image.battResistance;
+    const int v = image.vBatt;
+    const int a = r <= 7005 ? (7006 - r) * 100 / 6411 : 0;
+    const int b = v >= 251 ? (v * 100 - 25000) / 50 : 0;
+    image.battPercent = static_cast<quint8>((a + b) / 2);
+}
+
+bool Cv7LcdMu::Save2Logger(const QString& path)
+{
+    // Only the header is rewritten, at offset 0, and exactly as long as the data
+    // file's own header: the recorded words after it are never touched.
+    QByteArray header(reinterpret_cast<const char*>(&image), int(sizeof image));
+    header.append(QByteArray(1024 - int(sizeof image), char(0xFF)));
+    header.truncate(HeaderSize());
+    QString error;
+    if (!UncachedFile::writeAtStart(path, header, &error)) {
+        qWarning() << "header not written:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::SavePdf2Logger(const QString& pcPdfPath, const QString& path)
+{
+    QFile pc(pcPdfPath);
+    if (!pc.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = pc.readAll();
+    pc.close();
+    const QString target = PdfPathOf(path);
+    QString error;
+    if (target.isEmpty() || !UncachedFile::writeAtStart(target, bytes, &error)) {
+        qWarning() << "logger PDF not written:" << (target.isEmpty() ? path : error);
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::CopyPdfLogger2PC(const QString& path, const QString& destination)
+{
+    if (!path.endsWith(QLatin1String(".VTD")))
+        return false;
+    const QString source = path.left(path.size() - 4) + QLatin1String(".PDF");
+    QString error;
+    if (!ExternalCommand::run(QStringLiteral("cp"), {QStringLiteral("-f"), QStringLiteral("--"), source, destination},
+                              ExternalCommand::DefaultTimeoutMs, &error)) {
+        qWarning() << "logger PDF not copied:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::ComparePdfFiles(const QString& path, const QString& pcPdfPath)
+{
+    const QString volumePdf = PdfPathOf(path);
+    QByteArray onVolume;
+    if (volumePdf.isEmpty() || !UncachedFile::read(volumePdf, &onVolume))
+        return false;
+    QFile pc(pcPdfPath);
+    if (!pc.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray onPc = pc.readAll();
+    if (onVolume.size() > onPc.size())
+        onVolume.truncate(onPc.size());
+    return onVolume == onPc;
+}
+
+QDateTime Cv7LcdMu::CreateStartTimeFromVirginLogger(loggerStruct* log)
+{
+    const qint32 span = static_cast<qint32>(log->nbRec * log->interval);
+    const QDateTime ref(QDate(2020, 1, 1), QTime(0, 0, 0), Qt::LocalTime);
+    startRefSeconds = static_cast<int>(ref.secsTo(log->loggerDateTime) - span);
+    image.recStartRtcc = DateTimeControl2Rtcc(Clock::now().addSecs(-span));
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    loggerClock = log->startDateTime;
+    return log->startDateTime.addSecs(span);
+}
+
+quint16 Cv7LcdMu::RecoverMode()
+{
+    const qint64 limit = (qint64(rawData.size()) - dataOffset) / 2 - 2;
+    qint64 count = 0;
+    // A file without room for one word has nothing to recover.
+    if (limit > -2) {
+        for (qint64 i = 0;; ++i) {
+            if (wordAt(dataOffset, i) == 0xFFFF)
+                break;
+            ++count;
+            if (count >= limit)
+                break;
+        }
+    }
+    image.nbRec = static_cast<quint16>(count);
+    return static_cast<quint16>(count);
+}
+
+// ---------------------------------------------------------------------------
+// Recording file on the computer
+
+namespace {
+constexpr int RecordingHeaderSize = 1024;
+constexpr int MaxAnnotations = 31;
+constexpr QDataStream::Version TrailerVersion = QDataStream::Qt_5_15;
+}  // namespace
+
+bool Cv7LcdMu::SaveLoggerFile(const QString& path)
+{
+    pcFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+
+    // The file keeps the whole recording; the reassessment window stays in the image.
+    v7LcdMuImage out = image;
+    if (out.status2 & v7LcdMuStatus2::ReassessmentEnable) {
+        out.nbRec = static_cast<quint16>(nbRecWhole);
+        out.recStartRtcc = DateTimeControl2Rtcc(recStartWhole);
+        out.recStopRtcc = DateTimeControl2Rtcc(recStopWhole);
+    }
+    qint64 first = 0;
+    const int selected = settings.selectedTripIndex;
+    const bool oneTrip = (out.status2 & v7LcdMuStatus2::TripMode) && !tripList.isEmpty() && selected >= 0 &&
+                         selected < tripList.size();
+    if (oneTrip) {
+        // One trip is a plain recording without trip markers.
+        out.status2 &= ~v7LcdMuStatus2::TripMode;
+        first = tripList[selected]->startIndex;
+    }
+
+    QByteArray bytes(reinterpret_cast<const char*>(&out), int(sizeof out));
+    // Every recording file has a 1,024-byte header, whatever the logger's own header.
+    bytes.append(QByteArray(RecordingHeaderSize - int(sizeof out), char(0xFF)));
+    const int n = out.nbRec;
+    QByteArray words(2 * n, 0);
+    for (int i = 0; i < n; ++i) {
+        quint16 w = wordAt(dataOffset, first + i);
+        if (oneTrip)
+            w &= 0x7FFF;
+        qToBigEndian(w, words.data() + 2 * i);
+    }
+    bytes.append(words);
+    file.write(bytes);
+
+    QDataStream stream(&file);
+    stream.setVersion(TrailerVersion);
+    stream << downloadDateTime;
+    stream << (comment.isNull() ? QString("") : comment);
+    const int count = qMin(annotationText.size(), qMin(annotationX.size(), annotationY.size()));
+    stream << qint32(count);
+    for (int i = 0; i < count; ++i)
+        stream << annotationText[i] << annotationX[i] << annotationY[i];
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    return file.commit();
+}
+
+bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() < int(sizeof(v7LcdMuImage)))
+        return false;
+    v7LcdMuImage loaded;
+    std::memcpy(&loaded, data.constData(), sizeof loaded);
+    // Not a recording of this logger, or its words are cut short.
+    if (loaded.header != 0xAA || loaded.loggerType != 0x12)
+        return false;
+    if (data.size() < RecordingHeaderSize + 2 * int(loaded.nbRec))
+        return false;
+
+    rawData = data;
+    image = loaded;
+    dataOffset = RecordingHeaderSize;
+    for (char* text : {image.strDeviceDescription, image.strName, image.strSerial}) {
+        if (static_cast<quint8>(text[0]) == 0xFF)
+            text[0] = 0;
+    }
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
+
+    // The trailer: a missing or short one reads as its defaults.
+    downloadDateTime = QDateTime();
+    comment = QString("");
+    annotationCount = 0;
+    annotationText.clear();
+    annotationX.clear();
+    annotationY.clear();
+    QDataStream stream(data.mid(RecordingHeaderSize + 2 * int(image.nbRec)));
+    stream.setVersion(TrailerVersion);
+    QDateTime downloaded;
+    QString text;
+    qint32 count = 0;
+    stream >> downloaded;
+    if (stream.status() == QDataStream::Ok)
+        downloadDateTime = downloaded;
+    stream >> text;
+    if (stream.status() == QDataStream::Ok)
+        comment = text;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count < 0 || count > MaxAnnotations)
+        count = 0;
+    for (int i = 0; i < count; ++i) {
+        QString t;
+        double x = 0, y = 0;
+        stream >> t >> x >> y;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        annotationText << t;
+        annotationX << x;
+        annotationY << y;
+    }
+    annotationCount = annotationText.size();
+
+    if (PatchStopTimeError())
+        recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
+
+    const QByteArray name = ReadImageText(image.strName);
+    quint32 status = image.status;
+    const quint32 channels = v7LcdMuStatus::TempChannel | v7LcdMuStatus::ExtTempChannel | v7LcdMuStatus::HumChannel |
+                             v7LcdMuStatus::LightChannel;
+    if (name.endsWith('H'))
+        status = (status & ~channels) | v7LcdMuStatus::HumChannel;
+    else if (name.endsWith('C'))
+        status = (status & ~channels) | v7LcdMuStatus::TempChannel;
+    else if (name.endsWith('L') && !name.endsWith("EL"))
+        status = (status & ~channels) | v7LcdMuStatus::TempChannel | v7LcdMuStatus::LightChannel;
+    image.status = status;
+
+    if (image.pdf.graphHeight == 0)
+        image.pdf.graphHeight = 312;
+
+    const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
+    if (image.status2 == 0xFFFFFFFFu || start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end) {
+        image.status2 &= ~v7LcdMuStatus2::ReassessmentEnable;
+        image.reassessmentStart = 0;
+        image.reassessmentEnd = 0;
+    }
+    if ((image.status2 & v7LcdMuStatus2::ReassessmentEnable) && !keepWhole)
+        SetReassessment();
+    MeasureBatteryCapacity();
+    return true;
+}
+
+void Cv7LcdMu::SetReassessment()
+{
+    if (!(image.status2 & v7LcdMuStatus2::ReassessmentEnable))
+        return;
+    const int start = image.reassessmentStart, end = image.reassessmentEnd;
+    const quint32 words = WordsPerRecord(image.status);
+    image.nbRec = static_cast<quint16>((end - start + 1) * int(words));
+    const qint64 interval = quint32(image.interval);
+    const QDateTime newStart = Rtcc2DateTimeControl(image.recStartRtcc).addSecs(start * interval);
+    image.recStartRtcc = DateTimeControl2Rtcc(newStart);
+    image.recStopRtcc = DateTimeControl2Rtcc(newStart.addSecs((end - start) * interval));
+}
+
+// ---------------------------------------------------------------------------
+// Decoding, alarms, trips
+
+void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
+{
+    Q_UNUSED(log);
+    Q_UNUSED(fromStart);
+}
+
+void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log) { Q_UNUSED(log); }
+void Cv7LcdMu::AlarmManager(loggerStruct* log) { Q_UNUSED(log); }
+void Cv7LcdMu::AlarmHumManager(loggerStruct* log) { Q_UNUSED(log); }
+void Cv7LcdMu::ReassessAlarmAndStats(loggerStruct* log)
+{
+    AlarmManager(log);
+    AlarmHumManager(log);
+}
+void Cv7LcdMu::ManageTripTPX(loggerStruct* log) { Q_UNUSED(log); }
+void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
+{
+    Q_UNUSED(log);
+    Q_UNUSED(trip);
+}
+void Cv7LcdMu::RecalculateMinMaxTPX(loggerStruct* log, int trip)
+{
+    Q_UNUSED(log);
+    Q_UNUSED(trip);
+}
+
+// ---------------------------------------------------------------------------
+// Command file and live values
+
+bool Cv7LcdMu::SaveCmd2Logger(const QString& path, const QString& command)
+{
+    Q_UNUSED(path);
+    Q_UNUSED(command);
+    return false;
+}
+bool Cv7LcdMu::SyncRTC(loggerStruct* log) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::StopLogger(loggerStruct* log) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::TurnOffLogger(loggerStruct* log) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::SendRefreshLogger(loggerStruct* log) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::SendRtdCalLogger(loggerStruct* log, bool) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::SendResetRtdRefCur(loggerStruct* log, bool) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool) { Q_UNUSED(log); return false; }
+bool Cv7LcdMu::ReadLoggerCMD(const QString& path) { Q_UNUSED(path); return true; }
+bool Cv7LcdMu::CheckLoggerRTC() { return false; }
+QString Cv7LcdMu::FormatTempToString(double celsius) const { Q_UNUSED(celsius); return QString(); }
+QString Cv7LcdMu::FormatHumToString(double humidity) const { Q_UNUSED(humidity); return QString(); }

@@ -1,0 +1,154 @@
+#pragma once
+// Driver of the multi-sensor LCD logger (device type 18): finds its volume, reads
+// and rewrites its data file, decodes its recording, talks to it through its
+// command file and keeps its recording files on the computer. Operations return
+// results and never show messages; the callers report.
+#include "loggerstruct.h"
+#include "tripstruct.h"
+#include "v7lcdmuimage.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CMainApp;
+
+class Cv7LcdMu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Cv7LcdMu(QObject* parent = nullptr);
+    ~Cv7LcdMu() override;
+
+    // ---- clock records, durations, units ----
+    QDateTime Rtcc2DateTimeControl(v7LcdMuRtccTimeDate rtcc) const;
+    v7LcdMuRtccTimeDate DateTimeControl2Rtcc(const QDateTime& t) const;
+    QDateTime Sec2TimeControl(int seconds) const;
+    int DateTimeControl2Sec(const QDateTime& t) const;
+    QDateTime Minute2TimeControl(int minutes) const;
+    int DateTimeControl2Minute(const QDateTime& t) const;
+    int TimeControl2Sec(const QTime& t) const;
+    double C2F(double celsius) const;
+    double F2C(double display) const;
+    static quint8 Hex2Dec(quint8 bcd);
+    static quint8 Dec2Hex(quint8 value);
+
+    // ---- memory image ----
+    void PopulateNewLog(const QString& model);
+    void Copy_image2imageCopy();
+    bool Compare_image2imageCopy() const;
+    void Save_image();
+    void Restore_image();
+    // Words recorded per sample instant, from the status channel bits.
+    static quint32 WordsPerRecord(quint32 status);
+    // Header of the data file on the volume: 1,024 bytes from firmware word 276 on.
+    int HeaderSize() const;
+
+    // ---- recording record ----
+    void CopyV7Lcd2Log(loggerStruct* log);
+    void CopyAlarmV7Lcd2Log(loggerStruct* log);
+    void ManageDescriptionName(loggerStruct* log, const QString& text);
+
+    // ---- volume and data file ----
+    // Volume labels searched, in order.
+    static const QStringList& VolumeLabels();
+    bool SearchForLogger();
+    bool LoadFromLogger(const QString& path);
+    bool PatchStopTimeError();
+    void EraseCalibrationSettings();
+    void MeasureBatteryCapacity();
+    bool Save2Logger(const QString& path);
+    bool SavePdf2Logger(const QString& pcPdfPath, const QString& path);
+    bool CopyPdfLogger2PC(const QString& path, const QString& destination);
+    bool ComparePdfFiles(const QString& path, const QString& pcPdfPath);
+    QDateTime CreateStartTimeFromVirginLogger(loggerStruct* log);
+    quint16 RecoverMode();
+    // The logger PDF beside a data file: only the ".VTD"/".LRX" suffix changes.
+    static QString PdfPathOf(const QString& dataFilePath);
+
+    // ---- recording file on the computer ----
+    bool SaveLoggerFile(const QString& path);
+    bool LoadLoggerFile(const QString& path, bool keepWhole = false);
+    void SetReassessment();
+
+    // ---- decoding, alarms, trips ----
+    void FillData(loggerStruct* log, bool fromStart);
+    void PatchValMinAvgMax(loggerStruct* log);
+    void AlarmManager(loggerStruct* log);
+    void AlarmHumManager(loggerStruct* log);
+    void ReassessAlarmAndStats(loggerStruct* log);
+    void ManageTripTPX(loggerStruct* log);
+    void SelectTripTPX(loggerStruct* log, int ignored, int trip);
+    void RecalculateMinMaxTPX(loggerStruct* log, int trip);
+
+    // ---- command file and live values ----
+    bool SaveCmd2Logger(const QString& path, const QString& command);
+    bool SyncRTC(loggerStruct* log);
+    bool StopLogger(loggerStruct* log);
+    bool TurnOffLogger(loggerStruct* log);
+    bool SendRefreshLogger(loggerStruct* log);
+    bool SendRtdCalLogger(loggerStruct* log, bool reference);
+    bool SendResetRtdRefCur(loggerStruct* log, bool reference);
+    bool SendAdminModeLogger(loggerStruct* log, bool on);
+    bool ReadLoggerCMD(const QString& path);
+    bool CheckLoggerRTC();
+    QString FormatTempToString(double celsius) const;
+    QString FormatHumToString(double humidity) const;
+
+    // Settings the driver reads. Until the application object carries the settings
+    // record they live here; callers and tests set them.
+    struct DriverSettings
+    {
+        bool modeCelsius = true;
+        double mktActivationEvergy = 83.14472;
+        QString timeZone;
+        int selectedTripIndex = -1;
+    } settings;
+
+    // ---- state ----
+    CMainApp* mainApp = nullptr;
+    QString loggerFilePath;  // data file on the volume
+    QString pdfFilePath;     // logger PDF produced on the computer
+    QString pcFilePath;      // last recording file saved
+    quint32 pdfFileSize = 0;
+    // Graph markers of the logger PDF, set by the template writer.
+    QString markerCurve, markerCurve2, markerHistBar, markerHistBar2, markerBookmark, markerBookmark2;
+
+    v7LcdMuImage image;
+    v7LcdMuImage imageCopy;    // production's double check
+    v7LcdMuImage imageBackup;  // whole recording while a trip is shown
+    v7LcdMuPdfStruct* pdf2;    // image.pdf2
+
+    quint32 nbRecWhole = 0;
+    QDateTime recStartWhole, recStopWhole;
+    QDateTime downloadDateTime;
+    QString comment;
+    int annotationCount = 0;
+    QStringList annotationText;
+    QList<double> annotationX, annotationY;
+    QList<tripStruct*> tripList;  // owned
+    QByteArray rawData;           // whole data file or recording file as read
+
+    static constexpr int FirmwareBufferSize = 348256;
+    QByteArray firmwareBuffer;
+
+    QString cmdText;
+    double liveTemp = 0, liveHum = 0;
+    QString liveTempText, liveHumText;
+    QDateTime loggerClock;
+    int startRefSeconds = 0;
+
+    double f0Value = 0;
+    QList<double> xDataBackup, yDataBackup;
+
+private:
+    void clearTrips();
+    // Byte offset of the first recorded word in rawData: the volume's header size
+    // for a data file, 1,024 for a recording file.
+    int dataOffset = 1024;
+    // The recorded word at a word index after the header (bytes beyond the data read as 0).
+    quint16 wordAt(int headerSize, qint64 index) const;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// One open recording: the driver that owns its memory image, identity texts,
+// configuration summary, alarm data per channel and the decoded series with their
+// statistics. A value record, copied with the application's list of recordings.
+#include "loggerinternalstruct.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <cstring>
+
+class Cv7Mu;
+class Cv7Lcd;
+class Cv7LcdMu;
+class CQ8;
+class CkPod;
+
+// Alarm data of one channel.
+struct loggerChannelStruct
+{
+    qint16 rangeLow = 0;
+    qint16 rangeHigh = 0;
+    double threshold[4] = {0, 0, 0, 0};  // HH, H, L, LL in degrees C or %RH
+    int counter[4] = {0, 0, 0, 0};       // samples in alarm
+    quint16 alarm = 0;                   // channel alarm word
+};
+
+struct loggerStruct
+{
+    loggerStruct() { std::memset(&internalStruct, 0, sizeof internalStruct); }
+
+    loggerInternalStruct internalStruct;  // second series only
+
+    // Exactly one is set, by the code that creates the recording; not owned here.
+    Cv7Mu* m_v7Mu = nullptr;        // LoggerType 16
+    Cv7Lcd* m_v7Lcd = nullptr;      // 17
+    Cv7LcdMu* m_v7LcdMu = nullptr;  // 18
+    CQ8* m_q8 = nullptr;            // 32
+    CkPod* m_kPod = nullptr;        // 33
+
+    QList<QList<double>> xData;  // per series: seconds since 1970-01-01 UTC
+    QList<QList<double>> yData;  // per series: values (temperature in the display unit)
+    QList<double> tripData;      // trip number of each sample, 0.0 outside trips
+    QList<int> dataType;         // kind code of each series, 1 to 6
+
+    bool flagConnected = false;  // downloaded from a connected logger
+    bool flagClose = false;      // asks the application to drop and download it again
+
+    double maxTemp = 0, avgTemp = 0, minTemp = 0;
+    double mktTemp = 0;
+    double maxTemp2 = 0, avgTemp2 = 0, minTemp2 = 0;
+    double maxHum = 0, avgHum = 0, minHum = 0;
+    int indexMaxTemp = -1, indexMinTemp = -1;
+    int indexMaxTemp2 = -1, indexMinTemp2 = -1;
+    int indexMaxHum = -1, indexMinHum = -1;
+
+    bool flagRecoverMode = false;
+    quint16 header = 0;
+    quint16 loggerType = 0;
+    QString strSerialImage;
+    QString strSerial;
+    QString strName;
+    QString strDescription;
+    QString strPassword;  // clear text, empty when the logger has none
+    quint16 firmware = 0; // hardware x 256 + firmware
+    quint32 interval = 0; // seconds
+    bool flagTemp = false;
+    bool flagHum = false;
+    quint32 status = 0;
+    loggerChannelStruct channel[3];  // temperature, second temperature, humidity
+    QDateTime startDateTime;
+    int rangeLow = 0, rangeHigh = 0;
+    int rangeLowHum = 0, rangeHighHum = 0;
+    quint32 nbRec = 0;
+    quint32 nbWordPerRec = 0;
+    QString strPath;  // data file on the logger volume
+    bool flagCalAdjust = false, flagCalFirst = false, flagCalAsFound = false;
+    QDateTime loggerDateTime;  // creation time the logger wrote into its PDF
+};

@@ -1,0 +1,333 @@
+#pragma once
+// Memory image of the multi-sensor LCD logger (device type 0x12). The same 928 bytes
+// open the data file on the logger volume and the recording file on the computer,
+// and the logger firmware reads the same layout: every offset below is a file format.
+// Multi-byte numbers are little-endian; the record has alignment 1 and no padding.
+#include "littleendian.h"
+
+#include <cstddef>
+#include <QtGlobal>
+
+// Logger clock: BCD fields in this byte order; passed around as one 64-bit word
+// whose low byte is byte 0.
+struct v7LcdMuRtccTimeDate
+{
+    quint8 year;     // year - 2000, BCD
+    quint8 zero;     // always 0
+    quint8 day;      // BCD
+    quint8 month;    // BCD
+    quint8 hour;     // BCD
+    quint8 weekDay;  // 1 = Monday .. 7 = Sunday, binary
+    quint8 second;   // BCD
+    quint8 minute;   // BCD
+
+    quint64 toWord() const
+    {
+        return quint64(year) | quint64(zero) << 8 | quint64(day) << 16 | quint64(month) << 24 |
+               quint64(hour) << 32 | quint64(weekDay) << 40 | quint64(second) << 48 | quint64(minute) << 56;
+    }
+    static v7LcdMuRtccTimeDate fromWord(quint64 w)
+    {
+        v7LcdMuRtccTimeDate r;
+        quint8* b = &r.year;
+        for (int i = 0; i < 8; ++i)
+            b[i] = static_cast<quint8>(w >> (8 * i));
+        return r;
+    }
+    bool operator==(const v7LcdMuRtccTimeDate& o) const { return toWord() == o.toWord(); }
+    bool operator!=(const v7LcdMuRtccTimeDate& o) const { return !(*this == o); }
+};
+static_assert(sizeof(v7LcdMuRtccTimeDate) == 8, "clock record is 8 bytes");
+
+// One measuring channel (temperature at 72, humidity at 516).
+struct channelStruct
+{
+    LeI16 last;
+    LeI16 rangeLow;          // whole units
+    LeI16 rangeHigh;
+    LeI16 min;               // hundredths
+    LeI16 avg;
+    LeI16 max;
+    LeI16 mkt;
+    LeI16 threshold[4];      // HH, H, L, LL, hundredths
+    LeU16 delayConsecutive[4];  // samples
+    LeU16 delayCumulative[4];   // samples
+    LeU16 counter[4];           // samples in alarm
+    LeU16 alarm;             // bits 0-3 enabled, 8-11 triggered, 14 raw, 15 calibrated
+    LeF32 calibCoef[7];
+    LeU16 flag;              // temperature channel: LCD configuration word
+    quint8 startButtonDelay; // temperature channel only
+    quint8 language;         // temperature channel only
+};
+
+// Positions and widths of the value fields of one page of the logger PDF.
+struct v7LcdMuPdfStruct
+{
+    LeU16 graphStartPos;
+    LeU16 graphEndPos;
+    LeU16 graphX;
+    LeU16 graphOriginY;
+    LeU16 graphHeight;
+    LeU16 alarmLinePos[4];
+    LeU16 posTotalRecords;
+    LeU16 posBattery;
+    LeU16 posStartedBy;
+    LeU16 posStoppedBy;
+    LeU16 posEH;
+    LeU16 posH;
+    LeU16 posL;
+    LeU16 posEL;
+    LeU16 posMaximum;
+    LeU16 posMinimum;
+    LeU16 posAverage;
+    LeU16 posMkt;
+    LeU16 posBookmarks;
+    LeU16 posTripDuration;
+    LeU16 posTimeInSpec;
+    LeU16 posStartedTime;
+    LeU16 posStoppedTime;
+    LeU16 posMemoryUsed;
+    LeU16 posGD[13];
+    LeU16 posGT[13];
+    LeU16 posGY[13];
+    LeU16 histBarPos;
+    LeU16 histBarLength;
+    LeU16 posHMax;
+    LeU16 posHRange;
+    LeU16 bookmarkPos;
+    LeU16 posAlarmColour[5];
+    LeU16 posALR;
+    LeU16 posAlarmTextColour;
+    LeU16 posStatus;
+    LeU16 posFileCreated;
+    LeU16 posTripNumber;
+    LeU16 posTripsRemaining;
+    quint8 alarmLineWidth[4];
+    quint8 lenTotalRecords;
+    quint8 lenBattery;
+    quint8 lenStartedBy;
+    quint8 lenStoppedBy;
+    quint8 lenEH;
+    quint8 lenH;
+    quint8 lenL;
+    quint8 lenEL;
+    quint8 lenMaximum;
+    quint8 lenMinimum;
+    quint8 lenAverage;
+    quint8 lenMkt;
+    quint8 lenBookmarks;
+    quint8 lenTripDuration;
+    quint8 lenTimeInSpec;
+    quint8 lenStartedTime;
+    quint8 lenStoppedTime;
+    quint8 lenMemoryUsed;
+    quint8 lenGD;
+    quint8 lenGT;
+    quint8 lenGY;
+    quint8 histBarTextLen;
+    quint8 lenHMax;
+    quint8 lenHRange;
+    quint8 bookmarkMarkerLen;
+    quint8 bookmarkSize;
+    quint8 lenAlarmColour;
+    quint8 lenALR;
+    quint8 lenAlarmTextColour;
+    quint8 lenStatus;
+    quint8 lenFileCreated;
+    quint8 lenTripNumber;
+    quint8 lenTripsRemaining;
+    quint8 reserved201;
+};
+
+struct v7LcdMuImage
+{
+    quint8 header;        // 0xAA
+    quint8 loggerType;    // 0x12
+    quint8 hardware;
+    quint8 firmware;      // bytes 2-3 big-endian: the firmware word
+    LeU16 tripNb;
+    LeU16 tripMax;        // 0xFFFF unlimited
+    LeU32 status;
+    LeU32 interval;       // seconds
+    LeU32 startDelay;     // seconds
+    LeU32 stopDelay;      // recorded words
+    v7LcdMuRtccTimeDate startRtcc;
+    v7LcdMuRtccTimeDate stopRtcc;
+    LeF32 activationEnergy;
+    LeU16 startTempDelay;      // minutes
+    LeI16 startTempThreshold;  // hundredths
+    v7LcdMuRtccTimeDate recStartRtcc;
+    v7LcdMuRtccTimeDate recStopRtcc;
+    LeU16 nbRec;          // recorded 16-bit words
+    LeU16 nbRecMax;
+    LeU16 sensor;
+    LeU16 reserved70;
+    channelStruct intTemp;
+    quint8 decimalChar;
+    quint8 calDate[3];    // day, month, year - 2000
+    quint8 calDueDate[3];
+    quint8 csvSeparator;
+    LeU32 pdfSize;
+    char strName[17];
+    char strSerial[17];
+    char strDeviceDescription[33];
+    char strPassword[17];
+    LeU32 status2;
+    char strName1[11];
+    quint8 userDate[3];
+    quint8 reserved266[16];
+    LeU16 reassessmentStart;
+    LeU16 reassessmentEnd;
+    quint8 firmwareLetter;
+    quint8 reserved287;
+    LeU16 vBatt;          // 10 mV
+    quint8 configMark;    // 2 once the program wrote a configuration
+    quint8 prepareClear;  // cleared at preparation
+    quint8 reserved292[16];
+    LeU16 setting308;     // 3600 when 0 at preparation
+    v7LcdMuPdfStruct pdf;
+    LeU16 sensorHum;
+    LeU16 reserved514;
+    channelStruct intHum;
+    quint8 reserved596[76];
+    v7LcdMuPdfStruct pdf2;  // also read as the calibration point table
+    quint8 nbReset;
+    quint8 reserved875;
+    LeU32 RtdRef;
+    LeU32 RtdCur;
+    LeU16 recNbLoop;
+    LeU16 battResistance;
+    quint8 battPercent;
+    quint8 reserved889;
+    LeU16 nbLoop;
+    quint8 reserved892[36];
+
+    // Bytes 2-3 read big-endian: hardware x 256 + firmware.
+    quint16 firmwareWord() const { return static_cast<quint16>(hardware << 8 | firmware); }
+};
+
+// The calibration point table that shares bytes 672-801 with pdf2.
+struct v7LcdMuCalTable
+{
+    LeU16 count;
+    LeI16 reference[32];  // hundredths of a degree
+    LeU16 logger[32];
+};
+static_assert(sizeof(v7LcdMuCalTable) == 130, "calibration table is 130 bytes");
+
+#define V7LCDMU_AT(type, field, offset) static_assert(offsetof(type, field) == (offset), #field " at " #offset)
+static_assert(sizeof(channelStruct) == 80, "channel is 80 bytes");
+V7LCDMU_AT(channelStruct, rangeLow, 2);
+V7LCDMU_AT(channelStruct, min, 6);
+V7LCDMU_AT(channelStruct, mkt, 12);
+V7LCDMU_AT(channelStruct, threshold, 14);
+V7LCDMU_AT(channelStruct, delayConsecutive, 22);
+V7LCDMU_AT(channelStruct, delayCumulative, 30);
+V7LCDMU_AT(channelStruct, counter, 38);
+V7LCDMU_AT(channelStruct, alarm, 46);
+V7LCDMU_AT(channelStruct, calibCoef, 48);
+V7LCDMU_AT(channelStruct, flag, 76);
+V7LCDMU_AT(channelStruct, startButtonDelay, 78);
+V7LCDMU_AT(channelStruct, language, 79);
+
+static_assert(sizeof(v7LcdMuPdfStruct) == 202, "pdf block is 202 bytes");
+V7LCDMU_AT(v7LcdMuPdfStruct, graphHeight, 8);
+V7LCDMU_AT(v7LcdMuPdfStruct, alarmLinePos, 10);
+V7LCDMU_AT(v7LcdMuPdfStruct, posTotalRecords, 18);
+V7LCDMU_AT(v7LcdMuPdfStruct, posMemoryUsed, 52);
+V7LCDMU_AT(v7LcdMuPdfStruct, posGD, 54);
+V7LCDMU_AT(v7LcdMuPdfStruct, posGT, 80);
+V7LCDMU_AT(v7LcdMuPdfStruct, posGY, 106);
+V7LCDMU_AT(v7LcdMuPdfStruct, histBarPos, 132);
+V7LCDMU_AT(v7LcdMuPdfStruct, posAlarmColour, 142);
+V7LCDMU_AT(v7LcdMuPdfStruct, posALR, 152);
+V7LCDMU_AT(v7LcdMuPdfStruct, posTripsRemaining, 162);
+V7LCDMU_AT(v7LcdMuPdfStruct, alarmLineWidth, 164);
+V7LCDMU_AT(v7LcdMuPdfStruct, lenTotalRecords, 168);
+V7LCDMU_AT(v7LcdMuPdfStruct, lenGD, 186);
+V7LCDMU_AT(v7LcdMuPdfStruct, lenTripsRemaining, 200);
+
+static_assert(sizeof(v7LcdMuImage) == 928, "image is 928 bytes");
+V7LCDMU_AT(v7LcdMuImage, tripNb, 4);
+V7LCDMU_AT(v7LcdMuImage, tripMax, 6);
+V7LCDMU_AT(v7LcdMuImage, status, 8);
+V7LCDMU_AT(v7LcdMuImage, interval, 12);
+V7LCDMU_AT(v7LcdMuImage, startDelay, 16);
+V7LCDMU_AT(v7LcdMuImage, stopDelay, 20);
+V7LCDMU_AT(v7LcdMuImage, startRtcc, 24);
+V7LCDMU_AT(v7LcdMuImage, stopRtcc, 32);
+V7LCDMU_AT(v7LcdMuImage, activationEnergy, 40);
+V7LCDMU_AT(v7LcdMuImage, startTempDelay, 44);
+V7LCDMU_AT(v7LcdMuImage, startTempThreshold, 46);
+V7LCDMU_AT(v7LcdMuImage, recStartRtcc, 48);
+V7LCDMU_AT(v7LcdMuImage, recStopRtcc, 56);
+V7LCDMU_AT(v7LcdMuImage, nbRec, 64);
+V7LCDMU_AT(v7LcdMuImage, nbRecMax, 66);
+V7LCDMU_AT(v7LcdMuImage, sensor, 68);
+V7LCDMU_AT(v7LcdMuImage, intTemp, 72);
+V7LCDMU_AT(v7LcdMuImage, decimalChar, 152);
+V7LCDMU_AT(v7LcdMuImage, calDate, 153);
+V7LCDMU_AT(v7LcdMuImage, calDueDate, 156);
+V7LCDMU_AT(v7LcdMuImage, csvSeparator, 159);
+V7LCDMU_AT(v7LcdMuImage, pdfSize, 160);
+V7LCDMU_AT(v7LcdMuImage, strName, 164);
+V7LCDMU_AT(v7LcdMuImage, strSerial, 181);
+V7LCDMU_AT(v7LcdMuImage, strDeviceDescription, 198);
+V7LCDMU_AT(v7LcdMuImage, strPassword, 231);
+V7LCDMU_AT(v7LcdMuImage, status2, 248);
+V7LCDMU_AT(v7LcdMuImage, strName1, 252);
+V7LCDMU_AT(v7LcdMuImage, userDate, 263);
+V7LCDMU_AT(v7LcdMuImage, reassessmentStart, 282);
+V7LCDMU_AT(v7LcdMuImage, reassessmentEnd, 284);
+V7LCDMU_AT(v7LcdMuImage, firmwareLetter, 286);
+V7LCDMU_AT(v7LcdMuImage, vBatt, 288);
+V7LCDMU_AT(v7LcdMuImage, configMark, 290);
+V7LCDMU_AT(v7LcdMuImage, prepareClear, 291);
+V7LCDMU_AT(v7LcdMuImage, setting308, 308);
+V7LCDMU_AT(v7LcdMuImage, pdf, 310);
+V7LCDMU_AT(v7LcdMuImage, sensorHum, 512);
+V7LCDMU_AT(v7LcdMuImage, intHum, 516);
+V7LCDMU_AT(v7LcdMuImage, reserved596, 596);
+V7LCDMU_AT(v7LcdMuImage, pdf2, 672);
+V7LCDMU_AT(v7LcdMuImage, nbReset, 874);
+V7LCDMU_AT(v7LcdMuImage, RtdRef, 876);
+V7LCDMU_AT(v7LcdMuImage, RtdCur, 880);
+V7LCDMU_AT(v7LcdMuImage, recNbLoop, 884);
+V7LCDMU_AT(v7LcdMuImage, battResistance, 886);
+V7LCDMU_AT(v7LcdMuImage, battPercent, 888);
+V7LCDMU_AT(v7LcdMuImage, nbLoop, 890);
+#undef V7LCDMU_AT
+static_assert(alignof(v7LcdMuImage) == 1, "no padding anywhere");
+static_assert(std::is_trivially_copyable<v7LcdMuImage>::value, "copied as bytes");
+
+// Status bits of the image.
+namespace v7LcdMuStatus {
+enum : quint32 {
+    StartDelay = 1u << 1,
+    StopDelay = 1u << 2,
+    StartAtTime = 1u << 3,
+    StopAtTime = 1u << 4,
+    Prepared = 1u << 5,
+    Stopped = 1u << 6,
+    Fahrenheit = 1u << 8,
+    FixedGraphRange = 1u << 9,
+    StartOnTemp = 1u << 10,
+    StartTempDirection = 1u << 11,
+    ExtProbeModel = 1u << 13,
+    TempChannel = 1u << 24,
+    ExtTempChannel = 1u << 25,
+    HumChannel = 1u << 26,
+    LightChannel = 1u << 27,
+    ManualRestart = 1u << 28,
+    StopButton = 1u << 29,
+    LcdForcedOn = 1u << 31,
+};
+}
+namespace v7LcdMuStatus2 {
+enum : quint32 {
+    ReassessmentEnable = 1u << 0,
+    LoopMode = 1u << 1,
+    FlagLoop = 1u << 2,
+    TripMode = 1u << 5,
+};
+}

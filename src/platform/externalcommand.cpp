@@ -1,0 +1,30 @@
+#include "externalcommand.h"
+
+#include <QProcess>
+
+bool ExternalCommand::run(const QString& program, const QStringList& arguments, int timeoutMs, QString* error)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    if (!p.waitForStarted(timeoutMs)) {
+        if (error)
+            *error = QStringLiteral("cannot start %1: %2").arg(program, p.errorString());
+        return false;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        if (error)
+            *error = QStringLiteral("%1 did not finish in time").arg(program);
+        return false;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (error)
+            *error = QStringLiteral("%1 failed (exit status %2)").arg(program).arg(p.exitCode());
+        return false;
+    }
+    return true;
+}

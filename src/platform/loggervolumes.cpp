@@ -1,0 +1,55 @@
+#include "loggervolumes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+namespace {
+QString userName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("LOGNAME");
+    return name;
+}
+
+bool isLabel(const QString& label)
+{
+    // A label is one path component: nothing that walks elsewhere.
+    return !label.isEmpty() && label != "." && label != ".." && !label.contains('/') && !label.contains(QChar(0));
+}
+}  // namespace
+
+QStringList LoggerVolumes::roots()
+{
+    const QString env = qEnvironmentVariable("BRELVANA_VOLUMES");
+    if (!env.isEmpty())
+        return {QDir::cleanPath(env)};
+    QStringList r;
+    const QString user = userName();
+    if (!user.isEmpty()) {
+        r << "/media/" + user << "/run/media/" + user;
+    }
+    return r;
+}
+
+QString LoggerVolumes::folder(const QString& label)
+{
+    if (!isLabel(label))
+        return QString();
+    const QString env = qEnvironmentVariable("BRELVANA_VOLUMES");
+    if (!env.isEmpty()) {
+        const QFileInfo fi(QDir(env).filePath(label));
+        return fi.isDir() ? fi.absoluteFilePath() : QString();
+    }
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).fileName() == label)
+            return QDir::cleanPath(v.rootPath());
+    }
+    for (const QString& root : roots()) {
+        const QFileInfo fi(QDir(root).filePath(label));
+        if (fi.isDir())
+            return fi.absoluteFilePath();
+    }
+    return QString();
+}

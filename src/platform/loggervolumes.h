@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Where a logger's volume, known by its label, is mounted. BRELVANA_VOLUMES, when
+// set, names the one folder that holds the volume folders; otherwise the mounted
+// volumes are asked, then /media/<user>/ and /run/media/<user>/.
+class LoggerVolumes
+{
+public:
+    // Absolute path of the volume folder of that label, without a trailing "/";
+    // empty when no such volume is mounted.
+    static QString folder(const QString& label);
+    // The folders searched for labels, in order (for messages and tests).
+    static QStringList roots();
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Files on a logger volume. The logger firmware changes them behind the system's
+// back, so a read first drops the cached pages; a write goes to the device from
+// offset 0 without truncating, the way the firmware expects, and is synced.
+class UncachedFile
+{
+public:
+    // Whole file; false (and *data untouched) when it cannot be opened or read.
+    static bool read(const QString& path, QByteArray* data, QString* error = nullptr);
+    // Writes data at offset 0 of an existing file, keeps any bytes beyond it, syncs.
+    // Every failure (open, short write, sync) returns false.
+    static bool writeAtStart(const QString& path, const QByteArray& data, QString* error = nullptr);
+};
