@@ -3,6 +3,7 @@
 // and rewrites its data file, decodes its recording, talks to it through its
 // command file and keeps its recording files on the computer. Operations return
 // results and never show messages; the callers report.
+#include "firmwarestruct.h"
 #include "loggerstruct.h"
 #include "tripstruct.h"
 #include "v7lcdmuimage.h"
@@ -98,6 +99,20 @@ public:
     QString FormatTempToString(double celsius) const;
     QString FormatHumToString(double humidity) const;
 
+    // ---- firmware images and upgrade ----
+    // HEX file into the 129,024-byte image (hardware 1 and below), saved as ".vkx".
+    bool Hex2Bin(const QString& path);
+    // HEX file into the 348,160-byte PIC24 image (hardware 2 and above), saved as ".vkx".
+    bool Hex2BinPIC24(const QString& path);
+    // Version record of a ".hex" or ".vkx" file for a logger of that hardware version;
+    // false (record unchanged) when the file holds no valid image of that kind.
+    bool ExtractFirmwareVersionFromUpgradeFile(const QString& path, firmwareStruct* record, quint8 hardware);
+    // Checks the ".vkx" image against this logger before anything is written, then
+    // sends the update command and transfers the image.
+    bool UpgradeFirmware(const QString& path, quint8 hardware);
+    // Why the last firmware operation failed; empty after a success.
+    QString firmwareError;
+
     // Settings the driver reads. Until the application object carries the settings
     // record they live here; callers and tests set them.
     struct DriverSettings
@@ -151,4 +166,9 @@ private:
     int dataOffset = 1024;
     // The recorded word at a word index after the header (bytes beyond the data read as 0).
     quint16 wordAt(int headerSize, qint64 index) const;
+
+    // ---- firmware images and upgrade ----
+    bool ConvertHex(const QString& path, bool pic24);
+    bool CheckFirmwareImage(const QByteArray& bytes, bool pic24, const QString& path);
+    bool FirmwareFailure(const QString& reason);
 };

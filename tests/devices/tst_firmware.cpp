@@ -1,0 +1,438 @@
+#include "brelvanatest.h"
+#include "cv7lcdmu.h"
+#include "firmwarestruct.h"
+#include "imagebuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+namespace {
+
+using Patches = QVector<QPair<int, QByteArray>>;
+
+constexpr int SmallSize = 129024;
+constexpr int Pic24Size = 348160;
+const QString EndRecord = QStringLiteral(":00000001FF");
+
+// One Intel HEX line; checksumError is added to the correct checksum.
+QString hexLine(int type, int address, const QByteArray& data, int checksumError = 0)
+{
+    int sum = data.size() + (address >> 8) + (address & 0xFF) + type;
+    QString line = QString::asprintf(":%02X%04X%02X", int(data.size()), address, type);
+    for (char c : data) {
+        sum += quint8(c);
+        line += QString::asprintf("%02X", quint8(c));
+    }
+    return line + QString::asprintf("%02X", (-sum + checksumError) & 0xFF);
+}
+
+QString upperAddress(int word)
+{
+    return hexLine(4, 0, QByteArray::fromHex(QByteArray::number(word, 16).rightJustified(4, '0')));
+}
+
+QByteArray hexBytes(const char* hex)
+{
+    return QByteArray::fromHex(hex);
+}
+
+// Stored checksum word as the trailer tables describe it, computed here independently.
+quint16 trailerChecksum(const QByteArray& image, bool pic24)
+{
+    quint32 sum = 0;
+    const int end = pic24 ? 348156 : 129022;
+    for (int i = 0; i < end; ++i)
+        if (!pic24 || i % 4 != 3)
+            sum += quint8(image.at(i));
+    return quint16(-sum);
+}
+
+void sealImage(QByteArray* image, bool pic24)
+{
+    const int at = pic24 ? 348156 : 129022;
+    const quint16 sum = trailerChecksum(*image, pic24);
+    (*image)[at] = char(sum >> 8);
+    (*image)[at + 1] = char(sum & 0xFF);
+}
+
+QByteArray expectedImage(bool pic24, const Patches& patches)
+{
+    QByteArray image(pic24 ? Pic24Size : SmallSize, char(0xFF));
+    for (const auto& p : patches)
+        image.replace(p.first, p.second.size(), p.second);
+    sealImage(&image, pic24);
+    return image;
+}
+
+// A complete image whose 64 KiB pieces are told apart by their contents.
+QByteArray firmwareImage(bool pic24, quint8 type, quint8 major, quint8 minor, char letter)
+{
+    QByteArray image(pic24 ? Pic24Size : SmallSize, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i / 65536 + 1) * 37 + i % 251);
+    const int v = pic24 ? 348144 : 129018;
+    image[v] = char(type);
+    image[v + 1] = char(major);
+    image[pic24 ? v + 4 : v + 2] = char(minor);
+    image[pic24 ? v + 5 : v + 3] = letter;
+    sealImage(&image, pic24);
+    return image;
+}
+
+quint16 storedChecksum(const QByteArray& image)
+{
+    const int at = image.size() == Pic24Size ? 348156 : 129022;
+    return quint16(quint8(image.at(at)) << 8 | quint8(image.at(at + 1)));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString writeHex(const QString& path, const QStringList& lines)
+{
+    writeFile(path, lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+    return path;
+}
+
+// Offset of the first difference, or -1.
+int firstDifference(const QByteArray& a, const QByteArray& b)
+{
+    const int n = qMin(a.size(), b.size());
+    for (int i = 0; i < n; ++i)
+        if (a.at(i) != b.at(i))
+            return i;
+    return a.size() == b.size() ? -1 : n;
+}
+
+// Every file below a folder with its contents, to show that nothing was written.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, QFileInfo(path).isDir() ? QByteArray("<dir>") : readFile(path));
+    }
+    return files;
+}
+
+const QByteArray LiveLine = "+21.50\xC2\xB0" "260C\t45.20%\t12/03/24 10:11:12\r\n";
+
+// A logger volume as a real folder: data file (header image, then recorded words),
+// "CMD.TXT" with a live line and the logger PDF.
+QString makeVolume(const QString& label, const QString& dataName, quint8 type, quint8 hardware)
+{
+    const QString folder = testkit::volumes() + QLatin1Char('/') + label;
+    ImageBuilder header(1024);
+    header.u8(0, 0xAA).u8(1, type).u8(2, hardware).u8(3, 30).u32(12, 60).u16(64, 4);
+    header.text(164, 17, "v7LcdMu").text(181, 17, "20260042");
+    QVector<quint16> words;
+    for (int i = 0; i < 60000; ++i)
+        words.append(quint16(2000 + i % 500));
+    const QString dataFile = folder + QLatin1Char('/') + dataName;
+    writeFile(dataFile, header.bytes() + ImageBuilder::bigEndianWords(words));
+    writeFile(folder + QStringLiteral("/CMD.TXT"), LiveLine);
+    writeFile(folder + QStringLiteral("/") + QFileInfo(dataName).completeBaseName() + QStringLiteral(".PDF"),
+              "%PDF-1.4\n%%EOF\n");
+    return dataFile;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Patches)
+
+class TestFirmware : public QObject
+{
+    Q_OBJECT
+
+    QString work;
+
+    QString workPath(const QString& name) const { return work + QLatin1Char('/') + name; }
+
+private slots:
+    void init()
+    {
+        work = testkit::root() + QStringLiteral("/firmware/") + QString::fromLatin1(QTest::currentTestFunction()) +
+               QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
+        QDir(work).removeRecursively();
+        QDir().mkpath(work);
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+    }
+
+    void conversion_data()
+    {
+        QTest::addColumn<bool>("pic24");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<Patches>("patches");
+        QTest::addColumn<int>("checksum");  // -1: as the trailer table gives it
+
+        const QByteArray four = hexBytes("01020304");
+        for (bool pic24 : {false, true}) {
+            const QByteArray p = pic24 ? "PIC24 " : "small ";
+            QTest::newRow(p + "end record only") << pic24 << QStringList{EndRecord} << true << Patches{}
+                                                 << (pic24 ? 0xFEFD : 0xF9FE);
+            QTest::newRow(p + "one record")
+                << pic24 << QStringList{hexLine(0, 0x0010, four), EndRecord} << true
+                << Patches{{0x10, four}} << -1;
+            QTest::newRow(p + "several records with a gap")
+                << pic24
+                << QStringList{hexLine(0, 0x0000, hexBytes("A0A1A2A3A4A5A6A7")), hexLine(0, 0x0008, hexBytes("B0B1")),
+                               hexLine(0, 0x1000, hexBytes("C0C1C2")), EndRecord}
+                << true << Patches{{0, hexBytes("A0A1A2A3A4A5A6A7B0B1")}, {0x1000, hexBytes("C0C1C2")}} << -1;
+            QTest::newRow(p + "upper address moves data by 64 KiB")
+                << pic24 << QStringList{upperAddress(1), hexLine(0, 0x0020, four), EndRecord} << true
+                << Patches{{0x10020, four}} << -1;
+            QTest::newRow(p + "lower-case digits in a data record")
+                << pic24 << QStringList{hexLine(0, 0x0040, hexBytes("ABCDEF01")).toLower(), EndRecord} << true
+                << Patches{{0x40, hexBytes("ABCDEF01")}} << -1;
+            QTest::newRow(p + "bad record checksum")
+                << pic24 << QStringList{hexLine(0, 0x0000, four), hexLine(0, 0x0010, four, 1), EndRecord} << false
+                << Patches{} << -1;
+            QTest::newRow(p + "not a record")
+                << pic24 << QStringList{hexLine(0, 0x0000, four), QStringLiteral("0400000001020304F2"), EndRecord}
+                << false << Patches{} << -1;
+            QTest::newRow(p + "record cut short")
+                << pic24 << QStringList{hexLine(0, 0x0000, four).left(13), EndRecord} << false << Patches{} << -1;
+            QTest::newRow(p + "unreadable upper address record")
+                << pic24 << QStringList{hexLine(4, 0, QByteArray()), EndRecord} << false << Patches{} << -1;
+        }
+
+        // Small image: data beyond 0x1F7FF is dropped, records from 0x1F800 on are
+        // ignored even with a bad checksum; the end record is not required.
+        QTest::newRow("small record over the end keeps the bytes below")
+            << false
+            << QStringList{upperAddress(1), hexLine(0, 0xF7F8, hexBytes("1112130105620000AABB")), EndRecord}
+            << true << Patches{{0x1F7F8, hexBytes("111213010562")}} << -1;
+        QTest::newRow("small record beyond the image ignored unchecked")
+            << false << QStringList{upperAddress(1), hexLine(0, 0xF800, four, 5), EndRecord} << true << Patches{}
+            << 0xF9FE;
+        QTest::newRow("small lower-case end record")
+            << false << QStringList{hexLine(0, 0x0010, four), EndRecord.toLower()} << true
+            << Patches{{0x10, four}} << -1;
+        QTest::newRow("small without end record") << false << QStringList{hexLine(0, 0x0010, four)} << true
+                                                  << Patches{{0x10, four}} << -1;
+
+        // PIC24 image: the fourth byte of each slot is not counted; the upper address
+        // record counts only with address field 0 and its checksum is checked; a
+        // record starting beyond 0x54FFF is ignored unchecked; the last line must be
+        // the end record in upper case.
+        QTest::newRow("PIC24 fourth slot byte not counted")
+            << true << QStringList{hexLine(0, 0x0000, hexBytes("00000000")), EndRecord} << true
+            << Patches{{0, hexBytes("00000000")}} << 0x01FA;
+        QTest::newRow("PIC24 upper address record with address field ignored")
+            << true
+            << QStringList{hexLine(4, 0x0010, hexBytes("0001")), hexLine(0, 0x0020, four), EndRecord} << true
+            << Patches{{0x20, four}} << -1;
+        QTest::newRow("PIC24 upper address record with bad checksum")
+            << true << QStringList{hexLine(4, 0, hexBytes("0001"), 1), hexLine(0, 0x0020, four), EndRecord}
+            << false << Patches{} << -1;
+        QTest::newRow("PIC24 record over the end keeps the bytes below")
+            << true << QStringList{upperAddress(5), hexLine(0, 0x4FFC, hexBytes("0102030405060708")), EndRecord}
+            << true << Patches{{0x54FFC, hexBytes("01020304")}} << -1;
+        QTest::newRow("PIC24 record beyond the image ignored unchecked")
+            << true << QStringList{upperAddress(5), hexLine(0, 0x5000, four, 3), EndRecord} << true << Patches{}
+            << 0xFEFD;
+        QTest::newRow("PIC24 lower-case end record")
+            << true << QStringList{hexLine(0, 0x0010, four), EndRecord.toLower()} << false << Patches{} << -1;
+        QTest::newRow("PIC24 without end record")
+            << true << QStringList{hexLine(0, 0x0010, four)} << false << Patches{} << -1;
+        QTest::newRow("PIC24 end record not last")
+            << true << QStringList{EndRecord, hexLine(0, 0x0010, four)} << false << Patches{} << -1;
+        QTest::newRow("PIC24 empty lines after the end record")
+            << true << QStringList{hexLine(0, 0x0010, four), EndRecord, QString(), QString()} << true
+            << Patches{{0x10, four}} << -1;
+    }
+
+    void conversion()
+    {
+        QFETCH(bool, pic24);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, ok);
+        QFETCH(Patches, patches);
+        QFETCH(int, checksum);
+
+        const QString hex = writeHex(workPath("fw.hex"), lines);
+        const QString vkx = workPath("fw.vkx");
+        Cv7LcdMu driver;
+        QCOMPARE(pic24 ? driver.Hex2BinPIC24(hex) : driver.Hex2Bin(hex), ok);
+        if (!ok) {
+            QVERIFY(!QFile::exists(vkx));
+            QVERIFY(!driver.firmwareError.isEmpty());
+            return;
+        }
+        QVERIFY2(driver.firmwareError.isEmpty(), qPrintable(driver.firmwareError));
+        const QByteArray image = readFile(vkx);
+        const QByteArray expected = expectedImage(pic24, patches);
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(firstDifference(image, expected), -1);
+        if (checksum >= 0)
+            QCOMPARE(int(storedChecksum(image)), checksum);
+    }
+
+    void conversionNeedsHexEnding()
+    {
+        // The image would otherwise be written over the source file.
+        const QString source = writeHex(workPath("fw.HEX"), {EndRecord});
+        const QByteArray before = readFile(source);
+        Cv7LcdMu driver;
+        QVERIFY(!driver.Hex2Bin(source));
+        QVERIFY(!driver.firmwareError.isEmpty());
+        QCOMPARE(readFile(source), before);
+        QVERIFY(!driver.Hex2BinPIC24(workPath("missing.hex")));
+        QVERIFY(!driver.firmwareError.isEmpty());
+    }
+
+    void versionRead_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<char>("letter");
+
+        const QByteArray small = firmwareImage(false, 0x12, 1, 5, 'b');
+        const QByteArray pic24 = firmwareImage(true, 0x12, 5, 12, 'c');
+        QByteArray damaged = pic24;
+        damaged[1000] = char(damaged.at(1000) ^ 0x10);
+        QByteArray slotByte = pic24;  // a fourth slot byte is outside the checksum
+        slotByte[1003] = char(slotByte.at(1003) ^ 0x10);
+
+        const QStringList smallHex = {hexLine(0, 0, hexBytes("00112233")), upperAddress(1),
+                                      hexLine(0, 0xF7FA, hexBytes("12010763")), EndRecord};
+        const QStringList pic24Hex = {upperAddress(5), hexLine(0, 0x4FF0, hexBytes("1206000004610000")), EndRecord};
+
+        QTest::newRow("small image file") << "fw.vkx" << small << 1 << true << 0x12 << 1 << 5 << 'b';
+        QTest::newRow("small HEX file")
+            << "fw.hex" << smallHex.join("\n").toLatin1() << 0 << true << 0x12 << 1 << 7 << 'c';
+        QTest::newRow("PIC24 image file") << "fw.vkx" << pic24 << 2 << true << 0x12 << 5 << 12 << 'c';
+        QTest::newRow("PIC24 image file, slot byte changed")
+            << "fw.vkx" << slotByte << 5 << true << 0x12 << 5 << 12 << 'c';
+        QTest::newRow("PIC24 HEX file")
+            << "fw.hex" << pic24Hex.join("\n").toLatin1() << 6 << true << 0x12 << 6 << 4 << 'a';
+        QTest::newRow("damaged image") << "fw.vkx" << damaged << 5 << false << 0 << 0 << 0 << '\0';
+        QTest::newRow("short image") << "fw.vkx" << small.left(SmallSize - 1) << 1 << false << 0 << 0 << 0 << '\0';
+        QTest::newRow("PIC24 image for old hardware") << "fw.vkx" << pic24 << 1 << false << 0 << 0 << 0 << '\0';
+        QTest::newRow("small image for PIC24 hardware") << "fw.vkx" << small << 5 << false << 0 << 0 << 0 << '\0';
+        QTest::newRow("HEX file with a bad record")
+            << "fw.hex" << (hexLine(0, 0, hexBytes("00"), 1) + "\n" + EndRecord).toLatin1() << 2 << false << 0 << 0
+            << 0 << '\0';
+        QTest::newRow("neither ending") << "fw.bin" << small << 1 << false << 0 << 0 << 0 << '\0';
+        QTest::newRow("missing file") << "" << QByteArray() << 1 << false << 0 << 0 << 0 << '\0';
+    }
+
+    void versionRead()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(int, hardware);
+        QFETCH(bool, ok);
+
+        QString path = workPath(fileName.isEmpty() ? QStringLiteral("missing.vkx") : fileName);
+        if (!fileName.isEmpty())
+            QVERIFY(writeFile(path, content));
+        Cv7LcdMu driver;
+        firmwareStruct record;
+        record.hardware = 99;
+        record.major = 98;
+        record.minor = 97;
+        record.checksum = -1;
+        record.letter = 'z';
+        QCOMPARE(driver.ExtractFirmwareVersionFromUpgradeFile(path, &record, quint8(hardware)), ok);
+        if (!ok) {
+            QVERIFY(!driver.firmwareError.isEmpty());
+            QCOMPARE(record.hardware, 99u);
+            QCOMPARE(record.major, 98u);
+            QCOMPARE(record.minor, 97u);
+            QCOMPARE(record.checksum, -1);
+            QCOMPARE(record.letter, 'z');
+            return;
+        }
+        QFETCH(int, type);
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(char, letter);
+        QCOMPARE(int(record.hardware), type);
+        QCOMPARE(int(record.major), major);
+        QCOMPARE(int(record.minor), minor);
+        QCOMPARE(record.letter, letter);
+        const QByteArray image = path.endsWith(".hex") ? readFile(QString(path).replace(".hex", ".vkx")) : content;
+        QCOMPARE(record.checksum, int(storedChecksum(image)));
+        QCOMPARE(QString::asprintf("%d.%02d%c", record.major, record.minor, record.letter),
+                 QString::asprintf("%d.%02d%c", major, minor, letter));
+    }
+
+    void refusedImageWritesNothing_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("dataName");
+        QTest::addColumn<int>("loggerType");
+        QTest::addColumn<int>("loggerHardware");
+        QTest::addColumn<QByteArray>("image");  // empty: no image file
+        QTest::addColumn<int>("hardware");
+
+        const QByteArray small = firmwareImage(false, 0x12, 1, 9, 'd');
+        const QByteArray pic24 = firmwareImage(true, 0x12, 5, 14, 'a');
+        QByteArray damagedPic24 = pic24;
+        damagedPic24[200000] = char(damagedPic24.at(200000) + 1);
+        QByteArray damagedSmall = small;
+        damagedSmall[129020] = char(damagedSmall.at(129020) + 1);  // minor version byte
+
+        QTest::newRow("damaged PIC24 image") << "v7LcdMu" << "DATA.VTD" << 0x12 << 5 << damagedPic24 << 5;
+        QTest::newRow("short PIC24 image") << "v7LcdMu" << "DATA.VTD" << 0x12 << 5 << pic24.left(Pic24Size - 2) << 5;
+        QTest::newRow("long PIC24 image") << "v7LcdMu" << "DATA.VTD" << 0x12 << 5 << pic24 + QByteArray(4, '\xFF')
+                                          << 5;
+        QTest::newRow("small image for a PIC24 logger") << "v7LcdMu" << "DATA.VTD" << 0x12 << 5 << small << 5;
+        QTest::newRow("PIC24 image for an old logger") << "v7LcdMu" << "DATA.VTD" << 0x12 << 1 << pic24 << 5;
+        QTest::newRow("old firmware for a PIC24 logger") << "v7LcdMu" << "DATA.VTD" << 0x12 << 6 << small << 1;
+        QTest::newRow("damaged small image") << "v7LcdMu" << "DATA.VTD" << 0x12 << 1 << damagedSmall << 1;
+        QTest::newRow("no image file") << "v7LcdMu" << "DATA.VTD" << 0x12 << 5 << QByteArray() << 5;
+        QTest::newRow("not a multi-sensor LCD logger") << "v7LcdMu" << "DATA.VTD" << 0x11 << 5 << pic24 << 5;
+        QTest::newRow("old logger without a text file name") << "lm3LcdMu" << "DATA.LRX" << 0x12 << 1 << small << 1;
+    }
+
+    void refusedImageWritesNothing()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, dataName);
+        QFETCH(int, loggerType);
+        QFETCH(int, loggerHardware);
+        QFETCH(QByteArray, image);
+        QFETCH(int, hardware);
+
+        makeVolume(label, dataName, quint8(loggerType), quint8(loggerHardware));
+        const QString vkx = workPath("fw.vkx");
+        if (!image.isEmpty())
+            QVERIFY(writeFile(vkx, image));
+        const auto volumeBefore = snapshot(testkit::volumes());
+        const auto homeBefore = QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        Cv7LcdMu driver;
+        QVERIFY(driver.SearchForLogger());
+        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(!driver.UpgradeFirmware(vkx, quint8(hardware)));
+        QVERIFY(!driver.firmwareError.isEmpty());
+        QVERIFY(snapshot(testkit::volumes()) == volumeBefore);
+        QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+    }
+};
+
+BRELVANA_TEST(TestFirmware)
+#include "tst_firmware.moc"
