@@ -831,9 +831,13 @@ bool Cv7LcdMu::ConvertHex(const QString& path, bool pic24)
     return true;
 }
 
-// Size and checksum of an image for the family of a logger; sets the reason when not.
-bool Cv7LcdMu::CheckFirmwareImage(const QByteArray& bytes, bool pic24, const QString& path)
+// Reads an image file and checks its size and checksum for the logger's processor.
+bool Cv7LcdMu::ReadFirmwareImage(const QString& path, bool pic24, QByteArray* image)
 {
+    QString error;
+    if (!CFirmwareImage::ReadImageFile(path, image, &error))
+        return FirmwareFailure(error);
+    const QByteArray& bytes = *image;
     const int size = pic24 ? Pic24ImageSize : SmallImageSize;
     if (bytes.size() != size)
         return FirmwareFailure(tr("%1 is not a firmware image for this logger: %2 bytes instead of %3.")
@@ -858,10 +862,7 @@ bool Cv7LcdMu::ExtractFirmwareVersionFromUpgradeFile(const QString& path, firmwa
             return false;
     } else if (path.endsWith(QLatin1String(".vkx"))) {
         QByteArray bytes;
-        QString error;
-        if (!CFirmwareImage::ReadImageFile(path, &bytes, &error))
-            return FirmwareFailure(error);
-        if (!CheckFirmwareImage(bytes, pic24, path))
+        if (!ReadFirmwareImage(path, pic24, &bytes))
             return false;
         if (firmwareBuffer.size() < FirmwareBufferSize)
             firmwareBuffer.resize(FirmwareBufferSize);
@@ -903,10 +904,7 @@ bool Cv7LcdMu::UpgradeFirmware(const QString& path, quint8 hardware)
                                    .arg(hardware)
                                    .arg(image.hardware));
     QByteArray bytes;
-    QString error;
-    if (!CFirmwareImage::ReadImageFile(path, &bytes, &error))
-        return FirmwareFailure(error);
-    if (!CheckFirmwareImage(bytes, pic24, path))
+    if (!ReadFirmwareImage(path, pic24, &bytes))
         return false;
     // Old hardware takes the image through the ".TXT" file beside the data file.
     static const QString vtd = QStringLiteral(".VTD");
@@ -916,6 +914,7 @@ bool Cv7LcdMu::UpgradeFirmware(const QString& path, quint8 hardware)
     if (!SaveCmd2Logger(loggerFilePath, QStringLiteral(".FD\r\n")))
         return FirmwareFailure(tr("Cannot send the firmware update command to the logger."));
 
+    QString error;
     if (!pic24) {
         const QString target = loggerFilePath.left(loggerFilePath.size() - vtd.size()) + QStringLiteral(".TXT");
         QTemporaryFile temp(QDir::homePath() + QStringLiteral("/temp.XXXXXX.txt"));

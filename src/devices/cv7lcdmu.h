@@ -169,6 +169,6 @@ private:
 
     // ---- firmware images and upgrade ----
     bool ConvertHex(const QString& path, bool pic24);
-    bool CheckFirmwareImage(const QByteArray& bytes, bool pic24, const QString& path);
+    bool ReadFirmwareImage(const QString& path, bool pic24, QByteArray* image);
     bool FirmwareFailure(const QString& reason);
 };
