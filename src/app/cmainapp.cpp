@@ -1,5 +1,291 @@
 #include "cmainapp.h"
 
-CMainApp::CMainApp(QObject* parent) : QObject(parent) {}
+#include "ccal.h"
+#include "ccalreport.h"
+#include "cchamber.h"
+#include "cdownloader.h"
+#include "cfile.h"
+#include "cproduction.h"
+#include "ctable.h"
+#include "cuseradmin.h"
+#include "mainwindow.h"
 
-CMainApp::~CMainApp() = default;
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSysInfo>
+#include <QTimer>
+#include <QtEndian>
+#include <cmath>
+
+namespace {
+const int kTemplateButtons = 30;
+const int kMinLogoutMinutes = 1;
+const int kDefaultLogoutMinutes = 3;
+const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
+}  // namespace
+
+CMainApp::CMainApp(QObject* parent) : QObject(parent)
+{
+    mainWindow = qobject_cast<MainWindow*>(parent);
+    currentLogger = -1;
+    currentChannel = -1;
+
+    setting.modeCelsius = true;
+    setting.calNbPoint = 0;
+    for (int i = 0; i < 32; ++i) {
+        setting.calRef[i] = 0.0;
+        setting.calLogg[i] = 0.0;
+    }
+    setting.flagSoundEnable = false;
+    setting.flagCalAsFound = false;
+    setting.calRepLoggerPath.clear();
+    setting.calRepPdfPath.clear();
+    setting.calMergePathTemp.clear();
+    setting.calMergePathHum.clear();
+    setting.calMergePathFinal.clear();
+    setting.flagAutoUpgradeDisable = false;
+    setting.flagItalianTimeZone = false;
+    setting.startButtonDelay = 12;
+    setting.calNbPointHum = 0;
+    setting.plotLegendPositionApplied = false;
+    setting.plotLegendPositionCurrent = kDefaultLegend;
+    setting.plotLegendPosition = kDefaultLegend;
+    setting.showTitle = false;
+    setting.showLegends = false;
+    setting.showStatisticsTable = false;
+    setting.profiles.clear();
+
+    readCMDCountdown = 0;
+    reloadVTDRequest = 0;
+    reloadVTDPeriod = reloadVTDCountdown = reloadCMDPeriod = reloadCMDCountdown = 0;
+    upgradeCheckManual = false;
+
+    qDebug().noquote() << "OS=" + QSysInfo::productType() + " " + QSysInfo::productVersion();
+
+    templateIndex = -1;
+    setting.templateButtons.clear();
+    for (int i = 0; i < kTemplateButtons; ++i)
+        setting.templateButtons.append(templateButtonStruct());
+    setting.apparenceConfFrame = 0;
+
+    file = new CFile(this);
+    file->LoadSetting(&setting);
+    if (setting.HomePath.isEmpty()) {
+        setting.HomePath = QDir::homePath();
+        setting.timeZone = QStringLiteral("Europe/Paris");
+    }
+    logPath = setting.HomePath;
+
+    table = new CTable(this);
+    production = new CProduction(this);
+    cal = new CCal(this);
+    calReport = new CCalReport(this);
+    chamber = new CChamber(this);
+    downloader = new CDownloader(this);
+    connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
+    timer->start(500);
+    timer1Sec = new QTimer(this);
+    connect(timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
+    timer1Sec->start(1000);
+
+    userAdmin = new CUserAdmin(this);
+    if (setting.UserAdminLogoutTime < kMinLogoutMinutes)
+        setting.UserAdminLogoutTime = kDefaultLogoutMinutes;
+    userAdmin->timeOutMinutes = setting.UserAdminLogoutTime;
+}
+
+CMainApp::~CMainApp()
+{
+    if (userAdmin && userAdmin->loggedUser != -1)
+        userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+
+    const QRectF& now = setting.plotLegendPositionCurrent;
+    const QRectF& stored = setting.plotLegendPosition;
+    if (!sameCoordinate(now.x(), stored.x()) || !sameCoordinate(now.y(), stored.y()) ||
+        !sameCoordinate(now.width(), stored.width()) || !sameCoordinate(now.height(), stored.height())) {
+        setting.plotLegendPosition = setting.plotLegendPositionCurrent;
+        file->SaveSetting(&setting);
+    }
+}
+
+bool CMainApp::sameCoordinate(double a, double b)
+{
+    return std::fabs(a - b) * 1e12 <= qMin(std::fabs(a), std::fabs(b));
+}
+
+void CMainApp::Timer() {}
+
+void CMainApp::Timer1Sec() {}
+
+void CMainApp::ReceivedData(QByteArray* data) { Q_UNUSED(data); }
+
+// ---- home folder and automatic save names ----
+
+QString CMainApp::ComposeHomePath(const settingStruct& s, const RecordingIdentity* rec, const QDate& today)
+{
+    QString path = s.HomePath;
+    const uint8_t bits = s.subFolder;
+    if (bits & SubFolderDate) {
+        path += "/" + today.toString(QStringLiteral("yyyyMMdd"));
+    } else if ((bits & SubFolderModel) && rec) {
+        path += "/" + CFile::SafeFileName(rec->model);
+    } else if ((bits & SubFolderSerial) && rec) {
+        path += "/" + CFile::SafeFileName(rec->serial);
+    } else if ((bits & SubFolderDescription) && rec) {
+        if (!(bits & SubFolderNameAfterBar))
+            path += "/" + CFile::SafeFileName(rec->description);
+        else if (rec->description.contains(QLatin1Char('|')))
+            path += "/" + CFile::SafeFileName(rec->description.section(QLatin1Char('|'), 0, 0));
+    }
+    return path;
+}
+
+bool CMainApp::CurrentRecordingIdentity(RecordingIdentity* identity) const
+{
+    Q_UNUSED(identity);
+    return false;
+}
+
+QString CMainApp::GetHomePath()
+{
+    RecordingIdentity identity;
+    const bool hasRecording = CurrentRecordingIdentity(&identity);
+    const QString path = ComposeHomePath(setting, hasRecording ? &identity : nullptr, QDate::currentDate());
+    QDir dir;
+    if (!dir.exists(path))
+        dir.mkdir(path);
+    return path;
+}
+
+QString CMainApp::AutoSavePath(const QString& serialText, quint16 tripNumber, const QString& extension)
+{
+    RecordingIdentity identity;
+    const bool hasRecording = CurrentRecordingIdentity(&identity);
+    if (hasRecording && (setting.subFolder & SubFolderDescription) && (setting.subFolder & SubFolderNameAfterBar) &&
+        identity.description.contains(QLatin1Char('|'))) {
+        const QStringList parts = identity.description.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (parts.size() >= 2)
+            return GetHomePath() + "/" + CFile::SafeFileName(parts.at(1)) + extension;
+    }
+    QString stamp;
+    if (setting.automtion & AutoDateInName)
+        stamp = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    const QString trip = QString::asprintf("_%04d", int(tripNumber));
+    return GetHomePath() + "/" + CFile::SafeFileName(serialText) + trip + stamp + extension;
+}
+
+bool CMainApp::ImageSerialAndTrip(int loggerType, const QByteArray& image, QString* serial, quint16* trip)
+{
+    int serialOffset = -1;
+    switch (loggerType) {
+    case 16: serialOffset = 261; break;
+    case 17:
+    case 18: serialOffset = 181; break;
+    case 33: serialOffset = 461; break;
+    default: return false;
+    }
+    const int fieldSize = 17;
+    if (image.size() < serialOffset + fieldSize)
+        return false;
+    // A field without a NUL ends at its own end, not in the next field.
+    QByteArray text = image.mid(serialOffset, fieldSize);
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+    if (serial)
+        *serial = QString::fromUtf8(text);
+    if (trip)
+        *trip = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(image.constData()) + 4);
+    return true;
+}
+
+// ---- logger password coding ----
+
+namespace {
+// Swap bits 0 and 7, then invert: its own inverse.
+char codeByte(char in)
+{
+    const uchar b = uchar(in);
+    const uchar swapped = uchar((b & 0x7E) | ((b & 0x01) << 7) | ((b & 0x80) >> 7));
+    return char(~swapped);
+}
+}  // namespace
+
+QByteArray CMainApp::EncodePassword(const QString& password)
+{
+    QByteArray bytes = password.toUtf8();
+    for (char& c : bytes)
+        c = codeByte(c);
+    return bytes;
+}
+
+QString CMainApp::DecodePassword(const QByteArray& coded)
+{
+    QByteArray bytes = coded;
+    for (char& c : bytes)
+        c = codeByte(c);
+    return QString::fromUtf8(bytes);
+}
+
+// ---- alarm pictures and unit conversions ----
+
+namespace {
+enum AlarmBits { AlarmHH = 0x1, AlarmH = 0x2, AlarmL = 0x4, AlarmLL = 0x8, AlarmAny = 0xF };
+
+QPixmap led(const char* name) { return QPixmap(QStringLiteral(":/Pictures/%1.png").arg(QLatin1String(name))); }
+QPixmap redOrOff(bool on) { return led(on ? "LedRed" : "LedOff"); }
+QPixmap blueOrOff(bool on) { return led(on ? "LedBlue" : "LedOff"); }
+QPixmap greenOrOff(bool on) { return led(on ? "LedGreen" : "LedOff"); }
+
+// Left to right: LL, L, OK, H, HH.
+QPixmap alarmRow(int bits, const QColor& fill)
+{
+    const QPixmap images[5] = {blueOrOff(bits & AlarmLL), blueOrOff(bits & AlarmL), greenOrOff(!(bits & AlarmAny)),
+                               redOrOff(bits & AlarmH), redOrOff(bits & AlarmHH)};
+    const int w = images[0].isNull() ? 150 : images[0].width();
+    QPixmap picture(750, 150);
+    picture.fill(fill);
+    QPainter painter(&picture);
+    for (int i = 0; i < 5; ++i)
+        painter.drawPixmap(i * w, 0, images[i]);
+    return picture;
+}
+}  // namespace
+
+QPixmap CMainApp::CreateAlarmPixmap(int bits) { return alarmRow(bits, Qt::transparent); }
+
+QIcon CMainApp::CreateAlarmIcon(int bits) { return QIcon(alarmRow(bits, Qt::white)); }
+
+QPixmap CMainApp::CreateAlarmPixmapVertical(int bits, bool noGreen)
+{
+    // Top to bottom: HH, H, OK, L, LL.
+    const QPixmap images[5] = {redOrOff(bits & AlarmHH), redOrOff(bits & AlarmH),
+                               greenOrOff(!(bits & AlarmAny) && !noGreen), blueOrOff(bits & AlarmL),
+                               blueOrOff(bits & AlarmLL)};
+    const int h = images[4].isNull() ? 150 : images[4].height();
+    QPixmap picture(150, 750);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    for (int i = 0; i < 5; ++i)
+        painter.drawPixmap(0, i * h, images[i]);
+    return picture;
+}
+
+double CMainApp::C2F(double value) const { return setting.modeCelsius ? value : value * 9.0 / 5.0 + 32.0; }
+
+double CMainApp::F2C(double value) const { return setting.modeCelsius ? value : (value - 32.0) * 5.0 / 9.0; }
+
+int CMainApp::GetTypeFromLoggerFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = f.read(2);
+    return head.size() < 2 ? 0 : int(uchar(head.at(1)));
+}

@@ -1,5 +1,33 @@
 #pragma once
+#include "settingstruct.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QIcon>
+#include <QList>
 #include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+class QTimer;
+class CFile;
+class CTable;
+class CProduction;
+class CCal;
+class CCalReport;
+class CDownloader;
+class CChamber;
+class SimpleCrypt;
+class CUserAdmin;
+
+// Identity of a recording that can name a sub-folder of the home folder.
+struct RecordingIdentity {
+    QString model;
+    QString serial;
+    QString description;
+};
 
 // The application object: owns the settings record, the open recordings and the
 // long-lived helpers. Child of the main window.
@@ -9,4 +37,72 @@ class CMainApp : public QObject
 public:
     explicit CMainApp(QObject* parent = nullptr);
     ~CMainApp() override;
+
+    MainWindow* mainWindow = nullptr;
+    QTimer* timer = nullptr;
+    QTimer* timer1Sec = nullptr;
+    CFile* file = nullptr;
+    CTable* table = nullptr;
+    CProduction* production = nullptr;
+    CCal* cal = nullptr;
+    CCalReport* calReport = nullptr;
+    CDownloader* downloader = nullptr;
+    CChamber* chamber = nullptr;
+    SimpleCrypt* crypt = nullptr;
+    CUserAdmin* userAdmin = nullptr;
+    settingStruct setting;
+    QString logPath;
+    int currentLogger = -1;
+    int currentChannel = -1;
+    QList<int> selectedLoggers;
+    int templateIndex = -1;
+    QString networkInterfaceName;
+    QString networkIpAddress;
+    QString networkMacAddress;
+    // Vendor-server request state.
+    quint32 serverFlags = 0;
+    QString serverText;
+    QString downloadFileName;
+    QString downloadFilePath;
+    QStringList upgradeLines;
+    bool upgradeCheckManual = false;
+    int reloadVTDPeriod = 0;
+    int reloadVTDCountdown = 0;
+    int reloadVTDRequest = 0;
+    int reloadCMDPeriod = 0;
+    int reloadCMDCountdown = 0;
+    int readCMDCountdown = 0;
+
+    // ---- home folder and automatic save names ----
+    // Home folder for the current recording; its last level is created when missing.
+    QString GetHomePath();
+    // The same rule for given settings, recording identity (null: none) and day;
+    // every name taken from a recording passes through CFile::SafeFileName.
+    static QString ComposeHomePath(const settingStruct& setting, const RecordingIdentity* recording, const QDate& today);
+    // Full path of an automatically saved file of the current recording.
+    QString AutoSavePath(const QString& serialText, quint16 tripNumber, const QString& extension);
+    // Serial text and trip number of a memory image of the given logger type.
+    static bool ImageSerialAndTrip(int loggerType, const QByteArray& image, QString* serial, quint16* trip);
+    // Identity of the current recording; false when there is none.
+    bool CurrentRecordingIdentity(RecordingIdentity* identity) const;
+
+    // ---- logger password coding ----
+    static QByteArray EncodePassword(const QString& password);
+    static QString DecodePassword(const QByteArray& coded);
+
+    // ---- alarm pictures and unit conversions ----
+    QPixmap CreateAlarmPixmap(int bits);
+    QPixmap CreateAlarmPixmapVertical(int bits, bool noGreen);
+    QIcon CreateAlarmIcon(int bits);
+    double C2F(double value) const;
+    double F2C(double value) const;
+    int GetTypeFromLoggerFile(const QString& path);
+
+public slots:
+    void Timer();
+    void Timer1Sec();
+    void ReceivedData(QByteArray* data);
+
+private:
+    static bool sameCoordinate(double a, double b);
 };

@@ -1,13 +1,28 @@
 #include "mainwindow.h"
+#include "startup.h"
 
 #include <QApplication>
+#include <QStyleFactory>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    AddApplicationLibraryPaths();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
+
+    QTranslator* translator = new QTranslator();
+    const QString resource = LanguageResource(LoadLanguageSetting());
+    if (!resource.isEmpty() && translator->load(resource))
+        QApplication::installTranslator(translator);
+
     MainWindow* window = new MainWindow();
     window->show();
+    if (argc > 1)
+        window->SetArg(QString::fromUtf8(argv[1]));
+
     const int rc = app.exec();
     delete window;
+    delete translator;
     return rc;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QString>
 
 namespace Ui {
 class MainWindow;
@@ -13,6 +14,13 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Keeps the file named on the command line.
+    void SetArg(const QString& path);
+
     Ui::MainWindow* ui;
     CMainApp* mainApp;
+    QString argPath;
+
+private:
+    void ApplyFactoryDefaultsIfNeeded();
 };

@@ -1,0 +1,3 @@
+#include "cdownloader.h"
+
+CDownloader::CDownloader(QObject* parent) : QObject(parent) {}

@@ -1,0 +1,524 @@
+#include "cfile.h"
+
+#include "appinfo.h"
+#include "cmainapp.h"
+#include "settingstruct.h"
+#include "startup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+
+namespace {
+
+struct StringKey {
+    const char* key;
+    QString settingStruct::*field;
+};
+struct IntKey {
+    const char* key;
+    int settingStruct::*field;
+};
+struct BoolKey {
+    const char* key;
+    bool settingStruct::*field;
+};
+struct DoubleKey {
+    const char* key;
+    double settingStruct::*field;
+};
+struct ColorKey {
+    const char* key;
+    QColor settingStruct::*field;
+};
+
+// Keys whose missing value is the empty text, 0, false, 0.0 or opaque black.
+const StringKey kStrings[] = {
+    {"HomePath", &settingStruct::HomePath},
+    {"timeZone", &settingStruct::timeZone},
+    {"prodPath", &settingStruct::prodPath},
+    {"prodDeviceName", &settingStruct::prodDeviceName},
+    {"prodTemplate", &settingStruct::prodTemplate},
+    {"prodFirmwarePath", &settingStruct::prodFirmwarePath},
+    {"prodVersion", &settingStruct::prodVersion},
+    {"prodNbRecMin", &settingStruct::prodNbRecMin},
+    {"prodBattMin", &settingStruct::prodBattMin},
+    {"prodNbReset", &settingStruct::prodNbReset},
+    {"prodTempMin", &settingStruct::prodTempMin},
+    {"prodTempMax", &settingStruct::prodTempMax},
+    {"prodHumMin", &settingStruct::prodHumMin},
+    {"prodHumMax", &settingStruct::prodHumMax},
+    {"prodDescriptionNumber", &settingStruct::prodDescriptionNumber},
+    {"calRepLoggerPath", &settingStruct::calRepLoggerPath},
+    {"calRepPdfPath", &settingStruct::calRepPdfPath},
+    {"calRepRefFile", &settingStruct::calRepRefFile},
+    {"calRepRefFileHum", &settingStruct::calRepRefFileHum},
+    {"CalHomePath", &settingStruct::CalHomePath},
+    {"calMergePathTemp", &settingStruct::calMergePathTemp},
+    {"calMergePathHum", &settingStruct::calMergePathHum},
+    {"calMergePathFinal", &settingStruct::calMergePathFinal},
+    {"calCertServerAddress", &settingStruct::calCertServerAddress},
+    {"calCertFtpUser", &settingStruct::calCertFtpUser},
+    {"latestProdSerial1S", &settingStruct::latestProdSerial1S},
+    {"latestProdSerial1M", &settingStruct::latestProdSerial1M},
+    {"latestProdSerialLS", &settingStruct::latestProdSerialLS},
+    {"latestProdSerialLM", &settingStruct::latestProdSerialLM},
+    {"latestProdSerial2L", &settingStruct::latestProdSerial2L},
+    {"templateButtonPass", &settingStruct::templateButtonPass},
+};
+
+const IntKey kInts[] = {
+    {"GMT", &settingStruct::GMT},
+    {"autoSetTab", &settingStruct::autoSetTab},
+    {"language", &settingStruct::language},
+    {"apparenceConfFrame", &settingStruct::apparenceConfFrame},
+    {"curveWidth", &settingStruct::curveWidth},
+    {"curveWidth2", &settingStruct::curveWidth2},
+    {"gridWidth", &settingStruct::gridWidth},
+    {"textSize", &settingStruct::textSize},
+    {"alarmWidthHH", &settingStruct::alarmWidthHH},
+    {"alarmWidthH", &settingStruct::alarmWidthH},
+    {"alarmWidthL", &settingStruct::alarmWidthL},
+    {"alarmWidthLL", &settingStruct::alarmWidthLL},
+    {"alarmStyle", &settingStruct::alarmStyle},
+    {"currentGraphTheme", &settingStruct::currentGraphTheme},
+    {"curveLogPdfWidth", &settingStruct::curveLogPdfWidth},
+    {"curveLog2PdfWidth", &settingStruct::curveLog2PdfWidth},
+    {"logPdfAlarmWidthHH", &settingStruct::logPdfAlarmWidthHH},
+    {"logPdfAlarmWidthH", &settingStruct::logPdfAlarmWidthH},
+    {"logPdfAlarmWidthL", &settingStruct::logPdfAlarmWidthL},
+    {"logPdfAlarmWidthLL", &settingStruct::logPdfAlarmWidthLL},
+    {"csvSepIndex", &settingStruct::csvSepIndex},
+    {"csvDecIndex", &settingStruct::csvDecIndex},
+    {"calRepNbPoints", &settingStruct::calRepNbPoints},
+    {"calRepNbPointsHum", &settingStruct::calRepNbPointsHum},
+};
+
+const BoolKey kBools[] = {
+    {"modeCelsius", &settingStruct::modeCelsius},
+    {"flagAutoUpgradeDisable", &settingStruct::flagAutoUpgradeDisable},
+    {"flagItalianTimeZone", &settingStruct::flagItalianTimeZone},
+    {"zoomFitToScreen", &settingStruct::zoomFitToScreen},
+    {"showTitle", &settingStruct::showTitle},
+    {"showStatistics", &settingStruct::showStatistics},
+    {"showLegends", &settingStruct::showLegends},
+    {"showStatisticsTable", &settingStruct::showStatisticsTable},
+    {"showLegendSerial", &settingStruct::showLegendSerial},
+    {"showLegendDescription", &settingStruct::showLegendDescription},
+    {"calRepAutoSync", &settingStruct::calRepAutoSync},
+    {"flagSoundEnable", &settingStruct::flagSoundEnable},
+    {"flagCalAsFound", &settingStruct::flagCalAsFound},
+};
+
+const DoubleKey kDoubles[] = {
+    {"calRepStability", &settingStruct::calRepStability},
+    {"calRepAccuracy", &settingStruct::calRepAccuracy},
+    {"calRepStabilityHum", &settingStruct::calRepStabilityHum},
+    {"calRepAccuracyHum", &settingStruct::calRepAccuracyHum},
+    {"calHumTmin", &settingStruct::calHumTmin},
+    {"calHumTmax", &settingStruct::calHumTmax},
+};
+
+const ColorKey kColors[] = {
+    {"backgroundColor", &settingStruct::backgroundColor},
+    {"curveColor", &settingStruct::curveColor},
+    {"curveColor2", &settingStruct::curveColor2},
+    {"textColor", &settingStruct::textColor},
+    {"gridColor", &settingStruct::gridColor},
+    {"alarmHHColor", &settingStruct::alarmHHColor},
+    {"alarmHColor", &settingStruct::alarmHColor},
+    {"alarmLColor", &settingStruct::alarmLColor},
+    {"alarmLLColor", &settingStruct::alarmLLColor},
+    {"curveLogPdfColor", &settingStruct::curveLogPdfColor},
+    {"curveLog2PdfColor", &settingStruct::curveLog2PdfColor},
+    {"logPdfAlarmColorHH", &settingStruct::logPdfAlarmColorHH},
+    {"logPdfAlarmColorH", &settingStruct::logPdfAlarmColorH},
+    {"logPdfAlarmColorL", &settingStruct::logPdfAlarmColorL},
+    {"logPdfAlarmColorLL", &settingStruct::logPdfAlarmColorLL},
+};
+
+const double kDefaultActivationEnergy = 83.1447;
+const int kMaxStartButtonDelay = 12;
+const char kSharedSettingsName[] = ".settings.ini";
+// The certificate upload password is never stored; older stores may hold it.
+const char kRetiredPasswordKey[] = "calCertFtpPass";
+
+QString key(const char* name) { return QString::fromLatin1(name); }
+QString indexed(const char* name, int i) { return QString::fromLatin1(name) + QString::number(i); }
+
+// Colours are kept opaque whatever alpha they had.
+uint storedColor(const QColor& c) { return c.rgb(); }
+QColor loadedColor(const QVariant& v) { return QColor(QRgb(v.toUInt() | 0xFF000000u)); }
+
+}  // namespace
+
+CFile::CFile(QObject* parent) : QObject(parent) {}
+
+QString CFile::SharedSettingsPath(const settingStruct* setting)
+{
+    return setting->filePathUA + "/" + QLatin1String(kSharedSettingsName);
+}
+
+void CFile::SaveSettingToGroup(QSettings& s, settingStruct* st)
+{
+    s.beginGroup(appinfo::kSettingsGroup);
+    st->appVersion = appinfo::kVersion;
+    s.setValue(QStringLiteral("appVersion"), st->appVersion);
+    for (const auto& k : kStrings)
+        s.setValue(key(k.key), st->*k.field);
+    s.setValue(QStringLiteral("filePathUA"), st->filePathUA);
+    for (const auto& k : kInts)
+        s.setValue(key(k.key), st->*k.field);
+    s.setValue(QStringLiteral("startButtonDelay"), st->startButtonDelay);
+    s.setValue(QStringLiteral("modeRemoteFilePathUA"), st->modeRemoteFilePathUA);
+    s.setValue(QStringLiteral("UserAdminLogoutTime"), st->UserAdminLogoutTime);
+    for (const auto& k : kBools)
+        s.setValue(key(k.key), st->*k.field);
+    for (const auto& k : kDoubles)
+        s.setValue(key(k.key), st->*k.field);
+    s.setValue(QStringLiteral("mktActivationEvergy"), st->mktActivationEvergy);
+    for (const auto& k : kColors)
+        s.setValue(key(k.key), storedColor(st->*k.field));
+    s.setValue(QStringLiteral("subFolder"), uint(st->subFolder));
+    s.setValue(QStringLiteral("automtion"), uint(st->automtion));
+    s.setValue(QStringLiteral("pdfstatus"), uint(st->pdfstatus));
+    s.setValue(QStringLiteral("dataStatus"), uint(st->dataStatus));
+    s.setValue(QStringLiteral("prodStatus"), uint(st->prodStatus));
+    s.setValue(QStringLiteral("loggerStatus"), uint(st->loggerStatus));
+    s.setValue(QStringLiteral("plotLegendPosition"), st->plotLegendPosition);
+    s.remove(QLatin1String(kRetiredPasswordKey));
+
+    for (int i = 0; i < st->templateButtons.size(); ++i) {
+        const templateButtonStruct& b = st->templateButtons.at(i);
+        s.setValue(indexed("templateButtonEnable", i), b.enabled);
+        s.setValue(indexed("templateButtonText", i), b.caption);
+        s.setValue(indexed("templateButtonPict", i), b.pictureFile);
+        s.setValue(indexed("templateButtonFile", i), b.templateFile);
+    }
+
+    // The count is always written and stale entries removed, so that deleted
+    // profiles do not come back at the next start.
+    const int oldCount = s.value(QStringLiteral("profilesCount")).toInt();
+    s.setValue(QStringLiteral("profilesCount"), st->profiles.size());
+    for (int i = 0; i < st->profiles.size(); ++i) {
+        const profileStruct& p = st->profiles.at(i);
+        s.setValue(indexed("profileName", i), p.name);
+        s.setValue(indexed("profileID", i), p.id);
+        s.setValue(indexed("profileColor", i), storedColor(p.color));
+        s.setValue(indexed("profileTemplateFile", i), p.templateFile);
+    }
+    for (int i = st->profiles.size(); i < oldCount; ++i) {
+        for (const char* name : {"profileName", "profileID", "profileColor", "profileTemplateFile"})
+            s.remove(indexed(name, i));
+    }
+    s.endGroup();
+}
+
+bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
+{
+    s.beginGroup(appinfo::kSettingsGroup);
+    st->appVersion = s.value(QStringLiteral("appVersion")).toString();
+    if (st->appVersion.isEmpty()) {
+        s.endGroup();
+        return false;
+    }
+    for (const auto& k : kStrings)
+        st->*k.field = s.value(key(k.key)).toString();
+    for (const auto& k : kInts)
+        st->*k.field = s.value(key(k.key)).toInt();
+    for (const auto& k : kBools)
+        st->*k.field = s.value(key(k.key)).toBool();
+    for (const auto& k : kDoubles)
+        st->*k.field = s.value(key(k.key)).toDouble();
+    for (const auto& k : kColors)
+        st->*k.field = loadedColor(s.value(key(k.key)));
+    st->subFolder = uint8_t(s.value(QStringLiteral("subFolder")).toUInt() & 0xFF);
+    st->automtion = uint16_t(s.value(QStringLiteral("automtion")).toUInt() & 0xFFFF);
+    st->pdfstatus = uint16_t(s.value(QStringLiteral("pdfstatus")).toUInt() & 0xFFFF);
+    st->dataStatus = uint16_t(s.value(QStringLiteral("dataStatus")).toUInt() & 0xFFFF);
+    st->prodStatus = uint32_t(s.value(QStringLiteral("prodStatus")).toUInt());
+    st->loggerStatus = uint32_t(s.value(QStringLiteral("loggerStatus")).toUInt());
+
+    st->mktActivationEvergy = s.value(QStringLiteral("mktActivationEvergy")).toDouble();
+    if (!(st->mktActivationEvergy > 0.0))
+        st->mktActivationEvergy = kDefaultActivationEnergy;
+    const QVariant delay = s.value(QStringLiteral("startButtonDelay"));
+    st->startButtonDelay = delay.isValid() ? qMin(delay.toInt(), kMaxStartButtonDelay) : kMaxStartButtonDelay;
+    if (s.contains(QStringLiteral("filePathUA")))
+        st->filePathUA = s.value(QStringLiteral("filePathUA")).toString();
+    if (s.contains(QStringLiteral("modeRemoteFilePathUA")))
+        st->modeRemoteFilePathUA = s.value(QStringLiteral("modeRemoteFilePathUA")).toInt();
+    if (s.contains(QStringLiteral("UserAdminLogoutTime")))
+        st->UserAdminLogoutTime = s.value(QStringLiteral("UserAdminLogoutTime")).toInt();
+    if (s.contains(QStringLiteral("plotLegendPosition"))) {
+        st->plotLegendPosition = s.value(QStringLiteral("plotLegendPosition")).toRectF();
+        st->plotLegendPositionCurrent = st->plotLegendPosition;
+    }
+
+    for (int i = 0; i < st->templateButtons.size(); ++i) {
+        templateButtonStruct& b = st->templateButtons[i];
+        b.enabled = s.value(indexed("templateButtonEnable", i)).toInt();
+        b.caption = s.value(indexed("templateButtonText", i)).toString();
+        b.pictureFile = s.value(indexed("templateButtonPict", i)).toString();
+        b.templateFile = s.value(indexed("templateButtonFile", i)).toString();
+    }
+
+    st->profiles.clear();
+    const int count = s.value(QStringLiteral("profilesCount")).toInt();
+    for (int i = 0; i < count; ++i) {
+        profileStruct p;
+        p.name = s.value(indexed("profileName", i)).toString();
+        p.id = s.value(indexed("profileID", i)).toString();
+        p.color = loadedColor(s.value(indexed("profileColor", i)));
+        p.templateFile = s.value(indexed("profileTemplateFile", i)).toString();
+        st->profiles.append(p);
+    }
+    s.endGroup();
+
+    bool migrated = false;
+    if (st->appVersion == appinfo::kLegacyVersion) {
+        st->language = RemapLegacyLanguage(st->language);
+        migrated = true;
+    }
+    if (!(st->dataStatus & (DataColorBlack | DataColorText | DataColorBackground)))
+        st->dataStatus |= DataColorBackground;
+    if (!st->showLegendSerial && !st->showLegendDescription)
+        st->showLegendSerial = true;
+    return migrated;
+}
+
+void CFile::SaveSetting(settingStruct* setting)
+{
+    {
+        QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
+                         appinfo::kStoreApplication);
+        SaveSettingToGroup(native, setting);
+        native.sync();
+        if (native.status() != QSettings::NoError)
+            qWarning("settings store could not be written");
+    }
+    // A shared folder that does not exist is neither created nor written.
+    if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty() && QFileInfo(setting->filePathUA).isDir()) {
+        QSettings shared(SharedSettingsPath(setting), QSettings::IniFormat);
+        SaveSettingToGroup(shared, setting);
+        shared.sync();
+        if (shared.status() != QSettings::NoError)
+            qWarning("shared settings copy could not be written");
+    }
+}
+
+void CFile::LoadSetting(settingStruct* setting)
+{
+    bool migrated = false;
+    {
+        QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
+                         appinfo::kStoreApplication);
+        migrated = LoadSettingToGroup(native, setting);
+    }
+    if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
+        const QString path = SharedSettingsPath(setting);
+        if (QFileInfo(path).isFile()) {
+            // An unreadable or damaged copy reads as an empty one and changes nothing.
+            const QString nativeVersion = setting->appVersion;
+            QSettings shared(path, QSettings::IniFormat);
+            migrated = LoadSettingToGroup(shared, setting) || migrated;
+            if (setting->appVersion.isEmpty())
+                setting->appVersion = nativeVersion;
+        }
+    }
+    // Saved once after both reads, so that the shared copy is read before it is rewritten.
+    if (migrated)
+        SaveSetting(setting);
+}
+
+QString CFile::logFolder() const
+{
+    if (const CMainApp* app = qobject_cast<const CMainApp*>(parent())) {
+        if (!app->logPath.isEmpty())
+            return app->logPath;
+    }
+    return QDir::homePath();
+}
+
+QString CFile::LogFilePath() const
+{
+    return logFolder() + "/" + QStringLiteral("Brelvana") + "-" + QDate::currentDate().toString(QStringLiteral("yyMMdd")) +
+           ".txt";
+}
+
+void CFile::AddStringInFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    QTextStream out(&file);
+    out << text;
+}
+
+bool CFile::AddStrToLog(const QString& text)
+{
+    if (!QDir().mkpath(logFolder()))
+        return false;
+    AddStringInFile(LogFilePath(),
+                    QDateTime::currentDateTime().toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + " - " + text);
+    return true;
+}
+
+bool CFile::AddStrToLogNoDate(const QString& text)
+{
+    if (!QDir().mkpath(logFolder()))
+        return false;
+    AddStringInFile(LogFilePath(), text);
+    return true;
+}
+
+int CFile::CheckLoggerType(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(4);
+    const uchar marker = head.size() > 0 ? uchar(head.at(0)) : 0;
+    const uchar type = head.size() > 1 ? uchar(head.at(1)) : 0;
+    if (marker == 0xAA)
+        return type;
+    if (type == 0)
+        file.seek(164);
+    QByteArray raw = file.read(16);
+    const int nul = raw.indexOf('\0');
+    if (nul >= 0)
+        raw.truncate(nul);
+    const QString name = QString::fromLatin1(raw);
+
+    int result = type;
+    if (name == QLatin1String("v7"))
+        result = LoggerTypeV7;
+    if (name.startsWith(QLatin1String("v7Mu")))
+        result = LoggerTypeV7Mu;
+    if (name == QLatin1String("v7Lcd"))
+        result = LoggerTypeV7Lcd;
+    if (name.startsWith(QLatin1String("v7LcdMu")))
+        result = LoggerTypeV7LcdMu;
+    if (name.startsWith(QLatin1String("uKeg")))
+        result = LoggerTypeKPod;
+    return result;
+}
+
+bool CFile::SaveStr2File(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes = text.toUtf8();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    const qint64 written = file.write(bytes);
+    if (!file.commit())
+        return false;
+    return written > 0;
+}
+
+QStringList CFile::FindAllFiles(const QString& folder, const QString& filter, int depth)
+{
+    QStringList result;
+    QDir dir(folder);
+    const QFileInfoList entries =
+        dir.entryInfoList(QStringList{filter}, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                          QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        const QString path = folder + "/" + entry.fileName();
+        if (entry.isDir() && entry.isReadable())
+            result += FindAllFiles(path, filter, depth + 1);
+        else
+            result.append(path);
+    }
+    return result;
+}
+
+QStringList CFile::FindLoggerInHistory(const QString& path, const QString& key)
+{
+    QStringList result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    char buffer[1024];
+    while (!file.atEnd()) {
+        const qint64 n = file.readLine(buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        const QString line = QString::fromLatin1(buffer, int(qstrnlen(buffer, size_t(n))));
+        if (line.contains(key))
+            result.append(line);
+    }
+    return result;
+}
+
+bool CFile::RenameVtdFile(const QString& source, const QString& folder, const QString& serial, const QString& name)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray data = in.readAll();
+    in.close();
+
+    // Each text stays inside its 17-byte field.
+    const int fieldSize = 17;
+    auto put = [&data, fieldSize](int offset, const QString& text) {
+        const int n = qMin(text.size(), fieldSize);
+        if (data.size() < offset + n)
+            data.resize(offset + n);
+        for (int i = 0; i < n; ++i) {
+            const ushort c = text.at(i).unicode();
+            data[offset + i] = char(c > 255 ? 0 : c);
+        }
+    };
+    put(181, serial);
+    put(164, name);
+
+    QString tail = source.mid(source.lastIndexOf('/'));
+    const int underscore = tail.indexOf('_');
+    if (underscore >= 0)
+        tail = tail.mid(underscore);
+    QSaveFile out(folder + "/" + SafeFileName(serial) + tail);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(data);
+    return out.commit();
+}
+
+QString CFile::File2String(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray data = file.readAll();
+    const int nul = data.indexOf('\0');
+    if (nul >= 0)
+        data.truncate(nul);
+    return QString::fromLatin1(data);
+}
+
+QString CFile::SafeFileName(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const ushort u = ch.unicode();
+        if (u == '/' || u == '\\' || u < 0x20 || u == 0x7F || ch.category() == QChar::Other_Control)
+            out.append(QLatin1Char('_'));
+        else
+            out.append(ch);
+    }
+    // "." and ".." (and any name of dots only) would name a folder level.
+    bool dotsOnly = !out.isEmpty();
+    for (const QChar ch : out)
+        dotsOnly = dotsOnly && ch == QLatin1Char('.');
+    if (dotsOnly)
+        out.fill(QLatin1Char('_'));
+    return out;
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <QObject>
+#include <QStringList>
+
+class QSettings;
+struct settingStruct;
+
+// Model code of a recording (type byte after the 0xAA marker of the memory images).
+enum LoggerType {
+    LoggerTypeV7 = 15,
+    LoggerTypeV7Mu = 16,
+    LoggerTypeV7Lcd = 17,
+    LoggerTypeV7LcdMu = 18,
+    LoggerTypeQ8 = 32,
+    LoggerTypeKPod = 33,
+};
+
+// File and settings helpers: the settings store, the dated log, logger-type
+// detection and small file utilities. Keeps no state but its parent.
+class CFile : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CFile(QObject* parent = nullptr);
+
+    // Settings store: the native QSettings store, then the shared ".settings.ini"
+    // copy in filePathUA when modeRemoteFilePathUA is set.
+    void SaveSetting(settingStruct* setting);
+    void LoadSetting(settingStruct* setting);
+    void SaveSettingToGroup(QSettings& settings, settingStruct* setting);
+    // Returns true when the record came from the legacy version and was migrated
+    // in memory; the caller then saves it.
+    bool LoadSettingToGroup(QSettings& settings, settingStruct* setting);
+    static QString SharedSettingsPath(const settingStruct* setting);
+
+    void AddStringInFile(const QString& path, const QString& text);
+    bool AddStrToLog(const QString& text);
+    bool AddStrToLogNoDate(const QString& text);
+    QString LogFilePath() const;
+    int CheckLoggerType(const QString& path);
+    bool SaveStr2File(const QString& path, const QString& text);
+    QStringList FindAllFiles(const QString& folder, const QString& filter, int depth);
+    QStringList FindLoggerInHistory(const QString& path, const QString& key);
+    bool RenameVtdFile(const QString& source, const QString& folder, const QString& serial, const QString& name);
+    QString File2String(const QString& path);
+
+    // Makes a text from a logger, a recording, a server or a text field a single
+    // safe file-name component: no separators, no control characters, never "."
+    // or "..". Ordinary names come back unchanged.
+    static QString SafeFileName(const QString& text);
+
+private:
+    QString logFolder() const;
+};

@@ -1,0 +1,83 @@
+#include "startup.h"
+
+#include "appinfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+extern char** environ;
+
+namespace {
+const char* const kCaptions[LanguageCount] = {"Chinese", "Dansk",   "Deutsch",  "English", "Francais", "Nederlands",
+                                              "Italian", "Polski",  "Português", "Japanese", "Spanish", "Vietnamese"};
+const char* const kSuffixes[LanguageCount] = {"cn", "dk", "de", nullptr, "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+const int kLegacyMap[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+}  // namespace
+
+QString LanguageCaption(int index)
+{
+    if (index < 0 || index >= LanguageCount)
+        return QString();
+    return QString::fromUtf8(kCaptions[index]);
+}
+
+QString LanguageResource(int index)
+{
+    if (index < 0 || index >= LanguageCount || !kSuffixes[index])
+        return QString();
+    return QStringLiteral(":/Lang/QuelvoManager_%1.qm").arg(QLatin1String(kSuffixes[index]));
+}
+
+int RemapLegacyLanguage(int storedIndex)
+{
+    if (storedIndex < 0 || storedIndex > 9)
+        return storedIndex;
+    return kLegacyMap[storedIndex];
+}
+
+int LoadLanguageSetting()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
+    store.beginGroup(appinfo::kSettingsGroup);
+    bool ok = false;
+    int language = store.value(QStringLiteral("language")).toInt(&ok);
+    if (!ok)
+        language = 0;
+    const QString version = store.value(QStringLiteral("appVersion")).toString();
+    int result = language;
+    if (version == appinfo::kLegacyVersion)
+        result = RemapLegacyLanguage(language);
+    else if (version.isEmpty())
+        result = LanguageEnglish;
+    store.endGroup();
+    return result;
+}
+
+bool dumpEnv(const char* path)
+{
+    QSaveFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    for (char** entry = environ; entry && *entry; ++entry) {
+        file.write(*entry);
+        file.write("\n");
+    }
+    return file.commit();
+}
+
+void AddApplicationLibraryPaths()
+{
+    // QCoreApplication::applicationDirPath() needs the application object.
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    const QString exe = self.canonicalFilePath();
+    if (exe.isEmpty())
+        return;
+    const QDir dir = QFileInfo(exe).absoluteDir();
+    QCoreApplication::addLibraryPath(dir.absolutePath());
+    QCoreApplication::addLibraryPath(dir.absoluteFilePath(QStringLiteral("platforms")));
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// Language indexes: 3 is English (no translation), the others name a resource.
+enum { LanguageChinese = 0, LanguageJapanese = 9, LanguageEnglish = 3, LanguageCount = 12 };
+
+// Caption of a language index as the preferences list shows it; empty when out of range.
+QString LanguageCaption(int index);
+// Translation resource of a language index; empty for English and out-of-range indexes.
+QString LanguageResource(int index);
+// Index of a record written by the legacy version mapped to today's numbering.
+// The store's migration and the start-up read share this one table.
+int RemapLegacyLanguage(int storedIndex);
+// Language to start in, read from the native settings store; never writes it.
+int LoadLanguageSetting();
+// Diagnostic aid: writes the process environment, one entry a line, to a file
+// only its owner may read. Nothing calls it.
+bool dumpEnv(const char* path);
+// Adds the program's own folder and its "platforms" sub-folder to the library
+// search paths. They are resolved against the program's location, not the
+// working folder, so that where the program is started from cannot choose which
+// plugins load. Callable before the application object exists.
+void AddApplicationLibraryPaths();

@@ -1,0 +1,279 @@
+#include "appinfo.h"
+#include "brelvanatest.h"
+#include "ccal.h"
+#include "ccalreport.h"
+#include "cchamber.h"
+#include "cdownloader.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "cproduction.h"
+#include "ctable.h"
+#include "cuseradmin.h"
+#include "mainwindow.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+QSettings* nativeStore()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
+                         appinfo::kStoreApplication);
+}
+QDateTime storeModified()
+{
+    QScopedPointer<QSettings> s(nativeStore());
+    return QFileInfo(s->fileName()).lastModified();
+}
+bool storeExists()
+{
+    QScopedPointer<QSettings> s(nativeStore());
+    return QFileInfo::exists(s->fileName());
+}
+}  // namespace
+
+class TestMainApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QScopedPointer<QSettings> s(nativeStore());
+        s->clear();
+        s->sync();
+        QFile::remove(s->fileName());
+        QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+    }
+
+    void firstStartDefaults()
+    {
+        CMainApp app;
+        QCOMPARE(app.setting.HomePath, QDir::homePath());
+        QCOMPARE(app.setting.timeZone, QString("Europe/Paris"));
+        QCOMPARE(app.setting.startButtonDelay, 12);
+        QVERIFY(app.setting.modeCelsius);
+        QCOMPARE(app.setting.templateButtons.size(), 30);
+        for (const templateButtonStruct& b : app.setting.templateButtons)
+            QVERIFY(b.enabled == 0 && b.caption.isEmpty() && b.pictureFile.isEmpty() && b.templateFile.isEmpty());
+        QCOMPARE(app.currentLogger, -1);
+        QCOMPARE(app.currentChannel, -1);
+        QCOMPARE(app.templateIndex, -1);
+        QVERIFY(app.setting.appVersion.isEmpty());
+        QCOMPARE(app.logPath, QDir::homePath());
+        QCOMPARE(app.setting.plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
+        QCOMPARE(app.setting.UserAdminLogoutTime, 3);
+        QCOMPARE(app.userAdmin->timeOutMinutes, 3);
+        QCOMPARE(app.userAdmin->loggedUser, -1);
+        // Helpers are children of the application object; timers run.
+        for (QObject* helper : std::initializer_list<QObject*>{app.file, app.table, app.production, app.cal,
+                                                               app.calReport, app.chamber, app.downloader,
+                                                               app.userAdmin, app.timer, app.timer1Sec})
+            QCOMPARE(helper->parent(), &app);
+        QVERIFY(app.timer->isActive());
+        QCOMPARE(app.timer->interval(), 500);
+        QVERIFY(app.timer1Sec->isActive());
+        QCOMPARE(app.timer1Sec->interval(), 1000);
+        // Timers can be driven by hand.
+        app.Timer();
+        app.Timer1Sec();
+    }
+
+    void storedHomeKeepsItsTimeZone_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("expectedHome");
+        QTest::addColumn<QString>("expectedZone");
+        QTest::newRow("stored home") << "/data/loggers" << "Asia/Tokyo" << "/data/loggers" << "Asia/Tokyo";
+        QTest::newRow("empty home") << "" << "Asia/Tokyo" << QDir::homePath() << "Europe/Paris";
+    }
+    void storedHomeKeepsItsTimeZone()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, zone);
+        QFETCH(QString, expectedHome);
+        QFETCH(QString, expectedZone);
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/HomePath", home);
+            s->setValue("Settings/timeZone", zone);
+        }
+        CMainApp app;
+        QCOMPARE(app.setting.HomePath, expectedHome);
+        QCOMPARE(app.setting.timeZone, expectedZone);
+        QCOMPARE(app.logPath, expectedHome);
+    }
+
+    void logoutTime_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("0") << 0 << 3;
+        QTest::newRow("-5") << -5 << 3;
+        QTest::newRow("1") << 1 << 1;
+        QTest::newRow("30") << 30 << 30;
+    }
+    void logoutTime()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/UserAdminLogoutTime", stored);
+        }
+        CMainApp app;
+        QCOMPARE(app.setting.UserAdminLogoutTime, expected);
+        QCOMPARE(app.userAdmin->timeOutMinutes, expected);
+        // Not saved here.
+        QScopedPointer<QSettings> s(nativeStore());
+        QCOMPARE(s->value("Settings/UserAdminLogoutTime").toInt(), stored);
+    }
+
+    void productionIsOffAfterStart()
+    {
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/prodStatus", 0x7u);
+        }
+        CMainApp app;
+        QCOMPARE(app.setting.prodStatus, 0x6u);
+        app.production->Process(1);
+        QCOMPARE(app.production->CurrentStep(), 0);
+    }
+
+    void legendSavedOnlyWhenMoved_data()
+    {
+        QTest::addColumn<QRectF>("current");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("not moved") << QRectF(0.8, 0.0, 1.2, 0.4) << false;
+        QTest::newRow("1e-13 off") << QRectF(0.8 + 1e-13, 0.0, 1.2, 0.4) << false;
+        QTest::newRow("moved x") << QRectF(0.5, 0.0, 1.2, 0.4) << true;
+        QTest::newRow("moved y from zero") << QRectF(0.8, 1e-9, 1.2, 0.4) << true;
+        QTest::newRow("resized") << QRectF(0.8, 0.0, 1.2, 0.5) << true;
+    }
+    void legendSavedOnlyWhenMoved()
+    {
+        QFETCH(QRectF, current);
+        QFETCH(bool, saved);
+        {
+            CMainApp app;
+            app.setting.plotLegendPositionCurrent = current;
+        }
+        QCOMPARE(storeExists(), saved);
+        if (saved) {
+            QScopedPointer<QSettings> s(nativeStore());
+            QCOMPARE(s->value("Settings/plotLegendPosition").toRectF(), current);
+            QCOMPARE(s->value("Settings/appVersion").toString(), QString("1.26.01"));
+        }
+    }
+
+    void logoutLineOnlyWhenLoggedIn()
+    {
+        QString audit;
+        {
+            CMainApp app;
+            audit = app.userAdmin->AuditFilePath(QDate::currentDate());
+        }
+        QVERIFY(!QFile::exists(audit));
+        {
+            CMainApp app;
+            app.userAdmin->loggedUser = 0;
+        }
+        QFile f(audit);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY2(text.endsWith(" - User: \nLogout\n\n"), qPrintable(text));
+        QCOMPARE(text.count("Logout"), 1);
+    }
+
+    void mainWindowFirstRunAppliesFactoryDefaults()
+    {
+        {
+            MainWindow w;
+            QCOMPARE(w.mainApp->parent(), &w);
+            QCOMPARE(w.mainApp->mainWindow, &w);
+            const settingStruct& s = w.mainApp->setting;
+            QCOMPARE(s.appVersion, QString("1.26.01"));
+            QCOMPARE(s.backgroundColor, QColor(255, 255, 255));
+            QCOMPARE(s.automtion, uint16_t(1));
+            QCOMPARE(s.language, 3);
+            QCOMPARE(s.csvSepIndex, 1);
+        }
+        QScopedPointer<QSettings> s(nativeStore());
+        QCOMPARE(s->value("Settings/appVersion").toString(), QString("1.26.01"));
+        QCOMPARE(s->value("Settings/backgroundColor").toUInt(), 0xFFFFFFFFu);
+        QCOMPARE(s->value("Settings/autoSetTab").toInt(), 1);
+        QCOMPARE(s->value("Settings/HomePath").toString(), QDir::homePath());
+    }
+
+    void blackGraphGetsFactoryDefaults()
+    {
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/HomePath", "/kept/home");
+            s->setValue("Settings/curveColor", 0xFF000000u);
+            s->setValue("Settings/backgroundColor", 0xFF000000u);
+            s->setValue("Settings/language", 2);
+        }
+        MainWindow w;
+        QCOMPARE(w.mainApp->setting.backgroundColor, QColor(255, 255, 255));
+        QCOMPARE(w.mainApp->setting.HomePath, QString("/kept/home"));
+        QCOMPARE(w.mainApp->setting.language, 3);
+    }
+
+    void storedSettingsAreNotReset()
+    {
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/curveColor", 0xFF0000FFu);
+            s->setValue("Settings/backgroundColor", 0xFF000000u);
+            s->setValue("Settings/language", 2);
+        }
+        const QDateTime before = storeModified();
+        QTest::qWait(1100);
+        {
+            MainWindow w;
+            QCOMPARE(w.mainApp->setting.language, 2);
+        }
+        QCOMPARE(storeModified(), before);
+    }
+
+    void applicationGraphStartsAndClosesOffscreen()
+    {
+        MainWindow* w = new MainWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Let both timers of the application object run a few times.
+        QTest::qWait(1200);
+        QPointer<CUserAdmin> admin = w->mainApp->userAdmin;
+        QPointer<QTimer> poll = w->mainApp->timer1Sec;
+        w->close();
+        delete w;
+        QVERIFY(admin.isNull());
+        QVERIFY(poll.isNull());
+    }
+
+    void programKeepsRunningOffscreen()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(testkit::builtProgram("BrelvanaManager"), QStringList());
+        QVERIFY(p.waitForStarted(10000));
+        QVERIFY2(!p.waitForFinished(3000), p.readAll().constData());
+        QCOMPARE(p.state(), QProcess::Running);
+        p.terminate();
+        QVERIFY(p.waitForFinished(10000));
+    }
+};
+BRELVANA_TEST(TestMainApp)
+#include "tst_mainapp.moc"

@@ -1,0 +1,525 @@
+#include "appinfo.h"
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "settingstruct.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+QSettings* nativeStore()
+{
+    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
+                         appinfo::kStoreApplication);
+}
+
+// A record as the application object prepares it before loading.
+settingStruct freshRecord()
+{
+    settingStruct s;
+    for (int i = 0; i < 30; ++i)
+        s.templateButtons.append(templateButtonStruct());
+    return s;
+}
+
+// Every persisted field set to a value that differs from its empty value.
+settingStruct fullRecord()
+{
+    settingStruct s = freshRecord();
+    int n = 1;
+    auto text = [&n](const char* name) { return QString("%1-%2").arg(name).arg(n++); };
+    auto colour = [&n]() { ++n; return QColor(n * 7 % 256, n * 13 % 256, n * 29 % 256); };
+    s.HomePath = text("home");
+    s.modeCelsius = true;
+    s.timeZone = "Asia/Tokyo";
+    s.GMT = 0x90;
+    s.autoSetTab = 2;
+    s.language = 7;
+    s.mktActivationEvergy = 91.5;
+    s.startButtonDelay = 7;
+    s.flagAutoUpgradeDisable = true;
+    s.flagItalianTimeZone = true;
+    s.apparenceConfFrame = 2;
+    s.subFolder = 0x19;
+    s.automtion = 0x80FE;
+    s.curveWidth = 4;
+    s.curveWidth2 = 5;
+    s.gridWidth = 6;
+    s.textSize = 14;
+    for (QColor* c : {&s.backgroundColor, &s.curveColor, &s.curveColor2, &s.textColor, &s.gridColor, &s.alarmHHColor,
+                      &s.alarmHColor, &s.alarmLColor, &s.alarmLLColor, &s.curveLogPdfColor, &s.curveLog2PdfColor,
+                      &s.logPdfAlarmColorHH, &s.logPdfAlarmColorH, &s.logPdfAlarmColorL, &s.logPdfAlarmColorLL})
+        *c = colour();
+    s.alarmWidthHH = 7;
+    s.alarmWidthH = 8;
+    s.alarmWidthL = 9;
+    s.alarmWidthLL = 10;
+    s.alarmStyle = 2;
+    s.zoomFitToScreen = s.showTitle = s.showStatistics = s.showLegends = true;
+    s.showStatisticsTable = s.showLegendSerial = s.showLegendDescription = true;
+    s.currentGraphTheme = 3;
+    s.curveLogPdfWidth = 11;
+    s.curveLog2PdfWidth = 12;
+    s.logPdfAlarmWidthHH = 13;
+    s.logPdfAlarmWidthH = 14;
+    s.logPdfAlarmWidthL = 15;
+    s.logPdfAlarmWidthLL = 16;
+    s.pdfstatus = 0xFFFF;
+    s.csvSepIndex = 3;
+    s.csvDecIndex = 1;
+    for (QString* t : {&s.prodPath, &s.prodDeviceName, &s.prodTemplate, &s.prodFirmwarePath, &s.prodVersion,
+                       &s.prodNbRecMin, &s.prodBattMin, &s.prodNbReset, &s.prodTempMin, &s.prodTempMax, &s.prodHumMin,
+                       &s.prodHumMax, &s.prodDescriptionNumber, &s.calRepLoggerPath, &s.calRepPdfPath, &s.calRepRefFile,
+                       &s.calRepRefFileHum, &s.CalHomePath, &s.calMergePathTemp, &s.calMergePathHum,
+                       &s.calMergePathFinal, &s.calCertServerAddress, &s.calCertFtpUser, &s.templateButtonPass,
+                       &s.latestProdSerial1S, &s.latestProdSerial1M, &s.latestProdSerialLS, &s.latestProdSerialLM,
+                       &s.latestProdSerial2L})
+        *t = text("t");
+    s.prodStatus = 0xFFFFFFFFu;
+    s.dataStatus = 0x8041;
+    s.calRepStability = 0.25;
+    s.calRepAccuracy = 0.5;
+    s.calRepStabilityHum = 1.25;
+    s.calRepAccuracyHum = 2.5;
+    s.calHumTmin = -12.75;
+    s.calHumTmax = 40.125;
+    s.calRepNbPoints = 17;
+    s.calRepNbPointsHum = 18;
+    s.calRepAutoSync = true;
+    s.flagSoundEnable = true;
+    s.flagCalAsFound = true;
+    for (int i = 0; i < 30; ++i) {
+        templateButtonStruct& b = s.templateButtons[i];
+        b.enabled = i % 2;
+        b.caption = QString("Button %1").arg(i);
+        b.pictureFile = QString("/pictures/%1.png").arg(i);
+        b.templateFile = QString("/templates/%1.vtd").arg(i);
+    }
+    s.filePathUA = text("shared");
+    s.modeRemoteFilePathUA = 0;
+    s.plotLegendPosition = QRectF(0.125, 0.25, 1.5, 0.375);
+    s.UserAdminLogoutTime = 9;
+    s.loggerStatus = 0x80000003u;
+    s.profiles = {{"P one", "id1", QColor(1, 2, 3), "/a.vtd"}, {"P two", "id2", QColor(250, 128, 0), "/b.vtd"}};
+    return s;
+}
+
+void compareRecords(const settingStruct& a, const settingStruct& b)
+{
+    // Saving both into their own files and comparing every key covers every field.
+    QSettings x(testkit::root() + "/a.ini", QSettings::IniFormat), y(testkit::root() + "/b.ini", QSettings::IniFormat);
+    x.clear();
+    y.clear();
+    CFile file;
+    settingStruct ca = a, cb = b;
+    file.SaveSettingToGroup(x, &ca);
+    file.SaveSettingToGroup(y, &cb);
+    QCOMPARE(x.allKeys(), y.allKeys());
+    for (const QString& k : x.allKeys())
+        QVERIFY2(x.value(k) == y.value(k), qPrintable(k));
+}
+
+}  // namespace
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QScopedPointer<QSettings> s(nativeStore());
+        s->clear();
+        s->sync();
+    }
+
+    void roundTripOfEveryPersistedKey()
+    {
+        settingStruct saved = fullRecord();
+        CFile file;
+        file.SaveSetting(&saved);
+        QCOMPARE(saved.appVersion, QString("1.26.01"));
+
+        settingStruct loaded = freshRecord();
+        file.LoadSetting(&loaded);
+        compareRecords(saved, loaded);
+        QCOMPARE(loaded.HomePath, saved.HomePath);
+        QCOMPARE(loaded.subFolder, uint8_t(0x19));
+        QCOMPARE(loaded.automtion, uint16_t(0x80FE));
+        QCOMPARE(loaded.prodStatus, 0xFFFFFFFFu);
+        QCOMPARE(loaded.loggerStatus, 0x80000003u);
+        QCOMPARE(loaded.calHumTmin, -12.75);
+        QCOMPARE(loaded.plotLegendPosition, QRectF(0.125, 0.25, 1.5, 0.375));
+        QCOMPARE(loaded.plotLegendPositionCurrent, loaded.plotLegendPosition);
+        QCOMPARE(loaded.templateButtons.at(29).caption, QString("Button 29"));
+        QCOMPARE(loaded.profiles.size(), 2);
+        QCOMPARE(loaded.profiles.at(1).color, QColor(250, 128, 0));
+    }
+
+    void storeHoldsExactlyTheDocumentedKeys()
+    {
+        settingStruct s = fullRecord();
+        s.calCertFtpPass = "secret";
+        CFile file;
+        file.SaveSetting(&s);
+        QScopedPointer<QSettings> store(nativeStore());
+        store->beginGroup("Settings");
+        QStringList keys = store->allKeys();
+        const QStringList fixed = {
+            "appVersion", "HomePath", "modeCelsius", "timeZone", "GMT", "autoSetTab", "language",
+            "mktActivationEvergy", "startButtonDelay", "flagAutoUpgradeDisable", "flagItalianTimeZone",
+            "apparenceConfFrame", "subFolder", "automtion", "curveWidth", "curveWidth2", "gridWidth", "textSize",
+            "backgroundColor", "curveColor", "curveColor2", "textColor", "gridColor", "alarmHHColor", "alarmHColor",
+            "alarmLColor", "alarmLLColor", "alarmWidthHH", "alarmWidthH", "alarmWidthL", "alarmWidthLL", "alarmStyle",
+            "zoomFitToScreen", "showTitle", "showStatistics", "showLegends", "showStatisticsTable", "showLegendSerial",
+            "showLegendDescription", "currentGraphTheme", "curveLogPdfColor", "curveLog2PdfColor", "curveLogPdfWidth",
+            "curveLog2PdfWidth", "logPdfAlarmColorHH", "logPdfAlarmColorH", "logPdfAlarmColorL", "logPdfAlarmColorLL",
+            "logPdfAlarmWidthHH", "logPdfAlarmWidthH", "logPdfAlarmWidthL", "logPdfAlarmWidthLL", "pdfstatus",
+            "csvSepIndex", "csvDecIndex", "prodPath", "prodDeviceName", "prodTemplate", "prodFirmwarePath",
+            "prodVersion", "prodNbRecMin", "prodBattMin", "prodNbReset", "prodTempMin", "prodTempMax", "prodHumMin",
+            "prodHumMax", "prodDescriptionNumber", "prodStatus", "dataStatus", "calRepLoggerPath", "calRepPdfPath",
+            "calRepRefFile", "calRepRefFileHum", "calRepStability", "calRepAccuracy", "calRepStabilityHum",
+            "calRepAccuracyHum", "calHumTmin", "calHumTmax", "calRepNbPoints", "calRepNbPointsHum", "calRepAutoSync",
+            "flagSoundEnable", "flagCalAsFound", "CalHomePath", "calMergePathTemp", "calMergePathHum",
+            "calMergePathFinal", "calCertServerAddress", "calCertFtpUser", "templateButtonPass", "filePathUA",
+            "modeRemoteFilePathUA", "plotLegendPosition", "UserAdminLogoutTime", "latestProdSerial1S",
+            "latestProdSerial1M", "latestProdSerialLS", "latestProdSerialLM", "latestProdSerial2L", "loggerStatus",
+            "profilesCount"};
+        QStringList expected = fixed;
+        for (int i = 0; i < 30; ++i)
+            expected << QString("templateButtonEnable%1").arg(i) << QString("templateButtonText%1").arg(i)
+                     << QString("templateButtonPict%1").arg(i) << QString("templateButtonFile%1").arg(i);
+        for (int i = 0; i < 2; ++i)
+            expected << QString("profileName%1").arg(i) << QString("profileID%1").arg(i)
+                     << QString("profileColor%1").arg(i) << QString("profileTemplateFile%1").arg(i);
+        keys.sort();
+        expected.sort();
+        QCOMPARE(keys, expected);
+        // The certificate upload password never reaches a store.
+        QFile raw(store->fileName());
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(!raw.readAll().contains("secret"));
+    }
+
+    void retiredPasswordKeyIsRemoved()
+    {
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->setValue("Settings/appVersion", "1.26.01");
+            store->setValue("Settings/calCertFtpPass", "old-secret");
+        }
+        settingStruct s = freshRecord();
+        CFile file;
+        file.LoadSetting(&s);
+        QVERIFY(s.calCertFtpPass.isEmpty());
+        file.SaveSetting(&s);
+        QScopedPointer<QSettings> store(nativeStore());
+        QVERIFY(!store->contains("Settings/calCertFtpPass"));
+    }
+
+    void missingKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("startButtonDelay missing") << "startButtonDelay" << QVariant() << "startButtonDelay" << QVariant(12);
+        QTest::newRow("startButtonDelay 20") << "startButtonDelay" << QVariant(20) << "startButtonDelay" << QVariant(12);
+        QTest::newRow("startButtonDelay 5") << "startButtonDelay" << QVariant(5) << "startButtonDelay" << QVariant(5);
+        QTest::newRow("mkt missing") << "mktActivationEvergy" << QVariant() << "mkt" << QVariant(83.1447);
+        QTest::newRow("mkt 0") << "mktActivationEvergy" << QVariant(0.0) << "mkt" << QVariant(83.1447);
+        QTest::newRow("mkt -1") << "mktActivationEvergy" << QVariant(-1.0) << "mkt" << QVariant(83.1447);
+        QTest::newRow("mkt 70") << "mktActivationEvergy" << QVariant(70.5) << "mkt" << QVariant(70.5);
+        QTest::newRow("dataStatus 0x000F") << "dataStatus" << QVariant(0x000F) << "dataStatus" << QVariant(0x008F);
+        QTest::newRow("dataStatus 0x002F") << "dataStatus" << QVariant(0x002F) << "dataStatus" << QVariant(0x002F);
+        QTest::newRow("dataStatus missing") << "dataStatus" << QVariant() << "dataStatus" << QVariant(0x0080);
+        QTest::newRow("subFolder keeps low byte") << "subFolder" << QVariant(0x1FF) << "subFolder" << QVariant(0xFF);
+        QTest::newRow("automtion keeps low word") << "automtion" << QVariant(0x18001) << "automtion" << QVariant(0x8001);
+        QTest::newRow("colour alpha 0x80") << "curveColor" << QVariant(0x80123456u) << "curveColor"
+                                           << QVariant(0xFF123456u);
+        QTest::newRow("colour missing") << "curveColor" << QVariant() << "curveColor" << QVariant(0xFF000000u);
+        QTest::newRow("HomePath missing") << "HomePath" << QVariant() << "HomePath" << QVariant(QString());
+        QTest::newRow("flagAutoUpgradeDisable missing") << "flagAutoUpgradeDisable" << QVariant()
+                                                        << "flagAutoUpgradeDisable" << QVariant(false);
+        QTest::newRow("filePathUA missing kept") << "filePathUA" << QVariant() << "filePathUA" << QVariant("before");
+        QTest::newRow("modeRemote missing kept") << "modeRemoteFilePathUA" << QVariant() << "modeRemoteFilePathUA"
+                                                 << QVariant(1);
+        QTest::newRow("logout time missing kept") << "UserAdminLogoutTime" << QVariant() << "UserAdminLogoutTime"
+                                                  << QVariant(42);
+        QTest::newRow("legend missing kept") << "plotLegendPosition" << QVariant() << "plotLegendPosition"
+                                             << QVariant(QRectF(1, 2, 3, 4));
+        QTest::newRow("profile colour missing") << "profileColor0" << QVariant() << "profileColor0"
+                                                << QVariant(0xFF000000u);
+    }
+    void missingKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, field);
+        QFETCH(QVariant, expected);
+        {
+            settingStruct s = fullRecord();
+            s.modeRemoteFilePathUA = 0;
+            CFile().SaveSetting(&s);
+            QScopedPointer<QSettings> store(nativeStore());
+            store->beginGroup("Settings");
+            if (stored.isValid())
+                store->setValue(key, stored);
+            else
+                store->remove(key);
+        }
+        settingStruct s = freshRecord();
+        s.filePathUA = "before";
+        s.UserAdminLogoutTime = 42;
+        s.modeRemoteFilePathUA = 1;
+        s.plotLegendPosition = s.plotLegendPositionCurrent = QRectF(1, 2, 3, 4);
+        CFile().LoadSetting(&s);
+        QCOMPARE(s.appVersion, QString("1.26.01"));
+        if (field == "startButtonDelay")
+            QCOMPARE(s.startButtonDelay, expected.toInt());
+        else if (field == "mkt")
+            QCOMPARE(s.mktActivationEvergy, expected.toDouble());
+        else if (field == "dataStatus")
+            QCOMPARE(int(s.dataStatus), expected.toInt());
+        else if (field == "subFolder")
+            QCOMPARE(int(s.subFolder), expected.toInt());
+        else if (field == "automtion")
+            QCOMPARE(int(s.automtion), expected.toInt());
+        else if (field == "curveColor")
+            QCOMPARE(s.curveColor.rgba(), expected.toUInt());
+        else if (field == "HomePath")
+            QCOMPARE(s.HomePath, expected.toString());
+        else if (field == "flagAutoUpgradeDisable")
+            QCOMPARE(s.flagAutoUpgradeDisable, expected.toBool());
+        else if (field == "filePathUA")
+            QCOMPARE(s.filePathUA, expected.toString());
+        else if (field == "modeRemoteFilePathUA")
+            QCOMPARE(s.modeRemoteFilePathUA, expected.toInt());
+        else if (field == "UserAdminLogoutTime")
+            QCOMPARE(s.UserAdminLogoutTime, expected.toInt());
+        else if (field == "plotLegendPosition") {
+            QCOMPARE(s.plotLegendPosition, expected.toRectF());
+            QCOMPARE(s.plotLegendPositionCurrent, expected.toRectF());
+        } else if (field == "profileColor0")
+            QCOMPARE(s.profiles.at(0).color.rgba(), expected.toUInt());
+        else
+            QFAIL("unknown field");
+    }
+
+    void legendsNeverBothHidden()
+    {
+        settingStruct s = fullRecord();
+        s.showLegendSerial = s.showLegendDescription = false;
+        CFile().SaveSetting(&s);
+        settingStruct loaded = freshRecord();
+        CFile().LoadSetting(&loaded);
+        QVERIFY(loaded.showLegendSerial);
+        QVERIFY(!loaded.showLegendDescription);
+    }
+
+    void emptyStoreChangesOnlyTheVersion()
+    {
+        settingStruct before = fullRecord();
+        before.appVersion = "x";
+        settingStruct s = before;
+        CFile().LoadSetting(&s);
+        QVERIFY(s.appVersion.isEmpty());
+        s.appVersion = before.appVersion;
+        compareRecords(before, s);
+        QCOMPARE(s.plotLegendPosition, before.plotLegendPosition);
+    }
+
+    void damagedStoreChangesNothing()
+    {
+        QString path;
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            path = store->fileName();
+        }
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\x00\x01\xff[Settings\nappVersion\n=\xfe\xfe\n", 28));
+        f.close();
+        settingStruct before = fullRecord();
+        settingStruct s = before;
+        CFile().LoadSetting(&s);
+        QVERIFY(s.appVersion.isEmpty());
+        s.appVersion = before.appVersion;
+        compareRecords(before, s);
+    }
+
+    void legacyMigration_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("rewritten");
+        const int table[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("1.04.79 language %d", i) << "1.04.79" << i << table[i] << true;
+        QTest::newRow("1.04.79 language 10") << "1.04.79" << 10 << 10 << true;
+        QTest::newRow("1.04.79 language 11") << "1.04.79" << 11 << 11 << true;
+        QTest::newRow("1.04.79 language -1") << "1.04.79" << -1 << -1 << true;
+        QTest::newRow("trailing blank") << "1.04.79 " << 0 << 0 << false;
+        QTest::newRow("extra digit") << "1.04.790" << 0 << 0 << false;
+        QTest::newRow("other letter") << "1.04.7a" << 0 << 0 << false;
+        QTest::newRow("current version") << "1.26.01" << 0 << 0 << false;
+    }
+    void legacyMigration()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        QFETCH(bool, rewritten);
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->setValue("Settings/appVersion", version);
+            store->setValue("Settings/language", stored);
+        }
+        settingStruct s = freshRecord();
+        CFile().LoadSetting(&s);
+        QCOMPARE(s.language, expected);
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/appVersion").toString(), rewritten ? QString("1.26.01") : version);
+        if (rewritten) {
+            QCOMPARE(store->value("Settings/language").toInt(), expected);
+            // A second load finds the current version and remaps nothing.
+            settingStruct again = freshRecord();
+            CFile().LoadSetting(&again);
+            QCOMPARE(again.language, expected);
+        }
+    }
+
+    void sharedCopyOverridesNative()
+    {
+        const QString shared = testkit::root() + "/shared";
+        QDir().mkpath(shared);
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = 1;
+        s.filePathUA = shared;
+        s.flagCalAsFound = true;
+        s.calRepAutoSync = true;
+        CFile().SaveSetting(&s);
+        QVERIFY(QFile::exists(shared + "/.settings.ini"));
+        {
+            // Another computer saved to the shared copy: its values win.
+            QSettings copy(shared + "/.settings.ini", QSettings::IniFormat);
+            copy.setValue("Settings/HomePath", "/from/shared");
+            copy.setValue("Settings/language", 10);
+            copy.remove("Settings/flagCalAsFound");
+            copy.remove("Settings/filePathUA");
+        }
+        settingStruct loaded = freshRecord();
+        CFile().LoadSetting(&loaded);
+        QCOMPARE(loaded.HomePath, QString("/from/shared"));
+        QCOMPARE(loaded.language, 10);
+        QCOMPARE(loaded.flagCalAsFound, false);
+        QCOMPARE(loaded.calRepAutoSync, true);
+        QCOMPARE(loaded.filePathUA, shared);
+        QCOMPARE(loaded.modeRemoteFilePathUA, 1);
+    }
+
+    void sharedCopyAbsentOrEmptyChangesNothing()
+    {
+        const QString shared = testkit::root() + "/shared-empty";
+        QDir().mkpath(shared);
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = 1;
+        s.filePathUA = shared;
+        CFile().SaveSetting(&s);
+        QFile::remove(shared + "/.settings.ini");
+        settingStruct a = freshRecord();
+        CFile().LoadSetting(&a);
+        compareRecords(s, a);
+        // A copy without a version changes nothing either.
+        QSettings copy(shared + "/.settings.ini", QSettings::IniFormat);
+        copy.setValue("Settings/HomePath", "/ignored");
+        copy.sync();
+        settingStruct b = freshRecord();
+        CFile().LoadSetting(&b);
+        compareRecords(s, b);
+    }
+
+    void legacySharedCopyIsReadBeforeTheMigrationSave()
+    {
+        const QString shared = testkit::root() + "/shared-legacy";
+        QDir().mkpath(shared);
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->setValue("Settings/appVersion", "1.04.79");
+            store->setValue("Settings/language", 0);
+            store->setValue("Settings/modeRemoteFilePathUA", 1);
+            store->setValue("Settings/filePathUA", shared);
+            QSettings copy(shared + "/.settings.ini", QSettings::IniFormat);
+            copy.setValue("Settings/appVersion", "1.26.01");
+            copy.setValue("Settings/language", 2);
+            copy.setValue("Settings/HomePath", "/shared/home");
+            copy.setValue("Settings/modeRemoteFilePathUA", 1);
+        }
+        settingStruct s = freshRecord();
+        CFile().LoadSetting(&s);
+        QCOMPARE(s.HomePath, QString("/shared/home"));
+        QCOMPARE(s.language, 2);
+        QSettings copy(shared + "/.settings.ini", QSettings::IniFormat);
+        QCOMPARE(copy.value("Settings/HomePath").toString(), QString("/shared/home"));
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/appVersion").toString(), QString("1.26.01"));
+    }
+
+    void unwritableSharedFolderKeepsNativeStore()
+    {
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = 1;
+        s.filePathUA = testkit::root() + "/no/such/folder";
+        CFile().SaveSetting(&s);
+        QVERIFY(!QFileInfo::exists(s.filePathUA));
+        settingStruct loaded = freshRecord();
+        CFile().LoadSetting(&loaded);
+        compareRecords(s, loaded);
+
+        // A read-only shared folder (not testable as root, where every folder is writable).
+        const QString ro = testkit::root() + "/readonly";
+        QDir().mkpath(ro);
+        QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        s.filePathUA = ro;
+        CFile().SaveSetting(&s);
+        settingStruct again = freshRecord();
+        CFile().LoadSetting(&again);
+        QCOMPARE(again.HomePath, s.HomePath);
+        QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void deletedProfilesStayDeleted()
+    {
+        settingStruct s = fullRecord();
+        CFile().SaveSetting(&s);
+        s.profiles.removeLast();
+        CFile().SaveSetting(&s);
+        settingStruct a = freshRecord();
+        CFile().LoadSetting(&a);
+        QCOMPARE(a.profiles.size(), 1);
+        s.profiles.clear();
+        CFile().SaveSetting(&s);
+        settingStruct b = freshRecord();
+        CFile().LoadSetting(&b);
+        QVERIFY(b.profiles.isEmpty());
+        QScopedPointer<QSettings> store(nativeStore());
+        QVERIFY(!store->contains("Settings/profileName0"));
+    }
+
+    void templateButtonKeysAreDecimalFromZero()
+    {
+        settingStruct s = fullRecord();
+        CFile().SaveSetting(&s);
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/templateButtonText0").toString(), QString("Button 0"));
+        QCOMPARE(store->value("Settings/templateButtonText29").toString(), QString("Button 29"));
+        QVERIFY(!store->contains("Settings/templateButtonText00"));
+        QVERIFY(!store->contains("Settings/templateButtonText30"));
+        QCOMPARE(store->value("Settings/curveColor").toUInt() >> 24, 0xFFu);
+    }
+};
+BRELVANA_TEST(TestSettingsStore)
+#include "tst_settingsstore.moc"
