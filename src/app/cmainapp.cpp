@@ -148,8 +148,13 @@ QString CMainApp::ComposeHomePath(const settingStruct& s, const RecordingIdentit
 
 bool CMainApp::CurrentRecordingIdentity(RecordingIdentity* identity) const
 {
-    Q_UNUSED(identity);
-    return false;
+    if (currentLogger < 0 || currentLogger >= loggerList.size())
+        return false;
+    const loggerStruct& rec = loggerList.at(currentLogger);
+    identity->model = rec.strName;
+    identity->serial = rec.strSerial;
+    identity->description = rec.strDescription;
+    return true;
 }
 
 QString CMainApp::GetHomePath()

@@ -1,4 +1,5 @@
 #pragma once
+#include "loggerstruct.h"
 #include "settingstruct.h"
 
 #include <QByteArray>
@@ -50,6 +51,7 @@ public:
     CChamber* chamber = nullptr;
     SimpleCrypt* crypt = nullptr;
     CUserAdmin* userAdmin = nullptr;
+    QList<loggerStruct> loggerList;
     settingStruct setting;
     QString logPath;
     int currentLogger = -1;

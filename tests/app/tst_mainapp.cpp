@@ -1,5 +1,6 @@
 #include "appinfo.h"
 #include "brelvanatest.h"
+#include "storefixture.h"
 #include "ccal.h"
 #include "ccalreport.h"
 #include "cchamber.h"
@@ -17,11 +18,6 @@
 #include <QTimer>
 
 namespace {
-QSettings* nativeStore()
-{
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
-                         appinfo::kStoreApplication);
-}
 QDateTime storeModified()
 {
     QScopedPointer<QSettings> s(nativeStore());

@@ -1,5 +1,6 @@
 #include "appinfo.h"
 #include "brelvanatest.h"
+#include "storefixture.h"
 #include "cfile.h"
 #include "settingstruct.h"
 
@@ -8,12 +9,6 @@
 #include <QSettings>
 
 namespace {
-
-QSettings* nativeStore()
-{
-    return new QSettings(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
-                         appinfo::kStoreApplication);
-}
 
 // A record as the application object prepares it before loading.
 settingStruct freshRecord()
