@@ -352,6 +352,10 @@ bool Cv7LcdMu::LoadFromLogger(const QString& path)
     image.reassessmentEnd = 0;
     downloadDateTime = Clock::now();
     PatchStopTimeError();
+    // The whole recording, which a saved file keeps even with the reassessment bit set.
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
 
     if ((image.intTemp.alarm & 0x8000) && image.intTemp.calibCoef[0] >= 100.0f)
         EraseCalibrationSettings();

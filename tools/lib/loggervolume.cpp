@@ -1,0 +1,231 @@
+#include "loggervolume.h"
+
+#include "imagebuilder.h"
+#include "imagetext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtEndian>
+#include <QtMath>
+#include <cstring>
+
+namespace {
+constexpr char CommandFile[] = "CMD.TXT";
+
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+v7LcdMuRtccTimeDate clockRecord(const QDateTime& t)
+{
+    const QByteArray b = ImageBuilder(8).clock(0, t).bytes();
+    v7LcdMuRtccTimeDate r;
+    std::memcpy(&r, b.constData(), 8);
+    return r;
+}
+}  // namespace
+
+quint16 LoggerVolume::temperatureWord(double celsius)
+{
+    const int v = qRound(celsius * 100.0);
+    return static_cast<quint16>(v < 0 ? v + 16384 : v);
+}
+
+QVector<quint16> LoggerVolume::words(const Params& p)
+{
+    if (!p.rawWords.isEmpty())
+        return p.rawWords;
+    QVector<quint16> w;
+    const bool hum = p.model.endsWith('H');
+    for (int i = 0; i < p.temperatures.size(); ++i) {
+        w << temperatureWord(p.temperatures[i]);
+        if (hum)
+            w << static_cast<quint16>(qRound(p.humidities.value(i) * 100.0));
+    }
+    return w;
+}
+
+v7LcdMuImage LoggerVolume::image(const Params& p)
+{
+    v7LcdMuImage im;
+    std::memset(&im, 0, sizeof im);
+    im.header = 0xAA;
+    im.loggerType = 0x12;
+    im.hardware = p.hardware;
+    im.firmware = p.firmware;
+    im.tripMax = 0xFFFF;
+    const bool hum = p.model.endsWith('H');
+    quint32 status = 0x21002006u | v7LcdMuStatus::Prepared;
+    if (hum)
+        status = (status & ~v7LcdMuStatus::TempChannel) | v7LcdMuStatus::HumChannel;
+    const QVector<quint16> w = words(p);
+    if (p.stopped && !w.isEmpty())
+        status |= v7LcdMuStatus::Stopped;
+    im.status = status;
+    im.interval = p.interval;
+    im.activationEnergy = 83.14472f;
+    im.nbRec = static_cast<quint16>(w.size());
+    im.nbRecMax = static_cast<quint16>(qMax(p.capacityWords, w.size()));
+    im.sensor = 0x0004;
+    im.sensorHum = 0x0004;
+    const int perRec = hum ? 2 : 1;
+    if (!w.isEmpty()) {
+        im.recStartRtcc = clockRecord(p.start);
+        if (p.stopped)
+            im.recStopRtcc = clockRecord(p.start.addSecs(qint64(w.size() / perRec - 1) * p.interval));
+    }
+    auto channel = [](channelStruct& c, qint16 low, qint16 high, std::initializer_list<qint16> thresholds) {
+        c.rangeLow = low;
+        c.rangeHigh = high;
+        int i = 0;
+        for (qint16 t : thresholds) {
+            c.threshold[i] = t;
+            c.delayConsecutive[i] = 1;
+            c.delayCumulative[i] = 1;
+            ++i;
+        }
+        c.alarm = 0x0080;
+    };
+    channel(im.intTemp, -40, 80, {3200, 3000, 2000, 1800});
+    im.intTemp.flag = 0x23FF;
+    channel(im.intHum, 0, 100, {9000, 8000, 2000, 1000});
+    WriteImageText(im.strName, p.model.toLatin1());
+    WriteImageText(im.strSerial, p.serial.toLatin1());
+    WriteImageText(im.strDeviceDescription, "Demo logger");
+    im.vBatt = 300;
+    im.battResistance = 595;
+    im.pdf.graphHeight = 312;
+    im.pdf2.graphHeight = 310;
+    return im;
+}
+
+QByteArray LoggerVolume::dataFile(const v7LcdMuImage& image, const QVector<quint16>& words, int capacityWords)
+{
+    const int header = image.firmwareWord() >= 276 ? 1024 : 512;
+    QByteArray out(reinterpret_cast<const char*>(&image), int(sizeof image));
+    // An old logger's 512-byte header holds only the start of the image.
+    out.resize(header);
+    if (header > int(sizeof image))
+        std::memset(out.data() + sizeof image, 0xFF, header - sizeof image);
+    out.append(ImageBuilder::bigEndianWords(words));
+    if (capacityWords > words.size())
+        out.append(QByteArray(2 * (capacityWords - words.size()), char(0xFF)));
+    return out;
+}
+
+QByteArray LoggerVolume::liveLine(double temp, double hum, const QDateTime& clock)
+{
+    QByteArray t = QByteArray::number(temp, 'f', 2);
+    if (!t.startsWith('-'))
+        t.prepend('+');
+    // A temperature-only logger leaves the humidity out: a tab follows the marker.
+    const QByteArray h = qIsNaN(hum) ? QByteArray("\t") : QByteArray::number(hum, 'f', 2) + "%\t";
+    return t + "\xC2\xB0" "260C" + h + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
+}
+
+QByteArray LoggerVolume::loggerPdf(const QString& serial, const QDateTime& created)
+{
+    // Uncompressed, as the firmware rewrites its fields in place.
+    const QByteArray text = "BT /F1 12 Tf 50 780 Td (Serial Number: " + serial.toLatin1() +
+                            ") Tj 0 -20 Td (File Created at: " + created.toString("dd/MM/yyyy hh:mm:ss").toLatin1() +
+                            ") Tj ET";
+    QByteArray pdf = "%PDF-1.4\n";
+    QVector<int> offsets;
+    auto obj = [&](const QByteArray& body) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    obj("<< /Type /Catalog /Pages 2 0 R >>");
+    obj("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    obj("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>");
+    obj("<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream");
+    obj("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    const int xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (int o : offsets)
+        pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+QString LoggerVolume::layOut(const QString& root, const Params& p, QString* error)
+{
+    const QString folder = QDir(root).filePath(p.label);
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot create %1").arg(folder);
+        return QString();
+    }
+    const QString name = p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName;
+    const QString dataPath = QDir(folder).filePath(name);
+    const v7LcdMuImage im = image(p);
+    if (!writeWhole(dataPath, dataFile(im, words(p), p.capacityWords), error))
+        return QString();
+    QByteArray cmd = liveLine(p.liveTemp, p.liveHum, p.start);
+    cmd.append(QByteArray(64 - qMin(64, cmd.size()), ' '));
+    if (!writeWhole(QDir(folder).filePath(CommandFile), cmd, error))
+        return QString();
+    QString pdfName = name;
+    pdfName.replace(QRegularExpression("\\.[^.]*$"), ".PDF");
+    if (!writeWhole(QDir(folder).filePath(pdfName), loggerPdf(p.serial, p.start), error))
+        return QString();
+    return dataPath;
+}
+
+bool LoggerVolume::answerCommand(const QString& folder, const QDateTime& clock, double temp, double hum,
+                                 QString* command)
+{
+    QFile f(QDir(folder).filePath(CommandFile));
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray content = f.readAll();
+    const int end = content.indexOf("\r\n");
+    const QByteArray line = content.startsWith('.') && end > 0 ? content.left(end) : QByteArray();
+    if (command)
+        *command = QString::fromLatin1(line);
+    QDateTime reported = clock;
+    static const QRegularExpression setClock("^\\.31([0-9A-F]{14})$");
+    const QRegularExpressionMatch m = setClock.match(QString::fromLatin1(line));
+    if (m.hasMatch()) {
+        // hour, minute, second, weekday, day, month, year - 2000; binary, in hex digits.
+        int v[7];
+        for (int i = 0; i < 7; ++i)
+            v[i] = m.captured(1).mid(2 * i, 2).toInt(nullptr, 16);
+        reported = QDateTime(QDate(2000 + v[6], v[5], v[4]), QTime(v[0], v[1], v[2]));
+    }
+    if (line == ".2000") {
+        // Stop: the firmware closes the recording in its header.
+        const QDir dir(folder);
+        const QStringList data = dir.entryList({"*.VTD", "*.LRX"}, QDir::Files);
+        if (!data.isEmpty()) {
+            QFile d(dir.filePath(data.first()));
+            if (d.open(QIODevice::ReadWrite)) {
+                QByteArray head = d.read(12);
+                if (head.size() == 12) {
+                    quint32 status = qFromLittleEndian<quint32>(head.constData() + 8);
+                    status |= v7LcdMuStatus::Stopped;
+                    qToLittleEndian(status, head.data() + 8);
+                    d.seek(0);
+                    d.write(head);
+                }
+            }
+        }
+    }
+    // The live line goes over the start of the file; whatever lies beyond stays.
+    QByteArray live = liveLine(temp, hum, reported);
+    if (live.size() < content.size())
+        live.append(QByteArray(content.size() - live.size(), ' '));
+    f.seek(0);
+    return f.write(live) == live.size() && f.flush();
+}

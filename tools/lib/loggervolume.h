@@ -1,0 +1,58 @@
+#pragma once
+// Lays out the volume of a multi-sensor LCD logger as a real folder: the data file
+// (memory image as header, then the recorded words big-endian, unwritten words
+// 0xFFFF), "CMD.TXT" with a live line, and the logger's PDF. Plays the firmware's
+// side of "CMD.TXT": takes the command written over the start of the file and
+// writes the live line and the logger clock back.
+#include "v7lcdmuimage.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+class LoggerVolume
+{
+public:
+    struct Params
+    {
+        QString label = "v7LcdMu";   // volume folder name
+        QString model = "v7LcdMu";   // ends "H": temperature and humidity
+        QString serial = "A1234567";
+        QString fileName;            // default: serial + ".VTD"
+        quint8 hardware = 6;
+        quint8 firmware = 3;
+        quint32 interval = 60;
+        QDateTime start = QDateTime(QDate(2024, 3, 15), QTime(14, 45, 30));
+        bool stopped = true;         // status bit 6 with a valid stop time
+        QVector<double> temperatures;  // degrees C, one per sample
+        QVector<double> humidities;    // %RH, one per sample (humidity models)
+        QVector<quint16> rawWords;     // recorded words as they stand; replaces the samples
+        int capacityWords = 2048;      // data file room for words (nbRecMax)
+        double liveTemp = 21.5;
+        double liveHum = 45.2;
+    };
+
+    // The memory image a logger of those parameters keeps.
+    static v7LcdMuImage image(const Params& p);
+    // Recorded words for the samples (temperature words, humidity words interleaved).
+    static QVector<quint16> words(const Params& p);
+    // Temperature in degrees C as the standard sensor records it (hundredths, 14 bits).
+    static quint16 temperatureWord(double celsius);
+    // The data file: header (1,024 bytes from firmware word 276 on, else 512), words.
+    static QByteArray dataFile(const v7LcdMuImage& image, const QVector<quint16>& words, int capacityWords);
+
+    // Creates <root>/<label>/ with the data file, "CMD.TXT" and the logger PDF.
+    // Returns the data file's path, empty on failure.
+    static QString layOut(const QString& root, const Params& p, QString* error = nullptr);
+
+    // The live line the firmware writes: temperature, degree marker, humidity, clock.
+    static QByteArray liveLine(double temp, double hum, const QDateTime& clock);
+    // Answers the command written over the start of <folder>/CMD.TXT: a ".31" command
+    // sets the clock that is written back; ".2000" marks the data file stopped.
+    // clock is the logger time to report otherwise. False when the folder is no volume.
+    static bool answerCommand(const QString& folder, const QDateTime& clock, double temp, double hum,
+                              QString* command = nullptr);
+    // A one-page PDF with the fields the logger fills.
+    static QByteArray loggerPdf(const QString& serial, const QDateTime& created);
+};

@@ -1,0 +1,145 @@
+// Lays out simulated multi-sensor LCD logger volumes and plays the logger firmware's
+// side of their command file.
+//
+//   loggervolume demo <folder>                 one demo volume inside <folder>
+//   loggervolume make <folder> [options]       a volume from parameters
+//   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
+//   loggervolume play <volume> [--seconds N]   keep answering commands
+#include "loggervolume.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QtMath>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+QVector<double> numbers(const QString& list)
+{
+    QVector<double> out;
+    for (const QString& s : list.split(',', Qt::SkipEmptyParts))
+        out << s.toDouble();
+    return out;
+}
+
+QVector<quint16> hexWords(const QString& list)
+{
+    QVector<quint16> out;
+    for (const QString& s : list.split(',', Qt::SkipEmptyParts))
+        out << static_cast<quint16>(s.toUInt(nullptr, 16));
+    return out;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "loggervolume: %s\n", qPrintable(message));
+    return 1;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Simulated logger volumes");
+    parser.addHelpOption();
+    parser.addPositionalArgument("mode", "demo, make, answer or play");
+    parser.addPositionalArgument("folder", "folder that holds the volumes (demo, make) or the volume (answer, play)");
+    const QCommandLineOption label("label", "volume label", "label", "v7LcdMu");
+    const QCommandLineOption model("model", "model name", "model", "v7LcdMu");
+    const QCommandLineOption serial("serial", "serial number", "serial", "A1234567");
+    const QCommandLineOption file("file", "data file name", "name");
+    const QCommandLineOption hardware("hardware", "hardware version", "n", "6");
+    const QCommandLineOption firmware("firmware", "firmware version", "n", "3");
+    const QCommandLineOption interval("interval", "interval in seconds", "s", "60");
+    const QCommandLineOption start("start", "recording start, ISO date-time", "time");
+    const QCommandLineOption temps("temps", "temperatures in degrees C, comma-separated", "list");
+    const QCommandLineOption hums("hums", "humidities in %RH, comma-separated", "list");
+    const QCommandLineOption words("words", "raw recorded words in hex, comma-separated", "list");
+    const QCommandLineOption capacity("capacity", "room for words in the data file", "n", "2048");
+    const QCommandLineOption running("running", "the recording has not stopped");
+    const QCommandLineOption clock("clock", "logger clock to report, ISO date-time (default now)", "time");
+    const QCommandLineOption temp("temp", "live temperature", "t", "21.5");
+    const QCommandLineOption hum("hum", "live humidity (nan: none)", "h", "45.2");
+    const QCommandLineOption seconds("seconds", "how long to play", "s", "3600");
+    parser.addOptions({label, model, serial, file, hardware, firmware, interval, start, temps, hums, words, capacity,
+                       running, clock, temp, hum, seconds});
+    parser.process(app);
+    const QStringList pos = parser.positionalArguments();
+    if (pos.size() != 2)
+        parser.showHelp(2);
+    const QString mode = pos[0];
+    const QString folder = pos[1];
+
+    if (mode == "demo" || mode == "make") {
+        LoggerVolume::Params p;
+        if (mode == "demo") {
+            // A day of a humidity logger, one sample every 15 minutes.
+            p.model = "v7LcdMuH";
+            p.serial = "D0000001";
+            p.interval = 900;
+            p.start = QDateTime::currentDateTime().addDays(-1);
+            p.start.setTime(QTime(p.start.time().hour(), 0));
+            for (int i = 0; i < 96; ++i) {
+                p.temperatures << 5.0 + 3.0 * std::sin(i * M_PI / 48.0);
+                p.humidities << 55.0 + 10.0 * std::cos(i * M_PI / 48.0);
+            }
+        } else {
+            p.label = parser.value(label);
+            p.model = parser.value(model);
+            p.serial = parser.value(serial);
+            p.fileName = parser.value(file);
+            p.hardware = static_cast<quint8>(parser.value(hardware).toUInt());
+            p.firmware = static_cast<quint8>(parser.value(firmware).toUInt());
+            p.interval = parser.value(interval).toUInt();
+            if (parser.isSet(start))
+                p.start = QDateTime::fromString(parser.value(start), Qt::ISODate);
+            p.temperatures = numbers(parser.value(temps));
+            p.humidities = numbers(parser.value(hums));
+            p.rawWords = hexWords(parser.value(words));
+            p.capacityWords = parser.value(capacity).toInt();
+            p.stopped = !parser.isSet(running);
+        }
+        QString error;
+        const QString path = LoggerVolume::layOut(folder, p, &error);
+        if (path.isEmpty())
+            return fail(error);
+        std::printf("%s\n", qPrintable(path));
+        return 0;
+    }
+
+    if (mode == "answer" || mode == "play") {
+        if (!QDir(folder).exists())
+            return fail("no volume folder " + folder);
+        const double t = parser.value(temp).toDouble();
+        const double h = parser.value(hum) == "nan" ? qQNaN() : parser.value(hum).toDouble();
+        auto logClock = [&] {
+            return parser.isSet(clock) ? QDateTime::fromString(parser.value(clock), Qt::ISODate)
+                                       : QDateTime::currentDateTime();
+        };
+        if (mode == "answer") {
+            QString command;
+            if (!LoggerVolume::answerCommand(folder, logClock(), t, h, &command))
+                return fail("cannot answer in " + folder);
+            std::printf("%s\n", qPrintable(command));
+            return 0;
+        }
+        const qint64 until = QDateTime::currentMSecsSinceEpoch() + 1000 * parser.value(seconds).toLongLong();
+        while (QDateTime::currentMSecsSinceEpoch() < until) {
+            QFile f(QDir(folder).filePath("CMD.TXT"));
+            if (f.open(QIODevice::ReadOnly) && f.peek(1) == ".") {
+                f.close();
+                QString command;
+                LoggerVolume::answerCommand(folder, logClock(), t, h, &command);
+                std::printf("%s\n", qPrintable(command));
+                std::fflush(stdout);
+            }
+            QThread::msleep(100);
+        }
+        return 0;
+    }
+    return fail("unknown mode " + mode);
+}
