@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "cv7lcdmu.h"
+#include "filebytes.h"
 #include "imagetext.h"
 #include "loggervolume.h"
 
@@ -7,17 +8,6 @@
 #include <QFile>
 
 namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // A QString as the stream writes it: 32-bit byte count, UTF-16 big-endian.
 QByteArray streamString(const QString& s)

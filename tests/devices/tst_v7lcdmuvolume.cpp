@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "cv7lcdmu.h"
+#include "filebytes.h"
 #include "imagetext.h"
 #include "loggervolume.h"
 
@@ -8,18 +9,6 @@
 #include <QFile>
 
 namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 QByteArray imageBytes(const v7LcdMuImage& im)
 {
     return QByteArray(reinterpret_cast<const char*>(&im), int(sizeof im));
