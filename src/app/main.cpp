@@ -9,6 +9,8 @@ int main(int argc, char* argv[])
 {
     AddApplicationLibraryPaths();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The home page's web engine shares OpenGL contexts; it must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
     QTranslator* translator = new QTranslator();
