@@ -187,11 +187,8 @@ struct Row {
 QList<Row> parseTable(const char* table)
 {
     QList<Row> rows;
-    for (const QString& line : QString::fromUtf8(table).split('\n', Qt::SkipEmptyParts)) {
-        QStringList f = line.split('|');
-        for (QString& field : f)
-            field = field.trimmed();
-        Row row{f.value(0).trimmed(), f.value(1).trimmed(), f.value(2).trimmed(), f.value(3).trimmed(), {}};
+    for (const QStringList& f : splitTable(table)) {
+        Row row{f.value(0), f.value(1), f.value(2), f.value(3), {}};
         for (const QString& kv : f.value(4).split(';', Qt::SkipEmptyParts)) {
             const int eq = kv.indexOf('=');
             row.props.append({kv.left(eq), kv.mid(eq + 1)});
