@@ -484,6 +484,40 @@ private slots:
         CFile().LoadSetting(&again);
         QCOMPARE(again.HomePath, s.HomePath);
         QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        // A shared copy that cannot be written or read (a folder in its place),
+        // whoever runs the test.
+        const QString blocked = testkit::root() + "/blocked";
+        QDir().mkpath(blocked + "/.settings.ini");
+        s.filePathUA = blocked;
+        s.HomePath = "/after/block";
+        CFile().SaveSetting(&s);
+        QVERIFY(QFileInfo(blocked + "/.settings.ini").isDir());
+        settingStruct third = freshRecord();
+        CFile().LoadSetting(&third);
+        QCOMPARE(third.HomePath, QString("/after/block"));
+        QCOMPARE(third.filePathUA, blocked);
+    }
+
+    void unreadableNativeStoreChangesNothing()
+    {
+        QString path;
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            path = store->fileName();
+        }
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        settingStruct before = fullRecord();
+        settingStruct s = before;
+        CFile().LoadSetting(&s);
+        QVERIFY(s.appVersion.isEmpty());
+        s.appVersion = before.appVersion;
+        compareRecords(before, s);
+        // Saving fails quietly and loses nothing of the record.
+        CFile().SaveSetting(&s);
+        compareRecords(before, s);
+        QDir(path).removeRecursively();
     }
 
     void deletedProfilesStayDeleted()
