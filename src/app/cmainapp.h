@@ -23,6 +23,14 @@ class CChamber;
 class SimpleCrypt;
 class CUserAdmin;
 
+// One row of the CJK phrase code table: a translated label and its bytes in the
+// PDF font's encoding (GBK or Shift-JIS), without the terminating zero.
+struct chineseCodesStruct
+{
+    QString phrase;
+    QByteArray codes;
+};
+
 // Identity of a recording that can name a sub-folder of the home folder.
 struct RecordingIdentity {
     QString model;
@@ -99,6 +107,19 @@ public:
     double C2F(double value) const;
     double F2C(double value) const;
     int GetTypeFromLoggerFile(const QString& path);
+
+    // ---- CJK phrase code table and hex converters ----
+    QList<chineseCodesStruct> chineseCodes;
+    void InitChineseCodes();
+    void InitJapaneseCodes();
+    int PopulateChineseCodes(const QString& phrase, const QString& hexText);
+    static QString Convert2gb18030(const QString& hexText, QByteArray& out);
+    QString GetChineseCodes(const QString& text, QByteArray& out) const;
+    QString GetChineseStringCodes(const QString& text) const;
+    static int GetChineseStringCodesLength(const QByteArray& bytes);
+    static QString Convert2AsciiCode(const QString& text);
+    static QString Convert2AsciiCodeByte(const QString& text, QByteArray& out);
+    static QString ConvertCode2Ascii(const QString& hexText);
 
 public slots:
     void Timer();
