@@ -1,14 +1,42 @@
 #pragma once
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
-// Web download helper; hands every finished body to its receiver.
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+// Fetches one address with an HTTP GET and hands the whole body to its owner. Every
+// request ends in exactly one signal: DataReadyRead for a complete good reply,
+// DownloadFailed for a network error, an HTTP error status, an empty body or a time-out.
 class CDownloader : public QObject
 {
     Q_OBJECT
 public:
     explicit CDownloader(QObject* parent = nullptr);
 
+    void MakeRequest(const QString& address);
+    // Time allowed without progress before a transfer is given up (milliseconds).
+    void setTimeout(int ms) { timeoutMs = ms; }
+    int timeout() const { return timeoutMs; }
+
+    // The GET request every vendor-server exchange uses: TLS verification stays on
+    // (nothing here relaxes it) and a transfer that stalls ends after timeoutMs.
+    static QNetworkRequest ServerRequest(const QString& address, int timeoutMs);
+    // Empty when the finished reply is a good one; otherwise why it is not.
+    static QString ReplyFailure(QNetworkReply* reply);
+
 signals:
+    // The pointer designates the downloader's own buffer; read it during the call.
     void DataReadyRead(QByteArray* data);
+    void DownloadFailed(const QString& reason);
+
+public slots:
+    void Read(QNetworkReply* reply);
+
+private:
+    QByteArray buffer;
+    QNetworkAccessManager* manager;
+    int timeoutMs = 30000;
 };

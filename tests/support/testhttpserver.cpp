@@ -1,0 +1,109 @@
+#include "testhttpserver.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &TestHttpServer::onNewConnection);
+}
+
+TestHttpServer::~TestHttpServer() = default;
+
+bool TestHttpServer::start()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 TestHttpServer::port() const
+{
+    return m_server->serverPort();
+}
+
+QString TestHttpServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+void TestHttpServer::setReply(const QByteArray& path, const QByteArray& body, int status)
+{
+    Canned c;
+    c.status = status;
+    c.body = body;
+    m_replies.insert(path, c);
+}
+
+void TestHttpServer::setSilent(const QByteArray& path)
+{
+    Canned c;
+    c.silent = true;
+    m_replies.insert(path, c);
+}
+
+void TestHttpServer::clearReplies()
+{
+    m_replies.clear();
+}
+
+bool TestHttpServer::waitForRequests(int count, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_requests.size() < count && clock.elapsed() < ms)
+        QTest::qWait(10);
+    return m_requests.size() >= count;
+}
+
+void TestHttpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_pending.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void TestHttpServer::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray& data = m_pending[socket];
+    data += socket->readAll();
+    const int end = data.indexOf("\r\n\r\n");
+    if (end < 0)
+        return;  // the head is not complete yet
+
+    const QList<QByteArray> lines = data.left(end).split('\n');
+    data.clear();
+    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+    RecordedRequest request;
+    request.method = first.value(0);
+    request.target = first.value(1);
+    const int q = request.target.indexOf('?');
+    request.path = q < 0 ? request.target : request.target.left(q);
+    request.query = q < 0 ? QByteArray() : request.target.mid(q + 1);
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
+    m_requests.append(request);
+
+    Canned reply;
+    reply.status = 404;
+    reply.body = "<html><body><h1>Not Found</h1></body></html>";
+    if (m_replies.contains(request.path))
+        reply = m_replies.value(request.path);
+    if (reply.silent)
+        return;
+    const QByteArray reason = reply.status == 200 ? "OK" : reply.status == 404 ? "Not Found" : "Error";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason + "\r\n";
+    head += "Content-Type: text/plain; charset=utf-8\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head + reply.body);
+    socket->disconnectFromHost();
+}

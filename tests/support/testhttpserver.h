@@ -1,0 +1,61 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 for tests that talk to the vendor server: serves
+// canned replies by path and records every request it receives.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+struct RecordedRequest
+{
+    QByteArray method;
+    QByteArray target;  // path and query exactly as sent
+    QByteArray path;    // target up to "?"
+    QByteArray query;   // after "?", still percent-encoded
+    QHash<QByteArray, QByteArray> headers;  // lower-case names
+};
+
+class TestHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestHttpServer(QObject* parent = nullptr);
+    ~TestHttpServer() override;
+
+    // Listens on 127.0.0.1 on a free port.
+    bool start();
+    quint16 port() const;
+    // "http://127.0.0.1:<port>", the value to put in BRELVANA_SERVER.
+    QString baseUrl() const;
+
+    // Canned reply for a path (query ignored); a later call replaces it. Paths without
+    // a reply get 404 with a "Not Found" page.
+    void setReply(const QByteArray& path, const QByteArray& body, int status = 200);
+    // Requests for this path are read and recorded but never answered.
+    void setSilent(const QByteArray& path);
+    void clearReplies();
+
+    QList<RecordedRequest> requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+    // Runs the event loop until at least count requests arrived; false on time-out.
+    bool waitForRequests(int count, int ms = 5000);
+
+private:
+    struct Canned
+    {
+        int status = 200;
+        QByteArray body;
+        bool silent = false;
+    };
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+
+    QTcpServer* m_server;
+    QHash<QByteArray, Canned> m_replies;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+    QList<RecordedRequest> m_requests;
+};
