@@ -1,11 +1,12 @@
 #include "vendorlink.h"
 
+#include "vendorserver.h"
+
 #include <QLabel>
 
 QUrl VendorLink::server()
 {
-    const QByteArray env = qgetenv("BRELVANA_SERVER");
-    return QUrl(env.isEmpty() ? QStringLiteral(BRELVANA_DEFAULT_SERVER) : QString::fromUtf8(env));
+    return QUrl(VendorServer::address());
 }
 
 bool VendorLink::isSafeSerial(const QString& serial)
