@@ -74,7 +74,7 @@ int CPdfGraphScale::fahrenheitHundredths(int celsiusHundredths)
     return (celsiusHundredths / 100 * 9 / 5 + 32) * 100;
 }
 
-CPdfGraphScale::Histogram CPdfGraphScale::histogram(const QVector<double>& values, int first, int end,
+CPdfGraphScale::Histogram CPdfGraphScale::histogram(const QList<double>& values, int first, int end,
                                                     const Axis& axis, int barLength, bool noRecords,
                                                     const QString& unit)
 {

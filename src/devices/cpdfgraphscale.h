@@ -2,7 +2,7 @@
 // The value axis and the 24-bar histogram that the report writers draw beside the
 // graph of a logger recording, shared by the logger drivers.
 #include <QString>
-#include <QVector>
+#include <QList>
 
 class CPdfGraphScale
 {
@@ -33,6 +33,6 @@ public:
     };
     // Bars of half a division from the axis minimum; bar 0 and values outside the
     // axis are not counted. unit is appended to the range of the fullest bar.
-    static Histogram histogram(const QVector<double>& values, int first, int end, const Axis& axis,
+    static Histogram histogram(const QList<double>& values, int first, int end, const Axis& axis,
                                int barLength, bool noRecords, const QString& unit);
 };

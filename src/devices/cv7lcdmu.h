@@ -4,6 +4,7 @@
 // command file and keeps its recording files on the computer. Operations return
 // results and never show messages; the callers report.
 #include "firmwarestruct.h"
+#include "cpdffieldlocator.h"
 #include "loggerstruct.h"
 #include "tripstruct.h"
 #include "v7lcdmuimage.h"
@@ -112,6 +113,37 @@ public:
     bool UpgradeFirmware(const QString& path, quint8 hardware);
     // Why the last firmware operation failed; empty after a success.
     QString firmwareError;
+    // ---- logger PDF field location ----
+    quint32 SetPdfFileNameAndSize(const QString& path);
+    bool LocatePdfField(const QString& path);
+    bool ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width,
+                         quint16 from);
+    static QString ReplaceCharInText(const QString& text, const QString& escape, const QString& letter,
+                                     int limit);
+    QDateTime ExtractDateTimeFromPdf(const QString& dataFilePath) const;
+    // Interface language index (0 = Chinese) and the Chinese phrase codes of a label,
+    // given by the application object.
+    int pdfLanguage = 3;
+    CPdfFieldLocator::PhraseCodes pdfPhraseCodes;
+
+    // ---- logger PDF graph and histogram data (channel 0 temperature, 1 humidity) ----
+    void CalculateGraphPdf(int channel);
+    void CreateHistPdf(loggerStruct* log, int channel);
+    int GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int* minHeight, int* maxHeight);
+    int GetDataMinMaxForGraphMulti(loggerStruct* log, int column, int channel, int* minHeight,
+                                   int* maxHeight);
+    int GetLightDataMinMaxForGraph(loggerStruct* log, int column, int series, int* minHeight,
+                                   int* maxHeight);
+    QDateTime CalculateGraphDateTime(int label, int channel) const;
+    int Val2Graph(int value) const;
+    int Val2GraphBookmark(int value) const;
+    int Hum2Graph(int value) const;
+    int graphYMin = 0, graphYMax = 0, graphYStep = 0;
+    QDateTime pdfRangeStart[2], pdfRangeEnd[2];
+    double pdfRangeMax[2] = {0, 0}, pdfRangeMin[2] = {0, 0};  // degrees C or %RH
+    bool pdfRangeManual[2] = {false, false};
+    qint32 histBins[24] = {};
+    QString histMaxText, histRangeText;
 
     // Settings the driver reads. Until the application object carries the settings
     // record they live here; callers and tests set them.
@@ -160,6 +192,13 @@ public:
     QList<double> xDataBackup, yDataBackup;
 
 private:
+    // The manual time window of a channel as sample indexes; false when not in force.
+    bool pdfWindow(loggerStruct* log, int channel, int* first, int* last) const;
+    // Samples of a graph column: first index and further samples, for N columns.
+    bool graphColumn(loggerStruct* log, int column, int channel, int columns, bool window, int* start,
+                     int* per) const;
+    int graphMinMax(loggerStruct* log, int column, int channel, int columns, int height, int* minHeight,
+                    int* maxHeight);
     void clearTrips();
     // Byte offset of the first recorded word in rawData: the volume's header size
     // for a data file, 1,024 for a recording file.
