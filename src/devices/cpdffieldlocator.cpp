@@ -373,8 +373,9 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
     if (x < 0 && !special)
         return false;
     const int s = special ? r : x + placeholder.size();
+    // Labels that are their own width need no closing character after them.
     const int e = text->indexOf(close, s);
-    if (e < 0)
+    if (e < 0 && !labelWidth)
         return false;
 
     int w = 0;

@@ -59,8 +59,9 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool humid
     }
     const char digits[] = "0123456789ABC";
     for (int n = 0; n < 13; ++n) {
-        text(page, font, 40 + 40 * n, 420, QByteArray("GD") + digits[n] + placeholder(8));
-        text(page, font, 40 + 40 * n, 410, QByteArray("GT") + digits[n] + placeholder(8));
+        // Graph labels are as long as their width: "GD0xx008".
+        text(page, font, 40 + 40 * n, 420, QByteArray("GD") + digits[n] + "xx008");
+        text(page, font, 40 + 40 * n, 410, QByteArray("GT") + digits[n] + "xx008");
         if (!humidity || n <= 10)
             text(page, font, 20, 400 - 12 * n, QByteArray("GY") + digits[n]);
     }
