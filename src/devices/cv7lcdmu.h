@@ -3,8 +3,8 @@
 // and rewrites its data file, decodes its recording, talks to it through its
 // command file and keeps its recording files on the computer. Operations return
 // results and never show messages; the callers report.
-#include "firmwarestruct.h"
 #include "cpdffieldlocator.h"
+#include "firmwarestruct.h"
 #include "loggerstruct.h"
 #include "tripstruct.h"
 #include "v7lcdmuimage.h"
