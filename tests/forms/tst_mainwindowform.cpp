@@ -21,7 +21,8 @@
 
 namespace {
 
-// Widgets of the frame, the home page and the configure page: object name, class,
+// Widgets of the frame, the home page and the configure page (the alarm sub-tabs
+// are added by alarmPageRows): object name, class,
 // the widget it is shown in, its layout cell (see formprobe::cellOf) and key
 // properties "name=value;..." (see formprobe::property). Flags read "A+B".
 const char* const kWidgetTable = R"(
@@ -119,81 +120,6 @@ m_tabWidgetAlarm | QTabWidget | m_groupBoxConfAlarm | gridLayout_31 0,1 | sizePo
 m_tabIntTemp | QWidget | m_tabWidgetAlarm[0] | - |
 m_tabIntHum | QWidget | m_tabWidgetAlarm[1] | - |
 m_tabExtTemp | QWidget | m_tabWidgetAlarm[2] | - |
-gridLayout_3 | QGridLayout | m_tabIntTemp | - | spacing=6;margins=11,11,11,11;count=1
-gridLayout_30 | QGridLayout | gridLayout_3 | gridLayout_3 0,0 | spacing=6;margins=0,0,0,0;rowCount=5;columnCount=5;count=23
-label_41 | QLabel | m_tabIntTemp | gridLayout_30 0,1 | text=Value;textFormat=AutoText
-label_42 | QLabel | m_tabIntTemp | gridLayout_30 0,3 | text=Consecutive
-label_43 | QLabel | m_tabIntTemp | gridLayout_30 0,4 | text=Total
-m_checkBoxConfAlarm_IT_HH | QCheckBox | m_tabIntTemp | gridLayout_30 1,0 | text=Extra high;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IT_HH | QDoubleSpinBox | m_tabIntTemp | gridLayout_30 1,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IT_HH | QSlider | m_tabIntTemp | gridLayout_30 1,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=250;minimum=0;maximum=100;singleStep=10
-m_timeEditConfAlarmDelayIntTempHH | QDateTimeEdit | m_tabIntTemp | gridLayout_30 1,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalIntTempHH | QDateTimeEdit | m_tabIntTemp | gridLayout_30 1,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_IT_H | QCheckBox | m_tabIntTemp | gridLayout_30 2,0 | text=High;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IT_H | QDoubleSpinBox | m_tabIntTemp | gridLayout_30 2,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IT_H | QSlider | m_tabIntTemp | gridLayout_30 2,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=250;minimum=0;maximum=100;singleStep=1
-m_timeEditConfAlarmDelayIntTempH | QDateTimeEdit | m_tabIntTemp | gridLayout_30 2,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalIntTempH | QDateTimeEdit | m_tabIntTemp | gridLayout_30 2,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_IT_L | QCheckBox | m_tabIntTemp | gridLayout_30 3,0 | text=Low;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IT_L | QDoubleSpinBox | m_tabIntTemp | gridLayout_30 3,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IT_L | QSlider | m_tabIntTemp | gridLayout_30 3,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=250;minimum=0;maximum=100;singleStep=1
-m_timeEditConfAlarmDelayIntTempL | QDateTimeEdit | m_tabIntTemp | gridLayout_30 3,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalIntTempL | QDateTimeEdit | m_tabIntTemp | gridLayout_30 3,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_IT_LL | QCheckBox | m_tabIntTemp | gridLayout_30 4,0 | text=Extra low;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IT_LL | QDoubleSpinBox | m_tabIntTemp | gridLayout_30 4,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IT_LL | QSlider | m_tabIntTemp | gridLayout_30 4,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=250;minimum=0;maximum=100;singleStep=1
-m_timeEditConfAlarmDelayIntTempLL | QDateTimeEdit | m_tabIntTemp | gridLayout_30 4,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalIntTempLL | QDateTimeEdit | m_tabIntTemp | gridLayout_30 4,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-gridLayout_10 | QGridLayout | m_tabIntHum | - | spacing=6;margins=11,11,11,11;count=1
-gridLayout_11 | QGridLayout | gridLayout_10 | gridLayout_10 0,0 | spacing=6;margins=0,0,0,0;rowCount=5;columnCount=5;count=23
-label_8 | QLabel | m_tabIntHum | gridLayout_11 0,1 | text=Value;textFormat=AutoText
-label_9 | QLabel | m_tabIntHum | gridLayout_11 0,3 | text=Consecutive
-label_10 | QLabel | m_tabIntHum | gridLayout_11 0,4 | text=Total
-m_checkBoxConfAlarm_IH_HH | QCheckBox | m_tabIntHum | gridLayout_11 1,0 | text=Extra high;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IH_HH | QDoubleSpinBox | m_tabIntHum | gridLayout_11 1,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IH_HH | QSlider | m_tabIntHum | gridLayout_11 1,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=250;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayHumHH | QDateTimeEdit | m_tabIntHum | gridLayout_11 1,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalHumHH | QDateTimeEdit | m_tabIntHum | gridLayout_11 1,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_IH_H | QCheckBox | m_tabIntHum | gridLayout_11 2,0 | text=High;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IH_H | QDoubleSpinBox | m_tabIntHum | gridLayout_11 2,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IH_H | QSlider | m_tabIntHum | gridLayout_11 2,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=0;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayHumH | QDateTimeEdit | m_tabIntHum | gridLayout_11 2,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalHumH | QDateTimeEdit | m_tabIntHum | gridLayout_11 2,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_IH_L | QCheckBox | m_tabIntHum | gridLayout_11 3,0 | text=Low;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IH_L | QDoubleSpinBox | m_tabIntHum | gridLayout_11 3,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IH_L | QSlider | m_tabIntHum | gridLayout_11 3,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=0;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayHumL | QDateTimeEdit | m_tabIntHum | gridLayout_11 3,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalHumL | QDateTimeEdit | m_tabIntHum | gridLayout_11 3,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_IH_LL | QCheckBox | m_tabIntHum | gridLayout_11 4,0 | text=Extra low;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_IH_LL | QDoubleSpinBox | m_tabIntHum | gridLayout_11 4,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_IH_LL | QSlider | m_tabIntHum | gridLayout_11 4,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=0;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayHumLL | QDateTimeEdit | m_tabIntHum | gridLayout_11 4,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalHumLL | QDateTimeEdit | m_tabIntHum | gridLayout_11 4,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-gridLayout_12 | QGridLayout | m_tabExtTemp | - | spacing=6;margins=11,11,11,11;count=1
-gridLayout_6 | QGridLayout | gridLayout_12 | gridLayout_12 0,0 | spacing=6;margins=0,0,0,0;rowCount=5;columnCount=5;count=23
-label_11 | QLabel | m_tabExtTemp | gridLayout_6 0,1 | text=Value;textFormat=AutoText
-label_12 | QLabel | m_tabExtTemp | gridLayout_6 0,3 | text=Consecutive
-label_13 | QLabel | m_tabExtTemp | gridLayout_6 0,4 | text=Total
-m_checkBoxConfAlarm_ET_HH | QCheckBox | m_tabExtTemp | gridLayout_6 1,0 | text=Extra high;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_ET_HH | QDoubleSpinBox | m_tabExtTemp | gridLayout_6 1,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_ET_HH | QSlider | m_tabExtTemp | gridLayout_6 1,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=250;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayExtTempHH | QDateTimeEdit | m_tabExtTemp | gridLayout_6 1,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalExtTempHH | QDateTimeEdit | m_tabExtTemp | gridLayout_6 1,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_ET_H | QCheckBox | m_tabExtTemp | gridLayout_6 2,0 | text=High;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_ET_H | QDoubleSpinBox | m_tabExtTemp | gridLayout_6 2,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_ET_H | QSlider | m_tabExtTemp | gridLayout_6 2,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=0;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayExtTempH | QDateTimeEdit | m_tabExtTemp | gridLayout_6 2,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalExtTempH | QDateTimeEdit | m_tabExtTemp | gridLayout_6 2,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_ET_L | QCheckBox | m_tabExtTemp | gridLayout_6 3,0 | text=Low;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_ET_L | QDoubleSpinBox | m_tabExtTemp | gridLayout_6 3,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_ET_L | QSlider | m_tabExtTemp | gridLayout_6 3,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=0;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayExtTempL | QDateTimeEdit | m_tabExtTemp | gridLayout_6 3,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalExtTempL | QDateTimeEdit | m_tabExtTemp | gridLayout_6 3,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_checkBoxConfAlarm_ET_LL | QCheckBox | m_tabExtTemp | gridLayout_6 4,0 | text=Extra low;minimumWidth=128;layoutDirection=RightToLeft;checked=false
-m_spinBoxConfAlarm_ET_LL | QDoubleSpinBox | m_tabExtTemp | gridLayout_6 4,1 | decimals=1;singleStep=0.1;value=0
-m_horizontalSlider_ET_LL | QSlider | m_tabExtTemp | gridLayout_6 4,2 | orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;sizePolicy=Expanding/Fixed;minimumWidth=0;minimum=0;maximum=99;singleStep=1
-m_timeEditConfAlarmDelayExtTempLL | QDateTimeEdit | m_tabExtTemp | gridLayout_6 4,3 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
-m_timeEditConfAlarmTotalExtTempLL | QDateTimeEdit | m_tabExtTemp | gridLayout_6 4,4 | alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00
 m_gridLayoutConfigurationLedLcd | QGridLayout | gridLayout_31 | gridLayout_31 1,1 | spacing=6;margins=0,0,0,0;rowCount=14;columnCount=9
 m_dateTimeEditConfStartTime | QDateTimeEdit | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 1,2 1x3 | displayFormat=dd/MM/yyyy hh:mm;sizePolicy=Expanding/Maximum;minimumWidth=155;alignment=AlignCenter;buttonSymbols=UpDownArrows;calendarPopup=true
 m_checkBoxConfStartTempDelay | QLabel | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 4,0 | text=with delay;sizePolicy=Minimum/Preferred;alignment=AlignTrailing+AlignVCenter
@@ -305,10 +231,10 @@ m_actionHelp_v7LcdMuC_RTD | v7LcdMuC RTD | | v7LcdMuC RTD | none |
 m_actionCheckForUpdates | Check for updates | | Check for updates | none |
 )";
 
-QList<QStringList> splitTable(const char* table)
+QList<QStringList> splitTable(const QString& table)
 {
     QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(table).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : table.split('\n', Qt::SkipEmptyParts)) {
         QStringList f = line.split('|');
         for (QString& field : f)
             field = field.trimmed();
@@ -345,12 +271,58 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The three alarm sub-tabs share one pattern: a page grid holding an inner grid of
+// a header row and one row per level (check box, value, slider, two delays).
+QString alarmPageRows()
+{
+    struct Page {
+        const char *page, *channel, *word, *pageGrid, *innerGrid, *value, *consecutive, *total;
+    };
+    const Page pages[] = {
+        {"m_tabIntTemp", "IT", "IntTemp", "gridLayout_3", "gridLayout_30", "label_41", "label_42", "label_43"},
+        {"m_tabIntHum", "IH", "Hum", "gridLayout_10", "gridLayout_11", "label_8", "label_9", "label_10"},
+        {"m_tabExtTemp", "ET", "ExtTemp", "gridLayout_12", "gridLayout_6", "label_11", "label_12", "label_13"},
+    };
+    const QStringList levels{"HH", "H", "L", "LL"};
+    const QStringList captions{"Extra high", "High", "Low", "Extra low"};
+    QStringList rows;
+    for (const Page& p : pages) {
+        auto row = [&](const QString& name, const QString& cls, const QString& cell, const QString& props) {
+            rows << QStringList{name, cls, p.page, QString(p.innerGrid) + " " + cell, props}.join(" | ");
+        };
+        rows << QString("%1 | QGridLayout | %2 | - | spacing=6;margins=11,11,11,11;count=1").arg(p.pageGrid, p.page)
+             << QString("%1 | QGridLayout | %2 | %2 0,0 | spacing=6;margins=0,0,0,0;rowCount=5;columnCount=5;count=23")
+                    .arg(p.innerGrid, p.pageGrid);
+        row(p.value, "QLabel", "0,1", "text=Value");
+        row(p.consecutive, "QLabel", "0,3", "text=Consecutive");
+        row(p.total, "QLabel", "0,4", "text=Total");
+        const QString ch = p.channel;
+        for (int i = 0; i < 4; ++i) {
+            const QString lv = levels.at(i), r = QString::number(i + 1);
+            const bool wide = ch == "IT" || lv == "HH";
+            row("m_checkBoxConfAlarm_" + ch + "_" + lv, "QCheckBox", r + ",0",
+                "text=" + captions.at(i) + ";minimumWidth=128;layoutDirection=RightToLeft;checked=false");
+            row("m_spinBoxConfAlarm_" + ch + "_" + lv, "QDoubleSpinBox", r + ",1", "decimals=1;singleStep=0.1;value=0");
+            row("m_horizontalSlider_" + ch + "_" + lv, "QSlider", r + ",2",
+                QString("orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;"
+                        "sizePolicy=Expanding/Fixed;minimumWidth=%1;minimum=0;maximum=%2;singleStep=%3")
+                    .arg(wide ? 250 : 0)
+                    .arg(ch == "IT" ? 100 : 99)
+                    .arg(ch == "IT" && lv == "HH" ? 10 : 1));
+            const QString edit = "alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00";
+            row(QString("m_timeEditConfAlarmDelay%1%2").arg(p.word, lv), "QDateTimeEdit", r + ",3", edit);
+            row(QString("m_timeEditConfAlarmTotal%1%2").arg(p.word, lv), "QDateTimeEdit", r + ",4", edit);
+        }
+    }
+    return rows.join('\n');
+}
+
 struct Row {
     QString name, cls, place, cell;
     QList<QPair<QString, QString>> props;
 };
 
-QList<Row> parseTable(const char* table)
+QList<Row> parseTable(const QString& table)
 {
     QList<Row> rows;
     for (const QStringList& f : splitTable(table)) {
@@ -679,7 +651,7 @@ private slots:
     void widgets_data()
     {
         QTest::addColumn<Row>("row");
-        for (const Row& row : parseTable(kWidgetTable))
+        for (const Row& row : parseTable(QString::fromUtf8(kWidgetTable) + alarmPageRows()))
             QTest::newRow(qPrintable(row.name)) << row;
     }
     void widgets()
