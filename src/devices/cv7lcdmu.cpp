@@ -7,6 +7,11 @@
 #include "imagetext.h"
 #include "loggervolumes.h"
 #include "uncachedfile.h"
+#include "vendorlink.h"
+#include "mainwindow.h"
+#include "cuseradmin.h"
+#include "cproduction.h"
+#include "cmainapp.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -17,6 +22,7 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 class CMainApp;
@@ -1184,4 +1190,272 @@ void Cv7LcdMu::CreateHistPdf(loggerStruct* log, int channel)
     std::copy(std::begin(h.bins), std::end(h.bins), std::begin(histBins));
     histMaxText = h.maxText;
     histRangeText = h.rangeText;
+}
+
+// ---------------------------------------------------------------------------
+// Configuration tab: display, read-back, preparation, templates, links
+
+namespace {
+
+// Bits of the sensor, alarm and LCD configuration words used by the tab.
+constexpr quint16 SensorStsExt = 1u << 6;
+constexpr quint16 AlarmUserOffset = 1u << 4;
+constexpr quint16 AlarmStatementOfAccuracy = 1u << 5;
+constexpr quint16 AlarmWritten = 1u << 7;
+constexpr quint16 AlarmRawCounts = 1u << 14;
+constexpr quint16 AlarmCalibrated = 1u << 15;
+constexpr quint16 FlagDisplayNotAlwaysOn = 1u << 11;
+
+// Temperature polynomial of the first hardware, c0 to c6.
+const float kDefaultPolynomial[7] = {132.51648f,     -0.029062392f,   3.1042023e-06f, -4.8798233e-11f,
+                                     -2.6611759e-14f, 2.4241109e-18f, -6.6138332e-23f};
+
+[[maybe_unused]] const QDate kDurationOrigin(2000, 1, 1);
+
+// A delay of `seconds` shown in a time editor: the time of day only, on the zero-duration date.
+[[maybe_unused]] QDateTime timeOfDay(qint64 seconds)
+{
+    const qint64 s = ((seconds % 86400) + 86400) % 86400;
+    return QDateTime(kDurationOrigin, QTime(0, 0).addSecs(static_cast<int>(s)));
+}
+
+// Hundredths stored in a signed 16-bit field, truncated toward zero. The small nudge keeps
+// values such as 89.6 °F (exactly 32 °C) from losing a hundredth to binary rounding.
+[[maybe_unused]] qint16 toHundredths(double v)
+{
+    double h = v * 100.0;
+    h += h >= 0 ? 1e-6 : -1e-6;
+    h = std::trunc(h);
+    return static_cast<qint16>(qBound(-32768.0, h, 32767.0));
+}
+
+bool endsWithAny(const QString& text, std::initializer_list<const char*> endings)
+{
+    for (const char* e : endings)
+        if (text.endsWith(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+[[maybe_unused]] bool containsAny(const QString& text, std::initializer_list<const char*> parts)
+{
+    for (const char* p : parts)
+        if (text.contains(QLatin1String(p)))
+            return true;
+    return false;
+}
+
+void setBit(LeU32& word, quint32 bit, bool on)
+{
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+void setBit(LeU16& word, quint16 bit, bool on)
+{
+    word = on ? quint16(word | bit) : quint16(word & ~bit);
+}
+
+QString latin1Text(const char* field, int size)
+{
+    const int len = static_cast<int>(qstrnlen(field, static_cast<uint>(size)));
+    return QString::fromLatin1(field, len);
+}
+
+}  // namespace
+
+bool Cv7LcdMu::celsiusMode() const
+{
+    return settings.modeCelsius;
+}
+
+int Cv7LcdMu::languageIndex() const
+{
+    return mainApp ? mainApp->setting.language : 0;
+}
+
+MainWindow* Cv7LcdMu::mainWindow() const
+{
+    return mainApp ? qobject_cast<MainWindow*>(mainApp->parent()) : nullptr;
+}
+
+int Cv7LcdMu::productionStep() const
+{
+    return mainApp && mainApp->production ? mainApp->production->CurrentStep() : 0;
+}
+
+QString Cv7LcdMu::loggedUserShortName() const
+{
+    return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
+}
+
+QString Cv7LcdMu::CalculateDurationMax(int interval, int wordsPerRecord)
+{
+    qint32 seconds = static_cast<qint32>(static_cast<quint32>(interval) * image.nbRecMax);
+    if (wordsPerRecord != 0)
+        seconds /= wordsPerRecord;
+    QString text = Sec2TimeControl(seconds).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+    if (languageIndex() == 2 && !text.isEmpty())
+        text[text.size() - 1] = QLatin1Char('s');
+    text += QStringLiteral(" max.)");
+    text.remove(0, 1);
+    return QStringLiteral("(=") + text;
+}
+
+int Cv7LcdMu::GetNbSensor() const
+{
+    return static_cast<int>(WordsPerRecord(image.status));
+}
+
+void Cv7LcdMu::PrepareLogger(loggerStruct* log)
+{
+    Cv7LcdMu* driver = log->m_v7LcdMu ? log->m_v7LcdMu : this;
+    v7LcdMuImage& im = driver->image;
+    static const settingStruct defaults;
+    const settingStruct& s = mainApp ? mainApp->setting : defaults;
+
+    // 1. A fresh recording: run flags and counts cleared.
+    im.status |= v7LcdMuStatus::Prepared;
+    im.status &= ~(quint32(1u << 0) | v7LcdMuStatus::Stopped | quint32(1u << 7) | 0x00FF0000u);
+    im.nbRec = 0;
+    im.prepareClear = 0;
+
+    // 2. Triggered alarms and statistics.
+    im.intTemp.alarm &= quint16(~0x0F00u);
+    im.intTemp.max = qint16(im.intTemp.rangeLow);
+    im.intTemp.avg = qint16(0);
+    im.intTemp.min = qint16(im.intTemp.rangeHigh);
+    im.intHum.alarm &= quint16(~0x0F00u);
+    im.intHum.max = qint16(0);
+    im.intHum.min = qint16(0);
+    im.intHum.avg = qint16(0);
+
+    // 3.-5. PDF size and the settings the logger uses for its own reports.
+    im.pdfSize = driver->pdfFileSize;
+    setBit(im.status, v7LcdMuStatus::Fahrenheit, !celsiusMode());
+    static const char separators[] = {'\t', ';', ',', ' '};
+    im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
+    im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
+    im.activationEnergy = float(s.mktActivationEvergy);
+    im.intTemp.language = quint8(s.language);
+    im.intTemp.startButtonDelay = quint8(s.startButtonDelay);
+
+    // 6.
+    if (im.setting308 == 0)
+        im.setting308 = quint16(3600);
+
+    // 7.-8. Default polynomial of the first hardware's firmwares.
+    const quint16 v = quint16(im.hardware | (im.firmware << 8));
+    const bool firstHardware = im.hardware == 1;
+    if (v < 0x1701 && v != 0x0F01 && firstHardware) {
+        for (int i = 0; i < 7; ++i)
+            im.intTemp.calibCoef[i] = kDefaultPolynomial[i];
+        im.intTemp.alarm |= AlarmCalibrated;
+    }
+    if (v >= 0x1701 && firstHardware && (im.intTemp.alarm & AlarmCalibrated) &&
+        float(im.intTemp.calibCoef[0]) == kDefaultPolynomial[0])
+        setBit(im.intTemp.alarm, AlarmCalibrated, false);
+    setBit(im.intTemp.alarm, AlarmRawCounts, s.flagRawData);
+    if (v < 0x1701 && firstHardware)
+        setBit(im.intTemp.alarm, AlarmCalibrated, !s.flagRawData);
+
+    // 9. Display forced on.
+    setBit(im.status, v7LcdMuStatus::LcdForcedOn, s.flagForceLcdOn);
+    if (endsWithAny(log->strName, {"E", "ET", "K1", "C", "KB", "-D"}))
+        im.status |= v7LcdMuStatus::LcdForcedOn;
+
+    // 10. Who prepared the logger, and when (at most 10 characters).
+    WriteImageText(im.strName1, loggedUserShortName().left(11).toLatin1());
+    im.strName1[10] = 0;
+    const QDate today = Clock::now().date();
+    im.userDate[0] = quint8(today.day());
+    im.userDate[1] = quint8(today.month());
+    im.userDate[2] = quint8(today.year() - 2000);
+
+    // 11.
+    im.reserved596[2] = 0x00;
+    im.reserved596[3] = 0x00;
+    im.reserved596[4] = 0xF0;
+    im.reserved596[5] = 0x00;
+
+    // 12. Logger options of the newer hardware.
+    setBit(im.status2, quint32(1u << 3), false);
+    setBit(im.status2, quint32(1u << 4), im.hardware >= 6 && im.firmware >= 3 && (s.loggerStatus & 0x2));
+}
+
+bool Cv7LcdMu::LoadTemplate(const QString& path)
+{
+    // Read the template apart first: an unreadable file, or one made for another
+    // model, leaves this logger's image untouched.
+    Cv7LcdMu probe;
+    probe.mainApp = mainApp;
+    probe.settings = settings;
+    if (!probe.LoadLoggerFile(path, false))
+        return false;
+    const QByteArray ownModel = ReadImageText(image.strName);
+    if (probe.image.header != image.header || probe.image.loggerType != image.loggerType ||
+        ReadImageText(probe.image.strName) != ownModel)
+        return false;
+
+    // 1. What stays of the logger itself.
+    const v7LcdMuImage logger = image;
+    const bool keepSerial = !ReadImageText(logger.strSerial).endsWith("000000");
+    const bool keepPoints = ownModel.endsWith("EL");
+
+    // 2.
+    if (!LoadLoggerFile(path, false)) {
+        image = logger;
+        return false;
+    }
+
+    // 3. Identity, firmware and calibration written back.
+    image.header = logger.header;
+    image.loggerType = logger.loggerType;
+    image.hardware = logger.hardware;
+    image.firmware = logger.firmware;
+    image.firmwareLetter = logger.firmwareLetter;
+    if (keepSerial)
+        std::memcpy(image.strSerial, logger.strSerial, sizeof image.strSerial);
+    image.intTemp.alarm = quint16((image.intTemp.alarm & 0x4F9F) | (logger.intTemp.alarm & 0xB060));
+    image.intHum.alarm = quint16((image.intHum.alarm & 0x4F9F) | (logger.intHum.alarm & 0xB060));
+    std::memcpy(image.intTemp.calibCoef, logger.intTemp.calibCoef, sizeof image.intTemp.calibCoef);
+    image.intHum.calibCoef[0] = logger.intHum.calibCoef[0];
+    image.intHum.calibCoef[1] = logger.intHum.calibCoef[1];
+    std::memcpy(image.calDate, logger.calDate, sizeof image.calDate);
+    std::memcpy(image.calDueDate, logger.calDueDate, sizeof image.calDueDate);
+    if (keepPoints)
+        std::memcpy(&image.pdf2, &logger.pdf2, sizeof(v7LcdMuCalTable));
+
+    // 4.-5. The template's reassessment and recorded words are not this logger's.
+    setBit(image.status2, v7LcdMuStatus2::ReassessmentEnable, false);
+    image.reassessmentStart = quint16(0);
+    image.reassessmentEnd = quint16(0);
+    image.nbRec = quint16(0);
+    return true;
+}
+
+QString Cv7LcdMu::GetSensorInfo() const
+{
+    struct Line
+    {
+        quint16 bit;
+        const char* label;
+        const char* sensor;
+        const char* range;
+    };
+    static const Line lines[] = {
+        {1u << 2, "Temperature Int.:", "STS40 - Accuracy:\u00b10.2\u00b0C", "Range:-40 +80\u00b0C"},
+        {1u << 6, "Temperature Ext.:", "STS40 - Accuracy:\u00b10.2\u00b0C", "Range:-40 +130\u00b0C"},
+        {1u << 3, "Temperature Int.:", "SHT40 - Accuracy:\u00b10.2\u00b0C\t\t", "Range:-40 +80\u00b0C"},
+        {1u << 3, "Humidity Int.:", "SHT40 - Accuracy:\u00b11.8%R.H.", "Range:0 +100%"},
+        {1u << 0, "Temperature Int.:", "NTC - Accuracy:\u00b10.3\u00b0C", "Range:-40 +80\u00b0C"},
+        {1u << 1, "Temperature Ext.:", "NTC - Accuracy:\u00b10.3\u00b0C", "Range:-40 +130\u00b0C"},
+        {1u << 4, "Temperature Ext.:", "RTD - Accuracy:\u00b10.5\u00b0C", "Range:-200 +200\u00b0C"},
+    };
+    QString text = latin1Text(image.strName, sizeof image.strName);
+    const quint16 sensor = image.sensor;
+    for (const Line& l : lines)
+        if (sensor & l.bit)
+            text += QStringLiteral("\r\n") + QString::fromUtf8(l.label) + QLatin1Char('\t') +
+                    QString::fromUtf8(l.sensor) + QLatin1Char('\t') + QString::fromUtf8(l.range);
+    return text;
 }

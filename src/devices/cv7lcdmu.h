@@ -17,6 +17,10 @@
 #include <QStringList>
 
 class CMainApp;
+class MainWindow;
+namespace Ui {
+class MainWindow;
+}
 
 class Cv7LcdMu : public QObject
 {
@@ -191,6 +195,20 @@ public:
     double f0Value = 0;
     QList<double> xDataBackup, yDataBackup;
 
+    // ---- configuration tab: display, read-back, preparation, templates, links ----
+    void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
+    QString CalculateDurationMax(int interval, int wordsPerRecord);
+    int GetNbSensor() const;
+    void PopulateLogFromControls(Ui::MainWindow* ui, int ignored);
+    void PrepareLogger(loggerStruct* log);
+    // Takes a saved configuration into the image, keeping this logger's identity and
+    // calibration. False, with nothing changed, for an unreadable file or another model.
+    bool LoadTemplate(const QString& path);
+    void UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log);
+    void UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log);
+    QString GetSensorInfo() const;
+    QString stopDelayText;  // recording duration as last shown or read from the tab
+
 private:
     // The manual time window of a channel as sample indexes; false when not in force.
     bool pdfWindow(loggerStruct* log, int channel, int* first, int* last) const;
@@ -199,6 +217,12 @@ private:
                      int* per) const;
     int graphMinMax(loggerStruct* log, int column, int channel, int columns, int height, int* minHeight,
                     int* maxHeight);
+    // What the configuration tab reads of the application object.
+    bool celsiusMode() const;
+    int languageIndex() const;
+    MainWindow* mainWindow() const;
+    int productionStep() const;
+    QString loggedUserShortName() const;
     void clearTrips();
     // Byte offset of the first recorded word in rawData: the volume's header size
     // for a data file, 1,024 for a recording file.

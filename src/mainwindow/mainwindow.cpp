@@ -5,6 +5,8 @@
 #include "csettings.h"
 #include "ui_mainwindow.h"
 
+#include <QListWidget>
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     ui->setupUi(this);
@@ -36,3 +38,20 @@ void MainWindow::ApplyFactoryDefaultsIfNeeded()
 }
 
 void MainWindow::SetArg(const QString& path) { argPath = path; }
+
+void MainWindow::SetTextCalInfo(const QString& line)
+{
+    // The list belongs to the calibration tab; without it there is nothing to show.
+    QListWidget* list = findChild<QListWidget*>(QStringLiteral("m_listWidgetCalInfo"));
+    if (!list)
+        return;
+    if (line.isEmpty())
+        list->clear();
+    else
+        list->addItem(line);
+}
+
+void MainWindow::UpdateCalTable()
+{
+    // The calibration tab draws its points table itself; nothing else to refresh here.
+}

@@ -17,6 +17,14 @@ public:
     // Keeps the file named on the command line.
     void SetArg(const QString& path);
 
+    // ---- hooks of the logger drivers' configuration display ----
+    // Raised while a driver sets the reassessment editors, whose handlers then do nothing.
+    bool flagUpdateGuard = false;
+    // Appends a line to the calibration information list; an empty line clears it.
+    void SetTextCalInfo(const QString& line);
+    // Redraws the calibration points table from the settings' calibration table.
+    void UpdateCalTable();
+
     Ui::MainWindow* ui;
     CMainApp* mainApp;
     QString argPath;

@@ -25,6 +25,21 @@ QString CUserAdmin::AuditFilePath(const QDate& day) const
 
 QString CUserAdmin::LoggedUserFullName() const { return QString(); }
 
+QString CUserAdmin::LoggedUserShortName() const
+{
+    return loggedUser < 0 ? QString() : ShortName(LoggedUserFullName());
+}
+
+QString CUserAdmin::ShortName(const QString& fullName)
+{
+    const QStringList words = fullName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return QString();
+    if (words.size() == 1)
+        return words.first();
+    return words.first().left(1) + QLatin1Char('.') + words.last();
+}
+
 int CUserAdmin::UpdateTimeOut()
 {
     countdownSeconds = timeOutMinutes * 60;

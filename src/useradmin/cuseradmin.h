@@ -16,6 +16,10 @@ public:
     QString ReadAudit(const QDate& day) const;
     QString AuditFilePath(const QDate& day) const;
     QString LoggedUserFullName() const;
+    // First letter of the first name, "." and the last name of the logged-in user;
+    // empty while nobody is logged in.
+    QString LoggedUserShortName() const;
+    static QString ShortName(const QString& fullName);
     int UpdateTimeOut();
 
     QString userFolder;
