@@ -1,5 +1,7 @@
 #include "cpdffieldlocator.h"
 
+#include "cmainapp.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -329,23 +331,6 @@ quint32 CPdfFieldLocator::fileSize(const QString& path)
     return info.exists() ? quint32(info.size()) : 0;
 }
 
-QString CPdfFieldLocator::toHexCodes(const QString& text)
-{
-    QString hex;
-    for (const QChar c : text)
-        hex += c.unicode() > 255 ? QStringLiteral("00")
-                                 : QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-    return hex;
-}
-
-QString CPdfFieldLocator::fromHexCodes(const QString& hex)
-{
-    QString text;
-    for (int i = 0; i + 1 < hex.size(); i += 2)
-        text += QChar(hex.midRef(i, 2).toUShort(nullptr, 16));
-    return text;
-}
-
 bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16* position,
                                     quint8* width, int from) const
 {
@@ -354,7 +339,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
     const bool tailWidth = startsWithAny(label, {"HMax", "HRange", "ALR"});
     const bool special = labelWidth || tailWidth;
     const bool atLabel = special || startsWithAny(label, {"GD", "GT"});
-    const QString placeholder = chinese ? toHexCodes(QStringLiteral("xx")) : QStringLiteral("xx");
+    const QString placeholder = chinese ? CMainApp::Convert2AsciiCode(QStringLiteral("xx")) : QStringLiteral("xx");
     const QChar close = chinese ? QLatin1Char('>') : QLatin1Char(')');
 
     int r = -1;
@@ -363,7 +348,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
         if (!codes.isEmpty() && codes != QLatin1String(">NoStr<"))
             r = text->indexOf(codes, from);
         if (r < 0)
-            r = text->indexOf(toHexCodes(label), from);
+            r = text->indexOf(CMainApp::Convert2AsciiCode(label), from);
     }
     if (r < 0)
         r = text->indexOf(label, from);
@@ -385,7 +370,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
         // Graph texts end in their width; placeholders hold it after "xx".
         QString digits = tailWidth ? text->mid(r, e - r) : text->mid(s, e - s);
         if (chinese)
-            digits = fromHexCodes(digits);
+            digits = CMainApp::ConvertCode2Ascii(digits);
         if (tailWidth)
             digits = digits.right(2);
         if (!readNumber(digits, &w))

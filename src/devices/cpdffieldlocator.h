@@ -115,10 +115,6 @@ public:
     // Creation time the logger wrote into the PDF: the translated label, then English.
     static QDateTime extractDateTime(const QString& pdfPath, const char* context);
 
-    // Hexadecimal text of a label and back, two digits per character.
-    static QString toHexCodes(const QString& text);
-    static QString fromHexCodes(const QString& hex);
-
 private:
     QString translated(const Row& row) const;
     const char* m_context;

@@ -2,6 +2,7 @@
 
 #include "cfirmwareimage.h"
 #include "clock.h"
+#include "cmainapp.h"
 #include "cpdfgraphscale.h"
 #include "externalcommand.h"
 #include "imagetext.h"
@@ -959,9 +960,18 @@ quint32 Cv7LcdMu::SetPdfFileNameAndSize(const QString& path)
     return pdfFileSize;
 }
 
+CPdfFieldLocator Cv7LcdMu::pdfLocator() const
+{
+    const CMainApp* app = qobject_cast<const CMainApp*>(parent());
+    if (!app)
+        return CPdfFieldLocator("Cv7LcdMu", 3);
+    return CPdfFieldLocator("Cv7LcdMu", app->setting.language,
+                            [app](const QString& label) { return app->GetChineseStringCodes(label); });
+}
+
 bool Cv7LcdMu::LocatePdfField(const QString& path)
 {
-    CPdfFieldLocator locator("Cv7LcdMu", pdfLanguage, pdfPhraseCodes);
+    CPdfFieldLocator locator = pdfLocator();
     if (!locator.read(path))
         return false;
     locator.normaliseEscapes();
@@ -1007,7 +1017,7 @@ bool Cv7LcdMu::LocatePdfField(const QString& path)
 bool Cv7LcdMu::ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width,
                                quint16 from)
 {
-    return CPdfFieldLocator("Cv7LcdMu", pdfLanguage, pdfPhraseCodes).extractField(text, label, position, width, from);
+    return pdfLocator().extractField(text, label, position, width, from);
 }
 
 QString Cv7LcdMu::ReplaceCharInText(const QString& text, const QString& escape, const QString& letter, int limit)

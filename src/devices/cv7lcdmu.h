@@ -125,10 +125,6 @@ public:
     static QString ReplaceCharInText(const QString& text, const QString& escape, const QString& letter,
                                      int limit);
     QDateTime ExtractDateTimeFromPdf(const QString& dataFilePath) const;
-    // Interface language index (0 = Chinese) and the Chinese phrase codes of a label,
-    // given by the application object.
-    int pdfLanguage = 3;
-    CPdfFieldLocator::PhraseCodes pdfPhraseCodes;
 
     // ---- logger PDF graph and histogram data (channel 0 temperature, 1 humidity) ----
     void CalculateGraphPdf(int channel);
@@ -210,6 +206,8 @@ public:
     QString stopDelayText;  // recording duration as last shown or read from the tab
 
 private:
+    // Field locator in the application's interface language (English without one).
+    CPdfFieldLocator pdfLocator() const;
     // The manual time window of a channel as sample indexes; false when not in force.
     bool pdfWindow(loggerStruct* log, int channel, int* first, int* last) const;
     // Samples of a graph column: first index and further samples, for N columns.

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cv7lcdmu.h"
 #include "loggerpdfsample.h"
@@ -154,11 +155,10 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, width);
         QFETCH(QString, after);
-        Cv7LcdMu d;
-        d.pdfLanguage = 0;
-        d.pdfPhraseCodes = [](const QString& l) {
-            return l == QLatin1String("Memory Used:") ? QStringLiteral("C4DAB4E6") : QStringLiteral(">NoStr<");
-        };
+        CMainApp app;
+        app.setting.language = 0;
+        app.chineseCodes.prepend({QStringLiteral("Memory Used:"), QByteArray::fromHex("C4DAB4E6")});
+        Cv7LcdMu d(&app);
         quint16 pos = 0;
         quint8 len = 0;
         QCOMPARE(d.ExtractPdfField(&text, label, &pos, &len, 0), position >= 0);
