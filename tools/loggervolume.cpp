@@ -5,6 +5,11 @@
 //   loggervolume make <folder> [options]       a volume from parameters
 //   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
 //   loggervolume play <volume> [--seconds N]   keep answering commands
+//   loggervolume fill <volume> [--clock T]     fill the located fields of its PDF
+//
+// "make --template" puts a located logger PDF template on the volume; the demo
+// volume gets one, filled.
+#include "loggerpdffiller.h"
 #include "loggervolume.h"
 
 #include <QCommandLineParser>
@@ -46,7 +51,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Simulated logger volumes");
     parser.addHelpOption();
-    parser.addPositionalArgument("mode", "demo, make, answer or play");
+    parser.addPositionalArgument("mode", "demo, make, answer, play or fill");
     parser.addPositionalArgument("folder", "folder that holds the volumes (demo, make) or the volume (answer, play)");
     const QCommandLineOption label("label", "volume label", "label", "v7LcdMu");
     const QCommandLineOption model("model", "model name", "model", "v7LcdMu");
@@ -65,8 +70,9 @@ int main(int argc, char** argv)
     const QCommandLineOption temp("temp", "live temperature", "t", "21.5");
     const QCommandLineOption hum("hum", "live humidity (nan: none)", "h", "45.2");
     const QCommandLineOption seconds("seconds", "how long to play", "s", "3600");
+    const QCommandLineOption pdfTemplate("template", "a located logger PDF template on the volume");
     parser.addOptions({label, model, serial, file, hardware, firmware, interval, start, temps, hums, words, capacity,
-                       running, clock, temp, hum, seconds});
+                       running, clock, temp, hum, seconds, pdfTemplate});
     parser.process(app);
     const QStringList pos = parser.positionalArguments();
     if (pos.size() != 2)
@@ -107,7 +113,25 @@ int main(int argc, char** argv)
         const QString path = LoggerVolume::layOut(folder, p, &error);
         if (path.isEmpty())
             return fail(error);
+        if (mode == "demo" || parser.isSet(pdfTemplate)) {
+            if (!LoggerPdfFiller::installTemplate(path, &error))
+                return fail(error);
+            if (mode == "demo" && !LoggerPdfFiller::fillVolume(path, QDateTime::currentDateTime(), &error))
+                return fail(error);
+        }
         std::printf("%s\n", qPrintable(path));
+        return 0;
+    }
+
+    if (mode == "fill") {
+        const QStringList data = QDir(folder).entryList({"*.VTD", "*.LRX"}, QDir::Files, QDir::Name);
+        if (data.isEmpty())
+            return fail("no logger data file in " + folder);
+        const QDateTime created = parser.isSet(clock) ? QDateTime::fromString(parser.value(clock), Qt::ISODate)
+                                                      : QDateTime::currentDateTime();
+        QString error;
+        if (!LoggerPdfFiller::fillVolume(QDir(folder).filePath(data.first()), created, &error))
+            return fail(error);
         return 0;
     }
 

@@ -2,6 +2,7 @@
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cv7lcdmu.h"
+#include "loggerpdffiller.h"
 #include "loggerpdfsample.h"
 
 #include <QCoreApplication>
@@ -765,7 +766,96 @@ private slots:
     }
 };
 
+// The logger-volume tool plays the firmware: it fills the located fields in place.
+class TestLoggerPdfFill : public QObject
+{
+    Q_OBJECT
+
+    // Whether every byte that differs between two files lies inside a located field.
+    static bool changesOnlyInFields(const QByteArray& a, const QByteArray& b, const v7LcdMuImage& image)
+    {
+        using L = CPdfFieldLocator;
+        v7LcdMuImage copy = image;
+        const L::Block blocks[] = {{reinterpret_cast<uchar*>(&copy.pdf), &L::standardLayout()},
+                                   {reinterpret_cast<uchar*>(&copy.pdf2), &L::standardLayout()}};
+        for (int i = 0; i < a.size(); ++i) {
+            if (a.at(i) == b.at(i))
+                continue;
+            bool inside = false;
+            for (const L::Block& blk : blocks)
+                for (int f = 0; f < L::FieldCount && !inside; ++f)
+                    inside = blk.pos(L::Field(f)) >= 0 && i >= blk.pos(L::Field(f)) &&
+                             i < blk.pos(L::Field(f)) + blk.len(L::Field(f));
+            if (!inside)
+                return false;
+        }
+        return true;
+    }
+
+private slots:
+    void toolFillsTheLocatedFieldsInPlace()
+    {
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"),
+                   {"make", testkit::volumes(), "--model", "v7LcdMuH", "--temps", "20.5,21,22.25", "--hums",
+                    "40,45,50", "--template"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QString dataPath = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        const QString pdf = Cv7LcdMu::PdfPathOf(dataPath);
+        v7LcdMuImage image;
+        int header = 0;
+        QVERIFY(LoggerPdfFiller::readImage(dataPath, &image, &header, nullptr));
+        const QByteArray before = readFile(pdf);
+        QCOMPARE(int(image.pdfSize), before.size());
+        QCOMPARE(before.mid(image.pdf.posFileCreated, image.pdf.lenFileCreated), QByteArray(17, ' '));
+
+        tool.start(testkit::builtProgram("loggervolume"),
+                   {"fill", testkit::volumes() + "/v7LcdMu", "--clock", "2024-03-05T14:07:55"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QByteArray after = readFile(pdf);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(changesOnlyInFields(before, after, image));
+        QCOMPARE(after.mid(image.pdf.posFileCreated, 17), QByteArray("05/03/24 14:07:55"));
+        QCOMPARE(after.mid(image.pdf.posTotalRecords, image.pdf.lenTotalRecords), QByteArray("3     "));
+        QCOMPARE(after.mid(image.pdf2.posFileCreated, 17), QByteArray("05/03/24 14:07:55"));
+        QCOMPARE(after.mid(image.pdf2.posTotalRecords, image.pdf2.lenTotalRecords), QByteArray("3     "));
+        Cv7LcdMu scale;
+        scale.image = image;
+        scale.CalculateGraphPdf(0);
+        QCOMPARE(after.mid(image.pdf.posGY[12], 3).trimmed(), QByteArray::number(scale.graphYMax));
+        int rc = -1;
+        run("qpdf", {"--check", pdf}, &rc);
+        QCOMPARE(rc, 0);
+        QVERIFY(run("pdftotext", {pdf, "-"}).contains("File Created at: 05/03/24 14:07:55"));
+        Cv7LcdMu d;
+        QCOMPARE(d.ExtractDateTimeFromPdf(dataPath), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 55)));
+    }
+
+    void valuesStayInsideTheirFields()
+    {
+        const QString pdf = testkit::home() + "/fields.pdf";
+        QVERIFY(writeFile(pdf, "(Battery:      ) (Status:      )"));
+        v7LcdMuPdfStruct block;
+        std::memset(&block, 0, sizeof block);
+        block.posBattery = 10, block.lenBattery = 5;
+        block.posStatus = 26, block.lenStatus = 5;
+        LoggerPdfFiller::Values v;
+        v[CPdfFieldLocator::Battery] = "a(b)\\cdefgh";
+        v[CPdfFieldLocator::Status] = "ok";
+        QVERIFY(LoggerPdfFiller::fill(pdf, block, v));
+        QCOMPARE(readFile(pdf), QByteArray("(Battery: a b  ) (Status: ok   )"));
+        block.posStatus = 30;  // would run past the end of the text
+        QString error;
+        QVERIFY(!LoggerPdfFiller::fill(pdf, block, v, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(pdf), QByteArray("(Battery: a b  ) (Status: ok   )"));
+    }
+};
+
 BRELVANA_TEST(TestPdfFieldText)
 BRELVANA_TEST(TestPdfFieldLocate)
 BRELVANA_TEST(TestPdfGraphData)
+BRELVANA_TEST(TestLoggerPdfFill)
 #include "tst_pdffields.moc"

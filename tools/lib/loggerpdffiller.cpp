@@ -1,0 +1,185 @@
+#include "loggerpdffiller.h"
+
+#include "cv7lcdmu.h"
+#include "loggerpdfsample.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+
+namespace {
+
+bool failed(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+// Logger values are plain text inside a PDF string: nothing may end or escape it.
+QByteArray fitted(QByteArray value, int width)
+{
+    for (char& c : value) {
+        if (c == '(' || c == ')' || c == '\\' || uchar(c) < 0x20)
+            c = ' ';
+    }
+    return value.left(width).leftJustified(width, ' ');
+}
+
+QByteArray stamp(const QDateTime& t, const char* format)
+{
+    return t.isValid() ? t.toString(QLatin1String(format)).toLatin1() : QByteArray("--");
+}
+
+QByteArray duration(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    return QString::asprintf("%lldd %02lld:%02lld:%02lld", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60,
+                             seconds % 60).toLatin1();
+}
+
+}  // namespace
+
+LoggerPdfFiller::Values LoggerPdfFiller::valuesFor(const v7LcdMuImage& image, int page, const QDateTime& created)
+{
+    using L = CPdfFieldLocator;
+    Cv7LcdMu d;
+    d.image = image;
+    Values v;
+    const quint32 words = Cv7LcdMu::WordsPerRecord(image.status);
+    v[L::TotalRecords] = QByteArray::number(words ? image.nbRec / words : 0);
+    v[L::Battery] = QByteArray::number(image.battPercent) + "%";
+    v[L::TripNumber] = QByteArray::number(image.tripNb);
+    if (image.tripMax != 0xFFFF)
+        v[L::TripsRemaining] = QByteArray::number(qMax(0, int(image.tripMax) - int(image.tripNb)));
+    v[L::Status] = (image.status & v7LcdMuStatus::Stopped) ? "Stopped" : "Recording";
+    const channelStruct& ch = page == 0 ? image.intTemp : image.intHum;
+    const QByteArray unit = page == 0 ? QByteArray("\xB0" "C") : QByteArray("%");
+    auto value = [&](qint16 hundredths) { return QByteArray::number(hundredths / 100.0, 'f', 2) + unit; };
+    v[L::Maximum] = value(ch.max);
+    v[L::Minimum] = value(ch.min);
+    v[L::Average] = value(ch.avg);
+    if (page == 0)
+        v[L::Mkt] = value(ch.mkt);
+    const QDateTime start = d.Rtcc2DateTimeControl(image.recStartRtcc);
+    const QDateTime stop = d.Rtcc2DateTimeControl(image.recStopRtcc);
+    v[L::StartedTime] = stamp(start, "dd/MM/yy hh:mm:ss");
+    v[L::StoppedTime] = stamp(stop, "dd/MM/yy hh:mm:ss");
+    v[L::FileCreated] = stamp(created, "dd/MM/yy hh:mm:ss");
+    v[L::StartedBy] = "Button";
+    v[L::StoppedBy] = "Software";
+    v[L::MemoryUsed] = QByteArray::number(image.nbRecMax ? image.nbRec * 100 / image.nbRecMax : 0) + "%";
+    v[L::TripDuration] = duration(start.isValid() && stop.isValid() ? start.secsTo(stop) : 0);
+    v[L::TimeInSpec] = v[L::TripDuration];
+    v[L::Bookmarks] = "0";
+    for (int f : {L::EH, L::H, L::L, L::EL})
+        v[f] = "0d 00:00:00";
+    d.CalculateGraphPdf(page);
+    for (int k = 0; k < 13; ++k) {
+        const QDateTime t = d.CalculateGraphDateTime(k, page);
+        v[L::GD0 + k] = stamp(t, "dd/MM/yy");
+        v[L::GT0 + k] = stamp(t, "hh:mm:ss");
+        if (page == 0 || k <= 10)
+            v[L::GY0 + k] = QByteArray::number(d.graphYMin + k * d.graphYStep);
+    }
+    v[L::HMax] = "Max. #0";
+    v[L::HRange] = " ";
+    return v;
+}
+
+bool LoggerPdfFiller::fill(const QString& pdfPath, const v7LcdMuPdfStruct& block, const Values& values,
+                           QString* error)
+{
+    QFile f(pdfPath);
+    if (!f.open(QIODevice::ReadWrite))
+        return failed(error, QStringLiteral("cannot open %1").arg(pdfPath));
+    QByteArray bytes = f.readAll();
+    const int zero = bytes.indexOf('\0');
+    const int textEnd = zero < 0 ? bytes.size() : zero;
+    v7LcdMuPdfStruct copy = block;
+    const CPdfFieldLocator::Block b{reinterpret_cast<uchar*>(&copy), &CPdfFieldLocator::standardLayout()};
+    // Every field is checked before anything is written.
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const int pos = b.pos(CPdfFieldLocator::Field(it.key()));
+        const int len = b.len(CPdfFieldLocator::Field(it.key()));
+        if (pos < 0 || len <= 0)
+            continue;
+        if (pos + len > textEnd)
+            return failed(error, QStringLiteral("field %1 at %2 lies outside the PDF text").arg(it.key()).arg(pos));
+        bytes.replace(pos, len, fitted(it.value(), len));
+    }
+    if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush())
+        return failed(error, QStringLiteral("cannot write %1: %2").arg(pdfPath, f.errorString()));
+    return true;
+}
+
+bool LoggerPdfFiller::readImage(const QString& dataPath, v7LcdMuImage* image, int* headerBytes, QString* error)
+{
+    QFile f(dataPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed(error, QStringLiteral("cannot open %1").arg(dataPath));
+    const QByteArray head = f.read(sizeof *image);
+    if (head.size() < 4)
+        return failed(error, QStringLiteral("%1 holds no logger image").arg(dataPath));
+    std::memset(image, 0, sizeof *image);
+    std::memcpy(image, head.constData(), head.size());
+    const int header = image->firmwareWord() >= 276 ? 1024 : 512;
+    if (header < int(sizeof *image))
+        std::memset(reinterpret_cast<char*>(image) + header, 0, sizeof *image - header);
+    *headerBytes = qMin(header, head.size());
+    return true;
+}
+
+bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
+{
+    Cv7LcdMu d;
+    int header = 0;
+    if (!readImage(dataPath, &d.image, &header, error))
+        return false;
+    const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
+    if (pdfPath.isEmpty())
+        return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
+    LoggerPdfSample sample;
+    sample.humidityPage = d.image.status & v7LcdMuStatus::HumChannel;
+    sample.withTripLimit = d.image.tripMax != 0xFFFF;
+    if (!dir.isValid() || !sample.write(temp))
+        return failed(error, QStringLiteral("cannot write the logger PDF template"));
+    const QStringList m = sample.markers();
+    d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
+    d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
+    d.SetPdfFileNameAndSize(temp);
+    if (!d.LocatePdfField(temp))
+        return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));
+    d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
+
+    QFile data(dataPath);
+    if (!data.open(QIODevice::ReadWrite) || data.write(reinterpret_cast<const char*>(&d.image), header) != header ||
+        !data.flush())
+        return failed(error, QStringLiteral("cannot rewrite the header of %1").arg(dataPath));
+    QFile in(temp), out(pdfPath);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(error, QStringLiteral("cannot write %1").arg(pdfPath));
+    const QByteArray pdf = in.readAll();
+    if (out.write(pdf) != pdf.size() || !out.flush())
+        return failed(error, QStringLiteral("cannot write %1").arg(pdfPath));
+    return true;
+}
+
+bool LoggerPdfFiller::fillVolume(const QString& dataPath, const QDateTime& created, QString* error)
+{
+    v7LcdMuImage image;
+    int header = 0;
+    if (!readImage(dataPath, &image, &header, error))
+        return false;
+    const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
+    if (pdfPath.isEmpty())
+        return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
+    if (!fill(pdfPath, image.pdf, valuesFor(image, 0, created), error))
+        return false;
+    if ((image.status & v7LcdMuStatus::HumChannel) && header >= int(sizeof image))
+        return fill(pdfPath, image.pdf2, valuesFor(image, 1, created), error);
+    return true;
+}

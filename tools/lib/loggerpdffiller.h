@@ -1,0 +1,33 @@
+#pragma once
+// Plays the logger firmware's side of its PDF: puts a located template on a logger
+// volume (positions in the data file's header) and writes the logger's values over
+// the located fields in place, each exactly as wide as its field.
+#include "cpdffieldlocator.h"
+#include "v7lcdmuimage.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+
+class LoggerPdfFiller
+{
+public:
+    using Values = QMap<int, QByteArray>;  // by CPdfFieldLocator::Field
+
+    // What a logger with this image writes on its first page (0) or humidity page (1).
+    static Values valuesFor(const v7LcdMuImage& image, int page, const QDateTime& created);
+    // Writes each value, cut or blank-padded to its field's width, at its position.
+    // Refuses a field that lies outside the PDF's text; the file keeps its length.
+    static bool fill(const QString& pdfPath, const v7LcdMuPdfStruct& block, const Values& values,
+                     QString* error = nullptr);
+
+    // Writes a logger PDF template, locates its fields into the image of the data file
+    // at dataPath, rewrites that header in place and puts the PDF beside the data file.
+    static bool installTemplate(const QString& dataPath, QString* error = nullptr);
+    // Fills every located field of the PDF beside the data file from its image.
+    static bool fillVolume(const QString& dataPath, const QDateTime& created, QString* error = nullptr);
+
+    // The image at the start of a data file (bytes past a short header read as 0).
+    static bool readImage(const QString& dataPath, v7LcdMuImage* image, int* headerBytes, QString* error);
+};
