@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTranslator>
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -97,6 +98,8 @@ private slots:
                                                 << "(Battery: xx005";
         QTest::newRow("width past the string") << "(Battery: xx009) (Status: xx005)" << "Battery:" << 0 << -1
                                                << 0 << "(Battery: xx009) (Status: xx005)";
+        QTest::newRow("beyond 16-bit positions") << QString(70000, ' ') + "(Battery: xx005)" << "Battery:" << 0 << -1
+                                                 << 0 << QString(70000, ' ') + "(Battery: xx005)";
         QTest::newRow("width not a number") << "(Battery: xxabc)" << "Battery:" << 0 << -1 << 0
                                             << "(Battery: xxabc)";
     }
@@ -168,6 +171,23 @@ private slots:
             QCOMPARE(int(pos), position);
             QCOMPARE(int(len), width);
         }
+    }
+
+    // In Chinese the creation time is found after the summary heading.
+    void chineseCreationFieldFollowsTheSummary()
+    {
+        using L = CPdfFieldLocator;
+        L locator("Cv7LcdMu", 0, [](const QString& label) {
+            return label == QLatin1String("Summary / Statistics") ? QStringLiteral("D5AAD2AA") : QStringLiteral(">NoStr<");
+        });
+        // "File Created at:" as character codes first, to show that it is not the one searched.
+        locator.text() = "<46696C652043726561746564206174 3A 7878303035> <D5AAD2AA 7878303035>";
+        v7LcdMuPdfStruct block;
+        std::memset(&block, 0, sizeof block);
+        QVERIFY(!locator.locateRows(L::lcdMuFirstPage(), {reinterpret_cast<uchar*>(&block), &L::standardLayout()},
+                                    nullptr, true));
+        QCOMPARE(int(block.posFileCreated), 57);
+        QCOMPARE(int(block.lenFileCreated), 5);
     }
 
     void escapesKeepEveryLaterOffset_data()
@@ -315,6 +335,30 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(d.pdf2), sizeof *d.pdf2),
                  QByteArray(sizeof *d.pdf2, 0x5A));
         QVERIFY(d.image.pdf.posBattery != 0);
+    }
+
+    // A light logger draws its light curve first, in the temperature graph: the second
+    // block gets that curve and nothing else.
+    void lightCurveGoesToTheSecondBlock()
+    {
+        LoggerPdfSample sample;
+        sample.humidityPage = true;  // two curves, the first standing for the light curve
+        QVERIFY(sample.write(path()));
+        const QByteArray original = readFile(path());
+        Cv7LcdMu d;
+        prepare(d, sample, false, 10);
+        d.image.status |= v7LcdMuStatus::LightChannel;
+        std::swap(d.markerCurve, d.markerCurve2);
+        std::memset(d.pdf2, 0x5A, sizeof *d.pdf2);
+        QVERIFY(d.LocatePdfField(path()));
+        QCOMPARE(original.mid(d.pdf2->graphStartPos - 4, d.markerCurve2.size()), d.markerCurve2.toLatin1());
+        QCOMPARE(int(d.pdf2->graphHeight), 310);
+        QCOMPARE(original.mid(d.image.pdf.graphStartPos - 4, d.markerCurve.size()), d.markerCurve.toLatin1());
+        QVERIFY(d.image.pdf.graphStartPos > d.pdf2->graphStartPos);
+        QCOMPARE(original.mid(d.image.pdf.alarmLinePos[0], 3), QByteArray("259"));
+        QCOMPARE(int(d.pdf2->posBattery), 0x5A5A);
+        QCOMPARE(int(d.pdf2->histBarPos), 0x5A5A);
+        QCOMPARE(int(d.pdf2->alarmLinePos[0]), 0x5A5A);
     }
 
     void graphMarkersOfBothPages()
