@@ -8,19 +8,24 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTranslator>
+#include <QDateTimeEdit>
+#include <QAbstractSpinBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QSlider>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
 
-// Widgets of the frame, the home page and the configure page: object name, class,
+// Widgets of the frame, the home page and the configure page (the alarm sub-tabs
+// are added by alarmPageRows): object name, class,
 // the widget it is shown in, its layout cell (see formprobe::cellOf) and key
-// properties "name=value;..." (see formprobe::property).
+// properties "name=value;..." (see formprobe::property). Flags read "A+B".
 const char* const kWidgetTable = R"(
 centralWidget | QWidget | MainWindow | - |
 gridLayout_22 | QGridLayout | centralWidget | - | spacing=6;margins=11,11,11,11
@@ -69,6 +74,93 @@ m_labelStatusCurrentH | QLabel | m_groupBoxStatus | gridLayout_48 0,2 | text=;al
 m_tabHome | QWidget | m_tabWidget[0] | - |
 gridLayout_45 | QGridLayout | m_tabHome | - | spacing=6;margins=11,11,11,11
 m_widgetWebHome | CHomeWebView | m_tabHome | gridLayout_45 0,0 | sizePolicy=Expanding/Expanding
+gridLayout_8 | QGridLayout | m_configure | - | spacing=6;margins=11,11,11,11
+m_groupBoxConfGeneral | QGroupBox | m_configure | gridLayout_8 0,0 | title=General Settings;alignment=AlignCenter;flat=false
+gridLayout_14 | QGridLayout | m_groupBoxConfGeneral | - | spacing=6;margins=11,11,11,11
+gridLayout | QGridLayout | gridLayout_14 | gridLayout_14 0,0 | spacing=6;margins=0,0,0,0;rowCount=7;columnCount=7
+horizontalLayout_13 | QHBoxLayout | gridLayout | gridLayout 4,6 | spacing=6;margins=0,0,0,0;count=2
+m_dateEditConfCalDate | QDateEdit | m_groupBoxConfGeneral | horizontalLayout_13 #0 | displayFormat=dd/MM/yyyy;calendarPopup=false
+m_spinBoxConfOffsetTemp | QDoubleSpinBox | m_groupBoxConfGeneral | horizontalLayout_13 #1 | minimum=-100;maximum=100;singleStep=1;decimals=2;value=0
+m_lineEditConfCurrentTrip | QLineEdit | m_groupBoxConfGeneral | gridLayout 2,6 | sizePolicy=Preferred/Fixed;readOnly=false
+m_labelPassword | QLabel | m_groupBoxConfGeneral | gridLayout 4,0 | text=Password
+m_labelCalCert | QLabel | m_groupBoxConfGeneral | gridLayout 2,2 | text=Calibration Certificate
+m_lineEditConfMaxTrip | QLineEdit | m_groupBoxConfGeneral | gridLayout 3,6 | sizePolicy=Preferred/Fixed;readOnly=false
+horizontalLayout_16 | QHBoxLayout | gridLayout | gridLayout 5,5 | spacing=6;margins=0,0,0,0;count=2
+m_labelConfCalDue | QLabel | m_groupBoxConfGeneral | horizontalLayout_16 #0 | text=Calibration Due:
+m_labelConfOffsetHum | QLabel | m_groupBoxConfGeneral | horizontalLayout_16 #1 | text=Offset Hum.
+m_lineEditConfPassword | QLineEdit | m_groupBoxConfGeneral | gridLayout 4,1 | echoMode=Password;readOnly=true
+label_5 | QLabel | m_groupBoxConfGeneral | gridLayout 0,5 | text=Firmware Version;minimumWidth=128
+m_labelConfCurrentTrip | QLabel | m_groupBoxConfGeneral | gridLayout 2,5 | text=Current Trip
+horizontalLayout_14 | QHBoxLayout | gridLayout | gridLayout 5,6 | spacing=6;margins=0,0,0,0;count=2
+m_dateEditConfCalDue | QDateEdit | m_groupBoxConfGeneral | horizontalLayout_14 #0 | displayFormat=dd/MM/yyyy;calendarPopup=false
+m_spinBoxConfOffsetHum | QDoubleSpinBox | m_groupBoxConfGeneral | horizontalLayout_14 #1 | minimum=-100;maximum=100;singleStep=1;decimals=2;value=0
+m_pushButtonConfPassword | QPushButton | m_groupBoxConfGeneral | gridLayout 4,2 | text=Edit;maximumWidth=80
+label | QLabel | m_groupBoxConfGeneral | gridLayout 0,0 | text=Device Name;minimumWidth=128
+label_2 | QLabel | m_groupBoxConfGeneral | gridLayout 2,0 | text=Serial Number;minimumWidth=128
+m_labelConfMaxTrip | QLabel | m_groupBoxConfGeneral | gridLayout 3,5 | text=Max. Trip (65535)
+m_lineEditConfDeviceName | QLineEdit | m_groupBoxConfGeneral | gridLayout 0,1 | sizePolicy=Preferred/Fixed;frame=true;readOnly=false
+horizontalLayout_5 | QHBoxLayout | gridLayout | gridLayout 0,2 | spacing=6;margins=0,0,0,0;count=3
+m_pushButtonSensor | QPushButton | m_groupBoxConfGeneral | horizontalLayout_5 #0 | text=;maximumSize=20x20;icon=:/Pictures/sensor.png;iconSize=20x20;flat=true
+m_labelQualityReport | QLabel | m_groupBoxConfGeneral | horizontalLayout_5 #1 | text=Quality Report
+label_4 | QLabel | m_groupBoxConfGeneral | gridLayout 3,0 | text=Description;minimumWidth=128
+horizontalLayout_15 | QHBoxLayout | gridLayout | gridLayout 4,5 | spacing=6;margins=0,0,0,0;count=2
+m_labelConfCalDate | QLabel | m_groupBoxConfGeneral | horizontalLayout_15 #0 | text=Calibration Date:
+m_labelConfOffsetTemp | QLabel | m_groupBoxConfGeneral | horizontalLayout_15 #1 | text=Offset Temp.
+m_lineEditConfDeviceSerial | QLineEdit | m_groupBoxConfGeneral | gridLayout 2,1 | sizePolicy=Preferred/Fixed;readOnly=false
+m_pushButtonCalDateUpdate | QPushButton | m_groupBoxConfGeneral | gridLayout 2,3 | text=Update Calibration Dates;maximumSize=16777215x16777215
+m_lineEditConfDeviceDescription | QLineEdit | m_groupBoxConfGeneral | gridLayout 3,1 1x4 | text=;readOnly=false
+m_lineEditConfFirmwareVersion | QLineEdit | m_groupBoxConfGeneral | gridLayout 0,6 | sizePolicy=Preferred/Fixed;readOnly=false
+m_comboBoxCalDateUpdate | QComboBox | m_groupBoxConfGeneral | gridLayout 2,4 | count=0
+m_labelConfProfile | QLabel | m_groupBoxConfGeneral | gridLayout 5,0 | text=Profile
+m_labelDebugNbReset | QLabel | m_groupBoxConfGeneral | gridLayout 6,0 | text=# Reset
+m_lineEditDebugNbReset | QLineEdit | m_groupBoxConfGeneral | gridLayout 6,1 | readOnly=true
+m_comboBoxConfProfile | QComboBox | m_groupBoxConfGeneral | gridLayout 5,1 1x2 | count=0
+m_groupBoxConfAlarm | QGroupBox | m_configure | gridLayout_8 1,0 | title=Configuration / Alarms;alignment=AlignCenter;flat=true
+gridLayout_31 | QGridLayout | m_groupBoxConfAlarm | - | spacing=6;margins=11,11,11,11;rowCount=2;columnCount=3;count=4
+m_tabWidgetAlarm | QTabWidget | m_groupBoxConfAlarm | gridLayout_31 0,1 | sizePolicy=Preferred/Preferred;tabPosition=North;tabShape=Rounded;elideMode=ElideRight;movable=true;count=3;currentIndex=0
+m_tabIntTemp | QWidget | m_tabWidgetAlarm[0] | - |
+m_tabIntHum | QWidget | m_tabWidgetAlarm[1] | - |
+m_tabExtTemp | QWidget | m_tabWidgetAlarm[2] | - |
+m_gridLayoutConfigurationLedLcd | QGridLayout | gridLayout_31 | gridLayout_31 1,1 | spacing=6;margins=0,0,0,0;rowCount=14;columnCount=9
+m_dateTimeEditConfStartTime | QDateTimeEdit | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 1,2 1x3 | displayFormat=dd/MM/yyyy hh:mm;sizePolicy=Expanding/Maximum;minimumWidth=155;alignment=AlignCenter;buttonSymbols=UpDownArrows;calendarPopup=true
+m_checkBoxConfStartTempDelay | QLabel | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 4,0 | text=with delay;sizePolicy=Minimum/Preferred;alignment=AlignTrailing+AlignVCenter
+m_checkBoxConfManualResetAlarms | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 9,6 | text=Manual Reset Alarms;checked=false
+m_dateTimeEditConfStartDelay | QDateTimeEdit | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 2,2 1x3 | displayFormat=yy'd' hh'h'mm'm';sizePolicy=Expanding/Fixed;minimumWidth=155;alignment=AlignCenter
+m_checkBoxConfStopButtonEnable | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 4,6 | text=Stop Button Enable;checked=false
+m_pushButtonConfMaxUnder | QPushButton | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 3,6 | text=Max
+m_checkBoxConfStartTime | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 1,0 | text=Auto Start Time;sizePolicy=Minimum/Preferred;minimumWidth=210;layoutDirection=RightToLeft;checked=false
+m_dateTimeEditConfStopDelay | QDateTimeEdit | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 2,6 | displayFormat=zzz'd' hh'h'mm'm'ss's';sizePolicy=Fixed/Fixed;minimumWidth=155;maximumWidth=145;alignment=AlignCenter;minimumDate=2000-01-01;currentSection=MSecSection
+m_checkBoxConfStopTime | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 1,7 | text=Auto Stop Time;minimumWidth=210;layoutDirection=LeftToRight;checked=false
+m_checkBoxConfTurnOff | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 4,7 | text=Turn OFF;checked=false
+m_pushButtonConfMax | QPushButton | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 2,8 | text=Max;sizePolicy=Minimum/Fixed
+m_checkBoxConfStartDelay | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 2,0 | text=Manual Start with delay;sizePolicy=Minimum/Preferred;minimumWidth=210;layoutDirection=RightToLeft;checked=false
+m_checkBoxConfStartTemp | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 3,0 | text=Auto Start with Temp.;sizePolicy=Minimum/Preferred;minimumWidth=210;layoutDirection=RightToLeft;checked=false
+horizontalLayout_2 | QHBoxLayout | m_gridLayoutConfigurationLedLcd | m_gridLayoutConfigurationLedLcd 8,6 | spacing=6;margins=0,0,0,0;count=3
+m_checkBoxConfLedOnDemand | QCheckBox | m_groupBoxConfAlarm | horizontalLayout_2 #0 | text=LED on demand;checked=false
+m_pushButtonConfLcdMenu | QPushButton | m_groupBoxConfAlarm | horizontalLayout_2 #1 | text=LCD / PDF
+m_checkBoxConfLcdAlwaysOn | QCheckBox | m_groupBoxConfAlarm | horizontalLayout_2 #2 | text=LCD always on;checked=false
+line_2 | QFrame | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 10,0 1x9 | frameShape=HLine;frameShadow=Sunken
+m_dateTimeEditConfStartTempDelay | QDateTimeEdit | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 4,2 1x3 | displayFormat=hh'h'mm'm';sizePolicy=Minimum/Fixed;minimumWidth=80;alignment=AlignCenter
+m_comboBoxConfStartTemp | QComboBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 3,2 | sizePolicy=Expanding/Fixed;minimumWidth=50;maximumWidth=96;count=0
+m_checkBoxConfManualRestartEnable | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 8,2 1x3 | text=Manual Restart Enable;checked=false
+m_checkBoxConfStopDelay | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 2,7 | text=Recording Duration;minimumWidth=150;layoutDirection=LeftToRight;checked=false
+m_dateTimeEditConfStopTime | QDateTimeEdit | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 1,6 | displayFormat=dd/MM/yyyy hh:mm;sizePolicy=Minimum/Maximum;minimumWidth=155;maximumWidth=155;alignment=AlignCenter;buttonSymbols=NoButtons;calendarPopup=true
+m_checkBoxConfLoopMode | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 3,7 | text=Loop;checked=false
+horizontalLayout_9 | QHBoxLayout | m_gridLayoutConfigurationLedLcd | m_gridLayoutConfigurationLedLcd 0,1 1x7 | spacing=6;margins=0,0,0,0;count=3
+label_3 | QLabel | m_groupBoxConfAlarm | horizontalLayout_9 #0 | text=Sampling rate;sizePolicy=Fixed/Preferred;minimumWidth=130;alignment=AlignTrailing+AlignVCenter
+m_dateTimeEditConfInterval | QDateTimeEdit | m_groupBoxConfAlarm | horizontalLayout_9 #1 | displayFormat=yy'd' hh'h'mm'm'ss's';alignment=AlignCenter
+m_labelConfDurationMax | QLabel | m_groupBoxConfAlarm | horizontalLayout_9 #2 | text=;sizePolicy=Expanding/Preferred;frameShape=Box
+horizontalLayout_17 | QHBoxLayout | m_gridLayoutConfigurationLedLcd | m_gridLayoutConfigurationLedLcd 11,0 1x8 | spacing=6;margins=0,0,0,0;count=2
+m_pushButtonConfigureLogger | QPushButton | m_groupBoxConfAlarm | horizontalLayout_17 #0 | text=Configure;sizePolicy=Minimum/Fixed;minimumHeight=48;icon=:/Pictures/arrow_cycle.png
+m_pushButtonStartStopLogger | QPushButton | m_groupBoxConfAlarm | horizontalLayout_17 #1 | text=Stop;minimumHeight=48;maximumWidth=128;icon=:/Pictures/statusStop.png
+m_checkBoxConfStatementOfAccuracy | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 8,7 1x2 | text=Statement of Accuracy;checked=false
+m_labelConfStartStopArrow | QLabel | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 1,5 3x1 | text=;minimumSize=64x106;styleSheet=image: url(:/Pictures/confArrow.png);;frameShape=Box;alignment=AlignCenter
+m_spinBoxConfStartTemp | QDoubleSpinBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 3,3 1x2 | maximumWidth=75;decimals=1;singleStep=0.1
+m_labelBatt | QLabel | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 11,8 | text=;minimumSize=48x48;styleSheet=image: url(:/Pictures/batt4.png);;alignment=AlignCenter
+m_progressBarMem | QProgressBar | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 12,0 1x9 | sizePolicy=Expanding/Fixed;value=24;minimum=0;maximum=100;alignment=AlignCenter
+m_labelProgressBar | QLabel | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 13,0 1x9 | text=;sizePolicy=Expanding/Preferred;frameShape=StyledPanel;alignment=AlignCenter
+m_checkBoxConfTPXEnable | QCheckBox | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 9,2 | text=TPX Enable;checked=false
+m_labelTPX | QLabel | m_groupBoxConfAlarm | m_gridLayoutConfigurationLedLcd 9,3 | maximumSize=12x12;pixmap=:/Pictures/tpx.png;scaledContents=true
 )";
 
 
@@ -140,10 +232,10 @@ m_actionHelp_v7LcdMuC_RTD | v7LcdMuC RTD | | v7LcdMuC RTD | none |
 m_actionCheckForUpdates | Check for updates | | Check for updates | none |
 )";
 
-QList<QStringList> splitTable(const char* table)
+QList<QStringList> splitTable(const QString& table)
 {
     QList<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(table).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line : table.split('\n', Qt::SkipEmptyParts)) {
         QStringList f = line.split('|');
         for (QString& field : f)
             field = field.trimmed();
@@ -180,17 +272,64 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The three alarm sub-tabs share one pattern: a page grid holding an inner grid of
+// a header row and one row per level (check box, value, slider, two delays).
+QString alarmPageRows()
+{
+    struct Page {
+        const char *page, *channel, *word, *pageGrid, *innerGrid, *value, *consecutive, *total;
+    };
+    const Page pages[] = {
+        {"m_tabIntTemp", "IT", "IntTemp", "gridLayout_3", "gridLayout_30", "label_41", "label_42", "label_43"},
+        {"m_tabIntHum", "IH", "Hum", "gridLayout_10", "gridLayout_11", "label_8", "label_9", "label_10"},
+        {"m_tabExtTemp", "ET", "ExtTemp", "gridLayout_12", "gridLayout_6", "label_11", "label_12", "label_13"},
+    };
+    const QStringList levels{"HH", "H", "L", "LL"};
+    const QStringList captions{"Extra high", "High", "Low", "Extra low"};
+    QStringList rows;
+    for (const Page& p : pages) {
+        auto row = [&](const QString& name, const QString& cls, const QString& cell, const QString& props) {
+            rows << QStringList{name, cls, p.page, QString(p.innerGrid) + " " + cell, props}.join(" | ");
+        };
+        rows << QString("%1 | QGridLayout | %2 | - | spacing=6;margins=11,11,11,11;count=1").arg(p.pageGrid, p.page)
+             << QString("%1 | QGridLayout | %2 | %2 0,0 | spacing=6;margins=0,0,0,0;rowCount=5;columnCount=5;count=23")
+                    .arg(p.innerGrid, p.pageGrid);
+        row(p.value, "QLabel", "0,1", "text=Value");
+        row(p.consecutive, "QLabel", "0,3", "text=Consecutive");
+        row(p.total, "QLabel", "0,4", "text=Total");
+        const QString ch = p.channel;
+        for (int i = 0; i < 4; ++i) {
+            const QString lv = levels.at(i), r = QString::number(i + 1);
+            const bool wide = ch == "IT" || lv == "HH";
+            row("m_checkBoxConfAlarm_" + ch + "_" + lv, "QCheckBox", r + ",0",
+                "text=" + captions.at(i) + ";minimumWidth=128;layoutDirection=RightToLeft;checked=false");
+            row("m_spinBoxConfAlarm_" + ch + "_" + lv, "QDoubleSpinBox", r + ",1", "decimals=1;singleStep=0.1;value=0");
+            row("m_horizontalSlider_" + ch + "_" + lv, "QSlider", r + ",2",
+                QString("orientation=Horizontal;tickPosition=TicksAbove;tickInterval=10;pageStep=10;"
+                        "sizePolicy=Expanding/Fixed;minimumWidth=%1;minimum=0;maximum=%2;singleStep=%3")
+                    .arg(wide ? 250 : 0)
+                    .arg(ch == "IT" ? 100 : 99)
+                    .arg(ch == "IT" && lv == "HH" ? 10 : 1));
+            const QString edit = "alignment=AlignCenter;displayFormat=yy'd' hh'h'mm'm'ss's';dateTime=2000-01-01 00:00:00";
+            row(QString("m_timeEditConfAlarmDelay%1%2").arg(p.word, lv), "QDateTimeEdit", r + ",3", edit);
+            row(QString("m_timeEditConfAlarmTotal%1%2").arg(p.word, lv), "QDateTimeEdit", r + ",4", edit);
+        }
+    }
+    return rows.join('\n');
+}
+
 struct Row {
     QString name, cls, place, cell;
     QList<QPair<QString, QString>> props;
 };
 
-QList<Row> parseTable(const char* table)
+QList<Row> parseTable(const QString& table)
 {
     QList<Row> rows;
     for (const QStringList& f : splitTable(table)) {
         Row row{f.value(0), f.value(1), f.value(2), f.value(3), {}};
-        for (const QString& kv : f.value(4).split(';', Qt::SkipEmptyParts)) {
+        // A ';' ends a property only where the next one starts, so style sheets keep theirs.
+        for (const QString& kv : f.value(4).split(QRegularExpression(";(?=\\w+=)"), Qt::SkipEmptyParts)) {
             const int eq = kv.indexOf('=');
             row.props.append({kv.left(eq), kv.mid(eq + 1)});
         }
@@ -238,6 +377,72 @@ private slots:
         QCOMPARE(form->window.menuBar(), form->ui.menuBar);
         QCOMPARE(form->window.statusBar(), form->ui.statusBar);
         QVERIFY(form->ui.statusBar->currentMessage().isEmpty());
+    }
+
+    void alarmSubTabs()
+    {
+        const QTabWidget* tabs = form->ui.m_tabWidgetAlarm;
+        QCOMPARE(tabs->tabText(0), QString("Int. Temp."));
+        QCOMPARE(tabs->tabText(1), QString("Int. Hum."));
+        QCOMPARE(tabs->tabText(2), QString("Ext. Temp."));
+        QCOMPARE(tabs->currentWidget(), form->ui.m_tabIntTemp);
+    }
+
+    // Durations are date-times counted from 2000-01-01, one year a day; the recording
+    // duration counts its days in the millisecond section, which the edit opens on.
+    void durationEditsStartAtZero()
+    {
+        Form f;
+        for (QDateTimeEdit* edit : f.ui.m_tabWidgetAlarm->findChildren<QDateTimeEdit*>())
+            QCOMPARE(edit->text(), QString("00d 00h00m00s"));
+        QCOMPARE(f.ui.m_dateTimeEditConfInterval->text(), QString("00d 00h00m00s"));
+        QCOMPARE(f.ui.m_dateTimeEditConfStartDelay->text(), QString("00d 00h00m"));
+        QCOMPARE(f.ui.m_dateTimeEditConfStartTempDelay->text(), QString("00h00m"));
+        QDateTimeEdit* days = f.ui.m_dateTimeEditConfStopDelay;
+        QCOMPARE(days->text(), QString("000d 00h00m00s"));
+        QCOMPARE(days->currentSection(), QDateTimeEdit::MSecSection);
+        QTest::keyClick(days, Qt::Key_Up);
+        QTest::keyClick(days, Qt::Key_Up);
+        QCOMPARE(days->text(), QString("002d 00h00m00s"));
+    }
+
+    void slidersStepAsGiven_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<int>("arrow");
+        QTest::newRow("IT_HH") << "m_horizontalSlider_IT_HH" << 10;
+        QTest::newRow("IT_L") << "m_horizontalSlider_IT_L" << 1;
+        QTest::newRow("IH_HH") << "m_horizontalSlider_IH_HH" << 1;
+        QTest::newRow("ET_LL") << "m_horizontalSlider_ET_LL" << 1;
+    }
+    void slidersStepAsGiven()
+    {
+        QFETCH(QString, slider);
+        QFETCH(int, arrow);
+        Form f;
+        auto* s = f.window.findChild<QSlider*>(slider);
+        QVERIFY(s);
+        QTest::keyClick(s, Qt::Key_Right);
+        QCOMPARE(s->value(), arrow);
+        QTest::keyClick(s, Qt::Key_PageUp);
+        QCOMPARE(s->value(), arrow + 10);
+    }
+
+    void generalSettingsEdits()
+    {
+        Form f;
+        f.ui.m_dateEditConfCalDate->setDate(QDate(2026, 3, 4));
+        QCOMPARE(f.ui.m_dateEditConfCalDate->text(), QString("04/03/2026"));
+        QLineEdit* password = f.ui.m_lineEditConfPassword;
+        password->setText("secret");
+        QTest::keyClicks(password, "xyz");
+        QCOMPARE(password->text(), QString("secret"));
+        QVERIFY(password->displayText() != "secret");
+        QDoubleSpinBox* offset = f.ui.m_spinBoxConfOffsetTemp;
+        QTest::keyClick(offset, Qt::Key_Up);
+        QCOMPARE(offset->value(), 1.0);
+        offset->setValue(-250);
+        QCOMPARE(offset->value(), -100.0);
     }
 
     void titlesFollowTheirPagesWhenPagesAreRemoved()
@@ -404,6 +609,8 @@ private slots:
             check(menu->title(), menu->objectName());
         for (QWidget* w : f.window.findChildren<QWidget*>()) {
             const QString name = w->objectName();
+            if (name.startsWith("qt_"))
+                continue;  // the widgets' own parts, such as a spin box's line edit
             if (!w->toolTip().isEmpty())
                 check(w->toolTip(), name + " tool tip");
             if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty())
@@ -421,6 +628,8 @@ private slots:
                     check(tabs->tabText(i), tabs->widget(i)->objectName() + " title");
         }
         check(f.ui.m_dockWidgetFile->windowTitle(), "dock title");
+        for (QDateTimeEdit* edit : f.ui.m_configure->findChildren<QDateTimeEdit*>())
+            check(edit->displayFormat(), edit->objectName() + " format");
         // The type column reads the same in every language.
         QCOMPARE(f.ui.m_treeWidgetLogger->headerItem()->text(0), QString("Type"));
         check(f.ui.m_treeWidgetLogger->headerItem()->text(1), "tree column 1");
@@ -445,7 +654,7 @@ private slots:
     void widgets_data()
     {
         QTest::addColumn<Row>("row");
-        for (const Row& row : parseTable(kWidgetTable))
+        for (const Row& row : parseTable(QString::fromUtf8(kWidgetTable) + alarmPageRows()))
             QTest::newRow(qPrintable(row.name)) << row;
     }
     void widgets()
