@@ -63,6 +63,8 @@ public:
     settingStruct setting;
     QString logPath;
     int currentLogger = -1;
+    // Trip shown in trip mode, -1 for the whole recording (set by the tree of recordings).
+    int selectedTripIndex = -1;
     int currentChannel = -1;
     QList<int> selectedLoggers;
     int templateIndex = -1;

@@ -1,9 +1,12 @@
 #include "cv7lcdmu.h"
 
 #include "cfirmwareimage.h"
+#include "cf0.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cpdfgraphscale.h"
+#include "cmainapp.h"
+#include "cmkt.h"
 #include "externalcommand.h"
 #include "imagetext.h"
 #include "loggervolumes.h"
@@ -21,16 +24,15 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QTimeZone>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-class CMainApp;
-
 Cv7LcdMu::Cv7LcdMu(QObject* parent) : QObject(parent)
 {
-    mainApp = reinterpret_cast<CMainApp*>(parent);
+    mainApp = qobject_cast<CMainApp*>(parent);
     std::memset(&image, 0, sizeof image);
     std::memset(&imageCopy, 0, sizeof imageCopy);
     std::memset(&imageBackup, 0, sizeof imageBackup);
@@ -54,6 +56,37 @@ quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
     const quint8 hi = pos >= 0 && pos < rawData.size() ? static_cast<quint8>(rawData[int(pos)]) : 0;
     const quint8 lo = pos + 1 >= 0 && pos + 1 < rawData.size() ? static_cast<quint8>(rawData[int(pos + 1)]) : 0;
     return static_cast<quint16>(hi << 8 | lo);
+}
+
+bool Cv7LcdMu::displayCelsius() const
+{
+    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
+}
+
+double Cv7LcdMu::activationEnergy() const
+{
+    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
+    return e > 0.0 ? e : 83.1447;
+}
+
+QString Cv7LcdMu::timeZoneId() const
+{
+    return mainApp ? mainApp->setting.timeZone : settings.timeZone;
+}
+
+int Cv7LcdMu::selectedTrip() const
+{
+    return mainApp ? mainApp->selectedTripIndex : settings.selectedTripIndex;
+}
+
+QDateTime Cv7LcdMu::zoneNow() const
+{
+    const QTimeZone zone(timeZoneId().toLatin1());
+    if (!zone.isValid())
+        return Clock::now();
+    const QDateTime inZone = Clock::nowUtc().toTimeZone(zone);
+    // The zone's wall-clock fields, as the logger keeps them.
+    return QDateTime(inZone.date(), inZone.time(), Qt::LocalTime);
 }
 
 // ---------------------------------------------------------------------------
@@ -125,12 +158,12 @@ int Cv7LcdMu::TimeControl2Sec(const QTime& t) const
 
 double Cv7LcdMu::C2F(double celsius) const
 {
-    return settings.modeCelsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
+    return displayCelsius() ? celsius : celsius * 9.0 / 5.0 + 32.0;
 }
 
 double Cv7LcdMu::F2C(double display) const
 {
-    return settings.modeCelsius ? display : (display - 32.0) * 5.0 / 9.0;
+    return displayCelsius() ? display : (display - 32.0) * 5.0 / 9.0;
 }
 
 quint8 Cv7LcdMu::Hex2Dec(quint8 bcd)
@@ -169,7 +202,7 @@ void Cv7LcdMu::PopulateNewLog(const QString& model)
     const quint8 head[8] = {0xAA, 0x12, 0x01, 0x01, 0x00, 0x00, 0xFF, 0xFF};
     std::memcpy(&image, head, sizeof head);
     quint32 status = 0x21002006;
-    if (!settings.modeCelsius)
+    if (!displayCelsius())
         status |= v7LcdMuStatus::Fahrenheit;
     if (model.endsWith(QLatin1Char('H'))) {
         status &= ~v7LcdMuStatus::TempChannel;
@@ -177,7 +210,7 @@ void Cv7LcdMu::PopulateNewLog(const QString& model)
     }
     image.status = status;
     image.interval = 60;
-    image.activationEnergy = static_cast<float>(settings.mktActivationEvergy);
+    image.activationEnergy = static_cast<float>(activationEnergy());
     image.nbRec = 0;
     image.nbRecMax = 44543;
     image.sensor = static_cast<quint16>((image.sensor & ~0x44u) | 0x04u);
@@ -234,23 +267,6 @@ void Cv7LcdMu::Restore_image()
 // ---------------------------------------------------------------------------
 // Recording record
 
-namespace {
-// The logger's password coding: bits 0 and 7 exchanged, then every bit inverted.
-quint8 codePasswordByte(quint8 b)
-{
-    const quint8 swapped = static_cast<quint8>((b & 0x7E) | ((b & 0x01) << 7) | ((b & 0x80) >> 7));
-    return static_cast<quint8>(~swapped);
-}
-
-QString decodePassword(const QByteArray& coded)
-{
-    QString out;
-    for (char c : coded)
-        out.append(QChar(codePasswordByte(static_cast<quint8>(c))));
-    return out;
-}
-}  // namespace
-
 void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
 {
     log->strPath = loggerFilePath;
@@ -262,7 +278,7 @@ void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
     log->strSerial = QString::fromUtf8(ReadImageText(image.strSerial));
     log->strDescription = QString::fromUtf8(ReadImageText(image.strDeviceDescription));
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
-    log->strPassword = (first == 0 || first == 0xFF) ? QString() : decodePassword(ReadImageText(image.strPassword));
+    log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
     log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
     log->rangeLowHum = log->channel[2].rangeLow = image.intHum.rangeLow;
@@ -357,6 +373,7 @@ bool Cv7LcdMu::LoadFromLogger(const QString& path)
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     dataOffset = HeaderSize();
+    loopStartShifted = false;
     image.reassessmentStart = 0;
     image.reassessmentEnd = 0;
     downloadDateTime = Clock::now();
@@ -536,13 +553,16 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path)
 
     // The file keeps the whole recording; the reassessment window stays in the image.
     v7LcdMuImage out = image;
+    // The file keeps the start the logger wrote; decoding moves it again.
+    if (loopStartShifted && out.recStartRtcc == loopStartShiftedTo)
+        out.recStartRtcc = loopStartLogger;
     if (out.status2 & v7LcdMuStatus2::ReassessmentEnable) {
         out.nbRec = static_cast<quint16>(nbRecWhole);
         out.recStartRtcc = DateTimeControl2Rtcc(recStartWhole);
         out.recStopRtcc = DateTimeControl2Rtcc(recStopWhole);
     }
     qint64 first = 0;
-    const int selected = settings.selectedTripIndex;
+    const int selected = selectedTrip();
     const bool oneTrip = (out.status2 & v7LcdMuStatus2::TripMode) && !tripList.isEmpty() && selected >= 0 &&
                          selected < tripList.size();
     if (oneTrip) {
@@ -597,6 +617,7 @@ bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
     rawData = data;
     image = loaded;
     dataOffset = RecordingHeaderSize;
+    loopStartShifted = false;
     for (char* text : {image.strDeviceDescription, image.strName, image.strSerial}) {
         if (static_cast<quint8>(text[0]) == 0xFF)
             text[0] = 0;
@@ -684,52 +705,702 @@ void Cv7LcdMu::SetReassessment()
 // ---------------------------------------------------------------------------
 // Decoding, alarms, trips
 
-void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
+namespace {
+// One sample's value in hundredths as a signed 16-bit number, the way the image keeps it.
+qint16 toImageValue(double hundredths)
 {
-    Q_UNUSED(log);
-    Q_UNUSED(fromStart);
+    if (!(hundredths > -2147483648.0 && hundredths < 2147483647.0))
+        return 0;
+    return static_cast<qint16>(static_cast<qint32>(hundredths));
 }
 
-void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log) { Q_UNUSED(log); }
-void Cv7LcdMu::AlarmManager(loggerStruct* log) { Q_UNUSED(log); }
-void Cv7LcdMu::AlarmHumManager(loggerStruct* log) { Q_UNUSED(log); }
+bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endings)
+{
+    for (const char* e : endings) {
+        if (name.endsWith(e))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+int Cv7LcdMu::hundredthsCelsius(double display) const
+{
+    // Thresholds and statistics are hundredths of a degree C whatever the display
+    // unit; a value converted back from Fahrenheit is rounded, not cut, so that the
+    // conversion's last bit does not move it down a hundredth.
+    if (displayCelsius())
+        return toImageValue(display * 100.0);
+    const double c = F2C(display) * 100.0;
+    return toImageValue(std::isfinite(c) ? std::round(c) : c);
+}
+
+void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
+{
+    const bool celsius = displayCelsius();
+    const QByteArray name = log->strName.toLatin1();
+    const quint32 status = image.status;
+    const quint32 status2 = image.status2;
+    const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
+    const bool flagLoop = status2 & v7LcdMuStatus2::FlagLoop;
+    const bool tripMode = status2 & v7LcdMuStatus2::TripMode;
+    const bool raw = image.intTemp.alarm & 0x4000;
+    const quint32 interval = image.interval;
+    const quint32 perRecord = log->nbWordPerRec;
+    const int header = dataOffset;
+
+    // 1-2. Start time; a wrapped loop buffer starts at its write position. The shift
+    // counts from the start the logger wrote, however often this runs.
+    if (loopStartShifted && image.recStartRtcc == loopStartShiftedTo)
+        image.recStartRtcc = loopStartLogger;
+    loopStartShifted = false;
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    double x0 = log->startDateTime.isValid() ? double(log->startDateTime.toSecsSinceEpoch()) : 0.0;
+    if (flagLoop && perRecord != 0) {
+        const quint32 shift = ((quint32(image.nbLoop) * quint32(image.nbRecMax) + quint32(image.recNbLoop)) * interval) /
+                              perRecord;
+        loopStartLogger = image.recStartRtcc;
+        log->startDateTime = log->startDateTime.addSecs(shift);
+        image.recStartRtcc = DateTimeControl2Rtcc(log->startDateTime);
+        loopStartShiftedTo = image.recStartRtcc;
+        loopStartShifted = true;
+        x0 += shift;
+    }
+
+    // 3-4. Accumulators and start values.
+    CMkt mkt(activationEnergy());
+    CF0 f0(interval, 121.0, 10.0);
+    log->maxTemp = log->rangeLow;
+    log->minTemp = log->rangeHigh;
+    log->maxHum = log->rangeLowHum;
+    log->minHum = log->rangeHighHum;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+    log->indexMaxHum = log->indexMinHum = -1;
+
+    // 5. Model flags.
+    const int nbRec = image.nbRec;
+    const qint64 first = (reassess && !fromStart) ? image.reassessmentStart : 0;
+    const bool light = (name.endsWith('L') && !name.endsWith("EL")) || (status & v7LcdMuStatus::LightChannel);
+    bool fifteenBit = false;
+    if (name.endsWith('E') && name != "nano KE") {
+        fifteenBit = log->firmware >= 288;
+    } else if (name == "nano KE" || name.endsWith("K1")) {
+        if (status & v7LcdMuStatus::TempChannel) {
+            const qint64 from = reassess ? image.reassessmentStart : 0;
+            for (int i = 0; i < nbRec && !fifteenBit; ++i)
+                fifteenBit = wordAt(header, from + i) & 0x4000;
+        }
+    }
+
+    // 6. Trips of the previous decoding go.
+    log->tripData.clear();
+    clearTrips();
+
+    QList<double> times, temps, hums, lights;
+    QList<int> kinds;
+    double tempSum = 0, humSum = 0;
+    int tempCount = 0, humCount = 0;
+    enum Rule { RuleEC, RuleEL, RuleSigned, RuleFifteen, RuleProbe, RuleStandard } rule = RuleStandard;
+    if (name.endsWith("EC"))
+        rule = RuleEC;
+    else if (name.endsWith("EL"))
+        rule = RuleEL;
+    else if (endsWithAny(name, {"C", "KB", "-D"}))
+        rule = RuleSigned;
+    else if (endsWithAny(name, {"E", "K1"}))
+        rule = fifteenBit ? RuleFifteen : RuleProbe;
+
+    if ((status & v7LcdMuStatus::TempChannel) || (image.sensor & 0x0040)) {
+        // 7-8. Temperature path.
+        kinds << (endsWithAny(name, {"C", "KB", "-D"}) ? 3 : endsWithAny(name, {"E", "K1"}) ? 2 : 1);
+        if (light)
+            kinds << 6;
+        const int step = light ? 2 : 1;
+        const qint64 records = nbRec / step;
+        const qint64 loopOffset = quint32(image.recNbLoop) / quint32(step);
+        bool previousWarm = false;
+        int tripCount = 0;
+        tripStruct* open = nullptr;
+        times.reserve(nbRec / step + 1);
+        temps.reserve(nbRec / step + 1);
+        int n = 0;
+        for (int i = 0; i < nbRec; i += step, ++n) {
+            qint64 p = n + first;
+            if (flagLoop) {
+                p += loopOffset;
+                if (p * step >= nbRec && records > 0)
+                    p -= records;
+            }
+            quint16 w = wordAt(header, p * step);
+            const double x = x0 + double(quint32(interval * quint32(n)));
+            if (tripMode) {
+                if (w & 0x8000) {
+                    if (!open) {
+                        open = new tripStruct;
+                        open->startIndex = n;
+                        open->startX = x;
+                        open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        tripList.append(open);
+                        ++tripCount;
+                    }
+                    log->tripData << double(tripCount);
+                } else {
+                    if (open) {
+                        open->endIndex = n;
+                        open->stopX = x;
+                        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        open = nullptr;
+                    }
+                    log->tripData << 0.0;
+                }
+                w &= 0x7FFF;
+            }
+            double t;
+            if (raw) {
+                t = w;
+            } else {
+                int v;
+                const int c14 = (w & 0x2000) ? int(w) - 16384 : int(w);
+                switch (rule) {
+                case RuleEC:
+                    v = (w & 0x2000) ? int(w) - 16384 : (w < 5384 ? int(w) : int(w) - 16384);
+                    break;
+                case RuleEL:
+                    v = (w & 0x2000) ? int(w) - 16384 : (w < 7168 ? int(w) : int(w) - 16384);
+                    break;
+                case RuleSigned:
+                    v = qint16(w);
+                    break;
+                case RuleFifteen:
+                    v = (w & 0x4000) ? int(w) - 32768 : int(w);
+                    if (v < -4100)
+                        v = w;
+                    break;
+                case RuleProbe:
+                    if (c14 == -5000) {
+                        v = -5000;  // probe disconnected
+                        break;
+                    }
+                    if (c14 <= -4101)
+                        v = w;
+                    else if (c14 <= -3201)
+                        v = previousWarm ? int(w) : c14;
+                    else
+                        v = c14;
+                    previousWarm = v >= 26;
+                    break;
+                case RuleStandard:
+                default:
+                    v = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
+                    if (v < -4100)
+                        v = w;
+                    break;
+                }
+                t = v / 100.0;
+            }
+            const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
+            if (t > -300.0) {
+                mkt.AddTempIntoMkt(t);
+                f0.AddTempIntoF0(t);
+                if (t > log->maxTemp) {
+                    log->maxTemp = t;
+                    log->indexMaxTemp = n;
+                }
+                if (t < log->minTemp) {
+                    log->minTemp = t;
+                    log->indexMinTemp = n;
+                }
+                tempSum += shown;
+                ++tempCount;
+            }
+            temps << shown;
+            times << x;
+            if (light)
+                lights << double(wordAt(header, p * step + 1));
+        }
+        if (open) {
+            open->endIndex = n;
+            open->stopX = x0 + double(quint32(interval * quint32(n - 1)));
+            open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * (n - 1));
+        }
+    } else if (status & v7LcdMuStatus::HumChannel) {
+        // 9. Humidity path: records of a temperature word and a humidity word.
+        kinds << 4 << 5;
+        if (perRecord != 0) {
+            const qint64 records = nbRec / qint64(perRecord);
+            const qint64 from = (reassess && !fromStart) ? image.reassessmentStart : 0;
+            for (qint64 r = 0; r < records; ++r) {
+                qint64 p = from + r;
+                if (flagLoop) {
+                    p += quint32(image.recNbLoop) / 2u;
+                    if (p * qint64(perRecord) >= nbRec)
+                        p -= records;
+                }
+                const quint16 tw = wordAt(header, 2 * p);
+                const quint16 hw = wordAt(header, 2 * p + 1);
+                const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
+                const double t = raw ? double(v) : v / 100.0;
+                mkt.AddTempIntoMkt(t);
+                f0.AddTempIntoF0(t);
+                if (t > log->maxTemp) {
+                    log->maxTemp = t;
+                    log->indexMaxTemp = int(r);
+                }
+                if (t < log->minTemp) {
+                    log->minTemp = t;
+                    log->indexMinTemp = int(r);
+                }
+                const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
+                temps << shown;
+                tempSum += shown;
+                ++tempCount;
+                double h = hw;
+                if (!raw) {
+                    h = hw / 100.0;
+                    if (h > 100.0)
+                        h = 0.0;
+                }
+                hums << h;
+                if (h > log->maxHum) {
+                    log->maxHum = h;
+                    log->indexMaxHum = int(r);
+                }
+                if (h < log->minHum) {
+                    log->minHum = h;
+                    log->indexMinHum = int(r);
+                }
+                humSum += h;
+                ++humCount;
+                times << x0 + double(quint32(interval * quint32(r)));
+            }
+        }
+    }
+
+    // 10. Results.
+    log->dataType = kinds;
+    log->xData = {times};
+    log->yData = {temps};
+    if (status & v7LcdMuStatus::HumChannel)
+        log->yData << hums;
+    if (light)
+        log->yData << lights;
+
+    // The averages count only the samples taken into the sums.
+    const double avgTemp = tempCount ? tempSum / tempCount : 0.0;
+    const double avgHum = humCount ? humSum / humCount : 0.0;
+    whole.nbRec = log->nbRec;
+    whole.maxTemp = log->maxTemp;
+    whole.minTemp = log->minTemp;
+    whole.avgTemp = avgTemp;
+    whole.indexMaxTemp = log->indexMaxTemp;
+    whole.indexMinTemp = log->indexMinTemp;
+
+    // 11. Trips.
+    const bool trips = tripMode && !log->tripData.isEmpty();
+    if (trips) {
+        xDataBackup = log->xData[0];
+        yDataBackup = log->yData[0];
+        PatchValMinAvgMax(log);
+        Save_image();
+        ManageTripTPX(log);
+        for (int k = 0; k < tripList.size(); ++k)
+            SelectTripTPX(log, 0, k);
+        SelectTripTPX(log, 0, -1);
+    }
+
+    // 12. Averages, MKT, F0.
+    log->avgTemp = avgTemp;
+    log->avgHum = avgHum;
+    image.intTemp.mkt = mkt.Count() ? toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+    f0Value = f0.CalculateF0();
+
+    // 13. A single sample is drawn as two points.
+    if (log->xData[0].size() == 1) {
+        log->xData[0] << x0 + interval;
+        log->yData[0] << log->yData[0].first();
+    }
+    if ((status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1 && log->yData[1].size() == 1)
+        log->yData[1] << log->yData[1].first();
+
+    // 14. Image statistics and alarms.
+    if (!trips)
+        PatchValMinAvgMax(log);
+    AlarmManager(log);
+    AlarmHumManager(log);
+}
+
+void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
+{
+    channelStruct& c = image.intTemp;
+    c.min = 20000;
+    c.avg = -20000;
+    c.max = -20000;
+    for (auto& counter : c.counter)
+        counter = 0;
+    c.alarm &= ~0x0F00;
+    if (log->yData.isEmpty() || log->yData[0].isEmpty())
+        return;
+    qint32 sum = 0;
+    qint16 o = 0;
+    for (double y : log->yData[0]) {
+        o = static_cast<qint16>(hundredthsCelsius(y));
+        if (o > c.max)
+            c.max = o;
+        if (o < c.min && o > c.rangeLow * 100)
+            c.min = o;
+        sum += o;
+    }
+    c.last = o;
+    c.avg = static_cast<qint16>(sum / log->yData[0].size());
+
+    if (log->yData.size() > 1 && !log->yData[1].isEmpty()) {
+        channelStruct& h = image.intHum;
+        h.min = 10000;
+        h.avg = 0;
+        h.max = 0;
+        sum = 0;
+        for (double y : log->yData[1]) {
+            o = toImageValue(y * 100.0);
+            if (o > h.max)
+                h.max = o;
+            if (o < h.min)
+                h.min = o;
+            sum += o;
+        }
+        h.last = o;
+        h.avg = static_cast<qint16>(sum / log->yData[1].size());
+    }
+}
+
+namespace {
+// The four-level alarm machine over one channel's values (hundredths).
+void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
+{
+    const quint16 enabled = c.alarm & 0x000F;
+    if (values.isEmpty())
+        return;
+    quint16 consecutive[4] = {0, 0, 0, 0};
+    quint16 cumulative[4] = {0, 0, 0, 0};
+    qint32 sum = 0;
+    quint16 alarm = c.alarm;
+    quint16 counters[4];
+    for (int l = 0; l < 4; ++l)
+        counters[l] = c.counter[l];
+    qint16 max = c.max, min = c.min;
+    const int rangeLow = c.rangeLow * 100;
+    qint16 thresholds[4];
+    quint16 delayC[4], delayT[4];
+    for (int l = 0; l < 4; ++l) {
+        thresholds[l] = c.threshold[l];
+        delayC[l] = c.delayConsecutive[l];
+        delayT[l] = c.delayCumulative[l];
+    }
+    for (qint16 v : values) {
+        if (v > max)
+            max = v;
+        if (v < min && (!rangeTestOnMin || v > rangeLow))
+            min = v;
+        sum += v;
+        for (int l = 0; l < 4; ++l) {
+            if (!(enabled & (1u << l)))
+                continue;
+            const bool beyond = l < 2 ? v > thresholds[l] : v < thresholds[l];
+            bool counts = false;
+            if (delayC[l] != 0) {
+                consecutive[l] = beyond ? quint16(qMin(consecutive[l] + 1, 0xFFFF)) : quint16(0);
+                if (consecutive[l] >= delayC[l]) {
+                    alarm |= quint16(0x0100u << l);
+                    counts = true;
+                }
+            }
+            if (delayT[l] != 0) {
+                if (beyond)
+                    cumulative[l] = quint16(qMin(cumulative[l] + 1, 0xFFFF));
+                if (cumulative[l] >= delayT[l]) {
+                    alarm |= quint16(0x0100u << l);
+                    counts = counts || beyond;
+                }
+            }
+            if (counts)
+                ++counters[l];
+        }
+    }
+    c.max = max;
+    c.min = min;
+    c.alarm = alarm;
+    for (int l = 0; l < 4; ++l)
+        c.counter[l] = counters[l];
+    c.last = values.last();
+    c.avg = static_cast<qint16>(sum / values.size());
+}
+}  // namespace
+
+void Cv7LcdMu::AlarmManager(loggerStruct* log)
+{
+    channelStruct& c = image.intTemp;
+    c.min = 20000;
+    c.avg = -20000;
+    c.max = -20000;
+    for (auto& counter : c.counter)
+        counter = 0;
+    c.alarm &= ~0x0F00;
+    if (log->yData.isEmpty() || log->yData[0].isEmpty())
+        return;
+    QVector<qint16> values;
+    values.reserve(log->yData[0].size());
+    for (double y : log->yData[0])
+        values << static_cast<qint16>(hundredthsCelsius(y));
+    evaluateAlarms(c, values, true);
+}
+
+void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
+{
+    channelStruct& c = image.intHum;
+    c.min = 10000;
+    c.avg = 0;
+    c.max = 0;
+    for (auto& counter : c.counter)
+        counter = 0;
+    c.alarm &= ~0x0F00;
+    if (log->yData.size() < 2 || log->yData[1].isEmpty())
+        return;
+    QVector<qint16> values;
+    values.reserve(log->yData[1].size());
+    for (double y : log->yData[1])
+        values << toImageValue(y * 100.0);
+    evaluateAlarms(c, values, false);
+}
+
 void Cv7LcdMu::ReassessAlarmAndStats(loggerStruct* log)
 {
     AlarmManager(log);
     AlarmHumManager(log);
 }
-void Cv7LcdMu::ManageTripTPX(loggerStruct* log) { Q_UNUSED(log); }
+
+void Cv7LcdMu::ManageTripTPX(loggerStruct*)
+{
+    for (tripStruct* trip : tripList) {
+        trip->xData.clear();
+        trip->yData.clear();
+        CMkt mkt(activationEnergy());
+        for (int j = trip->startIndex; j < trip->endIndex && j < xDataBackup.size() && j < yDataBackup.size(); ++j) {
+            trip->xData << xDataBackup[j];
+            trip->yData << yDataBackup[j];
+            mkt.AddTempIntoMkt(F2C(yDataBackup[j]));
+        }
+        trip->mkt = mkt.Count() ? mkt.CalculateMkt() : 0.0;
+    }
+}
+
 void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
 {
-    Q_UNUSED(log);
-    Q_UNUSED(trip);
+    if (trip >= tripList.size() || trip < -1)
+        return;
+    if (log->xData.isEmpty())
+        log->xData << QList<double>();
+    if (log->yData.isEmpty())
+        log->yData << QList<double>();
+    log->xData[0].clear();
+    log->yData[0].clear();
+    if (trip == -1) {
+        // The whole recording as decoded, figures included.
+        image = imageBackup;
+        log->xData[0] = xDataBackup;
+        log->yData[0] = yDataBackup;
+        log->nbRec = whole.nbRec;
+        log->maxTemp = whole.maxTemp;
+        log->minTemp = whole.minTemp;
+        log->avgTemp = whole.avgTemp;
+        log->indexMaxTemp = whole.indexMaxTemp;
+        log->indexMinTemp = whole.indexMinTemp;
+        return;
+    }
+    tripStruct* t = tripList[trip];
+    log->xData[0] = t->xData;
+    log->yData[0] = t->yData;
+    const int n = log->xData[0].size();
+    log->nbRec = quint32(n);
+    t->nbRec = n;
+    image.nbRec = static_cast<quint16>(n);
+    image.recStartRtcc = DateTimeControl2Rtcc(t->startDateTime);
+    image.recStopRtcc = DateTimeControl2Rtcc(t->stopDateTime);
+    image.intTemp.mkt = toImageValue(t->mkt * 100.0);
+    AlarmManager(log);
+    AlarmHumManager(log);
+    t->alarm = image.intTemp.alarm;
+    RecalculateMinMaxTPX(log, trip);
 }
+
 void Cv7LcdMu::RecalculateMinMaxTPX(loggerStruct* log, int trip)
 {
-    Q_UNUSED(log);
-    Q_UNUSED(trip);
+    if (trip < 0 || trip >= tripList.size())
+        return;
+    tripStruct* t = tripList[trip];
+    t->minTemp = 20000.0;
+    t->maxTemp = -20000.0;
+    t->avgTemp = 0;
+    if (log->yData.isEmpty() || log->yData[0].isEmpty())
+        return;
+    double sum = 0;
+    const QList<double>& y = log->yData[0];
+    for (int k = 0; k < y.size(); ++k) {
+        if (y[k] > t->maxTemp) {
+            t->maxTemp = y[k];
+            t->indexMaxTemp = k;
+        }
+        if (y[k] < t->minTemp) {
+            t->minTemp = y[k];
+            t->indexMinTemp = k;
+        }
+        sum += y[k];
+    }
+    t->avgTemp = sum / y.size();
+    log->maxTemp = t->maxTemp;
+    log->minTemp = t->minTemp;
+    log->avgTemp = t->avgTemp;
+    log->indexMaxTemp = t->indexMaxTemp;
+    log->indexMinTemp = t->indexMinTemp;
 }
 
 // ---------------------------------------------------------------------------
 // Command file and live values
 
+namespace {
+constexpr char CommandFileName[] = "CMD.TXT";
+
+QString commandFileOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1String(CommandFileName);
+}
+}  // namespace
+
 bool Cv7LcdMu::SaveCmd2Logger(const QString& path, const QString& command)
 {
-    Q_UNUSED(path);
-    Q_UNUSED(command);
-    return false;
+    QByteArray bytes = command.toLatin1();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    // Over the start of the file: what the logger wrote beyond the line stays.
+    QString error;
+    if (!UncachedFile::writeAtStart(commandFileOf(path), bytes, &error)) {
+        qWarning() << "command not written:" << error;
+        return false;
+    }
+    return true;
 }
-bool Cv7LcdMu::SyncRTC(loggerStruct* log) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::StopLogger(loggerStruct* log) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::TurnOffLogger(loggerStruct* log) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::SendRefreshLogger(loggerStruct* log) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::SendRtdCalLogger(loggerStruct* log, bool) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::SendResetRtdRefCur(loggerStruct* log, bool) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool) { Q_UNUSED(log); return false; }
-bool Cv7LcdMu::ReadLoggerCMD(const QString& path) { Q_UNUSED(path); return true; }
-bool Cv7LcdMu::CheckLoggerRTC() { return false; }
-QString Cv7LcdMu::FormatTempToString(double celsius) const { Q_UNUSED(celsius); return QString(); }
-QString Cv7LcdMu::FormatHumToString(double humidity) const { Q_UNUSED(humidity); return QString(); }
+
+bool Cv7LcdMu::SyncRTC(loggerStruct* log)
+{
+    const QDateTime now = zoneNow();
+    const QString line = QString::asprintf(".%02X%02X%02X%02X%02X%02X%02X%02X\r\n", 0x31, now.time().hour(),
+                                           now.time().minute(), now.time().second(), now.date().dayOfWeek(),
+                                           now.date().day(), now.date().month(), now.date().year() - 2000);
+    return SaveCmd2Logger(log->strPath, line);
+}
+
+bool Cv7LcdMu::StopLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".2000\r\n"));
+}
+
+bool Cv7LcdMu::TurnOffLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".04\r\n"));
+}
+
+bool Cv7LcdMu::SendRefreshLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".39\r\n"));
+}
+
+bool Cv7LcdMu::SendRtdCalLogger(loggerStruct* log, bool reference)
+{
+    return SaveCmd2Logger(log->strPath, reference ? QStringLiteral(".5201\r\n") : QStringLiteral(".5200\r\n"));
+}
+
+bool Cv7LcdMu::SendResetRtdRefCur(loggerStruct* log, bool reference)
+{
+    return SaveCmd2Logger(log->strPath, reference ? QStringLiteral(".5301\r\n") : QStringLiteral(".5300\r\n"));
+}
+
+bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool on)
+{
+    return SaveCmd2Logger(log->strPath, on ? QStringLiteral(".3701\r\n") : QStringLiteral(".3700\r\n"));
+}
+
+bool Cv7LcdMu::ReadLoggerCMD(const QString& path)
+{
+    QByteArray bytes;
+    if (!UncachedFile::read(commandFileOf(path), &bytes))
+        return true;
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    cmdText = QString::fromLatin1(bytes);
+    // The degree sign is written as its UTF-8 bytes followed by "260"; read one
+    // character per byte.
+    const QString degree = QString::fromLatin1("\xC2\xB0" "260");
+    if (!cmdText.contains(degree) && !cmdText.contains(QLatin1Char('C')))
+        return true;
+    QString text = cmdText;
+    text.replace(degree + QLatin1Char('C'), QLatin1String("\t"));
+    text.replace(degree + QLatin1Char('F'), QLatin1String("\t"));
+    text.replace(QLatin1String("+-"), QLatin1String("-"));
+    text.replace(QLatin1Char('C'), QLatin1Char('\t'));
+    text.remove(QLatin1Char('%'));
+    const QStringList fields = text.trimmed().split(QLatin1Char('\t'));
+    liveTempText.clear();
+    if (!fields.isEmpty()) {
+        liveTemp = fields[0].toDouble();
+        liveTempText = FormatTempToString(liveTemp);
+    }
+    liveHumText.clear();
+    if (fields.size() >= 2) {
+        if (!fields[1].isEmpty()) {
+            liveHum = fields[1].toDouble();
+            liveHumText = FormatHumToString(liveHum);
+        }
+        QString clock = fields.last();
+        const int slash = clock.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            clock.insert(slash + 1, QLatin1String("20"));
+        loggerClock = QDateTime::fromString(clock, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    return true;
+}
+
+bool Cv7LcdMu::CheckLoggerRTC()
+{
+    ReadLoggerCMD(loggerFilePath);
+    const QTimeZone zone(timeZoneId().toLatin1());
+    QDateTime now, logger;
+    if (zone.isValid()) {
+        now = Clock::nowUtc().toTimeZone(zone);
+        logger = loggerClock.timeZone() == zone ? loggerClock
+                                                : QDateTime(loggerClock.date(), loggerClock.time(), zone);
+    } else {
+        // Without a valid zone the clock was set in local time.
+        now = Clock::now();
+        logger = loggerClock;
+    }
+    if (!logger.isValid() || !now.isValid())
+        return false;
+    return qAbs(logger.secsTo(now)) < 3;
+}
+
+QString Cv7LcdMu::FormatTempToString(double celsius) const
+{
+    const bool c = displayCelsius();
+    const double t = c ? celsius : celsius * 9.0 / 5.0 + 32.0;
+    QString text = QString::asprintf("+%3.2f", t);
+    text.replace(QLatin1String("+-"), QLatin1String("-"));
+    return text + (c ? QString::fromUtf8("°C") : QString::fromUtf8("°F"));
+}
+
+QString Cv7LcdMu::FormatHumToString(double humidity) const
+{
+    return QString::asprintf("%3.2f%%", humidity);
+}
 
 // ---------------------------------------------------------------------------
 // Firmware images and upgrade
@@ -1048,7 +1719,7 @@ void Cv7LcdMu::CalculateGraphPdf(int channel)
             lo = CPdfGraphScale::lowBound(ch.min);
             hi = CPdfGraphScale::highBound(ch.max);
         }
-        axis = channel == 0 ? CPdfGraphScale::temperatureAxis(lo, hi, !settings.modeCelsius)
+        axis = channel == 0 ? CPdfGraphScale::temperatureAxis(lo, hi, !displayCelsius())
                             : CPdfGraphScale::humidityAxis(lo, hi);
     }
     graphYMin = axis.min;
@@ -1170,7 +1841,7 @@ QDateTime Cv7LcdMu::CalculateGraphDateTime(int label, int channel) const
 
 int Cv7LcdMu::Val2Graph(int value) const
 {
-    const int x = settings.modeCelsius ? value : CPdfGraphScale::fahrenheitHundredths(value);
+    const int x = displayCelsius() ? value : CPdfGraphScale::fahrenheitHundredths(value);
     return CPdfGraphScale::height(x, {graphYMin, graphYMax, graphYStep}, image.pdf.graphHeight);
 }
 
@@ -1193,7 +1864,7 @@ void Cv7LcdMu::CreateHistPdf(loggerStruct* log, int channel)
     if (!pdfWindow(log, channel, &first, &end) && log->nbWordPerRec)
         end = int(image.nbRec / log->nbWordPerRec);
     const QString unit = channel != 0 ? QStringLiteral("%")
-                         : settings.modeCelsius ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F");
+                         : displayCelsius() ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F");
     const CPdfGraphScale::Histogram h = CPdfGraphScale::histogram(
         log->yData.at(channel), first, end, {graphYMin, graphYMax, graphYStep}, image.pdf.histBarLength,
         image.nbRec == 0, unit);
@@ -1275,7 +1946,7 @@ QString latin1Text(const char* field, int size)
 
 bool Cv7LcdMu::celsiusMode() const
 {
-    return settings.modeCelsius;
+    return displayCelsius();
 }
 
 int Cv7LcdMu::languageIndex() const

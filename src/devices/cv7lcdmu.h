@@ -145,12 +145,12 @@ public:
     qint32 histBins[24] = {};
     QString histMaxText, histRangeText;
 
-    // Settings the driver reads. Until the application object carries the settings
-    // record they live here; callers and tests set them.
+    // Settings of a driver without application object (tools, tests). A driver
+    // whose parent is the application object reads the application's settings.
     struct DriverSettings
     {
         bool modeCelsius = true;
-        double mktActivationEvergy = 83.14472;
+        double mktActivationEvergy = 83.1447;
         QString timeZone;
         int selectedTripIndex = -1;
     } settings;
@@ -221,7 +221,29 @@ private:
     MainWindow* mainWindow() const;
     int productionStep() const;
     QString loggedUserShortName() const;
+    bool displayCelsius() const;
+    double activationEnergy() const;
+    QString timeZoneId() const;
+    int selectedTrip() const;
+    // Now in the configured zone's wall-clock time, or local time without a valid zone.
+    QDateTime zoneNow() const;
+
     void clearTrips();
+    // Temperature in hundredths of a degree C as the alarms and image statistics take it.
+    int hundredthsCelsius(double display) const;
+
+    // Whole-recording figures that showing a trip replaces and the whole view restores.
+    struct WholeRecording
+    {
+        quint32 nbRec = 0;
+        double maxTemp = 0, minTemp = 0, avgTemp = 0;
+        int indexMaxTemp = -1, indexMinTemp = -1;
+    } whole;
+    // The loop buffer's decoding moves the recording start in the image; the start the
+    // logger wrote is kept so that decoding again, or saving, starts from it.
+    bool loopStartShifted = false;
+    v7LcdMuRtccTimeDate loopStartLogger{}, loopStartShiftedTo{};
+
     // Byte offset of the first recorded word in rawData: the volume's header size
     // for a data file, 1,024 for a recording file.
     int dataOffset = 1024;
