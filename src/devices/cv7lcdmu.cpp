@@ -1027,6 +1027,9 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         PatchValMinAvgMax(log);
     AlarmManager(log);
     AlarmHumManager(log);
+    // Going back from a trip gives the whole recording exactly as decoded here.
+    if (trips)
+        Save_image();
 }
 
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)

@@ -1,0 +1,361 @@
+#include "brelvanatest.h"
+#include "cmkt.h"
+#include "cv7lcdmu.h"
+#include "filebytes.h"
+#include "loggervolume.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace {
+// Loads a volume laid out from p into d and decodes it into log.
+bool decode(Cv7LcdMu& d, loggerStruct& log, const LoggerVolume::Params& p)
+{
+    QDir(testkit::volumes()).removeRecursively();
+    const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+    if (path.isEmpty() || !d.LoadFromLogger(path))
+        return false;
+    d.loggerFilePath = path;
+    d.CopyV7Lcd2Log(&log);
+    d.FillData(&log, false);
+    return true;
+}
+
+QList<double> rounded(const QList<double>& values)
+{
+    QList<double> out;
+    for (double v : values)
+        out << std::round(v * 100.0) / 100.0;
+    return out;
+}
+}  // namespace
+
+// Decoding of the recorded words, statistics, alarms and trips.
+class TestV7LcdMuDecoding : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wordRules_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<QVector<quint16>>("words");
+        QTest::addColumn<QList<double>>("celsius");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("standard 0x1BFF, 0x1C00") << "v7LcdMu" << 6 << QVector<quint16>{0x1BFF, 0x1C00}
+                                                 << QList<double>{71.67, 71.68} << 1;
+        QTest::newRow("standard negative") << "v7LcdMu" << 6 << QVector<quint16>{0x3DDA, 0x2FFC, 0x2FFB}
+                                           << QList<double>{-5.50, -41.00, 122.83} << 1;
+        QTest::newRow("EC 5383, 5384") << "v7LcdMuEC" << 6 << QVector<quint16>{5383, 5384}
+                                       << QList<double>{53.83, -110.00} << 3;
+        QTest::newRow("EL 7167, 7168") << "v7LcdMuEL" << 6 << QVector<quint16>{7167, 7168}
+                                       << QList<double>{71.67, -92.16} << 1;
+        QTest::newRow("C signed") << "v7LcdMuC" << 6 << QVector<quint16>{0x8000, 0xFF9C, 0x2710}
+                                  << QList<double>{-327.68, -1.00, 100.00} << 3;
+        QTest::newRow("KB signed") << "nano KB" << 6 << QVector<quint16>{0xFF9C} << QList<double>{-1.00, -1.00} << 3;
+        QTest::newRow("E 15-bit") << "v7LcdMuE" << 6 << QVector<quint16>{0x7F9C, 0x4064, 0x0100}
+                                  << QList<double>{-1.00, 164.84, 2.56} << 2;
+        QTest::newRow("E probe rule") << "v7LcdMuE" << 1
+                                      << QVector<quint16>{0x3254, 0x07D0, 0x3254, 0x2C78, 0x3254, 0x2F98, 0x0014, 0x3254}
+                                      << QList<double>{-35.00, 20.00, 128.84, -50.00, 128.84, 121.84, 0.20, -35.00} << 2;
+        QTest::newRow("K1 words with bit 14") << "nano K1" << 6 << QVector<quint16>{0x7F9C, 0x0100}
+                                              << QList<double>{-1.00, 2.56} << 2;
+        QTest::newRow("K1 without bit 14") << "nano K1" << 6 << QVector<quint16>{0x3254, 0x0100}
+                                           << QList<double>{-35.00, 2.56} << 2;
+    }
+    void wordRules()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, hardware);
+        QFETCH(QVector<quint16>, words);
+        QFETCH(QList<double>, celsius);
+        QFETCH(int, kind);
+        LoggerVolume::Params p;
+        p.model = model;
+        p.hardware = static_cast<quint8>(hardware);
+        p.firmware = hardware == 1 ? 1 : 3;
+        p.rawWords = words;
+        Cv7LcdMu d;
+        loggerStruct log;
+        QVERIFY(decode(d, log, p));
+        QCOMPARE(log.dataType, QList<int>{kind});
+        QCOMPARE(rounded(log.yData.value(0)), celsius);
+    }
+
+    void statistics()
+    {
+        // An error word (-327.68) is shown but left out of every statistic.
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuC";
+        p.interval = 60;
+        p.rawWords = {2000, 0x8000, 3000, 1000};
+        for (bool celsius : {true, false}) {
+            Cv7LcdMu d;
+            d.settings.modeCelsius = celsius;
+            loggerStruct log;
+            QVERIFY(decode(d, log, p));
+            QCOMPARE(log.maxTemp, 30.0);
+            QCOMPARE(log.minTemp, 10.0);
+            QCOMPARE(log.indexMaxTemp, 2);
+            QCOMPARE(log.indexMinTemp, 3);
+            QCOMPARE(std::round(log.avgTemp * 1000), celsius ? 20000.0 : 68000.0);
+            CMkt m(83.1447);
+            for (double t : {20.0, 30.0, 10.0})
+                m.AddTempIntoMkt(t);
+            QCOMPARE(int(d.image.intTemp.mkt), int(m.CalculateMkt() * 100));
+            const double l20 = std::pow(10, -10.1), l30 = std::pow(10, -9.1), l10 = std::pow(10, -11.1);
+            QVERIFY(std::abs(d.f0Value - 60 * (0.5 * (l20 + l30) + 0.5 * (l30 + l10))) < 1e-20);
+            QCOMPARE(log.yData[0][1], celsius ? -327.68 : -327.68 * 9 / 5 + 32);
+            QCOMPARE(log.xData[0][3] - log.xData[0][0], 180.0);
+            // Image statistics in hundredths of a degree C whatever the unit.
+            QCOMPARE(int(d.image.intTemp.max), 3000);
+            QCOMPARE(int(d.image.intTemp.min), 1000);
+        }
+    }
+    void emptyAndSingle()
+    {
+        LoggerVolume::Params p;
+        Cv7LcdMu d;
+        loggerStruct log;
+        QVERIFY(decode(d, log, p));
+        QCOMPARE(log.yData.size(), 1);
+        QVERIFY(log.yData[0].isEmpty());
+        QCOMPARE(log.maxTemp, -40.0);
+        QCOMPARE(log.minTemp, 80.0);
+        QCOMPARE(log.indexMaxTemp, -1);
+        QCOMPARE(log.avgTemp, 0.0);
+        QCOMPARE(int(d.image.intTemp.min), 20000);
+        QCOMPARE(int(d.image.intTemp.avg), -20000);
+        QCOMPARE(int(d.image.intTemp.mkt), 0);
+
+        p.temperatures = {12.5};
+        QVERIFY(decode(d, log, p));
+        QCOMPARE(log.xData[0].size(), 2);
+        QCOMPARE(log.xData[0][1] - log.xData[0][0], 60.0);
+        QCOMPARE(log.yData[0], (QList<double>{12.5, 12.5}));
+    }
+    void humidity()
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.rawWords = {2000, 4520, 0x3DDA, 10001, 2500, 10000};
+        Cv7LcdMu d;
+        loggerStruct log;
+        QVERIFY(decode(d, log, p));
+        QCOMPARE(log.dataType, (QList<int>{4, 5}));
+        QCOMPARE(log.yData.size(), 2);
+        QCOMPARE(rounded(log.yData[0]), (QList<double>{20.0, -5.5, 25.0}));
+        QCOMPARE(log.yData[1], (QList<double>{45.2, 0.0, 100.0}));
+        QCOMPARE(log.maxHum, 100.0);
+        QCOMPARE(log.indexMaxHum, 2);
+        QCOMPARE(log.minHum, 0.0);
+        QCOMPARE(std::round(log.avgHum * 100), std::round(145.2 / 3 * 100));
+        QCOMPARE(int(d.image.intHum.max), 10000);
+    }
+    void loopBufferDecodesTheSameTwice()
+    {
+        LoggerVolume::Params p;
+        p.temperatures = {1.0, 2.0, 3.0, 4.0, 5.0};
+        p.capacityWords = 5;
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        Cv7LcdMu d;
+        QVERIFY(d.LoadFromLogger(path));
+        d.image.status2 |= v7LcdMuStatus2::FlagLoop | v7LcdMuStatus2::LoopMode;
+        d.image.recNbLoop = 2;
+        d.image.nbLoop = 1;
+        loggerStruct log;
+        d.CopyV7Lcd2Log(&log);
+        d.FillData(&log, false);
+        // Oldest data at the write position; the start moves by (1 x 5 + 2) intervals.
+        QCOMPARE(log.yData[0], (QList<double>{3.0, 4.0, 5.0, 1.0, 2.0}));
+        QCOMPARE(log.startDateTime, p.start.addSecs(7 * 60));
+        const QList<double> x = log.xData[0];
+        d.FillData(&log, false);
+        QCOMPARE(log.startDateTime, p.start.addSecs(7 * 60));
+        QCOMPARE(log.xData[0], x);
+        QCOMPARE(d.Rtcc2DateTimeControl(d.image.recStartRtcc), p.start.addSecs(7 * 60));
+        // The saved file keeps the logger's start and decodes alike.
+        const QString file = testkit::root() + "/loop.vtd";
+        QVERIFY(d.SaveLoggerFile(file));
+        Cv7LcdMu back;
+        QVERIFY(back.LoadLoggerFile(file));
+        loggerStruct log2;
+        back.CopyV7Lcd2Log(&log2);
+        back.FillData(&log2, false);
+        QCOMPARE(log2.xData[0], x);
+        QCOMPARE(log2.yData[0], log.yData[0]);
+    }
+
+    void alarms_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<int>("consecutive");
+        QTest::addColumn<int>("cumulative");
+        QTest::addColumn<int>("counterH");
+        QTest::addColumn<bool>("triggeredH");
+        // H threshold 30.00: samples 1, 2, 4, 5, 6 (1-based) above it.
+        const QList<double> series{31, 31, 29, 31, 31, 31, 29};
+        QTest::newRow("consecutive 3") << series << 3 << 0 << 1 << true;
+        QTest::newRow("cumulative 3") << series << 0 << 3 << 3 << true;
+        QTest::newRow("both") << series << 3 << 3 << 3 << true;
+        QTest::newRow("both off") << series << 0 << 0 << 0 << false;
+        QTest::newRow("consecutive 4") << series << 4 << 0 << 0 << false;
+        QTest::newRow("equal is not beyond") << QList<double>{30.0, 30.0, 30.0} << 1 << 1 << 0 << false;
+        QTest::newRow("delay 1") << QList<double>{30.01, 29.0, 30.5} << 1 << 0 << 2 << true;
+    }
+    void alarms()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(int, consecutive);
+        QFETCH(int, cumulative);
+        QFETCH(int, counterH);
+        QFETCH(bool, triggeredH);
+        for (bool celsius : {true, false}) {
+            Cv7LcdMu d;
+            d.settings.modeCelsius = celsius;
+            d.PopulateNewLog("v7LcdMu");
+            channelStruct& c = d.image.intTemp;
+            c.alarm = 0x0080 | 0x0002 | 0x0F00;  // H enabled; stale triggered bits
+            c.delayConsecutive[1] = static_cast<quint16>(consecutive);
+            c.delayCumulative[1] = static_cast<quint16>(cumulative);
+            c.counter[0] = 9;
+            loggerStruct log;
+            QList<double> shown;
+            for (double v : values)
+                shown << d.C2F(v);
+            log.yData = {shown};
+            d.AlarmManager(&log);
+            QCOMPARE(int(c.counter[1]), counterH);
+            QCOMPARE(bool(c.alarm & 0x0200), triggeredH);
+            QCOMPARE(int(c.alarm & 0x0D00), 0);
+            QCOMPARE(int(c.counter[0]), 0);
+            QCOMPARE(int(c.max), int(std::round(*std::max_element(values.begin(), values.end()) * 100)));
+        }
+    }
+    void alarmLowLevelsAndRange()
+    {
+        Cv7LcdMu d;
+        d.PopulateNewLog("v7LcdMu");
+        channelStruct& c = d.image.intTemp;
+        c.alarm = 0x0080 | 0x000C;  // L and LL
+        loggerStruct log;
+        // L 20.00, LL 18.00; -40 is the range low: never the minimum.
+        log.yData = {{19.0, 17.0, 17.0, -40.0, 20.0}};
+        d.AlarmManager(&log);
+        QCOMPARE(int(c.counter[2]), 4);
+        QCOMPARE(int(c.counter[3]), 3);
+        QCOMPARE(int(c.alarm & 0x0F00), 0x0C00);
+        QCOMPARE(int(c.min), 1700);
+        QCOMPARE(int(c.avg), (1900 + 1700 + 1700 - 4000 + 2000) / 5);
+        QCOMPARE(int(c.last), 2000);
+        // The humidity machine has no range test and evaluates only a second series.
+        d.image.intHum.alarm = 0x0081;
+        d.AlarmHumManager(&log);
+        QCOMPARE(int(d.image.intHum.max), 0);
+        log.yData << QList<double>{95.0, 0.0};
+        d.AlarmHumManager(&log);
+        QCOMPARE(int(d.image.intHum.min), 0);
+        QCOMPARE(int(d.image.intHum.counter[0]), 1);
+    }
+
+    void trips()
+    {
+        // Two trips separated by one unmarked word, and an open trip at the end.
+        LoggerVolume::Params p;
+        p.rawWords = {1000, 0x8000 | 2000, 0x8000 | 3000, 1500, 0x8000 | 500, 0x8000 | 600, 700, 0x8000 | 900};
+        p.stopped = true;
+        Cv7LcdMu d;
+        loggerStruct log;
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(d.LoadFromLogger(path));
+        d.image.status2 |= v7LcdMuStatus2::TripMode;
+        d.CopyV7Lcd2Log(&log);
+        d.FillData(&log, false);
+        QCOMPARE(log.tripData, (QList<double>{0, 1, 1, 0, 2, 2, 0, 3}));
+        QCOMPARE(d.tripList.size(), 3);
+        QCOMPARE(d.tripList[0]->startIndex, 1);
+        QCOMPARE(d.tripList[0]->endIndex, 3);
+        QCOMPARE(d.tripList[2]->startIndex, 7);
+        QCOMPARE(d.tripList[2]->endIndex, 8);
+        QCOMPARE(d.tripList[1]->yData, (QList<double>{5.0, 6.0}));
+        QCOMPARE(d.tripList[1]->nbRec, 2);
+        QCOMPARE(d.tripList[0]->maxTemp, 30.0);
+        QCOMPARE(d.tripList[2]->stopDateTime, p.start.addSecs(7 * 60));
+        CMkt mkt(83.1447);
+        mkt.AddTempIntoMkt(5.0);
+        mkt.AddTempIntoMkt(6.0);
+        QCOMPARE(d.tripList[1]->mkt, mkt.CalculateMkt());
+
+        // The whole recording after decoding.
+        const QByteArray image(reinterpret_cast<const char*>(&d.image), 928);
+        const QList<double> y = log.yData[0];
+        QCOMPARE(y, (QList<double>{10, 20, 30, 15, 5, 6, 7, 9}));
+        QCOMPARE(log.maxTemp, 30.0);
+        QCOMPARE(log.minTemp, 5.0);
+        QCOMPARE(int(log.nbRec), 8);
+        const double avg = log.avgTemp;
+
+        d.SelectTripTPX(&log, 0, 1);
+        QCOMPARE(log.yData[0], (QList<double>{5.0, 6.0}));
+        QCOMPARE(int(log.nbRec), 2);
+        QCOMPARE(int(d.image.nbRec), 2);
+        QCOMPARE(log.maxTemp, 6.0);
+        QCOMPARE(log.indexMaxTemp, 1);
+        QCOMPARE(d.Rtcc2DateTimeControl(d.image.recStartRtcc), p.start.addSecs(4 * 60));
+        QCOMPARE(d.Rtcc2DateTimeControl(d.image.recStopRtcc), p.start.addSecs(6 * 60));
+
+        // A trip alone saved: its words without trip bits, trip mode off in the file.
+        d.settings.selectedTripIndex = 1;
+        const QString file = testkit::root() + "/trip.vtd";
+        QVERIFY(d.SaveLoggerFile(file));
+        QVERIFY(d.image.status2 & v7LcdMuStatus2::TripMode);
+        const QByteArray saved = readFile(file);
+        QCOMPARE(saved.mid(1024, 4).toHex(), QByteArray("01f40258"));
+        Cv7LcdMu back;
+        QVERIFY(back.LoadLoggerFile(file));
+        QVERIFY(!(back.image.status2 & v7LcdMuStatus2::TripMode));
+        QCOMPARE(int(back.image.nbRec), 2);
+
+        d.SelectTripTPX(&log, 0, -1);
+        QCOMPARE(log.yData[0], y);
+        QCOMPARE(int(log.nbRec), 8);
+        QCOMPARE(log.maxTemp, 30.0);
+        QCOMPARE(log.minTemp, 5.0);
+        QCOMPARE(log.indexMinTemp, 4);
+        QCOMPARE(log.avgTemp, avg);
+        // The image is back as decoded.
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&d.image), 928).toHex(), image.toHex());
+    }
+    void tripEdges_data()
+    {
+        QTest::addColumn<QVector<quint16>>("words");
+        QTest::addColumn<int>("trips");
+        QTest::addColumn<int>("lastEnd");
+        QTest::newRow("no marked word") << QVector<quint16>{100, 200, 300} << 0 << 0;
+        QTest::newRow("all marked") << QVector<quint16>{0x8064, 0x80C8, 0x812C} << 1 << 3;
+        QTest::newRow("last word marked") << QVector<quint16>{100, 200, 0x812C} << 1 << 3;
+    }
+    void tripEdges()
+    {
+        QFETCH(QVector<quint16>, words);
+        QFETCH(int, trips);
+        QFETCH(int, lastEnd);
+        LoggerVolume::Params p;
+        p.rawWords = words;
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        Cv7LcdMu d;
+        QVERIFY(d.LoadFromLogger(path));
+        d.image.status2 |= v7LcdMuStatus2::TripMode;
+        loggerStruct log;
+        d.CopyV7Lcd2Log(&log);
+        d.FillData(&log, false);
+        QCOMPARE(d.tripList.size(), trips);
+        QCOMPARE(log.tripData.size(), 3);
+        QCOMPARE(log.yData[0], (QList<double>{1, 2, 3}));
+        QCOMPARE(int(log.nbRec), 3);
+        if (trips)
+            QCOMPARE(d.tripList.last()->endIndex, lastEnd);
+    }
+};
+BRELVANA_TEST(TestV7LcdMuDecoding)
+#include "tst_v7lcdmudecoding.moc"
