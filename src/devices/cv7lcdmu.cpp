@@ -724,6 +724,19 @@ bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endi
 }
 }  // namespace
 
+namespace {
+// Statistics start values, no counted samples and no triggered level.
+void resetChannelFigures(channelStruct& c, qint16 min, qint16 avg, qint16 max)
+{
+    c.min = min;
+    c.avg = avg;
+    c.max = max;
+    for (auto& counter : c.counter)
+        counter = 0;
+    c.alarm &= ~0x0F00;
+}
+}  // namespace
+
 int Cv7LcdMu::hundredthsCelsius(double display) const
 {
     // Thresholds and statistics are hundredths of a degree C whatever the display
@@ -1035,12 +1048,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
 {
     channelStruct& c = image.intTemp;
-    c.min = 20000;
-    c.avg = -20000;
-    c.max = -20000;
-    for (auto& counter : c.counter)
-        counter = 0;
-    c.alarm &= ~0x0F00;
+    resetChannelFigures(c, 20000, -20000, -20000);
     if (log->yData.isEmpty() || log->yData[0].isEmpty())
         return;
     qint32 sum = 0;
@@ -1141,12 +1149,7 @@ void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeT
 void Cv7LcdMu::AlarmManager(loggerStruct* log)
 {
     channelStruct& c = image.intTemp;
-    c.min = 20000;
-    c.avg = -20000;
-    c.max = -20000;
-    for (auto& counter : c.counter)
-        counter = 0;
-    c.alarm &= ~0x0F00;
+    resetChannelFigures(c, 20000, -20000, -20000);
     if (log->yData.isEmpty() || log->yData[0].isEmpty())
         return;
     QVector<qint16> values;
@@ -1159,12 +1162,7 @@ void Cv7LcdMu::AlarmManager(loggerStruct* log)
 void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
 {
     channelStruct& c = image.intHum;
-    c.min = 10000;
-    c.avg = 0;
-    c.max = 0;
-    for (auto& counter : c.counter)
-        counter = 0;
-    c.alarm &= ~0x0F00;
+    resetChannelFigures(c, 10000, 0, 0);
     if (log->yData.size() < 2 || log->yData[1].isEmpty())
         return;
     QVector<qint16> values;
