@@ -92,7 +92,7 @@ private slots:
         app.setting.flagForceLcdOn = false;
         Cv7LcdMu d(&app);
         d.mainApp = &app;
-        d.settings.modeCelsius = false;
+        app.setting.modeCelsius = false;  // the driver reads the application's unit
         d.PopulateNewLog("v7LcdMu");
         d.pdfFileSize = 123456;
         v7LcdMuImage& im = d.image;
