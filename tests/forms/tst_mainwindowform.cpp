@@ -445,6 +445,48 @@ private slots:
         QCOMPARE(offset->value(), -100.0);
     }
 
+    // The record holds one pointer per named object and per spacer, nothing else.
+    void recordHoldsEveryObjectOfTheForm()
+    {
+        QCOMPARE(sizeof(Ui::MainWindow) / sizeof(void*), size_t(733));
+        const QMap<QString, int> kinds{
+            {"QLabel", 140}, {"QPushButton", 110}, {"QGridLayout", 67}, {"QCheckBox", 67}, {"QAction", 62},
+            {"QLineEdit", 52}, {"QDateTimeEdit", 33}, {"QWidget", 19}, {"QHBoxLayout", 19}, {"QDoubleSpinBox", 17},
+            {"QGroupBox", 15}, {"QSlider", 12}, {"QSpinBox", 11}, {"QRadioButton", 9}, {"QDateEdit", 8},
+            {"QTableWidget", 7}, {"QMenu", 5}, {"QComboBox", 5}, {"QListWidget", 4}, {"QTabWidget", 3},
+            {"QCustomPlot", 3}, {"QPlainTextEdit", 2}, {"CHomeWebView", 1}, {"QTreeWidget", 1}, {"QToolBar", 1},
+            {"QStatusBar", 1}, {"QProgressBar", 1}, {"QMenuBar", 1}, {"QFrame", 1}, {"QDockWidget", 1}};
+        QMap<QString, int> counted;
+        for (QObject* o : form->window.findChildren<QObject*>()) {
+            const QString cls = o->metaObject()->className();
+            if (kinds.contains(cls) && !o->objectName().isEmpty() && !o->objectName().startsWith("qt_"))
+                ++counted[cls];
+        }
+        QCOMPARE(counted, kinds);
+        // 55 spacers make up the rest of the record.
+        int spacers = 0;
+        for (QLayout* layout : form->window.findChildren<QLayout*>()) {
+            if (!kinds.contains(layout->metaObject()->className()) || layout->objectName().isEmpty())
+                continue;  // layouts of the widgets themselves
+            for (int i = 0; i < layout->count(); ++i)
+                spacers += layout->itemAt(i)->spacerItem() ? 1 : 0;
+        }
+        QCOMPARE(spacers, 55);
+    }
+
+    void focusChainEndsInTheDock()
+    {
+        QStringList chain;
+        QWidget* w = form->ui.m_treeWidgetLogger;
+        while (chain.size() < 5) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        }
+        QCOMPARE(chain.join(' '), QString("m_treeWidgetLogger m_pushButtonRecoverMode m_tableWidgetRecoverMode "
+                                          "m_pushButtonRecoverModeReassess m_pushButtonRefreshVTD"));
+    }
+
     void titlesFollowTheirPagesWhenPagesAreRemoved()
     {
         Form f;
