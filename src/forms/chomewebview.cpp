@@ -1,5 +1,6 @@
 #include "chomewebview.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -16,7 +17,11 @@ CHomeWebView::CHomeWebView(QWidget* parent) : QWidget(parent)
 bool CHomeWebView::webEngineAllowed()
 {
     const QByteArray off = qgetenv("BRELVANA_NO_WEBENGINE");
-    return off.isEmpty() || off == "0";
+    if (!off.isEmpty() && off != "0")
+        return false;
+    // Without a screen there is nobody to show the page to.
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
 }
 
 QWebEngineView* CHomeWebView::view() const

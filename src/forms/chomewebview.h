@@ -5,9 +5,10 @@
 class QWebEngineView;
 
 // The home page's browser. The web engine starts Chromium processes as soon as a
-// view is created, so tests and headless runs switch it off with the environment
-// variable BRELVANA_NO_WEBENGINE; the widget then stays an empty area that only
-// remembers the address it was asked to show.
+// view is created, so tests switch it off with the environment variable
+// BRELVANA_NO_WEBENGINE, and runs without a screen (offscreen or minimal platform)
+// never start it; the widget then stays an empty area that only remembers the
+// address it was asked to show.
 class CHomeWebView : public QWidget
 {
     Q_OBJECT

@@ -692,6 +692,16 @@ private slots:
         home->load(QUrl("https://example.invalid/home"));
         QCOMPARE(home->url(), QUrl("https://example.invalid/home"));
     }
+    void headlessRunsStartNoBrowserEither()
+    {
+        qunsetenv("BRELVANA_NO_WEBENGINE");
+        const bool allowed = CHomeWebView::webEngineAllowed();
+        CHomeWebView home;
+        qputenv("BRELVANA_NO_WEBENGINE", "1");
+        QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+        QVERIFY(!allowed);
+        QVERIFY(!home.view());
+    }
 
     void widgets_data()
     {
