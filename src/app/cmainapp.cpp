@@ -5,14 +5,22 @@
 #include "cchamber.h"
 #include "cdownloader.h"
 #include "cfile.h"
+#include "ckpod.h"
 #include "cproduction.h"
 #include "ctable.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "cuseradmin.h"
+#include "imagetext.h"
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPainter>
 #include <QSysInfo>
@@ -127,7 +135,6 @@ bool CMainApp::sameCoordinate(double a, double b)
 
 void CMainApp::Timer() {}
 
-void CMainApp::Timer1Sec() {}
 
 void CMainApp::ReceivedData(QByteArray* data) { Q_UNUSED(data); }
 
@@ -383,3 +390,322 @@ QString CMainApp::ConvertCode2Ascii(const QString& hexText)
     }
     return text;
 }
+
+// ---- logger poll and download loop ----
+
+namespace {
+const int kPollTypes[] = {LoggerTypeV7Lcd, LoggerTypeV7LcdMu, LoggerTypeV7Mu, LoggerTypeKPod};
+const quint32 kProductionEnabled = 0x1;
+const quint32 kStatusRecording = 0x1;
+const quint16 kAlarmCalibrationPresent = 0x8000;
+const int kReloadCmdPeriodMax = 10;
+const int kReloadVtdPeriodMin = 10;
+const int kReloadVtdPeriodMax = 60;
+const int kReloadMessageSeconds = 4;
+const int kDelaySliceMs = 100;
+const int kSecondsPerDay = 86400;
+// Vendor-server request kinds raised by a download.
+const int kRequestCalCertQuery = 2;
+
+// A serial read from a logger goes into a line of the audit trail: no line breaks
+// or other control characters may forge further lines there.
+QString auditSafe(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control)
+            out.append(c);
+    return out;
+}
+
+// Creates the driver, finds its volume and loads its data file; null when either fails.
+template <class Driver>
+Driver* findAndLoad(CMainApp* app)
+{
+    auto* driver = new Driver(app);
+    if (driver->SearchForLogger() && driver->LoadFromLogger(driver->loggerFilePath))
+        return driver;
+    delete driver;
+    return nullptr;
+}
+
+// Reads the recording again from its logger through its driver; false when it cannot.
+template <class Driver, class Copy>
+bool reloadWith(Driver* driver, loggerStruct* record, Copy copy)
+{
+    if (!driver || !driver->LoadFromLogger(driver->loggerFilePath))
+        return false;
+    (driver->*copy)(record);
+    driver->FillData(record, false);
+    record->loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
+    return true;
+}
+}  // namespace
+
+bool CMainApp::CheckForConnectedLogger(int type) const
+{
+    for (const loggerStruct& rec : loggerList)
+        if (rec.flagConnected && rec.loggerType == type)
+            return true;
+    return false;
+}
+
+void CMainApp::Timer1Sec()
+{
+    if (userAdmin->countdownSeconds != 0 && userAdmin->loggedUser != -1) {
+        if (--userAdmin->countdownSeconds == 0) {
+            userAdmin->logoutRequest = true;
+            userAdmin->autoLogout = true;
+        }
+    }
+    if (userAdmin->loggedUser == -1)
+        return;
+
+    for (const int type : kPollTypes) {
+        if (CheckForConnectedLogger(type))
+            continue;
+        if (DownloadLogger(type))
+            return;
+    }
+
+    CheckConnectedLogger();
+    if (setting.automtion & AutoReload) {
+        ManagerReloadCMD();
+        ManagerReloadVTD();
+    }
+}
+
+bool CMainApp::DownloadLogger(int type)
+{
+    loggerStruct record;
+    QString imageSerial;
+    bool calibrationPresent = false;
+    bool statementOfAccuracy = false;
+    switch (type) {
+    case LoggerTypeV7Lcd: {
+        Cv7Lcd* driver = findAndLoad<Cv7Lcd>(this);
+        if (!driver)
+            return false;
+        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
+        record.m_v7Lcd = driver;
+        driver->CopyV7Lcd2Log(&record);
+        driver->FillData(&record, false);
+        record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
+        imageSerial = driver->Serial();
+        break;
+    }
+    case LoggerTypeV7LcdMu: {
+        Cv7LcdMu* driver = findAndLoad<Cv7LcdMu>(this);
+        if (!driver)
+            return false;
+        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
+        record.m_v7LcdMu = driver;
+        driver->CopyV7Lcd2Log(&record);
+        driver->FillData(&record, false);
+        record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
+        imageSerial = QString::fromUtf8(ReadImageText(driver->image.strSerial));
+        calibrationPresent = (driver->image.intTemp.alarm & kAlarmCalibrationPresent) != 0;
+        break;
+    }
+    case LoggerTypeV7Mu: {
+        Cv7Mu* driver = findAndLoad<Cv7Mu>(this);
+        if (!driver)
+            return false;
+        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
+        record.m_v7Mu = driver;
+        driver->CopyV7Mu2Log(&record);
+        driver->FillData(&record, false);
+        record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
+        imageSerial = driver->Serial();
+        statementOfAccuracy = (driver->TempAlarm() & Cv7Mu::AlarmStatementOfAccuracy) != 0;
+        break;
+    }
+    case LoggerTypeKPod: {
+        CkPod* driver = findAndLoad<CkPod>(this);
+        if (!driver)
+            return false;
+        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
+        record.m_kPod = driver;
+        driver->CopyKPod2Log(&record);
+        driver->FillData(&record, false);
+        driver->CheckAndDownloadCalibrationFile(&record);
+        imageSerial = driver->Serial();
+        break;
+    }
+    default:
+        return false;
+    }
+
+    if (userAdmin->loggedUser != -1) {
+        const QString line = QStringLiteral("Download: ") + auditSafe(imageSerial);
+        if (mainWindow)
+            mainWindow->AddStrInAuditTrail(line);
+        else
+            userAdmin->AddMessageInAuditTrail(line);
+    }
+    loggerList.append(record);
+    currentLogger = loggerList.size() - 1;
+
+    if (mainWindow && (setting.automtion & AutoSetTab) && !mainWindow->IsCalReportEnable() && templateIndex == -1 &&
+        !(setting.prodStatus & kProductionEnabled)) {
+        QWidget* const pages[] = {mainWindow->ui->m_configure, mainWindow->ui->m_graph, mainWindow->ui->m_table,
+                                  mainWindow->ui->m_tabProduction, mainWindow->ui->m_tabCalibration};
+        if (setting.autoSetTab >= 0 && setting.autoSetTab < int(sizeof pages / sizeof pages[0]))
+            mainWindow->ui->m_tabWidget->setCurrentWidget(pages[setting.autoSetTab]);
+    }
+
+    const QString serial = record.strSerial;
+    if (type != LoggerTypeKPod && mainWindow)
+        mainWindow->ReadCmd();
+    if (mainWindow) {
+        if (type == LoggerTypeKPod)
+            mainWindow->flagPasswordRequest = !record.strPassword.isEmpty();
+        mainWindow->flagRefreshRequest = true;
+        mainWindow->flagAdjustRequest = true;
+        mainWindow->flagAutoSaveRequest = true;
+    }
+    if (type == LoggerTypeV7LcdMu) {
+        if (setting.flagAutoUpgradeDisable) {
+            if (mainWindow && mainWindow->GetStatementOfAccuracyCheckBox() && calibrationPresent)
+                emit LocalCalibrationRequested();
+        } else {
+            SendServerRequest(kRequestCalCertQuery, serial);
+        }
+    } else if (type == LoggerTypeV7Mu && !setting.flagAutoUpgradeDisable && !statementOfAccuracy) {
+        SendServerRequest(kRequestCalCertQuery, serial);
+    }
+
+    if (setting.prodStatus & kProductionEnabled)
+        production->Process(1);
+    readCMDCountdown = 1;
+    return true;
+}
+
+void CMainApp::CheckConnectedLogger()
+{
+    for (int i = 0; i < loggerList.size();) {
+        const loggerStruct& rec = loggerList.at(i);
+        if (!rec.flagConnected || (QFile::exists(rec.strPath) && !rec.flagClose)) {
+            ++i;
+            continue;
+        }
+        // Nothing refers to the driver once its recording has gone.
+        delete rec.m_v7Mu;
+        delete rec.m_v7Lcd;
+        delete rec.m_v7LcdMu;
+        delete rec.m_kPod;
+        loggerList.removeAt(i);
+        currentLogger = loggerList.isEmpty() ? -1 : 0;
+        if (mainWindow) {
+            mainWindow->UpdateControls();
+            mainWindow->RefreshCurrentPlot();
+            mainWindow->RefreshTable(currentLogger, false);
+        }
+        PlaySoundWav(QStringLiteral("://Sound/Diconnect.wav"));
+    }
+}
+
+void CMainApp::ManagerReloadCMD()
+{
+    if (currentLogger < 0 || currentLogger >= loggerList.size() || !loggerList.at(currentLogger).flagConnected)
+        return;
+    if (readCMDCountdown != 0 && --readCMDCountdown == 0 && mainWindow)
+        mainWindow->ReadCmd();
+    if (reloadCMDPeriod == 0 || reloadCMDPeriod > kReloadCmdPeriodMax)
+        reloadCMDPeriod = kReloadCmdPeriodMax;
+    const int c = qMin(reloadCMDCountdown, reloadCMDPeriod);
+    if (c == 0) {
+        reloadCMDCountdown = kReloadCmdPeriodMax - 1;
+        return;
+    }
+    reloadCMDCountdown = c - 1;
+    if (reloadCMDCountdown == 0) {
+        if (mainWindow)
+            mainWindow->ReadCmd();
+        reloadCMDCountdown = kReloadCmdPeriodMax;
+    }
+}
+
+void CMainApp::ManagerReloadVTD()
+{
+    if (currentLogger < 0 || currentLogger >= loggerList.size())
+        return;
+    if (reloadVTDRequest != 0 && --reloadVTDRequest == 0)
+        ReloadVTD();
+    const loggerStruct& rec = loggerList.at(currentLogger);
+    if (!(rec.status & kStatusRecording))
+        return;
+    if (rec.interval < quint32(reloadVTDPeriod))
+        reloadVTDPeriod = int(rec.interval);
+    if (reloadVTDPeriod > kReloadVtdPeriodMax)
+        reloadVTDPeriod = kReloadVtdPeriodMax;
+    else if (reloadVTDPeriod < kReloadVtdPeriodMin)
+        reloadVTDPeriod = kReloadVtdPeriodMin;
+    if (reloadVTDCountdown > reloadVTDPeriod) {
+        reloadVTDCountdown = reloadVTDPeriod - 1;
+        if (reloadVTDCountdown == 0)
+            ReloadVTD();
+    } else if (reloadVTDCountdown == 0) {
+        reloadVTDCountdown = reloadVTDPeriod;
+    } else if (--reloadVTDCountdown == 0) {
+        ReloadVTD();
+    }
+}
+
+void CMainApp::ReloadVTD()
+{
+    if (currentLogger < 0 || currentLogger >= loggerList.size())
+        return;
+    loggerStruct& rec = loggerList[currentLogger];
+    bool reloaded = false;
+    switch (rec.loggerType) {
+    case LoggerTypeV7Mu: reloaded = reloadWith(rec.m_v7Mu, &rec, &Cv7Mu::CopyV7Mu2Log); break;
+    case LoggerTypeV7Lcd: reloaded = reloadWith(rec.m_v7Lcd, &rec, &Cv7Lcd::CopyV7Lcd2Log); break;
+    case LoggerTypeV7LcdMu: reloaded = reloadWith(rec.m_v7LcdMu, &rec, &Cv7LcdMu::CopyV7Lcd2Log); break;
+    default: return;
+    }
+    if (!reloaded || !mainWindow)
+        return;
+    mainWindow->flagRefreshRequest = true;
+    mainWindow->flagAdjustRequest = true;
+    mainWindow->ShowMessage(tr("Reload Logger: ") + rec.strSerialImage, kReloadMessageSeconds);
+}
+
+void CMainApp::PlaySoundWav(const QString& name) { Q_UNUSED(name); }
+
+void CMainApp::delay(int ms)
+{
+    // A monotonic clock: the wait neither ends at midnight nor follows clock changes.
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer::singleShot(int(qMin<qint64>(left, kDelaySliceMs)), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+int CMainApp::Delay2Sec(const QDateTime& d)
+{
+    const QTime t = d.time();
+    return t.second() + 60 * t.minute() + 3600 * t.hour() + kSecondsPerDay * (d.date().year() - 2000);
+}
+
+bool CMainApp::DelayRound(QDateTime* d, int step)
+{
+    if (step == 0)
+        return false;
+    const int s = Delay2Sec(*d);
+    const int r = s % step;
+    if (r == 0 && s != 0)
+        return false;
+    const int down = s - r;
+    const int up = down + step;
+    const int result = s < (step + 2 * down) / 2 ? down : up;
+    d->setDate(QDate(2000 + result / kSecondsPerDay, 1, 1));
+    d->setTime(QTime(0, 0).addSecs(result % kSecondsPerDay));
+    return true;
+}
+
+void CMainApp::SendServerRequest(int kind, const QString& key) { pendingServerRequests.append({kind, key}); }

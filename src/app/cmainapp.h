@@ -123,6 +123,38 @@ public:
     static QString Convert2AsciiCodeByte(const QString& text, QByteArray& out);
     static QString ConvertCode2Ascii(const QString& hexText);
 
+    // ---- logger poll and download loop ----
+    // True when a connected recording of that device type is open.
+    bool CheckForConnectedLogger(int type) const;
+    // Drops connected recordings whose data file has gone or that are marked for closing.
+    void CheckConnectedLogger();
+    void ManagerReloadCMD();
+    void ManagerReloadVTD();
+    // Reads the current recording again from its logger (multi-use and LCD loggers).
+    void ReloadVTD();
+    void PlaySoundWav(const QString& name);
+    // Waits ms milliseconds on a monotonic clock, processing events meanwhile.
+    void delay(int ms);
+    // Durations held in a date-time whose year counts days from 2000.
+    static int Delay2Sec(const QDateTime& duration);
+    static bool DelayRound(QDateTime* duration, int step);
+    // A vendor-server request raised by a download: the certificate query (kind 2,
+    // key the serial) or a box's coefficient request (kind 7, key the sensor id).
+    // Until the vendor-server requests take them, they wait in pendingServerRequests.
+    struct ServerRequestKey
+    {
+        int kind;
+        QString key;
+    };
+    QList<ServerRequestKey> pendingServerRequests;
+    void SendServerRequest(int kind, const QString& key);
+
+signals:
+    // Server access is off and a multi-sensor LCD logger with a calibration was
+    // downloaded while the statement of accuracy is asked for: the main window clears
+    // the calibration and sets the one of the settings (CalClr, then CalSet).
+    void LocalCalibrationRequested();
+
 public slots:
     void Timer();
     void Timer1Sec();
@@ -130,4 +162,8 @@ public slots:
 
 private:
     static bool sameCoordinate(double a, double b);
+
+    // ---- logger poll and download loop ----
+    // Downloads the logger of that type when its volume is found; false otherwise.
+    bool DownloadLogger(int type);
 };

@@ -3,9 +3,13 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "csettings.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
 #include "ui_mainwindow.h"
 
+#include <QCheckBox>
 #include <QListWidget>
+#include <QStatusBar>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -54,4 +58,43 @@ void MainWindow::SetTextCalInfo(const QString& line)
 void MainWindow::UpdateCalTable()
 {
     // The calibration tab draws its points table itself; nothing else to refresh here.
+}
+
+// ---- requests of the logger poll and what it calls ----
+
+void MainWindow::ReadCmd()
+{
+    const int index = mainApp->currentLogger;
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    const loggerStruct& rec = mainApp->loggerList.at(index);
+    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
+        rec.m_v7LcdMu->ReadLoggerCMD(rec.strPath);
+}
+
+void MainWindow::AddStrInAuditTrail(const QString& message) { mainApp->userAdmin->AddMessageInAuditTrail(message); }
+
+// The tree, controls, graph and data table are rebuilt by the main window's refresh.
+void MainWindow::UpdateControls() {}
+
+void MainWindow::RefreshCurrentPlot() {}
+
+void MainWindow::RefreshTable(int index, bool force)
+{
+    Q_UNUSED(index);
+    Q_UNUSED(force);
+}
+
+void MainWindow::ShowMessage(const QString& text, int seconds) { statusBar()->showMessage(text, seconds * 1000); }
+
+bool MainWindow::IsCalReportEnable() const
+{
+    const QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxCalReportEnable"));
+    return box && box->isChecked();
+}
+
+bool MainWindow::GetStatementOfAccuracyCheckBox() const
+{
+    const QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfStatementOfAccuracy"));
+    return box && box->isChecked();
 }

@@ -25,6 +25,22 @@ public:
     // Redraws the calibration points table from the settings' calibration table.
     void UpdateCalTable();
 
+    // ---- requests of the logger poll and what it calls ----
+    // One-shot requests, consumed by the 10 ms timer in this order.
+    bool flagPasswordRequest = false;
+    bool flagRefreshRequest = false;
+    bool flagAdjustRequest = false;
+    bool flagAutoSaveRequest = false;
+    // Reads the live line of the current recording's logger through its driver.
+    void ReadCmd();
+    void AddStrInAuditTrail(const QString& message);
+    void UpdateControls();
+    void RefreshCurrentPlot();
+    void RefreshTable(int index, bool force);
+    void ShowMessage(const QString& text, int seconds);
+    bool IsCalReportEnable() const;
+    bool GetStatementOfAccuracyCheckBox() const;
+
     Ui::MainWindow* ui;
     CMainApp* mainApp;
     QString argPath;

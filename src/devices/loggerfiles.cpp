@@ -1,0 +1,105 @@
+#include "loggerfiles.h"
+
+#include "cmainapp.h"
+#include "cpdffieldlocator.h"
+#include "loggerstruct.h"
+#include "loggervolumes.h"
+#include "uncachedfile.h"
+
+#include <QDir>
+
+namespace {
+const int kSerialSize = 17;
+const int kDescriptionSize = 33;
+const int kNameSize = 17;
+const int kPasswordSize = 17;
+const int kStatus = 8;
+const int kInterval = 12;
+const int kNbRec = 64;
+const int kRangeLow = 74;
+const int kRangeHigh = 76;
+}  // namespace
+
+QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExistingOnly)
+{
+    for (const Folder& f : folders) {
+        const QString folder = LoggerVolumes::folder(QString::fromLatin1(f.label));
+        if (folder.isEmpty())
+            continue;
+        // Listed by absolute path: the current directory is left alone.
+        const QDir dir(folder);
+        const QStringList entries =
+            dir.entryList({QString::fromLatin1(f.filter)}, QDir::Files | QDir::Hidden | QDir::System,
+                          QDir::Name | QDir::IgnoreCase);
+        if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(f.ending)))
+            return dir.absoluteFilePath(entries.first());
+        if (firstExistingOnly)
+            return QString();
+    }
+    return QString();
+}
+
+bool LoggerFiles::loadImage(const QString& path, int imageSize, QByteArray* raw, QByteArray* image)
+{
+    QByteArray data;
+    if (!UncachedFile::read(path, &data))
+        return false;
+    *raw = data;
+    *image = data.left(imageSize);
+    if (image->size() < imageSize)
+        image->append(QByteArray(imageSize - image->size(), '\0'));
+    return true;
+}
+
+quint8 LoggerFiles::u8(const QByteArray& image, int offset)
+{
+    return offset >= 0 && offset < image.size() ? quint8(image.at(offset)) : 0;
+}
+
+quint16 LoggerFiles::u16(const QByteArray& image, int offset)
+{
+    return quint16(u8(image, offset) | u8(image, offset + 1) << 8);
+}
+
+quint32 LoggerFiles::u32(const QByteArray& image, int offset)
+{
+    return quint32(u16(image, offset)) | quint32(u16(image, offset + 2)) << 16;
+}
+
+QString LoggerFiles::text(const QByteArray& image, int offset, int fieldSize)
+{
+    QByteArray field = image.mid(offset, fieldSize);
+    const int nul = field.indexOf('\0');
+    if (nul >= 0)
+        field.truncate(nul);
+    return QString::fromUtf8(field);
+}
+
+void LoggerFiles::copyToRecord(const QByteArray& image, const Layout& layout, const QString& path, loggerStruct* record)
+{
+    record->strPath = path;
+    record->header = u8(image, 0);
+    record->loggerType = layout.loggerType;
+    record->firmware = quint16(u8(image, 2) << 8 | u8(image, 3));
+    record->strName = text(image, layout.name, kNameSize);
+    record->strSerial = text(image, layout.serial, kSerialSize);
+    record->strDescription = text(image, layout.description, kDescriptionSize);
+    const quint8 first = u8(image, layout.password);
+    record->strPassword = (first == 0 || first == 0xFF)
+                              ? QString()
+                              : CMainApp::DecodePassword(image.mid(layout.password, kPasswordSize).split('\0').first());
+    record->status = u32(image, kStatus);
+    record->interval = u32(image, kInterval);
+    record->nbRec = u16(image, kNbRec);
+    record->rangeLow = record->channel[0].rangeLow = qint16(u16(image, kRangeLow));
+    record->rangeHigh = record->channel[0].rangeHigh = qint16(u16(image, kRangeHigh));
+    record->flagConnected = true;
+    record->flagClose = false;
+}
+
+QDateTime LoggerFiles::pdfDateTime(const QString& dataFilePath, const char* context)
+{
+    if (!dataFilePath.endsWith(QLatin1String(".VTD")))
+        return QDateTime();
+    return CPdfFieldLocator::extractDateTime(dataFilePath.left(dataFilePath.size() - 4) + QLatin1String(".PDF"), context);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What the multi-use, single-sensor LCD and box drivers share about a logger volume:
+// finding the data file among the model's volume folders, reading the memory image
+// and copying its identity and summary into a recording.
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct loggerStruct;
+
+class LoggerFiles
+{
+public:
+    // One volume folder of a model: its label, the name filter and the ending the
+    // first listed entry must have (case-sensitive).
+    struct Folder
+    {
+        const char* label;
+        const char* filter;
+        const char* ending;
+    };
+    // Absolute path of the data file found; empty when none. With firstExistingOnly
+    // only the first folder that exists is looked at.
+    static QString findDataFile(const QList<Folder>& folders, bool firstExistingOnly);
+
+    // Reads the whole data file into raw and its first imageSize bytes into image
+    // (zeros past a short file); false, both untouched, when it cannot be read.
+    static bool loadImage(const QString& path, int imageSize, QByteArray* raw, QByteArray* image);
+
+    // Offsets of the fields a recording takes from an image; the others are common.
+    struct Layout
+    {
+        quint16 loggerType;
+        int name, serial, description, password;
+    };
+    static void copyToRecord(const QByteArray& image, const Layout& layout, const QString& path, loggerStruct* record);
+
+    static quint8 u8(const QByteArray& image, int offset);
+    static quint16 u16(const QByteArray& image, int offset);
+    static quint32 u32(const QByteArray& image, int offset);
+    // Zero-terminated text of a field of fieldSize bytes (a field without NUL ends at its end).
+    static QString text(const QByteArray& image, int offset, int fieldSize);
+
+    // Creation date-time the logger wrote into the PDF beside a ".VTD" data file;
+    // invalid when there is none.
+    static QDateTime pdfDateTime(const QString& dataFilePath, const char* context);
+};

@@ -1,0 +1,606 @@
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cproduction.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "imagebuilder.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Volume of a multi-sensor LCD logger laid out by the logger-volume library.
+QString layOutLcdMu(const QString& serial = "A1234567", bool recording = false)
+{
+    LoggerVolume::Params p;
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.stopped = !recording;
+    const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+    if (recording && !path.isEmpty()) {
+        // Status bit 0: the logger is recording.
+        ImageBuilder file(readFile(path));
+        file.u32(8, file.getU32(8) | 0x1);
+        writeFile(path, file.bytes());
+    }
+    return path;
+}
+
+// The least volume of the other models: the memory image as the data file's header,
+// the identity where their image keeps it, and a logger PDF beside it.
+struct ModelLayout
+{
+    int type;
+    const char* label;
+    int imageSize;
+    int serial;
+    int description;
+};
+const ModelLayout kModels[] = {
+    {LoggerTypeV7Mu, "v7Mu", Cv7Mu::ImageSize, 261, 278},
+    {LoggerTypeV7Lcd, "v7Lcd", Cv7Lcd::ImageSize, 181, 198},
+    {LoggerTypeKPod, "kPod", CkPod::ImageSize, 461, 478},
+};
+
+const ModelLayout& model(int type)
+{
+    for (const ModelLayout& m : kModels)
+        if (m.type == type)
+            return m;
+    return kModels[0];
+}
+
+QString layOutModel(int type, const QString& serial, const std::function<void(ImageBuilder&)>& edit = {})
+{
+    if (type == LoggerTypeV7LcdMu)
+        return layOutLcdMu(serial);
+    const ModelLayout& m = model(type);
+    const QString folder = QDir(testkit::volumes()).filePath(m.label);
+    QDir().mkpath(folder);
+    ImageBuilder image(m.imageSize);
+    image.u8(0, 0xAA).u8(1, quint8(type == LoggerTypeV7Mu ? 0x10 : type == LoggerTypeV7Lcd ? 0x11 : 0x21));
+    image.u32(12, 60).u16(64, 3);
+    image.text(m.serial, 17, serial.toLatin1()).text(m.description, 33, "Cold room");
+    if (edit)
+        edit(image);
+    QByteArray data = image.bytes();
+    data.append(QByteArray(1024 - data.size(), char(0xFF)));
+    data.append(ImageBuilder::bigEndianWords({0x0834, 0x0835, 0x0836}));
+    const QString path = QDir(folder).filePath(serial + ".VTD");
+    writeFile(path, data);
+    // The creation field as the logger fills it: a two-digit year.
+    writeFile(QDir(folder).filePath(serial + ".PDF"),
+              "%PDF-1.4\nBT (Serial Number: " + serial.toLatin1() + ") Tj (File Created at: 05/06/24 14:03:09) Tj ET\n");
+    return path;
+}
+
+QString todaysAudit(CMainApp* app) { return app->userAdmin->ReadAudit(QDate::currentDate()); }
+}  // namespace
+
+// The one-second poll: login count-down, downloads, removals, reloads and the delay helpers.
+class TestPollLoop : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            app->Timer1Sec();
+    }
+    void clearRequests()
+    {
+        window->flagPasswordRequest = window->flagRefreshRequest = false;
+        window->flagAdjustRequest = window->flagAutoSaveRequest = false;
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+        window = new MainWindow;
+        app = window->mainApp;
+        // The test drives the ticks.
+        app->timer1Sec->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = false;
+        app->userAdmin->loggedUser = 0;
+        app->userAdmin->countdownSeconds = 180;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        app = nullptr;
+    }
+
+    void volumeAppearingIsDownloadedAtTheNextTick()
+    {
+        tick();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+
+        const QString path = layOutLcdMu();
+        QVERIFY(!path.isEmpty());
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->currentLogger, 0);
+        const loggerStruct& rec = app->loggerList.first();
+        QVERIFY(rec.flagConnected);
+        QVERIFY(!rec.flagClose);
+        QCOMPARE(int(rec.loggerType), int(LoggerTypeV7LcdMu));
+        QCOMPARE(rec.strSerial, QString("A1234567"));
+        QCOMPARE(rec.strPath, QFileInfo(path).absoluteFilePath());
+        QCOMPARE(rec.nbRec, quint32(4));
+        QVERIFY(rec.m_v7LcdMu && !rec.m_v7Mu && !rec.m_v7Lcd && !rec.m_kPod);
+        QCOMPARE(rec.m_v7LcdMu->parent(), app);
+        // The driver holds the volume's data file and its image.
+        QCOMPARE(rec.m_v7LcdMu->rawData, readFile(path));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&rec.m_v7LcdMu->image), 4), readFile(path).left(4));
+
+        QVERIFY(todaysAudit(app).contains("Download: A1234567\n"));
+        QVERIFY(window->flagRefreshRequest);
+        QVERIFY(window->flagAdjustRequest);
+        QVERIFY(window->flagAutoSaveRequest);
+        QVERIFY(!window->flagPasswordRequest);
+        // Server access on: the certificate query for the serial.
+        QCOMPARE(app->pendingServerRequests.size(), 1);
+        QCOMPARE(app->pendingServerRequests.first().kind, 2);
+        QCOMPARE(app->pendingServerRequests.first().key, QString("A1234567"));
+        QCOMPARE(app->readCMDCountdown, 1);
+
+        // Connected: the same logger is not downloaded a second time.
+        tick(3);
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(todaysAudit(app).count("Download:"), 1);
+    }
+
+    void nobodyLoggedInPollsNothing()
+    {
+        layOutLcdMu();
+        app->userAdmin->loggedUser = -1;
+        app->userAdmin->countdownSeconds = 5;
+        tick(3);
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->userAdmin->countdownSeconds, 5);
+        QVERIFY(!window->flagRefreshRequest);
+        QVERIFY(todaysAudit(app).isEmpty());
+
+        app->userAdmin->loggedUser = 0;
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+    }
+
+    void loginRunningOutStillPollsThatTick()
+    {
+        layOutLcdMu();
+        app->userAdmin->countdownSeconds = 2;
+        tick();
+        QCOMPARE(app->userAdmin->countdownSeconds, 1);
+        QVERIFY(!app->userAdmin->logoutRequest);
+        tick();
+        QCOMPARE(app->userAdmin->countdownSeconds, 0);
+        QVERIFY(app->userAdmin->logoutRequest);
+        QVERIFY(app->userAdmin->autoLogout);
+        QCOMPARE(app->loggerList.size(), 1);
+    }
+
+    void documentedTypeWinsFirst_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("17 before 18") << int(LoggerTypeV7Lcd) << int(LoggerTypeV7LcdMu);
+        QTest::newRow("18 before 16") << int(LoggerTypeV7LcdMu) << int(LoggerTypeV7Mu);
+        QTest::newRow("16 before 33") << int(LoggerTypeV7Mu) << int(LoggerTypeKPod);
+        QTest::newRow("17 before 33") << int(LoggerTypeV7Lcd) << int(LoggerTypeKPod);
+    }
+    void documentedTypeWinsFirst()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        // Laid out in the opposite order: the poll order decides, not the folder's age.
+        QVERIFY(!layOutModel(second, "S2").isEmpty());
+        QVERIFY(!layOutModel(first, "S1").isEmpty());
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(int(app->loggerList.at(0).loggerType), first);
+        QCOMPARE(app->loggerList.at(0).strSerial, QString("S1"));
+        QCOMPARE(app->currentLogger, 0);
+        tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        QCOMPARE(int(app->loggerList.at(1).loggerType), second);
+        QCOMPARE(app->loggerList.at(1).strSerial, QString("S2"));
+        QCOMPARE(app->currentLogger, 1);
+        const QString audit = todaysAudit(app);
+        QVERIFY(audit.indexOf("Download: S1") < audit.indexOf("Download: S2"));
+        tick();
+        QCOMPARE(app->loggerList.size(), 2);
+    }
+
+    void otherModelsGetTheirOwnDriver_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("single-sensor LCD") << int(LoggerTypeV7Lcd);
+        QTest::newRow("multi-use") << int(LoggerTypeV7Mu);
+        QTest::newRow("box") << int(LoggerTypeKPod);
+    }
+    void otherModelsGetTheirOwnDriver()
+    {
+        QFETCH(int, type);
+        const QString path = layOutModel(type, "M7");
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        const loggerStruct& rec = app->loggerList.first();
+        QCOMPARE(int(rec.loggerType), type);
+        QCOMPARE(rec.strSerial, QString("M7"));
+        QCOMPARE(rec.strDescription, QString("Cold room"));
+        QCOMPARE(rec.interval, quint32(60));
+        QCOMPARE(rec.strPath, QFileInfo(path).absoluteFilePath());
+        QCOMPARE(rec.m_v7Lcd != nullptr, type == LoggerTypeV7Lcd);
+        QCOMPARE(rec.m_v7Mu != nullptr, type == LoggerTypeV7Mu);
+        QCOMPARE(rec.m_kPod != nullptr, type == LoggerTypeKPod);
+        QVERIFY(!rec.m_v7LcdMu);
+        // The box logger has no PDF date-time; the others read theirs.
+        if (type == LoggerTypeKPod)
+            QVERIFY(!rec.loggerDateTime.isValid());
+        else
+            QCOMPARE(rec.loggerDateTime, QDateTime(QDate(2024, 6, 5), QTime(14, 3, 9)));
+        QVERIFY(todaysAudit(app).contains("Download: M7\n"));
+    }
+
+    void calibrationStepPerModel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("serverOff");
+        QTest::addColumn<quint16>("alarm");  // temperature alarm word of a multi-use image
+        QTest::addColumn<int>("expectedKind");
+        QTest::newRow("multi-sensor LCD: query") << int(LoggerTypeV7LcdMu) << false << quint16(0) << 2;
+        QTest::newRow("multi-sensor LCD, server off") << int(LoggerTypeV7LcdMu) << true << quint16(0) << 0;
+        QTest::newRow("multi-use: query") << int(LoggerTypeV7Mu) << false << quint16(0x0080) << 2;
+        QTest::newRow("multi-use with statement") << int(LoggerTypeV7Mu) << false << quint16(0x00A0) << 0;
+        QTest::newRow("multi-use, server off") << int(LoggerTypeV7Mu) << true << quint16(0) << 0;
+        QTest::newRow("single-sensor LCD: none") << int(LoggerTypeV7Lcd) << false << quint16(0) << 0;
+    }
+    void calibrationStepPerModel()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, serverOff);
+        QFETCH(quint16, alarm);
+        QFETCH(int, expectedKind);
+        app->setting.flagAutoUpgradeDisable = serverOff;
+        layOutModel(type, "C9", [&](ImageBuilder& image) { image.u16(Cv7Mu::TempAlarmOffset, alarm); });
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        if (expectedKind == 0) {
+            QVERIFY(app->pendingServerRequests.isEmpty());
+        } else {
+            QCOMPARE(app->pendingServerRequests.size(), 1);
+            QCOMPARE(app->pendingServerRequests.first().kind, expectedKind);
+            QCOMPARE(app->pendingServerRequests.first().key, QString("C9"));
+        }
+    }
+
+    void boxAsksPasswordAndCoefficients_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<bool>("request");
+        QTest::newRow("no calibration points") << QString() << 0 << QDate(2099, 12, 31) << true;
+        QTest::newRow("due in the future") << QString("key") << 3 << QDate(2099, 12, 31) << false;
+        QTest::newRow("overdue") << QString() << 3 << QDate(2001, 1, 1) << true;
+        QTest::newRow("due date never set") << QString("key") << 3 << QDate() << true;
+    }
+    void boxAsksPasswordAndCoefficients()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, points);
+        QFETCH(QDate, due);
+        QFETCH(bool, request);
+        layOutModel(LoggerTypeKPod, "K1", [&](ImageBuilder& image) {
+            image.u8(120, quint8(points));
+            if (due.isValid())
+                image.u8(124, quint8(due.day())).u8(125, quint8(due.month())).u8(126, quint8(due.year() - 2000));
+            else
+                image.u8(124, 0xFF).u8(125, 0xFF).u8(126, 0xFF);
+            image.u32(128, 1).u32(132, 0xABCDEF02);
+            if (!password.isEmpty())
+                image.raw(511, CMainApp::EncodePassword(password));
+        });
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->loggerList.first().strPassword, password);
+        QCOMPARE(window->flagPasswordRequest, !password.isEmpty());
+        QVERIFY(window->flagRefreshRequest && window->flagAdjustRequest && window->flagAutoSaveRequest);
+        QCOMPARE(app->pendingServerRequests.size(), request ? 1 : 0);
+        if (request) {
+            QCOMPARE(app->pendingServerRequests.first().kind, 7);
+            QCOMPARE(app->pendingServerRequests.first().key, QString("00000001ABCDEF02"));
+        }
+    }
+
+    void tabAfterDownload_data()
+    {
+        QTest::addColumn<int>("autoSetTab");
+        QTest::addColumn<bool>("setTab");
+        QTest::addColumn<bool>("production");
+        QTest::addColumn<int>("templateIndex");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("data tab") << 2 << true << false << -1 << "m_table";
+        QTest::newRow("configure tab") << 0 << true << false << -1 << "m_configure";
+        QTest::newRow("graph tab") << 1 << true << false << -1 << "m_graph";
+        QTest::newRow("Set Tab off") << 2 << false << false << -1 << "";
+        QTest::newRow("production on") << 2 << true << true << -1 << "";
+        QTest::newRow("template selected") << 2 << true << false << 4 << "";
+        QTest::newRow("unknown tab") << 7 << true << false << -1 << "";
+    }
+    void tabAfterDownload()
+    {
+        QFETCH(int, autoSetTab);
+        QFETCH(bool, setTab);
+        QFETCH(bool, production);
+        QFETCH(int, templateIndex);
+        QFETCH(QString, expected);
+        QTabWidget* tabs = window->ui->m_tabWidget;
+        // Start away from every page a download may show.
+        QWidget* const start = tabs->widget(tabs->count() - 1);
+        tabs->setCurrentWidget(start);
+        app->setting.autoSetTab = autoSetTab;
+        app->setting.automtion = setTab ? AutoSetTab : 0;
+        app->setting.prodStatus = production ? 1 : 0;
+        app->templateIndex = templateIndex;
+        layOutLcdMu();
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(tabs->currentWidget()->objectName(), expected.isEmpty() ? start->objectName() : expected);
+    }
+
+    void vanishedVolumeLeavesAndItsDriverGoes()
+    {
+        const QString path = layOutLcdMu();
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QPointer<Cv7LcdMu> driver = app->loggerList.first().m_v7LcdMu;
+        QVERIFY(driver);
+        clearRequests();
+
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+        tick();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+        QVERIFY(driver.isNull());
+        QVERIFY(!window->flagAutoSaveRequest);
+    }
+
+    void twoVanishedOfThreeInOneTick()
+    {
+        layOutModel(LoggerTypeV7Lcd, "L1");
+        layOutModel(LoggerTypeV7LcdMu, "L2");
+        layOutModel(LoggerTypeV7Mu, "L3");
+        tick(3);
+        QCOMPARE(app->loggerList.size(), 3);
+        QCOMPARE(app->currentLogger, 2);
+        QPointer<Cv7Lcd> first = app->loggerList.at(0).m_v7Lcd;
+        QPointer<Cv7LcdMu> second = app->loggerList.at(1).m_v7LcdMu;
+        QPointer<Cv7Mu> third = app->loggerList.at(2).m_v7Mu;
+
+        QDir(QDir(testkit::volumes()).filePath("v7Lcd")).removeRecursively();
+        QDir(QDir(testkit::volumes()).filePath("v7LcdMu")).removeRecursively();
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->loggerList.first().strSerial, QString("L3"));
+        QCOMPARE(app->currentLogger, 0);
+        QVERIFY(first.isNull() && second.isNull());
+        QVERIFY(!third.isNull());
+    }
+
+    void closeFlagDropsThenDownloadsAgain()
+    {
+        layOutLcdMu();
+        tick();
+        QPointer<Cv7LcdMu> driver = app->loggerList.first().m_v7LcdMu;
+        app->loggerList.first().flagClose = true;
+        tick();
+        QVERIFY(app->loggerList.isEmpty());
+        QVERIFY(driver.isNull());
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(app->loggerList.first().m_v7LcdMu);
+        QCOMPARE(todaysAudit(app).count("Download: A1234567"), 2);
+    }
+
+    void recordingFromFileIsNeverRemoved()
+    {
+        loggerStruct opened;
+        opened.loggerType = LoggerTypeV7LcdMu;
+        opened.strPath = testkit::root() + "/gone.vtd";
+        app->loggerList.append(opened);
+        app->currentLogger = 0;
+        tick(2);
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->currentLogger, 0);
+    }
+
+    void controlCharactersLeaveTheAuditSerial_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("line break") << QString("A1\r\nB2") << QString("A1B2");
+        QTest::newRow("tab and escape") << QString("A1\t\x1b[2J") << QString("A1[2J");
+        QTest::newRow("plain") << QString("A-12_b") << QString("A-12_b");
+    }
+    void controlCharactersLeaveTheAuditSerial()
+    {
+        QFETCH(QString, serial);
+        QFETCH(QString, logged);
+        LoggerVolume::Params p;
+        p.serial = serial;
+        p.fileName = "LOGGER.VTD";
+        p.temperatures = {20.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        const QString audit = todaysAudit(app);
+        QVERIFY2(audit.contains("Download: " + logged + "\n"), qPrintable(audit));
+        // One entry: a header line, the message line and the blank separator.
+        QCOMPARE(audit.count('\n'), 3);
+    }
+
+    void autoReloadSchedule()
+    {
+        app->setting.automtion = AutoReload;
+        const QString path = layOutLcdMu("R1", true);
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(app->loggerList.first().status & 0x1);
+        // A later reload sees what the logger has written since.
+        ImageBuilder file(readFile(path));
+        file.u16(64, 3);
+        writeFile(path, file.bytes());
+
+        QList<int> reloads;
+        for (int t = 1; t <= 23; ++t) {
+            window->statusBar()->clearMessage();
+            tick();
+            if (window->statusBar()->currentMessage().startsWith("Reload Logger: "))
+                reloads << t;
+        }
+        // A recording logger is reloaded on every 11th tick, whatever its interval.
+        QCOMPARE(reloads, (QList<int>{11, 22}));
+        QCOMPARE(app->loggerList.first().nbRec, quint32(3));
+        QVERIFY(window->flagRefreshRequest && window->flagAdjustRequest);
+    }
+
+    void reloadRequestAndStoppedLogger()
+    {
+        app->setting.automtion = AutoReload;
+        layOutLcdMu("R2", false);
+        tick();
+        app->reloadVTDRequest = 5;
+        QList<int> reloads;
+        for (int t = 1; t <= 30; ++t) {
+            window->statusBar()->clearMessage();
+            clearRequests();
+            tick();
+            if (window->statusBar()->currentMessage().startsWith("Reload Logger: ")) {
+                reloads << t;
+                QVERIFY(!window->flagAutoSaveRequest);
+            }
+        }
+        // Only the one-shot request: a stopped logger has no periodic reload.
+        QCOMPARE(reloads, QList<int>{5});
+    }
+
+    void noReloadWithoutAutoReload()
+    {
+        layOutLcdMu("R3", true);
+        tick();
+        app->reloadVTDRequest = 2;
+        for (int t = 1; t <= 25; ++t) {
+            window->statusBar()->clearMessage();
+            tick();
+            QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        }
+    }
+
+    void productionStartsForTheNewLogger()
+    {
+        app->setting.prodStatus = 1;
+        layOutLcdMu();
+        tick();
+        QCOMPARE(app->production->CurrentStep(), 1);
+    }
+
+    void delay2Sec_data()
+    {
+        QTest::addColumn<QDateTime>("duration");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("zero") << QDateTime(QDate(2000, 1, 1), QTime(0, 0)) << 0;
+        QTest::newRow("a day, an hour, 5 s") << QDateTime(QDate(2001, 1, 1), QTime(1, 0, 5)) << 86400 + 3600 + 5;
+        QTest::newRow("minutes") << QDateTime(QDate(2000, 1, 1), QTime(0, 59, 59)) << 3599;
+    }
+    void delay2Sec()
+    {
+        QFETCH(QDateTime, duration);
+        QFETCH(int, seconds);
+        QCOMPARE(CMainApp::Delay2Sec(duration), seconds);
+    }
+
+    void delayRound_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("result");
+        QTest::newRow("95 s by 60: up") << 95 << 60 << true << 120;
+        QTest::newRow("89 s by 60: down") << 89 << 60 << true << 60;
+        QTest::newRow("90 s by 60: half way up") << 90 << 60 << true << 120;
+        QTest::newRow("120 s by 60: aligned") << 120 << 60 << false << 120;
+        QTest::newRow("0 s by 60") << 0 << 60 << true << 0;
+        QTest::newRow("0 s by 1") << 0 << 1 << true << 1;
+        QTest::newRow("step 0") << 95 << 0 << false << 95;
+        QTest::newRow("up into the next day") << 86399 << 60 << true << 86400;
+        QTest::newRow("days by 15 min") << 2 * 86400 + 400 << 900 << true << 2 * 86400 + 0;
+    }
+    void delayRound()
+    {
+        QFETCH(int, seconds);
+        QFETCH(int, step);
+        QFETCH(bool, changed);
+        QFETCH(int, result);
+        QDateTime d(QDate(2000 + seconds / 86400, 1, 1), QTime(0, 0).addSecs(seconds % 86400));
+        const QDateTime before = d;
+        QCOMPARE(CMainApp::DelayRound(&d, step), changed);
+        if (!changed)
+            QCOMPARE(d, before);
+        QCOMPARE(CMainApp::Delay2Sec(d), result);
+        QCOMPARE(d.date().dayOfYear(), 1);
+    }
+
+    void delayWaitsAndProcessesEvents()
+    {
+        bool fired = false;
+        QTimer::singleShot(20, [&] { fired = true; });
+        QElapsedTimer clock;
+        clock.start();
+        app->delay(250);
+        QVERIFY(clock.elapsed() >= 250);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(fired);
+        clock.restart();
+        app->delay(0);
+        QVERIFY(clock.elapsed() < 50);
+    }
+};
+
+BRELVANA_TEST(TestPollLoop)
+#include "tst_pollloop.moc"
