@@ -16,6 +16,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->setupUi(this);
     mainApp = new CMainApp(this);
     ApplyFactoryDefaultsIfNeeded();
+    RunLogin();
 }
 
 MainWindow::~MainWindow()
@@ -97,4 +98,10 @@ bool MainWindow::GetStatementOfAccuracyCheckBox() const
 {
     const QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfStatementOfAccuracy"));
     return box && box->isChecked();
+}
+
+void MainWindow::RunLogin()
+{
+    mainApp->userAdmin->loggedUser = 0;
+    mainApp->userAdmin->UpdateTimeOut();
 }

@@ -40,6 +40,8 @@ public:
     void ShowMessage(const QString& text, int seconds);
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;
+    // Until the login dialog exists, the one built-in user is logged in at start.
+    void RunLogin();
 
     Ui::MainWindow* ui;
     CMainApp* mainApp;
