@@ -88,14 +88,11 @@ void MainWindow::RefreshTable(int index, bool force)
 
 void MainWindow::ShowMessage(const QString& text, int seconds) { statusBar()->showMessage(text, seconds * 1000); }
 
-bool MainWindow::IsCalReportEnable() const
-{
-    const QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxCalReportEnable"));
-    return box && box->isChecked();
-}
+bool MainWindow::IsCalReportEnable() const { return ui->m_checkBoxCalReportEnable->isChecked(); }
 
 bool MainWindow::GetStatementOfAccuracyCheckBox() const
 {
+    // The configure page's statement-of-accuracy box, when the form has it.
     const QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfStatementOfAccuracy"));
     return box && box->isChecked();
 }

@@ -354,14 +354,17 @@ private slots:
         QTest::addColumn<bool>("setTab");
         QTest::addColumn<bool>("production");
         QTest::addColumn<int>("templateIndex");
+        QTest::addColumn<bool>("calReport");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("data tab") << 2 << true << false << -1 << "m_table";
-        QTest::newRow("configure tab") << 0 << true << false << -1 << "m_configure";
-        QTest::newRow("graph tab") << 1 << true << false << -1 << "m_graph";
-        QTest::newRow("Set Tab off") << 2 << false << false << -1 << "";
-        QTest::newRow("production on") << 2 << true << true << -1 << "";
-        QTest::newRow("template selected") << 2 << true << false << 4 << "";
-        QTest::newRow("unknown tab") << 7 << true << false << -1 << "";
+        QTest::newRow("data tab") << 2 << true << false << -1 << false << "m_table";
+        QTest::newRow("configure tab") << 0 << true << false << -1 << false << "m_configure";
+        QTest::newRow("graph tab") << 1 << true << false << -1 << false << "m_graph";
+        QTest::newRow("calibration tab") << 4 << true << false << -1 << false << "m_tabCalibration";
+        QTest::newRow("Set Tab off") << 2 << false << false << -1 << false << "";
+        QTest::newRow("production on") << 2 << true << true << -1 << false << "";
+        QTest::newRow("template selected") << 2 << true << false << 4 << false << "";
+        QTest::newRow("calibration report on") << 2 << true << false << -1 << true << "";
+        QTest::newRow("unknown tab") << 7 << true << false << -1 << false << "";
     }
     void tabAfterDownload()
     {
@@ -369,7 +372,9 @@ private slots:
         QFETCH(bool, setTab);
         QFETCH(bool, production);
         QFETCH(int, templateIndex);
+        QFETCH(bool, calReport);
         QFETCH(QString, expected);
+        window->ui->m_checkBoxCalReportEnable->setChecked(calReport);
         QTabWidget* tabs = window->ui->m_tabWidget;
         // Start away from every page a download may show.
         QWidget* const start = tabs->widget(tabs->count() - 1);
