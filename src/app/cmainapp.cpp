@@ -419,15 +419,23 @@ QString auditSafe(const QString& text)
     return out;
 }
 
-// Creates the driver, finds its volume and loads its data file; null when either fails.
+// Creates the driver, finds its volume, loads its data file and starts the recording
+// with the driver's copy of the image and the samples; null (driver deleted) when the
+// volume or its data file is not there.
 template <class Driver>
-Driver* findAndLoad(CMainApp* app)
+Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::*member,
+                     void (Driver::*copy)(loggerStruct*))
 {
     auto* driver = new Driver(app);
-    if (driver->SearchForLogger() && driver->LoadFromLogger(driver->loggerFilePath))
-        return driver;
-    delete driver;
-    return nullptr;
+    if (!driver->SearchForLogger() || !driver->LoadFromLogger(driver->loggerFilePath)) {
+        delete driver;
+        return nullptr;
+    }
+    app->PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
+    record->*member = driver;
+    (driver->*copy)(record);
+    driver->FillData(record, false);
+    return driver;
 }
 
 // Reads the recording again from its logger through its driver; false when it cannot.
@@ -484,51 +492,35 @@ bool CMainApp::DownloadLogger(int type)
     bool statementOfAccuracy = false;
     switch (type) {
     case LoggerTypeV7Lcd: {
-        Cv7Lcd* driver = findAndLoad<Cv7Lcd>(this);
+        Cv7Lcd* driver = downloadInto(this, &record, &loggerStruct::m_v7Lcd, &Cv7Lcd::CopyV7Lcd2Log);
         if (!driver)
             return false;
-        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
-        record.m_v7Lcd = driver;
-        driver->CopyV7Lcd2Log(&record);
-        driver->FillData(&record, false);
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
         imageSerial = driver->Serial();
         break;
     }
     case LoggerTypeV7LcdMu: {
-        Cv7LcdMu* driver = findAndLoad<Cv7LcdMu>(this);
+        Cv7LcdMu* driver = downloadInto(this, &record, &loggerStruct::m_v7LcdMu, &Cv7LcdMu::CopyV7Lcd2Log);
         if (!driver)
             return false;
-        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
-        record.m_v7LcdMu = driver;
-        driver->CopyV7Lcd2Log(&record);
-        driver->FillData(&record, false);
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
         imageSerial = QString::fromUtf8(ReadImageText(driver->image.strSerial));
         calibrationPresent = (driver->image.intTemp.alarm & kAlarmCalibrationPresent) != 0;
         break;
     }
     case LoggerTypeV7Mu: {
-        Cv7Mu* driver = findAndLoad<Cv7Mu>(this);
+        Cv7Mu* driver = downloadInto(this, &record, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log);
         if (!driver)
             return false;
-        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
-        record.m_v7Mu = driver;
-        driver->CopyV7Mu2Log(&record);
-        driver->FillData(&record, false);
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
         imageSerial = driver->Serial();
         statementOfAccuracy = (driver->TempAlarm() & Cv7Mu::AlarmStatementOfAccuracy) != 0;
         break;
     }
     case LoggerTypeKPod: {
-        CkPod* driver = findAndLoad<CkPod>(this);
+        CkPod* driver = downloadInto(this, &record, &loggerStruct::m_kPod, &CkPod::CopyKPod2Log);
         if (!driver)
             return false;
-        PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
-        record.m_kPod = driver;
-        driver->CopyKPod2Log(&record);
-        driver->FillData(&record, false);
         driver->CheckAndDownloadCalibrationFile(&record);
         imageSerial = driver->Serial();
         break;

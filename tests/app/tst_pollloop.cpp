@@ -7,6 +7,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "../devices/filebytes.h"
 #include "imagebuilder.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -21,18 +22,6 @@
 #include <QTabWidget>
 
 namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // Volume of a multi-sensor LCD logger laid out by the logger-volume library.
 QString layOutLcdMu(const QString& serial = "A1234567", bool recording = false)
 {
