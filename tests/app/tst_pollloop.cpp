@@ -155,6 +155,13 @@ private slots:
         // The driver holds the volume's data file and its image.
         QCOMPARE(rec.m_v7LcdMu->rawData, readFile(path));
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&rec.m_v7LcdMu->image), 4), readFile(path).left(4));
+        // The samples of the volume, decoded into the recording.
+        QVERIFY(!rec.yData.isEmpty());
+        QCOMPARE(rec.yData.first().size(), 4);
+        QCOMPARE(rec.yData.first().first(), 20.5);
+        QCOMPARE(rec.yData.first().last(), 22.0);
+        // The main window read the logger's command file: its live line.
+        QCOMPARE(rec.m_v7LcdMu->liveTemp, 21.5);
 
         QVERIFY(todaysAudit(app).contains("Download: A1234567\n"));
         QVERIFY(window->flagRefreshRequest);
@@ -492,6 +499,25 @@ private slots:
         QCOMPARE(reloads, (QList<int>{11, 22}));
         QCOMPARE(app->loggerList.first().nbRec, quint32(3));
         QVERIFY(window->flagRefreshRequest && window->flagAdjustRequest);
+    }
+
+    void autoReloadReadsTheCommandFile()
+    {
+        app->setting.automtion = AutoReload;
+        const QString path = layOutLcdMu("R4", false);
+        tick();
+        Cv7LcdMu* driver = app->loggerList.first().m_v7LcdMu;
+        const QString cmd = QFileInfo(path).absolutePath() + "/CMD.TXT";
+        QList<int> reads;
+        for (int t = 1; t <= 30; ++t) {
+            // The logger reports a new temperature before every tick.
+            QVERIFY(writeFile(cmd, LoggerVolume::liveLine(100.0 + t, 40.0, QDateTime::currentDateTime())));
+            tick();
+            if (driver->liveTemp == 100.0 + t)
+                reads << t;
+        }
+        // The first tick after the download, then every 10th tick.
+        QCOMPARE(reads, (QList<int>{1, 10, 20, 30}));
     }
 
     void reloadRequestAndStoppedLogger()
