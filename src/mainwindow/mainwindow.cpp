@@ -90,12 +90,7 @@ void MainWindow::ShowMessage(const QString& text, int seconds) { statusBar()->sh
 
 bool MainWindow::IsCalReportEnable() const { return ui->m_checkBoxCalReportEnable->isChecked(); }
 
-bool MainWindow::GetStatementOfAccuracyCheckBox() const
-{
-    // The configure page's statement-of-accuracy box, when the form has it.
-    const QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfStatementOfAccuracy"));
-    return box && box->isChecked();
-}
+bool MainWindow::GetStatementOfAccuracyCheckBox() const { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
 
 void MainWindow::RunLogin()
 {

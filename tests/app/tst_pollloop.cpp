@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -303,6 +304,39 @@ private slots:
             QCOMPARE(app->pendingServerRequests.first().kind, expectedKind);
             QCOMPARE(app->pendingServerRequests.first().key, QString("C9"));
         }
+    }
+
+    void localCalibrationWithServerOff_data()
+    {
+        QTest::addColumn<bool>("serverOff");
+        QTest::addColumn<bool>("statementBox");
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("all three") << true << true << true << true;
+        QTest::newRow("server on: query instead") << false << true << true << false;
+        QTest::newRow("statement box clear") << true << false << true << false;
+        QTest::newRow("no calibration in the logger") << true << true << false << false;
+    }
+    void localCalibrationWithServerOff()
+    {
+        QFETCH(bool, serverOff);
+        QFETCH(bool, statementBox);
+        QFETCH(bool, calibrated);
+        QFETCH(bool, expected);
+        app->setting.flagAutoUpgradeDisable = serverOff;
+        window->ui->m_checkBoxConfStatementOfAccuracy->setChecked(statementBox);
+        const QString path = layOutLcdMu();
+        if (calibrated) {
+            ImageBuilder file(readFile(path));
+            const int alarm = int(offsetof(v7LcdMuImage, intTemp) + offsetof(channelStruct, alarm));
+            file.u16(alarm, file.getU16(alarm) | 0x8000);
+            QVERIFY(writeFile(path, file.bytes()));
+        }
+        QSignalSpy spy(app, &CMainApp::LocalCalibrationRequested);
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(spy.count(), expected ? 1 : 0);
+        QCOMPARE(app->pendingServerRequests.size(), serverOff ? 0 : 1);
     }
 
     void boxAsksPasswordAndCoefficients_data()
