@@ -737,14 +737,14 @@ void resetChannelFigures(channelStruct& c, qint16 min, qint16 avg, qint16 max)
 }
 }  // namespace
 
-int Cv7LcdMu::hundredthsCelsius(double display) const
+int Cv7LcdMu::hundredthsCelsius(double display, bool celsius)
 {
     // Thresholds and statistics are hundredths of a degree C whatever the display
     // unit; a value converted back from Fahrenheit is rounded, not cut, so that the
     // conversion's last bit does not move it down a hundredth.
-    if (displayCelsius())
+    if (celsius)
         return toImageValue(display * 100.0);
-    const double c = F2C(display) * 100.0;
+    const double c = (display - 32.0) * 5.0 / 9.0 * 100.0;
     return toImageValue(std::isfinite(c) ? std::round(c) : c);
 }
 
@@ -1053,8 +1053,9 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
         return;
     qint32 sum = 0;
     qint16 o = 0;
+    const bool celsius = displayCelsius();
     for (double y : log->yData[0]) {
-        o = static_cast<qint16>(hundredthsCelsius(y));
+        o = static_cast<qint16>(hundredthsCelsius(y, celsius));
         if (o > c.max)
             c.max = o;
         if (o < c.min && o > c.rangeLow * 100)
@@ -1154,8 +1155,9 @@ void Cv7LcdMu::AlarmManager(loggerStruct* log)
         return;
     QVector<qint16> values;
     values.reserve(log->yData[0].size());
+    const bool celsius = displayCelsius();
     for (double y : log->yData[0])
-        values << static_cast<qint16>(hundredthsCelsius(y));
+        values << static_cast<qint16>(hundredthsCelsius(y, celsius));
     evaluateAlarms(c, values, true);
 }
 

@@ -230,7 +230,7 @@ private:
 
     void clearTrips();
     // Temperature in hundredths of a degree C as the alarms and image statistics take it.
-    int hundredthsCelsius(double display) const;
+    static int hundredthsCelsius(double display, bool celsius);
 
     // Whole-recording figures that showing a trip replaces and the whole view restores.
     struct WholeRecording

@@ -16,4 +16,12 @@ private:
     double z;
     double result = 0;
     QList<double> lethality;
+    // Recorded temperatures repeat: each lethality is computed once per distinct value.
+    static constexpr int CacheSize = 4096;
+    struct Cached
+    {
+        double temperature;
+        double lethality;
+    };
+    Cached cache[CacheSize];
 };

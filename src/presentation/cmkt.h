@@ -12,9 +12,19 @@ public:
     int Count() const { return count; }
 
 private:
+    // Recorded temperatures repeat: each weight is computed once per distinct value.
+    double weight(double temperature);
+
     double activationEnergy;
     double result = 0;
     double sum = 0;
     double k = 0;
     int count = 0;
+    static constexpr int CacheSize = 4096;
+    struct Cached
+    {
+        double temperature;
+        double weight;
+    };
+    Cached cache[CacheSize];
 };

@@ -1,0 +1,72 @@
+// Load and decode of a full-memory multi-sensor LCD recording against a plain read
+// of the same data file. Run by hand: build/bench_v7lcdmu
+#include "cv7lcdmu.h"
+#include "loggervolume.h"
+#include "uncachedfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+QString fullVolume(const QString& model)
+{
+    static QTemporaryDir dir;
+    LoggerVolume::Params p;
+    p.model = model;
+    p.label = model;
+    p.serial = model == "v7LcdMuH" ? "H0000001" : "T0000001";
+    p.capacityWords = 44543;
+    const bool hum = model.endsWith('H');
+    const int samples = hum ? p.capacityWords / 2 : p.capacityWords;
+    for (int i = 0; i < samples; ++i) {
+        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+        if (hum)
+            p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+    }
+    return LoggerVolume::layOut(dir.path(), p);
+}
+
+void PlainRead(benchmark::State& state, const QString& model)
+{
+    const QString path = fullVolume(model);
+    for (auto _ : state) {
+        QByteArray data;
+        UncachedFile::read(path, &data);
+        benchmark::DoNotOptimize(data.data());
+    }
+}
+
+void LoadAndDecode(benchmark::State& state, const QString& model)
+{
+    const QString path = fullVolume(model);
+    for (auto _ : state) {
+        Cv7LcdMu driver;
+        loggerStruct log;
+        driver.LoadFromLogger(path);
+        // Every alarm level on, so that the alarm machine does its whole work.
+        driver.image.intTemp.alarm |= 0x000F;
+        driver.image.intHum.alarm |= 0x000F;
+        driver.CopyV7Lcd2Log(&log);
+        driver.FillData(&log, false);
+        benchmark::DoNotOptimize(log.yData[0].size());
+    }
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(PlainRead, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadAndDecode, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainRead, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadAndDecode, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
