@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QListWidget>
 #include <QtEndian>
 
 namespace {
@@ -421,6 +422,84 @@ private slots:
         QCOMPARE(tabs->isTabEnabled(tabs->indexOf(ui->m_tabIntHum)), intHum);
         QCOMPARE(tabs->indexOf(ui->m_tabExtTemp) >= 0, extTabKept);
         QCOMPARE(tabs->tabText(tabs->indexOf(ui->m_tabIntTemp)), title);
+    }
+
+    void calibrationHeldInTheLogger()
+    {
+        configured("v7LcdMuH");
+        v7LcdMuImage& im = driver->image;
+        im.intTemp.alarm |= 0x8000;
+        im.intHum.alarm |= 0x8000;
+        for (int i = 0; i < 7; ++i)
+            im.intTemp.calibCoef[i] = float(i) / 4;
+        im.intHum.calibCoef[0] = 1.5f;
+        im.intHum.calibCoef[1] = 0.75f;
+        auto* points = reinterpret_cast<v7LcdMuCalTable*>(&im.pdf2);
+        points->count = 2;
+        points->reference[1] = qint16(-1234);
+        points->logger[1] = 40000;
+        QListWidget* info = window->findChild<QListWidget*>("m_listWidgetCalInfo");
+        QVERIFY(info);
+        info->addItem("stale");
+        show();
+        QStringList lines;
+        for (int i = 0; i < info->count(); ++i)
+            lines << info->item(i)->text();
+        QCOMPARE(lines, QStringList({"Logger's content for Temperature:", "c0=0.000000000000", "c1=0.250000000000",
+                                     "c2=0.500000000000", "c3=0.750000000000", "c4=1.000000000000",
+                                     "c5=1.250000000000", "Logger's content for Humidity:",
+                                     "y=0.750000x+1.500000"}));
+        const calTableStruct& table = window->mainApp->setting.calTable;
+        QCOMPARE(table.calNbPoint, 2);
+        QCOMPARE(table.calRef[1], -12.34);
+        QCOMPARE(table.calLogg[1], 40000.0);
+        // A count beyond the table is copied but fills no point.
+        points->count = 32;
+        points->reference[1] = qint16(0);
+        show();
+        QCOMPARE(table.calNbPoint, 32);
+        QCOMPARE(table.calRef[1], -12.34);
+    }
+
+    void probeReassessmentAndSensorControls_data()
+    {
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<bool>("rtd");
+        QTest::addColumn<bool>("sensorButton");
+        QTest::newRow("hardware 4") << 4 << false << false;
+        QTest::newRow("hardware 5") << 5 << true << false;
+        QTest::newRow("hardware 6") << 6 << true << true;
+    }
+    void probeReassessmentAndSensorControls()
+    {
+        QFETCH(int, hardware);
+        QFETCH(bool, rtd);
+        QFETCH(bool, sensorButton);
+        configured("v7LcdMu");
+        v7LcdMuImage& im = driver->image;
+        im.hardware = quint8(hardware);
+        im.firmware = 0;
+        im.RtdRef = 0u;
+        im.RtdCur = 123456u;
+        im.status2 |= v7LcdMuStatus2::ReassessmentEnable;
+        im.reassessmentStart = 10;
+        im.reassessmentEnd = 0;
+        driver->comment = "Batch 7 shipped";
+        driver->CopyV7Lcd2Log(&log);
+        log.startDateTime = QDateTime(QDate(2026, 3, 1), QTime(8, 0));
+        show();
+        QCOMPARE(ui->m_lineEditCalRtdCur->isEnabled(), rtd);
+        QCOMPARE(ui->m_pushButtonCalRtdCurClear->isEnabled(), rtd);
+        QCOMPARE(ui->m_lineEditCalRtdCur->text(), rtd ? QString("123456") : QString());
+        QCOMPARE(ui->m_lineEditCalRtdRef->text(), rtd ? QString("0") : QString());
+        QCOMPARE(ui->m_pushButtonSensor->isHidden(), !sensorButton);
+        if (sensorButton)
+            QVERIFY(ui->m_pushButtonSensor->toolTip().startsWith("v7LcdMu\r\nTemperature Int.:"));
+        QVERIFY(ui->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(!ui->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(ui->m_dateTimeEditReassessmentStart->dateTime(), QDateTime(QDate(2026, 3, 1), QTime(8, 10)));
+        QVERIFY(!window->flagUpdateGuard);
+        QCOMPARE(ui->m_lineEditAddEditText2Graph->text(), QString("Batch 7 shipped"));
     }
 
     void passwordMaskedAndNeverLogged()
