@@ -1986,11 +1986,6 @@ QString latin1Text(const char* field, int size)
 
 }  // namespace
 
-bool Cv7LcdMu::celsiusMode() const
-{
-    return displayCelsius();
-}
-
 int Cv7LcdMu::languageIndex() const
 {
     return mainApp ? mainApp->setting.language : 0;
@@ -2031,7 +2026,7 @@ int Cv7LcdMu::GetNbSensor() const
 
 void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
-    const bool celsius = celsiusMode();
+    const bool celsius = displayCelsius();
     const quint32 status = image.status;
     const quint32 status2 = image.status2;
     const quint16 sensor = image.sensor;
@@ -2378,7 +2373,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 
 void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
 {
-    const bool celsius = celsiusMode();
+    const bool celsius = displayCelsius();
     const auto toCelsius = [celsius](double v) { return celsius ? v : (v - 32) * 5 / 9; };
 
     // 1. Identity, cut to the image's fields.
@@ -2533,7 +2528,7 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
 
     // 3.-5. PDF size and the settings the logger uses for its own reports.
     im.pdfSize = driver->pdfFileSize;
-    setBit(im.status, v7LcdMuStatus::Fahrenheit, !celsiusMode());
+    setBit(im.status, v7LcdMuStatus::Fahrenheit, !displayCelsius());
     static const char separators[] = {'\t', ';', ',', ' '};
     im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
     im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');

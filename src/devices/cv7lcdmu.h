@@ -216,7 +216,6 @@ private:
     int graphMinMax(loggerStruct* log, int column, int channel, int columns, int height, int* minHeight,
                     int* maxHeight);
     // What the configuration tab reads of the application object.
-    bool celsiusMode() const;
     int languageIndex() const;
     MainWindow* mainWindow() const;
     int productionStep() const;

@@ -56,7 +56,6 @@ class TestConfigTab : public QObject
     void setCelsius(bool celsius)
     {
         window->mainApp->setting.modeCelsius = celsius;
-        driver->settings.modeCelsius = celsius;
     }
 
     // A configured logger of the given model, consistent with what the tab shows.
