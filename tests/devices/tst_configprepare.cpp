@@ -10,6 +10,68 @@ class TestConfigPrepare : public QObject
     Q_OBJECT
 private slots:
 
+    void defaultPolynomialClearedOnNewerFirmware()
+    {
+        CMainApp app;
+        Cv7LcdMu d(&app);
+        d.mainApp = &app;
+        d.PopulateNewLog("v7LcdMu");
+        d.image.hardware = 1;
+        d.image.firmware = 0x17;
+        d.image.intTemp.calibCoef[0] = 132.51648f;
+        d.image.intTemp.alarm |= 0x8000;
+        loggerStruct log;
+        log.m_v7LcdMu = &d;
+        d.CopyV7Lcd2Log(&log);
+        d.PrepareLogger(&log);
+        QVERIFY(!(d.image.intTemp.alarm & 0x8000));
+    }
+
+    void optionsByModelHardwareAndSettings_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("forceLcd");
+        QTest::addColumn<int>("csvSep");
+        QTest::addColumn<bool>("lcdOn");
+        QTest::addColumn<bool>("beepOption");
+        QTest::addColumn<char>("separator");
+        QTest::newRow("plain, hw 5") << "v7LcdMu" << 5 << 9 << false << 0 << false << false << '\t';
+        QTest::newRow("forced by setting") << "v7LcdMu" << 6 << 3 << true << 1 << true << true << ';';
+        QTest::newRow("external model") << "v7LcdMuE" << 6 << 2 << false << 3 << true << false << ' ';
+        QTest::newRow("-D model") << "Solvan-D" << 6 << 3 << false << 9 << true << true << ';';
+    }
+    void optionsByModelHardwareAndSettings()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, hardware);
+        QFETCH(int, firmware);
+        QFETCH(bool, forceLcd);
+        QFETCH(int, csvSep);
+        QFETCH(bool, lcdOn);
+        QFETCH(bool, beepOption);
+        QFETCH(char, separator);
+        CMainApp app;
+        app.setting.flagForceLcdOn = forceLcd;
+        app.setting.csvSepIndex = csvSep;
+        app.setting.loggerStatus = 0x2;
+        Cv7LcdMu d(&app);
+        d.mainApp = &app;
+        d.PopulateNewLog(model);
+        d.image.hardware = quint8(hardware);
+        d.image.firmware = quint8(firmware);
+        d.image.status2 |= 0x18u;
+        loggerStruct log;
+        log.m_v7LcdMu = &d;
+        d.CopyV7Lcd2Log(&log);
+        d.PrepareLogger(&log);
+        QCOMPARE(bool(d.image.status & (1u << 31)), lcdOn);
+        QCOMPARE(bool(d.image.status2 & (1u << 4)), beepOption);
+        QVERIFY(!(d.image.status2 & (1u << 3)));
+        QCOMPARE(char(d.image.csvSeparator), separator);
+    }
+
     void durationLimit_data()
     {
         QTest::addColumn<int>("interval");
