@@ -6,7 +6,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -128,6 +133,78 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     }
     return files;
 }
+
+// Records the writes this process makes to one file: strace attached to the test
+// process sees every pwrite as the logger's firmware would, in order.
+class WriteTrace
+{
+public:
+    ~WriteTrace() { stop(); }
+
+    bool start(const QString& path, QString* why)
+    {
+        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+        if (strace.isEmpty()) {
+            *why = QStringLiteral("strace is not installed");
+            return false;
+        }
+        m_log = testkit::root() + QStringLiteral("/writes.trace");
+        m_process.start(strace, {"-qq", "-xx", "-s", "4", "-e", "trace=pwrite64", "-P", path, "-o", m_log, "-p",
+                                 QString::number(QCoreApplication::applicationPid())});
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
+            if (traced())
+                return true;
+            QThread::msleep(10);
+        }
+        *why = QStringLiteral("strace cannot follow this process: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+        stop();
+        return false;
+    }
+
+    struct Write
+    {
+        QByteArray head;  // first bytes written
+        qint64 size = 0;
+        qint64 offset = 0;
+        qint64 written = 0;
+    };
+
+    QVector<Write> stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(10000);
+        }
+        QVector<Write> writes;
+        static const QRegularExpression call(
+            QStringLiteral(R"re(pwrite64\(\d+, "((?:\\x[0-9a-f]{2})*)"(?:\.\.\.)?, (\d+), (\d+)\) = (-?\d+))re"));
+        for (const QByteArray& line : readFile(m_log).split('\n')) {
+            const auto m = call.match(QString::fromLatin1(line));
+            if (!m.hasMatch())
+                continue;
+            Write w;
+            w.head = QByteArray::fromHex(m.captured(1).remove(QStringLiteral("\\x")).toLatin1());
+            w.size = m.captured(2).toLongLong();
+            w.offset = m.captured(3).toLongLong();
+            w.written = m.captured(4).toLongLong();
+            writes.append(w);
+        }
+        return writes;
+    }
+
+private:
+    static bool traced()
+    {
+        const QByteArray status = readFile(QStringLiteral("/proc/self/status"));
+        const int at = status.indexOf("TracerPid:");
+        return at >= 0 && status.mid(at + 10, status.indexOf('\n', at) - at - 10).trimmed() != "0";
+    }
+
+    QProcess m_process;
+    QString m_log;
+};
 
 const QByteArray LiveLine = "+21.50\xC2\xB0" "260C\t45.20%\t12/03/24 10:11:12\r\n";
 
@@ -379,6 +456,89 @@ private slots:
                  QString::asprintf("%d.%02d%c", major, minor, letter));
     }
 
+    void upgradeWritesPiecesAtTheStartOfTheDataFile()
+    {
+        const QString dataFile = makeVolume("v7LcdMu", "DATA.VTD", 0x12, 5);
+        const QByteArray before = readFile(dataFile);
+        const QByteArray image = firmwareImage(true, 0x12, 5, 14, 'a');
+        const QString vkx = workPath("v7LcdMu_5_14a.vkx");
+        QVERIFY(writeFile(vkx, image));
+        const QStringList homeBefore = QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        Cv7LcdMu driver;
+        QVERIFY(driver.SearchForLogger());
+        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY2(driver.UpgradeFirmware(vkx, 5), qPrintable(driver.firmwareError));
+        QVERIFY(driver.firmwareError.isEmpty());
+
+        // ".FD" over the start of the command file, the rest of the live line kept.
+        const QByteArray cmd = readFile(QFileInfo(dataFile).absolutePath() + "/CMD.TXT");
+        QCOMPARE(cmd.left(5), QByteArray(".FD\r\n"));
+        QCOMPARE(cmd.mid(5), LiveLine.mid(5));
+        // Six pieces went to offset 0: the last (20,480 bytes) lies over the tail of
+        // the fifth, and the file keeps its length and everything beyond 64 KiB.
+        const QByteArray after = readFile(dataFile);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(20480), image.mid(5 * 65536));
+        QCOMPARE(after.mid(20480, 65536 - 20480), image.mid(4 * 65536 + 20480, 65536 - 20480));
+        QCOMPARE(after.mid(65536), before.mid(65536));
+        QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+    }
+
+    void upgradeSendsSixPiecesInOrder()
+    {
+        const QString dataFile = makeVolume("v7LcdMu", "DATA.VTD", 0x12, 2);
+        const QByteArray image = firmwareImage(true, 0x12, 2, 3, 'b');
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, image));
+        Cv7LcdMu driver;
+        QVERIFY(driver.SearchForLogger());
+        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+
+        WriteTrace trace;
+        QString why;
+        if (!trace.start(dataFile, &why))
+            QSKIP(qPrintable(why));
+        const bool ok = driver.UpgradeFirmware(vkx, 2);
+        const auto writes = trace.stop();
+        QVERIFY2(ok, qPrintable(driver.firmwareError));
+
+        QCOMPARE(writes.size(), 6);
+        for (int i = 0; i < writes.size(); ++i) {
+            const qint64 size = i < 5 ? 65536 : 20480;
+            QCOMPARE(writes[i].offset, 0);
+            QCOMPARE(writes[i].size, size);
+            QCOMPARE(writes[i].written, size);
+            QCOMPARE(writes[i].head, image.mid(i * 65536, 4));
+        }
+    }
+
+    void upgradeOfOldHardwareCopiesToTheTextFile()
+    {
+        const QString dataFile = makeVolume("v7LcdMu", "DATA.VTD", 0x12, 1);
+        const QString textFile = QFileInfo(dataFile).absolutePath() + "/DATA.TXT";
+        QByteArray oldText(150000, 'x');
+        QVERIFY(writeFile(textFile, oldText));
+        const QByteArray dataBefore = readFile(dataFile);
+        const QByteArray image = firmwareImage(false, 0x12, 1, 9, 'd');
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, image));
+        const QStringList homeBefore = QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
+
+        Cv7LcdMu driver;
+        QVERIFY(driver.SearchForLogger());
+        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY2(driver.UpgradeFirmware(vkx, 1), qPrintable(driver.firmwareError));
+
+        QCOMPARE(readFile(QFileInfo(dataFile).absolutePath() + "/CMD.TXT").left(5), QByteArray(".FD\r\n"));
+        const QByteArray text = readFile(textFile);
+        QCOMPARE(text.size(), oldText.size());
+        QCOMPARE(firstDifference(text.left(SmallSize), image), -1);
+        QCOMPARE(text.mid(SmallSize), oldText.mid(SmallSize));
+        QCOMPARE(readFile(dataFile), dataBefore);
+        QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+    }
+
     void refusedImageWritesNothing_data()
     {
         QTest::addColumn<QString>("label");
@@ -431,6 +591,21 @@ private slots:
         QVERIFY(!driver.firmwareError.isEmpty());
         QVERIFY(snapshot(testkit::volumes()) == volumeBefore);
         QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+    }
+
+    void failedCopyIsReported()
+    {
+        // The text file the old hardware reads cannot be written: a folder stands in its way.
+        const QString dataFile = makeVolume("v7LcdMu", "DATA.VTD", 0x12, 1);
+        QVERIFY(QDir().mkpath(QFileInfo(dataFile).absolutePath() + "/DATA.TXT"));
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, firmwareImage(false, 0x12, 1, 9, 'd')));
+
+        Cv7LcdMu driver;
+        QVERIFY(driver.SearchForLogger());
+        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(!driver.UpgradeFirmware(vkx, 1));
+        QVERIFY(!driver.firmwareError.isEmpty());
     }
 };
 
