@@ -1,7 +1,8 @@
 #include "brelvanatest.h"
 #include "cv7lcdmu.h"
+#include "filebytes.h"
 #include "firmwarestruct.h"
-#include "imagebuilder.h"
+#include "loggervolume.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,19 +91,6 @@ quint16 storedChecksum(const QByteArray& image)
 {
     const int at = image.size() == Pic24Size ? 348156 : 129022;
     return quint16(quint8(image.at(at)) << 8 | quint8(image.at(at + 1)));
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString writeHex(const QString& path, const QStringList& lines)
@@ -206,24 +194,22 @@ private:
     QString m_log;
 };
 
-const QByteArray LiveLine = "+21.50\xC2\xB0" "260C\t45.20%\t12/03/24 10:11:12\r\n";
-
-// A logger volume as a real folder: data file (header image, then recorded words),
-// "CMD.TXT" with a live line and the logger PDF.
+// A logger volume laid out by the volume tool, with room for 60,000 words so that
+// its data file is longer than one firmware piece.
 QString makeVolume(const QString& label, const QString& dataName, quint8 type, quint8 hardware)
 {
-    const QString folder = testkit::volumes() + QLatin1Char('/') + label;
-    ImageBuilder header(1024);
-    header.u8(0, 0xAA).u8(1, type).u8(2, hardware).u8(3, 30).u32(12, 60).u16(64, 4);
-    header.text(164, 17, "v7LcdMu").text(181, 17, "20260042");
-    QVector<quint16> words;
-    for (int i = 0; i < 60000; ++i)
-        words.append(quint16(2000 + i % 500));
-    const QString dataFile = folder + QLatin1Char('/') + dataName;
-    writeFile(dataFile, header.bytes() + ImageBuilder::bigEndianWords(words));
-    writeFile(folder + QStringLiteral("/CMD.TXT"), LiveLine);
-    writeFile(folder + QStringLiteral("/") + QFileInfo(dataName).completeBaseName() + QStringLiteral(".PDF"),
-              "%PDF-1.4\n%%EOF\n");
+    LoggerVolume::Params p;
+    p.label = label;
+    p.fileName = dataName;
+    p.hardware = hardware;
+    p.capacityWords = 60000;
+    p.temperatures = {20.0, 20.5, 21.0, 21.5};
+    const QString dataFile = LoggerVolume::layOut(testkit::volumes(), p);
+    if (type != 0x12) {
+        QByteArray bytes = readFile(dataFile);
+        bytes[1] = char(type);
+        writeFile(dataFile, bytes);
+    }
     return dataFile;
 }
 
@@ -459,7 +445,9 @@ private slots:
     void upgradeWritesPiecesAtTheStartOfTheDataFile()
     {
         const QString dataFile = makeVolume("v7LcdMu", "DATA.VTD", 0x12, 5);
+        const QString folder = QFileInfo(dataFile).absolutePath();
         const QByteArray before = readFile(dataFile);
+        const QByteArray cmdBefore = readFile(folder + "/CMD.TXT");
         const QByteArray image = firmwareImage(true, 0x12, 5, 14, 'a');
         const QString vkx = workPath("v7LcdMu_5_14a.vkx");
         QVERIFY(writeFile(vkx, image));
@@ -471,10 +459,14 @@ private slots:
         QVERIFY2(driver.UpgradeFirmware(vkx, 5), qPrintable(driver.firmwareError));
         QVERIFY(driver.firmwareError.isEmpty());
 
-        // ".FD" over the start of the command file, the rest of the live line kept.
-        const QByteArray cmd = readFile(QFileInfo(dataFile).absolutePath() + "/CMD.TXT");
+        // ".FD" over the start of the command file, the rest of the live line kept;
+        // the logger reads it as its next command.
+        const QByteArray cmd = readFile(folder + "/CMD.TXT");
         QCOMPARE(cmd.left(5), QByteArray(".FD\r\n"));
-        QCOMPARE(cmd.mid(5), LiveLine.mid(5));
+        QCOMPARE(cmd.mid(5), cmdBefore.mid(5));
+        QString command;
+        QVERIFY(LoggerVolume::answerCommand(folder, QDateTime::currentDateTime(), 20.0, 40.0, &command));
+        QCOMPARE(command, QStringLiteral(".FD"));
         // Six pieces went to offset 0: the last (20,480 bytes) lies over the tail of
         // the fifth, and the file keeps its length and everything beyond 64 KiB.
         const QByteArray after = readFile(dataFile);
