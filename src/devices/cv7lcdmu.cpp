@@ -1482,56 +1482,58 @@ bool Cv7LcdMu::ConvertHex(const QString& path, bool pic24)
     if (pic24 && (lines.isEmpty() || lines.last() != QLatin1String(":00000001FF")))
         return FirmwareFailure(tr("The firmware file %1 does not end with the end record.").arg(path));
 
+    const auto notRecord = [&](int n) {
+        return FirmwareFailure(
+            tr("Line %1 of the firmware file %2 is not a HEX record.").arg(QString::number(n + 1), path));
+    };
+    const auto badChecksum = [&](int n) {
+        return FirmwareFailure(
+            tr("Line %1 of the firmware file %2 has a wrong checksum.").arg(QString::number(n + 1), path));
+    };
     qint64 upperAddress = 0;
     for (int n = 0; n < lines.size(); ++n) {
         CFirmwareImage::Record record;
         if (!CFirmwareImage::ParseRecord(lines.at(n), &record))
-            return FirmwareFailure(tr("Line %1 of the firmware file %2 is not a HEX record.").arg(QString::number(n + 1), path));
+            return notRecord(n);
         if (record.type == CFirmwareImage::RecordData) {
             const qint64 start = upperAddress + record.address;
             if (start >= size)
                 continue;  // beyond the image: ignored unchecked
             if (!record.ChecksumValid())
-                return FirmwareFailure(tr("Line %1 of the firmware file %2 has a wrong checksum.").arg(QString::number(n + 1), path));
+                return badChecksum(n);
             for (int i = 0; i < record.data.size() && start + i < size; ++i)
                 firmwareBuffer[int(start + i)] = record.data.at(i);
         } else if (record.type == CFirmwareImage::RecordUpperAddress) {
-            if (pic24) {
-                if (record.address != 0)
-                    continue;
-                if (!record.ChecksumValid())
-                    return FirmwareFailure(
-                        tr("Line %1 of the firmware file %2 has a wrong checksum.").arg(QString::number(n + 1), path));
-            }
+            if (pic24 && record.address != 0)
+                continue;
+            if (pic24 && !record.ChecksumValid())
+                return badChecksum(n);
             if (record.count < 2)
-                return FirmwareFailure(tr("Line %1 of the firmware file %2 is not a HEX record.").arg(QString::number(n + 1), path));
+                return notRecord(n);
             upperAddress = qint64(record.FirstWord()) << 16;
         }
     }
 
-    QByteArray bytes = firmwareBuffer.left(size);
-    CFirmwareImage::SetBigEndianWord(&bytes, pic24 ? Pic24ChecksumOffset : SmallChecksumOffset,
-                                     imageChecksum(bytes, pic24));
-    std::memcpy(firmwareBuffer.data(), bytes.constData(), size_t(size));
+    const int checksumOffset = pic24 ? Pic24ChecksumOffset : SmallChecksumOffset;
+    CFirmwareImage::SetBigEndianWord(&firmwareBuffer, checksumOffset, imageChecksum(firmwareBuffer, pic24));
     QString error;
-    if (!CFirmwareImage::SaveImageFile(imagePath, bytes, &error))
+    if (!CFirmwareImage::SaveImageFile(imagePath, firmwareBuffer.left(size), &error))
         return FirmwareFailure(error);
     return true;
 }
 
 // Reads an image file and checks its size and checksum for the logger's processor.
-bool Cv7LcdMu::ReadFirmwareImage(const QString& path, bool pic24, QByteArray* image)
+bool Cv7LcdMu::ReadFirmwareImage(const QString& path, bool pic24, QByteArray* bytes)
 {
     QString error;
-    if (!CFirmwareImage::ReadImageFile(path, image, &error))
+    if (!CFirmwareImage::ReadImageFile(path, bytes, &error))
         return FirmwareFailure(error);
-    const QByteArray& bytes = *image;
     const int size = pic24 ? Pic24ImageSize : SmallImageSize;
-    if (bytes.size() != size)
+    if (bytes->size() != size)
         return FirmwareFailure(tr("%1 is not a firmware image for this logger: %2 bytes instead of %3.")
-                                   .arg(path, QString::number(bytes.size()), QString::number(size)));
-    const quint16 stored = CFirmwareImage::BigEndianWord(bytes, pic24 ? Pic24ChecksumOffset : SmallChecksumOffset);
-    const quint16 computed = imageChecksum(bytes, pic24);
+                                   .arg(path, QString::number(bytes->size()), QString::number(size)));
+    const quint16 stored = CFirmwareImage::BigEndianWord(*bytes, pic24 ? Pic24ChecksumOffset : SmallChecksumOffset);
+    const quint16 computed = imageChecksum(*bytes, pic24);
     if (stored != computed)
         return FirmwareFailure(tr("The firmware image %1 is damaged: checksum %2 instead of %3.")
                                    .arg(path, hexWord(stored), hexWord(computed)));

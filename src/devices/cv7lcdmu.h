@@ -251,6 +251,6 @@ private:
 
     // ---- firmware images and upgrade ----
     bool ConvertHex(const QString& path, bool pic24);
-    bool ReadFirmwareImage(const QString& path, bool pic24, QByteArray* image);
+    bool ReadFirmwareImage(const QString& path, bool pic24, QByteArray* bytes);
     bool FirmwareFailure(const QString& reason);
 };
