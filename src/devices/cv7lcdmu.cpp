@@ -1545,7 +1545,8 @@ bool Cv7LcdMu::ExtractFirmwareVersionFromUpgradeFile(const QString& path, firmwa
     firmwareError.clear();
     const bool pic24 = isPic24Hardware(hardware);
     if (!pic24 && QFileInfo(path).size() > SmallFileSizeMax)
-        return FirmwareFailure(tr("%1 holds no firmware image for hardware version %2.").arg(path, QString::number(hardware)));
+        return FirmwareFailure(
+            tr("%1 holds no firmware image for hardware version %2.").arg(path, QString::number(hardware)));
 
     if (path.endsWith(QLatin1String(".hex"))) {
         if (!(pic24 ? Hex2BinPIC24(path) : Hex2Bin(path)))

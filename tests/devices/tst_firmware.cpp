@@ -146,7 +146,8 @@ public:
                 return true;
             QThread::msleep(10);
         }
-        *why = QStringLiteral("strace cannot follow this process: ") + QString::fromLocal8Bit(m_process.readAllStandardError());
+        *why = QStringLiteral("strace cannot follow this process: ") +
+               QString::fromLocal8Bit(m_process.readAllStandardError());
         stop();
         return false;
     }
