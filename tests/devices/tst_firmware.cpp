@@ -214,6 +214,18 @@ QString makeVolume(const QString& label, const QString& dataName, quint8 type, q
     return dataFile;
 }
 
+// What the home folder holds: temporary firmware files must not be left there.
+QStringList homeEntries()
+{
+    return QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
+}
+
+// The driver finds the volume and reads the logger, as the download does.
+bool readConnectedLogger(Cv7LcdMu* driver)
+{
+    return driver->SearchForLogger() && driver->LoadFromLogger(driver->loggerFilePath);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Patches)
@@ -452,11 +464,9 @@ private slots:
         const QByteArray image = firmwareImage(true, 0x12, 5, 14, 'a');
         const QString vkx = workPath("v7LcdMu_5_14a.vkx");
         QVERIFY(writeFile(vkx, image));
-        const QStringList homeBefore = QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
-
+        const QStringList homeBefore = homeEntries();
         Cv7LcdMu driver;
-        QVERIFY(driver.SearchForLogger());
-        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(readConnectedLogger(&driver));
         QVERIFY2(driver.UpgradeFirmware(vkx, 5), qPrintable(driver.firmwareError));
         QVERIFY(driver.firmwareError.isEmpty());
 
@@ -475,7 +485,7 @@ private slots:
         QCOMPARE(after.left(20480), image.mid(5 * 65536));
         QCOMPARE(after.mid(20480, 65536 - 20480), image.mid(4 * 65536 + 20480, 65536 - 20480));
         QCOMPARE(after.mid(65536), before.mid(65536));
-        QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+        QCOMPARE(homeEntries(), homeBefore);
     }
 
     void upgradeSendsSixPiecesInOrder()
@@ -485,8 +495,7 @@ private slots:
         const QString vkx = workPath("fw.vkx");
         QVERIFY(writeFile(vkx, image));
         Cv7LcdMu driver;
-        QVERIFY(driver.SearchForLogger());
-        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(readConnectedLogger(&driver));
 
         WriteTrace trace;
         QString why;
@@ -516,11 +525,9 @@ private slots:
         const QByteArray image = firmwareImage(false, 0x12, 1, 9, 'd');
         const QString vkx = workPath("fw.vkx");
         QVERIFY(writeFile(vkx, image));
-        const QStringList homeBefore = QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
-
+        const QStringList homeBefore = homeEntries();
         Cv7LcdMu driver;
-        QVERIFY(driver.SearchForLogger());
-        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(readConnectedLogger(&driver));
         QVERIFY2(driver.UpgradeFirmware(vkx, 1), qPrintable(driver.firmwareError));
 
         QCOMPARE(readFile(QFileInfo(dataFile).absolutePath() + "/CMD.TXT").left(5), QByteArray(".FD\r\n"));
@@ -529,7 +536,7 @@ private slots:
         QCOMPARE(firstDifference(text.left(SmallSize), image), -1);
         QCOMPARE(text.mid(SmallSize), oldText.mid(SmallSize));
         QCOMPARE(readFile(dataFile), dataBefore);
-        QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+        QCOMPARE(homeEntries(), homeBefore);
     }
 
     void refusedImageWritesNothing_data()
@@ -575,15 +582,14 @@ private slots:
         if (!image.isEmpty())
             QVERIFY(writeFile(vkx, image));
         const auto volumeBefore = snapshot(testkit::volumes());
-        const auto homeBefore = QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden);
+        const auto homeBefore = homeEntries();
 
         Cv7LcdMu driver;
-        QVERIFY(driver.SearchForLogger());
-        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(readConnectedLogger(&driver));
         QVERIFY(!driver.UpgradeFirmware(vkx, quint8(hardware)));
         QVERIFY(!driver.firmwareError.isEmpty());
         QVERIFY(snapshot(testkit::volumes()) == volumeBefore);
-        QCOMPARE(QDir(testkit::home()).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+        QCOMPARE(homeEntries(), homeBefore);
     }
 
     void failedCopyIsReported()
@@ -595,8 +601,7 @@ private slots:
         QVERIFY(writeFile(vkx, firmwareImage(false, 0x12, 1, 9, 'd')));
 
         Cv7LcdMu driver;
-        QVERIFY(driver.SearchForLogger());
-        QVERIFY(driver.LoadFromLogger(driver.loggerFilePath));
+        QVERIFY(readConnectedLogger(&driver));
         QVERIFY(!driver.UpgradeFirmware(vkx, 1));
         QVERIFY(!driver.firmwareError.isEmpty());
     }
