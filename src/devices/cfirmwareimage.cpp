@@ -53,12 +53,13 @@ bool CFirmwareImage::ReadHexLines(const QString& path, QStringList* lines)
     if (file.error() != QFileDevice::NoError)
         return false;
     lines->clear();
-    for (const QByteArray& raw : all.split('\n')) {
-        QByteArray line = raw;
-        line.replace('\r', QByteArray());
+    // Any of CR, LF or CR LF ends a line, so a file with old Mac line ends is not
+    // read as one record.
+    QByteArray unified = all;
+    unified.replace('\r', '\n');
+    for (const QByteArray& line : unified.split('\n'))
         if (!line.isEmpty())
             lines->append(QString::fromLatin1(line));
-    }
     return true;
 }
 

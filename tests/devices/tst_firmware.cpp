@@ -300,6 +300,9 @@ private slots:
         QTest::newRow("small lower-case end record")
             << false << QStringList{hexLine(0, 0x0010, four), EndRecord.toLower()} << true
             << Patches{{0x10, four}} << -1;
+        QTest::newRow("small with carriage returns only")
+            << false << QStringList{hexLine(0, 0x0010, four) + "\r" + hexLine(0, 0x0020, four), EndRecord} << true
+            << Patches{{0x10, four}, {0x20, four}} << -1;
         QTest::newRow("small without end record") << false << QStringList{hexLine(0, 0x0010, four)} << true
                                                   << Patches{{0x10, four}} << -1;
 
@@ -371,6 +374,11 @@ private slots:
         QCOMPARE(readFile(source), before);
         QVERIFY(!driver.Hex2BinPIC24(workPath("missing.hex")));
         QVERIFY(!driver.firmwareError.isEmpty());
+        // An image file that cannot be written is a failure.
+        const QString blocked = writeHex(workPath("blocked.hex"), {EndRecord});
+        QVERIFY(QDir().mkpath(workPath("blocked.vkx")));
+        QVERIFY(!driver.Hex2Bin(blocked));
+        QVERIFY(!driver.firmwareError.isEmpty());
     }
 
     void versionRead_data()
@@ -410,6 +418,12 @@ private slots:
         QTest::newRow("HEX file with a bad record")
             << "fw.hex" << (hexLine(0, 0, hexBytes("00"), 1) + "\n" + EndRecord).toLatin1() << 2 << false << 0 << 0
             << 0 << '\0';
+        QStringList bigHex;
+        for (int a = 0; a < 7200 * 16; a += 16)
+            bigHex << hexLine(0, a & 0xFFFF, QByteArray(16, char(a >> 4)));
+        bigHex << EndRecord;
+        QTest::newRow("HEX file too large for old hardware")
+            << "fw.hex" << bigHex.join("\r\n").toLatin1() << 1 << false << 0 << 0 << 0 << '\0';
         QTest::newRow("neither ending") << "fw.bin" << small << 1 << false << 0 << 0 << 0 << '\0';
         QTest::newRow("missing file") << "" << QByteArray() << 1 << false << 0 << 0 << 0 << '\0';
     }
