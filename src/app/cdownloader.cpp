@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 CDownloader::CDownloader(QObject* parent) : QObject(parent), manager(new QNetworkAccessManager(this))
@@ -29,8 +30,17 @@ QString CDownloader::ReplyFailure(QNetworkReply* reply)
     return QString();
 }
 
+bool CDownloader::NoServer(const QString& address)
+{
+    return QUrl(address, QUrl::TolerantMode).host().endsWith(QLatin1String(".invalid"));
+}
+
 void CDownloader::MakeRequest(const QString& address)
 {
+    if (NoServer(address)) {
+        QTimer::singleShot(0, this, [this] { emit DownloadFailed(tr("no vendor server is set")); });
+        return;
+    }
     manager->get(ServerRequest(address, timeoutMs));
 }
 

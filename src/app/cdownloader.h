@@ -24,6 +24,8 @@ public:
     // The GET request every vendor-server exchange uses: TLS verification stays on
     // (nothing here relaxes it) and a transfer that stalls ends after timeoutMs.
     static QNetworkRequest ServerRequest(const QString& address, int timeoutMs);
+    // True for the placeholder address of a build without a vendor server (".invalid").
+    static bool NoServer(const QString& address);
     // Empty when the finished reply is a good one; otherwise why it is not.
     static QString ReplyFailure(QNetworkReply* reply);
 

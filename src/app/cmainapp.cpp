@@ -1,5 +1,6 @@
 #include "cmainapp.h"
 
+#include "appinfo.h"
 #include "ccal.h"
 #include "ccalreport.h"
 #include "cchamber.h"
@@ -14,14 +15,26 @@
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
+#include "simplecrypt.h"
 #include "ui_mainwindow.h"
+#include "vendorlink.h"
+#include "vendorserver.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <QPainter>
 #include <QSysInfo>
 #include <QTimer>
@@ -73,6 +86,8 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
 
     qDebug().noquote() << "OS=" + QSysInfo::productType() + " " + QSysInfo::productVersion();
 
+    DownloadFromServer(ServerRequestInit, QString());
+
     templateIndex = -1;
     setting.templateButtons.clear();
     for (int i = 0; i < kTemplateButtons; ++i)
@@ -91,9 +106,11 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     production = new CProduction(this);
     cal = new CCal(this);
     calReport = new CCalReport(this);
+    crypt = new SimpleCrypt(BRELVANA_CIPHER_KEY);
     chamber = new CChamber(this);
     downloader = new CDownloader(this);
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
+    connect(downloader, &CDownloader::DownloadFailed, this, &CMainApp::DownloadFailed);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
@@ -112,6 +129,9 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     if (setting.UserAdminLogoutTime < kMinLogoutMinutes)
         setting.UserAdminLogoutTime = kDefaultLogoutMinutes;
     userAdmin->timeOutMinutes = setting.UserAdminLogoutTime;
+
+    if (!setting.flagAutoUpgradeDisable)
+        UpgradeCheck();
 }
 
 CMainApp::~CMainApp()
@@ -126,6 +146,8 @@ CMainApp::~CMainApp()
         setting.plotLegendPosition = setting.plotLegendPositionCurrent;
         file->SaveSetting(&setting);
     }
+    delete crypt;
+    crypt = nullptr;
 }
 
 bool CMainApp::sameCoordinate(double a, double b)
@@ -136,7 +158,6 @@ bool CMainApp::sameCoordinate(double a, double b)
 void CMainApp::Timer() {}
 
 
-void CMainApp::ReceivedData(QByteArray* data) { Q_UNUSED(data); }
 
 // ---- home folder and automatic save names ----
 
@@ -700,4 +721,452 @@ bool CMainApp::DelayRound(QDateTime* d, int step)
     return true;
 }
 
-void CMainApp::SendServerRequest(int kind, const QString& key) { pendingServerRequests.append({kind, key}); }
+void CMainApp::SendServerRequest(int kind, const QString& key)
+{
+    pendingServerRequests.append({kind, key});
+    if (kind == ServerRequestCalCertQuery) {
+        RequestCalCertQuery(key);
+    } else if (kind == ServerRequestCalCoef) {
+        bool ok = false;
+        const quint64 sensorId = key.toULongLong(&ok, 16);
+        if (ok)
+            RequestCalCoef(sensorId);
+    }
+}
+
+// ---- vendor-server requests, downloader and update check ----
+
+namespace {
+const QString kCalCertFolder = QStringLiteral("PATH=/var/www/html/Brelvana/calCert/");
+const QString kUpdatePage = QStringLiteral("/update.php?set=");
+const QString kUpdateTextPath = QStringLiteral("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt");
+const QString kInstallerPath = QStringLiteral("/app/8RudIvoda8/");
+const int kMessageSeconds = 10;
+const char* kKindProperty = "serverKind";
+const char* kSerialProperty = "serverSerial";
+
+quint32 requestBits(int type)
+{
+    switch (type) {
+    case ServerRequestCalCertQuery:
+        return ServerFlagCalCertQuery;
+    case ServerRequestCalCertDescription:
+        return ServerFlagCalCertUpdate | ServerFlagDescriptionUpdated;
+    case ServerRequestCalCertDates:
+        return ServerFlagCalCertUpdate | ServerFlagDatesUpdated;
+    case ServerRequestTextV7Mu:
+    case ServerRequestTextV7LcdMu:
+    case ServerRequestTextV7Lcd:
+        return ServerFlagText;
+    case ServerRequestCalCoef:
+        return ServerFlagCalCoef;
+    case ServerRequestCalFile:
+        return ServerFlagCalFile;
+    case ServerRequestFileDownloadV7Mu:
+    case ServerRequestFileDownloadV7LcdMu:
+    case ServerRequestFileDownloadV7Lcd:
+    case ServerRequestFileDownloadV7HT:
+        return ServerFlagFileDownload;
+    default:
+        return 0;
+    }
+}
+
+bool isDirectDownload(int type)
+{
+    return requestBits(type) == ServerFlagFileDownload;
+}
+
+// Version a.b.c as a * 65536 + b * 256 + c; false unless the text starts with three numbers.
+bool versionNumber(const QString& text, int* number)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    *number = m.captured(1).toInt() * 65536 + m.captured(2).toInt() * 256 + m.captured(3).toInt();
+    return true;
+}
+}  // namespace
+
+bool CMainApp::IsFirmwareFileName(const QString& name)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9_.+-]{0,127}\\.(vkx|hex)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return form.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+}
+
+bool CMainApp::DownloadFromServer(int type, const QString& address, const QString& serial)
+{
+    if (type == ServerRequestInit) {
+        serverFlags = 0;
+        serverText.clear();
+        if (!serverNetwork) {
+            serverNetwork = new QNetworkAccessManager(this);
+            connect(serverNetwork, &QNetworkAccessManager::finished, this, &CMainApp::ReceivedFromServer);
+        }
+        return true;
+    }
+    if (isDirectDownload(type)) {
+        if (!IsFirmwareFileName(downloadFileName)) {
+            emit ServerMessage(tr("Refused firmware file name: %1").arg(downloadFileName), kMessageSeconds);
+            return false;
+        }
+        serverFlags |= ServerFlagFileDownload;
+        downloader->setTimeout(serverTimeoutMs);
+        downloader->MakeRequest(address);
+        return true;
+    }
+    serverFlags |= requestBits(type);
+    if (CDownloader::NoServer(address)) {
+        // A build without a vendor server fails at once, without a name look-up.
+        QTimer::singleShot(0, this, [this, type, serial] { ServerRequestFailed(type, serial, CDownloader::tr("no vendor server is set")); });
+        return true;
+    }
+    QNetworkReply* reply = serverNetwork->get(CDownloader::ServerRequest(address, serverTimeoutMs));
+    reply->setProperty(kKindProperty, type);
+    reply->setProperty(kSerialProperty, serial);
+    return true;
+}
+
+QString CMainApp::SealServerQuery(const QString& plainAddress) const
+{
+    const QStringList pieces = plainAddress.split(QStringLiteral("?set="), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    QString sealed = crypt->encryptToString(pieces.value(1));
+    sealed.replace(QLatin1Char('+'), QStringLiteral("%PLUS%"));
+    return pieces.value(0) + QStringLiteral("?set=") + sealed;
+}
+
+bool CMainApp::RequestCalCertQuery(const QString& serial)
+{
+    if (!VendorLink::isSafeSerial(serial))
+        return false;
+    const QString query = kCalCertFolder + QStringLiteral(" SERIAL=%1 GET").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
+    return DownloadFromServer(ServerRequestCalCertQuery, VendorServer::url(kUpdatePage + query), serial);
+}
+
+bool CMainApp::UpdateCalCertDescription(const QString& serial, const QString& description)
+{
+    if (!VendorLink::isSafeSerial(serial))
+        return false;
+    for (const QChar c : description) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    QString desc = description;
+    desc.replace(QLatin1Char(' '), QLatin1Char('~'));
+    const QString query = kCalCertFolder + QStringLiteral(" SERIAL=%1 DESC=%2").arg(serial, desc);
+    return DownloadFromServer(ServerRequestCalCertDescription, SealServerQuery(VendorServer::url(kUpdatePage + query)), serial);
+}
+
+bool CMainApp::UpdateCalCertDate(int days, QDate* calDate, QDate* calDue)
+{
+    RecordingIdentity identity;
+    if (!CurrentRecordingIdentity(&identity) || !VendorLink::isSafeSerial(identity.serial))
+        return false;
+    *calDate = QDate::currentDate().addDays(-days);
+    *calDue = calDate->addYears(1);
+    const QString query = kCalCertFolder + QStringLiteral(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
+                                               .arg(identity.serial, calDate->toString(QStringLiteral("dd-MM-yyyy")),
+                                                    calDue->toString(QStringLiteral("dd-MM-yyyy")));
+    return DownloadFromServer(ServerRequestCalCertDates, SealServerQuery(VendorServer::url(kUpdatePage + query)), identity.serial);
+}
+
+bool CMainApp::RequestCalFile(const QString& serial)
+{
+    if (!VendorLink::isSafeSerial(serial))
+        return false;
+    const QString path = QStringLiteral("/Brelvana/calCert/%1.ini").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
+    return DownloadFromServer(ServerRequestCalFile, VendorServer::url(path), serial);
+}
+
+bool CMainApp::RequestCalCoef(quint64 sensorId)
+{
+    const QString id = QStringLiteral("%1%2")
+                           .arg(quint32(sensorId >> 32), 8, 16, QLatin1Char('0'))
+                           .arg(quint32(sensorId & 0xFFFFFFFFu), 8, 16, QLatin1Char('0'))
+                           .toUpper();
+    return DownloadFromServer(ServerRequestCalCoef, VendorServer::url(QStringLiteral("/Brelvana/calCoef/%1.ini").arg(id)), id);
+}
+
+void CMainApp::ReceivedFromServer(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    const int kind = reply->property(kKindProperty).toInt();
+    const QString serial = reply->property(kSerialProperty).toString();
+    const QString failure = CDownloader::ReplyFailure(reply);
+    if (!failure.isEmpty()) {
+        ServerRequestFailed(kind, serial, failure);
+        return;
+    }
+    ReadFromServer(kind, serial, QString::fromUtf8(reply->readAll()));
+}
+
+void CMainApp::ReadFromServer(int kind, const QString& serial, const QString& text)
+{
+    switch (kind) {
+    case ServerRequestCalCoef:
+        serverFlags &= ~quint32(ServerFlagCalCoef);
+        RouteCalCoef(serial, text);
+        return;
+    case ServerRequestCalCertQuery:
+        serverFlags &= ~quint32(ServerFlagCalCertQuery);
+        RouteCalCertQuery(serial, text);
+        return;
+    case ServerRequestCalCertDescription:
+    case ServerRequestCalCertDates:
+        serverFlags &= ~quint32(ServerFlagCalCertUpdate);
+        RouteCalCertUpdate(serial);
+        return;
+    case ServerRequestCalFile:
+        serverFlags &= ~quint32(ServerFlagCalFile);
+        RouteCalFile(serial, text);
+        return;
+    case ServerRequestTextV7Mu:
+    case ServerRequestTextV7LcdMu:
+    case ServerRequestTextV7Lcd: {
+        serverFlags &= ~quint32(ServerFlagText);
+        QString name = text;
+        name.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        if (IsFirmwareFileName(name))
+            serverText = name;
+        else
+            emit ServerMessage(tr("The firmware list on the server names no valid file."), kMessageSeconds);
+        return;
+    }
+    default:
+        UpgradeCheckVersion(text);
+        return;
+    }
+}
+
+void CMainApp::ServerRequestFailed(int kind, const QString& serial, const QString& reason)
+{
+    Q_UNUSED(serial);
+    switch (kind) {
+    case ServerRequestCalCoef:
+        serverFlags &= ~quint32(ServerFlagCalCoef);
+        emit ServerMessage(tr("Calibration coefficients could not be fetched from the server: %1").arg(reason), kMessageSeconds);
+        return;
+    case ServerRequestCalCertQuery:
+        serverFlags &= ~quint32(ServerFlagCalCertQuery);
+        return;
+    case ServerRequestCalCertDescription:
+        serverFlags &= ~quint32(ServerFlagCalCertUpdate | ServerFlagDescriptionUpdated);
+        emit ServerMessage(tr("Calibration Certificate update failed: %1").arg(reason), kMessageSeconds);
+        return;
+    case ServerRequestCalCertDates:
+        serverFlags &= ~quint32(ServerFlagCalCertUpdate | ServerFlagDatesUpdated);
+        emit ServerMessage(tr("Calibration Certificate update failed: %1").arg(reason), kMessageSeconds);
+        return;
+    case ServerRequestCalFile:
+        serverFlags &= ~quint32(ServerFlagCalFile);
+        CalFileMissing(tr("Calibration file could not be fetched from the server: %1").arg(reason));
+        return;
+    case ServerRequestTextV7Mu:
+    case ServerRequestTextV7LcdMu:
+    case ServerRequestTextV7Lcd:
+        serverFlags &= ~quint32(ServerFlagText);
+        emit ServerMessage(tr("The firmware list could not be fetched from the server: %1").arg(reason), kMessageSeconds);
+        return;
+    default:
+        if (upgradeCheckManual) {
+            upgradeCheckManual = false;
+            ShowServerBox(QMessageBox::Information, tr("Upgrade information not found on the server:") + "\n " + reason,
+                          QMessageBox::Ok, QMessageBox::Ok);
+        }
+        return;
+    }
+}
+
+bool CMainApp::CurrentSerialIs(const QString& serial, RecordingIdentity* identity) const
+{
+    RecordingIdentity current;
+    if (!CurrentRecordingIdentity(&current) || current.serial != serial)
+        return false;
+    if (identity)
+        *identity = current;
+    return true;
+}
+
+void CMainApp::RouteCalCoef(const QString& sensorId, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("[Settings]")))
+        return;
+    QTemporaryFile iniFile(QDir::tempPath() + QStringLiteral("/calCoef-XXXXXX.ini"));
+    const QByteArray bytes = text.toUtf8();
+    if (!iniFile.open() || iniFile.write(bytes) != bytes.size() || !iniFile.flush())
+        return;
+    iniFile.close();
+
+    // Only coefficients of the sensor that was asked for, and only real numbers, may
+    // go on towards a logger image.
+    QSettings ini(iniFile.fileName(), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Settings"));
+    bool sound = ini.value(QStringLiteral("sensorId")).toString().compare(sensorId, Qt::CaseInsensitive) == 0;
+    const QStringList keys = ini.childKeys();
+    for (const QString& key : keys) {
+        if (!key.startsWith(QLatin1String("calCoeff")))
+            continue;
+        bool ok = false;
+        const double value = ini.value(key).toString().toDouble(&ok);
+        sound = sound && ok && std::isfinite(value);
+    }
+    ini.endGroup();
+    if (!sound) {
+        emit ServerMessage(tr("The calibration coefficients from the server do not fit this logger."), kMessageSeconds);
+        return;
+    }
+
+    emit CalibrationCoefficientsArrived(iniFile.fileName());
+    emit CalibrationTableChanged();
+    emit CalibrationSetRequested();
+    const QString text1 = tr("New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.\n");
+    const QString text2 = tr("The new calibration date is: %1\n").arg(setting.calDate.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString text3 = tr("The due calibration date is: %1").arg(setting.calDue.toString(QStringLiteral("dd/MM/yyyy")));
+    ShowServerBox(QMessageBox::Information, text1 + text2 + text3, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void CMainApp::RouteCalCertQuery(const QString& serial, const QString& text)
+{
+    RecordingIdentity identity;
+    if (!CurrentSerialIs(serial, &identity))
+        return;  // nothing current, or the user moved to another logger meanwhile
+    if (!text.contains(QLatin1String("Desc=")))
+        return;
+    QString serverDescription;
+    const QStringList pieces = text.split(QStringLiteral(" %&% "), Qt::KeepEmptyParts, Qt::CaseSensitive);
+    for (const QString& piece : pieces) {
+        if (piece.startsWith(QLatin1String("Desc=")))
+            serverDescription = QString(piece).remove(QStringLiteral("Desc="));
+        else if (piece.startsWith(QLatin1String("CalDate=")) || piece.startsWith(QLatin1String("CalDue=")))
+            emit CalibrationDatesArrived(piece);
+    }
+    if (serverDescription != identity.description && !descriptionsUpdated.contains(serial)) {
+        descriptionsUpdated.insert(serial);
+        UpdateCalCertDescription(serial, identity.description);
+    }
+}
+
+void CMainApp::RouteCalCertUpdate(const QString& serial)
+{
+    RecordingIdentity identity;
+    if (!CurrentSerialIs(serial, &identity))
+        return;  // the message bits wait for the next acknowledgement
+    if (serverFlags & ServerFlagDescriptionUpdated) {
+        serverFlags &= ~quint32(ServerFlagDescriptionUpdated);
+        emit ServerMessage(tr("Calibration Certificate Description updated:") + identity.serial + " " + identity.description,
+                           kMessageSeconds);
+    }
+    if (serverFlags & ServerFlagDatesUpdated) {
+        serverFlags &= ~quint32(ServerFlagDatesUpdated);
+        emit ServerMessage(tr("Calibration Certificate Dates updated:") + identity.serial, kMessageSeconds);
+    }
+    RequestCalCertQuery(identity.serial);
+}
+
+void CMainApp::CalFileMissing(const QString& message)
+{
+    emit ServerMessage(message, kMessageSeconds);
+    serverFlags |= ServerFlagCalFileNotFound | ServerFlagCalFileAnswered;
+}
+
+void CMainApp::RouteCalFile(const QString& serial, const QString& text)
+{
+    // Only a calibration file goes on: a "Not Found" page, an empty body or any other
+    // text counts as a missing calibration and never reaches a logger image.
+    if (text.contains(QLatin1String("Not Found")) || !text.contains(QLatin1String("sensorId="))) {
+        CalFileMissing(tr("Calibration file not found on the server."));
+        return;
+    }
+    if (!CurrentSerialIs(serial)) {
+        CalFileMissing(tr("Calibration file not found on the server."));
+        return;
+    }
+    serverFlags &= ~quint32(ServerFlagCalFileNotFound);
+    serverFlags |= ServerFlagCalFileAnswered;
+    emit CalibrationFileArrived(text);
+    if (serverFlags & ServerFlagCalSetOnArrival) {
+        serverFlags &= ~quint32(ServerFlagCalSetOnArrival);
+        emit CalibrationSetRequested();
+    }
+    emit CalibrationFileHandled();
+}
+
+void CMainApp::ReceivedData(QByteArray* data)
+{
+    if (!(serverFlags & ServerFlagFileDownload))
+        return;
+    serverFlags &= ~quint32(ServerFlagFileDownload);
+    if (!IsFirmwareFileName(downloadFileName)) {
+        emit ServerMessage(tr("Refused firmware file name: %1").arg(downloadFileName), kMessageSeconds);
+        return;
+    }
+    downloadFilePath = QDir::homePath() + QLatin1Char('/') + downloadFileName;
+    QSaveFile out(downloadFilePath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*data) != data->size() || !out.commit()) {
+        emit ServerMessage(tr("The firmware file could not be written: %1").arg(downloadFilePath), kMessageSeconds);
+        return;
+    }
+    serverFlags |= ServerFlagFileWritten;
+}
+
+void CMainApp::DownloadFailed(const QString& reason)
+{
+    if (!(serverFlags & ServerFlagFileDownload))
+        return;
+    serverFlags &= ~quint32(ServerFlagFileDownload);
+    emit ServerMessage(tr("The firmware file could not be downloaded: %1").arg(reason), kMessageSeconds);
+}
+
+int CMainApp::ShowServerBox(int icon, const QString& text, int buttons, int defaultButton)
+{
+    // Texts from the server are shown as they are, never as rich text.
+    QMessageBox box(QMessageBox::Icon(icon), appinfo::title(), text, QMessageBox::StandardButtons(buttons), mainWindow);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    return box.exec();
+}
+
+void CMainApp::UpgradeCheck()
+{
+    upgradeLines.clear();
+    DownloadFromServer(ServerRequestUpdateText, VendorServer::url(kUpdateTextPath));
+}
+
+void CMainApp::UpgradeCheckVersion(const QString& text)
+{
+    upgradeLines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    if (upgradeLines.size() < 2)
+        return;
+    int serverVersion = 0;
+    int ownVersion = 0;
+    versionNumber(appinfo::kVersion, &ownVersion);
+    const QString firstLine = upgradeLines.first();
+    const QString versionText = QString(firstLine).remove(QStringLiteral("Ver=")).remove(QLatin1Char('\r'));
+    if (!firstLine.startsWith(QLatin1String("Ver=")) || !versionNumber(versionText, &serverVersion)) {
+        if (upgradeCheckManual) {
+            upgradeCheckManual = false;
+            ShowServerBox(QMessageBox::Information, tr("Upgrade information not found on the server:") + "\n " + text,
+                          QMessageBox::Ok, QMessageBox::Ok);
+        }
+        return;
+    }
+    if (serverVersion != ownVersion) {
+        const QString question = tr("This new version is available: ") + versionText + "\n " + tr("Do you want this upgrade ?");
+        if (ShowServerBox(QMessageBox::Question, question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
+            return;
+        upgradeLines.removeFirst();
+        QString installer = upgradeLines.first();
+        installer.replace(QStringLiteral(".exe"), QStringLiteral(".dmg"));
+        installer.remove(QStringLiteral("+="));
+        installer.remove(QLatin1Char('\r'));
+        QString address = VendorServer::url(kInstallerPath + installer);
+        if (address.contains(QLatin1Char('=')))
+            address.truncate(address.lastIndexOf(QLatin1Char('=')));
+        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    } else if (upgradeCheckManual) {
+        upgradeCheckManual = false;
+        ShowServerBox(QMessageBox::Information, tr("This application is up to date: ") + versionText, QMessageBox::Ok, QMessageBox::Ok);
+    }
+}

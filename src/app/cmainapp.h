@@ -8,10 +8,13 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class MainWindow;
+class QNetworkAccessManager;
+class QNetworkReply;
 class QTimer;
 class CFile;
 class CTable;
@@ -22,6 +25,41 @@ class CDownloader;
 class CChamber;
 class SimpleCrypt;
 class CUserAdmin;
+
+// Kinds of vendor-server request (first argument of CMainApp::DownloadFromServer).
+// 1 and any value outside 0 to 14 load a page without a request bit: the update text.
+enum ServerRequestType {
+    ServerRequestInit = 0,
+    ServerRequestUpdateText = 1,
+    ServerRequestCalCertQuery = 2,
+    ServerRequestCalCertDescription = 3,
+    ServerRequestCalCertDates = 4,
+    ServerRequestTextV7Mu = 5,
+    ServerRequestFileDownloadV7Mu = 6,
+    ServerRequestCalCoef = 7,
+    ServerRequestCalFile = 8,
+    ServerRequestTextV7LcdMu = 10,
+    ServerRequestFileDownloadV7LcdMu = 11,
+    ServerRequestTextV7Lcd = 12,
+    ServerRequestFileDownloadV7Lcd = 13,
+    ServerRequestFileDownloadV7HT = 14,
+};
+
+// Bits of CMainApp::serverFlags: pending requests and the results others wait for.
+enum ServerRequestFlags : quint32 {
+    ServerFlagCalCertQuery = 0x001,
+    ServerFlagCalCertUpdate = 0x002,
+    ServerFlagCalFile = 0x004,
+    ServerFlagText = 0x008,
+    ServerFlagFileDownload = 0x010,
+    ServerFlagDescriptionUpdated = 0x020,
+    ServerFlagDatesUpdated = 0x040,
+    ServerFlagCalCoef = 0x080,
+    ServerFlagCalFileNotFound = 0x100,
+    ServerFlagCalSetOnArrival = 0x200,
+    ServerFlagFileWritten = 0x400,
+    ServerFlagCalFileAnswered = 0x800,
+};
 
 // One row of the CJK phrase code table: a translated label and its bytes in the
 // PDF font's encoding (GBK or Shift-JIS), without the terminating zero.
@@ -140,7 +178,7 @@ public:
     static bool DelayRound(QDateTime* duration, int step);
     // A vendor-server request raised by a download: the certificate query (kind 2,
     // key the serial) or a box's coefficient request (kind 7, key the sensor id).
-    // Until the vendor-server requests take them, they wait in pendingServerRequests.
+    // Sent at once; pendingServerRequests keeps those raised in this run, in order.
     struct ServerRequestKey
     {
         int kind;
@@ -155,10 +193,60 @@ signals:
     // the calibration and sets the one of the settings (CalClr, then CalSet).
     void LocalCalibrationRequested();
 
+public:
+    // ---- vendor-server requests, downloader and update check ----
+    // Page requests are plain GETs on this manager; each reply carries its own kind
+    // and serial, so a reply can only reach its own route.
+    QNetworkAccessManager* serverNetwork = nullptr;
+    int serverTimeoutMs = 20000;
+    // Starts one request; false when it was refused (bad serial or file name).
+    bool DownloadFromServer(int type, const QString& address, const QString& serial = QString());
+    bool RequestCalCertQuery(const QString& serial);
+    bool RequestCalFile(const QString& serial);
+    bool RequestCalCoef(quint64 sensorId);
+    bool UpdateCalCertDescription(const QString& serial, const QString& description);
+    bool UpdateCalCertDate(int days, QDate* calDate, QDate* calDue);
+    // Seals the part after "?set=" with the cipher, "+" sent as "%PLUS%".
+    QString SealServerQuery(const QString& plainAddress) const;
+    static bool IsFirmwareFileName(const QString& name);
+    void UpgradeCheck();
+    void UpgradeCheckVersion(const QString& text);
+
+signals:
+    // Hand-offs of the server replies to the main window's calibration functions.
+    void CalibrationDatesArrived(const QString& piece);
+    void CalibrationFileArrived(const QString& iniText);
+    void CalibrationCoefficientsArrived(const QString& iniPath);
+    void CalibrationTableChanged();
+    void CalibrationSetRequested();
+    void CalibrationFileHandled();
+    // Status-bar text for the given number of seconds.
+    void ServerMessage(const QString& text, int seconds);
+
+public slots:
+    void ReceivedData(QByteArray* data);
+    void DownloadFailed(const QString& reason);
+
+private slots:
+    void ReceivedFromServer(QNetworkReply* reply);
+
+private:
+    void ReadFromServer(int kind, const QString& serial, const QString& text);
+    void ServerRequestFailed(int kind, const QString& serial, const QString& reason);
+    void RouteCalCoef(const QString& sensorId, const QString& text);
+    void RouteCalCertQuery(const QString& serial, const QString& text);
+    void RouteCalCertUpdate(const QString& serial);
+    void RouteCalFile(const QString& serial, const QString& text);
+    void CalFileMissing(const QString& message);
+    bool CurrentSerialIs(const QString& serial, RecordingIdentity* identity = nullptr) const;
+    int ShowServerBox(int icon, const QString& text, int buttons, int defaultButton);
+    // Serials whose description was sent this run: a server that keeps another form
+    // of a description cannot start an update loop.
+    QSet<QString> descriptionsUpdated;
+
 public slots:
     void Timer();
     void Timer1Sec();
-    void ReceivedData(QByteArray* data);
 
 private:
     static bool sameCoordinate(double a, double b);

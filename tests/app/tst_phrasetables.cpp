@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "cfile.h"
 #include "cmainapp.h"
 
 #include <QTextCodec>
@@ -48,6 +49,32 @@ private slots:
             QVERIFY(row.codes.size() <= 63);
         }
         QCOMPARE(excepted, japanese ? 0 : 4);
+    }
+
+    void tableFollowsTheLanguageAtStart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("chinese") << 0 << 78;
+        QTest::newRow("japanese") << 9 << 79;
+        QTest::newRow("french") << 3 << 0;
+    }
+    void tableFollowsTheLanguageAtStart()
+    {
+        QFETCH(int, language);
+        QFETCH(int, rows);
+        {
+            CMainApp first;
+            first.setting.language = language;
+            first.setting.flagAutoUpgradeDisable = true;
+            first.file->SaveSetting(&first.setting);
+        }
+        CMainApp app;
+        QCOMPARE(app.chineseCodes.size(), rows);
+        QByteArray buffer("untouched");
+        const QString text = QString::fromUtf8(language == 9 ? "仕様及び設定" : "參數 & 配置");
+        QCOMPARE(app.GetChineseCodes(text, buffer).isEmpty(), rows == 0);
+        QCOMPARE(app.GetChineseStringCodes(text) == ">NoStr<", rows == 0);
     }
 
     void lookups_data()
