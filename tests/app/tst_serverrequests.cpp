@@ -189,6 +189,23 @@ private slots:
                                       folder + " SERIAL=AB1234 DESC=Cold~room~3"}));
     }
 
+    void downloadsRaiseRequests()
+    {
+        // What the download loop and the box driver raise goes out at once.
+        server.setSilent("/update.php");
+        server.setSilent("/Brelvana/calCoef/00000001ABCDEF02.ini");
+        app->serverTimeoutMs = 5000;
+        app->SendServerRequest(ServerRequestCalCertQuery, kSerial());
+        app->SendServerRequest(ServerRequestCalCoef, "00000001ABCDEF02");
+        QCOMPARE(app->serverFlags, quint32(ServerFlagCalCertQuery | ServerFlagCalCoef));
+        QVERIFY(server.waitForRequests(2));
+        QSet<QByteArray> targets;
+        for (const RecordedRequest& r : server.requests())
+            targets.insert(r.target);
+        QCOMPARE(targets, QSet<QByteArray>({"/update.php?set=PATH=/var/www/html/Brelvana/calCert/%20SERIAL=AB1234%20GET",
+                                            "/Brelvana/calCoef/00000001ABCDEF02.ini"}));
+    }
+
     void sealedPlusTravelsAsPlusWord()
     {
         // Find a random byte whose sealed text holds a "+", then check the wire form.
