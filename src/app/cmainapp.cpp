@@ -425,8 +425,6 @@ const int kReloadVtdPeriodMax = 60;
 const int kReloadMessageSeconds = 4;
 const int kDelaySliceMs = 100;
 const int kSecondsPerDay = 86400;
-// Vendor-server request kinds raised by a download.
-const int kRequestCalCertQuery = 2;
 
 // A serial read from a logger goes into a line of the audit trail: no line breaks
 // or other control characters may forge further lines there.
@@ -583,10 +581,10 @@ bool CMainApp::DownloadLogger(int type)
             if (mainWindow && mainWindow->GetStatementOfAccuracyCheckBox() && calibrationPresent)
                 emit LocalCalibrationRequested();
         } else {
-            SendServerRequest(kRequestCalCertQuery, serial);
+            SendServerRequest(ServerRequestCalCertQuery, serial);
         }
     } else if (type == LoggerTypeV7Mu && !setting.flagAutoUpgradeDisable && !statementOfAccuracy) {
-        SendServerRequest(kRequestCalCertQuery, serial);
+        SendServerRequest(ServerRequestCalCertQuery, serial);
     }
 
     if (setting.prodStatus & kProductionEnabled)

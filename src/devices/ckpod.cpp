@@ -11,7 +11,6 @@ const LoggerFiles::Layout kLayout{LoggerTypeKPod, 444, 461, 478, 511};
 const int kCalPoints = 120;
 const int kCalDue = 124;
 const int kSensorId = 128;
-const int kRequestCalCoef = 7;
 }  // namespace
 
 CkPod::CkPod(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent)) {}
@@ -64,5 +63,5 @@ void CkPod::CheckAndDownloadCalibrationFile(loggerStruct* log)
     if (!missing && due.isValid() && due >= Clock::now().date())
         return;
     if (mainApp)
-        mainApp->SendServerRequest(kRequestCalCoef, SensorIdText());
+        mainApp->SendServerRequest(ServerRequestCalCoef, SensorIdText());
 }

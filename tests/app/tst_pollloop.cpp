@@ -11,6 +11,7 @@
 #include "imagebuilder.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "testhttpserver.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -337,6 +338,29 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         QCOMPARE(spy.count(), expected ? 1 : 0);
         QCOMPARE(app->pendingServerRequests.size(), serverOff ? 0 : 1);
+    }
+
+    void downloadRequestsGoOnTheWire()
+    {
+        TestHttpServer server;
+        QVERIFY(server.start());
+        server.setSilent("/update.php");
+        server.setSilent("/Brelvana/calCoef/00000001ABCDEF02.ini");
+        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
+        app->serverTimeoutMs = 5000;
+        layOutLcdMu();
+        layOutModel(LoggerTypeKPod, "K2", [](ImageBuilder& image) { image.u32(128, 1).u32(132, 0xABCDEF02); });
+        tick(2);
+        QCOMPARE(app->loggerList.size(), 2);
+        const bool arrived = server.waitForRequests(2);
+        qunsetenv("BRELVANA_SERVER");
+        QVERIFY(arrived);
+        QStringList targets;
+        for (const RecordedRequest& r : server.requests())
+            targets << QString::fromLatin1(r.target);
+        QVERIFY2(targets.contains("/update.php?set=PATH=/var/www/html/Brelvana/calCert/%20SERIAL=A1234567%20GET"),
+                 qPrintable(targets.join(' ')));
+        QVERIFY(targets.contains("/Brelvana/calCoef/00000001ABCDEF02.ini"));
     }
 
     void boxAsksPasswordAndCoefficients_data()
