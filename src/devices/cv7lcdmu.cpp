@@ -943,6 +943,9 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         if (perRecord != 0) {
             const qint64 records = nbRec / qint64(perRecord);
             const qint64 from = (reassess && !fromStart) ? image.reassessmentStart : 0;
+            times.reserve(int(records) + 1);
+            temps.reserve(int(records) + 1);
+            hums.reserve(int(records) + 1);
             for (qint64 r = 0; r < records; ++r) {
                 qint64 p = from + r;
                 if (flagLoop) {
@@ -1055,7 +1058,7 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
     qint32 sum = 0;
     qint16 o = 0;
     const bool celsius = displayCelsius();
-    for (double y : log->yData[0]) {
+    for (double y : qAsConst(log->yData).at(0)) {
         o = static_cast<qint16>(hundredthsCelsius(y, celsius));
         if (o > c.max)
             c.max = o;
@@ -1072,7 +1075,7 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
         h.avg = 0;
         h.max = 0;
         sum = 0;
-        for (double y : log->yData[1]) {
+        for (double y : qAsConst(log->yData).at(1)) {
             o = toImageValue(y * 100.0);
             if (o > h.max)
                 h.max = o;
@@ -1089,60 +1092,63 @@ namespace {
 // The four-level alarm machine over one channel's values (hundredths).
 void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
 {
-    const quint16 enabled = c.alarm & 0x000F;
     if (values.isEmpty())
         return;
-    quint16 consecutive[4] = {0, 0, 0, 0};
-    quint16 cumulative[4] = {0, 0, 0, 0};
-    qint32 sum = 0;
-    quint16 alarm = c.alarm;
-    quint16 counters[4];
-    for (int l = 0; l < 4; ++l)
-        counters[l] = c.counter[l];
-    qint16 max = c.max, min = c.min;
-    const int rangeLow = c.rangeLow * 100;
-    qint16 thresholds[4];
-    quint16 delayC[4], delayT[4];
+    // The enabled levels only, with their settings read once.
+    struct Level
+    {
+        quint16 triggerBit;
+        bool high;
+        int threshold;
+        quint32 delayConsecutive, delayCumulative;
+        quint32 consecutive = 0, cumulative = 0;  // held at 0xFFFF
+        quint16 counter = 0;
+        int index;
+    } levels[4];
+    int count = 0;
+    const quint16 enabled = c.alarm & 0x000F;
     for (int l = 0; l < 4; ++l) {
-        thresholds[l] = c.threshold[l];
-        delayC[l] = c.delayConsecutive[l];
-        delayT[l] = c.delayCumulative[l];
+        if (enabled & (1u << l))
+            levels[count++] = {quint16(0x0100u << l), l < 2, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l],
+                               0, 0, c.counter[l], l};
     }
-    for (qint16 v : values) {
+    quint16 alarm = c.alarm;
+    int max = c.max, min = c.min;
+    const int rangeLow = c.rangeLow * 100;
+    qint32 sum = 0;
+    for (const qint16 v : values) {
         if (v > max)
             max = v;
         if (v < min && (!rangeTestOnMin || v > rangeLow))
             min = v;
         sum += v;
-        for (int l = 0; l < 4; ++l) {
-            if (!(enabled & (1u << l)))
-                continue;
-            const bool beyond = l < 2 ? v > thresholds[l] : v < thresholds[l];
+        for (int j = 0; j < count; ++j) {
+            Level& L = levels[j];
+            const bool beyond = L.high ? v > L.threshold : v < L.threshold;
             bool counts = false;
-            if (delayC[l] != 0) {
-                consecutive[l] = beyond ? quint16(qMin(consecutive[l] + 1, 0xFFFF)) : quint16(0);
-                if (consecutive[l] >= delayC[l]) {
-                    alarm |= quint16(0x0100u << l);
+            if (L.delayConsecutive != 0) {
+                L.consecutive = beyond ? qMin(L.consecutive + 1, 0xFFFFu) : 0u;
+                if (L.consecutive >= L.delayConsecutive) {
+                    alarm |= L.triggerBit;
                     counts = true;
                 }
             }
-            if (delayT[l] != 0) {
+            if (L.delayCumulative != 0) {
                 if (beyond)
-                    cumulative[l] = quint16(qMin(cumulative[l] + 1, 0xFFFF));
-                if (cumulative[l] >= delayT[l]) {
-                    alarm |= quint16(0x0100u << l);
+                    L.cumulative = qMin(L.cumulative + 1, 0xFFFFu);
+                if (L.cumulative >= L.delayCumulative) {
+                    alarm |= L.triggerBit;
                     counts = counts || beyond;
                 }
             }
-            if (counts)
-                ++counters[l];
+            L.counter = quint16(L.counter + (counts ? 1 : 0));
         }
     }
-    c.max = max;
-    c.min = min;
+    c.max = qint16(max);
+    c.min = qint16(min);
     c.alarm = alarm;
-    for (int l = 0; l < 4; ++l)
-        c.counter[l] = counters[l];
+    for (int j = 0; j < count; ++j)
+        c.counter[levels[j].index] = levels[j].counter;
     c.last = values.last();
     c.avg = static_cast<qint16>(sum / values.size());
 }
@@ -1157,7 +1163,7 @@ void Cv7LcdMu::AlarmManager(loggerStruct* log)
     QVector<qint16> values;
     values.reserve(log->yData[0].size());
     const bool celsius = displayCelsius();
-    for (double y : log->yData[0])
+    for (double y : qAsConst(log->yData).at(0))
         values << static_cast<qint16>(hundredthsCelsius(y, celsius));
     evaluateAlarms(c, values, true);
 }
@@ -1170,7 +1176,7 @@ void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
         return;
     QVector<qint16> values;
     values.reserve(log->yData[1].size());
-    for (double y : log->yData[1])
+    for (double y : qAsConst(log->yData).at(1))
         values << toImageValue(y * 100.0);
     evaluateAlarms(c, values, false);
 }

@@ -20,15 +20,15 @@ void CF0::AddTempIntoF0(double temperature)
         c.temperature = temperature;
         c.lethality = std::pow(10.0, (temperature - referenceTemperature) / z);
     }
-    lethality.append(c.lethality);
+    if (count > 0)
+        sum += ((lastLethality + c.lethality) * 0.5) * interval;
+    lastLethality = c.lethality;
+    ++count;
 }
 
 double CF0::CalculateF0()
 {
-    double f0 = 0;
-    for (int i = 0; i + 1 < lethality.size(); ++i)
-        f0 += ((lethality[i] + lethality[i + 1]) * 0.5) * interval;
-    result = f0;
+    result = sum;
     qDebug() << "f0Val:" << result;
     return result;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QList>
 
 // F0 lethality of a series: seconds at the reference temperature equivalent to the
 // recorded temperatures, by trapezoid integration.
@@ -15,9 +14,13 @@ private:
     double referenceTemperature;
     double z;
     double result = 0;
-    QList<double> lethality;
+    // The trapezoids are summed as the samples come, in the same order as over a
+    // list of lethalities, so no per-sample list is kept.
+    double sum = 0;
+    double lastLethality = 0;
+    int count = 0;
     // Recorded temperatures repeat: each lethality is computed once per distinct value.
-    static constexpr int CacheSize = 4096;
+    static constexpr int CacheSize = 1024;
     struct Cached
     {
         double temperature;

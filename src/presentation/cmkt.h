@@ -20,7 +20,7 @@ private:
     double sum = 0;
     double k = 0;
     int count = 0;
-    static constexpr int CacheSize = 4096;
+    static constexpr int CacheSize = 1024;
     struct Cached
     {
         double temperature;
