@@ -191,6 +191,25 @@ private slots:
         QVERIFY(d.LoadFromLogger(data));
         QVERIFY(d.image.status & v7LcdMuStatus::Stopped);
     }
+    void firmwarePlayerRunning()
+    {
+        const QString data = layOutVolume();
+        QProcess player;
+        player.start(testkit::builtProgram("loggervolume"),
+                     {"play", QFileInfo(data).path(), "--seconds", "20", "--temp", "7.5", "--hum", "nan"});
+        QVERIFY(player.waitForStarted(10000));
+        Cv7LcdMu d;
+        loggerStruct log;
+        log.strPath = data;
+        QVERIFY(d.SendRefreshLogger(&log));
+        QTRY_VERIFY_WITH_TIMEOUT(!readFile(cmdPath(data)).startsWith('.'), 10000);
+        QVERIFY(d.ReadLoggerCMD(data));
+        QCOMPARE(d.liveTemp, 7.5);
+        QVERIFY(d.liveHumText.isEmpty());
+        QVERIFY(d.loggerClock.isValid());
+        player.kill();
+        player.waitForFinished(5000);
+    }
     void clockCheck_data()
     {
         QTest::addColumn<QString>("zone");

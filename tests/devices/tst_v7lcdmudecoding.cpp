@@ -326,6 +326,30 @@ private slots:
         // The image is back as decoded.
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&d.image), 928).toHex(), image.toHex());
     }
+    void tripFiguresInCelsiusWhateverTheUnit()
+    {
+        LoggerVolume::Params p;
+        p.rawWords = {0x8000 | 500, 0x8000 | 3000, 1000};
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        Cv7LcdMu d;
+        d.settings.modeCelsius = false;
+        QVERIFY(d.LoadFromLogger(path));
+        d.image.status2 |= v7LcdMuStatus2::TripMode;
+        d.image.intTemp.alarm = 0x0081;  // HH above 32.00 C (89.6 F)
+        loggerStruct log;
+        d.CopyV7Lcd2Log(&log);
+        d.FillData(&log, false);
+        QCOMPARE(d.tripList.size(), 1);
+        CMkt mkt(83.1447);
+        mkt.AddTempIntoMkt(5.0);
+        mkt.AddTempIntoMkt(30.0);
+        QVERIFY(std::abs(d.tripList[0]->mkt - mkt.CalculateMkt()) < 1e-9);
+        d.SelectTripTPX(&log, 0, 0);
+        QCOMPARE(log.yData[0], (QList<double>{41.0, 86.0}));
+        QCOMPARE(int(d.image.intTemp.max), 3000);
+        QCOMPARE(int(d.image.intTemp.mkt), int(mkt.CalculateMkt() * 100));
+        QCOMPARE(int(d.tripList[0]->alarm & 0x0100), 0);
+    }
     void tripEdges_data()
     {
         QTest::addColumn<QVector<quint16>>("words");
