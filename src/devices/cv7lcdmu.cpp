@@ -1039,9 +1039,8 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     if ((status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1 && log->yData[1].size() == 1)
         log->yData[1] << log->yData[1].first();
 
-    // 14. Image statistics and alarms.
-    if (!trips)
-        PatchValMinAvgMax(log);
+    // 14. Image statistics and alarms. The alarm evaluation rewrites every figure that
+    // PatchValMinAvgMax would write here, from the same series, so it alone runs.
     AlarmManager(log);
     AlarmHumManager(log);
     // Going back from a trip gives the whole recording exactly as decoded here.
