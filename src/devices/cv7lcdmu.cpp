@@ -1607,15 +1607,18 @@ bool Cv7LcdMu::UpgradeFirmware(const QString& path, quint8 hardware)
     if (!pic24 && !loggerFilePath.endsWith(vtd))
         return FirmwareFailure(tr("The logger data file %1 has no firmware file beside it.").arg(loggerFilePath));
 
+    // The copy the old hardware's transfer reads is made before the logger is told to
+    // wait for an image, so that a failure here leaves the logger as it was.
+    QTemporaryFile temp(QDir::homePath() + QStringLiteral("/temp.XXXXXX.txt"));
+    if (!pic24 && (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()))
+        return FirmwareFailure(tr("Cannot write the temporary firmware file: %1").arg(temp.errorString()));
+
     if (!SaveCmd2Logger(loggerFilePath, QStringLiteral(".FD\r\n")))
         return FirmwareFailure(tr("Cannot send the firmware update command to the logger."));
 
     QString error;
     if (!pic24) {
         const QString target = loggerFilePath.left(loggerFilePath.size() - vtd.size()) + QStringLiteral(".TXT");
-        QTemporaryFile temp(QDir::homePath() + QStringLiteral("/temp.XXXXXX.txt"));
-        if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush())
-            return FirmwareFailure(tr("Cannot write the temporary firmware file: %1").arg(temp.errorString()));
         const QStringList arguments = {QStringLiteral("if=") + temp.fileName(), QStringLiteral("of=") + target,
                                        QStringLiteral("conv=notrunc"), QStringLiteral("bs=1"),
                                        QStringLiteral("count=%1").arg(SmallImageSize)};

@@ -606,6 +606,26 @@ private slots:
         QCOMPARE(homeEntries(), homeBefore);
     }
 
+    // The old hardware's copy goes through a temporary file in the home folder: when
+    // it cannot be made, the logger has not been told to wait for an image.
+    void unwritableTemporaryFileLeavesTheLoggerAlone()
+    {
+        makeVolume("v7LcdMu", "DATA.VTD", 0x12, 1);
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, firmwareImage(false, 0x12, 1, 9, 'd')));
+        const auto volumeBefore = snapshot(testkit::volumes());
+        Cv7LcdMu driver;
+        QVERIFY(readConnectedLogger(&driver));
+
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(workPath("no such home")));
+        const bool ok = driver.UpgradeFirmware(vkx, 1);
+        qputenv("HOME", home);
+        QVERIFY(!ok);
+        QVERIFY(!driver.firmwareError.isEmpty());
+        QVERIFY(snapshot(testkit::volumes()) == volumeBefore);
+    }
+
     void failedCopyIsReported()
     {
         // The text file the old hardware reads cannot be written: a folder stands in its way.
