@@ -102,8 +102,10 @@ CPdfGraphScale::Histogram CPdfGraphScale::histogram(const QList<double>& values,
     }
     const int lo = top * w + base;
     const int hi = lo + w;
+    // Whole units truncate toward zero, so a bound between -1 and 0 needs its own minus.
     auto bound = [](int v) {
-        return QStringLiteral("%1%2.%3").arg(v >= 10 ? QStringLiteral("+") : QString()).arg(v / 100).arg(qAbs(v / 10 % 10));
+        const QString sign = v >= 10 ? QStringLiteral("+") : v < 0 && v > -100 ? QStringLiteral("-") : QString();
+        return QStringLiteral("%1%2.%3").arg(sign).arg(v / 100).arg(qAbs(v / 10 % 10));
     };
     h.rangeText = bound(lo) + QLatin1Char('/') + bound(hi) + unit;
     return h;

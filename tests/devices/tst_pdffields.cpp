@@ -651,6 +651,9 @@ private slots:
         QTest::newRow("bound below 0.10 has no sign") << QList<double>{0.05} << 0 << true << -6 << 1
                                                       << QList<int>{12, 60} << "Max. #1"
                                                       << QString::fromUtf8("0.0/+0.5°C");
+        QTest::newRow("bound between -1 and 0 keeps its minus")
+            << QList<double>{-0.3} << 0 << true << -6 << 1 << QList<int>{11, 60} << "Max. #1"
+            << QString::fromUtf8("-0.5/0.0°C");
         QTest::newRow("Fahrenheit") << QList<double>{73.4} << 0 << false << 67 << 1 << QList<int>{12, 60}
                                     << "Max. #1" << QString::fromUtf8("+73.0/+73.5°F");
         QTest::newRow("humidity") << QList<double>{52.0, 53.0, 54.5} << 1 << true << 30 << 4
