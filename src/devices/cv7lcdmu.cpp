@@ -2478,13 +2478,17 @@ void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
     setBit(image.status, v7LcdMuStatus::StartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
 
     // 12. Calibration dates: day, month, year - 2000.
-    const auto storeDate = [](quint8* field, const QDate& d) {
+    const auto storeDate = [](quint8* field, const QDateEdit* edit) {
+        const QDate d = edit->date();
+        // The editor's minimum stands for a date the logger does not hold: keep its bytes.
+        if (d == edit->minimumDate() && !QDate(2000 + field[2], field[1], field[0]).isValid())
+            return;
         field[0] = quint8(d.day());
         field[1] = quint8(d.month());
         field[2] = quint8((d.year() + 48) & 0xFF);
     };
-    storeDate(image.calDate, ui->m_dateEditConfCalDate->date());
-    storeDate(image.calDueDate, ui->m_dateEditConfCalDue->date());
+    storeDate(image.calDate, ui->m_dateEditConfCalDate);
+    storeDate(image.calDueDate, ui->m_dateEditConfCalDue);
 
     // 13. Trips (0 when not a number).
     image.tripNb = ui->m_lineEditConfCurrentTrip->text().toUShort();
@@ -2694,8 +2698,14 @@ void Cv7LcdMu::UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log)
     }
     VendorLink::show(ui->m_labelCalCert, html);
 
-    ui->m_dateEditConfCalDate->setDate(QDate(2000 + image.calDate[2], image.calDate[1], image.calDate[0]));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000 + image.calDueDate[2], image.calDueDate[1], image.calDueDate[0]));
+    // A date editor ignores an invalid date and would keep the previous logger's; a logger
+    // without the date shows the editor's minimum instead, which read-back leaves alone.
+    const auto showDate = [](QDateEdit* edit, const quint8* field) {
+        const QDate date(2000 + field[2], field[1], field[0]);
+        edit->setDate(date.isValid() ? date : edit->minimumDate());
+    };
+    showDate(ui->m_dateEditConfCalDate, image.calDate);
+    showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 }
 
 QString Cv7LcdMu::GetSensorInfo() const

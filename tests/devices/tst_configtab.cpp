@@ -597,6 +597,31 @@ private slots:
         QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2027, 3, 15));
     }
 
+    void calibrationDatesNotTakenFromThePreviousLogger_data()
+    {
+        QTest::addColumn<QByteArray>("dates");
+        QTest::newRow("new file") << QByteArray(6, '\0');
+        QTest::newRow("erased") << QByteArray(6, '\xFF');
+        QTest::newRow("due date only") << QByteArray::fromHex("00000001061b");
+    }
+    void calibrationDatesNotTakenFromThePreviousLogger()
+    {
+        QFETCH(QByteArray, dates);
+        configured("v7LcdMu");
+        show();
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), QDate(2026, 3, 15));
+        // The next logger shown holds no calibration date.
+        std::memcpy(driver->image.calDate, dates.constData(), 6);
+        show();
+        QVERIFY(ui->m_dateEditConfCalDate->date() != QDate(2026, 3, 15));
+        readBack();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(driver->image.calDate), 6).toHex(), dates.toHex());
+        // A date the user sets is stored.
+        ui->m_dateEditConfCalDate->setDate(QDate(2026, 5, 2));
+        readBack();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(driver->image.calDate), 3).toHex(), QByteArray("02051a"));
+    }
+
     void statementOfAccuracyFollowsTheBox()
     {
         configured("v7LcdMu");
