@@ -2596,17 +2596,17 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
 
 bool Cv7LcdMu::LoadTemplate(const QString& path)
 {
-    // Read the template apart first: an unreadable file, or one made for another
-    // model, leaves this logger's image untouched.
+    // Read the template apart first: an unreadable file, or one of another kind of
+    // logger, leaves this logger's image untouched. Another model of this family is
+    // taken, its model name with it (a factory-blank logger gets its model this way).
     Cv7LcdMu probe;
     probe.mainApp = mainApp;
     probe.settings = settings;
     if (!probe.LoadLoggerFile(path, false))
         return false;
-    const QByteArray ownModel = ReadImageText(image.strName);
-    if (probe.image.header != image.header || probe.image.loggerType != image.loggerType ||
-        ReadImageText(probe.image.strName) != ownModel)
+    if (probe.image.header != image.header || probe.image.loggerType != image.loggerType)
         return false;
+    const QByteArray ownModel = ReadImageText(image.strName);
 
     // 1. What stays of the logger itself.
     const v7LcdMuImage logger = image;

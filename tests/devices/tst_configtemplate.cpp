@@ -1,7 +1,9 @@
 #include "brelvanatest.h"
 #include "cv7lcdmu.h"
+#include "imagebuilder.h"
 #include "imagetext.h"
 
+#include <QDataStream>
 #include <QFile>
 
 // Configuration templates: a saved recording's configuration taken into a logger's
@@ -127,6 +129,19 @@ private slots:
         QCOMPARE(int(im.nbRec), 0);
     }
 
+    void templateOfAnotherModelGivesItsModelName()
+    {
+        const QString path = writeTemplate("v7LcdMuH", "98765432");
+        Cv7LcdMu d;
+        makeLogger(d, "v7LcdMu", "12F45678");
+        QVERIFY(d.LoadTemplate(path));
+        QCOMPARE(ReadImageText(d.image.strName), QByteArray("v7LcdMuH"));
+        QVERIFY(d.image.status & v7LcdMuStatus::HumChannel);
+        QCOMPARE(ReadImageText(d.image.strSerial), QByteArray("12F45678"));
+        QCOMPARE(float(d.image.intTemp.calibCoef[0]), 1.0f);
+        QCOMPARE(int(d.image.hardware), 6);
+    }
+
     void calibrationPointsKeptOnlyByElModels_data()
     {
         QTest::addColumn<QString>("model");
@@ -156,15 +171,27 @@ private slots:
         QTest::newRow("empty file") << "empty";
         QTest::newRow("truncated header") << "truncated";
         QTest::newRow("words cut short") << "short";
-        QTest::newRow("multi-use image") << "type";
-        QTest::newRow("another model") << "model";
+        QTest::newRow("device type byte changed") << "type";
+        QTest::newRow("multi-use recording file") << "multi-use";
     }
     void refusedTemplateChangesNothing()
     {
         QFETCH(QString, kind);
         QString path = testkit::root() + "/bad.vtd";
-        if (kind == "model") {
-            path = writeTemplate("v7LcdMuH", "98765432", "bad.vtd");
+        if (kind == "multi-use") {
+            // A multi-use logger's file: 784-byte image, 0xFF up to 1,024, words, trailer.
+            ImageBuilder image(784);
+            image.u8(0, 0xAA).u8(1, 0x10).u8(2, 1).u8(3, 1).u16(6, 0xFFFF).u32(8, 0x21000006).u32(12, 60);
+            image.u16(64, 4).u16(66, 12792).u16(68, 1).text(244, 17, "v7Mu").text(261, 17, "55000000");
+            QByteArray data = image.bytes() + QByteArray(240, char(0xFF)) +
+                              ImageBuilder::bigEndianWords({2100, 2110, 2120, 2130});
+            QDataStream trailer(&data, QIODevice::Append);
+            trailer << QDateTime(QDate(2026, 3, 1), QTime(9, 0));
+            trailer.writeBytes("", 1);
+            QVERIFY(data.size() > int(sizeof(v7LcdMuImage)));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
         } else if (kind != "missing") {
             QByteArray data;
             if (kind != "empty") {
@@ -183,7 +210,8 @@ private slots:
             f.write(data);
         }
         Cv7LcdMu d;
-        makeLogger(d, "v7LcdMu", "12F45678");
+        // A factory-blank serial: even the serial would be taken from a template.
+        makeLogger(d, "v7LcdMu", "12000000");
         d.image.nbRec = 40;
         d.image.status2 = v7LcdMuStatus2::ReassessmentEnable;
         d.comment = "kept";
