@@ -387,6 +387,7 @@ private slots:
                 QVERIFY(b.alarmLinePos[k] < b.graphStartPos);
             }
             QCOMPARE(original.mid(b.histBarPos - 7, bars[p].size()), bars[p].toLatin1());
+            QCOMPARE(original.mid(b.histBarPos, b.histBarTextLen), QByteArray("-60"));
             QCOMPARE(int(b.histBarLength), 60);
             QCOMPARE(int(b.histBarTextLen), 3);
             QCOMPARE(original.mid(b.bookmarkPos, squares[p].size()), squares[p].toLatin1());

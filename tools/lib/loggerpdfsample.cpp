@@ -12,8 +12,10 @@ namespace {
 struct Curve {
     int x, y, barY, squareX;
 };
-const Curve kPage1 = {100, 250, 300, 50};
-const Curve kPage2 = {100, 260, 310, 52};
+// The logger finds a bar's width number 7 characters into its marker, so x and y
+// of the bar take five digits together.
+const Curve kPage1 = {100, 250, 90, 50};
+const Curve kPage2 = {100, 260, 95, 52};
 
 QString curveMarker(const Curve& c) { return QString::asprintf("%d %d m\n%d %d l\n", c.x, c.y, c.x + 1, c.y); }
 QString barMarker(const Curve& c) { return QString::asprintf("%d %d %d %d re\n", 470, c.barY, -60, 8); }
