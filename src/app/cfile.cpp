@@ -1,6 +1,7 @@
 #include "cfile.h"
 
 #include "appinfo.h"
+#include "clock.h"
 #include "cmainapp.h"
 #include "settingstruct.h"
 #include "startup.h"
@@ -346,7 +347,7 @@ QString CFile::logFolder() const
 
 QString CFile::LogFilePath() const
 {
-    return logFolder() + "/" + QStringLiteral("Brelvana") + "-" + QDate::currentDate().toString(QStringLiteral("yyMMdd")) +
+    return logFolder() + "/" + QStringLiteral("Brelvana") + "-" + Clock::now().toString(QStringLiteral("yyMMdd")) +
            ".txt";
 }
 
@@ -364,7 +365,7 @@ bool CFile::AddStrToLog(const QString& text)
     if (!QDir().mkpath(logFolder()))
         return false;
     AddStringInFile(LogFilePath(),
-                    QDateTime::currentDateTime().toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + " - " + text);
+                    Clock::now().toString(QStringLiteral("yy/MM/dd hh:mm:ss")) + " - " + text);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "cdownloader.h"
 #include "cfile.h"
 #include "ckpod.h"
+#include "clock.h"
 #include "cproduction.h"
 #include "ctable.h"
 #include "cv7lcd.h"
@@ -195,7 +196,7 @@ QString CMainApp::GetHomePath()
 {
     RecordingIdentity identity;
     const bool hasRecording = CurrentRecordingIdentity(&identity);
-    const QString path = ComposeHomePath(setting, hasRecording ? &identity : nullptr, QDate::currentDate());
+    const QString path = ComposeHomePath(setting, hasRecording ? &identity : nullptr, Clock::now().date());
     QDir dir;
     if (!dir.exists(path))
         dir.mkdir(path);
@@ -214,7 +215,7 @@ QString CMainApp::AutoSavePath(const QString& serialText, quint16 tripNumber, co
     }
     QString stamp;
     if (setting.automtion & AutoDateInName)
-        stamp = QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+        stamp = Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
     const QString trip = QString::asprintf("_%04d", int(tripNumber));
     return GetHomePath() + "/" + CFile::SafeFileName(serialText) + trip + stamp + extension;
 }

@@ -1,5 +1,6 @@
 #include "csettings.h"
 
+#include "clock.h"
 #include "settingstruct.h"
 
 #include <QTimeZone>
@@ -107,7 +108,7 @@ void CSettings::SetAllDefault()
     // The dialog's refresh recomputes the time-zone code from the stored zone.
     const QTimeZone zone(s.timeZone.toLatin1());
     if (zone.isValid())
-        s.GMT = TimeZoneCode(zone, QDateTime::currentDateTime());
+        s.GMT = TimeZoneCode(zone, Clock::now());
     s.pdfstatus = uint16_t((s.pdfstatus | PdfAddData) & ~PdfOpenAfterSave);
     s.dataStatus |= DataSpec | DataAlarms | DataStatistics | DataData | DataColorBackground;
     s.mktActivationEvergy = 83.1447;

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "cfile.h"
+#include "clock.h"
 #include "cmainapp.h"
 
 #include <QDate>
@@ -136,6 +137,13 @@ private slots:
         const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
         QVERIFY(QRegularExpression("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d - first$").match(lines.at(0)).hasMatch());
         QCOMPARE(lines.at(1), QString("second"));
+        // One file per day, named and stamped by the program's clock.
+        Clock::pin(QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7)));
+        QVERIFY(app.file->AddStrToLog("pinned\n"));
+        QFile pinned(app.logPath + "/Brelvana-270304.txt");
+        QVERIFY(pinned.open(QIODevice::ReadOnly));
+        QCOMPARE(pinned.readAll(), QByteArray("27/03/04 05:06:07 - pinned\n"));
+        Clock::unpin();
         // A folder that cannot be created.
         writeFile("plainfile", "x");
         app.logPath = testkit::root() + "/plainfile/sub";

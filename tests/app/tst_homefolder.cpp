@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "cfile.h"
+#include "clock.h"
 #include "cmainapp.h"
 
 #include <QDate>
@@ -163,6 +164,26 @@ private slots:
         pattern.replace("\\*", "_\\d{8}_\\d{6}");
         pattern.replace("\\#", "\\d{8}");
         QVERIFY2(QRegularExpression("^" + pattern + "$").match(path).hasMatch(), qPrintable(path));
+    }
+
+    void autoSaveNamesFollowTheClock()
+    {
+        CMainApp app;
+        const QString home = testkit::root() + "/clockhome";
+        QDir().mkpath(home);
+        app.setting.HomePath = home;
+        app.setting.subFolder = SubFolderDate;
+        app.setting.automtion = AutoDateInName;
+        setRecording(app, "v7LcdMu", "S", "A|B");
+        Clock::pin(QDateTime(QDate(2026, 12, 10), QTime(23, 59, 59)));
+        QCOMPARE(app.AutoSavePath("S", 12, ".pdf"), home + "/20261210/S_0012_20261210_235959.pdf");
+        QVERIFY(QFileInfo(home + "/20261210").isDir());
+        // The next file of the same save, after midnight, lands in the next day's folder.
+        Clock::pin(QDateTime(QDate(2026, 12, 11), QTime(0, 0, 1)));
+        QCOMPARE(app.AutoSavePath("S", 12, ".csv"), home + "/20261211/S_0012_20261211_000001.csv");
+        app.setting.subFolder = SubFolderDescription | SubFolderNameAfterBar;
+        QCOMPARE(app.AutoSavePath("S", 12, ".pdf"), home + "/A/B.pdf");
+        Clock::unpin();
     }
 
     void serialAndTripFromImages_data()

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "clock.h"
 #include "csettings.h"
 #include "settingstruct.h"
 
@@ -111,6 +112,22 @@ private slots:
         QVERIFY(s.showTitle);
         QCOMPARE(s.startButtonDelay, 4);
         QCOMPARE(s.timeZone, QString("UTC"));
+    }
+
+    void setAllDefaultTakesTheZoneCodeOfNow()
+    {
+        // The code of the stored zone follows daylight-saving time at the moment of the call.
+        settingStruct s;
+        s.timeZone = "Europe/Paris";
+        CSettings dialog(nullptr, &s);
+        Clock::pin(QDateTime(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC));
+        dialog.SetAllDefault();
+        QCOMPARE(s.GMT, 0x18);
+        Clock::pin(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+        dialog.SetAllDefault();
+        QCOMPARE(s.GMT, 0x10);
+        Clock::unpin();
+        QCOMPARE(s.timeZone, QString("Europe/Paris"));
     }
 
     void timeZoneCode_data()
