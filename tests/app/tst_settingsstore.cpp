@@ -302,6 +302,72 @@ private slots:
             QFAIL("unknown field");
     }
 
+    void storeWithOnlyAVersionGivesTheMissingKeyValues()
+    {
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->setValue("Settings/appVersion", "1.26.01");
+        }
+        // Every field starts away from its missing-key value, so that a field
+        // that wrongly keeps its value shows.
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = 1;
+        s.prodSerial = "1M2400009";
+        s.calUpdateCounter = 4;
+        s.calNbPoint = 6;
+        s.flagRawData = true;
+        s.calCertFtpPass = "kept for the run";
+        const settingStruct before = s;
+        CFile().LoadSetting(&s);
+
+        settingStruct expected = freshRecord();
+        expected.appVersion = "1.26.01";
+        for (QColor* c : {&expected.backgroundColor, &expected.curveColor, &expected.curveColor2, &expected.textColor,
+                          &expected.gridColor, &expected.alarmHHColor, &expected.alarmHColor, &expected.alarmLColor,
+                          &expected.alarmLLColor, &expected.curveLogPdfColor, &expected.curveLog2PdfColor,
+                          &expected.logPdfAlarmColorHH, &expected.logPdfAlarmColorH, &expected.logPdfAlarmColorL,
+                          &expected.logPdfAlarmColorLL})
+            *c = QColor(0, 0, 0);
+        expected.mktActivationEvergy = 83.1447;
+        expected.startButtonDelay = 12;
+        expected.dataStatus = 0x0080;
+        expected.showLegendSerial = true;
+        expected.filePathUA = before.filePathUA;
+        expected.modeRemoteFilePathUA = before.modeRemoteFilePathUA;
+        expected.plotLegendPosition = before.plotLegendPosition;
+        expected.UserAdminLogoutTime = before.UserAdminLogoutTime;
+        compareRecords(expected, s);
+        QCOMPARE(s.curveColor.rgba(), 0xFF000000u);
+        QVERIFY(s.profiles.isEmpty());
+        QCOMPARE(s.plotLegendPositionCurrent, before.plotLegendPositionCurrent);
+        // Fields without a key keep what they held.
+        QCOMPARE(s.prodSerial, before.prodSerial);
+        QCOMPARE(s.calUpdateCounter, 4);
+        QCOMPARE(s.calNbPoint, 6);
+        QVERIFY(s.flagRawData);
+        QCOMPARE(s.calCertFtpPass, before.calCertFtpPass);
+    }
+
+    void sharedCopyOnlyWhenTheModeSaysSo_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("local") << 0;
+        QTest::newRow("shared") << 1;
+    }
+    void sharedCopyOnlyWhenTheModeSaysSo()
+    {
+        QFETCH(int, mode);
+        const QString shared = testkit::root() + QString("/shared-mode%1").arg(mode);
+        QDir().mkpath(shared);
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = mode;
+        s.filePathUA = shared;
+        CFile().SaveSetting(&s);
+        QCOMPARE(QFile::exists(shared + "/.settings.ini"), mode != 0);
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/HomePath").toString(), s.HomePath);
+    }
+
     void legendsNeverBothHidden()
     {
         settingStruct s = fullRecord();
