@@ -22,6 +22,15 @@ void setRecording(CMainApp& app, const QString& model, const QString& serial, co
     app.currentLogger = 0;
 }
 
+// A fresh home folder under the test root, set in the application's settings.
+QString useHome(CMainApp& app, const QString& name)
+{
+    const QString home = testkit::root() + "/" + name;
+    QDir().mkpath(home);
+    app.setting.HomePath = home;
+    return home;
+}
+
 bool inside(const QString& path, const QString& home)
 {
     const QString clean = QDir::cleanPath(path);
@@ -75,9 +84,7 @@ private slots:
     void getHomePathCreatesOnlyTheLastLevel()
     {
         CMainApp app;
-        const QString home = testkit::root() + "/homefolder";
-        QDir().mkpath(home);
-        app.setting.HomePath = home;
+        const QString home = useHome(app, "homefolder");
         app.setting.subFolder = SubFolderSerial;
         setRecording(app, "v7Mu", "1M2400001", "");
         QCOMPARE(app.GetHomePath(), home + "/1M2400001");
@@ -111,9 +118,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, description);
         CMainApp app;
-        const QString home = testkit::root() + "/safehome";
-        QDir().mkpath(home);
-        app.setting.HomePath = home;
+        const QString home = useHome(app, "safehome");
         app.setting.subFolder = uint8_t(bits);
         setRecording(app, model, serial, description);
         const QString folder = app.GetHomePath();
@@ -153,9 +158,7 @@ private slots:
         QFETCH(bool, stamp);
         QFETCH(QString, expected);
         CMainApp app;
-        const QString home = testkit::root() + "/savehome";
-        QDir().mkpath(home);
-        app.setting.HomePath = home;
+        const QString home = useHome(app, "savehome");
         app.setting.subFolder = uint8_t(bits);
         app.setting.automtion = stamp ? AutoDateInName : 0;
         setRecording(app, "v7LcdMu", "S9", description);
@@ -169,9 +172,7 @@ private slots:
     void autoSaveNamesFollowTheClock()
     {
         CMainApp app;
-        const QString home = testkit::root() + "/clockhome";
-        QDir().mkpath(home);
-        app.setting.HomePath = home;
+        const QString home = useHome(app, "clockhome");
         app.setting.subFolder = SubFolderDate;
         app.setting.automtion = AutoDateInName;
         setRecording(app, "v7LcdMu", "S", "A|B");
