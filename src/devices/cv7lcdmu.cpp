@@ -2634,6 +2634,10 @@ bool Cv7LcdMu::LoadTemplate(const QString& path)
     image.intHum.calibCoef[1] = logger.intHum.calibCoef[1];
     std::memcpy(image.calDate, logger.calDate, sizeof image.calDate);
     std::memcpy(image.calDueDate, logger.calDueDate, sizeof image.calDueDate);
+    // The battery is this logger's: the configure button must not judge another's.
+    image.vBatt = logger.vBatt;
+    image.battResistance = logger.battResistance;
+    image.battPercent = logger.battPercent;
     if (keepPoints)
         std::memcpy(&image.pdf2, &logger.pdf2, sizeof(v7LcdMuCalTable));
 

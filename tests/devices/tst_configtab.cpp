@@ -359,6 +359,28 @@ private slots:
         QCOMPARE(ui->m_actionProgramLogger->isEnabled(), program);
     }
 
+    void templateKeepsTheLoggersBattery()
+    {
+        // A template saved from a logger whose battery was good.
+        Cv7LcdMu saved;
+        saved.PopulateNewLog("v7LcdMu");
+        saved.image.hardware = 5;
+        saved.image.vBatt = 300;
+        const QString path = testkit::root() + "/good-battery.vtd";
+        QVERIFY(saved.SaveLoggerFile(path));
+        configured("v7LcdMu");
+        driver->image.hardware = 5;
+        driver->image.vBatt = 260;
+        show();
+        QCOMPARE(ui->m_pushButtonConfigureLogger->text(), QString("Low Batt.2.60V"));
+        QVERIFY(driver->LoadTemplate(path));
+        driver->CopyV7Lcd2Log(&log);
+        show();
+        QCOMPARE(ui->m_pushButtonConfigureLogger->text(), QString("Low Batt.2.60V"));
+        QVERIFY(!ui->m_pushButtonConfigureLogger->isEnabled());
+        QVERIFY(!ui->m_actionProgramLogger->isEnabled());
+    }
+
     void batteryPicture_data()
     {
         QTest::addColumn<int>("vBatt");
