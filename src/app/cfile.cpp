@@ -151,6 +151,14 @@ const char kRetiredPasswordKey[] = "calCertFtpPass";
 QString key(const char* name) { return QString::fromLatin1(name); }
 QString indexed(const char* name, int i) { return QString::fromLatin1(name) + QString::number(i); }
 
+// Every stored profile brings its own keys, so a count above the number of keys
+// in the group comes from a damaged store and would only run the loops for ages.
+int storedProfileCount(const QSettings& s)
+{
+    const int count = s.value(QStringLiteral("profilesCount")).toInt();
+    return qMin(count, s.childKeys().size());
+}
+
 // Colours are kept opaque whatever alpha they had.
 uint storedColor(const QColor& c) { return c.rgb(); }
 QColor loadedColor(const QVariant& v) { return QColor(QRgb(v.toUInt() | 0xFF000000u)); }
@@ -203,7 +211,7 @@ void CFile::SaveSettingToGroup(QSettings& s, settingStruct* st)
 
     // The count is always written and stale entries removed, so that deleted
     // profiles do not come back at the next start.
-    const int oldCount = s.value(QStringLiteral("profilesCount")).toInt();
+    const int oldCount = storedProfileCount(s);
     s.setValue(QStringLiteral("profilesCount"), st->profiles.size());
     for (int i = 0; i < st->profiles.size(); ++i) {
         const profileStruct& p = st->profiles.at(i);
@@ -269,7 +277,7 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
     }
 
     st->profiles.clear();
-    const int count = s.value(QStringLiteral("profilesCount")).toInt();
+    const int count = storedProfileCount(s);
     for (int i = 0; i < count; ++i) {
         profileStruct p;
         p.name = s.value(indexed("profileName", i)).toString();

@@ -5,6 +5,7 @@
 #include "settingstruct.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 
@@ -584,6 +585,29 @@ private slots:
         CFile().SaveSetting(&s);
         compareRecords(before, s);
         QDir(path).removeRecursively();
+    }
+
+    void damagedProfileCountIsBounded()
+    {
+        settingStruct s = fullRecord();
+        CFile().SaveSetting(&s);
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->setValue("Settings/profilesCount", 2147483647);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        settingStruct loaded = freshRecord();
+        CFile().LoadSetting(&loaded);
+        QVERIFY(loaded.profiles.size() >= 2 && loaded.profiles.size() < 1000);
+        QCOMPARE(loaded.profiles.at(0).name, QString("P one"));
+        QCOMPARE(loaded.profiles.at(1).templateFile, QString("/b.vtd"));
+        // Saving over the damaged count rewrites it.
+        loaded.profiles = s.profiles;
+        CFile().SaveSetting(&loaded);
+        QVERIFY(clock.elapsed() < 10000);
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/profilesCount").toInt(), 2);
     }
 
     void deletedProfilesStayDeleted()
