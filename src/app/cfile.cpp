@@ -480,7 +480,7 @@ bool CFile::RenameVtdFile(const QString& source, const QString& folder, const QS
     auto put = [&data, fieldSize](int offset, const QString& text) {
         const int n = qMin(text.size(), fieldSize);
         if (data.size() < offset + n)
-            data.resize(offset + n);
+            data.append(QByteArray(offset + n - data.size(), '\0'));
         for (int i = 0; i < n; ++i) {
             const ushort c = text.at(i).unicode();
             data[offset + i] = char(c > 255 ? 0 : c);

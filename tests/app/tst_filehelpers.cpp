@@ -178,6 +178,30 @@ private slots:
         QVERIFY(!file.RenameVtdFile(testkit::root() + "/none.vtd", out, "S", "v7"));
     }
 
+    void renameVtdFileOfAShortFile()
+    {
+        // The fields lie past the end of a cut-off recording: the gap is zero-filled,
+        // never whatever the memory held.
+        const QString source = writeFile("short/OLD_1.vtd", QByteArray(10, '\x11'));
+        const QString out = testkit::root() + "/renamed-short";
+        QDir().mkpath(out);
+        CFile file;
+        for (int round = 0; round < 20; ++round) {
+            QByteArray dirty(4096, '\x5A');  // leaves non-zero bytes in freed memory
+            dirty.detach();
+            QVERIFY(file.RenameVtdFile(source, out, "NEW", "v7Lcd"));
+            QFile f(out + "/NEW_1.vtd");
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray data = f.readAll();
+            QCOMPARE(data.size(), 184);
+            QCOMPARE(data.left(10), QByteArray(10, '\x11'));
+            QCOMPARE(data.mid(10, 154), QByteArray(154, '\0'));
+            QCOMPARE(data.mid(164, 5), QByteArray("v7Lcd"));
+            QCOMPARE(data.mid(169, 12), QByteArray(12, '\0'));
+            QCOMPARE(data.mid(181), QByteArray("NEW"));
+        }
+    }
+
     void safeFileName_data()
     {
         QTest::addColumn<QString>("text");
