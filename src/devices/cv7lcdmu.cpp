@@ -715,6 +715,13 @@ qint16 toImageValue(double hundredths)
     return static_cast<qint16>(static_cast<qint32>(hundredths));
 }
 
+// A decoded sample is a whole number of hundredths, but its double times 100 can fall
+// just short of it (0.29 gives 28.999...): rounded, so that no hundredth is lost.
+qint16 sampleHundredths(double value)
+{
+    return toImageValue(std::round(value * 100.0));
+}
+
 bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endings)
 {
     for (const char* e : endings) {
@@ -744,7 +751,7 @@ int Cv7LcdMu::hundredthsCelsius(double display, bool celsius)
     // unit; a value converted back from Fahrenheit is rounded, not cut, so that the
     // conversion's last bit does not move it down a hundredth.
     if (celsius)
-        return toImageValue(display * 100.0);
+        return sampleHundredths(display);
     const double c = (display - 32.0) * 5.0 / 9.0 * 100.0;
     return toImageValue(std::isfinite(c) ? std::round(c) : c);
 }
@@ -1075,7 +1082,7 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
         h.max = 0;
         sum = 0;
         for (double y : qAsConst(log->yData).at(1)) {
-            o = toImageValue(y * 100.0);
+            o = sampleHundredths(y);
             if (o > h.max)
                 h.max = o;
             if (o < h.min)
@@ -1176,7 +1183,7 @@ void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
     QVector<qint16> values;
     values.reserve(log->yData[1].size());
     for (double y : qAsConst(log->yData).at(1))
-        values << toImageValue(y * 100.0);
+        values << sampleHundredths(y);
     evaluateAlarms(c, values, false);
 }
 

@@ -232,6 +232,45 @@ private slots:
             QCOMPARE(int(c.max), int(std::round(*std::max_element(values.begin(), values.end()) * 100)));
         }
     }
+    void imageFiguresKeepEveryRecordedHundredth_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("hundredths");
+        // Recorded values whose double times 100 falls just short of the whole number.
+        QTest::newRow("0.29 C") << "v7LcdMu" << 29;
+        QTest::newRow("8.12 C") << "v7LcdMu" << 812;
+        QTest::newRow("-0.57 C") << "v7LcdMu" << -57;
+        QTest::newRow("0.29 %RH") << "v7LcdMuH" << 29;
+        QTest::newRow("8.12 %RH") << "v7LcdMuH" << 812;
+    }
+    void imageFiguresKeepEveryRecordedHundredth()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, hundredths);
+        const bool hum = model.endsWith('H');
+        for (bool celsius : {true, false}) {
+            LoggerVolume::Params p;
+            p.model = model;
+            const quint16 word = LoggerVolume::temperatureWord(hundredths / 100.0);
+            p.rawWords = hum ? QVector<quint16>{2000, quint16(hundredths)} : QVector<quint16>{word};
+            Cv7LcdMu d;
+            d.settings.modeCelsius = celsius;
+            loggerStruct log;
+            QVERIFY(decode(d, log, p));
+            // A threshold equal to the value: neither above nor below it.
+            channelStruct& c = hum ? d.image.intHum : d.image.intTemp;
+            c.alarm = 0x0080 | 0x0006;
+            c.threshold[1] = qint16(hundredths);
+            c.threshold[2] = qint16(hundredths);
+            d.ReassessAlarmAndStats(&log);
+            QCOMPARE(int(c.max), hundredths);
+            QCOMPARE(int(c.min), hundredths);
+            QCOMPARE(int(c.last), hundredths);
+            QCOMPARE(int(c.avg), hundredths);
+            QCOMPARE(int(c.alarm & 0x0F00), 0);
+            QCOMPARE(int(c.counter[1]) + int(c.counter[2]), 0);
+        }
+    }
     void alarmLowLevelsAndRange()
     {
         Cv7LcdMu d;
