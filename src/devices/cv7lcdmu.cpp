@@ -277,7 +277,9 @@ void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
     log->loggerType = 18;
     log->strName = QString::fromUtf8(ReadImageText(image.strName));
     log->strSerial = QString::fromUtf8(ReadImageText(image.strSerial));
-    log->strDescription = QString::fromUtf8(ReadImageText(image.strDeviceDescription));
+    // Written as Latin-1 by the configuration and by ManageDescriptionName: read alike,
+    // or an accented letter is lost on the way back.
+    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;

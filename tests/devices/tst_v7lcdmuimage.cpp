@@ -173,6 +173,20 @@ private slots:
         QCOMPARE(ReadImageText(d.image.strPassword), QByteArray("pw"));
     }
 
+    void latin1DescriptionSurvivesTheRecord()
+    {
+        // The tab writes the description as Latin-1; production appends to it from the record.
+        const QString description = QString::fromUtf8("Kühlraum 4");
+        Cv7LcdMu d;
+        d.PopulateNewLog("v7LcdMu");
+        WriteImageText(d.image.strDeviceDescription, description.toLatin1());
+        loggerStruct log;
+        d.CopyV7Lcd2Log(&log);
+        QCOMPARE(log.strDescription, description);
+        d.ManageDescriptionName(&log, "Batch 9");
+        QCOMPARE(ReadImageText(d.image.strDeviceDescription), (description + "|Batch 9").toLatin1());
+    }
+
     void demoVolumeOfTheTool()
     {
         QProcess tool;
