@@ -895,7 +895,7 @@ void CMainApp::ReceivedFromServer(QNetworkReply* reply)
     const QString serial = reply->property(kSerialProperty).toString();
     const QString failure = CDownloader::ReplyFailure(reply);
     if (!failure.isEmpty()) {
-        ServerRequestFailed(kind, serial, failure);
+        ServerRequestFailed(kind, serial, failure, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
         return;
     }
     ReadFromServer(kind, serial, QString::fromUtf8(reply->readAll()));
@@ -939,7 +939,7 @@ void CMainApp::ReadFromServer(int kind, const QString& serial, const QString& te
     }
 }
 
-void CMainApp::ServerRequestFailed(int kind, const QString& serial, const QString& reason)
+void CMainApp::ServerRequestFailed(int kind, const QString& serial, const QString& reason, int httpStatus)
 {
     Q_UNUSED(serial);
     switch (kind) {
@@ -960,7 +960,9 @@ void CMainApp::ServerRequestFailed(int kind, const QString& serial, const QStrin
         return;
     case ServerRequestCalFile:
         serverFlags &= ~quint32(ServerFlagCalFile);
-        CalFileMissing(tr("Calibration file could not be fetched from the server: %1").arg(reason));
+        // A 404 is how the server says that it holds no file for this logger.
+        CalFileMissing(httpStatus == 404 ? tr("Calibration file not found on the server.")
+                                         : tr("Calibration file could not be fetched from the server: %1").arg(reason));
         return;
     case ServerRequestTextV7Mu:
     case ServerRequestTextV7LcdMu:

@@ -232,7 +232,7 @@ private slots:
 
 private:
     void ReadFromServer(int kind, const QString& serial, const QString& text);
-    void ServerRequestFailed(int kind, const QString& serial, const QString& reason);
+    void ServerRequestFailed(int kind, const QString& serial, const QString& reason, int httpStatus = 0);
     void RouteCalCoef(const QString& sensorId, const QString& text);
     void RouteCalCertQuery(const QString& serial, const QString& text);
     void RouteCalCertUpdate(const QString& serial);

@@ -15,6 +15,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 {
     ui->setupUi(this);
     mainApp = new CMainApp(this);
+    // Replies of the vendor server are reported in the status bar.
+    connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
+    connect(mainApp, &CMainApp::CalibrationTableChanged, this, &MainWindow::UpdateCalTable);
+    connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
+        if (IsCalReportEnable())
+            RefreshCurrentPlot();
+    });
     ApplyFactoryDefaultsIfNeeded();
     RunLogin();
 }

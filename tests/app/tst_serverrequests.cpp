@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "loggerstruct.h"
+#include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "simplecrypt.h"
 #include "testhttpserver.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTcpServer>
 #include <memory>
 
@@ -415,6 +417,38 @@ private slots:
         if (arrived)
             QCOMPARE(fileArrived.at(0).at(0).toString(), QString::fromUtf8(body));
         QCOMPARE(setRequested.count(), set);
+    }
+
+    // What the user sees of a missing calibration file: the main window's status bar.
+    void missingCalibrationFileInStatusBar_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString notFound = "Calibration file not found on the server.";
+        QTest::newRow("Not Found page") << QByteArray("<html>404 Not Found</html>") << 200 << notFound;
+        QTest::newRow("404") << QByteArray("<html>gone</html>") << 404 << notFound;
+        QTest::newRow("500") << QByteArray("[Settings]\nsensorId=AB1234\n") << 500
+                             << "Calibration file could not be fetched from the server: the server answered HTTP 500";
+    }
+    void missingCalibrationFileInStatusBar()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        server.setReply("/Brelvana/calCert/AB1234.ini", body, status);
+        MainWindow window;
+        CMainApp* windowApp = window.mainApp;
+        loggerStruct rec;
+        rec.loggerType = 18;
+        rec.strSerial = kSerial();
+        windowApp->loggerList.append(rec);
+        windowApp->currentLogger = 0;
+        windowApp->serverFlags |= ServerFlagCalSetOnArrival;
+        QVERIFY(windowApp->RequestCalFile(kSerial()));
+        QTRY_VERIFY(windowApp->serverFlags & ServerFlagCalFileAnswered);
+        QCOMPARE(windowApp->serverFlags, quint32(ServerFlagCalFileNotFound | ServerFlagCalSetOnArrival | ServerFlagCalFileAnswered));
+        QCOMPARE(window.statusBar()->currentMessage(), message);
     }
 
     void calibrationCoefficientRoute_data()
