@@ -776,14 +776,15 @@ bool isDirectDownload(int type)
     return requestBits(type) == ServerFlagFileDownload;
 }
 
-// Version a.b.c as a * 65536 + b * 256 + c; false unless the text starts with three numbers.
-bool versionNumber(const QString& text, int* number)
+// Version a.b.c as a * 65536 + b * 256 + c; false unless the text starts with three
+// numbers (blanks before each allowed). 64 bits: a huge number must not wrap onto ours.
+bool versionNumber(const QString& text, qint64* number)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)"));
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,9})\\.\\s*(\\d{1,9})\\.\\s*(\\d{1,9})"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return false;
-    *number = m.captured(1).toInt() * 65536 + m.captured(2).toInt() * 256 + m.captured(3).toInt();
+    *number = m.captured(1).toLongLong() * 65536 + m.captured(2).toLongLong() * 256 + m.captured(3).toLongLong();
     return true;
 }
 }  // namespace
@@ -1140,8 +1141,8 @@ void CMainApp::UpgradeCheckVersion(const QString& text)
     upgradeLines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     if (upgradeLines.size() < 2)
         return;
-    int serverVersion = 0;
-    int ownVersion = 0;
+    qint64 serverVersion = 0;
+    qint64 ownVersion = 0;
     versionNumber(appinfo::kVersion, &ownVersion);
     const QString firstLine = upgradeLines.first();
     const QString versionText = QString(firstLine).remove(QStringLiteral("Ver=")).remove(QLatin1Char('\r'));

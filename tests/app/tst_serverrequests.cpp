@@ -568,6 +568,10 @@ private slots:
         QTest::newRow("equal, automatic") << QByteArray("Ver=1.26.1\nx.exe\n") << 200 << false << true << "" << "";
         QTest::newRow("equal, manual") << QByteArray("Ver=1.26.1\nx.exe\n") << 200 << true << true
                                        << "This application is up to date: 1.26.1" << "";
+        QTest::newRow("blank before the number") << QByteArray("Ver= 1.27.0\nx.exe\n") << 200 << false << false
+                                                 << question.arg(" 1.27.0") << "";
+        QTest::newRow("huge major is not ours") << QByteArray("Ver=65537.26.1\nx.exe\n") << 200 << true << false
+                                                << question.arg("65537.26.1") << "";
         QTest::newRow("one line, manual") << QByteArray("Ver=1.27.0") << 200 << true << true << "" << "";
         QTest::newRow("garbled, automatic") << QByteArray("<b>oops</b>\nmore") << 200 << false << true << "" << "";
         QTest::newRow("garbled, manual") << QByteArray("<b>oops</b>\nmore") << 200 << true << true
