@@ -213,10 +213,12 @@ private slots:
         // Find a random byte whose sealed text holds a "+", then check the wire form.
         const QString plain = VendorServer::url("/update.php?set=PATH=/var/www/html/Brelvana/calCert/ SERIAL=AB1234 DESC=x");
         QString sealed;
-        for (int r = 0; r < 256 && !sealed.contains("%PLUS%"); ++r) {
-            app->crypt->setFixedRandomByte(r);
+        int randomByte = -1;
+        while (++randomByte < 256 && !sealed.contains("%PLUS%")) {
+            app->crypt->setFixedRandomByte(randomByte);
             sealed = app->SealServerQuery(plain);
         }
+        --randomByte;
         QVERIFY(sealed.contains("%PLUS%"));
         QVERIFY(!sealed.contains('+'));
         QVERIFY(sealed.startsWith(server.baseUrl() + "/update.php?set=Aw"));
@@ -225,6 +227,13 @@ private slots:
         QVERIFY(app->DownloadFromServer(ServerRequestCalCertDescription, sealed, kSerial()));
         QVERIFY(server.waitForRequests(1));
         QVERIFY(server.requests().at(0).query.contains("%25PLUS%25"));
+        // Byte for byte: Base64 with "/" and "=" as they are, "+" as the escaped "%PLUS%".
+        SimpleCrypt reference(BRELVANA_CIPHER_KEY);
+        reference.setFixedRandomByte(randomByte);
+        QString expected = reference.encryptToString(QString("PATH=/var/www/html/Brelvana/calCert/ SERIAL=AB1234 DESC=x"));
+        QVERIFY(expected.contains('+'));
+        expected.replace("+", "%25PLUS%25");
+        QCOMPARE(server.requests().at(0).target, "/update.php?set=" + expected.toLatin1());
         QCOMPARE(openSealed(server.requests().at(0).query), QString("PATH=/var/www/html/Brelvana/calCert/ SERIAL=AB1234 DESC=x"));
     }
 
