@@ -26,11 +26,12 @@ QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExisti
         const QString folder = LoggerVolumes::folder(QString::fromLatin1(f.label));
         if (folder.isEmpty())
             continue;
-        // Listed by absolute path: the current directory is left alone.
+        // Listed by absolute path: the current directory is left alone. Hidden entries
+        // are left out as a plain listing does: a "._" companion file that some systems
+        // write beside each file sorts first but holds no recording.
         const QDir dir(folder);
         const QStringList entries =
-            dir.entryList({QString::fromLatin1(f.filter)}, QDir::Files | QDir::Hidden | QDir::System,
-                          QDir::Name | QDir::IgnoreCase);
+            dir.entryList({QString::fromLatin1(f.filter)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(f.ending)))
             return dir.absoluteFilePath(entries.first());
         if (firstExistingOnly)

@@ -275,6 +275,26 @@ private slots:
         QVERIFY(todaysAudit(app).contains("Download: M7\n"));
     }
 
+    void hiddenCompanionFileIsNotTheDataFile_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("single-sensor LCD") << int(LoggerTypeV7Lcd);
+        QTest::newRow("multi-use") << int(LoggerTypeV7Mu);
+        QTest::newRow("box") << int(LoggerTypeKPod);
+    }
+    void hiddenCompanionFileIsNotTheDataFile()
+    {
+        QFETCH(int, type);
+        const QString path = layOutModel(type, "H5");
+        // The resource companion a Mac leaves on a FAT volume: it lists before the data file.
+        const QString companion = QFileInfo(path).absolutePath() + "/._H5.VTD";
+        QVERIFY(writeFile(companion, QByteArray("\x00\x05\x16\x07", 4) + QByteArray(4092, '\0')));
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->loggerList.first().strSerial, QString("H5"));
+        QCOMPARE(app->loggerList.first().strPath, QFileInfo(path).absoluteFilePath());
+    }
+
     void calibrationStepPerModel_data()
     {
         QTest::addColumn<int>("type");
