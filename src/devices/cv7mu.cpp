@@ -29,6 +29,9 @@ bool Cv7Mu::LoadFromLogger(const QString& path)
 {
     if (!LoggerFiles::loadImage(path, ImageSize, &rawData, &image))
         return false;
+    // A serial written with the old prefix "LS" is known everywhere else as "1M".
+    if (image.mid(kLayout.serial, 2) == "LS")
+        image.replace(kLayout.serial, 2, "1M");
     downloadDateTime = Clock::now();
     return true;
 }

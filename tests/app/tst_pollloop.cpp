@@ -295,6 +295,20 @@ private slots:
         QCOMPARE(app->loggerList.first().strPath, QFileInfo(path).absoluteFilePath());
     }
 
+    void multiUseSerialPrefixLSReadsAs1M()
+    {
+        layOutModel(LoggerTypeV7Mu, "LS0042");
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->loggerList.first().strSerial, QString("1M0042"));
+        QVERIFY(todaysAudit(app).contains("Download: 1M0042\n"));
+        QCOMPARE(app->pendingServerRequests.size(), 1);
+        QCOMPARE(app->pendingServerRequests.first().key, QString("1M0042"));
+        // Every load, the reload included.
+        app->ReloadVTD();
+        QCOMPARE(app->loggerList.first().strSerial, QString("1M0042"));
+    }
+
     void calibrationStepPerModel_data()
     {
         QTest::addColumn<int>("type");
