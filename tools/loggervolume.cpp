@@ -6,9 +6,14 @@
 //   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
 //   loggervolume play <volume> [--seconds N]   keep answering commands
 //   loggervolume fill <volume> [--clock T]     fill the located fields of its PDF
+//   loggervolume plugged                       exit 0 when a logger volume is mounted
 //
 // "make --template" puts a located logger PDF template on the volume; the demo
 // volume gets one, filled.
+#include "ckpod.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "loggerpdffiller.h"
 #include "loggervolume.h"
 
@@ -51,7 +56,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Simulated logger volumes");
     parser.addHelpOption();
-    parser.addPositionalArgument("mode", "demo, make, answer, play or fill");
+    parser.addPositionalArgument("mode", "demo, make, answer, play, fill or plugged");
     parser.addPositionalArgument("folder", "folder that holds the volumes (demo, make) or the volume (answer, play)");
     const QCommandLineOption label("label", "volume label", "label", "v7LcdMu");
     const QCommandLineOption model("model", "model name", "model", "v7LcdMu");
@@ -75,6 +80,22 @@ int main(int argc, char** argv)
                        running, clock, temp, hum, seconds, pdfTemplate});
     parser.process(app);
     const QStringList pos = parser.positionalArguments();
+    if (pos.size() == 1 && pos[0] == "plugged") {
+        // The application's own search, so that a demo never hides a real logger.
+        Cv7Lcd v7Lcd;
+        Cv7LcdMu v7LcdMu;
+        Cv7Mu v7Mu;
+        CkPod kPod;
+        const QString found = v7Lcd.SearchForLogger()     ? v7Lcd.loggerFilePath
+                              : v7LcdMu.SearchForLogger() ? v7LcdMu.loggerFilePath
+                              : v7Mu.SearchForLogger()    ? v7Mu.loggerFilePath
+                              : kPod.SearchForLogger()    ? kPod.loggerFilePath
+                                                          : QString();
+        if (found.isEmpty())
+            return 1;
+        std::printf("%s\n", qPrintable(found));
+        return 0;
+    }
     if (pos.size() != 2)
         parser.showHelp(2);
     const QString mode = pos[0];

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QStatusBar>
@@ -293,6 +294,37 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         QCOMPARE(app->loggerList.first().strSerial, QString("H5"));
         QCOMPARE(app->loggerList.first().strPath, QFileInfo(path).absoluteFilePath());
+    }
+
+    // What the run script does: the demo only when the tool finds no logger plugged in,
+    // then a download of the demo volume at the first tick.
+    void demoVolumeOnlyWithoutALogger()
+    {
+        auto plugged = [](QString* out) {
+            QProcess tool;
+            tool.start(testkit::builtProgram("loggervolume"), {"plugged"});
+            if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit)
+                return -1;
+            *out = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+            return tool.exitCode();
+        };
+        QString found;
+        QCOMPARE(plugged(&found), 1);
+        QVERIFY(found.isEmpty());
+        const QString path = layOutModel(LoggerTypeKPod, "P3");
+        QCOMPARE(plugged(&found), 0);
+        QCOMPARE(found, QFileInfo(path).absoluteFilePath());
+        QVERIFY(QFile::remove(path));
+
+        QProcess demo;
+        demo.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
+        QVERIFY(demo.waitForFinished(30000) && demo.exitCode() == 0);
+        QCOMPARE(plugged(&found), 0);
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->loggerList.first().strPath, found);
+        QVERIFY(!app->loggerList.first().yData.isEmpty());
+        QVERIFY(todaysAudit(app).contains("Download: " + app->loggerList.first().strSerial + "\n"));
     }
 
     void multiUseSerialPrefixLSReadsAs1M()
