@@ -276,13 +276,7 @@ private slots:
         QVERIFY(todaysAudit(app).contains("Download: M7\n"));
     }
 
-    void hiddenCompanionFileIsNotTheDataFile_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::newRow("single-sensor LCD") << int(LoggerTypeV7Lcd);
-        QTest::newRow("multi-use") << int(LoggerTypeV7Mu);
-        QTest::newRow("box") << int(LoggerTypeKPod);
-    }
+    void hiddenCompanionFileIsNotTheDataFile_data() { otherModelsGetTheirOwnDriver_data(); }
     void hiddenCompanionFileIsNotTheDataFile()
     {
         QFETCH(int, type);
