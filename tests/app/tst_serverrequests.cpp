@@ -545,6 +545,35 @@ private slots:
         QCOMPARE(file.readAll(), firmware);
     }
 
+    // A secure address stays secure: against a plain server it fails, it is never
+    // fetched over plain HTTP instead.
+    void secureAddressIsNotDowngraded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("firmware file") << int(ServerRequestFileDownloadV7Lcd) << QByteArray("/Quelvo/firmware/fw.vkx") << 0;
+        QTest::newRow("calibration file") << int(ServerRequestCalFile) << QByteArray("/Brelvana/calCert/AB1234.ini") << 0x900;
+    }
+    void secureAddressIsNotDowngraded()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, path);
+        QFETCH(int, flags);
+        server.setReply(path, "[Settings]\nsensorId=AB1234\n");
+        addRecording(kSerial(), "d");
+        app->downloadFileName = "fw.vkx";
+        QSignalSpy fileArrived(app.get(), &CMainApp::CalibrationFileArrived);
+        const QString secure = QString(server.baseUrl()).replace("http://", "https://");
+        QVERIFY(app->DownloadFromServer(kind, secure + path, kSerial()));
+        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 5000);
+        QCOMPARE(int(app->serverFlags), flags);
+        QCOMPARE(fileArrived.count(), 0);
+        QVERIFY(!QFile::exists(QDir::homePath() + "/fw.vkx"));
+        for (const RecordedRequest& r : server.requests())
+            QVERIFY(r.target != path);
+    }
+
     void downloadNameCheckedAgainWhenWriting()
     {
         server.setReply("/Quelvo/firmware/fw.vkx", "bytes");
