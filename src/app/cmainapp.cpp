@@ -572,10 +572,10 @@ bool CMainApp::DownloadLogger(int type)
         mainWindow->ReadCmd();
     if (mainWindow) {
         if (type == LoggerTypeKPod)
-            mainWindow->flagPasswordRequest = !record.strPassword.isEmpty();
-        mainWindow->flagRefreshRequest = true;
-        mainWindow->flagAdjustRequest = true;
-        mainWindow->flagAutoSaveRequest = true;
+            mainWindow->m_askPasswordRequest = !record.strPassword.isEmpty();
+        mainWindow->m_refreshRequest = true;
+        mainWindow->m_adjustRequest = true;
+        mainWindow->m_autoSaveRequest = true;
     }
     if (type == LoggerTypeV7LcdMu) {
         if (setting.flagAutoUpgradeDisable) {
@@ -679,8 +679,8 @@ void CMainApp::ReloadVTD()
     }
     if (!reloaded || !mainWindow)
         return;
-    mainWindow->flagRefreshRequest = true;
-    mainWindow->flagAdjustRequest = true;
+    mainWindow->m_refreshRequest = true;
+    mainWindow->m_adjustRequest = true;
     mainWindow->ShowMessage(tr("Reload Logger: ") + rec.strSerialImage, kReloadMessageSeconds);
 }
 

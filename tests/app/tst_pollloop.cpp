@@ -108,8 +108,8 @@ class TestPollLoop : public QObject
     }
     void clearRequests()
     {
-        window->flagPasswordRequest = window->flagRefreshRequest = false;
-        window->flagAdjustRequest = window->flagAutoSaveRequest = false;
+        window->m_askPasswordRequest = window->m_refreshRequest = false;
+        window->m_adjustRequest = window->m_autoSaveRequest = false;
     }
 
 private slots:
@@ -167,10 +167,10 @@ private slots:
         QCOMPARE(rec.m_v7LcdMu->liveTemp, 21.5);
 
         QVERIFY(todaysAudit(app).contains("Download: A1234567\n"));
-        QVERIFY(window->flagRefreshRequest);
-        QVERIFY(window->flagAdjustRequest);
-        QVERIFY(window->flagAutoSaveRequest);
-        QVERIFY(!window->flagPasswordRequest);
+        QVERIFY(window->m_refreshRequest);
+        QVERIFY(window->m_adjustRequest);
+        QVERIFY(window->m_autoSaveRequest);
+        QVERIFY(!window->m_askPasswordRequest);
         // Server access on: the certificate query for the serial.
         QCOMPARE(app->pendingServerRequests.size(), 1);
         QCOMPARE(app->pendingServerRequests.first().kind, 2);
@@ -191,7 +191,7 @@ private slots:
         tick(3);
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->userAdmin->countdownSeconds, 5);
-        QVERIFY(!window->flagRefreshRequest);
+        QVERIFY(!window->m_refreshRequest);
         QVERIFY(todaysAudit(app).isEmpty());
 
         app->userAdmin->loggedUser = 0;
@@ -453,8 +453,8 @@ private slots:
         tick();
         QCOMPARE(app->loggerList.size(), 1);
         QCOMPARE(app->loggerList.first().strPassword, password);
-        QCOMPARE(window->flagPasswordRequest, !password.isEmpty());
-        QVERIFY(window->flagRefreshRequest && window->flagAdjustRequest && window->flagAutoSaveRequest);
+        QCOMPARE(window->m_askPasswordRequest, !password.isEmpty());
+        QVERIFY(window->m_refreshRequest && window->m_adjustRequest && window->m_autoSaveRequest);
         QCOMPARE(app->pendingServerRequests.size(), request ? 1 : 0);
         if (request) {
             QCOMPARE(app->pendingServerRequests.first().kind, 7);
@@ -517,7 +517,7 @@ private slots:
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->currentLogger, -1);
         QVERIFY(driver.isNull());
-        QVERIFY(!window->flagAutoSaveRequest);
+        QVERIFY(!window->m_autoSaveRequest);
     }
 
     void twoVanishedOfThreeInOneTick()
@@ -616,7 +616,7 @@ private slots:
         // A recording logger is reloaded on every 11th tick, whatever its interval.
         QCOMPARE(reloads, (QList<int>{11, 22}));
         QCOMPARE(app->loggerList.first().nbRec, quint32(3));
-        QVERIFY(window->flagRefreshRequest && window->flagAdjustRequest);
+        QVERIFY(window->m_refreshRequest && window->m_adjustRequest);
     }
 
     void autoReloadReadsTheCommandFile()
@@ -651,7 +651,7 @@ private slots:
             tick();
             if (window->statusBar()->currentMessage().startsWith("Reload Logger: ")) {
                 reloads << t;
-                QVERIFY(!window->flagAutoSaveRequest);
+                QVERIFY(!window->m_autoSaveRequest);
             }
         }
         // Only the one-shot request: a stopped logger has no periodic reload.

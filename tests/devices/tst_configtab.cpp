@@ -118,6 +118,9 @@ private slots:
         driver->mainApp = window->mainApp;
         log = loggerStruct();
         log.m_v7LcdMu = driver;
+        // The window enables its configuration groups while a recording is open.
+        ui->m_groupBoxConfGeneral->setEnabled(true);
+        ui->m_groupBoxConfAlarm->setEnabled(true);
         // What the main window puts into the start-temperature choice.
         ui->m_comboBoxConfStartTemp->clear();
         ui->m_comboBoxConfStartTemp->addItems({">=", "<="});

@@ -1,0 +1,310 @@
+#include "brelvanatest.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "imagebuilder.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A humidity logger's volume laid out by the logger-volume library, with a description.
+QString layOutHumidityLogger(const QString& serial, const std::function<void(ImageBuilder&)>& edit = {})
+{
+    LoggerVolume::Params p;
+    p.model = "v7LcdMuH";
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.humidities = {40.0, 41.0, 42.0, 43.0};
+    const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+    if (path.isEmpty())
+        return path;
+    ImageBuilder file(readFile(path));
+    file.text(198, 33, "Cold room 3");
+    if (edit)
+        edit(file);
+    return writeFile(path, file.bytes()) ? path : QString();
+}
+
+// A multi-use logger's least volume: its image as the data file's header and a PDF.
+QString layOutMultiUse(const QString& serial)
+{
+    const QString folder = QDir(testkit::volumes()).filePath("v7Mu");
+    QDir().mkpath(folder);
+    ImageBuilder image(784);
+    image.u8(0, 0xAA).u8(1, 0x10).u32(12, 60).u16(64, 3);
+    image.text(244, 17, "v7Mu").text(261, 17, serial.toLatin1());
+    QByteArray data = image.bytes();
+    data.append(QByteArray(1024 - data.size(), char(0xFF)));
+    data.append(ImageBuilder::bigEndianWords({0x0834, 0x0835, 0x0836}));
+    const QString path = QDir(folder).filePath(serial + ".VTD");
+    writeFile(path, data);
+    writeFile(QDir(folder).filePath(serial + ".PDF"),
+              "%PDF-1.4\nBT (File Created at: 05/06/24 14:03:09) Tj ET\n");
+    return path;
+}
+
+QStringList childTexts(QTreeWidgetItem* item)
+{
+    QStringList out;
+    for (int i = 0; i < item->childCount(); ++i)
+        out << item->child(i)->text(1);
+    return out;
+}
+}  // namespace
+
+// The main window made visible what the poll downloads: the tree of recordings, the
+// configure tab and the status box, refreshed by the 10 ms timer's requests.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    // One poll tick, then one tick of the window's deferred work.
+    void tick()
+    {
+        app->Timer1Sec();
+        window->Timer();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        // The test drives every tick.
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->userAdmin->loggedUser = 0;
+        app->userAdmin->countdownSeconds = 0;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void builtWithTitleAndWithoutHiddenPages()
+    {
+        QCOMPARE(window->windowTitle(), QString("Brelvana Manager Admin %1 QLib:%2").arg(APP_VERSION_TEXT, qVersion()));
+        QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabDebug), -1);
+        QVERIFY(!ui->m_actionDebug->isVisible());
+        QCOMPARE(ui->m_tabWidgetCalibration->indexOf(ui->m_tabChamber), -1);
+        QVERIFY(ui->m_tabWidgetCalibration->indexOf(ui->m_tabActive) >= 0);
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
+        QCOMPARE(ui->m_lineEditConfPassword->echoMode(), QLineEdit::Password);
+        // Nothing open: empty tree, disabled configuration groups, idle status box.
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+        QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());
+        QVERIFY(!ui->m_groupBoxConfAlarm->isEnabled());
+        QVERIFY(ui->m_labelStatusInfo->text().isEmpty());
+        QVERIFY(!ui->m_labelStatusAlarmT->isEnabled());
+        QVERIFY(ui->m_pushButtonStartStopLogger->isHidden());
+    }
+
+    void deviceListCyclesDockAndStatusBox()
+    {
+        window->show();
+        app->setting.apparenceConfFrame = 0;
+        window->UpdateDeviceList();
+        QVERIFY(ui->m_dockWidgetFile->isVisible());
+        QVERIFY(!ui->m_groupBoxStatus->isVisible());
+        const struct { bool dock, status; int setting; } steps[] = {{true, true, 1}, {false, false, 2}, {true, false, 0}};
+        for (const auto& step : steps) {
+            ui->m_actionDeviceList->toggle();
+            QCOMPARE(app->setting.apparenceConfFrame, step.setting);
+            QCOMPARE(ui->m_dockWidgetFile->isVisible(), step.dock);
+            QCOMPARE(ui->m_groupBoxStatus->isVisible(), step.status);
+            // Kept for the next start.
+            CMainApp other;
+            QCOMPARE(other.setting.apparenceConfFrame, step.setting);
+        }
+    }
+
+    void downloadShowsInTreeConfigureTabAndStatus()
+    {
+        QVERIFY(!layOutHumidityLogger("D0000001").isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        // The poll only asks; nothing is shown before the window's tick.
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+        QVERIFY(window->m_refreshRequest);
+
+        window->Timer();
+        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(!window->m_adjustRequest);
+        QVERIFY(!window->m_autoSaveRequest);
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* item = tree->topLevelItem(0);
+        QCOMPARE(item->text(0), QString("v7LcdMuH"));
+        QCOMPARE(item->text(1), QString("D0000001"));
+        QCOMPARE(childTexts(item), QStringList({"intTemp.", "intHum."}));
+        QCOMPARE(item->child(0)->checkState(0), Qt::Checked);
+        // Samples recorded: the alarm picture beside the recording.
+        QVERIFY(!item->data(2, Qt::DecorationRole).value<QPixmap>().isNull());
+        QCOMPARE(tree->currentItem(), item);
+        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->selectedLoggers, QList<int>({0}));
+
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000001"));
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString("Cold room 3"));
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("v7LcdMuH"));
+        QVERIFY(ui->m_groupBoxConfGeneral->isEnabled());
+        QVERIFY(!window->m_updating);
+
+        // The laid-out volume holds a stopped, prepared recording without alarms.
+        QCOMPARE(ui->m_labelStatusInfo->text(), QString("Stopped, Ready to Restart"));
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QString("OK"));
+        QVERIFY(ui->m_labelStatusAlarmH->isEnabled());
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), app->loggerList.at(0).m_v7LcdMu->liveTempText);
+        QVERIFY(!ui->m_labelStatusCurrentT->text().isEmpty());
+    }
+
+    void removedVolumeEmptiesTree()
+    {
+        const QString path = layOutHumidityLogger("D0000002");
+        tick();
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+        tick();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+        QVERIFY(ui->m_lineEditConfDeviceSerial->text().isEmpty());
+        QVERIFY(ui->m_lineEditConfDeviceDescription->text().isEmpty());
+        QVERIFY(ui->m_labelStatusInfo->text().isEmpty());
+        QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());
+        QVERIFY(ui->m_pushButtonStartStopLogger->isHidden());
+    }
+
+    void pendingPasswordRequestHoldsNoRefreshForEver()
+    {
+        layOutHumidityLogger("D0000003");
+        app->Timer1Sec();
+        window->m_askPasswordRequest = true;
+        window->Timer();
+        QVERIFY(!window->m_askPasswordRequest);
+        QVERIFY(!window->m_refreshRequest);
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
+    }
+
+    void treeSelectionSetsCurrentRecording()
+    {
+        layOutHumidityLogger("D0000004");
+        layOutMultiUse("M0000001");
+        tick();
+        tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->text(0), QString("v7Mu"));
+        QCOMPARE(tree->topLevelItem(1)->text(1), QString("M0000001"));
+        QCOMPARE(childTexts(tree->topLevelItem(1)), QStringList({"intTemp."}));
+        QCOMPARE(app->currentLogger, 1);
+        // The multi-use configuration display does not exist yet: an empty tab.
+        QVERIFY(ui->m_lineEditConfDeviceSerial->text().isEmpty());
+
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->currentChannel, -1);
+        QCOMPARE(app->selectedLoggers, QList<int>({0}));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000004"));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+
+        // A channel child makes its recording current and names the channel.
+        tree->clearSelection();
+        tree->topLevelItem(0)->child(1)->setSelected(true);
+        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->currentChannel, 1);
+        QCOMPARE(app->selectedLoggers, QList<int>({0}));
+
+        // Two recordings: the higher index is current, both are listed, batch exports appear.
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(app->currentLogger, 1);
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
+        QVERIFY(ui->m_actionExportBatchPdf->isVisible());
+
+        tree->clearSelection();
+        QCOMPARE(app->currentLogger, -1);
+        QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());
+        QVERIFY(!ui->m_widgetGraph->isEnabled());
+    }
+
+    void statusBoxFollowsStatusWord_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("stopped, ready to restart") << quint32(0x60) << true << "Stopped, Ready to Restart" << "Start";
+        QTest::newRow("ready") << quint32(0x20) << true << "Ready" << "Start";
+        QTest::newRow("in delay") << quint32(0xA0) << true << "in Delay" << "Start";
+        QTest::newRow("recording") << quint32(0x01) << true << "Recording" << "Stop";
+        QTest::newRow("stopped") << quint32(0x40) << true << "Stopped" << "Restart";
+        QTest::newRow("stopped, from a file") << quint32(0x40) << false << "Stopped (file)" << "Restart";
+        QTest::newRow("external probe stopped") << quint32(0x2000) << true << "" << "Restart";
+        QTest::newRow("nothing") << quint32(0) << true << "" << "";
+    }
+    void statusBoxFollowsStatusWord()
+    {
+        QFETCH(quint32, status);
+        QFETCH(bool, connected);
+        QFETCH(QString, state);
+        QFETCH(QString, button);
+        layOutHumidityLogger("D0000005");
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        loggerStruct& rec = app->loggerList[0];
+        rec.status = (rec.status & ~quint32(0x20E1)) | status;
+        rec.flagConnected = connected;
+        window->UpdateStatus();
+        QCOMPARE(ui->m_labelStatusInfo->text(), state);
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isHidden(), button.isEmpty());
+        if (!button.isEmpty())
+            QCOMPARE(ui->m_pushButtonStartStopLogger->text(), button);
+    }
+
+    void triggeredAlarmShowsInStatusBox()
+    {
+        layOutHumidityLogger("D0000006");
+        tick();
+        app->loggerList[0].channel[2].alarm = 0x0100;
+        window->UpdateStatus();
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QString("ALARM"));
+        QCOMPARE(ui->m_labelStatusAlarm->styleSheet(), QString("color: red"));
+    }
+};
+
+BRELVANA_TEST(TestMainWindow)
+#include "tst_mainwindow.moc"
