@@ -281,9 +281,32 @@ void MainWindow::UpdateControls()
 
     ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
     ui->m_actionSave_As->setEnabled(rec != nullptr);
+    EnableAlarmLevels();
 
     UpdateStatus();
     m_updating = false;
+}
+
+void MainWindow::EnableAlarmLevels()
+{
+    // Threshold, slider and the two delays of a level follow that level's check box.
+    static const char* const channels[][2] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
+    static const char* const levels[] = {"HH", "H", "L", "LL"};
+    for (const auto& c : channels) {
+        for (const char* l : levels) {
+            const QString suffix = QStringLiteral("_%1_%2").arg(QLatin1String(c[0]), QLatin1String(l));
+            const auto* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfAlarm") + suffix);
+            if (!box)
+                continue;
+            const QString delay = QLatin1String(c[1]) + QLatin1String(l);
+            for (const QString& name : {QStringLiteral("m_spinBoxConfAlarm") + suffix,
+                                        QStringLiteral("m_horizontalSlider") + suffix,
+                                        QStringLiteral("m_timeEditConfAlarmDelay") + delay,
+                                        QStringLiteral("m_timeEditConfAlarmTotal") + delay})
+                if (QWidget* w = findChild<QWidget*>(name))
+                    w->setEnabled(box->isChecked());
+        }
+    }
 }
 
 void MainWindow::UpdateTree(int currentIndex)

@@ -63,6 +63,7 @@ public:
     void TreeSelectionChanged();
     void CleanAllControls();
     void UpdateStatus();
+    void EnableAlarmLevels();
 
 public slots:
     // 10 ms: the one-shot requests, in their fixed order.

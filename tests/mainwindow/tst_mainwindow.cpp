@@ -180,6 +180,16 @@ private slots:
         QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("v7LcdMuH"));
         QVERIFY(ui->m_groupBoxConfGeneral->isEnabled());
         QVERIFY(!window->m_updating);
+        // A level's editors follow its check box.
+        for (const char* level : {"HH", "H", "L", "LL"}) {
+            const bool on = window->findChild<QCheckBox*>(QString("m_checkBoxConfAlarm_IH_") + level)->isChecked();
+            QCOMPARE(window->findChild<QWidget*>(QString("m_spinBoxConfAlarm_IH_") + level)->isEnabled(), on);
+            QCOMPARE(window->findChild<QWidget*>(QString("m_timeEditConfAlarmTotalHum") + level)->isEnabled(), on);
+        }
+        ui->m_checkBoxConfAlarm_IH_L->setChecked(!ui->m_checkBoxConfAlarm_IH_L->isChecked());
+        window->EnableAlarmLevels();
+        QCOMPARE(ui->m_horizontalSlider_IH_L->isEnabled(), ui->m_checkBoxConfAlarm_IH_L->isChecked());
+        QCOMPARE(ui->m_timeEditConfAlarmDelayHumL->isEnabled(), ui->m_checkBoxConfAlarm_IH_L->isChecked());
 
         // The laid-out volume holds a stopped, prepared recording without alarms.
         QCOMPARE(ui->m_labelStatusInfo->text(), QString("Stopped, Ready to Restart"));
