@@ -377,6 +377,9 @@ void MainWindow::UpdateTree(int currentIndex)
             addChannel(QStringLiteral("intTemp."), first, true);
             addChannel(QStringLiteral("extTemp."), 0, false);
             break;
+        case LoggerTypeQ8:
+            item->setText(0, QStringLiteral("q8"));
+            break;
         default:
             break;
         }

@@ -2,6 +2,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
+#include "../devices/filebytes.h"
 #include "imagebuilder.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -13,20 +14,8 @@
 #include <QTreeWidget>
 
 namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // A humidity logger's volume laid out by the logger-volume library, with a description.
-QString layOutHumidityLogger(const QString& serial, const std::function<void(ImageBuilder&)>& edit = {})
+QString layOutHumidityLogger(const QString& serial)
 {
     LoggerVolume::Params p;
     p.model = "v7LcdMuH";
@@ -38,8 +27,6 @@ QString layOutHumidityLogger(const QString& serial, const std::function<void(Ima
         return path;
     ImageBuilder file(readFile(path));
     file.text(198, 33, "Cold room 3");
-    if (edit)
-        edit(file);
     return writeFile(path, file.bytes()) ? path : QString();
 }
 
