@@ -46,8 +46,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
         if (IsCalReportEnable())
             RefreshCurrentPlot();
     });
-    // Before the dock layout, whose settings save would stamp the version and hide a first run.
-    ApplyFactoryDefaultsIfNeeded();
     UpdateDeviceList();
 
     m_timer = new QTimer(this);
@@ -56,6 +54,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     m_timer1s = new QTimer(this);
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);
+
+    ApplyFactoryDefaultsIfNeeded();
 
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
