@@ -1349,8 +1349,11 @@ bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool on)
 bool Cv7LcdMu::ReadLoggerCMD(const QString& path)
 {
     QByteArray bytes;
-    if (!UncachedFile::read(commandFileOf(path), &bytes))
+    if (!UncachedFile::read(commandFileOf(path), &bytes)) {
+        // Nothing read: no text of an earlier read is left to pass for this one.
+        cmdText.clear();
         return true;
+    }
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);

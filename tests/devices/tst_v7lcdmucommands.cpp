@@ -162,7 +162,9 @@ private slots:
         Cv7LcdMu d;
         d.liveTemp = 4.5;
         d.liveTempText = "kept";
+        d.cmdText = "an earlier logger's line";
         QVERIFY(d.ReadLoggerCMD(testkit::volumes() + "/none/A.VTD"));
+        QVERIFY(d.cmdText.isEmpty());
         QCOMPARE(d.liveTemp, 4.5);
         QCOMPARE(d.liveTempText, QString("kept"));
     }
