@@ -355,10 +355,10 @@ bool Cv7LcdMu::SearchForLogger()
         const QString folder = LoggerVolumes::folder(labels[i]);
         if (folder.isEmpty())
             continue;
-        // Listed by absolute path: the current directory is left alone.
+        // Listed by absolute path: the current directory is left alone. Hidden entries
+        // such as the "._" companions some systems write are never the data file.
         const QDir dir(folder);
-        const QStringList entries =
-            dir.entryList({QString::fromLatin1(patterns[i])}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+        const QStringList entries = dir.entryList({QString::fromLatin1(patterns[i])}, QDir::Files, QDir::Unsorted);
         if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(endings[i]))) {
             loggerFilePath = dir.absoluteFilePath(entries.first());
             return true;

@@ -276,14 +276,21 @@ private slots:
         QVERIFY(todaysAudit(app).contains("Download: M7\n"));
     }
 
-    void hiddenCompanionFileIsNotTheDataFile_data() { otherModelsGetTheirOwnDriver_data(); }
+    void hiddenCompanionFileIsNotTheDataFile_data()
+    {
+        otherModelsGetTheirOwnDriver_data();
+        QTest::newRow("multi-sensor LCD") << int(LoggerTypeV7LcdMu);
+    }
     void hiddenCompanionFileIsNotTheDataFile()
     {
         QFETCH(int, type);
         const QString path = layOutModel(type, "H5");
-        // The resource companion a Mac leaves on a FAT volume: it lists before the data file.
-        const QString companion = QFileInfo(path).absolutePath() + "/._H5.VTD";
-        QVERIFY(writeFile(companion, QByteArray("\x00\x05\x16\x07", 4) + QByteArray(4092, '\0')));
+        // The resource companions a Mac leaves on a FAT volume; several, so that one
+        // lists first also where the listing is not sorted.
+        const QString folder = QFileInfo(path).absolutePath();
+        for (const QString& name : {QFileInfo(path).fileName(), QString("A.VTD"), QString("B.VTD"), QString("C.VTD"),
+                                    QString("D.VTD"), QString("E.VTD"), QString("F.VTD"), QString("G.VTD")})
+            QVERIFY(writeFile(folder + "/._" + name, QByteArray("\x00\x05\x16\x07", 4) + QByteArray(4092, '\0')));
         tick();
         QCOMPARE(app->loggerList.size(), 1);
         QCOMPARE(app->loggerList.first().strSerial, QString("H5"));
