@@ -1044,8 +1044,11 @@ void CMainApp::RouteCalCertQuery(const QString& serial, const QString& text)
         else if (piece.startsWith(QLatin1String("CalDate=")) || piece.startsWith(QLatin1String("CalDue=")))
             emit CalibrationDatesArrived(piece);
     }
-    if (serverDescription != identity.description && !descriptionsUpdated.contains(serial)) {
-        descriptionsUpdated.insert(serial);
+    // Once per serial and description: a server that keeps another form of the text
+    // cannot start a loop, and a description changed later still reaches the server.
+    const QString sent = serial + QLatin1Char('\n') + identity.description;
+    if (serverDescription != identity.description && !descriptionsUpdated.contains(sent)) {
+        descriptionsUpdated.insert(sent);
         UpdateCalCertDescription(serial, identity.description);
     }
 }

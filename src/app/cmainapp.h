@@ -240,8 +240,7 @@ private:
     void CalFileMissing(const QString& message);
     bool CurrentSerialIs(const QString& serial, RecordingIdentity* identity = nullptr) const;
     int ShowServerBox(int icon, const QString& text, int buttons, int defaultButton);
-    // Serials whose description was sent this run: a server that keeps another form
-    // of a description cannot start an update loop.
+    // Serial and description pairs sent this run (serial, line feed, description).
     QSet<QString> descriptionsUpdated;
 
 public slots:

@@ -348,6 +348,15 @@ private slots:
         QCOMPARE(messages.at(0).at(0).toString(), QString("Calibration Certificate Description updated:AB1234 Cold room"));
         QCOMPARE(messages.at(0).at(1).toInt(), 10);
         QCOMPARE(app->serverFlags, quint32(0));
+
+        // Later in the run the logger gets a new description: that one is sent once too.
+        server.clearRequests();
+        app->loggerList[app->currentLogger].strDescription = "Freezer 2";
+        QVERIFY(app->RequestCalCertQuery(kSerial()));
+        QVERIFY(settle(3));
+        QTest::qWait(200);
+        QCOMPARE(server.requests().size(), 3);
+        QCOMPARE(openSealed(server.requests().at(1).query), QString("PATH=/var/www/html/Brelvana/calCert/ SERIAL=AB1234 DESC=Freezer~2"));
     }
 
     void certificateQueryEdges()
