@@ -77,7 +77,10 @@ private slots:
         server.clearReplies();
         app.reset(new CMainApp(nullptr));
         app->serverTimeoutMs = 400;
-        settle(1);  // the update check of the start, answered 404 and ignored
+        // The update check of the start, answered 404 and ignored. Under a loaded
+        // machine it can take a while; it must be in before the test's own requests.
+        QVERIFY(server.waitForRequests(1, 30000));
+        QTest::qWait(100);
         server.clearRequests();
         QCOMPARE(app->serverFlags, quint32(0));
     }
