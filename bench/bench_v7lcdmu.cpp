@@ -1,5 +1,12 @@
 // Load and decode of a full-memory multi-sensor LCD recording against a plain read
-// of the same data file. Run by hand: build/bench_v7lcdmu
+// of the same data file. Run by hand: build/bench_v7lcdmu --benchmark_repetitions=9
+//
+// PlainRead: the data file read whole with the same uncached read the driver uses
+// (its cached pages dropped first), nothing else.
+// LoadAndDecode: that same read inside LoadFromLogger, the image repairs, the copy
+// into the recording record, and FillData with statistics, MKT, F0 and every alarm
+// level of both channels. Both start from the same cache state, so their ratio is
+// the cost of loading and decoding over reading.
 #include "cv7lcdmu.h"
 #include "loggervolume.h"
 #include "uncachedfile.h"

@@ -28,6 +28,7 @@
 #include <QTimeZone>
 #include <QtEndian>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -54,6 +55,10 @@ void Cv7LcdMu::clearTrips()
 quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
 {
     const qint64 pos = headerSize + 2 * index;
+    if (pos >= 0 && pos + 1 < rawData.size()) {
+        const uchar* d = reinterpret_cast<const uchar*>(rawData.constData()) + pos;
+        return static_cast<quint16>(d[0] << 8 | d[1]);
+    }
     const quint8 hi = pos >= 0 && pos < rawData.size() ? static_cast<quint8>(rawData[int(pos)]) : 0;
     const quint8 lo = pos + 1 >= 0 && pos + 1 < rawData.size() ? static_cast<quint8>(rawData[int(pos + 1)]) : 0;
     return static_cast<quint16>(hi << 8 | lo);
@@ -747,6 +752,27 @@ void resetChannelFigures(channelStruct& c, qint16 min, qint16 avg, qint16 max)
 }
 }  // namespace
 
+namespace {
+// A list of n zeros, to be filled through its iterators: appending a recording's
+// values one at a time costs more than decoding them. Whole blocks of zeros are
+// copied in, with no list made on the way.
+QList<double> zeroList(int n)
+{
+    static const QList<double> zeros = QVector<double>(4096, 0.0).toList();
+    QList<double> list;
+    if (n <= 0)
+        return list;
+    list.reserve(n);
+    // Not empty, or the first block would replace the reserved room by a shared copy.
+    list.append(0.0);
+    while (list.size() + zeros.size() <= n)
+        list.append(zeros);
+    while (list.size() < n)
+        list.append(0.0);
+    return list;
+}
+}  // namespace
+
 int Cv7LcdMu::hundredthsCelsius(double display, bool celsius)
 {
     // Thresholds and statistics are hundredths of a degree C whatever the display
@@ -844,8 +870,15 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         bool previousWarm = false;
         int tripCount = 0;
         tripStruct* open = nullptr;
-        times.reserve(nbRec / step + 1);
-        temps.reserve(nbRec / step + 1);
+        const int samples = nbRec > 0 ? (nbRec - 1) / step + 1 : 0;
+        times = zeroList(samples);
+        temps = zeroList(samples);
+        if (light)
+            lights = zeroList(samples);
+        QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), lightOut = lights.begin();
+        // Kept here, not in the record, while the lists are written.
+        double maxTemp = log->maxTemp, minTemp = log->minTemp;
+        int indexMaxTemp = -1, indexMinTemp = -1;
         int n = 0;
         for (int i = 0; i < nbRec; i += step, ++n) {
             qint64 p = n + first;
@@ -925,22 +958,26 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
             if (t > -300.0) {
                 mkt.AddTempIntoMkt(t);
                 f0.AddTempIntoF0(t);
-                if (t > log->maxTemp) {
-                    log->maxTemp = t;
-                    log->indexMaxTemp = n;
+                if (t > maxTemp) {
+                    maxTemp = t;
+                    indexMaxTemp = n;
                 }
-                if (t < log->minTemp) {
-                    log->minTemp = t;
-                    log->indexMinTemp = n;
+                if (t < minTemp) {
+                    minTemp = t;
+                    indexMinTemp = n;
                 }
                 tempSum += shown;
                 ++tempCount;
             }
-            temps << shown;
-            times << x;
+            *tempOut++ = shown;
+            *timeOut++ = x;
             if (light)
-                lights << double(wordAt(header, p * step + 1));
+                *lightOut++ = double(wordAt(header, p * step + 1));
         }
+        log->maxTemp = maxTemp;
+        log->minTemp = minTemp;
+        log->indexMaxTemp = indexMaxTemp;
+        log->indexMinTemp = indexMinTemp;
         if (open) {
             open->endIndex = n;
             open->stopX = x0 + double(quint32(interval * quint32(n - 1)));
@@ -952,9 +989,12 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         if (perRecord != 0) {
             const qint64 records = nbRec / qint64(perRecord);
             const qint64 from = (reassess && !fromStart) ? image.reassessmentStart : 0;
-            times.reserve(int(records) + 1);
-            temps.reserve(int(records) + 1);
-            hums.reserve(int(records) + 1);
+            times = zeroList(int(records));
+            temps = zeroList(int(records));
+            hums = zeroList(int(records));
+            QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), humOut = hums.begin();
+            double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
+            int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
             for (qint64 r = 0; r < records; ++r) {
                 qint64 p = from + r;
                 if (flagLoop) {
@@ -968,16 +1008,16 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
                 const double t = raw ? double(v) : v / 100.0;
                 mkt.AddTempIntoMkt(t);
                 f0.AddTempIntoF0(t);
-                if (t > log->maxTemp) {
-                    log->maxTemp = t;
-                    log->indexMaxTemp = int(r);
+                if (t > maxTemp) {
+                    maxTemp = t;
+                    indexMaxTemp = int(r);
                 }
-                if (t < log->minTemp) {
-                    log->minTemp = t;
-                    log->indexMinTemp = int(r);
+                if (t < minTemp) {
+                    minTemp = t;
+                    indexMinTemp = int(r);
                 }
                 const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
-                temps << shown;
+                *tempOut++ = shown;
                 tempSum += shown;
                 ++tempCount;
                 double h = hw;
@@ -986,19 +1026,27 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
                     if (h > 100.0)
                         h = 0.0;
                 }
-                hums << h;
-                if (h > log->maxHum) {
-                    log->maxHum = h;
-                    log->indexMaxHum = int(r);
+                *humOut++ = h;
+                if (h > maxHum) {
+                    maxHum = h;
+                    indexMaxHum = int(r);
                 }
-                if (h < log->minHum) {
-                    log->minHum = h;
-                    log->indexMinHum = int(r);
+                if (h < minHum) {
+                    minHum = h;
+                    indexMinHum = int(r);
                 }
                 humSum += h;
                 ++humCount;
-                times << x0 + double(quint32(interval * quint32(r)));
+                *timeOut++ = x0 + double(quint32(interval * quint32(r)));
             }
+            log->maxTemp = maxTemp;
+            log->minTemp = minTemp;
+            log->maxHum = maxHum;
+            log->minHum = minHum;
+            log->indexMaxTemp = indexMaxTemp;
+            log->indexMinTemp = indexMinTemp;
+            log->indexMaxHum = indexMaxHum;
+            log->indexMinHum = indexMinHum;
         }
     }
 
@@ -1097,68 +1145,83 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
 }
 
 namespace {
-// The four-level alarm machine over one channel's values (hundredths).
+// One alarm level over a channel's values: how many samples it counted, and whether
+// it triggered. Within a run of samples beyond the threshold the consecutive and
+// cumulative counts only grow, so from the first sample that reaches a delay to the
+// end of the run every sample counts. A delay of 0 leaves its rule out; the counts
+// are held at 0xFFFF, so a longer delay is never reached.
+bool runAlarmLevel(const qint16* values, int n, bool high, int threshold, quint32 delayConsecutive,
+                   quint32 delayCumulative, quint16* counter)
+{
+    // v < threshold is -v > -threshold: one comparison serves both directions.
+    const int sign = high ? 1 : -1;
+    const int limit = sign * threshold;
+    const bool consecutive = delayConsecutive != 0 && delayConsecutive <= 0xFFFFu;
+    const bool cumulative = delayCumulative != 0 && delayCumulative <= 0xFFFFu;
+    if (!consecutive && !cumulative)
+        return false;
+    qint64 beyondBefore = 0;  // samples beyond the threshold before the run
+    qint64 counted = 0;
+    bool triggered = false;
+    int i = 0;
+    while (i < n) {
+        while (i < n && !(sign * values[i] > limit))
+            ++i;
+        const int start = i;
+        while (i < n && sign * values[i] > limit)
+            ++i;
+        const qint64 length = i - start;
+        // The run's k-th sample (from 0) has the consecutive count k + 1 and the
+        // cumulative count beyondBefore + k + 1.
+        qint64 first = length;
+        if (consecutive)
+            first = qMin<qint64>(first, qint64(delayConsecutive) - 1);
+        if (cumulative)
+            first = qMin<qint64>(first, qMax<qint64>(0, qint64(delayCumulative) - beyondBefore - 1));
+        if (first < length) {
+            counted += length - first;
+            triggered = true;
+        }
+        beyondBefore += length;
+    }
+    *counter = quint16(*counter + quint64(counted));
+    return triggered;
+}
+
+// The four-level alarm machine over one channel's values (hundredths). The levels
+// do not depend on each other, so each runs over the values on its own.
 void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
 {
     if (values.isEmpty())
         return;
-    // The enabled levels only, with their settings read once.
-    struct Level
-    {
-        quint16 triggerBit;
-        bool high;
-        int threshold;
-        quint32 delayConsecutive, delayCumulative;
-        quint32 consecutive = 0, cumulative = 0;  // held at 0xFFFF
-        quint16 counter = 0;
-        int index;
-    } levels[4];
-    int count = 0;
-    const quint16 enabled = c.alarm & 0x000F;
-    for (int l = 0; l < 4; ++l) {
-        if (enabled & (1u << l))
-            levels[count++] = {quint16(0x0100u << l), l < 2, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l],
-                               0, 0, c.counter[l], l};
+    const qint16* v = values.constData();
+    const int n = values.size();
+    int max = c.max, min = c.min;
+    const int rangeLow = rangeTestOnMin ? c.rangeLow * 100 : INT_MIN;
+    qint32 sum = 0;
+    for (int i = 0; i < n; ++i) {
+        max = qMax(max, int(v[i]));
+        if (v[i] < min && v[i] > rangeLow)
+            min = v[i];
+        sum += v[i];
     }
     quint16 alarm = c.alarm;
-    int max = c.max, min = c.min;
-    const int rangeLow = c.rangeLow * 100;
-    qint32 sum = 0;
-    for (const qint16 v : values) {
-        if (v > max)
-            max = v;
-        if (v < min && (!rangeTestOnMin || v > rangeLow))
-            min = v;
-        sum += v;
-        for (int j = 0; j < count; ++j) {
-            Level& L = levels[j];
-            const bool beyond = L.high ? v > L.threshold : v < L.threshold;
-            bool counts = false;
-            if (L.delayConsecutive != 0) {
-                L.consecutive = beyond ? qMin(L.consecutive + 1, 0xFFFFu) : 0u;
-                if (L.consecutive >= L.delayConsecutive) {
-                    alarm |= L.triggerBit;
-                    counts = true;
-                }
-            }
-            if (L.delayCumulative != 0) {
-                if (beyond)
-                    L.cumulative = qMin(L.cumulative + 1, 0xFFFFu);
-                if (L.cumulative >= L.delayCumulative) {
-                    alarm |= L.triggerBit;
-                    counts = counts || beyond;
-                }
-            }
-            L.counter = quint16(L.counter + (counts ? 1 : 0));
-        }
+    const quint16 enabled = c.alarm & 0x000F;
+    for (int l = 0; l < 4; ++l) {
+        if (!(enabled & (1u << l)))
+            continue;
+        quint16 counter = c.counter[l];
+        const bool triggered = runAlarmLevel(v, n, l < 2, c.threshold[l], c.delayConsecutive[l],
+                                             c.delayCumulative[l], &counter);
+        if (triggered)
+            alarm |= quint16(0x0100u << l);
+        c.counter[l] = counter;
     }
     c.max = qint16(max);
     c.min = qint16(min);
     c.alarm = alarm;
-    for (int j = 0; j < count; ++j)
-        c.counter[levels[j].index] = levels[j].counter;
     c.last = values.last();
-    c.avg = static_cast<qint16>(sum / values.size());
+    c.avg = static_cast<qint16>(sum / n);
 }
 }  // namespace
 
@@ -1168,11 +1231,17 @@ void Cv7LcdMu::AlarmManager(loggerStruct* log)
     resetChannelFigures(c, 20000, -20000, -20000);
     if (log->yData.isEmpty() || log->yData[0].isEmpty())
         return;
-    QVector<qint16> values;
-    values.reserve(log->yData[0].size());
+    const QList<double>& shown = qAsConst(log->yData).at(0);
+    QVector<qint16> values(shown.size());
+    qint16* out = values.data();
     const bool celsius = displayCelsius();
-    for (double y : qAsConst(log->yData).at(0))
-        values << static_cast<qint16>(hundredthsCelsius(y, celsius));
+    if (celsius) {
+        for (double y : shown)
+            *out++ = sampleHundredths(y);
+    } else {
+        for (double y : shown)
+            *out++ = static_cast<qint16>(hundredthsCelsius(y, false));
+    }
     evaluateAlarms(c, values, true);
 }
 
@@ -1182,10 +1251,11 @@ void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
     resetChannelFigures(c, 10000, 0, 0);
     if (log->yData.size() < 2 || log->yData[1].isEmpty())
         return;
-    QVector<qint16> values;
-    values.reserve(log->yData[1].size());
-    for (double y : qAsConst(log->yData).at(1))
-        values << sampleHundredths(y);
+    const QList<double>& hums = qAsConst(log->yData).at(1);
+    QVector<qint16> values(hums.size());
+    qint16* out = values.data();
+    for (double y : hums)
+        *out++ = sampleHundredths(y);
     evaluateAlarms(c, values, false);
 }
 

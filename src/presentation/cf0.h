@@ -1,12 +1,24 @@
 #pragma once
 
+#include "csamplememo.h"
+
+#include <cmath>
+
 // F0 lethality of a series: seconds at the reference temperature equivalent to the
 // recorded temperatures, by trapezoid integration.
 class CF0
 {
 public:
     CF0(unsigned interval, double referenceTemperature, double z);
-    void AddTempIntoF0(double temperature);
+    void AddTempIntoF0(double temperature)
+    {
+        const double lethality = lethalities.value(
+            temperature, [this](double t) { return std::pow(10.0, (t - referenceTemperature) / z); });
+        if (count > 0)
+            sum += ((lastLethality + lethality) * 0.5) * interval;
+        lastLethality = lethality;
+        ++count;
+    }
     double CalculateF0();
 
 private:
@@ -20,11 +32,5 @@ private:
     double lastLethality = 0;
     int count = 0;
     // Recorded temperatures repeat: each lethality is computed once per distinct value.
-    static constexpr int CacheSize = 1024;
-    struct Cached
-    {
-        double temperature;
-        double lethality;
-    };
-    Cached cache[CacheSize];
+    CSampleMemo lethalities;
 };

@@ -1,30 +1,39 @@
 #pragma once
 
+#include "csamplememo.h"
+
+#include <cmath>
+
 // Mean kinetic temperature of a series, fed one temperature (degrees C) at a time.
 class CMkt
 {
 public:
     explicit CMkt(double activationEnergy);  // kJ/mol
     void Reset();
-    void AddTempIntoMkt(double temperature);
+    void AddTempIntoMkt(double temperature)
+    {
+        sum += weight(temperature);
+        ++count;
+    }
     // Not a number while no sample has been added.
     double CalculateMkt();
     int Count() const { return count; }
 
 private:
     // Recorded temperatures repeat: each weight is computed once per distinct value.
-    double weight(double temperature);
+    double weight(double temperature)
+    {
+        return weights.value(temperature, [this](double t) { return std::exp(-k / (t + KelvinOffset)); });
+    }
+
+    static constexpr double GasConstant = 8.3144;
+    // 273.15 as the single-precision constant the published figures were computed with.
+    static constexpr double KelvinOffset = static_cast<double>(273.15f);
 
     double activationEnergy;
     double result = 0;
     double sum = 0;
     double k = 0;
     int count = 0;
-    static constexpr int CacheSize = 1024;
-    struct Cached
-    {
-        double temperature;
-        double weight;
-    };
-    Cached cache[CacheSize];
+    CSampleMemo weights;
 };
