@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "cv7lcdmu.h"
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -17,7 +18,7 @@ Reference referenceLevel(const QList<double>& values, bool high, int threshold, 
     Reference r;
     int consecutive = 0, cumulative = 0;
     for (double y : values) {
-        const int v = static_cast<qint16>(static_cast<qint32>(y * 100.0));
+        const int v = static_cast<qint16>(static_cast<qint32>(std::round(y * 100.0)));
         const bool beyond = high ? v > threshold : v < threshold;
         bool counts = false;
         if (consecutiveDelay != 0) {
