@@ -2,6 +2,7 @@
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cv7lcdmu.h"
+#include "loggervolume.h"
 #include "loggerpdffiller.h"
 #include "loggerpdfsample.h"
 
@@ -543,6 +544,24 @@ private slots:
         QCoreApplication::removeTranslator(&labels);
         QCOMPARE(got, expected);
         QVERIFY(!d.ExtractDateTimeFromPdf(volume + "/OTHER.VTD").isValid());
+    }
+    // The logger-volume tool writes the PDF's creation time as the firmware does.
+    void creationTimeFromAToolVolume_data()
+    {
+        QTest::addColumn<QDateTime>("created");
+        QTest::newRow("2024") << QDateTime(QDate(2024, 3, 15), QTime(14, 45, 30));
+        QTest::newRow("2031, single digits") << QDateTime(QDate(2031, 1, 2), QTime(3, 4, 5));
+    }
+    void creationTimeFromAToolVolume()
+    {
+        QFETCH(QDateTime, created);
+        LoggerVolume::Params p;
+        p.start = created;
+        p.temperatures = {20.0, 21.0};
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!path.isEmpty());
+        Cv7LcdMu d;
+        QCOMPARE(d.ExtractDateTimeFromPdf(path), created);
     }
 };
 

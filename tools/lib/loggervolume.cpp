@@ -134,9 +134,10 @@ QByteArray LoggerVolume::liveLine(double temp, double hum, const QDateTime& cloc
 
 QByteArray LoggerVolume::loggerPdf(const QString& serial, const QDateTime& created)
 {
-    // Uncompressed, as the firmware rewrites its fields in place.
+    // Uncompressed, as the firmware rewrites its fields in place; the creation time
+    // with a two-digit year, as the firmware writes it.
     const QByteArray text = "BT /F1 12 Tf 50 780 Td (Serial Number: " + serial.toLatin1() +
-                            ") Tj 0 -20 Td (File Created at: " + created.toString("dd/MM/yyyy hh:mm:ss").toLatin1() +
+                            ") Tj 0 -20 Td (File Created at: " + created.toString("dd/MM/yy hh:mm:ss").toLatin1() +
                             ") Tj ET";
     QByteArray pdf = "%PDF-1.4\n";
     QVector<int> offsets;
