@@ -726,7 +726,16 @@ qint16 toImageValue(double hundredths)
 // just short of it (0.29 gives 28.999...): rounded, so that no hundredth is lost.
 qint16 sampleHundredths(double value)
 {
-    return toImageValue(std::round(value * 100.0));
+    const double x = value * 100.0;
+    if (x > -2147483648.0 && x < 2147483647.0) {
+        // std::round, half away from zero, without a library call per sample: the
+        // fraction of a value in this range is exact.
+        qint64 i = static_cast<qint64>(x);
+        const double fraction = x - static_cast<double>(i);
+        i += qint64(fraction >= 0.5) - qint64(fraction <= -0.5);
+        return toImageValue(static_cast<double>(i));
+    }
+    return toImageValue(std::round(x));
 }
 
 bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endings)
@@ -841,6 +850,16 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         }
     }
 
+    // The recorded words without a call per word; wordAt handles the ends.
+    const uchar* bytes = reinterpret_cast<const uchar*>(rawData.constData());
+    const qint64 byteCount = rawData.size();
+    const auto word = [this, bytes, byteCount, header](qint64 index) -> quint16 {
+        const qint64 pos = header + 2 * index;
+        if (pos >= 0 && pos + 1 < byteCount)
+            return static_cast<quint16>(bytes[pos] << 8 | bytes[pos + 1]);
+        return wordAt(header, index);
+    };
+
     // 6. Trips of the previous decoding go.
     log->tripData.clear();
     clearTrips();
@@ -887,7 +906,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
                 if (p * step >= nbRec && records > 0)
                     p -= records;
             }
-            quint16 w = wordAt(header, p * step);
+            quint16 w = word(p * step);
             const double x = x0 + double(quint32(interval * quint32(n)));
             if (tripMode) {
                 if (w & 0x8000) {
@@ -972,7 +991,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
             *tempOut++ = shown;
             *timeOut++ = x;
             if (light)
-                *lightOut++ = double(wordAt(header, p * step + 1));
+                *lightOut++ = double(word(p * step + 1));
         }
         log->maxTemp = maxTemp;
         log->minTemp = minTemp;
@@ -1002,8 +1021,8 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
                     if (p * qint64(perRecord) >= nbRec)
                         p -= records;
                 }
-                const quint16 tw = wordAt(header, 2 * p);
-                const quint16 hw = wordAt(header, 2 * p + 1);
+                const quint16 tw = word(2 * p);
+                const quint16 hw = word(2 * p + 1);
                 const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
                 const double t = raw ? double(v) : v / 100.0;
                 mkt.AddTempIntoMkt(t);
@@ -1150,12 +1169,11 @@ namespace {
 // cumulative counts only grow, so from the first sample that reaches a delay to the
 // end of the run every sample counts. A delay of 0 leaves its rule out; the counts
 // are held at 0xFFFF, so a longer delay is never reached.
-bool runAlarmLevel(const qint16* values, int n, bool high, int threshold, quint32 delayConsecutive,
-                   quint32 delayCumulative, quint16* counter)
+template <bool High>
+bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayConsecutive, quint32 delayCumulative,
+                   quint16* counter)
 {
-    // v < threshold is -v > -threshold: one comparison serves both directions.
-    const int sign = high ? 1 : -1;
-    const int limit = sign * threshold;
+    const auto beyond = [threshold](int v) { return High ? v > threshold : v < threshold; };
     const bool consecutive = delayConsecutive != 0 && delayConsecutive <= 0xFFFFu;
     const bool cumulative = delayCumulative != 0 && delayCumulative <= 0xFFFFu;
     if (!consecutive && !cumulative)
@@ -1165,10 +1183,10 @@ bool runAlarmLevel(const qint16* values, int n, bool high, int threshold, quint3
     bool triggered = false;
     int i = 0;
     while (i < n) {
-        while (i < n && !(sign * values[i] > limit))
+        while (i < n && !beyond(values[i]))
             ++i;
         const int start = i;
-        while (i < n && sign * values[i] > limit)
+        while (i < n && beyond(values[i]))
             ++i;
         const qint64 length = i - start;
         // The run's k-th sample (from 0) has the consecutive count k + 1 and the
@@ -1211,8 +1229,9 @@ void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeT
         if (!(enabled & (1u << l)))
             continue;
         quint16 counter = c.counter[l];
-        const bool triggered = runAlarmLevel(v, n, l < 2, c.threshold[l], c.delayConsecutive[l],
-                                             c.delayCumulative[l], &counter);
+        const bool triggered =
+            l < 2 ? runAlarmLevel<true>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter)
+                  : runAlarmLevel<false>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter);
         if (triggered)
             alarm |= quint16(0x0100u << l);
         c.counter[l] = counter;
