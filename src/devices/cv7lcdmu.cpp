@@ -5,18 +5,16 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cpdfgraphscale.h"
-#include "cmainapp.h"
 #include "cmkt.h"
 #include "externalcommand.h"
+#include "loggerfiles.h"
 #include "imagetext.h"
-#include "loggervolumes.h"
 #include "uncachedfile.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
 #include "mainwindow.h"
 #include "cuseradmin.h"
 #include "cproduction.h"
-#include "cmainapp.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -338,12 +336,6 @@ void Cv7LcdMu::ManageDescriptionName(loggerStruct* log, const QString& text)
 // ---------------------------------------------------------------------------
 // Volume and data file
 
-const QStringList& Cv7LcdMu::VolumeLabels()
-{
-    static const QStringList labels{"v7LcdMu", "nanoKx", "lm3LcdMu", "Solvan-R"};
-    return labels;
-}
-
 QString Cv7LcdMu::PdfPathOf(const QString& dataFilePath)
 {
     if (dataFilePath.endsWith(QLatin1String(".VTD")) || dataFilePath.endsWith(QLatin1String(".LRX")))
@@ -353,23 +345,18 @@ QString Cv7LcdMu::PdfPathOf(const QString& dataFilePath)
 
 bool Cv7LcdMu::SearchForLogger()
 {
-    static const char* const patterns[] = {"*.vtd", "*.vtd", "*.lrx", "*.vtd"};
-    static const char* const endings[] = {".VTD", ".VTD", ".LRX", ".VTD"};
-    const QStringList& labels = VolumeLabels();
-    for (int i = 0; i < labels.size(); ++i) {
-        const QString folder = LoggerVolumes::folder(labels[i]);
-        if (folder.isEmpty())
-            continue;
-        // Listed by absolute path: the current directory is left alone. Hidden entries
-        // such as the "._" companions some systems write are never the data file.
-        const QDir dir(folder);
-        const QStringList entries = dir.entryList({QString::fromLatin1(patterns[i])}, QDir::Files, QDir::Unsorted);
-        if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(endings[i]))) {
-            loggerFilePath = dir.absoluteFilePath(entries.first());
-            return true;
-        }
-    }
-    return false;
+    static const QList<LoggerFiles::Folder> folders{
+        {"v7LcdMu", "*.vtd", ".VTD"},
+        {"nanoKx", "*.vtd", ".VTD"},
+        {"lm3LcdMu", "*.lrx", ".LRX"},
+        {"Solvan-R", "*.vtd", ".VTD"},
+    };
+    // The first entry as the volume lists it.
+    const QString path = LoggerFiles::findDataFile(folders, false, QDir::Unsorted);
+    if (path.isEmpty())
+        return false;
+    loggerFilePath = path;
+    return true;
 }
 
 bool Cv7LcdMu::LoadFromLogger(const QString& path)

@@ -59,8 +59,6 @@ public:
     void ManageDescriptionName(loggerStruct* log, const QString& text);
 
     // ---- volume and data file ----
-    // Volume labels searched, in order.
-    static const QStringList& VolumeLabels();
     bool SearchForLogger();
     bool LoadFromLogger(const QString& path);
     bool PatchStopTimeError();

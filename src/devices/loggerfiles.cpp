@@ -20,7 +20,7 @@ const int kRangeLow = 74;
 const int kRangeHigh = 76;
 }  // namespace
 
-QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExistingOnly)
+QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExistingOnly, QDir::SortFlags order)
 {
     for (const Folder& f : folders) {
         const QString folder = LoggerVolumes::folder(QString::fromLatin1(f.label));
@@ -31,7 +31,7 @@ QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExisti
         // write beside each file sorts first but holds no recording.
         const QDir dir(folder);
         const QStringList entries =
-            dir.entryList({QString::fromLatin1(f.filter)}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+            dir.entryList({QString::fromLatin1(f.filter)}, QDir::Files, order);
         if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(f.ending)))
             return dir.absoluteFilePath(entries.first());
         if (firstExistingOnly)

@@ -4,6 +4,7 @@
 // and copying its identity and summary into a recording.
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -21,8 +22,10 @@ public:
         const char* ending;
     };
     // Absolute path of the data file found; empty when none. With firstExistingOnly
-    // only the first folder that exists is looked at.
-    static QString findDataFile(const QList<Folder>& folders, bool firstExistingOnly);
+    // only the first folder that exists is looked at. The first entry of the listing in
+    // the given order is the candidate.
+    static QString findDataFile(const QList<Folder>& folders, bool firstExistingOnly,
+                                QDir::SortFlags order = QDir::Name | QDir::IgnoreCase);
 
     // Reads the whole data file into raw and its first imageSize bytes into image
     // (zeros past a short file); false, both untouched, when it cannot be read.
