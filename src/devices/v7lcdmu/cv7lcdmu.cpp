@@ -1,0 +1,311 @@
+#include "cv7lcdmu.h"
+
+#include "clock.h"
+#include "cmainapp.h"
+#include "imagetext.h"
+
+#include <QTimeZone>
+#include <cstring>
+
+Cv7LcdMu::Cv7LcdMu(QObject* parent) : QObject(parent)
+{
+    mainApp = qobject_cast<CMainApp*>(parent);
+    std::memset(&image, 0, sizeof image);
+    std::memset(&imageCopy, 0, sizeof imageCopy);
+    std::memset(&imageBackup, 0, sizeof imageBackup);
+    pdf2 = &image.pdf2;
+}
+
+Cv7LcdMu::~Cv7LcdMu()
+{
+    clearTrips();
+}
+
+void Cv7LcdMu::clearTrips()
+{
+    qDeleteAll(tripList);
+    tripList.clear();
+}
+
+quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
+{
+    const qint64 pos = headerSize + 2 * index;
+    if (pos >= 0 && pos + 1 < rawData.size()) {
+        const uchar* d = reinterpret_cast<const uchar*>(rawData.constData()) + pos;
+        return static_cast<quint16>(d[0] << 8 | d[1]);
+    }
+    const quint8 hi = pos >= 0 && pos < rawData.size() ? static_cast<quint8>(rawData[int(pos)]) : 0;
+    const quint8 lo = pos + 1 >= 0 && pos + 1 < rawData.size() ? static_cast<quint8>(rawData[int(pos + 1)]) : 0;
+    return static_cast<quint16>(hi << 8 | lo);
+}
+
+bool Cv7LcdMu::displayCelsius() const
+{
+    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
+}
+
+double Cv7LcdMu::activationEnergy() const
+{
+    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
+    return e > 0.0 ? e : 83.1447;
+}
+
+QString Cv7LcdMu::timeZoneId() const
+{
+    return mainApp ? mainApp->setting.timeZone : settings.timeZone;
+}
+
+int Cv7LcdMu::selectedTrip() const
+{
+    return mainApp ? mainApp->selectedTripIndex : settings.selectedTripIndex;
+}
+
+QDateTime Cv7LcdMu::zoneNow() const
+{
+    const QTimeZone zone(timeZoneId().toLatin1());
+    if (!zone.isValid())
+        return Clock::now();
+    const QDateTime inZone = Clock::nowUtc().toTimeZone(zone);
+    // The zone's wall-clock fields, as the logger keeps them.
+    return QDateTime(inZone.date(), inZone.time(), Qt::LocalTime);
+}
+
+// ---------------------------------------------------------------------------
+// Clock records, durations, units
+
+QDateTime Cv7LcdMu::Rtcc2DateTimeControl(v7LcdMuRtccTimeDate rtcc) const
+{
+    const quint8 fields[6] = {rtcc.hour, rtcc.minute, rtcc.second, rtcc.day, rtcc.month, rtcc.year};
+    int v[6];
+    for (int i = 0; i < 6; ++i) {
+        const int hi = fields[i] >> 4, lo = fields[i] & 0x0F;
+        if (hi > 9 || lo > 9)
+            return QDateTime();
+        v[i] = hi * 10 + lo;
+    }
+    const QDate d(2000 + v[5], v[4], v[3]);
+    const QTime t(v[0], v[1], v[2], 0);
+    if (!d.isValid() || !t.isValid())
+        return QDateTime();
+    return QDateTime(d, t, Qt::LocalTime);
+}
+
+v7LcdMuRtccTimeDate Cv7LcdMu::DateTimeControl2Rtcc(const QDateTime& t) const
+{
+    const QDate d = t.date();
+    const QTime tm = t.time();
+    v7LcdMuRtccTimeDate r;
+    r.year = Dec2Hex(static_cast<quint8>((d.year() + 48) & 0xFF));
+    r.zero = 0;
+    r.day = Dec2Hex(static_cast<quint8>(d.day()));
+    r.month = Dec2Hex(static_cast<quint8>(d.month()));
+    r.hour = Dec2Hex(static_cast<quint8>(tm.hour()));
+    r.weekDay = static_cast<quint8>(d.dayOfWeek());
+    r.second = Dec2Hex(static_cast<quint8>(tm.second()));
+    r.minute = Dec2Hex(static_cast<quint8>(tm.minute()));
+    return r;
+}
+
+QDateTime Cv7LcdMu::Sec2TimeControl(int seconds) const
+{
+    const int days = seconds / 86400;
+    const int rest = seconds - days * 86400;
+    return QDateTime(QDate(2000 + days, 1, 1), QTime(0, 0, 0).addSecs(rest), Qt::LocalTime);
+}
+
+int Cv7LcdMu::DateTimeControl2Sec(const QDateTime& t) const
+{
+    const quint32 s = quint32(t.date().year() % 1000) * 86400u + quint32(t.time().hour()) * 3600u +
+                      quint32(t.time().minute()) * 60u + quint32(t.time().second());
+    return static_cast<int>(s);
+}
+
+QDateTime Cv7LcdMu::Minute2TimeControl(int minutes) const
+{
+    const int secs = minutes * 60;
+    const int days = secs / 86400;
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0).addSecs(secs - days * 86400), Qt::LocalTime);
+}
+
+int Cv7LcdMu::DateTimeControl2Minute(const QDateTime& t) const
+{
+    return t.time().hour() * 60 + t.time().minute();
+}
+
+int Cv7LcdMu::TimeControl2Sec(const QTime& t) const
+{
+    return t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+double Cv7LcdMu::C2F(double celsius) const
+{
+    return displayCelsius() ? celsius : celsius * 9.0 / 5.0 + 32.0;
+}
+
+double Cv7LcdMu::F2C(double display) const
+{
+    return displayCelsius() ? display : (display - 32.0) * 5.0 / 9.0;
+}
+
+quint8 Cv7LcdMu::Hex2Dec(quint8 bcd)
+{
+    return static_cast<quint8>(bcd - 6 * (bcd >> 4));
+}
+
+quint8 Cv7LcdMu::Dec2Hex(quint8 value)
+{
+    return static_cast<quint8>(value + 6 * (value / 10));
+}
+
+// ---------------------------------------------------------------------------
+// Memory image
+
+quint32 Cv7LcdMu::WordsPerRecord(quint32 status)
+{
+    quint32 words = 0;
+    if (status & (v7LcdMuStatus::TempChannel | v7LcdMuStatus::ExtTempChannel))
+        words = 1;
+    else if (status & v7LcdMuStatus::HumChannel)
+        words = 2;
+    if (status & v7LcdMuStatus::LightChannel)
+        ++words;
+    return words;
+}
+
+int Cv7LcdMu::HeaderSize() const
+{
+    return image.firmwareWord() >= 276 ? 1024 : 512;
+}
+
+void Cv7LcdMu::PopulateNewLog(const QString& model)
+{
+    std::memset(&image, 0, sizeof image);
+    const quint8 head[8] = {0xAA, 0x12, 0x01, 0x01, 0x00, 0x00, 0xFF, 0xFF};
+    std::memcpy(&image, head, sizeof head);
+    quint32 status = 0x21002006;
+    if (!displayCelsius())
+        status |= v7LcdMuStatus::Fahrenheit;
+    if (model.endsWith(QLatin1Char('H'))) {
+        status &= ~v7LcdMuStatus::TempChannel;
+        status |= v7LcdMuStatus::HumChannel;
+    }
+    image.status = status;
+    image.interval = 60;
+    image.activationEnergy = static_cast<float>(activationEnergy());
+    image.nbRec = 0;
+    image.nbRecMax = 44543;
+    image.sensor = static_cast<quint16>((image.sensor & ~0x44u) | 0x04u);
+    image.sensorHum = static_cast<quint16>((image.sensorHum & ~0x44u) | 0x04u);
+
+    auto channel = [](channelStruct& c, qint16 low, qint16 high, const qint16 (&thresholds)[4]) {
+        c.rangeLow = low;
+        c.rangeHigh = high;
+        for (int i = 0; i < 4; ++i) {
+            c.threshold[i] = thresholds[i];
+            c.delayConsecutive[i] = 1;
+            c.delayCumulative[i] = 1;
+            c.counter[i] = 0;
+        }
+        c.alarm = 0x0080;
+    };
+    channel(image.intTemp, -40, 80, {3200, 3000, 2000, 1800});
+    image.intTemp.flag = 0x23FF;
+    channel(image.intHum, 0, 100, {9000, 8000, 2000, 1000});
+
+    WriteImageText(image.strName, model.toLatin1());
+    WriteImageText(image.strSerial, "00000000");
+    WriteImageText(image.strDeviceDescription, tr("New file...").toLatin1());
+    image.vBatt = 290;
+}
+
+void Cv7LcdMu::Copy_image2imageCopy()
+{
+    imageCopy = image;
+}
+
+bool Cv7LcdMu::Compare_image2imageCopy() const
+{
+    const auto* a = reinterpret_cast<const quint8*>(&image);
+    const auto* b = reinterpret_cast<const quint8*>(&imageCopy);
+    for (int i = 0; i < 512; ++i) {
+        // The logger rewrites the low byte of its sensor word.
+        if (i != 68 && a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+void Cv7LcdMu::Save_image()
+{
+    imageBackup = image;
+}
+
+void Cv7LcdMu::Restore_image()
+{
+    image = imageBackup;
+}
+
+// ---------------------------------------------------------------------------
+// Recording record
+
+void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
+{
+    log->strPath = loggerFilePath;
+    image.header = 0xAA;
+    image.loggerType = 0x12;
+    log->header = 0xAA;
+    log->loggerType = 18;
+    log->strName = QString::fromUtf8(ReadImageText(image.strName));
+    log->strSerial = QString::fromUtf8(ReadImageText(image.strSerial));
+    // Written as Latin-1 by the configuration and by ManageDescriptionName: read alike,
+    // or an accented letter is lost on the way back.
+    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
+    const quint8 first = static_cast<quint8>(image.strPassword[0]);
+    log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+    log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
+    log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
+    log->rangeLowHum = log->channel[2].rangeLow = image.intHum.rangeLow;
+    log->rangeHighHum = log->channel[2].rangeHigh = image.intHum.rangeHigh;
+    log->nbRec = image.nbRec;
+    log->nbWordPerRec = WordsPerRecord(image.status);
+    log->status = image.status;
+    log->firmware = image.firmwareWord();
+    CopyAlarmV7Lcd2Log(log);
+    log->flagConnected = true;
+    log->flagClose = false;
+    log->interval = image.interval;
+    log->flagTemp = true;
+    log->flagHum = (image.status & (v7LcdMuStatus::HumChannel | v7LcdMuStatus::LightChannel)) != 0;
+    log->flagCalAdjust = log->flagCalFirst = false;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+    log->indexMaxTemp2 = log->indexMinTemp2 = -1;
+    log->indexMaxHum = log->indexMinHum = -1;
+    log->flagRecoverMode = false;
+}
+
+void Cv7LcdMu::CopyAlarmV7Lcd2Log(loggerStruct* log)
+{
+    auto copy = [](loggerChannelStruct& to, const channelStruct& from) {
+        to.alarm = from.alarm;
+        for (int i = 0; i < 4; ++i) {
+            to.threshold[i] = from.threshold[i] / 100.0;
+            to.counter[i] = from.counter[i];
+        }
+    };
+    copy(log->channel[0], image.intTemp);
+    if (image.status & v7LcdMuStatus::HumChannel)
+        copy(log->channel[2], image.intHum);
+}
+
+void Cv7LcdMu::ManageDescriptionName(loggerStruct* log, const QString& text)
+{
+    QString d = log->strDescription;
+    const int bar = d.indexOf(QLatin1Char('|'));
+    if (bar >= 0)
+        d.truncate(bar);
+    d += QLatin1Char('|') + text;
+    // The image field holds 32 characters: keep the record and the image alike.
+    d.truncate(int(sizeof image.strDeviceDescription) - 1);
+    log->strDescription = d;
+    WriteImageText(image.strDeviceDescription, d.toLatin1());
+}

@@ -1,0 +1,666 @@
+#include "cv7lcdmu.h"
+
+#include "cf0.h"
+#include "cmkt.h"
+
+#include <climits>
+#include <cmath>
+
+// ---------------------------------------------------------------------------
+// Decoding, alarms, trips
+
+namespace {
+// One sample's value in hundredths as a signed 16-bit number, the way the image keeps it.
+qint16 toImageValue(double hundredths)
+{
+    if (!(hundredths > -2147483648.0 && hundredths < 2147483647.0))
+        return 0;
+    return static_cast<qint16>(static_cast<qint32>(hundredths));
+}
+
+// A decoded sample is a whole number of hundredths, but its double times 100 can fall
+// just short of it (0.29 gives 28.999...): rounded, so that no hundredth is lost.
+qint16 sampleHundredths(double value)
+{
+    const double x = value * 100.0;
+    if (x > -2147483648.0 && x < 2147483647.0) {
+        // std::round, half away from zero, without a library call per sample: the
+        // fraction of a value in this range is exact.
+        qint64 i = static_cast<qint64>(x);
+        const double fraction = x - static_cast<double>(i);
+        i += qint64(fraction >= 0.5) - qint64(fraction <= -0.5);
+        return toImageValue(static_cast<double>(i));
+    }
+    return toImageValue(std::round(x));
+}
+
+bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endings)
+{
+    for (const char* e : endings) {
+        if (name.endsWith(e))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+namespace {
+// Statistics start values, no counted samples and no triggered level.
+void resetChannelFigures(channelStruct& c, qint16 min, qint16 avg, qint16 max)
+{
+    c.min = min;
+    c.avg = avg;
+    c.max = max;
+    for (auto& counter : c.counter)
+        counter = 0;
+    c.alarm &= ~0x0F00;
+}
+}  // namespace
+
+namespace {
+// A list of n zeros, to be filled through its iterators: appending a recording's
+// values one at a time costs more than decoding them. Whole blocks of zeros are
+// copied in, with no list made on the way.
+QList<double> zeroList(int n)
+{
+    static const QList<double> zeros = QVector<double>(4096, 0.0).toList();
+    QList<double> list;
+    if (n <= 0)
+        return list;
+    list.reserve(n);
+    // Not empty, or the first block would replace the reserved room by a shared copy.
+    list.append(0.0);
+    while (list.size() + zeros.size() <= n)
+        list.append(zeros);
+    while (list.size() < n)
+        list.append(0.0);
+    return list;
+}
+}  // namespace
+
+int Cv7LcdMu::hundredthsCelsius(double display, bool celsius)
+{
+    // Thresholds and statistics are hundredths of a degree C whatever the display
+    // unit; a value converted back from Fahrenheit is rounded, not cut, so that the
+    // conversion's last bit does not move it down a hundredth.
+    if (celsius)
+        return sampleHundredths(display);
+    const double c = (display - 32.0) * 5.0 / 9.0 * 100.0;
+    return toImageValue(std::isfinite(c) ? std::round(c) : c);
+}
+
+void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
+{
+    const bool celsius = displayCelsius();
+    const QByteArray name = log->strName.toLatin1();
+    const quint32 status = image.status;
+    const quint32 status2 = image.status2;
+    const bool reassess = status2 & v7LcdMuStatus2::ReassessmentEnable;
+    const bool flagLoop = status2 & v7LcdMuStatus2::FlagLoop;
+    const bool tripMode = status2 & v7LcdMuStatus2::TripMode;
+    const bool raw = image.intTemp.alarm & 0x4000;
+    const quint32 interval = image.interval;
+    const quint32 perRecord = log->nbWordPerRec;
+    const int header = dataOffset;
+
+    // 1-2. Start time; a wrapped loop buffer starts at its write position. The shift
+    // counts from the start the logger wrote, however often this runs.
+    if (loopStartShifted && image.recStartRtcc == loopStartShiftedTo)
+        image.recStartRtcc = loopStartLogger;
+    loopStartShifted = false;
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    double x0 = log->startDateTime.isValid() ? double(log->startDateTime.toSecsSinceEpoch()) : 0.0;
+    if (flagLoop && perRecord != 0) {
+        const quint32 shift = ((quint32(image.nbLoop) * quint32(image.nbRecMax) + quint32(image.recNbLoop)) * interval) /
+                              perRecord;
+        loopStartLogger = image.recStartRtcc;
+        log->startDateTime = log->startDateTime.addSecs(shift);
+        image.recStartRtcc = DateTimeControl2Rtcc(log->startDateTime);
+        loopStartShiftedTo = image.recStartRtcc;
+        loopStartShifted = true;
+        x0 += shift;
+    }
+
+    // 3-4. Accumulators and start values.
+    CMkt mkt(activationEnergy());
+    CF0 f0(interval, 121.0, 10.0);
+    log->maxTemp = log->rangeLow;
+    log->minTemp = log->rangeHigh;
+    log->maxHum = log->rangeLowHum;
+    log->minHum = log->rangeHighHum;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+    log->indexMaxHum = log->indexMinHum = -1;
+
+    // 5. Model flags.
+    const int nbRec = image.nbRec;
+    const qint64 first = (reassess && !fromStart) ? image.reassessmentStart : 0;
+    const bool light = (name.endsWith('L') && !name.endsWith("EL")) || (status & v7LcdMuStatus::LightChannel);
+    bool fifteenBit = false;
+    if (name.endsWith('E') && name != "nano KE") {
+        fifteenBit = log->firmware >= 288;
+    } else if (name == "nano KE" || name.endsWith("K1")) {
+        if (status & v7LcdMuStatus::TempChannel) {
+            const qint64 from = reassess ? image.reassessmentStart : 0;
+            for (int i = 0; i < nbRec && !fifteenBit; ++i)
+                fifteenBit = wordAt(header, from + i) & 0x4000;
+        }
+    }
+
+    // The recorded words without a call per word; wordAt handles the ends.
+    const uchar* bytes = reinterpret_cast<const uchar*>(rawData.constData());
+    const qint64 byteCount = rawData.size();
+    const auto word = [this, bytes, byteCount, header](qint64 index) -> quint16 {
+        const qint64 pos = header + 2 * index;
+        if (pos >= 0 && pos + 1 < byteCount)
+            return static_cast<quint16>(bytes[pos] << 8 | bytes[pos + 1]);
+        return wordAt(header, index);
+    };
+
+    // 6. Trips of the previous decoding go.
+    log->tripData.clear();
+    clearTrips();
+
+    QList<double> times, temps, hums, lights;
+    QList<int> kinds;
+    double tempSum = 0, humSum = 0;
+    int tempCount = 0, humCount = 0;
+    enum Rule { RuleEC, RuleEL, RuleSigned, RuleFifteen, RuleProbe, RuleStandard } rule = RuleStandard;
+    if (name.endsWith("EC"))
+        rule = RuleEC;
+    else if (name.endsWith("EL"))
+        rule = RuleEL;
+    else if (endsWithAny(name, {"C", "KB", "-D"}))
+        rule = RuleSigned;
+    else if (endsWithAny(name, {"E", "K1"}))
+        rule = fifteenBit ? RuleFifteen : RuleProbe;
+
+    if ((status & v7LcdMuStatus::TempChannel) || (image.sensor & 0x0040)) {
+        // 7-8. Temperature path.
+        kinds << (endsWithAny(name, {"C", "KB", "-D"}) ? 3 : endsWithAny(name, {"E", "K1"}) ? 2 : 1);
+        if (light)
+            kinds << 6;
+        const int step = light ? 2 : 1;
+        const qint64 records = nbRec / step;
+        const qint64 loopOffset = quint32(image.recNbLoop) / quint32(step);
+        bool previousWarm = false;
+        int tripCount = 0;
+        tripStruct* open = nullptr;
+        const int samples = nbRec > 0 ? (nbRec - 1) / step + 1 : 0;
+        times = zeroList(samples);
+        temps = zeroList(samples);
+        if (light)
+            lights = zeroList(samples);
+        QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), lightOut = lights.begin();
+        // Kept here, not in the record, while the lists are written.
+        double maxTemp = log->maxTemp, minTemp = log->minTemp;
+        int indexMaxTemp = -1, indexMinTemp = -1;
+        int n = 0;
+        for (int i = 0; i < nbRec; i += step, ++n) {
+            qint64 p = n + first;
+            if (flagLoop) {
+                p += loopOffset;
+                if (p * step >= nbRec && records > 0)
+                    p -= records;
+            }
+            quint16 w = word(p * step);
+            const double x = x0 + double(quint32(interval * quint32(n)));
+            if (tripMode) {
+                if (w & 0x8000) {
+                    if (!open) {
+                        open = new tripStruct;
+                        open->startIndex = n;
+                        open->startX = x;
+                        open->startDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        tripList.append(open);
+                        ++tripCount;
+                    }
+                    log->tripData << double(tripCount);
+                } else {
+                    if (open) {
+                        open->endIndex = n;
+                        open->stopX = x;
+                        open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * n);
+                        open = nullptr;
+                    }
+                    log->tripData << 0.0;
+                }
+                w &= 0x7FFF;
+            }
+            double t;
+            if (raw) {
+                t = w;
+            } else {
+                int v;
+                const int c14 = (w & 0x2000) ? int(w) - 16384 : int(w);
+                switch (rule) {
+                case RuleEC:
+                    v = (w & 0x2000) ? int(w) - 16384 : (w < 5384 ? int(w) : int(w) - 16384);
+                    break;
+                case RuleEL:
+                    v = (w & 0x2000) ? int(w) - 16384 : (w < 7168 ? int(w) : int(w) - 16384);
+                    break;
+                case RuleSigned:
+                    v = qint16(w);
+                    break;
+                case RuleFifteen:
+                    v = (w & 0x4000) ? int(w) - 32768 : int(w);
+                    if (v < -4100)
+                        v = w;
+                    break;
+                case RuleProbe:
+                    if (c14 == -5000) {
+                        v = -5000;  // probe disconnected
+                        break;
+                    }
+                    if (c14 <= -4101)
+                        v = w;
+                    else if (c14 <= -3201)
+                        v = previousWarm ? int(w) : c14;
+                    else
+                        v = c14;
+                    previousWarm = v >= 26;
+                    break;
+                case RuleStandard:
+                default:
+                    v = (w >= 7168 || (w & 0x2000)) ? int(w) - 16384 : int(w);
+                    if (v < -4100)
+                        v = w;
+                    break;
+                }
+                t = v / 100.0;
+            }
+            const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
+            if (t > -300.0) {
+                mkt.AddTempIntoMkt(t);
+                f0.AddTempIntoF0(t);
+                if (t > maxTemp) {
+                    maxTemp = t;
+                    indexMaxTemp = n;
+                }
+                if (t < minTemp) {
+                    minTemp = t;
+                    indexMinTemp = n;
+                }
+                tempSum += shown;
+                ++tempCount;
+            }
+            *tempOut++ = shown;
+            *timeOut++ = x;
+            if (light)
+                *lightOut++ = double(word(p * step + 1));
+        }
+        log->maxTemp = maxTemp;
+        log->minTemp = minTemp;
+        log->indexMaxTemp = indexMaxTemp;
+        log->indexMinTemp = indexMinTemp;
+        if (open) {
+            open->endIndex = n;
+            open->stopX = x0 + double(quint32(interval * quint32(n - 1)));
+            open->stopDateTime = log->startDateTime.addSecs(qint64(interval) * (n - 1));
+        }
+    } else if (status & v7LcdMuStatus::HumChannel) {
+        // 9. Humidity path: records of a temperature word and a humidity word.
+        kinds << 4 << 5;
+        if (perRecord != 0) {
+            const qint64 records = nbRec / qint64(perRecord);
+            const qint64 from = (reassess && !fromStart) ? image.reassessmentStart : 0;
+            times = zeroList(int(records));
+            temps = zeroList(int(records));
+            hums = zeroList(int(records));
+            QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), humOut = hums.begin();
+            double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
+            int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
+            for (qint64 r = 0; r < records; ++r) {
+                qint64 p = from + r;
+                if (flagLoop) {
+                    p += quint32(image.recNbLoop) / 2u;
+                    if (p * qint64(perRecord) >= nbRec)
+                        p -= records;
+                }
+                const quint16 tw = word(2 * p);
+                const quint16 hw = word(2 * p + 1);
+                const int v = (tw & 0x2000) ? int(tw) - 0x4000 : int(tw);
+                const double t = raw ? double(v) : v / 100.0;
+                mkt.AddTempIntoMkt(t);
+                f0.AddTempIntoF0(t);
+                if (t > maxTemp) {
+                    maxTemp = t;
+                    indexMaxTemp = int(r);
+                }
+                if (t < minTemp) {
+                    minTemp = t;
+                    indexMinTemp = int(r);
+                }
+                const double shown = celsius ? t : t * 9.0 / 5.0 + 32.0;
+                *tempOut++ = shown;
+                tempSum += shown;
+                ++tempCount;
+                double h = hw;
+                if (!raw) {
+                    h = hw / 100.0;
+                    if (h > 100.0)
+                        h = 0.0;
+                }
+                *humOut++ = h;
+                if (h > maxHum) {
+                    maxHum = h;
+                    indexMaxHum = int(r);
+                }
+                if (h < minHum) {
+                    minHum = h;
+                    indexMinHum = int(r);
+                }
+                humSum += h;
+                ++humCount;
+                *timeOut++ = x0 + double(quint32(interval * quint32(r)));
+            }
+            log->maxTemp = maxTemp;
+            log->minTemp = minTemp;
+            log->maxHum = maxHum;
+            log->minHum = minHum;
+            log->indexMaxTemp = indexMaxTemp;
+            log->indexMinTemp = indexMinTemp;
+            log->indexMaxHum = indexMaxHum;
+            log->indexMinHum = indexMinHum;
+        }
+    }
+
+    // 10. Results.
+    log->dataType = kinds;
+    log->xData = {times};
+    log->yData = {temps};
+    if (status & v7LcdMuStatus::HumChannel)
+        log->yData << hums;
+    if (light)
+        log->yData << lights;
+
+    // The averages count only the samples taken into the sums.
+    const double avgTemp = tempCount ? tempSum / tempCount : 0.0;
+    const double avgHum = humCount ? humSum / humCount : 0.0;
+    whole.nbRec = log->nbRec;
+    whole.maxTemp = log->maxTemp;
+    whole.minTemp = log->minTemp;
+    whole.avgTemp = avgTemp;
+    whole.indexMaxTemp = log->indexMaxTemp;
+    whole.indexMinTemp = log->indexMinTemp;
+
+    // 11. Trips.
+    const bool trips = tripMode && !log->tripData.isEmpty();
+    if (trips) {
+        xDataBackup = log->xData[0];
+        yDataBackup = log->yData[0];
+        PatchValMinAvgMax(log);
+        Save_image();
+        ManageTripTPX(log);
+        for (int k = 0; k < tripList.size(); ++k)
+            SelectTripTPX(log, 0, k);
+        SelectTripTPX(log, 0, -1);
+    }
+
+    // 12. Averages, MKT, F0.
+    log->avgTemp = avgTemp;
+    log->avgHum = avgHum;
+    image.intTemp.mkt = mkt.Count() ? toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+    f0Value = f0.CalculateF0();
+
+    // 13. A single sample is drawn as two points.
+    if (log->xData[0].size() == 1) {
+        log->xData[0] << x0 + interval;
+        log->yData[0] << log->yData[0].first();
+    }
+    if ((status & v7LcdMuStatus::HumChannel) && log->yData.size() > 1 && log->yData[1].size() == 1)
+        log->yData[1] << log->yData[1].first();
+
+    // 14. Image statistics and alarms. The alarm evaluation rewrites every figure that
+    // PatchValMinAvgMax would write here, from the same series, so it alone runs.
+    AlarmManager(log);
+    AlarmHumManager(log);
+    // Going back from a trip gives the whole recording exactly as decoded here.
+    if (trips)
+        Save_image();
+}
+
+void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
+{
+    channelStruct& c = image.intTemp;
+    resetChannelFigures(c, 20000, -20000, -20000);
+    if (log->yData.isEmpty() || log->yData[0].isEmpty())
+        return;
+    qint32 sum = 0;
+    qint16 o = 0;
+    const bool celsius = displayCelsius();
+    for (double y : qAsConst(log->yData).at(0)) {
+        o = static_cast<qint16>(hundredthsCelsius(y, celsius));
+        if (o > c.max)
+            c.max = o;
+        if (o < c.min && o > c.rangeLow * 100)
+            c.min = o;
+        sum += o;
+    }
+    c.last = o;
+    c.avg = static_cast<qint16>(sum / log->yData[0].size());
+
+    if (log->yData.size() > 1 && !log->yData[1].isEmpty()) {
+        channelStruct& h = image.intHum;
+        h.min = 10000;
+        h.avg = 0;
+        h.max = 0;
+        sum = 0;
+        for (double y : qAsConst(log->yData).at(1)) {
+            o = sampleHundredths(y);
+            if (o > h.max)
+                h.max = o;
+            if (o < h.min)
+                h.min = o;
+            sum += o;
+        }
+        h.last = o;
+        h.avg = static_cast<qint16>(sum / log->yData[1].size());
+    }
+}
+
+namespace {
+// One alarm level over a channel's values: how many samples it counted, and whether
+// it triggered. Within a run of samples beyond the threshold the consecutive and
+// cumulative counts only grow, so from the first sample that reaches a delay to the
+// end of the run every sample counts. A delay of 0 leaves its rule out; the counts
+// are held at 0xFFFF, so a longer delay is never reached.
+template <bool High>
+bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayConsecutive, quint32 delayCumulative,
+                   quint16* counter)
+{
+    const auto beyond = [threshold](int v) { return High ? v > threshold : v < threshold; };
+    const bool consecutive = delayConsecutive != 0 && delayConsecutive <= 0xFFFFu;
+    const bool cumulative = delayCumulative != 0 && delayCumulative <= 0xFFFFu;
+    if (!consecutive && !cumulative)
+        return false;
+    qint64 beyondBefore = 0;  // samples beyond the threshold before the run
+    qint64 counted = 0;
+    bool triggered = false;
+    int i = 0;
+    while (i < n) {
+        while (i < n && !beyond(values[i]))
+            ++i;
+        const int start = i;
+        while (i < n && beyond(values[i]))
+            ++i;
+        const qint64 length = i - start;
+        // The run's k-th sample (from 0) has the consecutive count k + 1 and the
+        // cumulative count beyondBefore + k + 1.
+        qint64 first = length;
+        if (consecutive)
+            first = qMin<qint64>(first, qint64(delayConsecutive) - 1);
+        if (cumulative)
+            first = qMin<qint64>(first, qMax<qint64>(0, qint64(delayCumulative) - beyondBefore - 1));
+        if (first < length) {
+            counted += length - first;
+            triggered = true;
+        }
+        beyondBefore += length;
+    }
+    *counter = quint16(*counter + quint64(counted));
+    return triggered;
+}
+
+// The four-level alarm machine over one channel's values (hundredths). The levels
+// do not depend on each other, so each runs over the values on its own.
+void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
+{
+    if (values.isEmpty())
+        return;
+    const qint16* v = values.constData();
+    const int n = values.size();
+    int max = c.max, min = c.min;
+    const int rangeLow = rangeTestOnMin ? c.rangeLow * 100 : INT_MIN;
+    qint32 sum = 0;
+    for (int i = 0; i < n; ++i) {
+        max = qMax(max, int(v[i]));
+        if (v[i] < min && v[i] > rangeLow)
+            min = v[i];
+        sum += v[i];
+    }
+    quint16 alarm = c.alarm;
+    const quint16 enabled = c.alarm & 0x000F;
+    for (int l = 0; l < 4; ++l) {
+        if (!(enabled & (1u << l)))
+            continue;
+        quint16 counter = c.counter[l];
+        const bool triggered =
+            l < 2 ? runAlarmLevel<true>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter)
+                  : runAlarmLevel<false>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter);
+        if (triggered)
+            alarm |= quint16(0x0100u << l);
+        c.counter[l] = counter;
+    }
+    c.max = qint16(max);
+    c.min = qint16(min);
+    c.alarm = alarm;
+    c.last = values.last();
+    c.avg = static_cast<qint16>(sum / n);
+}
+}  // namespace
+
+void Cv7LcdMu::AlarmManager(loggerStruct* log)
+{
+    channelStruct& c = image.intTemp;
+    resetChannelFigures(c, 20000, -20000, -20000);
+    if (log->yData.isEmpty() || log->yData[0].isEmpty())
+        return;
+    const QList<double>& shown = qAsConst(log->yData).at(0);
+    QVector<qint16> values(shown.size());
+    qint16* out = values.data();
+    const bool celsius = displayCelsius();
+    if (celsius) {
+        for (double y : shown)
+            *out++ = sampleHundredths(y);
+    } else {
+        for (double y : shown)
+            *out++ = static_cast<qint16>(hundredthsCelsius(y, false));
+    }
+    evaluateAlarms(c, values, true);
+}
+
+void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
+{
+    channelStruct& c = image.intHum;
+    resetChannelFigures(c, 10000, 0, 0);
+    if (log->yData.size() < 2 || log->yData[1].isEmpty())
+        return;
+    const QList<double>& hums = qAsConst(log->yData).at(1);
+    QVector<qint16> values(hums.size());
+    qint16* out = values.data();
+    for (double y : hums)
+        *out++ = sampleHundredths(y);
+    evaluateAlarms(c, values, false);
+}
+
+void Cv7LcdMu::ReassessAlarmAndStats(loggerStruct* log)
+{
+    AlarmManager(log);
+    AlarmHumManager(log);
+}
+
+void Cv7LcdMu::ManageTripTPX(loggerStruct*)
+{
+    for (tripStruct* trip : tripList) {
+        trip->xData.clear();
+        trip->yData.clear();
+        CMkt mkt(activationEnergy());
+        for (int j = trip->startIndex; j < trip->endIndex && j < xDataBackup.size() && j < yDataBackup.size(); ++j) {
+            trip->xData << xDataBackup[j];
+            trip->yData << yDataBackup[j];
+            mkt.AddTempIntoMkt(F2C(yDataBackup[j]));
+        }
+        trip->mkt = mkt.Count() ? mkt.CalculateMkt() : 0.0;
+    }
+}
+
+void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
+{
+    if (trip >= tripList.size() || trip < -1)
+        return;
+    if (log->xData.isEmpty())
+        log->xData << QList<double>();
+    if (log->yData.isEmpty())
+        log->yData << QList<double>();
+    log->xData[0].clear();
+    log->yData[0].clear();
+    if (trip == -1) {
+        // The whole recording as decoded, figures included.
+        image = imageBackup;
+        log->xData[0] = xDataBackup;
+        log->yData[0] = yDataBackup;
+        log->nbRec = whole.nbRec;
+        log->maxTemp = whole.maxTemp;
+        log->minTemp = whole.minTemp;
+        log->avgTemp = whole.avgTemp;
+        log->indexMaxTemp = whole.indexMaxTemp;
+        log->indexMinTemp = whole.indexMinTemp;
+        return;
+    }
+    tripStruct* t = tripList[trip];
+    log->xData[0] = t->xData;
+    log->yData[0] = t->yData;
+    const int n = log->xData[0].size();
+    log->nbRec = quint32(n);
+    t->nbRec = n;
+    image.nbRec = static_cast<quint16>(n);
+    image.recStartRtcc = DateTimeControl2Rtcc(t->startDateTime);
+    image.recStopRtcc = DateTimeControl2Rtcc(t->stopDateTime);
+    image.intTemp.mkt = toImageValue(t->mkt * 100.0);
+    AlarmManager(log);
+    AlarmHumManager(log);
+    t->alarm = image.intTemp.alarm;
+    RecalculateMinMaxTPX(log, trip);
+}
+
+void Cv7LcdMu::RecalculateMinMaxTPX(loggerStruct* log, int trip)
+{
+    if (trip < 0 || trip >= tripList.size())
+        return;
+    tripStruct* t = tripList[trip];
+    t->minTemp = 20000.0;
+    t->maxTemp = -20000.0;
+    t->avgTemp = 0;
+    if (log->yData.isEmpty() || log->yData[0].isEmpty())
+        return;
+    double sum = 0;
+    const QList<double>& y = log->yData[0];
+    for (int k = 0; k < y.size(); ++k) {
+        if (y[k] > t->maxTemp) {
+            t->maxTemp = y[k];
+            t->indexMaxTemp = k;
+        }
+        if (y[k] < t->minTemp) {
+            t->minTemp = y[k];
+            t->indexMinTemp = k;
+        }
+        sum += y[k];
+    }
+    t->avgTemp = sum / y.size();
+    log->maxTemp = t->maxTemp;
+    log->minTemp = t->minTemp;
+    log->avgTemp = t->avgTemp;
+    log->indexMaxTemp = t->indexMaxTemp;
+    log->indexMinTemp = t->indexMinTemp;
+}

@@ -1,0 +1,523 @@
+#include "cv7lcdmu.h"
+
+#include "clock.h"
+#include "externalcommand.h"
+#include "loggerfiles.h"
+#include "imagetext.h"
+#include "uncachedfile.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTimeZone>
+#include <QtEndian>
+#include <cstring>
+
+// ---------------------------------------------------------------------------
+// Volume and data file
+
+QString Cv7LcdMu::PdfPathOf(const QString& dataFilePath)
+{
+    if (dataFilePath.endsWith(QLatin1String(".VTD")) || dataFilePath.endsWith(QLatin1String(".LRX")))
+        return dataFilePath.left(dataFilePath.size() - 4) + QLatin1String(".PDF");
+    return QString();
+}
+
+bool Cv7LcdMu::SearchForLogger()
+{
+    static const QList<LoggerFiles::Folder> folders{
+        {"v7LcdMu", "*.vtd", ".VTD"},
+        {"nanoKx", "*.vtd", ".VTD"},
+        {"lm3LcdMu", "*.lrx", ".LRX"},
+        {"Solvan-R", "*.vtd", ".VTD"},
+    };
+    // The first entry as the volume lists it.
+    const QString path = LoggerFiles::findDataFile(folders, false, QDir::Unsorted);
+    if (path.isEmpty())
+        return false;
+    loggerFilePath = path;
+    return true;
+}
+
+bool Cv7LcdMu::LoadFromLogger(const QString& path)
+{
+    QByteArray data;
+    if (!UncachedFile::read(path, &data))
+        return false;
+    rawData = data;
+    std::memset(&image, 0, sizeof image);
+    std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
+    dataOffset = HeaderSize();
+    loopStartShifted = false;
+    image.reassessmentStart = 0;
+    image.reassessmentEnd = 0;
+    downloadDateTime = Clock::now();
+    PatchStopTimeError();
+    // The whole recording, which a saved file keeps even with the reassessment bit set.
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
+
+    if ((image.intTemp.alarm & 0x8000) && image.intTemp.calibCoef[0] >= 100.0f)
+        EraseCalibrationSettings();
+
+    const QByteArray name = ReadImageText(image.strName);
+    const bool nanoKE = name == "nano KE" || name == "nano K1";
+    if (image.hardware <= 4 && nanoKE) {
+        image.sensor = 0x0001;
+    } else if ((image.sensor & 0x0001) && nanoKE) {
+        image.sensor = static_cast<quint16>((image.sensor & ~0x0003u) | 0x0002u);
+    } else if (image.sensor & 0x0001) {
+        if (name == "nanoKE")
+            WriteImageText(image.strName, "nano KE");
+        else if (name == "nanoK1")
+            WriteImageText(image.strName, "nano K1");
+    }
+
+    qDebug() << "logger" << ReadImageText(image.strDeviceDescription) << "vBatt" << quint16(image.vBatt)
+             << "RtdRef" << quint32(image.RtdRef) << "RtdCur" << quint32(image.RtdCur) << "nbReset" << image.nbReset
+             << "light" << bool(image.status & v7LcdMuStatus::LightChannel)
+             << "loopMode" << bool(image.status2 & v7LcdMuStatus2::LoopMode)
+             << "flagLoop" << bool(image.status2 & v7LcdMuStatus2::FlagLoop) << "recNbLoop" << quint16(image.recNbLoop);
+
+    MeasureBatteryCapacity();
+    annotationCount = 0;
+    annotationText.clear();
+    annotationX.clear();
+    annotationY.clear();
+    return true;
+}
+
+bool Cv7LcdMu::PatchStopTimeError()
+{
+    const QDateTime stop = Rtcc2DateTimeControl(image.recStopRtcc);
+    if (image.nbRec == 0 || ((image.status & v7LcdMuStatus::Stopped) && stop.isValid()))
+        return false;
+    const quint32 words = WordsPerRecord(image.status);
+    if (words == 0)
+        return false;
+    const QDateTime start = Rtcc2DateTimeControl(image.recStartRtcc);
+    const qint64 span = (qint64(image.nbRec / words) - 1) * qint64(quint32(image.interval));
+    image.recStopRtcc = DateTimeControl2Rtcc(start.addSecs(span));
+    return true;
+}
+
+void Cv7LcdMu::EraseCalibrationSettings()
+{
+    image.intTemp.alarm &= 0x4FBF;
+    for (auto& c : image.intTemp.calibCoef)
+        c = 0.0f;
+    image.intHum.alarm &= 0x7FFF;
+    image.intHum.calibCoef[0] = 0.0f;
+    image.intHum.calibCoef[1] = 0.0f;
+}
+
+void Cv7LcdMu::MeasureBatteryCapacity()
+{
+    const int r = image.battResistance;
+    const int v = image.vBatt;
+    const int a = r <= 7005 ? (7006 - r) * 100 / 6411 : 0;
+    const int b = v >= 251 ? (v * 100 - 25000) / 50 : 0;
+    image.battPercent = static_cast<quint8>((a + b) / 2);
+}
+
+bool Cv7LcdMu::Save2Logger(const QString& path)
+{
+    // Only the header is rewritten, at offset 0, and exactly as long as the data
+    // file's own header: the recorded words after it are never touched.
+    QByteArray header(reinterpret_cast<const char*>(&image), int(sizeof image));
+    header.append(QByteArray(1024 - int(sizeof image), char(0xFF)));
+    header.truncate(HeaderSize());
+    QString error;
+    if (!UncachedFile::writeAtStart(path, header, &error)) {
+        qWarning() << "header not written:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::SavePdf2Logger(const QString& pcPdfPath, const QString& path)
+{
+    QFile pc(pcPdfPath);
+    if (!pc.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = pc.readAll();
+    pc.close();
+    const QString target = PdfPathOf(path);
+    QString error;
+    if (target.isEmpty() || !UncachedFile::writeAtStart(target, bytes, &error)) {
+        qWarning() << "logger PDF not written:" << (target.isEmpty() ? path : error);
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::CopyPdfLogger2PC(const QString& path, const QString& destination)
+{
+    if (!path.endsWith(QLatin1String(".VTD")))
+        return false;
+    const QString source = path.left(path.size() - 4) + QLatin1String(".PDF");
+    QString error;
+    if (!ExternalCommand::run(QStringLiteral("cp"), {QStringLiteral("-f"), QStringLiteral("--"), source, destination},
+                              ExternalCommand::DefaultTimeoutMs, &error)) {
+        qWarning() << "logger PDF not copied:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::ComparePdfFiles(const QString& path, const QString& pcPdfPath)
+{
+    const QString volumePdf = PdfPathOf(path);
+    QByteArray onVolume;
+    if (volumePdf.isEmpty() || !UncachedFile::read(volumePdf, &onVolume))
+        return false;
+    QFile pc(pcPdfPath);
+    if (!pc.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray onPc = pc.readAll();
+    if (onVolume.size() > onPc.size())
+        onVolume.truncate(onPc.size());
+    return onVolume == onPc;
+}
+
+QDateTime Cv7LcdMu::CreateStartTimeFromVirginLogger(loggerStruct* log)
+{
+    const qint32 span = static_cast<qint32>(log->nbRec * log->interval);
+    const QDateTime ref(QDate(2020, 1, 1), QTime(0, 0, 0), Qt::LocalTime);
+    startRefSeconds = static_cast<int>(ref.secsTo(log->loggerDateTime) - span);
+    image.recStartRtcc = DateTimeControl2Rtcc(Clock::now().addSecs(-span));
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    loggerClock = log->startDateTime;
+    return log->startDateTime.addSecs(span);
+}
+
+quint16 Cv7LcdMu::RecoverMode()
+{
+    const qint64 limit = (qint64(rawData.size()) - dataOffset) / 2 - 2;
+    qint64 count = 0;
+    // A file without room for one word has nothing to recover.
+    if (limit > -2) {
+        for (qint64 i = 0;; ++i) {
+            if (wordAt(dataOffset, i) == 0xFFFF)
+                break;
+            ++count;
+            if (count >= limit)
+                break;
+        }
+    }
+    image.nbRec = static_cast<quint16>(count);
+    return static_cast<quint16>(count);
+}
+
+// ---------------------------------------------------------------------------
+// Recording file on the computer
+
+namespace {
+constexpr int RecordingHeaderSize = 1024;
+constexpr int MaxAnnotations = 31;
+constexpr QDataStream::Version TrailerVersion = QDataStream::Qt_5_15;
+}  // namespace
+
+bool Cv7LcdMu::SaveLoggerFile(const QString& path)
+{
+    pcFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+
+    // The file keeps the whole recording; the reassessment window stays in the image.
+    v7LcdMuImage out = image;
+    // The file keeps the start the logger wrote; decoding moves it again.
+    if (loopStartShifted && out.recStartRtcc == loopStartShiftedTo)
+        out.recStartRtcc = loopStartLogger;
+    if (out.status2 & v7LcdMuStatus2::ReassessmentEnable) {
+        out.nbRec = static_cast<quint16>(nbRecWhole);
+        out.recStartRtcc = DateTimeControl2Rtcc(recStartWhole);
+        out.recStopRtcc = DateTimeControl2Rtcc(recStopWhole);
+    }
+    qint64 first = 0;
+    const int selected = selectedTrip();
+    const bool oneTrip = (out.status2 & v7LcdMuStatus2::TripMode) && !tripList.isEmpty() && selected >= 0 &&
+                         selected < tripList.size();
+    if (oneTrip) {
+        // One trip is a plain recording without trip markers.
+        out.status2 &= ~v7LcdMuStatus2::TripMode;
+        first = tripList[selected]->startIndex;
+    }
+
+    QByteArray bytes(reinterpret_cast<const char*>(&out), int(sizeof out));
+    // Every recording file has a 1,024-byte header, whatever the logger's own header.
+    bytes.append(QByteArray(RecordingHeaderSize - int(sizeof out), char(0xFF)));
+    const int n = out.nbRec;
+    QByteArray words(2 * n, 0);
+    for (int i = 0; i < n; ++i) {
+        quint16 w = wordAt(dataOffset, first + i);
+        if (oneTrip)
+            w &= 0x7FFF;
+        qToBigEndian(w, words.data() + 2 * i);
+    }
+    bytes.append(words);
+    file.write(bytes);
+
+    QDataStream stream(&file);
+    stream.setVersion(TrailerVersion);
+    stream << downloadDateTime;
+    stream << (comment.isNull() ? QString("") : comment);
+    const int count = qMin(annotationText.size(), qMin(annotationX.size(), annotationY.size()));
+    stream << qint32(count);
+    for (int i = 0; i < count; ++i)
+        stream << annotationText[i] << annotationX[i] << annotationY[i];
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    return file.commit();
+}
+
+bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() < int(sizeof(v7LcdMuImage)))
+        return false;
+    v7LcdMuImage loaded;
+    std::memcpy(&loaded, data.constData(), sizeof loaded);
+    // Not a recording of this logger, or its words are cut short.
+    if (loaded.header != 0xAA || loaded.loggerType != 0x12)
+        return false;
+    if (data.size() < RecordingHeaderSize + 2 * int(loaded.nbRec))
+        return false;
+
+    rawData = data;
+    image = loaded;
+    dataOffset = RecordingHeaderSize;
+    loopStartShifted = false;
+    for (char* text : {image.strDeviceDescription, image.strName, image.strSerial}) {
+        if (static_cast<quint8>(text[0]) == 0xFF)
+            text[0] = 0;
+    }
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
+
+    // The trailer: a missing or short one reads as its defaults.
+    downloadDateTime = QDateTime();
+    comment = QString("");
+    annotationCount = 0;
+    annotationText.clear();
+    annotationX.clear();
+    annotationY.clear();
+    QDataStream stream(data.mid(RecordingHeaderSize + 2 * int(image.nbRec)));
+    stream.setVersion(TrailerVersion);
+    QDateTime downloaded;
+    QString text;
+    qint32 count = 0;
+    stream >> downloaded;
+    if (stream.status() == QDataStream::Ok)
+        downloadDateTime = downloaded;
+    stream >> text;
+    if (stream.status() == QDataStream::Ok)
+        comment = text;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count < 0 || count > MaxAnnotations)
+        count = 0;
+    for (int i = 0; i < count; ++i) {
+        QString t;
+        double x = 0, y = 0;
+        stream >> t >> x >> y;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        annotationText << t;
+        annotationX << x;
+        annotationY << y;
+    }
+    annotationCount = annotationText.size();
+
+    if (PatchStopTimeError())
+        recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
+
+    const QByteArray name = ReadImageText(image.strName);
+    quint32 status = image.status;
+    const quint32 channels = v7LcdMuStatus::TempChannel | v7LcdMuStatus::ExtTempChannel | v7LcdMuStatus::HumChannel |
+                             v7LcdMuStatus::LightChannel;
+    if (name.endsWith('H'))
+        status = (status & ~channels) | v7LcdMuStatus::HumChannel;
+    else if (name.endsWith('C'))
+        status = (status & ~channels) | v7LcdMuStatus::TempChannel;
+    else if (name.endsWith('L') && !name.endsWith("EL"))
+        status = (status & ~channels) | v7LcdMuStatus::TempChannel | v7LcdMuStatus::LightChannel;
+    image.status = status;
+
+    if (image.pdf.graphHeight == 0)
+        image.pdf.graphHeight = 312;
+
+    const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
+    if (image.status2 == 0xFFFFFFFFu || start == 0xFFFF || end == 0 || end == 0xFFFF || start >= end) {
+        image.status2 &= ~v7LcdMuStatus2::ReassessmentEnable;
+        image.reassessmentStart = 0;
+        image.reassessmentEnd = 0;
+    }
+    if ((image.status2 & v7LcdMuStatus2::ReassessmentEnable) && !keepWhole)
+        SetReassessment();
+    MeasureBatteryCapacity();
+    return true;
+}
+
+void Cv7LcdMu::SetReassessment()
+{
+    if (!(image.status2 & v7LcdMuStatus2::ReassessmentEnable))
+        return;
+    const int start = image.reassessmentStart, end = image.reassessmentEnd;
+    const quint32 words = WordsPerRecord(image.status);
+    image.nbRec = static_cast<quint16>((end - start + 1) * int(words));
+    const qint64 interval = quint32(image.interval);
+    const QDateTime newStart = Rtcc2DateTimeControl(image.recStartRtcc).addSecs(start * interval);
+    image.recStartRtcc = DateTimeControl2Rtcc(newStart);
+    image.recStopRtcc = DateTimeControl2Rtcc(newStart.addSecs((end - start) * interval));
+}
+
+// ---------------------------------------------------------------------------
+// Command file and live values
+
+namespace {
+constexpr char CommandFileName[] = "CMD.TXT";
+
+QString commandFileOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1String(CommandFileName);
+}
+}  // namespace
+
+bool Cv7LcdMu::SaveCmd2Logger(const QString& path, const QString& command)
+{
+    QByteArray bytes = command.toLatin1();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    // Over the start of the file: what the logger wrote beyond the line stays.
+    QString error;
+    if (!UncachedFile::writeAtStart(commandFileOf(path), bytes, &error)) {
+        qWarning() << "command not written:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool Cv7LcdMu::SyncRTC(loggerStruct* log)
+{
+    const QDateTime now = zoneNow();
+    const QString line = QString::asprintf(".%02X%02X%02X%02X%02X%02X%02X%02X\r\n", 0x31, now.time().hour(),
+                                           now.time().minute(), now.time().second(), now.date().dayOfWeek(),
+                                           now.date().day(), now.date().month(), now.date().year() - 2000);
+    return SaveCmd2Logger(log->strPath, line);
+}
+
+bool Cv7LcdMu::StopLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".2000\r\n"));
+}
+
+bool Cv7LcdMu::TurnOffLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".04\r\n"));
+}
+
+bool Cv7LcdMu::SendRefreshLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".39\r\n"));
+}
+
+bool Cv7LcdMu::SendRtdCalLogger(loggerStruct* log, bool reference)
+{
+    return SaveCmd2Logger(log->strPath, reference ? QStringLiteral(".5201\r\n") : QStringLiteral(".5200\r\n"));
+}
+
+bool Cv7LcdMu::SendResetRtdRefCur(loggerStruct* log, bool reference)
+{
+    return SaveCmd2Logger(log->strPath, reference ? QStringLiteral(".5301\r\n") : QStringLiteral(".5300\r\n"));
+}
+
+bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool on)
+{
+    return SaveCmd2Logger(log->strPath, on ? QStringLiteral(".3701\r\n") : QStringLiteral(".3700\r\n"));
+}
+
+bool Cv7LcdMu::ReadLoggerCMD(const QString& path)
+{
+    QByteArray bytes;
+    if (!UncachedFile::read(commandFileOf(path), &bytes)) {
+        // Nothing read: no text of an earlier read is left to pass for this one.
+        cmdText.clear();
+        return true;
+    }
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    cmdText = QString::fromLatin1(bytes);
+    // The degree sign is written as its UTF-8 bytes followed by "260"; read one
+    // character per byte.
+    const QString degree = QString::fromLatin1("\xC2\xB0" "260");
+    if (!cmdText.contains(degree) && !cmdText.contains(QLatin1Char('C')))
+        return true;
+    QString text = cmdText;
+    text.replace(degree + QLatin1Char('C'), QLatin1String("\t"));
+    text.replace(degree + QLatin1Char('F'), QLatin1String("\t"));
+    text.replace(QLatin1String("+-"), QLatin1String("-"));
+    text.replace(QLatin1Char('C'), QLatin1Char('\t'));
+    text.remove(QLatin1Char('%'));
+    const QStringList fields = text.trimmed().split(QLatin1Char('\t'));
+    liveTempText.clear();
+    if (!fields.isEmpty()) {
+        liveTemp = fields[0].toDouble();
+        liveTempText = FormatTempToString(liveTemp);
+    }
+    liveHumText.clear();
+    if (fields.size() >= 2) {
+        if (!fields[1].isEmpty()) {
+            liveHum = fields[1].toDouble();
+            liveHumText = FormatHumToString(liveHum);
+        }
+        QString clock = fields.last();
+        const int slash = clock.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            clock.insert(slash + 1, QLatin1String("20"));
+        loggerClock = QDateTime::fromString(clock, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    }
+    return true;
+}
+
+bool Cv7LcdMu::CheckLoggerRTC()
+{
+    ReadLoggerCMD(loggerFilePath);
+    const QTimeZone zone(timeZoneId().toLatin1());
+    QDateTime now, logger;
+    if (zone.isValid()) {
+        now = Clock::nowUtc().toTimeZone(zone);
+        logger = loggerClock.timeZone() == zone ? loggerClock
+                                                : QDateTime(loggerClock.date(), loggerClock.time(), zone);
+    } else {
+        // Without a valid zone the clock was set in local time.
+        now = Clock::now();
+        logger = loggerClock;
+    }
+    if (!logger.isValid() || !now.isValid())
+        return false;
+    return qAbs(logger.secsTo(now)) < 3;
+}
+
+QString Cv7LcdMu::FormatTempToString(double celsius) const
+{
+    const bool c = displayCelsius();
+    const double t = c ? celsius : celsius * 9.0 / 5.0 + 32.0;
+    QString text = QString::asprintf("+%3.2f", t);
+    text.replace(QLatin1String("+-"), QLatin1String("-"));
+    return text + (c ? QString::fromUtf8("°C") : QString::fromUtf8("°F"));
+}
+
+QString Cv7LcdMu::FormatHumToString(double humidity) const
+{
+    return QString::asprintf("%3.2f%%", humidity);
+}
