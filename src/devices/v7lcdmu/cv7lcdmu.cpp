@@ -1,10 +1,12 @@
 #include "cv7lcdmu.h"
 
 #include "clock.h"
+#include "loggerclock.h"
+#include "loggercommands.h"
 #include "cmainapp.h"
 #include "imagetext.h"
+#include "recordedwords.h"
 
-#include <QTimeZone>
 #include <cstring>
 
 Cv7LcdMu::Cv7LcdMu(QObject* parent) : QObject(parent)
@@ -29,14 +31,7 @@ void Cv7LcdMu::clearTrips()
 
 quint16 Cv7LcdMu::wordAt(int headerSize, qint64 index) const
 {
-    const qint64 pos = headerSize + 2 * index;
-    if (pos >= 0 && pos + 1 < rawData.size()) {
-        const uchar* d = reinterpret_cast<const uchar*>(rawData.constData()) + pos;
-        return static_cast<quint16>(d[0] << 8 | d[1]);
-    }
-    const quint8 hi = pos >= 0 && pos < rawData.size() ? static_cast<quint8>(rawData[int(pos)]) : 0;
-    const quint8 lo = pos + 1 >= 0 && pos + 1 < rawData.size() ? static_cast<quint8>(rawData[int(pos + 1)]) : 0;
-    return static_cast<quint16>(hi << 8 | lo);
+    return RecordedWords::at(rawData, headerSize, index);
 }
 
 bool Cv7LcdMu::displayCelsius() const
@@ -62,12 +57,7 @@ int Cv7LcdMu::selectedTrip() const
 
 QDateTime Cv7LcdMu::zoneNow() const
 {
-    const QTimeZone zone(timeZoneId().toLatin1());
-    if (!zone.isValid())
-        return Clock::now();
-    const QDateTime inZone = Clock::nowUtc().toTimeZone(zone);
-    // The zone's wall-clock fields, as the logger keeps them.
-    return QDateTime(inZone.date(), inZone.time(), Qt::LocalTime);
+    return LoggerCommands::zoneNow(timeZoneId());
 }
 
 // ---------------------------------------------------------------------------
@@ -75,86 +65,57 @@ QDateTime Cv7LcdMu::zoneNow() const
 
 QDateTime Cv7LcdMu::Rtcc2DateTimeControl(v7LcdMuRtccTimeDate rtcc) const
 {
-    const quint8 fields[6] = {rtcc.hour, rtcc.minute, rtcc.second, rtcc.day, rtcc.month, rtcc.year};
-    int v[6];
-    for (int i = 0; i < 6; ++i) {
-        const int hi = fields[i] >> 4, lo = fields[i] & 0x0F;
-        if (hi > 9 || lo > 9)
-            return QDateTime();
-        v[i] = hi * 10 + lo;
-    }
-    const QDate d(2000 + v[5], v[4], v[3]);
-    const QTime t(v[0], v[1], v[2], 0);
-    if (!d.isValid() || !t.isValid())
-        return QDateTime();
-    return QDateTime(d, t, Qt::LocalTime);
+    return LoggerClock::toDateTime(rtcc);
 }
 
 v7LcdMuRtccTimeDate Cv7LcdMu::DateTimeControl2Rtcc(const QDateTime& t) const
 {
-    const QDate d = t.date();
-    const QTime tm = t.time();
-    v7LcdMuRtccTimeDate r;
-    r.year = Dec2Hex(static_cast<quint8>((d.year() + 48) & 0xFF));
-    r.zero = 0;
-    r.day = Dec2Hex(static_cast<quint8>(d.day()));
-    r.month = Dec2Hex(static_cast<quint8>(d.month()));
-    r.hour = Dec2Hex(static_cast<quint8>(tm.hour()));
-    r.weekDay = static_cast<quint8>(d.dayOfWeek());
-    r.second = Dec2Hex(static_cast<quint8>(tm.second()));
-    r.minute = Dec2Hex(static_cast<quint8>(tm.minute()));
-    return r;
+    return LoggerClock::toRtcc(t);
 }
 
 QDateTime Cv7LcdMu::Sec2TimeControl(int seconds) const
 {
-    const int days = seconds / 86400;
-    const int rest = seconds - days * 86400;
-    return QDateTime(QDate(2000 + days, 1, 1), QTime(0, 0, 0).addSecs(rest), Qt::LocalTime);
+    return LoggerClock::secondsToDuration(seconds);
 }
 
 int Cv7LcdMu::DateTimeControl2Sec(const QDateTime& t) const
 {
-    const quint32 s = quint32(t.date().year() % 1000) * 86400u + quint32(t.time().hour()) * 3600u +
-                      quint32(t.time().minute()) * 60u + quint32(t.time().second());
-    return static_cast<int>(s);
+    return LoggerClock::durationToSeconds(t);
 }
 
 QDateTime Cv7LcdMu::Minute2TimeControl(int minutes) const
 {
-    const int secs = minutes * 60;
-    const int days = secs / 86400;
-    return QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0).addSecs(secs - days * 86400), Qt::LocalTime);
+    return LoggerClock::minutesToTime(minutes);
 }
 
 int Cv7LcdMu::DateTimeControl2Minute(const QDateTime& t) const
 {
-    return t.time().hour() * 60 + t.time().minute();
+    return LoggerClock::timeToMinutes(t);
 }
 
 int Cv7LcdMu::TimeControl2Sec(const QTime& t) const
 {
-    return t.hour() * 3600 + t.minute() * 60 + t.second();
+    return LoggerClock::timeToSeconds(t);
 }
 
 double Cv7LcdMu::C2F(double celsius) const
 {
-    return displayCelsius() ? celsius : celsius * 9.0 / 5.0 + 32.0;
+    return LoggerClock::celsiusToDisplay(celsius, displayCelsius());
 }
 
 double Cv7LcdMu::F2C(double display) const
 {
-    return displayCelsius() ? display : (display - 32.0) * 5.0 / 9.0;
+    return LoggerClock::displayToCelsius(display, displayCelsius());
 }
 
 quint8 Cv7LcdMu::Hex2Dec(quint8 bcd)
 {
-    return static_cast<quint8>(bcd - 6 * (bcd >> 4));
+    return LoggerClock::bcdToDecimal(bcd);
 }
 
 quint8 Cv7LcdMu::Dec2Hex(quint8 value)
 {
-    return static_cast<quint8>(value + 6 * (value / 10));
+    return LoggerClock::decimalToBcd(value);
 }
 
 // ---------------------------------------------------------------------------

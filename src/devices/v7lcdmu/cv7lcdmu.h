@@ -226,8 +226,6 @@ private:
     QDateTime zoneNow() const;
 
     void clearTrips();
-    // Temperature in hundredths of a degree C as the alarms and image statistics take it.
-    static int hundredthsCelsius(double display, bool celsius);
 
     // Whole-recording figures that showing a trip replaces and the whole view restores.
     struct WholeRecording

@@ -1,5 +1,6 @@
 #include "cv7lcdmu.h"
 
+#include "alarmmachine.h"
 #include "cf0.h"
 #include "cmkt.h"
 
@@ -10,30 +11,6 @@
 // Decoding, alarms, trips
 
 namespace {
-// One sample's value in hundredths as a signed 16-bit number, the way the image keeps it.
-qint16 toImageValue(double hundredths)
-{
-    if (!(hundredths > -2147483648.0 && hundredths < 2147483647.0))
-        return 0;
-    return static_cast<qint16>(static_cast<qint32>(hundredths));
-}
-
-// A decoded sample is a whole number of hundredths, but its double times 100 can fall
-// just short of it (0.29 gives 28.999...): rounded, so that no hundredth is lost.
-qint16 sampleHundredths(double value)
-{
-    const double x = value * 100.0;
-    if (x > -2147483648.0 && x < 2147483647.0) {
-        // std::round, half away from zero, without a library call per sample: the
-        // fraction of a value in this range is exact.
-        qint64 i = static_cast<qint64>(x);
-        const double fraction = x - static_cast<double>(i);
-        i += qint64(fraction >= 0.5) - qint64(fraction <= -0.5);
-        return toImageValue(static_cast<double>(i));
-    }
-    return toImageValue(std::round(x));
-}
-
 bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endings)
 {
     for (const char* e : endings) {
@@ -43,51 +20,6 @@ bool endsWithAny(const QByteArray& name, std::initializer_list<const char*> endi
     return false;
 }
 }  // namespace
-
-namespace {
-// Statistics start values, no counted samples and no triggered level.
-void resetChannelFigures(channelStruct& c, qint16 min, qint16 avg, qint16 max)
-{
-    c.min = min;
-    c.avg = avg;
-    c.max = max;
-    for (auto& counter : c.counter)
-        counter = 0;
-    c.alarm &= ~0x0F00;
-}
-}  // namespace
-
-namespace {
-// A list of n zeros, to be filled through its iterators: appending a recording's
-// values one at a time costs more than decoding them. Whole blocks of zeros are
-// copied in, with no list made on the way.
-QList<double> zeroList(int n)
-{
-    static const QList<double> zeros = QVector<double>(4096, 0.0).toList();
-    QList<double> list;
-    if (n <= 0)
-        return list;
-    list.reserve(n);
-    // Not empty, or the first block would replace the reserved room by a shared copy.
-    list.append(0.0);
-    while (list.size() + zeros.size() <= n)
-        list.append(zeros);
-    while (list.size() < n)
-        list.append(0.0);
-    return list;
-}
-}  // namespace
-
-int Cv7LcdMu::hundredthsCelsius(double display, bool celsius)
-{
-    // Thresholds and statistics are hundredths of a degree C whatever the display
-    // unit; a value converted back from Fahrenheit is rounded, not cut, so that the
-    // conversion's last bit does not move it down a hundredth.
-    if (celsius)
-        return sampleHundredths(display);
-    const double c = (display - 32.0) * 5.0 / 9.0 * 100.0;
-    return toImageValue(std::isfinite(c) ? std::round(c) : c);
-}
 
 void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
 {
@@ -186,10 +118,10 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         int tripCount = 0;
         tripStruct* open = nullptr;
         const int samples = nbRec > 0 ? (nbRec - 1) / step + 1 : 0;
-        times = zeroList(samples);
-        temps = zeroList(samples);
+        times = zeroSeries(samples);
+        temps = zeroSeries(samples);
         if (light)
-            lights = zeroList(samples);
+            lights = zeroSeries(samples);
         QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), lightOut = lights.begin();
         // Kept here, not in the record, while the lists are written.
         double maxTemp = log->maxTemp, minTemp = log->minTemp;
@@ -304,9 +236,9 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
         if (perRecord != 0) {
             const qint64 records = nbRec / qint64(perRecord);
             const qint64 from = (reassess && !fromStart) ? image.reassessmentStart : 0;
-            times = zeroList(int(records));
-            temps = zeroList(int(records));
-            hums = zeroList(int(records));
+            times = zeroSeries(int(records));
+            temps = zeroSeries(int(records));
+            hums = zeroSeries(int(records));
             QList<double>::iterator timeOut = times.begin(), tempOut = temps.begin(), humOut = hums.begin();
             double maxTemp = log->maxTemp, minTemp = log->minTemp, maxHum = log->maxHum, minHum = log->minHum;
             int indexMaxTemp = -1, indexMinTemp = -1, indexMaxHum = -1, indexMinHum = -1;
@@ -400,7 +332,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     // 12. Averages, MKT, F0.
     log->avgTemp = avgTemp;
     log->avgHum = avgHum;
-    image.intTemp.mkt = mkt.Count() ? toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
     f0Value = f0.CalculateF0();
 
     // 13. A single sample is drawn as two points.
@@ -423,14 +355,14 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
 void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
 {
     channelStruct& c = image.intTemp;
-    resetChannelFigures(c, 20000, -20000, -20000);
+    AlarmMachine::reset(c, {20000, -20000, -20000, true});
     if (log->yData.isEmpty() || log->yData[0].isEmpty())
         return;
     qint32 sum = 0;
     qint16 o = 0;
     const bool celsius = displayCelsius();
     for (double y : qAsConst(log->yData).at(0)) {
-        o = static_cast<qint16>(hundredthsCelsius(y, celsius));
+        o = static_cast<qint16>(AlarmMachine::hundredthsCelsius(y, celsius));
         if (o > c.max)
             c.max = o;
         if (o < c.min && o > c.rangeLow * 100)
@@ -447,7 +379,7 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
         h.max = 0;
         sum = 0;
         for (double y : qAsConst(log->yData).at(1)) {
-            o = sampleHundredths(y);
+            o = AlarmMachine::sampleHundredths(y);
             if (o > h.max)
                 h.max = o;
             if (o < h.min)
@@ -459,119 +391,16 @@ void Cv7LcdMu::PatchValMinAvgMax(loggerStruct* log)
     }
 }
 
-namespace {
-// One alarm level over a channel's values: how many samples it counted, and whether
-// it triggered. Within a run of samples beyond the threshold the consecutive and
-// cumulative counts only grow, so from the first sample that reaches a delay to the
-// end of the run every sample counts. A delay of 0 leaves its rule out; the counts
-// are held at 0xFFFF, so a longer delay is never reached.
-template <bool High>
-bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayConsecutive, quint32 delayCumulative,
-                   quint16* counter)
-{
-    const auto beyond = [threshold](int v) { return High ? v > threshold : v < threshold; };
-    const bool consecutive = delayConsecutive != 0 && delayConsecutive <= 0xFFFFu;
-    const bool cumulative = delayCumulative != 0 && delayCumulative <= 0xFFFFu;
-    if (!consecutive && !cumulative)
-        return false;
-    qint64 beyondBefore = 0;  // samples beyond the threshold before the run
-    qint64 counted = 0;
-    bool triggered = false;
-    int i = 0;
-    while (i < n) {
-        while (i < n && !beyond(values[i]))
-            ++i;
-        const int start = i;
-        while (i < n && beyond(values[i]))
-            ++i;
-        const qint64 length = i - start;
-        // The run's k-th sample (from 0) has the consecutive count k + 1 and the
-        // cumulative count beyondBefore + k + 1.
-        qint64 first = length;
-        if (consecutive)
-            first = qMin<qint64>(first, qint64(delayConsecutive) - 1);
-        if (cumulative)
-            first = qMin<qint64>(first, qMax<qint64>(0, qint64(delayCumulative) - beyondBefore - 1));
-        if (first < length) {
-            counted += length - first;
-            triggered = true;
-        }
-        beyondBefore += length;
-    }
-    *counter = quint16(*counter + quint64(counted));
-    return triggered;
-}
-
-// The four-level alarm machine over one channel's values (hundredths). The levels
-// do not depend on each other, so each runs over the values on its own.
-void evaluateAlarms(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
-{
-    if (values.isEmpty())
-        return;
-    const qint16* v = values.constData();
-    const int n = values.size();
-    int max = c.max, min = c.min;
-    const int rangeLow = rangeTestOnMin ? c.rangeLow * 100 : INT_MIN;
-    qint32 sum = 0;
-    for (int i = 0; i < n; ++i) {
-        max = qMax(max, int(v[i]));
-        if (v[i] < min && v[i] > rangeLow)
-            min = v[i];
-        sum += v[i];
-    }
-    quint16 alarm = c.alarm;
-    const quint16 enabled = c.alarm & 0x000F;
-    for (int l = 0; l < 4; ++l) {
-        if (!(enabled & (1u << l)))
-            continue;
-        quint16 counter = c.counter[l];
-        const bool triggered =
-            l < 2 ? runAlarmLevel<true>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter)
-                  : runAlarmLevel<false>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter);
-        if (triggered)
-            alarm |= quint16(0x0100u << l);
-        c.counter[l] = counter;
-    }
-    c.max = qint16(max);
-    c.min = qint16(min);
-    c.alarm = alarm;
-    c.last = values.last();
-    c.avg = static_cast<qint16>(sum / n);
-}
-}  // namespace
-
 void Cv7LcdMu::AlarmManager(loggerStruct* log)
 {
-    channelStruct& c = image.intTemp;
-    resetChannelFigures(c, 20000, -20000, -20000);
-    if (log->yData.isEmpty() || log->yData[0].isEmpty())
-        return;
-    const QList<double>& shown = qAsConst(log->yData).at(0);
-    QVector<qint16> values(shown.size());
-    qint16* out = values.data();
-    const bool celsius = displayCelsius();
-    if (celsius) {
-        for (double y : shown)
-            *out++ = sampleHundredths(y);
-    } else {
-        for (double y : shown)
-            *out++ = static_cast<qint16>(hundredthsCelsius(y, false));
-    }
-    evaluateAlarms(c, values, true);
+    const QList<double>* shown = log->yData.isEmpty() ? nullptr : &qAsConst(log->yData).at(0);
+    AlarmMachine::run(image.intTemp, shown, !displayCelsius(), {20000, -20000, -20000, true});
 }
 
 void Cv7LcdMu::AlarmHumManager(loggerStruct* log)
 {
-    channelStruct& c = image.intHum;
-    resetChannelFigures(c, 10000, 0, 0);
-    if (log->yData.size() < 2 || log->yData[1].isEmpty())
-        return;
-    const QList<double>& hums = qAsConst(log->yData).at(1);
-    QVector<qint16> values(hums.size());
-    qint16* out = values.data();
-    for (double y : hums)
-        *out++ = sampleHundredths(y);
-    evaluateAlarms(c, values, false);
+    const QList<double>* hums = log->yData.size() < 2 ? nullptr : &qAsConst(log->yData).at(1);
+    AlarmMachine::run(image.intHum, hums, false, {10000, 0, 0, false});
 }
 
 void Cv7LcdMu::ReassessAlarmAndStats(loggerStruct* log)
@@ -627,7 +456,7 @@ void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
     image.nbRec = static_cast<quint16>(n);
     image.recStartRtcc = DateTimeControl2Rtcc(t->startDateTime);
     image.recStopRtcc = DateTimeControl2Rtcc(t->stopDateTime);
-    image.intTemp.mkt = toImageValue(t->mkt * 100.0);
+    image.intTemp.mkt = AlarmMachine::toImageValue(t->mkt * 100.0);
     AlarmManager(log);
     AlarmHumManager(log);
     t->alarm = image.intTemp.alarm;

@@ -1,8 +1,12 @@
 #include "cv7lcdmu.h"
 
 #include "clock.h"
-#include "externalcommand.h"
+#include "loggerclock.h"
+#include "loggercommands.h"
 #include "loggerfiles.h"
+#include "loggerpdffiles.h"
+#include "recordedwords.h"
+#include "recordingtrailer.h"
 #include "imagetext.h"
 #include "uncachedfile.h"
 
@@ -11,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTimeZone>
 #include <QtEndian>
 #include <cstring>
 
@@ -20,9 +23,7 @@
 
 QString Cv7LcdMu::PdfPathOf(const QString& dataFilePath)
 {
-    if (dataFilePath.endsWith(QLatin1String(".VTD")) || dataFilePath.endsWith(QLatin1String(".LRX")))
-        return dataFilePath.left(dataFilePath.size() - 4) + QLatin1String(".PDF");
-    return QString();
+    return LoggerPdfFiles::pathOf(dataFilePath);
 }
 
 bool Cv7LcdMu::SearchForLogger()
@@ -140,76 +141,30 @@ bool Cv7LcdMu::Save2Logger(const QString& path)
 
 bool Cv7LcdMu::SavePdf2Logger(const QString& pcPdfPath, const QString& path)
 {
-    QFile pc(pcPdfPath);
-    if (!pc.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = pc.readAll();
-    pc.close();
-    const QString target = PdfPathOf(path);
-    QString error;
-    if (target.isEmpty() || !UncachedFile::writeAtStart(target, bytes, &error)) {
-        qWarning() << "logger PDF not written:" << (target.isEmpty() ? path : error);
-        return false;
-    }
-    return true;
+    return LoggerPdfFiles::save(pcPdfPath, path);
 }
 
 bool Cv7LcdMu::CopyPdfLogger2PC(const QString& path, const QString& destination)
 {
-    if (!path.endsWith(QLatin1String(".VTD")))
-        return false;
-    const QString source = path.left(path.size() - 4) + QLatin1String(".PDF");
-    QString error;
-    if (!ExternalCommand::run(QStringLiteral("cp"), {QStringLiteral("-f"), QStringLiteral("--"), source, destination},
-                              ExternalCommand::DefaultTimeoutMs, &error)) {
-        qWarning() << "logger PDF not copied:" << error;
-        return false;
-    }
-    return true;
+    return LoggerPdfFiles::copyToPc(path, destination);
 }
 
 bool Cv7LcdMu::ComparePdfFiles(const QString& path, const QString& pcPdfPath)
 {
-    const QString volumePdf = PdfPathOf(path);
-    QByteArray onVolume;
-    if (volumePdf.isEmpty() || !UncachedFile::read(volumePdf, &onVolume))
-        return false;
-    QFile pc(pcPdfPath);
-    if (!pc.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray onPc = pc.readAll();
-    if (onVolume.size() > onPc.size())
-        onVolume.truncate(onPc.size());
-    return onVolume == onPc;
+    return LoggerPdfFiles::compare(path, pcPdfPath);
 }
 
 QDateTime Cv7LcdMu::CreateStartTimeFromVirginLogger(loggerStruct* log)
 {
-    const qint32 span = static_cast<qint32>(log->nbRec * log->interval);
-    const QDateTime ref(QDate(2020, 1, 1), QTime(0, 0, 0), Qt::LocalTime);
-    startRefSeconds = static_cast<int>(ref.secsTo(log->loggerDateTime) - span);
-    image.recStartRtcc = DateTimeControl2Rtcc(Clock::now().addSecs(-span));
-    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    const QDateTime end = LoggerClock::virginStart(log, &image.recStartRtcc, &startRefSeconds);
     loggerClock = log->startDateTime;
-    return log->startDateTime.addSecs(span);
+    return end;
 }
 
 quint16 Cv7LcdMu::RecoverMode()
 {
-    const qint64 limit = (qint64(rawData.size()) - dataOffset) / 2 - 2;
-    qint64 count = 0;
-    // A file without room for one word has nothing to recover.
-    if (limit > -2) {
-        for (qint64 i = 0;; ++i) {
-            if (wordAt(dataOffset, i) == 0xFFFF)
-                break;
-            ++count;
-            if (count >= limit)
-                break;
-        }
-    }
-    image.nbRec = static_cast<quint16>(count);
-    return static_cast<quint16>(count);
+    image.nbRec = RecordedWords::recoverCount(rawData, dataOffset);
+    return image.nbRec;
 }
 
 // ---------------------------------------------------------------------------
@@ -218,7 +173,6 @@ quint16 Cv7LcdMu::RecoverMode()
 namespace {
 constexpr int RecordingHeaderSize = 1024;
 constexpr int MaxAnnotations = 31;
-constexpr QDataStream::Version TrailerVersion = QDataStream::Qt_5_15;
 }  // namespace
 
 bool Cv7LcdMu::SaveLoggerFile(const QString& path)
@@ -263,9 +217,7 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path)
     file.write(bytes);
 
     QDataStream stream(&file);
-    stream.setVersion(TrailerVersion);
-    stream << downloadDateTime;
-    stream << (comment.isNull() ? QString("") : comment);
+    RecordingTrailer::write(stream, downloadDateTime, comment, false);
     const int count = qMin(annotationText.size(), qMin(annotationX.size(), annotationY.size()));
     stream << qint32(count);
     for (int i = 0; i < count; ++i)
@@ -311,16 +263,8 @@ bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
     annotationX.clear();
     annotationY.clear();
     QDataStream stream(data.mid(RecordingHeaderSize + 2 * int(image.nbRec)));
-    stream.setVersion(TrailerVersion);
-    QDateTime downloaded;
-    QString text;
+    RecordingTrailer::read(stream, &downloadDateTime, &comment);
     qint32 count = 0;
-    stream >> downloaded;
-    if (stream.status() == QDataStream::Ok)
-        downloadDateTime = downloaded;
-    stream >> text;
-    if (stream.status() == QDataStream::Ok)
-        comment = text;
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 0 || count > MaxAnnotations)
         count = 0;
@@ -382,37 +326,14 @@ void Cv7LcdMu::SetReassessment()
 // ---------------------------------------------------------------------------
 // Command file and live values
 
-namespace {
-constexpr char CommandFileName[] = "CMD.TXT";
-
-QString commandFileOf(const QString& path)
-{
-    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1) + QLatin1String(CommandFileName);
-}
-}  // namespace
-
 bool Cv7LcdMu::SaveCmd2Logger(const QString& path, const QString& command)
 {
-    QByteArray bytes = command.toLatin1();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    // Over the start of the file: what the logger wrote beyond the line stays.
-    QString error;
-    if (!UncachedFile::writeAtStart(commandFileOf(path), bytes, &error)) {
-        qWarning() << "command not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerCommands::write(path, command);
 }
 
 bool Cv7LcdMu::SyncRTC(loggerStruct* log)
 {
-    const QDateTime now = zoneNow();
-    const QString line = QString::asprintf(".%02X%02X%02X%02X%02X%02X%02X%02X\r\n", 0x31, now.time().hour(),
-                                           now.time().minute(), now.time().second(), now.date().dayOfWeek(),
-                                           now.date().day(), now.date().month(), now.date().year() - 2000);
-    return SaveCmd2Logger(log->strPath, line);
+    return SaveCmd2Logger(log->strPath, LoggerCommands::clockCommand(zoneNow()));
 }
 
 bool Cv7LcdMu::StopLogger(loggerStruct* log)
@@ -447,77 +368,29 @@ bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool on)
 
 bool Cv7LcdMu::ReadLoggerCMD(const QString& path)
 {
-    QByteArray bytes;
-    if (!UncachedFile::read(commandFileOf(path), &bytes)) {
-        // Nothing read: no text of an earlier read is left to pass for this one.
-        cmdText.clear();
-        return true;
-    }
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    cmdText = QString::fromLatin1(bytes);
-    // The degree sign is written as its UTF-8 bytes followed by "260"; read one
-    // character per byte.
-    const QString degree = QString::fromLatin1("\xC2\xB0" "260");
-    if (!cmdText.contains(degree) && !cmdText.contains(QLatin1Char('C')))
-        return true;
-    QString text = cmdText;
-    text.replace(degree + QLatin1Char('C'), QLatin1String("\t"));
-    text.replace(degree + QLatin1Char('F'), QLatin1String("\t"));
-    text.replace(QLatin1String("+-"), QLatin1String("-"));
-    text.replace(QLatin1Char('C'), QLatin1Char('\t'));
-    text.remove(QLatin1Char('%'));
-    const QStringList fields = text.trimmed().split(QLatin1Char('\t'));
-    liveTempText.clear();
-    if (!fields.isEmpty()) {
-        liveTemp = fields[0].toDouble();
-        liveTempText = FormatTempToString(liveTemp);
-    }
-    liveHumText.clear();
-    if (fields.size() >= 2) {
-        if (!fields[1].isEmpty()) {
-            liveHum = fields[1].toDouble();
-            liveHumText = FormatHumToString(liveHum);
-        }
-        QString clock = fields.last();
-        const int slash = clock.lastIndexOf(QLatin1Char('/'));
-        if (slash >= 0)
-            clock.insert(slash + 1, QLatin1String("20"));
-        loggerClock = QDateTime::fromString(clock, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-    }
+    LoggerCommands::Live live{cmdText, liveTemp, liveHum, liveTempText, liveHumText, loggerClock};
+    LoggerCommands::readLive(path, LoggerCommands::MultiSensorLcd, displayCelsius(), &live);
+    cmdText = live.cmdText;
+    liveTemp = live.temp;
+    liveHum = live.hum;
+    liveTempText = live.tempText;
+    liveHumText = live.humText;
+    loggerClock = live.clock;
     return true;
 }
 
 bool Cv7LcdMu::CheckLoggerRTC()
 {
     ReadLoggerCMD(loggerFilePath);
-    const QTimeZone zone(timeZoneId().toLatin1());
-    QDateTime now, logger;
-    if (zone.isValid()) {
-        now = Clock::nowUtc().toTimeZone(zone);
-        logger = loggerClock.timeZone() == zone ? loggerClock
-                                                : QDateTime(loggerClock.date(), loggerClock.time(), zone);
-    } else {
-        // Without a valid zone the clock was set in local time.
-        now = Clock::now();
-        logger = loggerClock;
-    }
-    if (!logger.isValid() || !now.isValid())
-        return false;
-    return qAbs(logger.secsTo(now)) < 3;
+    return LoggerCommands::clockInStep(loggerClock, timeZoneId());
 }
 
 QString Cv7LcdMu::FormatTempToString(double celsius) const
 {
-    const bool c = displayCelsius();
-    const double t = c ? celsius : celsius * 9.0 / 5.0 + 32.0;
-    QString text = QString::asprintf("+%3.2f", t);
-    text.replace(QLatin1String("+-"), QLatin1String("-"));
-    return text + (c ? QString::fromUtf8("°C") : QString::fromUtf8("°F"));
+    return LoggerCommands::formatTemp(celsius, displayCelsius());
 }
 
 QString Cv7LcdMu::FormatHumToString(double humidity) const
 {
-    return QString::asprintf("%3.2f%%", humidity);
+    return LoggerCommands::formatHum(humidity);
 }

@@ -1,0 +1,136 @@
+#include "alarmmachine.h"
+
+#include <climits>
+
+namespace {
+// One alarm level over a channel's values: how many samples it counted, and whether
+// it triggered. Within a run of samples beyond the threshold the consecutive and
+// cumulative counts only grow, so from the first sample that reaches a delay to the
+// end of the run every sample counts. A delay of 0 leaves its rule out; the counts
+// are held at 0xFFFF, so a longer delay is never reached.
+template <bool High>
+bool runAlarmLevel(const qint16* values, int n, int threshold, quint32 delayConsecutive, quint32 delayCumulative,
+                   quint16* counter)
+{
+    const auto beyond = [threshold](int v) { return High ? v > threshold : v < threshold; };
+    const bool consecutive = delayConsecutive != 0 && delayConsecutive <= 0xFFFFu;
+    const bool cumulative = delayCumulative != 0 && delayCumulative <= 0xFFFFu;
+    if (!consecutive && !cumulative)
+        return false;
+    qint64 beyondBefore = 0;  // samples beyond the threshold before the run
+    qint64 counted = 0;
+    bool triggered = false;
+    int i = 0;
+    while (i < n) {
+        while (i < n && !beyond(values[i]))
+            ++i;
+        const int start = i;
+        while (i < n && beyond(values[i]))
+            ++i;
+        const qint64 length = i - start;
+        // The run's k-th sample (from 0) has the consecutive count k + 1 and the
+        // cumulative count beyondBefore + k + 1.
+        qint64 first = length;
+        if (consecutive)
+            first = qMin<qint64>(first, qint64(delayConsecutive) - 1);
+        if (cumulative)
+            first = qMin<qint64>(first, qMax<qint64>(0, qint64(delayCumulative) - beyondBefore - 1));
+        if (first < length) {
+            counted += length - first;
+            triggered = true;
+        }
+        beyondBefore += length;
+    }
+    *counter = quint16(*counter + quint64(counted));
+    return triggered;
+}
+}  // namespace
+
+int AlarmMachine::hundredthsCelsius(double display, bool celsius)
+{
+    if (celsius)
+        return sampleHundredths(display);
+    const double c = (display - 32.0) * 5.0 / 9.0 * 100.0;
+    return toImageValue(std::isfinite(c) ? std::round(c) : c);
+}
+
+void AlarmMachine::reset(channelStruct& c, const Rules& rules)
+{
+    c.min = rules.resetMin;
+    c.avg = rules.resetAvg;
+    c.max = rules.resetMax;
+    for (auto& counter : c.counter)
+        counter = 0;
+    c.alarm &= ~0x0F00;
+}
+
+// The four-level alarm machine over one channel's values (hundredths). The levels
+// do not depend on each other, so each runs over the values on its own.
+void AlarmMachine::evaluate(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
+{
+    if (values.isEmpty())
+        return;
+    const qint16* v = values.constData();
+    const int n = values.size();
+    int max = c.max, min = c.min;
+    const int rangeLow = rangeTestOnMin ? c.rangeLow * 100 : INT_MIN;
+    qint32 sum = 0;
+    for (int i = 0; i < n; ++i) {
+        max = qMax(max, int(v[i]));
+        if (v[i] < min && v[i] > rangeLow)
+            min = v[i];
+        sum += v[i];
+    }
+    quint16 alarm = c.alarm;
+    const quint16 enabled = c.alarm & 0x000F;
+    for (int l = 0; l < 4; ++l) {
+        if (!(enabled & (1u << l)))
+            continue;
+        quint16 counter = c.counter[l];
+        const bool triggered =
+            l < 2 ? runAlarmLevel<true>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter)
+                  : runAlarmLevel<false>(v, n, c.threshold[l], c.delayConsecutive[l], c.delayCumulative[l], &counter);
+        if (triggered)
+            alarm |= quint16(0x0100u << l);
+        c.counter[l] = counter;
+    }
+    c.max = qint16(max);
+    c.min = qint16(min);
+    c.alarm = alarm;
+    c.last = values.last();
+    c.avg = static_cast<qint16>(sum / n);
+}
+
+void AlarmMachine::run(channelStruct& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules)
+{
+    reset(c, rules);
+    if (!shown || shown->isEmpty())
+        return;
+    QVector<qint16> values(shown->size());
+    qint16* out = values.data();
+    if (!shownInFahrenheit) {
+        for (double y : *shown)
+            *out++ = sampleHundredths(y);
+    } else {
+        for (double y : *shown)
+            *out++ = static_cast<qint16>(hundredthsCelsius(y, false));
+    }
+    evaluate(c, values, rules.rangeTestOnMin);
+}
+
+QList<double> zeroSeries(int n)
+{
+    // Whole blocks of zeros are copied in, with no list made on the way.
+    static const QList<double> zeros = QVector<double>(4096, 0.0).toList();
+    QList<double> list;
+    if (n <= 0)
+        return list;
+    list.reserve(n);
+    // Not empty, or the first block would replace the reserved room by a shared copy.
+    list.append(0.0);
+    while (list.size() + zeros.size() <= n)
+        list.append(zeros);
+    while (list.size() < n)
+        list.append(0.0);
+    return list;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The command file "CMD.TXT" of an LCD or multi-use logger volume: commands are
+// written over its start, and the logger answers with a live line of values and its
+// clock. Models differ only in how the line marks degrees.
+#include <QDateTime>
+#include <QString>
+
+class LoggerCommands
+{
+public:
+    // How a model's live line marks a temperature.
+    struct Markers
+    {
+        const char* degree;  // one character per byte
+        bool joinPlusMinus;  // "+-" in the line stands for "-"
+    };
+    // The degree sign as its UTF-8 bytes followed by "260".
+    static const Markers MultiSensorLcd;
+    // A backslash followed by "260".
+    static const Markers MultiUse;
+
+    // What a read of the live line leaves: the whole text, and the values and clock
+    // when the line holds a marker (else those keep their earlier values).
+    struct Live
+    {
+        QString cmdText;
+        double temp = 0, hum = 0;
+        QString tempText, humText;
+        QDateTime clock;
+    };
+
+    // "CMD.TXT" in the folder of a file on the volume.
+    static QString commandFile(const QString& dataFilePath);
+    // Writes the command's Latin-1 bytes over the start of the command file; what
+    // the logger wrote beyond them stays.
+    static bool write(const QString& dataFilePath, const QString& command);
+    // The clock command for a wall-clock time.
+    static QString clockCommand(const QDateTime& wallClock);
+    // Now in the zone's wall-clock time, or local time without a valid zone.
+    static QDateTime zoneNow(const QString& zoneId);
+    // Reads the live line into *live; an unreadable file leaves an empty text.
+    static void readLive(const QString& dataFilePath, const Markers& markers, bool displayCelsius, Live* live);
+    // The logger clock differs from now, in the zone, by less than 3 s.
+    static bool clockInStep(const QDateTime& loggerClock, const QString& zoneId);
+
+    static QString formatTemp(double celsius, bool displayCelsius);
+    static QString formatHum(double humidity);
+};
