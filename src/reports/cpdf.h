@@ -1,0 +1,129 @@
+#pragma once
+// The report writer: every PDF of the program is drawn by a method of this class on
+// top of libharu. One short-lived object per report or formatting job, with the
+// application object as parent. The sources are split by concern:
+//   cpdf.cpp          object, settings, document frame, footer, save, Producer rewrite
+//   cpdflogos.cpp     the vector and the raster logo
+//   cpdfboxes.cpp     titled boxes and their cell markup
+//   cpdfalarmbox.cpp  the alarm indicator rows
+//   cpdfformat.cpp    value formatters (no document needed)
+//   cpdftext.cpp      the text primitive of every box and title
+// Report creators add their own files beside these.
+#include <hpdf.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class CMainApp;
+struct settingStruct;
+
+class CPdf : public QObject
+{
+    Q_OBJECT
+public:
+    // parent: the application object. Without one (tools) the writer uses the
+    // factory unit and language: Celsius, English.
+    explicit CPdf(QObject* parent = nullptr);
+    ~CPdf() override;
+
+    // ---- state of the report being drawn ----
+    CMainApp* app = nullptr;
+    HPDF_Doc pdf = nullptr;           // set by a creator for one report
+    HPDF_Page page = nullptr;         // current page: every drawing function uses it
+    HPDF_Page pageFirst = nullptr;    // first page of a full report
+    HPDF_Page pageSecond = nullptr;   // humidity page of the two-page templates
+    HPDF_Font fontBold = nullptr;     // titles, bold cells, alarm texts
+    HPDF_Font font = nullptr;         // box lines, footer
+    HPDF_Font font3 = nullptr;        // statements only
+    HPDF_Font fontItalic = nullptr;   // accuracy sentence of the LCD template
+    int width = 0;                    // of the current page, whole points
+    int height = 0;
+    int titleSize = 10;               // box titles and alarm labels
+    int lineSize = 8;                 // box lines
+    int thirdSize = 0;                // statements only
+    QString unit;                     // "°C" or "°F", fixed at construction
+    QStringList markerList;           // graph marker texts of the last template
+
+    // Settings of the application object, or the writer's defaults without one.
+    const settingStruct& Settings() const;
+
+    // ---- document frame ----
+    // New document (sizes 10 and 8, libharu errors recorded); compressed: all streams.
+    bool NewDocument(bool compressed);
+    // A standard font in WinAnsiEncoding.
+    HPDF_Font LoadFont(const char* name);
+    // Adds a Letter landscape page, reads its size back and makes it current.
+    HPDF_Page NewPage();
+    // Page-number footer "(p.N)" on the current page; adds no page.
+    void AddPage();
+    // Writes the document through libharu's memory stream and QSaveFile, then frees
+    // it whatever happened. False, with no file written, after a libharu error or a
+    // failed write. rewriteProducer: the Producer rewrite applied to the bytes first.
+    bool SaveDocument(const QString& path, bool rewriteProducer = false);
+    void FreeDocument();
+    // First libharu error met by the current document (0 for none).
+    HPDF_STATUS haruError = 0;
+    HPDF_STATUS haruErrorDetail = 0;
+
+    // ---- Producer rewrite ----
+    // Rewrites a saved report in place of the file (QSaveFile); false when it cannot
+    // be read or written, the file then staying as it was.
+    bool ReformatPdfForEmbeddedJpg(const QString& path);
+    // The same on bytes, before the first zero byte only; lengths never change.
+    static void RewriteProducer(QByteArray* bytes);
+
+    // ---- logos ----
+    void DrawBrelvanaLogo(int x, int y, int w, int h, bool frame);
+    // The raster logo at its own pixel size; w, h and frame are not used.
+    void DrawLogo_kPod(int x, int y, int w, int h, bool frame);
+
+    // ---- boxes ----
+    void DrawGroupBox(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,
+                      int c4, int deviceType);
+    void DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList lines, int* widths, int count,
+                              int deviceType);
+    // A colour setting component 0..255 as a PDF component with two decimals, rounded down.
+    static double SettingColor(int component);
+
+    // ---- alarm indicator rows ----
+    void DrawAlarmBox(int x, int y, int w, int h, bool eh, bool hi, bool lo, bool el);
+    void DrawAlarmBoxFull(int x, int y, int w, int h, bool eh, bool hi, bool lo, bool el);
+
+    // ---- value formatters ----
+    double C2F(double celsius) const;
+    QString FormatTempToString(short hundredths) const;
+    QString FormatDoubleTempToString(double celsius) const;
+    QString FormatHumToString(short hundredths) const;
+    QString FormatDateTimeToString(QDateTime duration) const;
+    QString FormatDateTimeToStringFull(QDateTime duration) const;
+    QString FormatDelay(int seconds, int multiplier) const;
+
+    // ---- text ----
+    // Shows the text at the current position of an open text object of the page.
+    void PageShowText(HPDF_Page page, QString text);
+
+private:
+    static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
+    bool Chinese() const;
+    // Shared by both boxes: the box-logger legend of a "Description:" title.
+    struct LegendLine {
+        double r, g, b, width;
+    };
+    static LegendLine SettingLegendLine(const QColor& color, int width);
+    void DrawBoxLegend(int x, int y, const LegendLine& first, const LegendLine& second);
+    // Grey title band (when there is a title) and frame of a box.
+    void DrawBoxFrame(int x, int y, int w, int h, const QString& title, int band);
+    void DrawBoxRule(int x, int top, int bottom);
+    // One text object at (x, y): through PageShowText, or as Latin-1 bytes.
+    void DrawBoxText(double x, double y, const QString& text, bool latin1);
+    // Font and fill of a cell; a cell starting with "[B]" makes the rest of the line bold.
+    void SetCellFont(QString* text, bool* bold);
+    // Reads "[RGBr,g,b]" at the start of text into the fill; black when unreadable.
+    // Returns the text after the first "]".
+    QString ApplyColorPrefix(const QString& text);
+    void DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate);
+};

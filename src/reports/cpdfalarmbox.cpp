@@ -1,0 +1,94 @@
+#include "cpdf.h"
+
+#include <cmath>
+
+namespace {
+
+// EL, L, N, H, EH: ring colour and the near-white fill that marks the indicator's
+// inner disc in a logger template (the firmware finds and rewrites it).
+const struct {
+    const char* label;
+    float ring[3];
+    float marker[3];
+} kIndicators[5] = {
+    {QT_TRANSLATE_NOOP("CPdf", "EL"), {0, 0, 0.9f}, {0.99f, 0.99f, 0.995f}},
+    {QT_TRANSLATE_NOOP("CPdf", "L"), {0, 0, 0.9f}, {0.99f, 0.99f, 0.994f}},
+    {QT_TRANSLATE_NOOP("CPdf", "N"), {0, 0.5f, 0}, {0.99f, 0.99f, 0.993f}},
+    {QT_TRANSLATE_NOOP("CPdf", "H"), {0.9f, 0, 0}, {0.99f, 0.99f, 0.992f}},
+    {QT_TRANSLATE_NOOP("CPdf", "EH"), {0.9f, 0, 0}, {0.99f, 0.99f, 0.991f}},
+};
+const float kStatusMarker[3] = {0.99f, 0.99f, 0.996f};
+
+}  // namespace
+
+void CPdf::DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate)
+{
+    const int ts = titleSize;
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    const int r = w / 14;
+    for (int i = 0; i < 5; ++i) {
+        const auto& ind = kIndicators[i];
+        const int cx = x + w * (i + 1) / 6;
+        HPDF_Page_SetRGBFill(page, ind.ring[0], ind.ring[1], ind.ring[2]);
+        HPDF_Page_Circle(page, cx, y - r, r);
+        HPDF_Page_Fill(page);
+        const float* inner = lit[i] ? ind.ring : ind.marker;
+        HPDF_Page_SetRGBFill(page, inner[0], inner[1], inner[2]);
+        HPDF_Page_Circle(page, cx, y - r, r - 2);
+        HPDF_Page_Fill(page);
+
+        const QString label = tr(ind.label);
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        double start = cx - HPDF_Page_TextWidth(page, label.toLatin1().constData()) / 2;
+        if (Chinese())
+            start += 5;
+        if (forTemplate)
+            start = std::trunc(start);
+        HPDF_Page_BeginText(page);
+        HPDF_Page_MoveTextPos(page, HPDF_REAL(start), y - ts - 2 * r);
+        PageShowText(page, label);
+        HPDF_Page_EndText(page);
+    }
+}
+
+void CPdf::DrawAlarmBox(int x, int y, int w, int h, bool, bool, bool, bool)
+{
+    // The template cannot know the alarms: every indicator is unlit, in its marker fill.
+    const bool lit[5] = {false, false, false, false, false};
+    DrawAlarmRow(x, y, w, lit, true);
+
+    const bool chinese = Chinese();
+    HPDF_Page_SetRGBFill(page, kStatusMarker[0], kStatusMarker[1], kStatusMarker[2]);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);
+    const char* placeholder = "ALR05";
+    double start = x + w / 2 - HPDF_Page_TextWidth(page, placeholder) / 2;
+    if (chinese)
+        start += 13;
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(std::trunc(start)), y - h + (chinese ? 3 : 4));
+    PageShowText(page, QLatin1String(placeholder));
+    HPDF_Page_EndText(page);
+}
+
+void CPdf::DrawAlarmBoxFull(int x, int y, int w, int h, bool eh, bool hi, bool lo, bool el)
+{
+    const bool any = eh || hi || lo || el;
+    const bool lit[5] = {el, lo, !any, hi, eh};
+    DrawAlarmRow(x, y, w, lit, false);
+
+    const bool chinese = Chinese();
+    const QString word = any ? tr("ALARM") : tr("OK");
+    if (any)
+        HPDF_Page_SetRGBFill(page, 0.9f, 0, 0);
+    else
+        HPDF_Page_SetRGBFill(page, 0, 0.5f, 0);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);
+    double start = x + w / 2 - HPDF_Page_TextWidth(page, word.toLatin1().constData()) / 2;
+    if (chinese && any)
+        start += 13;
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(start), y - h + (chinese ? 0 : 4));
+    PageShowText(page, word);
+    HPDF_Page_EndText(page);
+}

@@ -1,0 +1,195 @@
+#include "cpdf.h"
+
+#include "settingstruct.h"
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String kRed("[R]");
+const QLatin1String kBold("[B]");
+const QLatin1String kColor("[RGB");
+
+}  // namespace
+
+double CPdf::SettingColor(int component) { return (component * 100 / 255) / 100.0; }
+
+void CPdf::DrawBoxLegend(int x, int y, const LegendLine& first, const LegendLine& second)
+{
+    HPDF_Page_SetFontAndSize(page, fontBold, titleSize);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, x + 450, y + 1 - titleSize);
+    HPDF_Page_ShowText(page, "Internal:");
+    HPDF_Page_EndText(page);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, x + 600, y + 1 - titleSize);
+    HPDF_Page_ShowText(page, "External:");
+    HPDF_Page_EndText(page);
+    const int ly = y - (titleSize + 1) / 2;
+    const struct {
+        int from;
+        const LegendLine& line;
+    } legend[] = {{x + 510, first}, {x + 660, second}};
+    for (const auto& l : legend) {
+        HPDF_Page_SetRGBStroke(page, HPDF_REAL(l.line.r), HPDF_REAL(l.line.g), HPDF_REAL(l.line.b));
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(l.line.width));
+        HPDF_Page_MoveTo(page, l.from, ly);
+        HPDF_Page_LineTo(page, l.from + 40, ly);
+        HPDF_Page_Stroke(page);
+        HPDF_Page_SetDash(page, nullptr, 0, 0);
+    }
+}
+
+CPdf::LegendLine CPdf::SettingLegendLine(const QColor& color, int width)
+{
+    return {SettingColor(color.red()), SettingColor(color.green()), SettingColor(color.blue()), double(width)};
+}
+
+QString CPdf::ApplyColorPrefix(const QString& text)
+{
+    const int close = text.indexOf(QLatin1Char(']'));
+    const QStringList parts = text.mid(kColor.size(), close - kColor.size()).split(QLatin1Char(','));
+    double rgb[3] = {0, 0, 0};
+    bool readable = parts.size() == 3;
+    for (int i = 0; readable && i < 3; ++i)
+        rgb[i] = parts.at(i).trimmed().toDouble(&readable);
+    // A colour that cannot be read is black, never a half-read mixture.
+    if (!readable)
+        rgb[0] = rgb[1] = rgb[2] = 0;
+    HPDF_Page_SetRGBFill(page, HPDF_REAL(rgb[0]), HPDF_REAL(rgb[1]), HPDF_REAL(rgb[2]));
+    return text.mid(close + 1);
+}
+
+void CPdf::DrawBoxFrame(int x, int y, int w, int h, const QString& title, int band)
+{
+    if (!title.isEmpty()) {
+        HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+        HPDF_Page_Rectangle(page, x, y, w, -band);
+        HPDF_Page_Fill(page);
+    }
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    HPDF_Page_Rectangle(page, x, y, w, -h);
+    HPDF_Page_Stroke(page);
+}
+
+void CPdf::DrawBoxRule(int x, int top, int bottom)
+{
+    HPDF_Page_MoveTo(page, x, top);
+    HPDF_Page_LineTo(page, x, bottom);
+    HPDF_Page_Stroke(page);
+}
+
+void CPdf::DrawBoxText(double x, double y, const QString& text, bool latin1)
+{
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(x), HPDF_REAL(y));
+    if (latin1)
+        HPDF_Page_ShowText(page, text.toLatin1().constData());
+    else
+        PageShowText(page, text);
+    HPDF_Page_EndText(page);
+}
+
+void CPdf::SetCellFont(QString* text, bool* bold)
+{
+    if (text->startsWith(kBold))
+        *bold = true;
+    if (*bold) {
+        text->remove(kBold);
+        HPDF_Page_SetFontAndSize(page, fontBold, lineSize);
+    } else {
+        HPDF_Page_SetFontAndSize(page, font, lineSize);
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    }
+}
+
+void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,
+                        int c4, int deviceType)
+{
+    const int ts = titleSize;
+    const int ls = lineSize;
+    DrawBoxFrame(x, y, w, h, title, ts + 1);
+    const int offsets[4] = {c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
+    for (int offset : offsets)
+        if (offset != 0)
+            DrawBoxRule(x + offset, y - ts - 1, y - h);
+
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    DrawBoxText(x + 4, y + 1 - ts, title, false);
+
+    if (deviceType == 33 && title.startsWith(QLatin1String("Description:"))) {
+        const settingStruct& s = Settings();
+        DrawBoxLegend(x, y, SettingLegendLine(s.curveLogPdfColor, s.curveLogPdfWidth),
+                      SettingLegendLine(s.curveLog2PdfColor, s.curveLog2PdfWidth));
+    }
+
+    for (int i = 0; i < lines.size(); ++i) {
+        const int baseline = y + 2 - 2 * ts - ls * i;
+        const QStringList cells = lines.at(i).split(QLatin1Char('|'));
+        bool bold = false;
+        for (int k = 0; k < cells.size(); ++k) {
+            QString text = cells.at(k).trimmed();
+            const bool red = text.startsWith(kRed);
+            text.remove(kRed);
+            SetCellFont(&text, &bold);
+            if (text.startsWith(kColor) && text.contains(QLatin1Char(']')))
+                text = ApplyColorPrefix(text);
+            if (red)
+                HPDF_Page_SetRGBFill(page, 1, 0, 0);
+            DrawBoxText(x + 4 + (k == 0 ? 0 : offsets[std::min(k, 4) - 1]), baseline, text, false);
+            if (red)
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        }
+    }
+}
+
+void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList lines, int* widths, int count,
+                                int deviceType)
+{
+    const int ts = titleSize;
+    const int ls = lineSize;
+    // Column edges: edge[k] is the right edge of column k. Rules and cell starts run
+    // over the first eleven widths only, and never past the widths given.
+    const int n = std::max(count, 0);
+    QVector<int> edge(n);
+    int total = 0;
+    for (int k = 0; k < n; ++k) {
+        total += widths[k];
+        edge[k] = k < 11 ? total : edge[10];
+    }
+    auto cellStart = [&](int k) {
+        const int column = std::min({k, n - 1, 10});
+        return x + 4 + (column <= 0 ? 0 : edge[column - 1]);
+    };
+
+    DrawBoxFrame(x, y, total, h, title, 9);
+    for (int k = 0; k < n; ++k)
+        if (edge[k] != 0)
+            DrawBoxRule(x + edge[k], y - ts - 1, y - h);
+
+    HPDF_Page_SetFontAndSize(page, fontBold, 8);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    DrawBoxText(x + 4, y - 7, title, false);
+
+    if (deviceType == 33 && title.startsWith(QLatin1String("Description:")))
+        DrawBoxLegend(x, y, {0.51, 0.01, 0.51, 2.9}, {0.01, 0.61, 0.01, 2.9});
+
+    for (int i = 0; i < lines.size(); ++i) {
+        const int baseline = y + 2 - 2 * ts - ls * i;
+        const QStringList cells = lines.at(i).split(QLatin1Char('|'));
+        bool bold = false;
+        for (int k = 0; k < cells.size(); ++k) {
+            QString text = cells.at(k).trimmed();
+            SetCellFont(&text, &bold);
+            if (text.startsWith(kColor) && text.contains(QLatin1Char(']'))) {
+                text = ApplyColorPrefix(text);
+                for (int blanks = 0; blanks < 3 && text.startsWith(QLatin1Char(' ')); ++blanks)
+                    text.remove(0, 1);
+                bold = false;
+            }
+            DrawBoxText(cellStart(k), baseline, text, true);
+        }
+    }
+}

@@ -1,0 +1,72 @@
+#include "cpdf.h"
+
+#include "cmainapp.h"
+
+#include <QLocale>
+
+namespace {
+
+// Signed number forms are written with a literal "+" before the conversion; a
+// negative value then reads "+-", which becomes "-".
+QString signedText(const char* format, double value)
+{
+    return QString::asprintf(format, value).replace(QLatin1String("+-"), QLatin1String("-"));
+}
+
+// Date-time formats in the C locale: durations are digits whatever the user's locale.
+QString durationText(const QDateTime& duration, const char* format)
+{
+    return QLocale::c().toString(duration, QLatin1String(format));
+}
+
+}  // namespace
+
+double CPdf::C2F(double celsius) const
+{
+    // Without an application object the writer's unit is Celsius.
+    return app ? app->C2F(celsius) : celsius;
+}
+
+QString CPdf::FormatTempToString(short hundredths) const
+{
+    return signedText("+%3.2f", C2F(hundredths / 100.0));
+}
+
+QString CPdf::FormatDoubleTempToString(double celsius) const
+{
+    return signedText("+%7.4f", C2F(celsius)).remove(QLatin1Char(' '));
+}
+
+QString CPdf::FormatHumToString(short hundredths) const { return signedText("+%3.2f", hundredths / 100.0); }
+
+QString CPdf::FormatDateTimeToString(QDateTime duration) const
+{
+    if (duration.date().year() == 2000) {
+        const QTime t = duration.time();
+        return durationText(duration, t.hour() != 0 || t.minute() != 0 ? "hh:mm:ss" : "s' sec'");
+    }
+    return durationText(duration, "yy'd' hh:mm:ss");
+}
+
+QString CPdf::FormatDateTimeToStringFull(QDateTime duration) const
+{
+    const int year = duration.date().year();
+    if (year == 2000)
+        return durationText(duration, "'    'hh:mm:ss");
+    if (year <= 2099)
+        return durationText(duration, "yy'd' hh:mm:ss");
+    return durationText(duration, "yyyy'd' hh:mm:ss").mid(1);
+}
+
+QString CPdf::FormatDelay(int seconds, int multiplier) const
+{
+    // 64-bit product: long delays times large intervals do not wrap.
+    const qint64 s = qint64(seconds) * multiplier;
+    const qint64 days = s / 86400;
+    const qint64 hours = s % 86400 / 3600;
+    const qint64 minutes = s % 86400 % 3600 / 60;
+    const qint64 secs = s % 86400 % 3600 % 60;
+    if (s >= 86400 || s <= -86400)
+        return QString::asprintf("%02lldd %02lld:%02lld:%02lld", days, hours, minutes, secs);
+    return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, secs);
+}

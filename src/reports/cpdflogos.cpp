@@ -1,0 +1,112 @@
+#include "cpdf.h"
+
+#include <QDebug>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+const char* const kWebSite = "https://www.brelvana.com/";
+const char* const kRasterLogo = ":/Pictures/BrelvanaLogoSquare_2024.jpg";
+const float kBackground[3] = {0.0667f, 0.1451f, 0.2353f};
+
+// A link over the rectangle, without a visible border.
+void addLink(HPDF_Page page, float left, float bottom, float right, float top)
+{
+    const HPDF_Rect rect = {left, bottom, right, top};
+    HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(page, rect, kWebSite);
+    HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
+}
+
+// Baseline of a logo text line; below the page it moves up to fallback.
+float logoBaseline(float wanted, float fallback)
+{
+    if (wanted >= 0)
+        return wanted;
+    qDebug("Warning: Adjusted text_y to %f to avoid negative position\n", double(fallback));
+    return fallback;
+}
+
+void showStretched(HPDF_Page page, HPDF_Font logoFont, int x, int w, float size, float baseline, const char* text)
+{
+    HPDF_Page_SetFontAndSize(page, logoFont, size);
+    const HPDF_TextWidth tw = HPDF_Font_TextWidth(logoFont, reinterpret_cast<const HPDF_BYTE*>(text),
+                                                  HPDF_UINT(qstrlen(text)));
+    HPDF_Page_SetTextMatrix(page, 1.5f, 0, 0, 1, x + (w - tw.width * size * 1.5f / 1000) / 2, baseline);
+    HPDF_Page_ShowText(page, text);
+}
+
+}  // namespace
+
+void CPdf::DrawBrelvanaLogo(int x, int y, int w, int h, bool frame)
+{
+    if (frame) {
+        HPDF_Page_SetLineWidth(page, 0.1f);
+        HPDF_Page_Rectangle(page, x, y, w, -h);
+        HPDF_Page_Stroke(page);
+    }
+    addLink(page, x, y - h, x + w, y);
+
+    HPDF_Page_SetRGBFill(page, kBackground[0], kBackground[1], kBackground[2]);
+    HPDF_Page_Rectangle(page, x, y, w, -h);
+    HPDF_Page_Fill(page);
+
+    // The outline of a near-square with a notch at its top and bottom.
+    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    HPDF_Page_SetLineJoin(page, HPDF_ROUND_JOIN);
+    HPDF_Page_SetLineWidth(page, w / 24);
+    HPDF_Page_SetRGBStroke(page, 1, 1, 1);
+    HPDF_Page_SetRGBFill(page, 1, 1, 1);
+    const int s = h / 6;
+    const int lx = x + (w - s) / 2;
+    const int ty = y + h / 10 - (h - s) / 2;
+    const float side = float(s / 1.1);
+    HPDF_Page_Rectangle(page, lx, ty, s, -side);
+    HPDF_Page_Stroke(page);
+
+    HPDF_Page_SetLineWidth(page, 0);
+    HPDF_Page_SetRGBFill(page, kBackground[0], kBackground[1], kBackground[2]);
+    const int cx = lx + h / 12;
+    const int d = w / 120;
+    HPDF_Page_MoveTo(page, cx, ty - d);
+    HPDF_Page_LineTo(page, cx + 5, ty + 5);
+    HPDF_Page_LineTo(page, cx - 5, ty + 5);
+    HPDF_Page_ClosePath(page);
+    HPDF_Page_MoveTo(page, cx, ty + d - side);
+    HPDF_Page_LineTo(page, cx + 5, ty - 5 - side);
+    HPDF_Page_LineTo(page, cx - 5, ty - 5 - side);
+    HPDF_Page_ClosePath(page);
+    HPDF_Page_Fill(page);
+
+    HPDF_Page_SetRGBFill(page, 1, 1, 1);
+    HPDF_Page_BeginText(page);
+    HPDF_Font logoFont = HPDF_GetFont(pdf, "Helvetica-Bold", nullptr);
+    if (!logoFont) {
+        std::printf("Error: Could not load Helvetica-Bold font\n");
+        HPDF_Page_EndText(page);
+        return;
+    }
+    showStretched(page, logoFont, x, w, 12, logoBaseline(ty - s - 18, y - 12), "BRELVANA");
+    HPDF_Page_EndText(page);
+
+    HPDF_Page_SetRGBFill(page, 1, 1, 1);
+    HPDF_Page_BeginText(page);
+    showStretched(page, logoFont, x, w, 5, logoBaseline(ty - s - 27.5f, y - 5), "GROUP");
+    HPDF_Page_EndText(page);
+}
+
+void CPdf::DrawLogo_kPod(int x, int y, int, int, bool)
+{
+    // Straight from the resource bytes: no copy in a shared temporary folder.
+    QFile resource(QString::fromLatin1(kRasterLogo));
+    const QByteArray jpeg = resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
+    HPDF_Image image = nullptr;
+    if (!jpeg.isEmpty())
+        image = HPDF_LoadJpegImageFromMem(pdf, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()),
+                                          HPDF_UINT(jpeg.size()));
+    const int iw = image ? int(HPDF_Image_GetWidth(image)) : 0;
+    const int ih = image ? int(HPDF_Image_GetHeight(image)) : 0;
+    if (image)
+        HPDF_Page_DrawImage(page, image, x, y - ih, iw, ih);
+    addLink(page, x, y - ih, x + iw, y);
+}
