@@ -9,6 +9,7 @@ struct Row {
     QString path;
     QByteArray content;
     QList<pdfreadback::TextRun> runs;
+    int check = -1;  // qpdf --check
 };
 
 // One alarm row at (100, 500), w 125, h 60, on a fresh page, read back.
@@ -27,6 +28,7 @@ Row drawRow(CMainApp* app, bool full, const bool flags[4])
         return r;
     r.content = pdfreadback::pageContents(r.path).value(0);
     r.runs = pdfreadback::textRuns(r.path);
+    r.check = pdfreadback::qpdfCheck(r.path);
     return r;
 }
 
@@ -62,7 +64,7 @@ private slots:
     {
         const bool none[4] = {false, false, false, false};
         const Row r = drawRow(app, false, none);
-        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.check, 0);
         for (int cx : {120, 141, 162, 183, 204}) {
             QVERIFY2(r.content.contains(QString("%1 492 m\n").arg(cx - 8).toLatin1()), qPrintable(QString::number(cx)));
             QVERIFY(r.content.contains(QString("%1 492 m\n").arg(cx - 6).toLatin1()));
@@ -84,6 +86,7 @@ private slots:
         const bool none[4] = {false, false, false, false};
         const bool all[4] = {true, true, true, true};
         const Row r = drawRow(app, false, none);
+        QCOMPARE(r.check, 0);
         for (const QString& m : {kMarkEH, kMarkH, kMarkN, kMarkL, kMarkEL, kMarkStatus})
             QCOMPARE(r.content.count((m + " rg").toLatin1()), 1);
         QVERIFY(QString::fromLatin1(r.content)
@@ -118,7 +121,7 @@ private slots:
         QFETCH(QString, word);
         const bool f[4] = {flags[0], flags[1], flags[2], flags[3]};
         const Row r = drawRow(app, true, f);
-        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.check, 0);
         QCOMPARE(::fills(r.content), fills);
         const auto status = pdfreadback::runsOf(r.runs, word.toLatin1());
         QCOMPARE(status.size(), 1);
@@ -155,6 +158,7 @@ private slots:
         app->setting.language = 0;
         const bool f[4] = {flags[0], flags[1], flags[2], flags[3]};
         const Row r = drawRow(app, full, f);
+        QCOMPARE(r.check, 0);
         const auto status = pdfreadback::runsOf(r.runs, word);
         QCOMPARE(status.size(), 1);
         QCOMPARE(status[0].size, 28.0);

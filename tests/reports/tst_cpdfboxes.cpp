@@ -25,6 +25,7 @@ struct Drawn {
     QString path;
     QList<TextRun> runs;
     QByteArray content;
+    int check = -1;  // qpdf --check
 };
 
 // Draws one box on a fresh page and reads the saved file back.
@@ -39,6 +40,7 @@ Drawn drawBox(CPdf& pdf, const QString& name, const std::function<void()>& draw)
         return d;
     d.runs = pdfreadback::textRuns(d.path);
     d.content = pdfreadback::pageContents(d.path).value(0);
+    d.check = pdfreadback::qpdfCheck(d.path);
     return d;
 }
 
@@ -69,7 +71,7 @@ private slots:
         const Drawn d = drawBox(pdf, "layout", [&] {
             pdf.DrawGroupBox(20, 500, 400, 100, "Title", {"a\t|\tb", "", "[B]c\t\t|\td"}, 100, 0, 0, 0, 17);
         });
-        QCOMPARE(pdfreadback::qpdfCheck(d.path), 0);
+        QCOMPARE(d.check, 0);
         QStringList placed;
         for (const TextRun& r : d.runs)
             if (!r.text.isEmpty())
@@ -89,10 +91,12 @@ private slots:
     {
         CPdf pdf(app);
         Drawn d = drawBox(pdf, "notitle", [&] { pdf.DrawGroupBox(20, 500, 400, 100, "", {"a|b"}, 100, 0, 0, 0, 17); });
+        QCOMPARE(d.check, 0);
         QVERIFY(!d.content.contains("0.9 0.9 0.9 rg"));
         QVERIFY(d.content.contains("120 489 m\n120 400 l"));
 
         d = drawBox(pdf, "zero", [&] { pdf.DrawGroupBox(20, 500, 400, 100, "T", {"a|b|c|d|e|f"}, 0, 0, 0, 0, 17); });
+        QCOMPARE(d.check, 0);
         QVERIFY(!d.content.contains(" m\n"));
         for (const TextRun& r : d.runs)
             if (r.y < 490)
@@ -140,7 +144,7 @@ private slots:
             else
                 pdf.DrawGroupBox(20, 500, 400, 100, "T", {line}, 100, 100, 0, 0, 17);
         });
-        QCOMPARE(pdfreadback::qpdfCheck(d.path), 0);
+        QCOMPARE(d.check, 0);
         QCOMPARE(cellRuns(d.runs, 490), cells);
     }
 
@@ -151,7 +155,7 @@ private slots:
         const Drawn d = drawBox(pdf, "multi", [&] {
             pdf.DrawGroupBoxMultiCol(20, 500, 100, "Columns", {"a|b|c|d"}, widths, 3, 17);
         });
-        QCOMPARE(pdfreadback::qpdfCheck(d.path), 0);
+        QCOMPARE(d.check, 0);
         QVERIFY(d.content.contains("20 500 150 -9 re\nf"));
         QVERIFY(d.content.contains("20 500 150 -100 re\nS"));
         for (int edge : {60, 110, 170})
@@ -179,6 +183,7 @@ private slots:
         const Drawn d = drawBox(pdf, "caps", [&] {
             pdf.DrawGroupBoxMultiCol(20, 500, 100, "T", {cells.join('|')}, widths, 13, 17);
         });
+        QCOMPARE(d.check, 0);
         QCOMPARE(d.content.count("130 489 m"), 3);  // columns 11, 12 and 13
         QVERIFY(!d.content.contains("140 489 m"));
         QCOMPARE(pdfreadback::runsOf(d.runs, "c9").value(0).x, 114.0);
@@ -215,7 +220,7 @@ private slots:
             else
                 pdf.DrawGroupBox(20, 500, 760, 100, title, {}, 0, 0, 0, 0, deviceType);
         });
-        QCOMPARE(pdfreadback::qpdfCheck(d.path), 0);
+        QCOMPARE(d.check, 0);
         const auto internal = pdfreadback::runsOf(d.runs, "Internal:");
         const auto external = pdfreadback::runsOf(d.runs, "External:");
         QCOMPARE(internal.size(), strokes.isEmpty() ? 0 : 1);
