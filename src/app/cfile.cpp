@@ -359,13 +359,15 @@ QString CFile::LogFilePath() const
            ".txt";
 }
 
-void CFile::AddStringInFile(const QString& path, const QString& text)
+bool CFile::AddStringInFile(const QString& path, const QString& text)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
+        return false;
     QTextStream out(&file);
     out << text;
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
 }
 
 bool CFile::AddStrToLog(const QString& text)

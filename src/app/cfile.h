@@ -33,7 +33,8 @@ public:
     bool LoadSettingToGroup(QSettings& settings, settingStruct* setting);
     static QString SharedSettingsPath(const settingStruct* setting);
 
-    void AddStringInFile(const QString& path, const QString& text);
+    // Appends the text, creating the file; false when it could not be written.
+    bool AddStringInFile(const QString& path, const QString& text);
     bool AddStrToLog(const QString& text);
     bool AddStrToLogNoDate(const QString& text);
     QString LogFilePath() const;

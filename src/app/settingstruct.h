@@ -52,6 +52,37 @@ enum AutomationBits : uint16_t {
     AutoReload = 0x8000,
 };
 
+// Bits of settingStruct::prodStatus: the production options.
+enum ProdStatusBits : uint32_t {
+    ProdEnable = 0x1,
+    ProdStopLogger = 0x2,
+    ProdSaveVtd = 0x4,
+    ProdSaveTxt = 0x8,
+    ProdSaveCsv = 0x10,
+    ProdSavePdf = 0x20,
+    ProdSaveLoggerPdf = 0x40,
+    ProdSaveJpg = 0x80,
+    ProdConfigure = 0x100,
+    ProdUpgradeFirmware = 0x200,
+    ProdSerialNumber = 0x400,
+    ProdReadSensor = 0x800,
+    ProdTurnOff = 0x1000,
+    ProdCheckVersion = 0x2000,
+    ProdBarcode = 0x4000,
+    ProdCleanCalibration = 0x8000,
+    ProdStatementOfAccuracy = 0x10000,
+    ProdDoubleCheck = 0x20000,
+    ProdGetCalibration = 0x40000,
+    ProdCreateStatement = 0x80000,
+    ProdCheckTime = 0x100000,
+    ProdCheckHistory = 0x200000,
+    ProdIncDescription = 0x400000,
+    ProdCheckNbRecMin = 0x800000,
+    ProdCheckNbReset = 0x1000000,
+    ProdCheckBattMin = 0x2000000,
+    ProdCalPos = 0x4000000,
+};
+
 // Bits of settingStruct::subFolder.
 enum SubFolderBits : uint8_t {
     SubFolderDate = 0x01,

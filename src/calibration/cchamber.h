@@ -10,6 +10,11 @@ class CChamber : public QObject
 public:
     explicit CChamber(QObject* parent = nullptr);
 
+    // Size of the mapping grid and levels found in the table file.
+    int columns = 10;
+    int rows = 24;
+    int levelCount = 0;
+
 protected:
     CMainApp* mainApp;
 };

@@ -39,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_labelStatusCurrentH->setTextFormat(Qt::PlainText);
 
     mainApp = new CMainApp(this);
+    FillProductionDeviceTypes();
     // Replies of the vendor server are reported in the status bar.
     connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
     connect(mainApp, &CMainApp::CalibrationTableChanged, this, &MainWindow::UpdateCalTable);
@@ -282,6 +283,7 @@ void MainWindow::UpdateControls()
     ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
     ui->m_actionSave_As->setEnabled(rec != nullptr);
     EnableAlarmLevels();
+    UpdateProductionControls();
 
     UpdateStatus();
     m_updating = false;

@@ -65,6 +65,16 @@ public:
     void UpdateStatus();
     void EnableAlarmLevels();
 
+    // ---- production tab ----
+    // Shows the production settings with the tab's enabling rules (part of UpdateControls).
+    void UpdateProductionControls();
+    // Next calibration position: the next row, at the end of a column the next column.
+    void IncreaseProdCalPos();
+    void GetProdCalPos(int* row, int* column, int* level);
+    void UpdateSerialNumberControl(const QString& serial);
+    // The logger's firmware version equals the expected one, as texts.
+    bool CompareVersions();
+
 public slots:
     // 10 ms: the one-shot requests, in their fixed order.
     void Timer();
@@ -76,7 +86,65 @@ private slots:
     // Steps the dock layout: dock shown, dock and status box shown, dock hidden.
     void on_m_actionDeviceList_toggled(bool checked);
 
+    // Production options: each box sets its bit of prodStatus.
+    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
+    void on_m_checkBoxProdStopLogger_clicked(bool checked);
+    void on_m_checkBoxProdSaveVtd_clicked(bool checked);
+    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
+    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
+    void on_m_checkBoxProdSavePdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
+    void on_m_checkBoxProdConfigure_clicked(bool checked);
+    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
+    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
+    void on_m_checkBoxProdReadSensor_clicked(bool checked);
+    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
+    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
+    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
+    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
+    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
+    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
+    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdCheckTime_clicked(bool checked);
+    void on_m_checkBoxProdCheckHistory_clicked(bool checked);
+    void on_m_checkBoxProdIncDescriptionNumber_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbRecMin_clicked(bool checked);
+    void on_m_checkBoxProdCheckNbReset_clicked(bool checked);
+    void on_m_checkBoxProdCheckBattMin_clicked(bool checked);
+    void on_m_checkBoxProdCalPos_clicked(bool checked);
+    // Production settings.
+    void on_m_lineEditProdPath_editingFinished();
+    void on_m_pushButtonProdPath_clicked();
+    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
+    void on_m_lineEditProdSerial_editingFinished();
+    void on_m_pushButtonProdGenerateSerial_clicked();
+    void on_m_lineEditProdBarcodeSerial_editingFinished();
+    void on_m_lineEditProdBarcodeSerial_textChanged(const QString& text);
+    void on_m_lineEditProdVersion_editingFinished();
+    void on_m_lineEditProdNbRecMin_editingFinished();
+    void on_m_lineEditProdBatt_editingFinished();
+    void on_m_lineEditNbResetMax_editingFinished();
+    void on_m_lineEditProdTempMin_editingFinished();
+    void on_m_lineEditProdTempMax_editingFinished();
+    void on_m_lineEditProdHumMin_editingFinished();
+    void on_m_lineEditProdHumMax_editingFinished();
+    void on_m_lineEditProdTemplate_editingFinished();
+    void on_m_lineEditProdFirmwareFile_editingFinished();
+    void on_m_lineEditProdDescriptionNumber_editingFinished();
+    void on_m_pushButtonProdGetVersion_clicked();
+    void on_m_pushButtonProdGetBatt_clicked();
+    void on_m_pushButtonProdGetNbRec_clicked();
+    void on_m_pushButtonProdGetDescriptionName_clicked();
+    void on_m_pushButtonProdTemplatePath_clicked();
+    void on_m_pushButtonFirmwareFilePath_clicked();
+
 private:
     void ApplyFactoryDefaultsIfNeeded();
+    void FillProductionDeviceTypes();
+    void ProdOptionClicked(quint32 bit, bool checked);
+    // A production text setting from its field: stored at once.
+    void ProdTextEdited(QString* setting, const QString& text, bool refresh);
     int earlyResizeCount = 2;
 };

@@ -1,18 +1,63 @@
 #include "cproduction.h"
 
+#include "appinfo.h"
+#include "cfile.h"
+#include "clock.h"
 #include "cmainapp.h"
+#include "loggerstruct.h"
+#include "productionmodel.h"
+#include "settingstruct.h"
 
+#include <QDebug>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTimer>
+#include <limits>
 
 namespace {
-const uint32_t kProductionEnabled = 0x00000001;
 const int kHoldStep = 920;
+
+const char* const kDateTimeFormat = "hh:mm:ss dd/MM/yyyy";
+
+// The stored latest serial of a serial's two-character prefix; null for a prefix without a key.
+const QString* latestSerialFor(const settingStruct& s, const QString& prefix)
+{
+    if (prefix == QLatin1String("1S"))
+        return &s.latestProdSerial1S;
+    if (prefix == QLatin1String("1M"))
+        return &s.latestProdSerial1M;
+    if (prefix == QLatin1String("LS"))
+        return &s.latestProdSerialLS;
+    if (prefix == QLatin1String("LM"))
+        return &s.latestProdSerialLM;
+    if (prefix == QLatin1String("2L"))
+        return &s.latestProdSerial2L;
+    return nullptr;
+}
+
+// Year, month and counter of a serial body (the serial without its prefix); false
+// when the body is not of the generated form.
+bool parseSerialBody(const QString& body, qint64* key)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9A-Z])([1-9A-C])(\\d{4,9})$"));
+    const QRegularExpressionMatch m = form.match(body);
+    if (!m.hasMatch())
+        return false;
+    const qint64 year = m.captured(1).toInt(nullptr, 36);
+    const qint64 month = m.captured(2).toInt(nullptr, 16);
+    const qint64 counter = m.captured(3).toLongLong();
+    *key = (year * 16 + month) * 1000000000LL + counter;
+    return true;
+}
 }  // namespace
 
 CProduction::CProduction(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
 {
-    if (mainApp)
-        mainApp->setting.prodStatus &= ~kProductionEnabled;
+    if (mainApp) {
+        settings = &mainApp->setting;
+        mainApp->setting.prodStatus &= ~quint32(ProdEnable);
+    }
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CProduction::Timer);
     timer->start(100);
@@ -22,10 +67,249 @@ void CProduction::Timer() { Process(0); }
 
 void CProduction::Process(int step)
 {
-    if (!mainApp || !(mainApp->setting.prodStatus & kProductionEnabled)) {
+    if (!mainApp || !(mainApp->setting.prodStatus & ProdEnable)) {
         currentStep = 0;
         return;
     }
     if (step != 0 && currentStep != kHoldStep)
         currentStep = step;
+}
+
+// ---- serial numbers and description numbers ----
+
+QString CProduction::SerialYear(int year)
+{
+    const int value = year - 2010;
+    if (value < 0 || value >= 36)
+        return QStringLiteral("0");
+    return QString::number(value, 36).toUpper();
+}
+
+QString CProduction::BuildSerial(const QString& prefix, const QDate& day)
+{
+    return prefix + SerialYear(day.year()) + QString::number(day.month(), 16).toUpper() + QStringLiteral("0001");
+}
+
+QString CProduction::GenerateSerial(settingStruct* s)
+{
+    ProductionModel::RewriteDeviceName(&s->prodDeviceName);
+    const QString prefix = ProductionModel::SerialPrefix(s->prodDeviceName);
+    const QString built = BuildSerial(prefix, Clock::now().date());
+    const QString* latest = latestSerialFor(*s, built.left(2));
+    s->prodSerial = built;
+    if (latest && !latest->isEmpty()) {
+        const QString found = SearchForLatestSerialInProductionPath(built.left(2));
+        // Without a year folder or a qualifying file the built serial stands.
+        if (found.size() > 2) {
+            s->prodSerial = found;
+            IncrementSerial();
+        }
+    }
+    return s->prodSerial;
+}
+
+QString CProduction::SearchForLatestSerialInProductionPath(const QString& prefix)
+{
+    if (!settings || !mainApp)
+        return QString();
+    const QString& path = settings->prodPath;
+    const int century = path.indexOf(QLatin1String("/20"));
+    if (century < 0)
+        return QString();
+    const int end = path.indexOf(QLatin1Char('/'), century + 1);
+    if (end < 0)
+        return QString();
+    const QString yearFolder = path.left(end);
+
+    QString best;
+    qint64 bestKey = -1;
+    for (const QString& file : mainApp->file->FindAllFiles(yearFolder, prefix + QLatin1Char('*'), 0)) {
+        const QFileInfo info(file);
+        const QString name = info.fileName();
+        const QString extension = info.suffix().toLower();
+        if (!name.startsWith(prefix) || (extension != QLatin1String("vtd") && extension != QLatin1String("lrx")))
+            continue;
+        // The serial ends at the date part of the name ("_yyyyMMdd_hhmmss") or the extension.
+        QString serial = info.completeBaseName();
+        const int cut = serial.indexOf(QLatin1Char('_'));
+        if (cut >= 0)
+            serial.truncate(cut);
+        const QString body = serial.mid(prefix.size());
+        qint64 key = 0;
+        if (!parseSerialBody(body, &key))
+            continue;
+        if (key > bestKey) {
+            bestKey = key;
+            best = body;
+        }
+    }
+    return prefix + best;
+}
+
+void CProduction::IncrementSerial()
+{
+    if (!settings)
+        return;
+    QString& serial = settings->prodSerial;
+    const QString rest = serial.mid(4);
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
+    if (digits.match(rest).hasMatch()) {
+        // The whole counter advances, so LMFB10000 becomes LMFB10001, never LMFB0001 again.
+        const qint64 next = rest.toLongLong() + 1;
+        serial = serial.left(4) + QString::number(next).rightJustified(qMax(4, rest.size()), QLatin1Char('0'));
+    } else {
+        bool ok = false;
+        int n = serial.right(4).toInt(&ok);
+        if (!ok)
+            n = 0;
+        serial = serial.left(4) + QString::asprintf("%04d", n + 1);
+    }
+    if (mainApp)
+        mainApp->file->SaveSetting(settings);
+}
+
+void CProduction::IncrementDescriptionNumber()
+{
+    if (!settings)
+        return;
+    static const QRegularExpression form(QStringLiteral("^(.*?)(\\d{1,10})$"));
+    const QRegularExpressionMatch m = form.match(settings->prodDescriptionNumber);
+    if (!m.hasMatch())
+        return;
+    const QString digits = m.captured(2);
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    if (!ok || number == std::numeric_limits<int>::max())
+        return;
+    QString next = QString::number(number + 1);
+    if (next.size() > digits.size())
+        qDebug() << "Overflow detected, adding a digit";
+    else
+        next = next.rightJustified(digits.size(), QLatin1Char('0'));
+    settings->prodDescriptionNumber = m.captured(1) + next;
+}
+
+// ---- yearly production log and history ----
+
+QString CProduction::Separator() const
+{
+    switch (settings ? settings->csvSepIndex : 1) {
+    case 0: return QStringLiteral("\t");
+    case 1: return QStringLiteral(";");
+    case 2: return QStringLiteral(",");
+    case 3: return QStringLiteral(" ");
+    default: return QStringLiteral(";");
+    }
+}
+
+QString CProduction::LogFilePath(int year) const
+{
+    return settings->prodPath + QLatin1Char('/') + appinfo::kStoreApplication + QLatin1Char('_')
+        + QString::number(year).rightJustified(4, QLatin1Char('0')) + QStringLiteral(".csv");
+}
+
+bool CProduction::SaveLog(loggerStruct* log, const QString& result)
+{
+    if (!settings || !mainApp || !log)
+        return false;
+    const QString separator = Separator();
+    // A field never splits the row: its separators, commas and line ends become blanks.
+    auto field = [&separator](QString text) {
+        text.replace(separator, QStringLiteral(" "));
+        for (const char* c : {",", "\r", "\n"})
+            text.replace(QLatin1String(c), QStringLiteral(" "));
+        return text;
+    };
+    const QDateTime now = Clock::now();
+    const QString path = LogFilePath(now.date().year());
+
+    if (!QFileInfo::exists(path)) {
+        const QStringList header = {
+            QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Serial"), QStringLiteral("Description"),
+            QStringLiteral("Firmware"), QStringLiteral("Template"), QStringLiteral("Turn OFF"),
+            QStringLiteral("Clean Cal."), QStringLiteral("Statement of Accuracy"), QStringLiteral("Double Check"),
+            QStringLiteral("Logger Time"), QStringLiteral("Results"), QStringLiteral("vBatt"),
+            QStringLiteral("ManagerVersion"), QStringLiteral("Success")};
+        if (!mainApp->file->AddStringInFile(path, header.join(separator) + QStringLiteral("\r\n")))
+            return false;
+    }
+
+    const uint32_t status = settings->prodStatus;
+    const bool model = ProductionModel::ModelTestPasses(*log, &settings->prodDeviceName);
+    const ProductionModel* row = ProductionModel::Of(*log);
+    const QByteArray image = ProductionModel::ImageBytes(*log);
+    QString name, serial, description, firmware, battery;
+    if (model && row) {
+        name = ProductionModel::ImageText(image, row->nameOffset, 17);
+        serial = ProductionModel::ImageText(image, row->serialOffset, 17);
+        description = ProductionModel::ImageText(image, row->descriptionOffset, 33);
+        firmware = ImageFirmwareOf(*log).Text();
+        if (row->batteryOffset >= 0 && row->batteryOffset + 1 < image.size()) {
+            const int word = quint8(image.at(row->batteryOffset)) | quint8(image.at(row->batteryOffset + 1)) << 8;
+            battery = QString::asprintf("%3.2f", word / 100.0);
+        }
+    }
+    auto yes = [status](uint32_t bit) { return (status & bit) ? QStringLiteral("Yes") : QStringLiteral("-"); };
+    const QStringList fields = {
+        now.toString(QLatin1String(kDateTimeFormat)),
+        name,
+        serial,
+        description,
+        firmware,
+        (status & ProdConfigure) ? settings->prodTemplate : QStringLiteral("Configuration not set"),
+        yes(ProdTurnOff),
+        yes(ProdCleanCalibration),
+        yes(ProdStatementOfAccuracy),
+        yes(ProdDoubleCheck),
+        log->loggerDateTime.isValid() ? log->loggerDateTime.toString(QLatin1String(kDateTimeFormat)) : QString(),
+        result,
+        battery,
+        QStringLiteral("%1 Admin").arg(appinfo::kVersion),
+    };
+    QString line;
+    for (const QString& text : fields)
+        line += field(text) + separator;
+    line += line.contains(QLatin1String("ERROR")) ? QStringLiteral("ERROR") : QStringLiteral("YES");
+    line += QStringLiteral("\r\n");
+    return mainApp->file->AddStringInFile(path, line);
+}
+
+QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResults)
+{
+    QDateTime newest(QDate(2000, 1, 1), QTime(0, 0));
+    QString chosen;
+    for (const QString& file : mainApp->file->FindAllFiles(settings->prodPath, QStringLiteral("*.csv"), 0)) {
+        qDebug() << file;
+        for (QString line : mainApp->file->FindLoggerInHistory(file, serial)) {
+            if (skipHistoryResults && line.contains(QLatin1String("His:")))
+                continue;
+            line.replace(QLatin1Char(';'), QLatin1Char(',')).replace(QLatin1Char('\t'), QLatin1Char(','));
+            const QString first = line.section(QLatin1Char(','), 0, 0);
+            QDateTime when = QDateTime::fromString(first, QLatin1String(kDateTimeFormat));
+            if (!when.isValid())
+                when = QDateTime::fromString(first, QStringLiteral("hh/mm/ss dd/MM/yyyy"));
+            qDebug().noquote() << "\t" + line.trimmed();
+            if (when.isValid() && when > newest) {
+                newest = when;
+                chosen = line;
+            }
+        }
+    }
+    if (!chosen.isEmpty())
+        qDebug().noquote() << "-->" + chosen.trimmed();
+    return chosen;
+}
+
+bool CProduction::CheckHistoryFile(const QString& serial)
+{
+    if (serial.isEmpty() || !settings || !mainApp)
+        return false;
+    return !SearchHistory(serial, true).contains(QLatin1String("ERROR"));
+}
+
+QString CProduction::GetLastHistoryLine(const QString& serial)
+{
+    if (serial.isEmpty() || !settings || !mainApp)
+        return QString();
+    return SearchHistory(serial, false);
 }

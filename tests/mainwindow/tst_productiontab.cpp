@@ -1,0 +1,333 @@
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QTimer>
+
+// The production tab: option bits and their exclusions, the enabling rules, the
+// settings fields, the serial and barcode fields and the calibration position.
+class TestProductionTab : public QObject
+{
+    Q_OBJECT
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    QCheckBox* box(const char* name) { return window->findChild<QCheckBox*>(QString("m_checkBoxProd") + name); }
+    void finishEditing(QLineEdit* field, const QString& text)
+    {
+        field->setText(text);
+        emit field->editingFinished();
+    }
+
+private slots:
+    void init()
+    {
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.prodStatus = 0;
+        app->setting.prodDeviceName = "v7LcdMu";
+        app->setting.prodPath.clear();
+        app->setting.prodSerial.clear();
+        window->UpdateControls();
+        Clock::pin(QDateTime(QDate(2025, 11, 3), QTime(9, 0)));
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        Clock::unpin();
+    }
+
+    void deviceTypesListed()
+    {
+        QStringList items;
+        for (int i = 0; i < ui->m_comboBoxProdDeviceType->count(); ++i)
+            items << ui->m_comboBoxProdDeviceType->itemText(i);
+        QCOMPARE(items, QStringList({"v7", "v7Mu", "v7LcdSu", "v7LcdMu", "uKeg"}));
+        QCOMPARE(ui->m_comboBoxProdDeviceType->currentText(), QString("v7LcdMu"));
+    }
+
+    void exclusions_data()
+    {
+        QTest::addColumn<QStringList>("clicks");  // boxes clicked in turn
+        QTest::addColumn<quint32>("bits");        // bits 15, 16 and 18 afterwards
+        QTest::newRow("server calibration clears both") << QStringList{"CleanCalibration", "StatementOfAccuracy", "GetCalibration"} << quint32(0x40000);
+        QTest::newRow("clean calibration clears server") << QStringList{"GetCalibration", "CleanCalibration"} << quint32(0x8000);
+        QTest::newRow("statement clears server") << QStringList{"GetCalibration", "StatementOfAccuracy"} << quint32(0x10000);
+        QTest::newRow("unchecking clears nothing else") << QStringList{"CleanCalibration", "StatementOfAccuracy", "StatementOfAccuracy"} << quint32(0x8000);
+    }
+    void exclusions()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(quint32, bits);
+        for (const QString& name : clicks)
+            box(name.toLatin1())->click();
+        QCOMPARE(app->setting.prodStatus & 0x58000, bits);
+        QCOMPARE(box("CleanCalibration")->isChecked(), bool(bits & 0x8000));
+        QCOMPARE(box("StatementOfAccuracy")->isChecked(), bool(bits & 0x10000));
+        QCOMPARE(box("GetCalibration")->isChecked(), bool(bits & 0x40000));
+        // Stored at once.
+        CMainApp other;
+        QCOMPARE(other.setting.prodStatus & 0x58000, bits);
+    }
+
+    void versionCheckGovernsUpgrade()
+    {
+        box("CheckVersion")->click();
+        QVERIFY(box("UpgradeFirmware")->isEnabled());
+        box("UpgradeFirmware")->click();
+        QVERIFY(app->setting.prodStatus & 0x200);
+        QVERIFY(ui->m_lineEditProdFirmwareFile->isEnabled());
+        QVERIFY(ui->m_lineEditProdVersion->isEnabled());
+        box("CheckVersion")->click();
+        QVERIFY(!(app->setting.prodStatus & 0x200));
+        QVERIFY(!box("UpgradeFirmware")->isChecked());
+        QVERIFY(!box("UpgradeFirmware")->isEnabled());
+        QVERIFY(!ui->m_lineEditProdFirmwareFile->isEnabled());
+        QVERIFY(!ui->m_lineEditProdVersion->isEnabled());
+    }
+
+    void turnOffFollowsDeviceName_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("v7") << 0 << true;
+        QTest::newRow("v7Mu") << 1 << true;
+        QTest::newRow("v7LcdSu") << 2 << true;
+        QTest::newRow("v7LcdMu") << 3 << true;
+        QTest::newRow("uKeg") << 4 << false;
+    }
+    void turnOffFollowsDeviceName()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, kept);
+        ui->m_comboBoxProdDeviceType->setCurrentIndex(index == 0 ? 1 : 0);
+        box("TurnOffLogger")->click();
+        QVERIFY(app->setting.prodStatus & 0x1000);
+        ui->m_comboBoxProdDeviceType->setCurrentIndex(index);
+        QCOMPARE(app->setting.prodDeviceName, ui->m_comboBoxProdDeviceType->itemText(index));
+        QCOMPARE(bool(app->setting.prodStatus & 0x1000), kept);
+        QCOMPARE(box("TurnOffLogger")->isChecked(), kept);
+        QCOMPARE(box("TurnOffLogger")->isEnabled(), kept);
+    }
+
+    void fileOptionsNeedTheFolder()
+    {
+        app->setting.prodStatus = 0x4 | 0x80;
+        finishEditing(ui->m_lineEditProdPath, testkit::root() + "/missing");
+        QCOMPARE(app->setting.prodPath, testkit::root() + "/missing");
+        for (const char* name : {"SaveVtd", "SaveTxt", "SaveCsv", "SavePdf", "SaveLoggerPdf", "SaveJpg"})
+            QVERIFY2(!box(name)->isEnabled(), name);
+        // The stored bits stay.
+        QCOMPARE(app->setting.prodStatus, quint32(0x84));
+        QVERIFY(box("SaveVtd")->isChecked());
+        QDir().mkpath(testkit::root() + "/prodfolder");
+        finishEditing(ui->m_lineEditProdPath, testkit::root() + "/prodfolder");
+        for (const char* name : {"SaveVtd", "SaveTxt", "SaveCsv", "SavePdf", "SaveLoggerPdf", "SaveJpg"})
+            QVERIFY2(box(name)->isEnabled(), name);
+    }
+
+    void optionsEnableTheirFields_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("widgets");
+        QTest::newRow("serial") << "SerialNumber" << QStringList{"m_lineEditProdSerial", "m_pushButtonProdGenerateSerial"};
+        QTest::newRow("barcode") << "BarcodeReader" << QStringList{"m_lineEditProdBarcodeSerial"};
+        QTest::newRow("sensor limits") << "ReadSensor" << QStringList{"m_lineEditProdTempMin", "m_lineEditProdHumMax"};
+        QTest::newRow("records") << "CheckNbRecMin" << QStringList{"m_lineEditProdNbRecMin", "m_pushButtonProdGetNbRec"};
+        QTest::newRow("battery") << "CheckBattMin" << QStringList{"m_lineEditProdBatt", "m_pushButtonProdGetBatt"};
+        QTest::newRow("resets") << "CheckNbReset" << QStringList{"m_lineEditNbResetMax"};
+        QTest::newRow("template") << "Configure" << QStringList{"m_lineEditProdTemplate", "m_pushButtonProdTemplatePath"};
+        QTest::newRow("description") << "IncDescriptionNumber"
+                                     << QStringList{"m_lineEditProdDescriptionNumber", "m_pushButtonProdGetDescriptionName"};
+        QTest::newRow("position") << "CalPos" << QStringList{"m_spinBoxProdCalCol", "m_spinBoxProdCalLevel", "m_labelProdCalRow"};
+    }
+    void optionsEnableTheirFields()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, widgets);
+        for (bool on : {true, false}) {
+            box(option.toLatin1())->click();
+            for (const QString& name : widgets)
+                QVERIFY2(window->findChild<QWidget*>(name)->isEnabled() == on, qPrintable(name));
+        }
+    }
+
+    void typedSerialKeepsLatestOfItsPrefix()
+    {
+        box("SerialNumber")->click();
+        finishEditing(ui->m_lineEditProdSerial, "LMFB0042");
+        QCOMPARE(app->setting.prodSerial, QString("LMFB0042"));
+        QCOMPARE(app->setting.latestProdSerialLM, QString("LMFB0042"));
+        finishEditing(ui->m_lineEditProdSerial, "UG000042");
+        QCOMPARE(app->setting.prodSerial, QString("UG000042"));
+        QCOMPARE(app->setting.latestProdSerialLM, QString("LMFB0042"));
+        CMainApp other;
+        QCOMPARE(other.setting.latestProdSerialLM, QString("LMFB0042"));
+        QVERIFY(other.setting.prodSerial.isEmpty());
+    }
+
+    void enableGeneratesIntoAnEmptyField()
+    {
+        app->setting.latestProdSerialLM.clear();
+        box("StressTestEnable")->click();
+        QVERIFY(app->setting.prodStatus & 0x1);
+        QCOMPARE(ui->m_lineEditProdSerial->text(), QString("LMFB0001"));
+        box("StressTestEnable")->click();
+        app->setting.prodSerial = "LMFB0077";
+        window->UpdateControls();
+        box("StressTestEnable")->click();
+        QCOMPARE(ui->m_lineEditProdSerial->text(), QString("LMFB0077"));
+        // Enabling is not stored: every start begins with production off.
+        CMainApp other;
+        QVERIFY(!(other.setting.prodStatus & 0x1));
+    }
+
+    void generateButton()
+    {
+        app->setting.prodSerial = "LMFA0003";
+        box("SerialNumber")->click();
+        ui->m_pushButtonProdGenerateSerial->click();
+        QCOMPARE(ui->m_lineEditProdSerial->text(), QString("LMFB0001"));
+    }
+
+    void barcode_data()
+    {
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<int>("loggerType");  // 0: no recording
+        QTest::addColumn<QString>("scanned");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("plain barcode with v7") << "v7" << 0 << " FB0042 " << "1SFB0042";
+        QTest::newRow("multi-use prefix with v7") << "v7" << 16 << "1MFB0042" << "1SFB0042";
+        QTest::newRow("six characters with a multi-use logger") << "v7" << 16 << "FB0043" << "1SFB0043";
+        QTest::newRow("v7Mu keeps the barcode") << "v7Mu" << 16 << "1MFB0042" << "1MFB0042";
+        QTest::newRow("v7Mu keeps six characters") << "v7Mu" << 16 << "FB0042" << "FB0042";
+    }
+    void barcode()
+    {
+        QFETCH(QString, deviceName);
+        QFETCH(int, loggerType);
+        QFETCH(QString, scanned);
+        QFETCH(QString, serial);
+        if (loggerType) {
+            loggerStruct rec;
+            rec.loggerType = quint16(loggerType);
+            app->loggerList.append(rec);
+            app->currentLogger = 0;
+        }
+        app->setting.prodDeviceName = deviceName;
+        app->setting.prodStatus = 0x1 | 0x4000;
+        window->UpdateControls();
+        ui->m_lineEditProdBarcodeSerial->setText(scanned);
+        if (loggerType)
+            emit ui->m_lineEditProdBarcodeSerial->editingFinished();
+        QCOMPARE(app->setting.prodSerial, serial);
+    }
+
+    void barcodeNeedsProductionAndItsOption()
+    {
+        app->setting.prodDeviceName = "v7";
+        app->setting.prodStatus = 0x4000;
+        window->UpdateControls();
+        ui->m_lineEditProdBarcodeSerial->setText("FB0042");
+        QVERIFY(app->setting.prodSerial.isEmpty());
+    }
+
+    void getButtons()
+    {
+        // Each Get button is enabled by its option.
+        app->setting.prodStatus = 0x2000 | 0x400000 | 0x800000 | 0x2000000;
+        app->setting.prodBattMin = "70";
+        window->UpdateControls();
+        ui->m_pushButtonConfigureLogger->setText("Configure (Batt. 3.0V)");
+        ui->m_pushButtonProdGetBatt->click();
+        QCOMPARE(app->setting.prodBattMin, QString("70"));
+        ui->m_pushButtonConfigureLogger->setText("Configure (Batt = 85%)");
+        ui->m_pushButtonProdGetBatt->click();
+        QCOMPARE(app->setting.prodBattMin, QString("85"));
+        QCOMPARE(ui->m_lineEditProdBatt->text(), QString("85"));
+
+        ui->m_labelProgressBar->setText("Memory Used: 12% 3456/16000");
+        ui->m_pushButtonProdGetNbRec->click();
+        QCOMPARE(app->setting.prodNbRecMin, QString("3456"));
+
+        ui->m_lineEditConfFirmwareVersion->setText("5.03a");
+        ui->m_pushButtonProdGetVersion->click();
+        QCOMPARE(app->setting.prodVersion, QString("5.03a"));
+        QCOMPARE(ui->m_lineEditProdVersion->text(), QString("5.03a"));
+        // The refresh without a recording empties the configuration tab: shown again.
+        ui->m_lineEditConfFirmwareVersion->setText("5.03a");
+        QVERIFY(window->CompareVersions());
+        ui->m_lineEditConfFirmwareVersion->setText("5.03A");
+        QVERIFY(!window->CompareVersions());
+
+        ui->m_lineEditConfDeviceDescription->setText("Pallet 7|0042");
+        ui->m_pushButtonProdGetDescriptionName->click();
+        QCOMPARE(ui->m_lineEditProdDescriptionNumber->text(), QString("0042"));
+        QVERIFY(app->setting.prodDescriptionNumber.isEmpty());
+        ui->m_lineEditConfDeviceDescription->setText("Pallet 8");
+        ui->m_pushButtonProdGetDescriptionName->click();
+        QCOMPARE(ui->m_lineEditProdDescriptionNumber->text(), QString("0042"));
+    }
+
+    void textSettingsStored()
+    {
+        box("CheckVersion")->click();
+        finishEditing(ui->m_lineEditProdVersion, "6.03B");
+        finishEditing(ui->m_lineEditProdTempMin, "18.5");
+        finishEditing(ui->m_lineEditProdDescriptionNumber, "Run-0099");
+        CMainApp other;
+        QCOMPARE(other.setting.prodVersion, QString("6.03B"));
+        QCOMPARE(other.setting.prodTempMin, QString("18.5"));
+        QCOMPARE(other.setting.prodDescriptionNumber, QString("Run-0099"));
+    }
+
+    void calibrationPosition_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("nextColumn");
+        QTest::addColumn<int>("nextRow");
+        QTest::newRow("next row") << 3 << 7 << 3 << 8;
+        QTest::newRow("next column") << 3 << 24 << 4 << 1;
+        QTest::newRow("back to the start") << 10 << 24 << 1 << 1;
+    }
+    void calibrationPosition()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(int, nextColumn);
+        QFETCH(int, nextRow);
+        QCOMPARE(ui->m_spinBoxProdCalCol->maximum(), 10);
+        QCOMPARE(ui->m_spinBoxProdCalRow->maximum(), 24);
+        QCOMPARE(ui->m_spinBoxProdCalLevel->minimum(), 0);
+        ui->m_spinBoxProdCalCol->setValue(column);
+        ui->m_spinBoxProdCalRow->setValue(row);
+        ui->m_spinBoxProdCalLevel->setValue(0);
+        window->IncreaseProdCalPos();
+        int r = 0, c = 0, l = -1;
+        window->GetProdCalPos(&r, &c, &l);
+        QCOMPARE(c, nextColumn);
+        QCOMPARE(r, nextRow);
+        QCOMPARE(l, 0);
+    }
+
+    void serialShownInConfigurationTab()
+    {
+        window->UpdateSerialNumberControl("LMFB0042");
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("LMFB0042"));
+    }
+};
+
+BRELVANA_TEST(TestProductionTab)
+#include "tst_productiontab.moc"
