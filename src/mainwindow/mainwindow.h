@@ -139,6 +139,8 @@ private slots:
     void on_m_pushButtonProdGetDescriptionName_clicked();
     void on_m_pushButtonProdTemplatePath_clicked();
     void on_m_pushButtonFirmwareFilePath_clicked();
+    // Opens the firmware dialog for the current recording.
+    void on_m_actionFirmware_triggered();
 
 private:
     void ApplyFactoryDefaultsIfNeeded();

@@ -4,6 +4,7 @@
 
 #include "appinfo.h"
 #include "cchamber.h"
+#include "cfirmware.h"
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cproduction.h"
@@ -292,6 +293,16 @@ void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
     mainApp->setting.prodFirmwarePath = file;
     mainApp->file->SaveSetting(&mainApp->setting);
     UpdateControls();
+}
+
+void MainWindow::on_m_actionFirmware_triggered()
+{
+    const int current = mainApp->currentLogger;
+    if (current < 0 || current >= mainApp->loggerList.size())
+        return;
+    mainApp->downloadFileName.clear();
+    CFirmware dialog(this, &mainApp->loggerList[current], mainApp->downloadFilePath);
+    dialog.exec();
 }
 
 // ---- calibration position, serial and version helpers of the step machine ----

@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "cv7lcdmu.h"
 #include "filebytes.h"
+#include "firmwarebuilder.h"
 #include "firmwarestruct.h"
 #include "loggervolume.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 using Patches = QVector<QPair<int, QByteArray>>;
 
-constexpr int SmallSize = 129024;
-constexpr int Pic24Size = 348160;
+using FirmwareBuilder::Pic24Size;
+using FirmwareBuilder::SmallSize;
 const QString EndRecord = QStringLiteral(":00000001FF");
 
 // One Intel HEX line; checksumError is added to the correct checksum.
@@ -44,24 +45,7 @@ QByteArray hexBytes(const char* hex)
     return QByteArray::fromHex(hex);
 }
 
-// Stored checksum word as the trailer tables describe it, computed here independently.
-quint16 trailerChecksum(const QByteArray& image, bool pic24)
-{
-    quint32 sum = 0;
-    const int end = pic24 ? 348156 : 129022;
-    for (int i = 0; i < end; ++i)
-        if (!pic24 || i % 4 != 3)
-            sum += quint8(image.at(i));
-    return quint16(-sum);
-}
-
-void sealImage(QByteArray* image, bool pic24)
-{
-    const int at = pic24 ? 348156 : 129022;
-    const quint16 sum = trailerChecksum(*image, pic24);
-    (*image)[at] = char(sum >> 8);
-    (*image)[at + 1] = char(sum & 0xFF);
-}
+using FirmwareBuilder::sealImage;
 
 QByteArray expectedImage(bool pic24, const Patches& patches)
 {
@@ -72,20 +56,7 @@ QByteArray expectedImage(bool pic24, const Patches& patches)
     return image;
 }
 
-// A complete image whose 64 KiB pieces are told apart by their contents.
-QByteArray firmwareImage(bool pic24, quint8 type, quint8 major, quint8 minor, char letter)
-{
-    QByteArray image(pic24 ? Pic24Size : SmallSize, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i / 65536 + 1) * 37 + i % 251);
-    const int v = pic24 ? 348144 : 129018;
-    image[v] = char(type);
-    image[v + 1] = char(major);
-    image[pic24 ? v + 4 : v + 2] = char(minor);
-    image[pic24 ? v + 5 : v + 3] = letter;
-    sealImage(&image, pic24);
-    return image;
-}
+using FirmwareBuilder::firmwareImage;
 
 quint16 storedChecksum(const QByteArray& image)
 {

@@ -1,0 +1,77 @@
+#pragma once
+#include "firmwarestruct.h"
+
+#include <QDialog>
+#include <QString>
+
+class MainWindow;
+class CMainApp;
+class QTimer;
+class QDragEnterEvent;
+class QDropEvent;
+struct loggerStruct;
+
+namespace Ui {
+class CFirmware;
+}
+
+// The firmware upgrade dialog: the connected logger's model and firmware version,
+// the choice of a firmware file (button, typed path, drop) with the version it
+// holds, and the newest firmware of the model from the vendor server.
+class CFirmware : public QDialog
+{
+    Q_OBJECT
+public:
+    // parent is the main window; it stays the dialog's owner of record, not its Qt parent.
+    CFirmware(QObject* parent, loggerStruct* logger, QString firmwareFile);
+    ~CFirmware() override;
+
+    // Takes a firmware file (production, a finished download) and closes the dialog
+    // at the end of an upgrade started without the button.
+    void UpdateData(QString firmwareFile);
+    // One step of the upgrade sequence; true starts it.
+    void Event(bool start);
+    void UpdateControls();
+    // Asks for the download of a package that the vendor server's list names.
+    void NewFirmware(QString fileName);
+
+    // The file chosen and the version record read from it.
+    QString FilePath() const { return m_newFirmware.filePath; }
+    const firmwareStruct& NewFirmwareRecord() const { return m_newFirmware; }
+    const firmwareStruct& CurrentFirmwareRecord() const { return m_currentFirmware; }
+    // The recording being upgraded; null once it has left the application's list.
+    loggerStruct* Logger() const;
+
+public slots:
+    void Timer();
+    void Timer1s();
+
+private slots:
+    void on_m_pushButtonFirmwareFile_clicked();
+    void on_m_lineEditNewFirmwareFile_editingFinished();
+    void on_m_pushButtonUpgrade_clicked();
+    void on_m_pushButtonUpgradeDebug_clicked();
+    void on_m_pushButtonCheckFirmware_clicked();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    CMainApp* mainApp() const;
+    // Reads the chosen file's version through the logger's driver; resetOnFailure
+    // empties the record when the box logger's file cannot be read.
+    void ReadFileVersion(bool resetOnFailure);
+
+    MainWindow* m_mainWindow = nullptr;
+    loggerStruct* m_logger = nullptr;
+    QTimer* m_timer = nullptr;
+    QTimer* m_timer1s = nullptr;
+    bool m_updating = false;
+    firmwareStruct m_currentFirmware;
+    firmwareStruct m_newFirmware;  // its filePath is the chosen file
+    bool m_autoClose = false;
+    QString m_backupFile;
+    int m_step = 0;
+    Ui::CFirmware* ui;
+};
