@@ -177,8 +177,8 @@ void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
         *name = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strName));
         *serial = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strSerial));
     } else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu) {
-        *name = textAt(rec.m_v7Mu->image, 244);
-        *serial = textAt(rec.m_v7Mu->image, 261);
+        *name = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strSerial));
     } else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd) {
         *name = textAt(rec.m_v7Lcd->image, 164);
         *serial = textAt(rec.m_v7Lcd->image, 181);

@@ -40,6 +40,20 @@ public:
     static QDateTime zoneNow(const QString& zoneId);
     // Reads the live line into *live; an unreadable file leaves an empty text.
     static void readLive(const QString& dataFilePath, const Markers& markers, bool displayCelsius, Live* live);
+    // The same for a driver that keeps the live values in its members cmdText,
+    // liveTemp, liveHum, liveTempText, liveHumText and loggerClock.
+    template <typename Driver>
+    static void readLiveInto(Driver* d, const QString& dataFilePath, const Markers& markers, bool displayCelsius)
+    {
+        Live live{d->cmdText, d->liveTemp, d->liveHum, d->liveTempText, d->liveHumText, d->loggerClock};
+        readLive(dataFilePath, markers, displayCelsius, &live);
+        d->cmdText = live.cmdText;
+        d->liveTemp = live.temp;
+        d->liveHum = live.hum;
+        d->liveTempText = live.tempText;
+        d->liveHumText = live.humText;
+        d->loggerClock = live.clock;
+    }
     // The logger clock differs from now, in the zone, by less than 3 s.
     static bool clockInStep(const QDateTime& loggerClock, const QString& zoneId);
 

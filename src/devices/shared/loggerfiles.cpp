@@ -73,7 +73,7 @@ QString LoggerFiles::text(const QByteArray& image, int offset, int fieldSize)
     const int nul = field.indexOf('\0');
     if (nul >= 0)
         field.truncate(nul);
-    return QString::fromUtf8(field);
+    return QString::fromLatin1(field);
 }
 
 void LoggerFiles::copyToRecord(const QByteArray& image, const Layout& layout, const QString& path, loggerStruct* record)

@@ -42,7 +42,7 @@ public:
     static quint8 u8(const QByteArray& image, int offset);
     static quint16 u16(const QByteArray& image, int offset);
     static quint32 u32(const QByteArray& image, int offset);
-    // Zero-terminated text of a field of fieldSize bytes (a field without NUL ends at its end).
+    // Zero-terminated Latin-1 text of a field of fieldSize bytes (a field without NUL ends at its end).
     static QString text(const QByteArray& image, int offset, int fieldSize);
 
     // Creation date-time the logger wrote into the PDF beside a ".VTD" data file;

@@ -368,14 +368,7 @@ bool Cv7LcdMu::SendAdminModeLogger(loggerStruct* log, bool on)
 
 bool Cv7LcdMu::ReadLoggerCMD(const QString& path)
 {
-    LoggerCommands::Live live{cmdText, liveTemp, liveHum, liveTempText, liveHumText, loggerClock};
-    LoggerCommands::readLive(path, LoggerCommands::MultiSensorLcd, displayCelsius(), &live);
-    cmdText = live.cmdText;
-    liveTemp = live.temp;
-    liveHum = live.hum;
-    liveTempText = live.tempText;
-    liveHumText = live.humText;
-    loggerClock = live.clock;
+    LoggerCommands::readLiveInto(this, path, LoggerCommands::MultiSensorLcd, displayCelsius());
     return true;
 }
 

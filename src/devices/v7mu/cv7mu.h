@@ -1,37 +1,134 @@
 #pragma once
-// Driver of the multi-use loggers (device type 16): finds the volume, reads the
-// 784-byte memory image and fills a recording's identity from it. Decoding the
-// samples and the rest of the driver come with the multi-use driver itself.
+// Driver of the multi-use loggers (device type 16): finds the volume, reads and
+// rewrites the data file's header, decodes the recording, talks to the logger
+// through its command file and keeps its recording files on the computer.
+// Operations return results and never show messages; the callers report.
+#include "loggerstruct.h"
+#include "v7muimage.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
-struct loggerStruct;
 class CMainApp;
 
 class Cv7Mu : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int ImageSize = 784;
+    static constexpr int ImageSize = int(sizeof(v7MuImage));
+    // Header of the data file and of the recording file: the image, then 0xFF.
+    static constexpr int HeaderSize = 1024;
     // Alarm word of the temperature channel; bit 5: the logger carries a statement of accuracy.
     static constexpr int TempAlarmOffset = 118;
     static constexpr quint16 AlarmStatementOfAccuracy = 0x0020;
 
     explicit Cv7Mu(QObject* parent = nullptr);
 
-    bool SearchForLogger();
-    bool LoadFromLogger(const QString& path);
+    // ---- clock records, durations, units ----
+    QDateTime Rtcc2DateTimeControl(v7MuRtccTimeDate rtcc) const;
+    v7MuRtccTimeDate DateTimeControl2Rtcc(const QDateTime& t) const;
+    QDateTime Sec2TimeControl(int seconds) const;
+    int DateTimeControl2Sec(const QDateTime& t) const;
+    QDateTime Minute2TimeControl(int minutes) const;
+    int DateTimeControl2Minute(const QDateTime& t) const;
+    int TimeControl2Sec(const QTime& t) const;
+    double C2F(double celsius) const;
+    double F2C(double display) const;
+    static quint8 Hex2Dec(quint8 bcd);
+    static quint8 Dec2Hex(quint8 value);
+
+    // ---- memory image ----
+    void PopulateNewLog(const QString& model);
     void CopyV7Mu2Log(loggerStruct* log);
-    void FillData(loggerStruct* log, bool fromStart);
-    QDateTime ExtractDateTimeFromPdf(const QString& dataFilePath) const;
+    void Copy_image2imageCopy();
+    bool Compare_image2imageCopy() const;
+    // Model rules, on the image's model name and hardware.
+    static bool IsHighTemperature(const QString& name);
+    bool IsSixthGeneration() const;
     QString Serial() const;
     quint16 TempAlarm() const;
 
+    // ---- volume, data file, commands ----
+    bool SearchForLogger();
+    bool LoadFromLogger(const QString& path);
+    void MeasureBatteryCapacity();
+    void PatchStopTimeError();
+    bool Save2Logger(const QString& path);
+    bool SaveCmd2Logger(const QString& path, const QString& command);
+    bool SyncRTC(loggerStruct* log);
+    bool StopLogger(loggerStruct* log);
+    bool TurnOffLogger(loggerStruct* log);
+    bool ResetLogger(loggerStruct* log);
+    bool ReadLoggerCMD(const QString& path);
+    QString FormatTempToString(double celsius) const;
+    QString FormatHumToString(double humidity) const;
+    bool CheckLoggerRTC();
+    bool SavePdf2Logger(const QString& pcPdfPath, const QString& path);
+    bool CopyPdfLogger2PC(const QString& path, const QString& destination);
+    bool ComparePdfFiles(const QString& path, const QString& pcPdfPath);
+    bool CompareFiles(const QString& path, const QString& serial);
+    QDateTime CreateStartTimeFromVirginLogger(loggerStruct* log);
+    quint16 RecoverMode();
+    QDateTime ExtractDateTimeFromPdf(const QString& dataFilePath) const;
+
+    // ---- recording file on the computer ----
+    bool LoadLoggerFile(const QString& path, bool keepWhole = false);
+    bool SaveLoggerFile(const QString& path);
+    void SetReassessment();
+    quint16 PatchRecNbError(int n);
+
+    // ---- decoding and alarms ----
+    void FillData(loggerStruct* log, bool fromStart);
+    void AlarmManager(loggerStruct* log);
+    void AlarmHumManager(loggerStruct* log);
+    void ReassessAlarmAndStats(loggerStruct* log);
+
+    // Settings of a driver without application object (tools, tests). A driver
+    // whose parent is the application object reads the application's settings.
+    struct DriverSettings
+    {
+        bool modeCelsius = true;
+        double mktActivationEvergy = 83.1447;
+        QString timeZone;
+    } settings;
+
+    // ---- state ----
     CMainApp* mainApp = nullptr;
     QString loggerFilePath;  // data file on the volume
-    QByteArray image;        // memory image, ImageSize bytes after a load
-    QByteArray rawData;      // whole data file as read
+    QString pdfFilePath;     // logger PDF produced on the computer
+    QString pcFilePath;      // last recording file saved
+    quint32 pdfFileSize = 0;
+    QString markerCurve, markerCurve2, markerHistBar, markerHistBar2, markerBookmark, markerBookmark2;
+    v7MuImage image;
+    v7MuImage imageCopy;  // production's double check
+    int graphYMin = 0, graphYMax = 0, graphYStep = 0;
+    QDateTime pdfRangeStart[2], pdfRangeEnd[2];
+    double pdfRangeMax[2] = {0, 0}, pdfRangeMin[2] = {0, 0};
+    bool pdfRangeManual[2] = {false, false};
+    double liveTemp = 0, liveHum = 0;
+    QString liveTempText, liveHumText;
+    QDateTime loggerClock;
+    int startRefSeconds = 0;
+    quint32 nbRecWhole = 0;
+    QDateTime recStartWhole, recStopWhole;
     QDateTime downloadDateTime;
+    QString comment;
+    bool flagRecalcAlarms = false;
+    QByteArray rawData;  // whole data file or recording file as read
+    static constexpr int FirmwareBufferSize = 133120;
+    QByteArray firmwareBuffer;
+    qint32 histBins[24] = {};
+    QString histMaxText, histRangeText;
+    QString cmdText;
+    QString stopDelayText;
+    double f0Value = 0;
+
+private:
+    bool displayCelsius() const;
+    double activationEnergy() const;
+    QString timeZoneId() const;
+    // Words per record as the reassessment window counts them.
+    quint32 windowWordsPerRecord() const;
 };

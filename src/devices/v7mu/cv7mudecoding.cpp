@@ -1,0 +1,166 @@
+#include "cv7mu.h"
+
+#include "alarmmachine.h"
+#include "cf0.h"
+#include "cmkt.h"
+#include "recordedwords.h"
+
+// ---------------------------------------------------------------------------
+// Decoding and alarms
+
+namespace {
+enum class Path { None, A, B, C, D, E };
+
+// Word decodings before the division by 100; raw counts keep the sign bits as data.
+inline double fourteenBit(quint16 w, bool raw)
+{
+    return (!raw && (w & 0x2000)) ? double(int(w) - 0x4000) : double(w);
+}
+inline double fifteenBit(quint16 w, bool raw)
+{
+    return (!raw && (w & 0x4000)) ? double(int(w) - 0x8000) : double(w);
+}
+inline double fifteenBitMasked(quint16 w, bool raw)
+{
+    const int m = w & 0x7FFF;
+    return (!raw && (w & 0x4000)) ? double(m - 0x8000) : double(m);
+}
+}  // namespace
+
+void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
+{
+    const bool celsius = displayCelsius();
+    const quint32 status = image.status;
+    const bool raw = image.intTemp.alarm & 0x4000;
+    const double scale = raw ? 1.0 : 100.0;
+    const bool ht = IsHighTemperature(log->strName);
+    const bool sixth = !ht && image.hardware >= 6;
+    const qint64 interval = quint32(image.interval);
+
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    const double x0 = double(log->startDateTime.toSecsSinceEpoch());
+
+    CMkt mkt1(activationEnergy()), mkt2(activationEnergy());
+    CF0 f0(quint32(image.interval), 121.0, 10.0);
+
+    log->maxTemp = log->maxTemp2 = log->rangeLow;
+    log->minTemp = log->minTemp2 = log->rangeHigh;
+    log->maxHum = log->rangeLowHum;
+    log->minHum = log->rangeHighHum;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+    log->indexMaxTemp2 = log->indexMinTemp2 = -1;
+    log->indexMaxHum = log->indexMinHum = -1;
+
+    const Path path = (status & v7MuStatus::TempChannel)         ? Path::A
+                      : ((status & v7MuStatus::HumChannel) && !sixth) ? Path::B
+                      : ht                                        ? Path::C
+                      : (sixth && (status & v7MuStatus::HumChannel))  ? Path::D
+                      : sixth                                     ? Path::E
+                                                                  : Path::None;
+    const int perRecord = (path == Path::A || path == Path::E) ? 1 : 2;
+    const qint64 offset = ((image.status2 & 1u) && !fromStart) ? qint64(image.reassessmentStart) : 0;
+    const quint32 wordsPerRec = qMax<quint32>(1, log->nbWordPerRec);
+    const int records = path == Path::None ? 0
+                        : path == Path::A  ? int(image.nbRec)
+                                           : int(image.nbRec / wordsPerRec);
+    const int n = qMax(0, records);
+
+    QList<double> times = zeroSeries(n), first = zeroSeries(n);
+    const bool second = path == Path::B || path == Path::C || path == Path::D;
+    QList<double> other = second ? zeroSeries(n) : QList<double>();
+    double sum1 = 0, sum2 = 0;
+    auto t = times.begin();
+    auto y1 = first.begin();
+    auto y2 = other.begin();
+    for (int k = 0; k < n; ++k) {
+        const qint64 at = (offset + k) * perRecord;
+        const quint16 w1 = RecordedWords::at(rawData, HeaderSize, at);
+        const double v = (path == Path::A || path == Path::B) ? fourteenBit(w1, raw) / scale
+                         : path == Path::C                    ? fifteenBit(w1, raw) / scale
+                                                              : fifteenBitMasked(w1, raw) / scale;
+        mkt1.AddTempIntoMkt(v);
+        f0.AddTempIntoF0(v);
+        const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
+        *y1++ = shown;
+        *t++ = x0 + double(interval * k);
+        if (v > log->maxTemp) {
+            log->maxTemp = v;
+            log->indexMaxTemp = k;
+        }
+        if (v < log->minTemp) {
+            log->minTemp = v;
+            log->indexMinTemp = k;
+        }
+        sum1 += shown;
+        if (!second)
+            continue;
+        const quint16 w2 = RecordedWords::at(rawData, HeaderSize, at + 1);
+        const double u = (path == Path::B ? double(w2) : fifteenBit(w2, raw)) / scale;
+        if (path == Path::C) {
+            mkt2.AddTempIntoMkt(u);
+            *y2++ = celsius ? u : u * 9.0 / 5.0 + 32.0;
+        } else {
+            *y2++ = u;
+        }
+        if (u > log->maxTemp2) {
+            log->maxTemp2 = u;
+            log->indexMaxTemp2 = k;
+        }
+        if (u < log->minTemp2) {
+            log->minTemp2 = u;
+            log->indexMinTemp2 = k;
+        }
+        sum2 += u;
+    }
+
+    log->xData = {times};
+    log->yData = {first};
+    const bool humidity = status & v7MuStatus::HumChannel;
+    const int N = int(image.nbRec / wordsPerRec);
+    if (humidity || ht)
+        log->yData.append(other);
+    // A recording of no whole record has no averages: they read 0.
+    log->avgTemp = N > 0 ? sum1 / N : 0.0;
+    const bool humidityPath = path == Path::B || path == Path::D;
+    log->avgHum = (humidityPath && N > 0) ? sum2 / N : 0.0;
+    if (!humidity && ht)
+        log->avgTemp2 = (path == Path::C && N > 0) ? sum2 / N : 0.0;
+
+    image.intTemp.mkt = mkt1.Count() ? AlarmMachine::toImageValue(mkt1.CalculateMkt() * 100.0) : qint16(0);
+    image.intHum.mkt = mkt2.Count() ? AlarmMachine::toImageValue(mkt2.CalculateMkt() * 100.0) : qint16(0);
+    f0Value = f0.CalculateF0();
+
+    // One record is drawn as a short flat line.
+    if (log->xData[0].size() == 1) {
+        log->xData[0].append(x0 + double(interval));
+        log->yData[0].append(log->yData[0].first());
+    }
+    if ((humidity || ht) && log->yData.size() > 1 && log->yData[1].size() == 1)
+        log->yData[1].append(log->yData[1].first());
+
+    if (flagRecalcAlarms) {
+        flagRecalcAlarms = false;
+        AlarmManager(log);
+        AlarmHumManager(log);
+    }
+}
+
+void Cv7Mu::AlarmManager(loggerStruct* log)
+{
+    const QList<double>* shown = log->yData.isEmpty() ? nullptr : &qAsConst(log->yData).at(0);
+    AlarmMachine::run(image.intTemp, shown, !displayCelsius(), {10000, -10000, -10000, false});
+}
+
+void Cv7Mu::AlarmHumManager(loggerStruct* log)
+{
+    // Humidity, or on the high-temperature model the ambient temperature in the display unit.
+    const QList<double>* second = log->yData.size() < 2 ? nullptr : &qAsConst(log->yData).at(1);
+    const bool ambient = !(image.status & v7MuStatus::HumChannel) && IsHighTemperature(log->strName);
+    AlarmMachine::run(image.intHum, second, ambient && !displayCelsius(), {10000, 0, 0, false});
+}
+
+void Cv7Mu::ReassessAlarmAndStats(loggerStruct* log)
+{
+    AlarmManager(log);
+    AlarmHumManager(log);
+}
