@@ -1,5 +1,6 @@
-// Lays out simulated multi-sensor LCD logger volumes and plays the logger firmware's
-// side of their command file.
+// Lays out simulated multi-sensor LCD and multi-use logger volumes and plays the
+// logger firmware's side of their command file. Multi-use models (--model): v7, v7Mu,
+// v7MuH, v7MuV5, v7MuHV5, v7HT; their hardware defaults to 1, or 5 for a "V5" name.
 //
 //   loggervolume demo <folder>                 one demo volume inside <folder>
 //   loggervolume make <folder> [options]       a volume from parameters
@@ -120,6 +121,8 @@ int main(int argc, char** argv)
             p.serial = parser.value(serial);
             p.fileName = parser.value(file);
             p.hardware = static_cast<quint8>(parser.value(hardware).toUInt());
+            if (LoggerVolume::isMultiUse(p.model) && !parser.isSet(hardware))
+                p.hardware = p.model.contains("V5") ? 5 : 1;
             p.firmware = static_cast<quint8>(parser.value(firmware).toUInt());
             p.interval = parser.value(interval).toUInt();
             if (parser.isSet(start))
@@ -134,6 +137,25 @@ int main(int argc, char** argv)
         const QString path = LoggerVolume::layOut(folder, p, &error);
         if (path.isEmpty())
             return fail(error);
+        if (mode == "demo") {
+            // A multi-use humidity logger beside it, a day every 30 minutes.
+            LoggerVolume::Params mu;
+            mu.label = "v7Mu";
+            mu.model = "v7MuH";
+            mu.serial = "D0000002";
+            mu.hardware = 1;
+            mu.firmware = 1;
+            mu.interval = 1800;
+            mu.start = p.start;
+            mu.liveTemp = 4.5;
+            mu.liveHum = 61.0;
+            for (int i = 0; i < 48; ++i) {
+                mu.temperatures << 4.0 + 2.0 * std::sin(i * M_PI / 24.0);
+                mu.humidities << 60.0 + 8.0 * std::cos(i * M_PI / 24.0);
+            }
+            if (LoggerVolume::layOut(folder, mu, &error).isEmpty())
+                return fail(error);
+        }
         if (mode == "demo" || parser.isSet(pdfTemplate)) {
             if (!LoggerPdfFiller::installTemplate(path, &error))
                 return fail(error);

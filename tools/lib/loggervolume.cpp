@@ -25,6 +25,32 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
     return true;
 }
 
+// Range, four alarm levels with delays of one sample, alarm word of a new image.
+void channel(channelStruct& c, qint16 low, qint16 high, std::initializer_list<qint16> thresholds)
+{
+    c.rangeLow = low;
+    c.rangeHigh = high;
+    int i = 0;
+    for (qint16 t : thresholds) {
+        c.threshold[i] = t;
+        c.delayConsecutive[i] = 1;
+        c.delayCumulative[i] = 1;
+        ++i;
+    }
+    c.alarm = 0x0080;
+}
+
+// A volume whose data file holds a multi-use image (device type 0x10).
+bool multiUseVolume(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList data = dir.entryList({"*.VTD", "*.LRX"}, QDir::Files);
+    if (data.isEmpty())
+        return false;
+    QFile d(dir.filePath(data.first()));
+    return d.open(QIODevice::ReadOnly) && d.read(2).mid(1) == QByteArray(1, char(0x10));
+}
+
 v7LcdMuRtccTimeDate clockRecord(const QDateTime& t)
 {
     const QByteArray b = ImageBuilder(8).clock(0, t).bytes();
@@ -83,18 +109,6 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
         if (p.stopped)
             im.recStopRtcc = clockRecord(p.start.addSecs(qint64(w.size() / perRec - 1) * p.interval));
     }
-    auto channel = [](channelStruct& c, qint16 low, qint16 high, std::initializer_list<qint16> thresholds) {
-        c.rangeLow = low;
-        c.rangeHigh = high;
-        int i = 0;
-        for (qint16 t : thresholds) {
-            c.threshold[i] = t;
-            c.delayConsecutive[i] = 1;
-            c.delayCumulative[i] = 1;
-            ++i;
-        }
-        c.alarm = 0x0080;
-    };
     channel(im.intTemp, -40, 80, {3200, 3000, 2000, 1800});
     im.intTemp.flag = 0x23FF;
     channel(im.intHum, 0, 100, {9000, 8000, 2000, 1000});
@@ -122,14 +136,15 @@ QByteArray LoggerVolume::dataFile(const v7LcdMuImage& image, const QVector<quint
     return out;
 }
 
-QByteArray LoggerVolume::liveLine(double temp, double hum, const QDateTime& clock)
+QByteArray LoggerVolume::liveLine(double temp, double hum, const QDateTime& clock, bool multiUse)
 {
     QByteArray t = QByteArray::number(temp, 'f', 2);
     if (!t.startsWith('-'))
         t.prepend('+');
     // A temperature-only logger leaves the humidity out: a tab follows the marker.
     const QByteArray h = qIsNaN(hum) ? QByteArray("\t") : QByteArray::number(hum, 'f', 2) + "%\t";
-    return t + "\xC2\xB0" "260C" + h + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
+    const QByteArray degree = multiUse ? QByteArray("\\260C") : QByteArray("\xC2\xB0" "260C");
+    return t + degree + h + clock.toString("dd/MM/yy hh:mm:ss").toLatin1() + "\r\n";
 }
 
 QByteArray LoggerVolume::loggerPdf(const QString& serial, const QDateTime& created)
@@ -170,10 +185,15 @@ QString LoggerVolume::layOut(const QString& root, const Params& p, QString* erro
     }
     const QString name = p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName;
     const QString dataPath = QDir(folder).filePath(name);
-    const v7LcdMuImage im = image(p);
-    if (!writeWhole(dataPath, dataFile(im, words(p), p.capacityWords), error))
+    const bool multiUse = isMultiUse(p.model);
+    if (multiUse) {
+        const v7MuImage im = multiUseImage(p);
+        if (!writeWhole(dataPath, multiUseDataFile(im, multiUseWords(p, im), p.capacityWords), error))
+            return QString();
+    } else if (!writeWhole(dataPath, dataFile(image(p), words(p), p.capacityWords), error)) {
         return QString();
-    QByteArray cmd = liveLine(p.liveTemp, p.liveHum, p.start);
+    }
+    QByteArray cmd = liveLine(p.liveTemp, p.liveHum, p.start, multiUse);
     cmd.append(QByteArray(64 - qMin(64, cmd.size()), ' '));
     if (!writeWhole(QDir(folder).filePath(CommandFile), cmd, error))
         return QString();
@@ -224,9 +244,115 @@ bool LoggerVolume::answerCommand(const QString& folder, const QDateTime& clock, 
         }
     }
     // The live line goes over the start of the file; whatever lies beyond stays.
-    QByteArray live = liveLine(temp, hum, reported);
+    QByteArray live = liveLine(temp, hum, reported, multiUseVolume(folder));
     if (live.size() < content.size())
         live.append(QByteArray(content.size() - live.size(), ' '));
     f.seek(0);
     return f.write(live) == live.size() && f.flush();
+}
+
+bool LoggerVolume::isMultiUse(const QString& model)
+{
+    return model == "v7" || model.startsWith("v7Mu") || model.endsWith("HT") || model.endsWith("HR Peak T");
+}
+
+namespace {
+bool highTemperature(const QString& name)
+{
+    return name.endsWith("HT") || name.endsWith("HR Peak T");
+}
+}  // namespace
+
+v7MuImage LoggerVolume::multiUseImage(const Params& p)
+{
+    v7MuImage im;
+    std::memset(&im, 0, sizeof im);
+    QString name = p.model;
+    name.remove("V5");
+    const bool ht = highTemperature(name);
+    const bool hum = !ht && name.endsWith('H');
+    im.header = 0xAA;
+    im.loggerType = 0x10;
+    im.hardware = p.hardware;
+    im.firmware = p.firmware;
+    im.firmwareLetter = 'A';
+    im.tripMax = p.model.contains("Mu") ? 0xFFFF : 1;
+    quint32 status = 0x21000006u | v7MuStatus::Prepared;
+    status = (status & ~v7MuStatus::TempChannel) |
+             (ht ? v7MuStatus::ExtTempChannel : hum ? v7MuStatus::HumChannel : v7MuStatus::TempChannel);
+    const bool sixth = !ht && p.hardware >= 6;
+    if (ht) {
+        im.sensor = v7MuSensor::Sts40;
+        im.sensorHum() = v7MuSensor::Sts40;
+    } else if (sixth) {
+        im.sensor = hum ? v7MuSensor::Sht40 : v7MuSensor::Sts40;
+        im.sensorHum() = hum ? v7MuSensor::Sht40 : 0;
+        // The sixth generation's own paths: no one-word temperature bit.
+        status &= ~v7MuStatus::TempChannel;
+    } else {
+        im.sensor = v7MuSensor::Ntc;
+    }
+    const QVector<quint16> w = multiUseWords(p, im);
+    if (p.stopped && !w.isEmpty())
+        status |= v7MuStatus::Stopped;
+    im.status = status;
+    im.interval = p.interval;
+    im.activationEnergy = 83.14472f;
+    im.nbRec = static_cast<quint16>(w.size());
+    const int capacity = p.hardware >= 5 ? 45568 : 12792;
+    im.nbRecMax = static_cast<quint16>(qMax(qMin(p.capacityWords, capacity), w.size()));
+    const int perRec = (ht || hum) ? 2 : 1;
+    if (!w.isEmpty()) {
+        im.recStartRtcc = clockRecord(p.start);
+        if (p.stopped)
+            im.recStopRtcc = clockRecord(p.start.addSecs(qint64(w.size() / perRec - 1) * p.interval));
+    }
+    channel(im.intTemp, ht ? -200 : -40, ht ? 400 : 80, {3200, 3000, 2000, 1800});
+    channel(im.intHum, ht ? -40 : 0, ht ? 80 : 100,
+            ht ? std::initializer_list<qint16>{3200, 3000, 2000, 1800} : std::initializer_list<qint16>{9000, 8000, 2000, 1000});
+    WriteImageText(im.strName, name.toLatin1());
+    WriteImageText(im.strSerial, p.serial.toLatin1());
+    WriteImageText(im.strDeviceDescription, "Demo logger");
+    im.vBatt = 300;
+    im.battResistance = 595;
+    im.battPercent = 100;
+    im.pdf.graphHeight = 312;
+    im.pdf2.graphHeight = 312;
+    return im;
+}
+
+QVector<quint16> LoggerVolume::multiUseWords(const Params& p, const v7MuImage& image)
+{
+    if (!p.rawWords.isEmpty())
+        return p.rawWords;
+    QString name = p.model;
+    name.remove("V5");
+    const bool ht = highTemperature(name);
+    const bool hum = !ht && name.endsWith('H');
+    const bool sixth = !ht && image.hardware >= 6;
+    // Hundredths; negative values as 14-bit (first generations) or 15-bit two's complement.
+    auto code = [](double v, int bits) {
+        const int h = qRound(v * 100.0);
+        return static_cast<quint16>(h < 0 ? h + (1 << bits) : h);
+    };
+    const int tempBits = (ht || sixth) ? 15 : 14;
+    QVector<quint16> w;
+    for (int i = 0; i < p.temperatures.size(); ++i) {
+        w << code(p.temperatures[i], tempBits);
+        if (ht)
+            w << code(p.humidities.value(i), 15);
+        else if (hum)
+            w << static_cast<quint16>(qRound(p.humidities.value(i) * 100.0));
+    }
+    return w;
+}
+
+QByteArray LoggerVolume::multiUseDataFile(const v7MuImage& image, const QVector<quint16>& words, int capacityWords)
+{
+    QByteArray out(reinterpret_cast<const char*>(&image), int(sizeof image));
+    out.append(QByteArray(1024 - int(sizeof image), char(0xFF)));
+    out.append(ImageBuilder::bigEndianWords(words));
+    if (capacityWords > words.size())
+        out.append(QByteArray(2 * (capacityWords - words.size()), char(0xFF)));
+    return out;
 }

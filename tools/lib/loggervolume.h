@@ -1,10 +1,11 @@
 #pragma once
-// Lays out the volume of a multi-sensor LCD logger as a real folder: the data file
+// Lays out the volume of a multi-sensor LCD or multi-use logger as a real folder: the data file
 // (memory image as header, then the recorded words big-endian, unwritten words
 // 0xFFFF), "CMD.TXT" with a live line, and the logger's PDF. Plays the firmware's
 // side of "CMD.TXT": takes the command written over the start of the file and
 // writes the live line and the logger clock back.
 #include "v7lcdmuimage.h"
+#include "v7muimage.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,7 +18,7 @@ public:
     struct Params
     {
         QString label = "v7LcdMu";   // volume folder name
-        QString model = "v7LcdMu";   // ends "H": temperature and humidity
+        QString model = "v7LcdMu";   // ends "H": temperature and humidity; multi-use: see isMultiUse
         QString serial = "A1234567";
         QString fileName;            // default: serial + ".VTD"
         quint8 hardware = 6;
@@ -26,12 +27,21 @@ public:
         QDateTime start = QDateTime(QDate(2024, 3, 15), QTime(14, 45, 30));
         bool stopped = true;         // status bit 6 with a valid stop time
         QVector<double> temperatures;  // degrees C, one per sample
-        QVector<double> humidities;    // %RH, one per sample (humidity models)
+        QVector<double> humidities;    // %RH, one per sample (humidity models); ambient degrees C on "HT"
         QVector<quint16> rawWords;     // recorded words as they stand; replaces the samples
         int capacityWords = 2048;      // data file room for words (nbRecMax)
         double liveTemp = 21.5;
         double liveHum = 45.2;
     };
+
+    // Multi-use models: "v7", "v7Mu", "v7MuH", their "V5" forms and the high-temperature
+    // models (name ending "HT" or "HR Peak T").
+    static bool isMultiUse(const QString& model);
+    static v7MuImage multiUseImage(const Params& p);
+    // Recorded words of a multi-use logger, coded as the image's decoding path reads them.
+    static QVector<quint16> multiUseWords(const Params& p, const v7MuImage& image);
+    // 1,024-byte header (image, then 0xFF), the words, 0xFF up to the capacity.
+    static QByteArray multiUseDataFile(const v7MuImage& image, const QVector<quint16>& words, int capacityWords);
 
     // The memory image a logger of those parameters keeps.
     static v7LcdMuImage image(const Params& p);
@@ -47,7 +57,9 @@ public:
     static QString layOut(const QString& root, const Params& p, QString* error = nullptr);
 
     // The live line the firmware writes: temperature, degree marker, humidity, clock.
-    static QByteArray liveLine(double temp, double hum, const QDateTime& clock);
+    // The multi-sensor LCD marks degrees with the degree sign's bytes and "260", the
+    // multi-use loggers with a backslash and "260".
+    static QByteArray liveLine(double temp, double hum, const QDateTime& clock, bool multiUse = false);
     // Answers the command written over the start of <folder>/CMD.TXT: a ".31" command
     // sets the clock that is written back; ".2000" marks the data file stopped.
     // clock is the logger time to report otherwise. False when the folder is no volume.

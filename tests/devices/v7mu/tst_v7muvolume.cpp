@@ -1,0 +1,303 @@
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cv7mu.h"
+#include "filebytes.h"
+#include "imagetext.h"
+#include "loggervolume.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+QString layOut(const QString& model, const QString& label = "v7Mu", int hardware = 1, int samples = 2)
+{
+    LoggerVolume::Params p;
+    p.label = label;
+    p.model = model;
+    p.hardware = quint8(hardware);
+    p.firmware = 1;
+    for (int i = 0; i < samples; ++i) {
+        p.temperatures << 20.0 + i;
+        p.humidities << 40.0 + i;
+    }
+    return LoggerVolume::layOut(testkit::volumes(), p);
+}
+
+bool answer(const QString& dataFile, const QStringList& extra = {})
+{
+    QProcess tool;
+    tool.start(testkit::builtProgram("loggervolume"), QStringList{"answer", QFileInfo(dataFile).path()} + extra);
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QString cmdPath(const QString& dataFile)
+{
+    return QFileInfo(dataFile).path() + "/CMD.TXT";
+}
+}  // namespace
+
+// The multi-use driver against logger volumes laid out as real folders: search, load
+// with its repairs, header write, commands and live line.
+class TestV7MuVolume : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        Clock::unpin();
+    }
+
+    void search()
+    {
+        Cv7Mu d;
+        QVERIFY(!d.SearchForLogger());
+        const QString ht = layOut("v7HT", "v7HT");
+        QVERIFY(d.SearchForLogger());
+        QCOMPARE(d.loggerFilePath, ht);
+        const QString mu = layOut("v7Mu", "v7Mu");
+        QVERIFY(d.SearchForLogger());
+        QCOMPARE(d.loggerFilePath, mu);
+    }
+    void lowerCaseExtensionRefused()
+    {
+        LoggerVolume::Params p;
+        p.label = "v7Mu";
+        p.model = "v7Mu";
+        p.fileName = "A1.vtd";
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        Cv7Mu d;
+        QVERIFY(!d.SearchForLogger());
+    }
+
+    void loadRepairs()
+    {
+        const QString path = layOut("v7MuH");
+        QByteArray bytes = readFile(path);
+        bytes.replace(261, 2, "LS");
+        bytes[756] = 1;  // a window the logger cannot have
+        bytes[760] = 2;
+        bytes[762] = 5;
+        QVERIFY(writeFile(path, bytes));
+        Clock::pin(QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+        Cv7Mu d;
+        QVERIFY(d.LoadFromLogger(path));
+        QCOMPARE(d.Serial(), QString("1M234567"));
+        QCOMPARE(quint32(d.image.status2), 0u);
+        QCOMPARE(int(d.image.reassessmentStart), 0);
+        QCOMPARE(int(d.image.reassessmentEnd), 0);
+        QCOMPARE(d.downloadDateTime, Clock::now());
+        QCOMPARE(d.rawData, bytes);
+        QVERIFY(!d.LoadFromLogger(testkit::volumes() + "/none/A.VTD"));
+        QCOMPARE(d.Serial(), QString("1M234567"));
+    }
+
+    void stopTimeRepair_data()
+    {
+        QTest::addColumn<quint32>("status");
+        QTest::addColumn<bool>("validStop");
+        QTest::addColumn<int>("intervals");
+        QTest::newRow("bit 6 clear, one word per record") << 0x01000000u << true << 99;
+        QTest::newRow("bit 6 clear, bit 26 alone") << 0x04000000u << true << 49;
+        QTest::newRow("bit 6 set, stop invalid") << 0x01000040u << false << 99;
+        QTest::newRow("bit 6 set, stop valid") << 0x01000040u << true << -1;
+    }
+    void stopTimeRepair()
+    {
+        QFETCH(quint32, status);
+        QFETCH(bool, validStop);
+        QFETCH(int, intervals);
+        Cv7Mu d;
+        d.PopulateNewLog("v7Mu");
+        const QDateTime start(QDate(2024, 5, 1), QTime(8, 0, 0));
+        const QDateTime stored(QDate(2024, 5, 2), QTime(9, 0, 0));
+        d.image.status = status;
+        d.image.nbRec = 100;
+        d.image.interval = 300;
+        d.image.recStartRtcc = d.DateTimeControl2Rtcc(start);
+        d.image.recStopRtcc = d.DateTimeControl2Rtcc(stored);
+        if (!validStop)
+            d.image.recStopRtcc.month = 0x13;
+        d.PatchStopTimeError();
+        const QDateTime stop = d.Rtcc2DateTimeControl(d.image.recStopRtcc);
+        QCOMPARE(stop, intervals < 0 ? stored : start.addSecs(qint64(intervals) * 300));
+    }
+
+    void battery_data()
+    {
+        QTest::addColumn<int>("resistance");
+        QTest::addColumn<int>("volts");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("new cell") << 595 << 300 << 100;
+        QTest::newRow("spent cell") << 8000 << 250 << 0;
+        QTest::newRow("half") << 3800 << 275 << 50;
+    }
+    void battery()
+    {
+        QFETCH(int, resistance);
+        QFETCH(int, volts);
+        QFETCH(int, percent);
+        Cv7Mu d;
+        d.image.battResistance = quint16(resistance);
+        d.image.vBatt = quint16(volts);
+        d.MeasureBatteryCapacity();
+        QCOMPARE(int(d.image.battPercent), percent);
+    }
+
+    void headerWrite_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("hardware");
+        QTest::newRow("hardware 1") << "v7Mu" << 1;
+        QTest::newRow("hardware 5") << "v7MuV5" << 5;
+    }
+    void headerWrite()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, hardware);
+        const QString path = layOut(model, "v7Mu", hardware, 300);
+        const QByteArray before = readFile(path);
+        Cv7Mu d;
+        QVERIFY(d.LoadFromLogger(path));
+        d.image.interval = 120;
+        std::memset(d.image.strDeviceDescription, 'x', 20);
+        QVERIFY(d.Save2Logger(path));
+        const QByteArray after = readFile(path);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.mid(1024), before.mid(1024));
+        QCOMPARE(after.left(784), QByteArray(reinterpret_cast<const char*>(&d.image), 784));
+        QCOMPARE(after.mid(784, 240), QByteArray(240, char(0xFF)));
+        // Nothing is left in the home folder.
+        QVERIFY(QDir(testkit::home()).entryList({"temp.*"}, QDir::Files).isEmpty());
+        QVERIFY(!d.Save2Logger(testkit::volumes() + "/none/A.VTD"));
+    }
+
+    void liveLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<double>("temp");
+        QTest::addColumn<double>("hum");
+        QTest::addColumn<QDateTime>("clock");
+        const QDateTime t(QDate(2024, 3, 15), QTime(14, 45, 30));
+        QTest::newRow("degrees C with humidity") << QByteArray("+21.50\\260C45.20%\t15/03/24 14:45:30\r\n") << true
+                                                 << 21.5 << 45.2 << t;
+        QTest::newRow("negative, no humidity") << QByteArray("-4.25\\260C\t15/03/24 14:45:30\r\n") << true << -4.25
+                                               << 0.0 << t;
+        QTest::newRow("no marker") << QByteArray("ready\r\n") << false << 0.0 << 0.0 << QDateTime();
+    }
+    void liveLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, parsed);
+        QFETCH(double, temp);
+        QFETCH(double, hum);
+        QFETCH(QDateTime, clock);
+        const QString path = layOut("v7MuH");
+        QVERIFY(writeFile(cmdPath(path), line));
+        Cv7Mu d;
+        const QDateTime earlier(QDate(2020, 1, 1), QTime(1, 2, 3));
+        d.loggerClock = earlier;
+        d.liveTemp = 99;
+        QVERIFY(d.ReadLoggerCMD(path));
+        QCOMPARE(d.cmdText, QString::fromLatin1(line));
+        QCOMPARE(d.liveTemp, parsed ? temp : 99.0);
+        QCOMPARE(d.loggerClock, parsed ? clock : earlier);
+        if (parsed)
+            QCOMPARE(d.liveHum, hum);
+    }
+
+    void commandKeepsTail()
+    {
+        const QString path = layOut("v7Mu");
+        const QByteArray longer = "+21.50\\260C\t15/03/24 14:45:30\r\n" + QByteArray(60, 'z');
+        QVERIFY(writeFile(cmdPath(path), longer));
+        Cv7Mu d;
+        loggerStruct log;
+        log.strPath = path;
+        QVERIFY(d.TurnOffLogger(&log));
+        QCOMPARE(readFile(cmdPath(path)), ".04\r\n" + longer.mid(5));
+        QVERIFY(d.ResetLogger(&log));
+        QVERIFY(readFile(cmdPath(path)).startsWith(".FF\r\n"));
+        log.strPath = testkit::volumes() + "/none/A.VTD";
+        QVERIFY(!d.StopLogger(&log));
+    }
+
+    void clockCheckWithPlayer_data()
+    {
+        QTest::addColumn<int>("behind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("2 s") << 2 << true;
+        QTest::newRow("3 s") << 3 << false;
+    }
+    void clockCheckWithPlayer()
+    {
+        QFETCH(int, behind);
+        QFETCH(bool, ok);
+        const QString path = layOut("v7MuH");
+        const QDateTime now(QDate(2024, 3, 15), QTime(14, 45, 30), Qt::UTC);
+        Clock::pin(now);
+        Cv7Mu d;
+        d.settings.timeZone = "UTC";
+        d.loggerFilePath = path;
+        loggerStruct log;
+        log.strPath = path;
+        QVERIFY(d.SyncRTC(&log));
+        QVERIFY(readFile(cmdPath(path)).startsWith(".310E2D1E050F0318"));
+        // The player takes the clock command and reports the time it was set to.
+        QVERIFY(answer(path, {"--temp", "3.5", "--hum", "70"}));
+        QVERIFY(readFile(cmdPath(path)).contains("\\260C"));
+        Clock::pin(now.addSecs(behind));
+        QCOMPARE(d.CheckLoggerRTC(), ok);
+        QCOMPARE(d.liveTemp, 3.5);
+        QCOMPARE(d.liveHumText, QString("70.00%"));
+    }
+
+    void pdfCopies()
+    {
+        const QString path = layOut("v7Mu");
+        const QString pc = testkit::root() + "/made.pdf";
+        QVERIFY(writeFile(pc, "%PDF-1.4 made on the computer"));
+        Cv7Mu d;
+        QVERIFY(d.SavePdf2Logger(pc, path));
+        QVERIFY(d.ComparePdfFiles(path, pc));
+        const QString back = testkit::root() + "/back.pdf";
+        QVERIFY(d.CopyPdfLogger2PC(path, back));
+        QVERIFY(readFile(back).startsWith("%PDF-1.4 made on the computer"));
+        QVERIFY(writeFile(pc, "%PDF-1.4 another"));
+        QVERIFY(!d.ComparePdfFiles(path, pc));
+        QVERIFY(d.ExtractDateTimeFromPdf(path).isValid());
+    }
+
+    void recoverMode_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no whole word") << QByteArray(1, '\x01') << 0;
+        QTest::newRow("words before 0xFFFF") << QByteArray::fromHex("000100020003ffff0004") << 3;
+    }
+    void recoverMode()
+    {
+        QFETCH(QByteArray, after);
+        QFETCH(int, count);
+        Cv7Mu d;
+        d.rawData = QByteArray(1024, char(0xFF)) + after;
+        QCOMPARE(int(d.RecoverMode()), count);
+        QCOMPARE(int(d.image.nbRec), count);
+    }
+
+    void compareFiles()
+    {
+        const QString path = layOut("v7Mu");
+        Cv7Mu d;
+        QVERIFY(d.LoadFromLogger(path));
+        d.image.vBatt = 123;  // the logger's own field
+        WriteImageText(d.image.strSerial, "B7654321");
+        QVERIFY(d.CompareFiles(path, "B7654321"));
+        d.image.interval = 1;
+        QVERIFY(!d.CompareFiles(path, "B7654321"));
+    }
+};
+BRELVANA_TEST(TestV7MuVolume)
+#include "tst_v7muvolume.moc"
