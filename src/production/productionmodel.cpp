@@ -72,7 +72,7 @@ const FirmwarePackage kPackages[] = {
 
 bool ProductionModel::IsHighTemperatureName(const QString& modelName)
 {
-    return modelName.endsWith(QLatin1String("HT")) || modelName.endsWith(QLatin1String("HR Peak T"));
+    return Cv7Mu::IsHighTemperature(modelName);
 }
 
 const ProductionModel* ProductionModel::Of(const loggerStruct& log)
@@ -93,7 +93,7 @@ QByteArray ProductionModel::ImageBytes(const loggerStruct& log)
         break;
     case LoggerTypeV7Mu:
         if (log.m_v7Mu)
-            return log.m_v7Mu->image;
+            return QByteArray(reinterpret_cast<const char*>(&log.m_v7Mu->image), int(sizeof(v7MuImage)));
         break;
     case LoggerTypeV7Lcd:
         if (log.m_v7Lcd)

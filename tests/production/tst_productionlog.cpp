@@ -11,6 +11,7 @@
 #include "../devices/filebytes.h"
 
 #include <QDir>
+#include <cstring>
 #include <memory>
 
 // The yearly production log written by a run and read back as the production history.
@@ -48,7 +49,7 @@ class TestProductionLog : public QObject
         ImageBuilder image(Cv7Mu::ImageSize);
         image.u8(0, 0xAA).u8(1, 0x10).u8(2, 6).u8(3, 1).u8(328, 'C').u16(330, 298);
         image.text(244, 17, "v7MuH").text(261, 17, "1MFB0007").text(278, 33, "Shelf 2");
-        multiUse.image = image.bytes();
+        std::memcpy(&multiUse.image, image.bytes().constData(), sizeof multiUse.image);
         loggerStruct rec;
         rec.loggerType = 16;
         rec.m_v7Mu = &multiUse;
