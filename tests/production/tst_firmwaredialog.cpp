@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <cstring>
 
 // The firmware dialog on real logger volumes and against a real HTTP server: model,
 // versions, the file chosen by typing or dropping, the vendor server's lists and the
@@ -62,8 +63,9 @@ class TestFirmwareDialog : public QObject
         switch (type) {
         case 16: {
             auto* d = new Cv7Mu(app);
-            d->image = ImageBuilder(Cv7Mu::ImageSize).u8(0, 0xAA).u8(1, 0x10).u8(2, quint8(major)).u8(3, quint8(minor))
-                           .u8(328, 'C').text(244, 17, name.toLatin1()).bytes();
+            const QByteArray image = ImageBuilder(Cv7Mu::ImageSize).u8(0, 0xAA).u8(1, 0x10).u8(2, quint8(major))
+                                         .u8(3, quint8(minor)).u8(328, 'C').text(244, 17, name.toLatin1()).bytes();
+            std::memcpy(&d->image, image.constData(), sizeof d->image);
             rec.m_v7Mu = d;
             break;
         }
