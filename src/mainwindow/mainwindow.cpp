@@ -126,6 +126,8 @@ void MainWindow::ReadCmd()
     const loggerStruct& rec = mainApp->loggerList.at(index);
     if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
         rec.m_v7LcdMu->ReadLoggerCMD(rec.strPath);
+    else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
+        rec.m_v7Mu->ReadLoggerCMD(rec.strPath);
     UpdateStatus();
 }
 
@@ -164,6 +166,16 @@ const loggerChannelStruct& secondChannel(const loggerStruct& rec)
 }
 
 int channelCount(const loggerStruct& rec) { return rec.loggerType == LoggerTypeKPod || rec.flagHum ? 2 : 1; }
+
+// The live values a driver read from its logger's command file.
+template <typename Driver>
+void showLiveValues(Ui::MainWindow* ui, const Driver* driver)
+{
+    if (!driver->liveTempText.isEmpty())
+        ui->m_labelStatusCurrentT->setText(driver->liveTempText);
+    if (!driver->liveHumText.isEmpty())
+        ui->m_labelStatusCurrentH->setText(driver->liveHumText);
+}
 
 // Name and serial as the logger keeps them in its memory image.
 void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
@@ -595,10 +607,10 @@ void MainWindow::UpdateStatus()
     }
     ui->m_labelStatusInfo->setText(state);
 
-    if (rec.flagConnected && rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
-        if (!rec.m_v7LcdMu->liveTempText.isEmpty())
-            ui->m_labelStatusCurrentT->setText(rec.m_v7LcdMu->liveTempText);
-        if (!rec.m_v7LcdMu->liveHumText.isEmpty())
-            ui->m_labelStatusCurrentH->setText(rec.m_v7LcdMu->liveHumText);
-    }
+    if (!rec.flagConnected)
+        return;
+    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
+        showLiveValues(ui, rec.m_v7LcdMu);
+    else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
+        showLiveValues(ui, rec.m_v7Mu);
 }

@@ -214,6 +214,37 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
     }
 
+    // A multi-use humidity logger in the tree, its live line and alarm state in the status box.
+    void multiUseLiveValuesInStatusBox()
+    {
+        LoggerVolume::Params p;
+        p.label = "v7Mu";
+        p.model = "v7MuH";
+        p.serial = "M0000002";
+        p.hardware = 1;
+        p.temperatures = {4.0, 4.5, 5.0};
+        p.humidities = {60.0, 61.0, 62.0};
+        p.liveTemp = 4.25;
+        p.liveHum = 61.5;
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!path.isEmpty());
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(item);
+        QCOMPARE(item->text(0), QString("v7MuH"));
+        QCOMPARE(item->text(1), QString("M0000002"));
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), QString::fromUtf8("+4.25°C"));
+        QCOMPARE(ui->m_labelStatusCurrentH->text(), QString("61.50%"));
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QString("OK"));
+        QVERIFY(ui->m_labelStatusAlarmH->isEnabled());
+
+        // The logger reports an alarm level triggered on humidity.
+        app->loggerList[0].channel[2].alarm |= 0x0100;
+        window->ReadCmd();
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QString("ALARM"));
+    }
+
     void treeSelectionSetsCurrentRecording()
     {
         layOutHumidityLogger("D0000004");
