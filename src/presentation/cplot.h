@@ -1,0 +1,129 @@
+#pragma once
+// The recording graph: draws the selected recordings on a QCustomPlot widget and
+// remembers every graph and item it added, so that it can take them away again.
+// One object serves one full redraw and the interaction that follows it; the
+// widget belongs to the form and deletes what is removed from it.
+#include "loggerstruct.h"
+#include "settingstruct.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <qcustomplot.h>
+
+class QKeyEvent;
+
+class CPlot : public QObject
+{
+    Q_OBJECT
+public:
+    CPlot();
+
+    // Alarm levels in slot order.
+    enum Level { LevelHH, LevelH, LevelL, LevelLL, LevelCount };
+    // Statistics items in creation order.
+    enum StatItem { StatMaxText, StatMaxArrow, StatMinText, StatMinArrow, StatAvgLine, StatAvgText, StatAvgArrow, StatCount };
+
+    // ---- object ----
+    void Test(QList<loggerStruct>* recordings);
+    void RemoveAllGraphs(QCustomPlot* plot);
+    void ClearPlot(QCustomPlot* plot);
+    double C2F(double value) const;
+
+    // ---- value range, alarm lines and markers ----
+    // Upper bound first, lower bound second, both multiples of step (> 0).
+    QPair<int, int> GetAutoRange(loggerStruct* recording, int step);
+    void DrawAlarm(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    void FillAlarm(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    void FillAlarm2(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    void DrawMarkers(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+
+    // ---- statistics ----
+    void RecalculateStatistics(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings, int channel);
+    void ShowStatistics(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings, int channel, bool remove);
+
+    // ---- redraw ----
+    void UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, QCustomPlot* plot, settingStruct* settings,
+                    bool rescale, bool reassessment);
+
+    // ---- cursor and coordinates ----
+    void UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
+                      settingStruct* settings);
+    void SortByColumnDescending(QString* text, int column);
+    QRect GetCurrentViewCoordinate(loggerStruct* recording);
+    int GetMouseCoordinate(QPoint pos, QCustomPlot* plot, loggerStruct* recording);
+    int GetMouseCoordinateMultiLink(QPoint pos, QCustomPlot* plot, loggerStruct* recording);
+
+    // ---- annotations, zoom, pictures ----
+    // The recording file keeps at most this many annotations.
+    static constexpr int MaxAnnotations = 31;
+    // False, with nothing added, when the graph already holds MaxAnnotations.
+    bool AddAnnotation(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
+                       settingStruct* settings);
+    bool MoveAnnotation(QPoint pos, QCustomPlot* plot);
+    bool ReleaseAnnotation(QCustomPlot* plot);
+    void SetDragZoom(QCustomPlot* plot, bool on);
+    bool IsAnnotationEditable(QCustomPlot* plot);
+    void RestoreAnnotationText(QCustomPlot* plot);
+    bool PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event);
+    void UpdateZoom(QCustomPlot* plot);
+    // True when the file was written.
+    bool SaveJpg(QCustomPlot* plot, const QString& path);
+    void Copy2Clipboard(QCustomPlot* plot);
+
+    // Tags every graph carries from the redraw on: the position of its recording in
+    // the selection, its channel (0 first, 1 second) and the recording's code of that
+    // channel (5 humidity, 6 light); runs of valid samples are marked too.
+    static int GraphPosition(const QCPGraph* graph);
+    static int GraphChannel(const QCPGraph* graph);
+    static int GraphCode(const QCPGraph* graph);
+    static bool GraphIsRun(const QCPGraph* graph);
+    static bool GraphIsHumidity(const QCPGraph* graph) { return GraphChannel(graph) == 1 && GraphCode(graph) == 5; }
+
+public slots:
+    void PlotxAxisChanged(QCPRange range);
+    void PlotyAxisChanged(QCPRange range);
+
+public:
+    QCustomPlot* plot = nullptr;
+    QCPItemTracer* cursorTracer = nullptr;
+    QCPTextElement* titleElement = nullptr;
+    QCPItemText* cursorText = nullptr;
+    QCPAbstractItem* statItems[StatCount] = {};
+    QCPItemRect* alarmBands[LevelCount] = {};
+    QCPItemLine* alarmLines[LevelCount] = {};   // channel 1
+    QCPItemLine* alarmLines2[LevelCount] = {};  // channel 2
+    QCPItemRect* reassessmentRect1 = nullptr;
+    QCPItemRect* reassessmentRect2 = nullptr;
+    QCPGraph* graph1 = nullptr;
+    QCPGraph* graph2 = nullptr;
+    QColor palette[28];
+    QCPItemLine* bookmarkLines[8] = {};
+    QList<QCPAbstractItem*> tripRects;
+    QList<QCPItemText*> annotations;
+    int caretPosition = 0;
+    int currentAnnotation = -1;
+    QString savedAnnotationText;
+    int graphsPerRecording = 0;
+    bool celsius = true;
+    int statGraphIndex = 0;
+    // Visible range: left and right in epoch seconds, top and bottom in the display unit.
+    QRect visibleRange;
+    bool statRefresh = false;
+    bool viewChanged = false;
+    int selectedCount = 0;
+    bool annotationChanged = false;
+    bool lowLimit = false;
+    QList<double> mergedTime;
+
+private:
+    double invalidValue() const { return lowLimit ? -50.0 : -300.0; }
+    void removeItem(QCustomPlot* plot, QCPAbstractItem*& item);
+    void removeCursor(QCustomPlot* plot);
+    QCPItemText* newAnnotation(QCustomPlot* plot, const settingStruct* settings, const QString& text);
+    void endEdit(QCustomPlot* plot);
+};

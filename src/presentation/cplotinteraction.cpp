@@ -1,0 +1,467 @@
+// What the user does on the graph: the cursor read-out, pointer coordinates,
+// annotations, the wheel zoom and the picture exports.
+#include "cplot.h"
+
+#include "cplotimage.h"
+
+#include <QClipboard>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString Placeholder = QStringLiteral(">--TEXT--<");
+}
+
+// ---- cursor and coordinates ----
+
+void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
+                         settingStruct* settings)
+{
+    // 1-2.
+    if (!selected || !recordings || recordings->isEmpty() || selected->isEmpty())
+        return;
+    const QString unit = settings->modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    viewChanged = false;
+    if (graphsPerRecording == 0)
+        return;
+
+    // 3-4.
+    removeCursor(plot);
+    const double x = plot->xAxis->pixelToCoord(pos.x());
+    const double y = plot->yAxis->pixelToCoord(pos.y());
+    if (!plot->axisRect()->rect().contains(pos)) {
+        plot->replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
+
+    // 5-6.
+    cursorTracer = new QCPItemTracer(plot);
+    const double cursorTime = double(qint64(x));
+    const int pointerValue = int(y);
+    double tMin = 1e6, tMax = -1e6, hMin = 1e6, hMax = -1e6;
+    const int n = selected->size();
+    QCPGraph* nearest = nullptr;
+    int nearestIndex = 0;
+    int bestDistance = 0;
+    QString nearestSerial;
+    QString text;
+    auto recordingAt = [&](int position) -> const loggerStruct* {
+        const int index = selected->value(position, -1);
+        return index >= 0 && index < recordings->size() ? &recordings->at(index) : nullptr;
+    };
+
+    // 7. Every curve at the cursor time; the runs of valid samples repeat their
+    // channel's curve and are left out.
+    for (int i = 0; i < plot->graphCount(); ++i) {
+        QCPGraph* graph = plot->graph(i);
+        if (GraphIsRun(graph) || graph->dataCount() == 0)
+            continue;
+        cursorTracer->setGraph(graph);
+        cursorTracer->setGraphKey(cursorTime);
+        cursorTracer->setInterpolating(false);
+        cursorTracer->updatePosition();
+        const double t = cursorTracer->position->key();
+        const double v = cursorTracer->position->value();
+        const int position = qMax(0, GraphPosition(graph));
+        const loggerStruct* owner = recordingAt(position);
+        const QString serial = owner ? owner->strSerial : QString();
+        if (n >= 2 && position < n) {
+            const QString timeText = QDateTime::fromSecsSinceEpoch(qint64(t), Qt::LocalTime)
+                                         .toString(settings->dataStatus & DataAlignFirstRecord
+                                                       ? QStringLiteral("dd hh:mm:ss: ")
+                                                       : QStringLiteral("dd/MM/yyyy hh:mm:ss: "));
+            if (GraphIsHumidity(graph)) {
+                text += " " + QString::number(v, 'f', 2) + "%R.H.";
+                hMin = qMin(hMin, v);
+                hMax = qMax(hMax, v);
+            } else {
+                text += "\r\n" + serial + " " + timeText + QString::number(v, 'f', 2) + unit;
+                tMin = qMin(tMin, v);
+                tMax = qMax(tMax, v);
+            }
+        }
+        const int distance = std::abs(int(v) - pointerValue);
+        if (!nearest || distance < bestDistance) {
+            nearest = graph;
+            nearestIndex = i;
+            bestDistance = distance;
+            nearestSerial = serial;
+        }
+    }
+    if (!nearest) {
+        plot->removeItem(cursorTracer);
+        cursorTracer = nullptr;
+        plot->replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
+
+    // 8.
+    if (n >= 2) {
+        text.remove(0, 2);
+        SortByColumnDescending(&text, GraphIsHumidity(nearest) ? 4 : 3);
+        // The mark goes on the line of the nearest recording, not into a longer serial.
+        const QStringList lines = text.split('\n');
+        int offset = 0;
+        for (const QString& line : lines) {
+            if (!nearestSerial.isEmpty() && line.startsWith(nearestSerial + " ")) {
+                text.insert(offset, ">");
+                break;
+            }
+            offset += line.size() + 1;
+        }
+        text += QString::asprintf("\r\ndeltaT: %3.2f", tMax - tMin) + unit;
+        if (hMax >= hMin)
+            text += QString::asprintf(" deltaH: %3.2f", hMax - hMin) + "%R.H.";
+    }
+
+    // 9.
+    cursorTracer->setGraph(nearest);
+    cursorTracer->setGraphKey(cursorTime);
+    cursorTracer->setInterpolating(false);
+    cursorTracer->updatePosition();
+    const double sampleTime = cursorTracer->position->key();
+    const double sampleValue = cursorTracer->position->value();
+    cursorTracer->setInterpolating(true);
+    cursorTracer->setStyle(QCPItemTracer::tsCircle);
+    cursorTracer->setSize(10);
+    cursorTracer->setPen(QPen(Qt::green));
+    cursorTracer->setBrush(QBrush(Qt::green, Qt::SolidPattern));
+
+    // 10. Statistics of the view, for the channel of the nearest curve.
+    if (statRefresh || nearestIndex != statGraphIndex) {
+        statGraphIndex = nearestIndex;
+        if (settings->showStatistics && selectedCount == 1) {
+            loggerStruct* r = &(*recordings)[selected->first()];
+            RecalculateStatistics(r, plot, settings, 0);
+            ShowStatistics(r, plot, settings, GraphChannel(nearest), true);
+        } else if (settings->showStatisticsTable) {
+            const int count = selectedCount == 1 ? 1 : n;
+            for (int k = 0; k < count; ++k) {
+                const int index = selected->at(k);
+                if (index >= 0 && index < recordings->size())
+                    RecalculateStatistics(&(*recordings)[index], plot, settings, 0);
+            }
+        }
+        statRefresh = false;
+    }
+
+    // 11.
+    cursorText = new QCPItemText(plot);
+    cursorText->setPositionAlignment(n == 1 ? (Qt::AlignTop | Qt::AlignHCenter) : (Qt::AlignTop | Qt::AlignLeft));
+    cursorText->position->setType(QCPItemPosition::ptAbsolute);
+    cursorText->position->setCoords(plot->xAxis->coordToPixel(sampleTime), plot->yAxis->coordToPixel(sampleValue) - 46);
+    cursorText->setPen(QPen(Qt::black));
+    cursorText->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    if (plot->layer(QStringLiteral("abovemain")))
+        cursorText->setLayer(QStringLiteral("abovemain"));
+
+    // 12.
+    if (n == 1) {
+        text = QDateTime::fromSecsSinceEpoch(qint64(sampleTime), Qt::LocalTime).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss: ")) +
+               QString::number(sampleValue, 'f', 2) + (GraphIsHumidity(nearest) ? QStringLiteral("%R.H.") : QStringLiteral("°C "));
+        const loggerStruct* owner = recordingAt(0);
+        const double invalid = owner && plotimage::LowLimitModel(owner) ? -50.0 : -300.0;
+        if (GraphChannel(nearest) == 0 && sampleValue <= invalid) {
+            cursorTracer->setVisible(false);
+            cursorText->setVisible(false);
+        }
+    }
+
+    // 13-14.
+    if (!celsius)
+        text.replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    cursorText->setText(text);
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void CPlot::SortByColumnDescending(QString* text, int column)
+{
+    if (!text || column < 0 || text->isEmpty())
+        return;
+    QStringList lines = text->split('\n', Qt::SkipEmptyParts);
+    static const QRegularExpression number(QStringLiteral("^([-+]?[0-9]*\\.?[0-9]+)"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    struct Line
+    {
+        QString text;
+        bool keyed;
+        double key;
+    };
+    QList<Line> keyed;
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(blanks, Qt::SkipEmptyParts);
+        Line l{line, fields.size() > column, 0.0};
+        if (l.keyed) {
+            const QRegularExpressionMatch m = number.match(fields.at(column));
+            l.key = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+        }
+        keyed << l;
+    }
+    // Lines without the column compare equal to every line: they keep their place
+    // among the others, which a strict weak order cannot express, so they are
+    // sorted as a group of their own after the keyed lines.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Line& a, const Line& b) {
+        if (a.keyed != b.keyed)
+            return a.keyed;
+        return a.keyed && a.key > b.key;
+    });
+    lines.clear();
+    for (const Line& l : keyed)
+        lines << l.text;
+    *text = lines.join('\n');
+}
+
+QRect CPlot::GetCurrentViewCoordinate(loggerStruct* r)
+{
+    QRect result;
+    const qint64 t0 = r->xData.isEmpty() || r->xData.at(0).isEmpty() ? 0 : qint64(r->xData.at(0).first());
+    const qint64 interval = r->interval;
+    result.setLeft(interval ? int((visibleRange.left() - t0) / interval) : 0);
+    result.setRight(interval ? int((visibleRange.right() - t0) / interval) : 0);
+    result.setTop(visibleRange.bottom());
+    result.setBottom(visibleRange.top());
+    return result;
+}
+
+namespace {
+int recordAt(double x, double first, const loggerStruct* r)
+{
+    if (r->interval == 0 || r->nbRec == 0)
+        return 0;
+    const qint64 index = qint64(x - double(qint64(first))) / qint64(r->interval);
+    if (index <= 0)
+        return 0;
+    if (index >= qint64(r->nbRec))
+        return int(r->nbRec) - 1;
+    return int(index);
+}
+}  // namespace
+
+int CPlot::GetMouseCoordinate(QPoint pos, QCustomPlot* plot, loggerStruct* r)
+{
+    const double x = plot->xAxis->pixelToCoord(pos.x());
+    qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
+    const double first = r->xData.isEmpty() || r->xData.at(0).isEmpty() ? 0.0 : r->xData.at(0).first();
+    return recordAt(x, first, r);
+}
+
+int CPlot::GetMouseCoordinateMultiLink(QPoint pos, QCustomPlot* plot, loggerStruct* r)
+{
+    const double x = plot->xAxis->pixelToCoord(pos.x());
+    qDebug("====> plot->xAxis->pixelToCoord(pos.x())=%lf", x);
+    return recordAt(x, mergedTime.isEmpty() ? 0.0 : mergedTime.first(), r);
+}
+
+// ---- annotations ----
+
+QCPItemText* CPlot::newAnnotation(QCustomPlot* plot, const settingStruct* settings, const QString& text)
+{
+    QCPItemText* item = new QCPItemText(plot);
+    item->setText(text);
+    item->setColor(settings->textColor);
+    item->setBrush(QBrush(settings->backgroundColor, Qt::SolidPattern));
+    const QFont font(QStringLiteral("Helvetica"), 16);
+    item->setFont(font);
+    item->setSelectedFont(font);
+    item->setSelectable(true);
+    item->position->setType(QCPItemPosition::ptPlotCoords);
+    return item;
+}
+
+bool CPlot::AddAnnotation(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* recordings, QList<int>* selected,
+                          settingStruct* settings)
+{
+    Q_UNUSED(recordings);
+    Q_UNUSED(selected);
+    // The recording file keeps no more: a further one would cost all of them.
+    if (annotations.size() >= MaxAnnotations)
+        return false;
+    const double x = plot->xAxis->pixelToCoord(pos.x());
+    const double y = plot->yAxis->pixelToCoord(pos.y());
+    QCPItemText* item = newAnnotation(plot, settings, Placeholder);
+    plot->setSelectionRectMode(QCP::srmNone);
+    plot->setInteraction(QCP::iSelectItems, true);
+    item->setSelected(true);
+    item->position->setCoords(x, y);
+    qDebug("setCoords(%f,%f) rx=%f - %f ", x, y, item->position->key(), item->position->value());
+    caretPosition = item->text().length();
+    annotations << item;
+    savedAnnotationText.clear();
+    plot->replot(QCustomPlot::rpRefreshHint);
+    return true;
+}
+
+bool CPlot::MoveAnnotation(QPoint pos, QCustomPlot* plot)
+{
+    if (currentAnnotation < 0 || currentAnnotation >= annotations.size())
+        return false;
+    QCPItemText* item = annotations.at(currentAnnotation);
+    if (item->selected()) {
+        item->position->setCoords(plot->xAxis->pixelToCoord(pos.x()), plot->yAxis->pixelToCoord(pos.y()));
+        plot->replot(QCustomPlot::rpRefreshHint);
+        SetDragZoom(plot, false);
+        return true;
+    }
+    SetDragZoom(plot, true);
+    return false;
+}
+
+bool CPlot::ReleaseAnnotation(QCustomPlot* plot)
+{
+    if (currentAnnotation < 0 || currentAnnotation >= annotations.size())
+        return false;
+    QCPItemText* item = annotations.at(currentAnnotation);
+    if (!item->selected())
+        return true;
+    item->setSelected(false);
+    plot->replot(QCustomPlot::rpRefreshHint);
+    return false;
+}
+
+void CPlot::SetDragZoom(QCustomPlot* plot, bool on)
+{
+    plot->setInteraction(QCP::iRangeDrag, on);
+    plot->setInteraction(QCP::iRangeZoom, on);
+}
+
+bool CPlot::IsAnnotationEditable(QCustomPlot* plot)
+{
+    Q_UNUSED(plot);
+    for (int i = 0; i < annotations.size(); ++i) {
+        if (annotations.at(i)->selected()) {
+            currentAnnotation = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void CPlot::RestoreAnnotationText(QCustomPlot* plot)
+{
+    if (annotations.isEmpty() || currentAnnotation < 0 || currentAnnotation >= annotations.size() ||
+        savedAnnotationText.isEmpty())
+        return;
+    annotations.at(currentAnnotation)->setText(savedAnnotationText);
+    savedAnnotationText.clear();
+    plot->replot(QCustomPlot::rpRefreshHint);
+}
+
+void CPlot::endEdit(QCustomPlot* plot)
+{
+    ReleaseAnnotation(plot);
+    savedAnnotationText.clear();
+    plot->replot(QCustomPlot::rpRefreshHint);
+    SetDragZoom(plot, true);
+}
+
+bool CPlot::PlotKeyPressEvent(bool editing, QCustomPlot* plot, QKeyEvent* event)
+{
+    // 1.
+    int index = -1;
+    for (int i = 0; i < annotations.size() && index < 0; ++i) {
+        if (annotations.at(i)->selected())
+            index = i;
+    }
+    if (index < 0)
+        return false;
+    currentAnnotation = index;
+    QCPItemText* item = annotations.at(index);
+
+    // 2-3. The caret mark is not part of the text.
+    QString working = item->text();
+    working.remove(QLatin1Char('|'));
+    if (savedAnnotationText.isEmpty()) {
+        savedAnnotationText = working;
+        caretPosition = working.length();
+    }
+    caretPosition = qBound(0, caretPosition, working.length());
+
+    // 4.
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        item->setText(working);
+        endEdit(plot);
+        annotationChanged = true;
+        return false;
+    }
+    if (key == Qt::Key_Escape && editing) {
+        item->setText(savedAnnotationText);
+        endEdit(plot);
+        return false;
+    }
+    if (key == Qt::Key_Delete && (event->modifiers() & Qt::ShiftModifier)) {
+        plot->removeItem(item);
+        annotations.removeAt(index);
+        savedAnnotationText.clear();
+        currentAnnotation = -1;
+        plot->replot(QCustomPlot::rpRefreshHint);
+        SetDragZoom(plot, true);
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_Delete:
+        if (caretPosition < working.length())
+            working.remove(caretPosition, 1);
+        break;
+    case Qt::Key_Backspace:
+        if (caretPosition > 0) {
+            working.remove(caretPosition - 1, 1);
+            --caretPosition;
+        }
+        break;
+    case Qt::Key_Left:
+        caretPosition = qMax(0, caretPosition - 1);
+        break;
+    case Qt::Key_Right:
+        caretPosition = qMin(working.length(), caretPosition + 1);
+        break;
+    default: {
+        const QString typed = event->text();
+        if (typed.isEmpty())
+            break;
+        if (working == Placeholder) {
+            working.clear();
+            caretPosition = 0;
+        }
+        working.insert(caretPosition, typed);
+        caretPosition += typed.length();
+        break;
+    }
+    }
+
+    // 5.
+    item->setText(working.left(caretPosition) + "|" + working.mid(caretPosition));
+    plot->replot(QCustomPlot::rpRefreshHint);
+    return editing;
+}
+
+// ---- zoom and pictures ----
+
+void CPlot::UpdateZoom(QCustomPlot* plot)
+{
+    QCPAxisRect* rect = plot->axisRect(0);
+    if (plot->xAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        rect->setRangeZoom(plot->xAxis->orientation());
+    else if (plot->yAxis->selectedParts().testFlag(QCPAxis::spAxis))
+        rect->setRangeZoom(plot->yAxis->orientation());
+    else
+        rect->setRangeZoom(Qt::Horizontal | Qt::Vertical);
+}
+
+bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
+{
+    return plot->saveJpg(path, 1024, 768, 1.0, -1, 96, QCP::ruDotsPerInch);
+}
+
+void CPlot::Copy2Clipboard(QCustomPlot* plot)
+{
+    QPalette pal = plot->palette();
+    pal.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    plot->setPalette(pal);
+    const QPixmap picture = plot->toPixmap(0, 0, 1.0);
+    QGuiApplication::clipboard()->setPixmap(picture, QClipboard::Clipboard);
+}

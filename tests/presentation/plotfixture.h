@@ -1,0 +1,102 @@
+#pragma once
+// Recordings for the graph tests, made by the real multi-sensor LCD driver from
+// volumes laid out by the logger-volume library, and an offscreen QCustomPlot of a
+// fixed size with the factory settings.
+#include "brelvanatest.h"
+#include "cplot.h"
+#include "csettings.h"
+#include "cv7lcdmu.h"
+#include "loggervolume.h"
+
+#include <QDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct PlotFixture
+{
+    settingStruct settings;
+    QList<loggerStruct> recordings;
+    std::vector<std::unique_ptr<Cv7LcdMu>> drivers;
+    QCustomPlot widget;
+
+    PlotFixture()
+    {
+        CSettings(nullptr, &settings).SetAllDefault();
+        widget.setGeometry(0, 0, 800, 600);
+        widget.show();
+        widget.replot();
+    }
+
+    // Lays out the volume, loads it and lets alter change the image before the
+    // recording is copied and decoded. Returns the recording's index.
+    int add(LoggerVolume::Params p, const std::function<void(Cv7LcdMu&)>& alter = {})
+    {
+        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        const QString path = LoggerVolume::layOut(root, p);
+        auto driver = std::make_unique<Cv7LcdMu>();
+        driver->settings.modeCelsius = settings.modeCelsius;
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        driver->loggerFilePath = path;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyV7Lcd2Log(&log);
+        log.m_v7LcdMu = driver.get();
+        driver->FillData(&log, false);
+        recordings << log;
+        drivers.push_back(std::move(driver));
+        return recordings.size() - 1;
+    }
+
+    // A temperature recording of the given samples (degrees C), 60 s apart.
+    static LoggerVolume::Params temperatures(const QVector<double>& values, const QString& model = "v7LcdMu")
+    {
+        LoggerVolume::Params p;
+        p.model = model;
+        p.label = model;
+        p.temperatures = values;
+        return p;
+    }
+
+    QList<int> all() const
+    {
+        QList<int> list;
+        for (int i = 0; i < recordings.size(); ++i)
+            list << i;
+        return list;
+    }
+
+    void draw(CPlot& plot, QList<int> selection, bool rescale = true, bool reassessment = false)
+    {
+        plot.UpdatePlot(&recordings, &selection, &widget, &settings, rescale, reassessment);
+    }
+
+    template <typename T>
+    QList<T*> items() const
+    {
+        QList<T*> out;
+        for (int i = 0; i < widget.itemCount(); ++i) {
+            if (T* item = qobject_cast<T*>(widget.item(i)))
+                out << item;
+        }
+        return out;
+    }
+
+    // Pixel position of a plot coordinate.
+    QPoint pixel(double x, double y) const
+    {
+        return QPoint(int(std::lround(widget.xAxis->coordToPixel(x))), int(std::lround(widget.yAxis->coordToPixel(y))));
+    }
+};
+
+// Raw byte access to a field the image struct keeps as reserved.
+inline void setImageByte(Cv7LcdMu& d, int offset, quint8 value) { reinterpret_cast<quint8*>(&d.image)[offset] = value; }
+inline void setImageWord(Cv7LcdMu& d, int offset, quint16 value)
+{
+    setImageByte(d, offset, quint8(value & 0xFF));
+    setImageByte(d, offset + 1, quint8(value >> 8));
+}
