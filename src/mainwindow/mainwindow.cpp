@@ -3,7 +3,9 @@
 #include "appinfo.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "cplot.h"
 #include "csettings.h"
+#include "ctable.h"
 #include "cuseradmin.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
@@ -76,6 +78,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    delete m_plot;
+    m_plot = nullptr;
     delete mainApp;
     mainApp = nullptr;
     delete ui;
@@ -133,7 +137,57 @@ void MainWindow::ReadCmd()
 
 void MainWindow::AddStrInAuditTrail(const QString& message) { mainApp->userAdmin->AddMessageInAuditTrail(message); }
 
-void MainWindow::RefreshCurrentPlot() {}
+void MainWindow::WipePlot(bool refillTable)
+{
+    if (!m_plot)
+        return;
+    m_plot->UpdatePlot(nullptr, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true, false);
+    m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
+                         &mainApp->setting);
+    delete m_plot;
+    m_plot = nullptr;
+    if (refillTable)
+        mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
+}
+
+void MainWindow::RefreshCurrentPlot()
+{
+    WipePlot(true);
+    if (mainApp->currentLogger == -1)
+        return;
+    m_plot = new CPlot;
+    m_plot->visibleRange = m_plotView;
+    m_plot->Test(&mainApp->loggerList);
+    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true,
+                       ui->m_actionReassessment->isChecked());
+    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
+}
+
+void MainWindow::RefreshPlot(QList<int>* list, bool replot)
+{
+    if (!list || list->isEmpty())
+        return;
+    const int index = list->first();
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    // A recording without records keeps the drawing as it is.
+    if (m_plot && mainApp->loggerList.at(index).nbRec == 0)
+        return;
+    WipePlot(false);
+    m_plot = new CPlot;
+    m_plot->visibleRange = m_plotView;
+    m_plot->Test(&mainApp->loggerList);
+    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, replot,
+                       ui->m_actionReassessment->isChecked());
+    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, list);
+}
+
+bool MainWindow::SavePlotJpg(const QString& path)
+{
+    if (mainApp->loggerList.isEmpty() || !m_plot)
+        return false;
+    return m_plot->SaveJpg(ui->m_widgetGraph, path);
+}
 
 void MainWindow::RefreshTable(int index, bool force)
 {
@@ -436,6 +490,7 @@ void MainWindow::TreeSelectionChanged()
 
     if (mainApp->currentLogger != -1) {
         m_treeUpdating = true;
+        RefreshPlot(&mainApp->selectedLoggers, true);
         RefreshTable(mainApp->currentLogger, mainApp->currentChannel != -1);
         tree->setFocus();
         ui->m_widgetGraph->setEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 class QTimer;
@@ -8,6 +10,7 @@ namespace Ui {
 class MainWindow;
 }
 class CMainApp;
+class CPlot;
 
 class MainWindow : public QMainWindow
 {
@@ -38,6 +41,10 @@ public:
     void AddStrInAuditTrail(const QString& message);
     void UpdateControls();
     void RefreshCurrentPlot();
+    // Full redraw of the graph for the recordings of list (its first is looked at).
+    void RefreshPlot(QList<int>* list, bool replot);
+    // The main graph as a 1,024 x 768 JPEG; false when nothing was written.
+    bool SavePlotJpg(const QString& path);
     void RefreshTable(int index, bool force);
     void ShowMessage(const QString& text, int seconds);
     bool IsCalReportEnable() const;
@@ -47,6 +54,10 @@ public:
 
     Ui::MainWindow* ui;
     CMainApp* mainApp;
+    // Graph object of the main graph, replaced at every full redraw, and the view
+    // range a new one starts from.
+    CPlot* m_plot = nullptr;
+    QRect m_plotView;
     QString argPath;
 
     // ---- timers, deferred work and window refresh ----
@@ -148,5 +159,7 @@ private:
     void ProdOptionClicked(quint32 bit, bool checked);
     // A production text setting from its field: stored at once.
     void ProdTextEdited(QString* setting, const QString& text, bool refresh);
+    // Takes the graph object's drawing off the main graph and deletes the object.
+    void WipePlot(bool refillTable);
     int earlyResizeCount = 2;
 };

@@ -8,6 +8,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <qcustomplot.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -287,6 +289,34 @@ private slots:
         QCOMPARE(app->currentLogger, -1);
         QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());
         QVERIFY(!ui->m_widgetGraph->isEnabled());
+    }
+
+    // Selecting a recording draws it on the main graph; the graph is saved as a JPEG;
+    // with nothing current the graph is wiped.
+    void treeSelectionDrawsTheGraph()
+    {
+        layOutHumidityLogger("D0000005");
+        tick();
+        tick();
+        const QString path = testkit::home() + "/graph.jpg";
+        ui->m_treeWidgetLogger->clearSelection();
+        window->RefreshCurrentPlot();
+        QVERIFY(!window->m_plot);
+        QVERIFY(!window->SavePlotJpg(path));
+        QVERIFY(!QFile::exists(path));
+
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
+        QVERIFY(window->m_plot);
+        QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
+        QCOMPARE(ui->m_widgetGraph->yAxis->label(), QString("Temperature (°C) / Humidity (%RH)"));
+        QVERIFY(window->SavePlotJpg(path));
+        QCOMPARE(QImage(path).size(), QSize(1024, 768));
+        QVERIFY(!window->SavePlotJpg(testkit::home() + "/missing/graph.jpg"));
+
+        ui->m_treeWidgetLogger->clearSelection();
+        window->RefreshCurrentPlot();
+        QVERIFY(!window->m_plot);
+        QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
     }
 
     void statusBoxFollowsStatusWord_data()
