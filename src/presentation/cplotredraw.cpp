@@ -28,12 +28,10 @@ void tag(QCPGraph* graph, int position, int channel, int code, bool run = false)
 void setSeries(QCPGraph* graph, const QList<double>& keys, const QList<double>& values)
 {
     const int n = qMin(keys.size(), values.size());
-    QVector<double> k(n), v(n);
-    for (int i = 0; i < n; ++i) {
-        k[i] = keys.at(i);
-        v[i] = values.at(i);
-    }
-    graph->setData(k, v, true);
+    QVector<QCPGraphData> points(n);
+    for (int i = 0; i < n; ++i)
+        points[i] = QCPGraphData(keys.at(i), values.at(i));
+    graph->data()->set(points, true);
 }
 
 bool endsWithAny(const QString& name, std::initializer_list<const char*> ends)
@@ -268,6 +266,9 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
         plot->yAxis->setLabel(label);
 
         // 14. Interactions.
+        // Wide curve pens of long recordings are drawn segment by segment (square caps
+        // cover the joins): a joined polyline of that many points costs ten times more.
+        plot->setPlottingHint(QCP::phFastPolylines, true);
         plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables | QCP::iSelectAxes);
 
         // 15-17. Ranges, overlays, reassessment shading.
