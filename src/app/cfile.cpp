@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
+#include <exception>
 
 namespace {
 
@@ -227,8 +228,50 @@ void CFile::SaveSettingToGroup(QSettings& s, settingStruct* st)
     s.endGroup();
 }
 
+bool CFile::StoreReadable(QSettings& settings)
+{
+    try {
+        (void)settings.allKeys();
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+QString CFile::KeepAside(const QString& path)
+{
+    const QString base = path + QStringLiteral(".damaged");
+    for (int n = 0; n < 100; ++n) {
+        const QString target = n == 0 ? base : base + QString::number(n);
+        if (QFileInfo::exists(target))
+            continue;
+        return QFile::rename(path, target) ? target : QString();
+    }
+    return QString();
+}
+
+QList<CFile::DamagedFile> CFile::TakeDamagedFiles()
+{
+    QList<DamagedFile> out;
+    out.swap(damaged);
+    return out;
+}
+
+void CFile::setAsideIfDamaged(QSettings& settings)
+{
+    if (StoreReadable(settings))
+        return;
+    const QString path = settings.fileName();
+    damaged.append({path, KeepAside(path)});
+}
+
 bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
 {
+    // A store that cannot be parsed reads like an empty one.
+    if (!StoreReadable(s)) {
+        st->appVersion.clear();
+        return false;
+    }
     s.beginGroup(appinfo::kSettingsGroup);
     st->appVersion = s.value(QStringLiteral("appVersion")).toString();
     if (st->appVersion.isEmpty()) {
@@ -302,17 +345,26 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
 
 void CFile::SaveSetting(settingStruct* setting)
 {
+    // A damaged file that could not be set aside is left as it is, not overwritten.
     {
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
                          appinfo::kStoreApplication);
-        SaveSettingToGroup(native, setting);
-        native.sync();
-        if (native.status() != QSettings::NoError)
-            qWarning("settings store could not be written");
+        if (!StoreReadable(native)) {
+            qWarning("settings store is damaged and was not written");
+        } else {
+            SaveSettingToGroup(native, setting);
+            native.sync();
+            if (native.status() != QSettings::NoError)
+                qWarning("settings store could not be written");
+        }
     }
     // A shared folder that does not exist is neither created nor written.
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty() && QFileInfo(setting->filePathUA).isDir()) {
         QSettings shared(SharedSettingsPath(setting), QSettings::IniFormat);
+        if (!StoreReadable(shared)) {
+            qWarning("shared settings copy is damaged and was not written");
+            return;
+        }
         SaveSettingToGroup(shared, setting);
         shared.sync();
         if (shared.status() != QSettings::NoError)
@@ -327,6 +379,7 @@ void CFile::LoadSetting(settingStruct* setting)
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
                          appinfo::kStoreApplication);
         migrated = LoadSettingToGroup(native, setting);
+        setAsideIfDamaged(native);
     }
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
         const QString path = SharedSettingsPath(setting);
@@ -335,6 +388,7 @@ void CFile::LoadSetting(settingStruct* setting)
             const QString nativeVersion = setting->appVersion;
             QSettings shared(path, QSettings::IniFormat);
             migrated = LoadSettingToGroup(shared, setting) || migrated;
+            setAsideIfDamaged(shared);
             if (setting->appVersion.isEmpty())
                 setting->appVersion = nativeVersion;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -33,6 +34,21 @@ public:
     bool LoadSettingToGroup(QSettings& settings, settingStruct* setting);
     static QString SharedSettingsPath(const settingStruct* setting);
 
+    // Parses the whole store once. A damaged value (a list that claims more
+    // entries than any file holds) makes QSettings throw while parsing; such a
+    // store counts as unreadable. Every QSettings that reads a file from outside
+    // goes through this before its first value.
+    static bool StoreReadable(QSettings& settings);
+    // Renames a damaged file aside, so that it is kept rather than overwritten;
+    // returns the new path, or an empty text when it could not be renamed.
+    static QString KeepAside(const QString& path);
+    // Settings files the last load found damaged: the file and where it was kept.
+    struct DamagedFile {
+        QString path;
+        QString keptAs;
+    };
+    QList<DamagedFile> TakeDamagedFiles();
+
     // Appends the text, creating the file; false when it could not be written.
     bool AddStringInFile(const QString& path, const QString& text);
     bool AddStrToLog(const QString& text);
@@ -52,4 +68,7 @@ public:
 
 private:
     QString logFolder() const;
+    void setAsideIfDamaged(QSettings& settings);
+
+    QList<DamagedFile> damaged;
 };

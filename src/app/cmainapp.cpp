@@ -97,6 +97,13 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
 
     file = new CFile(this);
     file->LoadSetting(&setting);
+    for (const CFile::DamagedFile& d : file->TakeDamagedFiles()) {
+        const QString text = d.keptAs.isEmpty()
+                                 ? tr("The settings file %1 is damaged and could not be read. It is not used.").arg(d.path)
+                                 : tr("The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.")
+                                       .arg(d.path, d.keptAs);
+        ShowServerBox(QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+    }
     if (setting.HomePath.isEmpty()) {
         setting.HomePath = QDir::homePath();
         setting.timeZone = QStringLiteral("Europe/Paris");
@@ -1004,6 +1011,10 @@ void CMainApp::RouteCalCoef(const QString& sensorId, const QString& text)
     // Only coefficients of the sensor that was asked for, and only real numbers, may
     // go on towards a logger image.
     QSettings ini(iniFile.fileName(), QSettings::IniFormat);
+    if (!CFile::StoreReadable(ini)) {
+        emit ServerMessage(tr("The calibration coefficients from the server do not fit this logger."), kMessageSeconds);
+        return;
+    }
     ini.beginGroup(QStringLiteral("Settings"));
     bool sound = ini.value(QStringLiteral("sensorId")).toString().compare(sensorId, Qt::CaseInsensitive) == 0;
     const QStringList keys = ini.childKeys();

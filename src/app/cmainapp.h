@@ -211,6 +211,8 @@ public:
     static bool IsFirmwareFileName(const QString& name);
     void UpgradeCheck();
     void UpgradeCheckVersion(const QString& text);
+    // Routes the text of one server reply by the kind of request it answers.
+    void ReadFromServer(int kind, const QString& serial, const QString& text);
 
 signals:
     // Hand-offs of the server replies to the main window's calibration functions.
@@ -231,7 +233,6 @@ private slots:
     void ReceivedFromServer(QNetworkReply* reply);
 
 private:
-    void ReadFromServer(int kind, const QString& serial, const QString& text);
     void ServerRequestFailed(int kind, const QString& serial, const QString& reason, int httpStatus = 0);
     void RouteCalCoef(const QString& sensorId, const QString& text);
     void RouteCalCertQuery(const QString& serial, const QString& text);

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "appinfo.h"
+#include "cfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,6 +43,10 @@ int RemapLegacyLanguage(int storedIndex)
 int LoadLanguageSetting()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
+    // Neither key can be read from a damaged store: no version, so English. The
+    // application object tells the user and keeps the file aside.
+    if (!CFile::StoreReadable(store))
+        return LanguageEnglish;
     store.beginGroup(appinfo::kSettingsGroup);
     bool ok = false;
     int language = store.value(QStringLiteral("language")).toInt(&ok);

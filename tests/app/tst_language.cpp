@@ -1,6 +1,7 @@
 #include "appinfo.h"
 #include "brelvanatest.h"
 #include "startup.h"
+#include "storefixture.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +61,17 @@ private slots:
         // Reading the language never writes the store.
         QScopedPointer<QSettings> s(store());
         QCOMPARE(s->value("Settings/appVersion"), version.isValid() ? QVariant(version.toString()) : QVariant());
+    }
+
+    void damagedStoreStartsInEnglishAndIsNotTouched()
+    {
+        QScopedPointer<QSettings> s(store());
+        const QString path = s->fileName();
+        s.reset();
+        QVERIFY(writeStoreFile(path, damagedStoreText()));
+        QCOMPARE(LoadLanguageSetting(), 3);
+        QCOMPARE(readStoreFile(path), damagedStoreText());
+        QFile::remove(path);
     }
 
     void legacyTable()

@@ -11,6 +11,7 @@
 #include "ctable.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "messageboxdriver.h"
 
 #include <QDir>
 #include <QProcess>
@@ -241,6 +242,44 @@ private slots:
         QCOMPARE(storeModified(), before);
     }
 
+    void damagedStoreIsReportedAndKeptAside_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("native store") << false;
+        QTest::newRow("shared copy") << true;
+    }
+    void damagedStoreIsReportedAndKeptAside()
+    {
+        QFETCH(bool, shared);
+        const QString folder = testkit::root() + "/shared";
+        QDir().mkpath(folder);
+        const QString path = shared ? folder + "/.settings.ini" : nativeStorePath();
+        if (shared) {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->setValue("Settings/appVersion", "1.26.01");
+            s->setValue("Settings/HomePath", "/native/home");
+            s->setValue("Settings/modeRemoteFilePathUA", 1);
+            s->setValue("Settings/filePathUA", folder);
+        }
+        QVERIFY(writeStoreFile(path, damagedStoreText()));
+        MessageBoxDriver boxes;
+        {
+            MainWindow w;
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.at(0).contains(path) && boxes.texts.at(0).contains(path + ".damaged"),
+                     qPrintable(boxes.texts.at(0)));
+            QCOMPARE(boxes.formats.at(0), Qt::PlainText);
+            QCOMPARE(w.mainApp->setting.HomePath, shared ? QString("/native/home") : QDir::homePath());
+        }
+        QCOMPARE(readStoreFile(path + ".damaged"), damagedStoreText());
+        // A fresh file took its place, and the next start is quiet.
+        QScopedPointer<QSettings> s(shared ? new QSettings(path, QSettings::IniFormat) : nativeStore());
+        QCOMPARE(s->value("Settings/appVersion").toString(), QString("1.26.01"));
+        boxes.clear();
+        MainWindow again;
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
     void applicationGraphStartsAndClosesOffscreen()
     {
         MainWindow* w = new MainWindow;
@@ -256,8 +295,18 @@ private slots:
         QVERIFY(poll.isNull());
     }
 
+    void programKeepsRunningOffscreen_data()
+    {
+        QTest::addColumn<bool>("damagedStore");
+        QTest::newRow("no store") << false;
+        QTest::newRow("damaged store") << true;
+    }
     void programKeepsRunningOffscreen()
     {
+        QFETCH(bool, damagedStore);
+        const QString path = nativeStorePath();
+        if (damagedStore)
+            QVERIFY(writeStoreFile(path, damagedStoreText()));
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -269,6 +318,9 @@ private slots:
         QCOMPARE(p.state(), QProcess::Running);
         p.terminate();
         QVERIFY(p.waitForFinished(10000));
+        // The start went past the damaged store and kept it aside.
+        if (damagedStore)
+            QCOMPARE(readStoreFile(path + ".damaged"), damagedStoreText());
     }
 };
 BRELVANA_TEST(TestMainApp)

@@ -11,15 +11,6 @@
 
 namespace {
 
-// A record as the application object prepares it before loading.
-settingStruct freshRecord()
-{
-    settingStruct s;
-    for (int i = 0; i < 30; ++i)
-        s.templateButtons.append(templateButtonStruct());
-    return s;
-}
-
 // Every persisted field set to a value that differs from its empty value.
 settingStruct fullRecord()
 {
@@ -410,6 +401,63 @@ private slots:
         QVERIFY(s.appVersion.isEmpty());
         s.appVersion = before.appVersion;
         compareRecords(before, s);
+    }
+
+    void damagedValueSetsTheFileAside_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("native store") << false;
+        QTest::newRow("shared copy") << true;
+    }
+    // A value Qt cannot parse without running out of memory stopped every start.
+    void damagedValueSetsTheFileAside()
+    {
+        QFETCH(bool, shared);
+        const QString folder = testkit::root() + "/shared-damaged";
+        QDir().mkpath(folder);
+        settingStruct before = fullRecord();
+        before.modeRemoteFilePathUA = 1;
+        before.filePathUA = folder;
+        CFile().SaveSetting(&before);
+        const QString path = shared ? folder + "/.settings.ini" : nativeStorePath();
+        const QByteArray damaged = damagedStoreText("modeRemoteFilePathUA=1\nfilePathUA=" + folder.toUtf8() + "\n");
+        QVERIFY(writeStoreFile(path, damaged));
+
+        CFile file;
+        settingStruct s = fullRecord();
+        s.appVersion = "x";
+        file.LoadSetting(&s);
+        if (shared) {
+            // The native store's values stand.
+            QCOMPARE(s.appVersion, QString("1.26.01"));
+            compareRecords(before, s);
+        } else {
+            // The record keeps what it had, as for any store that cannot be read.
+            QVERIFY(s.appVersion.isEmpty());
+            s.appVersion = "x";
+            compareRecords(fullRecord(), s);
+        }
+        const QList<CFile::DamagedFile> found = file.TakeDamagedFiles();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.at(0).path, path);
+        QCOMPARE(found.at(0).keptAs, path + ".damaged");
+        QVERIFY(file.TakeDamagedFiles().isEmpty());
+        QCOMPARE(readStoreFile(path + ".damaged"), damaged);
+        QVERIFY(!QFileInfo::exists(path));
+
+        // The next save writes a fresh file and leaves the damaged one alone; a
+        // second damaged file does not replace the first.
+        file.SaveSetting(&before);
+        QVERIFY(writeStoreFile(path, damaged + "#2\n"));
+        settingStruct again = freshRecord();
+        file.LoadSetting(&again);
+        QCOMPARE(file.TakeDamagedFiles().at(0).keptAs, path + ".damaged1");
+        QCOMPARE(readStoreFile(path + ".damaged"), damaged);
+        file.SaveSetting(&before);
+        settingStruct third = freshRecord();
+        file.LoadSetting(&third);
+        QVERIFY(file.TakeDamagedFiles().isEmpty());
+        compareRecords(before, third);
     }
 
     void legacyMigration_data()

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "isolatedenvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,26 +36,10 @@ int main(int argc, char** argv)
         return 2;
     }
     testkit::g_root = tmp.path();
-    const QByteArray root = QFile::encodeName(tmp.path());
-    for (const char* sub : {"/home", "/config", "/data", "/cache", "/Volumes", "/runtime"})
-        QDir().mkpath(QString::fromLocal8Bit(root + sub));
-    QFile::setPermissions(QString::fromLocal8Bit(root + "/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", root + "/home");
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qputenv("XDG_CACHE_HOME", root + "/cache");
-    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
-    qputenv("BRELVANA_VOLUMES", root + "/Volumes");
-    qputenv("BRELVANA_NO_WEBENGINE", "1");
-    qunsetenv("BRELVANA_SERVER");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("TZ", "UTC");
-    qputenv("LC_ALL", "C.UTF-8");
-    tzset();
+    testkit::isolateEnvironment(tmp.path());
 
     QApplication app(argc, argv);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(root + "/config"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(root + "/config"));
+    testkit::isolateSettingsPaths(tmp.path());
 
     // argv[1] names the test class; the rest goes to QTest.
     QStringList args = app.arguments();

@@ -1,0 +1,13 @@
+// The command file "CMD.TXT" of a logger volume, read for the live values and clock.
+#include "cv7lcdmu.h"
+#include "fuzzkit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzkit::writeInput("CMD.TXT", fuzzkit::bytes(data, size));
+    Cv7LcdMu driver;
+    driver.loggerFilePath = fuzzkit::folder() + "/DATA.VTD";
+    driver.ReadLoggerCMD(driver.loggerFilePath);
+    driver.CheckLoggerRTC();
+    return 0;
+}
