@@ -94,7 +94,8 @@ CPdfGraphScale::Histogram CPdfGraphScale::histogram(const QList<double>& values,
             most = h.bins[b], top = b;
     }
     for (int& bin : h.bins)
-        bin = most == 0 ? 0 : qint16(barLength * bin / most);
+        // 64 bits: a damaged bar length times a full bar passes the int range.
+        bin = most == 0 ? 0 : qint16(qint64(barLength) * bin / most);
     h.maxText = QString::asprintf("Max. #%d", most);
     if (noRecords) {
         h.rangeText = QStringLiteral(" ");

@@ -10,7 +10,8 @@ void RecordingTrailer::write(QDataStream& stream, const QDateTime& downloaded, c
                              bool emptyAsCString)
 {
     stream.setVersion(Version);
-    stream << downloaded;
+    // Qt cannot write a time whose zone is not valid; it is no download time.
+    stream << (downloaded.isValid() ? downloaded : QDateTime());
     if (comment.isEmpty() && emptyAsCString)
         stream.writeRawData(kEmptyCString, int(sizeof kEmptyCString));
     else
@@ -26,7 +27,10 @@ bool RecordingTrailer::read(QDataStream& stream, QDateTime* downloaded, QString*
     stream >> time;
     if (stream.status() != QDataStream::Ok)
         return false;
-    *downloaded = time;
+    // A damaged time (a spec byte outside 0-3, an unknown zone id) reads as invalid
+    // but still claims a zone; it counts as no download time.
+    if (time.isValid())
+        *downloaded = time;
     if (stream.device() && stream.device()->peek(int(sizeof kEmptyCString)) ==
                                QByteArray(kEmptyCString, int(sizeof kEmptyCString))) {
         stream.skipRawData(int(sizeof kEmptyCString));

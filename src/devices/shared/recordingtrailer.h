@@ -15,6 +15,6 @@ public:
     // one zero byte), as the multi-use files keep it.
     static void write(QDataStream& stream, const QDateTime& downloaded, const QString& comment, bool emptyAsCString);
     // A trailer that does not read cleanly gives an invalid time and an empty
-    // comment; false then.
+    // comment; false then. A time that is not valid reads as no download time.
     static bool read(QDataStream& stream, QDateTime* downloaded, QString* comment);
 };

@@ -204,9 +204,11 @@ int Cv7LcdMu::GetLightDataMinMaxForGraph(loggerStruct* log, int column, int seri
         high = qBound(0, qMax(high, v), 240);
         low = qBound(0, qMin(low, v), 240);
     }
-    const int h = image.pdf.graphHeight;
-    *maxHeight = high * h / 240;
-    *minHeight = low * h / 240;
+    // 64 bits: a column of one sample is not bounded to 0-240, and the height comes
+    // from the image.
+    const qint64 h = image.pdf.graphHeight;
+    *maxHeight = int(high * h / 240);
+    *minHeight = int(low * h / 240);
     return *minHeight;
 }
 

@@ -723,6 +723,23 @@ private slots:
         QCOMPARE(d.Hum2Graph(2000), 0);
     }
 
+    // A damaged bar length (65535) times a full bar of a long recording passed the
+    // int range; the bar is the exact length kept to 16 bits.
+    void histogramWithADamagedBarLength()
+    {
+        QList<double> temps;
+        for (int i = 0; i < 50000; ++i)
+            temps << (i < 10000 ? 20.0 : 23.1);
+        Cv7LcdMu d;
+        loggerStruct log = recording(d, temps);
+        d.image.pdf.histBarLength = 65535;
+        d.graphYMin = 17, d.graphYMax = 29, d.graphYStep = 1;
+        d.CreateHistPdf(&log, 0);
+        QCOMPARE(d.histMaxText, QString("Max. #40000"));
+        QCOMPARE(d.histBins[12], int(qint16(65535)));
+        QCOMPARE(d.histBins[6], 65535 * 10000 / 40000);
+    }
+
     // 1,800 samples: a column takes its first sample and the three after it; 600 or
     // fewer: one sample, not clamped.
     void columnHeights_data()
@@ -790,6 +807,24 @@ private slots:
         d.GetLightDataMinMaxForGraph(&log, 10, 1, &low, &high);
         QCOMPARE(low, 0);
         QCOMPARE(high, 312);
+    }
+
+    // A column of one light sample is not bounded to 0-240, and a damaged graph
+    // height (65535) times such a sample passed the int range.
+    void lightHeightOfADamagedGraphHeight()
+    {
+        QList<double> light;
+        for (int i = 0; i < 600; ++i)
+            light << (i == 10 ? 49152.0 : 100.0);
+        Cv7LcdMu d;
+        loggerStruct log = recording(d, light, light);
+        d.image.pdf.graphHeight = 65535;
+        int low = 0, high = 0;
+        d.GetLightDataMinMaxForGraph(&log, 10, 1, &low, &high);
+        QCOMPARE(high, int(qint64(49152) * 65535 / 240));
+        QCOMPARE(low, high);
+        d.GetLightDataMinMaxForGraph(&log, 11, 1, &low, &high);
+        QCOMPARE(high, 100 * 65535 / 240);
     }
 
     void heightsAndLabels()

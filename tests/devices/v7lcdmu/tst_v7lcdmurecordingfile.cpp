@@ -154,6 +154,45 @@ private slots:
         QVERIFY(!d.LoadLoggerFile(testkit::root() + "/missing.vtd"));
     }
 
+    // A trailer time that claims a zone it cannot have (a spec byte outside 0-3, or
+    // zone 3 with an unknown zone id) reads as no download time and is saved as one;
+    // saving it as read crashed inside Qt's stream operator.
+    void trailerTimeThatIsNotValid_data()
+    {
+        QTest::addColumn<qint8>("spec");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("spec byte 7") << qint8(7) << QString();
+        QTest::newRow("spec byte 255") << qint8(-1) << QString();
+        QTest::newRow("zone with an unknown id") << qint8(3) << QString("No/Such_Zone");
+    }
+    void trailerTimeThatIsNotValid()
+    {
+        QFETCH(qint8, spec);
+        QFETCH(QString, zone);
+        Cv7LcdMu d;
+        LoggerVolume::Params p;
+        p.temperatures = {20.0, 21.0};
+        loadWords(d, p);
+        const QString path = testkit::root() + "/zone.vtd";
+        QVERIFY(d.SaveLoggerFile(path));
+        const QByteArray body = readFile(path).left(1024 + 2 * int(d.image.nbRec));
+        QByteArray time;
+        QDataStream s(&time, QIODevice::WriteOnly);
+        s.setVersion(QDataStream::Qt_5_15);
+        s << QDate(2024, 3, 16) << QTime(10, 0) << spec;
+        if (!zone.isNull())
+            s << zone;
+        const QByteArray tail = streamString("kept") + streamInt(0);
+        QVERIFY(writeFile(path, body + time + tail));
+
+        Cv7LcdMu back;
+        QVERIFY(back.LoadLoggerFile(path));
+        QVERIFY(!back.downloadDateTime.isValid());
+        QCOMPARE(back.comment, QString("kept"));
+        QVERIFY(back.SaveLoggerFile(path + "2"));
+        QCOMPARE(readFile(path + "2").toHex(), (body + streamDateTime(QDateTime()) + tail).toHex());
+    }
+
     void annotationCountAbove31IsIgnored()
     {
         Cv7LcdMu d;
