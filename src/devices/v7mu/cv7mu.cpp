@@ -95,11 +95,6 @@ bool Cv7Mu::IsHighTemperature(const QString& name)
     return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("HR Peak T"));
 }
 
-bool Cv7Mu::IsSixthGeneration() const
-{
-    return !IsHighTemperature(QString::fromLatin1(ReadImageText(image.strName))) && image.hardware >= 6;
-}
-
 void Cv7Mu::PopulateNewLog(const QString& model)
 {
     std::memset(&image, 0, sizeof image);

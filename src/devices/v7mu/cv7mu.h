@@ -44,9 +44,8 @@ public:
     void CopyV7Mu2Log(loggerStruct* log);
     void Copy_image2imageCopy();
     bool Compare_image2imageCopy() const;
-    // Model rules, on the image's model name and hardware.
+    // A model name ending "HT" or "HR Peak T": probe on channel 1, ambient on channel 2.
     static bool IsHighTemperature(const QString& name);
-    bool IsSixthGeneration() const;
     QString Serial() const;
     quint16 TempAlarm() const;
 

@@ -1,0 +1,84 @@
+// Load and decode of a full "v7MuHV5" recording against a plain read of the same data
+// file. Run by hand: build/bench_v7mu --benchmark_repetitions=9
+//
+// PlainRead: the data file read whole with the same uncached read the driver uses.
+// LoadAndDecode: that read inside LoadFromLogger with its repairs, the copy into the
+// recording record, FillData (series, statistics, MKT, F0) and the alarm and
+// statistics evaluation of both channels with every level on.
+#include "cv7mu.h"
+#include "loggervolume.h"
+#include "uncachedfile.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <malloc.h>
+
+namespace {
+QString fullVolume()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    LoggerVolume::Params p;
+    p.label = "v7Mu";
+    p.model = "v7MuHV5";
+    p.serial = "V0000001";
+    p.hardware = 5;
+    p.capacityWords = 45568;
+    for (int i = 0; i < p.capacityWords / 2; ++i) {
+        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+        p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+    }
+    path = LoggerVolume::layOut(dir.path(), p);
+    return path;
+}
+
+void PlainRead(benchmark::State& state)
+{
+    const QString path = fullVolume();
+    for (auto _ : state) {
+        QByteArray data;
+        UncachedFile::read(path, &data);
+        benchmark::DoNotOptimize(data.data());
+    }
+}
+
+void LoadAndDecode(benchmark::State& state)
+{
+    const QString path = fullVolume();
+    for (auto _ : state) {
+        Cv7Mu driver;
+        loggerStruct log;
+        driver.LoadFromLogger(path);
+        driver.image.intTemp.alarm |= 0x000F;
+        driver.image.intHum.alarm |= 0x000F;
+        driver.CopyV7Mu2Log(&log);
+        driver.FillData(&log, false);
+        driver.ReassessAlarmAndStats(&log);
+        benchmark::DoNotOptimize(log.yData[1].size());
+    }
+}
+}  // namespace
+
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The allocator keeps freed memory instead of returning it to the system after
+    // each decode: without this every run pays page faults for fresh memory, which
+    // on a virtual machine cost more than the decoding itself.
+    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC")) {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    }
+    QCoreApplication app(argc, argv);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
