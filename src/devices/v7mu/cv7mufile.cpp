@@ -82,12 +82,9 @@ bool Cv7Mu::LoadLoggerFile(const QString& path, bool keepWhole)
 
     PatchStopTimeError();
     if (image.nbRec <= 3 && (image.status & (v7MuStatus::Running | v7MuStatus::Stopped))) {
-        const quint16 n = PatchRecNbError(3);
-        if (n != image.nbRec) {
-            image.nbRec = n;
-            nbRecWhole = n;
-            flagRecalcAlarms = true;
-        }
+        image.nbRec = PatchRecNbError(3);
+        nbRecWhole = image.nbRec;
+        flagRecalcAlarms = true;
     }
     if (image.intTemp.max == 0 && image.firmwareWord() <= 0x401)
         flagRecalcAlarms = true;
