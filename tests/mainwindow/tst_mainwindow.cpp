@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -245,6 +246,31 @@ private slots:
         app->loggerList[0].channel[2].alarm |= 0x0100;
         window->ReadCmd();
         QCOMPARE(ui->m_labelStatusAlarm->text(), QString("ALARM"));
+    }
+
+    // The demo's volumes, as scripts/run lays them out: the multi-use logger joins the tree.
+    void demoMultiUseLogger()
+    {
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        tick();
+        tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        QTreeWidgetItem* multiUse = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->text(0) == "v7MuH")
+                multiUse = tree->topLevelItem(i);
+        }
+        QVERIFY(multiUse);
+        QCOMPARE(multiUse->text(1), QString("D0000002"));
+        tree->setCurrentItem(multiUse);
+        window->ReadCmd();
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), QString::fromUtf8("+4.50°C"));
+        QCOMPARE(ui->m_labelStatusCurrentH->text(), QString("61.00%"));
+        QCOMPARE(ui->m_labelStatusAlarm->text(), QString("OK"));
     }
 
     void treeSelectionSetsCurrentRecording()

@@ -21,7 +21,8 @@ bool Cv7Mu::displayCelsius() const
 
 double Cv7Mu::activationEnergy() const
 {
-    return mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
+    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
+    return e > 0.0 ? e : 83.1447;
 }
 
 QString Cv7Mu::timeZoneId() const
