@@ -426,11 +426,12 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
         const double seedMin = temperature ? C2F(r->rangeHighHum) : r->rangeHighHum;
         const Walk w = walk(r->yData.at(1), seedMax, seedMin, -1e300, nullptr);
         if (w.count > 0) {
-            r->maxHum = temperature ? toCelsius(w.maximum) : w.maximum;
-            r->minHum = temperature ? toCelsius(w.minimum) : w.minimum;
-            r->indexMaxHum = w.indexMax;
-            r->indexMinHum = w.indexMin;
-            r->avgHum = w.sum / w.count;
+            const plotimage::SecondStatistics second = plotimage::SecondChannel(r);
+            *second.maximum = temperature ? toCelsius(w.maximum) : w.maximum;
+            *second.minimum = temperature ? toCelsius(w.minimum) : w.minimum;
+            *second.indexMax = w.indexMax;
+            *second.indexMin = w.indexMin;
+            *second.average = w.sum / w.count;
         }
     }
 }
@@ -453,9 +454,10 @@ void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* se
     }
     const QList<double> x = r->xData.value(0);
     const QList<double> y = r->yData.value(second ? 1 : 0);
-    const int indexMax = second ? r->indexMaxHum : r->indexMaxTemp;
-    const int indexMin = second ? r->indexMinHum : r->indexMinTemp;
-    const double average = second ? r->avgHum : r->avgTemp;
+    const plotimage::SecondStatistics statistics2 = plotimage::SecondChannel(r);
+    const int indexMax = second ? *statistics2.indexMax : r->indexMaxTemp;
+    const int indexMin = second ? *statistics2.indexMin : r->indexMinTemp;
+    const double average = second ? *statistics2.average : r->avgTemp;
     const bool legend = settings->showLegends;
     const QPen arrowPen(QBrush(settings->textColor, Qt::SolidPattern), 1, Qt::SolidLine);
 

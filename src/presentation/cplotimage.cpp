@@ -73,6 +73,14 @@ Layout LayoutOf(quint16 loggerType)
     return l;
 }
 
+SecondStatistics SecondChannel(loggerStruct* r)
+{
+    if (r->loggerType == LoggerTypeV7LcdMu)
+        return {&r->maxHum, &r->minHum, &r->avgHum, &r->indexMaxHum, &r->indexMinHum};
+    const bool humidity = r->loggerType == LoggerTypeV7Mu && !HighTemperatureModel(r);
+    return {&r->maxTemp2, &r->minTemp2, humidity ? &r->avgHum : &r->avgTemp2, &r->indexMaxTemp2, &r->indexMinTemp2};
+}
+
 int BookmarkCount(const loggerStruct* recording)
 {
     const Layout l = LayoutOf(recording->loggerType);

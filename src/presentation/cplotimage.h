@@ -78,6 +78,19 @@ inline bool HighTemperatureModel(const loggerStruct* r)
     return r->strName.endsWith("HT") || r->strName.endsWith("HR Peak T");
 }
 
+// The statistics fields of a recording's second channel: the multi-sensor LCD driver
+// keeps them in the humidity fields, the other drivers in the second-temperature
+// fields (the multi-use humidity average in the humidity one).
+struct SecondStatistics
+{
+    double* maximum;
+    double* minimum;
+    double* average;
+    int* indexMax;
+    int* indexMin;
+};
+SecondStatistics SecondChannel(loggerStruct* recording);
+
 // Bookmark count (as stored) and positions of the recording's image.
 int BookmarkCount(const loggerStruct* recording);
 quint16 BookmarkPosition(const loggerStruct* recording, int index);

@@ -6,6 +6,7 @@
 #include "cplot.h"
 #include "csettings.h"
 #include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "loggervolume.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ struct PlotFixture
     settingStruct settings;
     QList<loggerStruct> recordings;
     std::vector<std::unique_ptr<Cv7LcdMu>> drivers;
+    std::vector<std::unique_ptr<Cv7Mu>> multiUseDrivers;
     QCustomPlot widget;
 
     PlotFixture()
@@ -49,6 +51,28 @@ struct PlotFixture
         driver->FillData(&log, false);
         recordings << log;
         drivers.push_back(std::move(driver));
+        return recordings.size() - 1;
+    }
+
+    // The same for a multi-use logger's volume.
+    int addMultiUse(LoggerVolume::Params p, const std::function<void(Cv7Mu&)>& alter = {})
+    {
+        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        const QString path = LoggerVolume::layOut(root, p);
+        auto driver = std::make_unique<Cv7Mu>();
+        driver->settings.modeCelsius = settings.modeCelsius;
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyV7Mu2Log(&log);
+        log.m_v7Mu = driver.get();
+        driver->FillData(&log, false);
+        recordings << log;
+        multiUseDrivers.push_back(std::move(driver));
         return recordings.size() - 1;
     }
 
