@@ -3,6 +3,8 @@
 #include "appinfo.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "cabout.h"
+#include "citaliantimezone.h"
 #include "cplot.h"
 #include "csettings.h"
 #include "ctable.h"
@@ -102,6 +104,32 @@ void MainWindow::ApplyFactoryDefaultsIfNeeded()
 }
 
 void MainWindow::SetArg(const QString& path) { argPath = path; }
+
+void MainWindow::on_m_actionPreferences_triggered()
+{
+    settingStruct& s = mainApp->setting;
+    const bool celsius = s.modeCelsius;
+    const int index = mainApp->currentLogger;
+    loggerStruct* current = index >= 0 && index < mainApp->loggerList.size() ? &mainApp->loggerList[index] : nullptr;
+    {
+        CSettings dialog(this, &s, current);
+        dialog.exec();
+    }
+    mainApp->file->SaveSetting(&s);
+    // A changed unit needs the recording in the new unit first; the graph and the
+    // table are not redrawn from the old one.
+    if (current && celsius == s.modeCelsius) {
+        RefreshCurrentPlot();
+        RefreshTable(index, false);
+    }
+    UpdateControls();
+}
+
+void MainWindow::on_m_actionAbout_triggered()
+{
+    CAbout about(this);
+    about.exec();
+}
 
 void MainWindow::SetTextCalInfo(const QString& line)
 {
@@ -280,6 +308,14 @@ void MainWindow::Timer()
 
 void MainWindow::Timer1s()
 {
+    // Once, for the Italian interface, when the logger time-zone code is not UTC+1.
+    settingStruct& s = mainApp->setting;
+    if (isVisible() && !s.flagItalianTimeZone && s.language == 6 && ((s.GMT >> 4) & 0x0F) != 1) {
+        s.flagItalianTimeZone = true;
+        CItalianTimeZone reminder(this);
+        if (reminder.exec())
+            on_m_actionPreferences_triggered();
+    }
     // The first two visible ticks: the window manager may have sized the window before it was shown.
     if (earlyResizeCount > 0 && isVisible()) {
         --earlyResizeCount;

@@ -94,6 +94,9 @@ public slots:
 
 private slots:
     void on_m_treeWidgetLogger_itemSelectionChanged();
+    // Preferences: the dialog edits the settings in place; they are stored on return.
+    void on_m_actionPreferences_triggered();
+    void on_m_actionAbout_triggered();
     // Steps the dock layout: dock shown, dock and status box shown, dock hidden.
     void on_m_actionDeviceList_toggled(bool checked);
 
