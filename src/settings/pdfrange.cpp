@@ -17,8 +17,8 @@ PdfRange::Fields rangeFields(Driver* d, int c)
 template <class Driver>
 void recomputeTwoChannels(Driver* d, int c)
 {
-    d->pdfRangeStart[c] = d->Rtcc2DateTimeControl(d->image.startRtcc);
-    d->pdfRangeEnd[c] = d->Rtcc2DateTimeControl(d->image.stopRtcc);
+    d->pdfRangeStart[c] = d->Rtcc2DateTimeControl(d->image.recStartRtcc);
+    d->pdfRangeEnd[c] = d->Rtcc2DateTimeControl(d->image.recStopRtcc);
     d->CalculateGraphPdf(c);
     d->pdfRangeMax[c] = d->graphYMax;
     d->pdfRangeMin[c] = d->graphYMin;
@@ -27,8 +27,8 @@ void recomputeTwoChannels(Driver* d, int c)
 template <class Driver>
 void recomputeOneChannel(Driver* d, int c)
 {
-    d->pdfRangeStart[c] = d->Rtcc2DateTimeControl(d->image.startRtcc);
-    d->pdfRangeEnd[c] = d->Rtcc2DateTimeControl(d->image.stopRtcc);
+    d->pdfRangeStart[c] = d->Rtcc2DateTimeControl(d->image.recStartRtcc);
+    d->pdfRangeEnd[c] = d->Rtcc2DateTimeControl(d->image.recStopRtcc);
     d->CalculateGraphPdf();
     d->pdfRangeMax[c] = d->graphYMax;
     d->pdfRangeMin[c] = d->graphYMin;

@@ -22,7 +22,7 @@ public:
     double* Max(int channel) const;
     double* Min(int channel) const;
     bool* Manual(int channel) const;
-    // The automatic range of a channel: x from the image's start and stop clock
+    // The automatic range of a channel: x from the image's recording start and stop clock
     // records, y from the driver's logger-PDF graph scale.
     void Recompute(int channel) const;
 
