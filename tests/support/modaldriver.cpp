@@ -20,8 +20,10 @@ ModalDriver::Action ModalDriver::chooseFile(const QString& path)
 {
     return [path](QDialog* d) {
         if (auto* f = qobject_cast<QFileDialog*>(d)) {
+            // done() takes the path as given, as a user typing it would, without the
+            // dialog's own checks of the folder.
             f->selectFile(path);
-            static_cast<QDialog*>(f)->accept();
+            static_cast<QDialog*>(f)->done(QDialog::Accepted);
         } else {
             d->reject();
         }

@@ -22,7 +22,7 @@ public:
     void add(Action action) { m_actions.append(std::move(action)); }
     // Common answers.
     static Action reject();
-    // A QFileDialog: takes the path and accepts.
+    // A QFileDialog: takes the path and accepts it as it stands.
     static Action chooseFile(const QString& path);
     // A QColorDialog: takes the colour and accepts.
     static Action chooseColour(const QColor& colour);

@@ -1,0 +1,209 @@
+// Logger-PDF graph ranges in the preferences, with multi-sensor LCD recordings
+// downloaded from volumes laid out by the logger-volume library.
+#include "brelvanatest.h"
+#include "csettings.h"
+#include "cv7lcdmu.h"
+#include "loggervolume.h"
+#include "settingstruct.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QSpinBox>
+#include <memory>
+
+namespace {
+const QDateTime kStart(QDate(2024, 3, 15), QTime(14, 45, 30));
+const QDateTime kOther(QDate(2020, 1, 1), QTime(8, 0));
+
+struct Recording
+{
+    std::unique_ptr<Cv7LcdMu> driver = std::make_unique<Cv7LcdMu>();
+    loggerStruct log;
+};
+
+// Five samples a minute apart; humidity models record status bit 26.
+std::unique_ptr<Recording> download(bool humidity, quint8 firmware = 3)
+{
+    QDir(testkit::volumes()).removeRecursively();
+    QDir().mkpath(testkit::volumes());
+    LoggerVolume::Params p;
+    p.model = humidity ? "v7LcdMuH" : "v7LcdMu";
+    p.firmware = firmware;
+    p.start = kStart;
+    p.temperatures = {20.5, 21.0, 24.5, 22.0, 21.5};
+    if (humidity)
+        p.humidities = {40.0, 41.0, 55.0, 43.0, 42.0};
+    if (LoggerVolume::layOut(testkit::volumes(), p).isEmpty())
+        return nullptr;
+    auto r = std::make_unique<Recording>();
+    if (!r->driver->SearchForLogger() || !r->driver->LoadFromLogger(r->driver->loggerFilePath))
+        return nullptr;
+    r->log.m_v7LcdMu = r->driver.get();
+    r->driver->CopyV7Lcd2Log(&r->log);
+    r->driver->FillData(&r->log, false);
+    return r;
+}
+}  // namespace
+
+class TestPdfRanges : public QObject
+{
+    Q_OBJECT
+
+    template <class T>
+    static T* child(CSettings& d, const char* name)
+    {
+        T* w = d.findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+
+private slots:
+    void openingRefreshesAutomaticRanges_data()
+    {
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("manual1");
+        QTest::addColumn<bool>("channel2Handled");
+        QTest::newRow("manual clear") << true << false << true;
+        QTest::newRow("manual set, kept") << true << true << true;
+        QTest::newRow("status bit 26 clear") << false << false << false;
+    }
+    void openingRefreshesAutomaticRanges()
+    {
+        QFETCH(bool, humidity);
+        QFETCH(bool, manual1);
+        QFETCH(bool, channel2Handled);
+        auto r = download(humidity);
+        QVERIFY(r);
+        Cv7LcdMu& d = *r->driver;
+        // A range a user set earlier, in both channels.
+        for (int c = 0; c < 2; ++c) {
+            d.pdfRangeStart[c] = kOther;
+            d.pdfRangeEnd[c] = kOther.addDays(1);
+            d.pdfRangeMax[c] = 33;
+            d.pdfRangeMin[c] = 11;
+        }
+        d.pdfRangeManual[0] = manual1;
+        settingStruct s;
+        CSettings dialog(nullptr, &s, &r->log);
+
+        const QDateTime lastSample = kStart.addSecs(4 * 60);
+        if (manual1) {
+            QCOMPARE(d.pdfRangeStart[0], kOther);
+            QCOMPARE(d.pdfRangeMax[0], 33.0);
+        } else {
+            QCOMPARE(d.pdfRangeStart[0], kStart);
+            QCOMPARE(d.pdfRangeEnd[0], lastSample);
+            // The graph's y range holds every sample in whole degrees.
+            QVERIFY(d.pdfRangeMax[0] >= 25 && d.pdfRangeMin[0] <= 20);
+            QCOMPARE(d.pdfRangeMax[0], double(int(d.pdfRangeMax[0])));
+        }
+        if (channel2Handled) {
+            QCOMPARE(d.pdfRangeStart[1], kStart);
+            QCOMPARE(d.pdfRangeEnd[1], lastSample);
+            QVERIFY(d.pdfRangeMax[1] >= 55 && d.pdfRangeMin[1] <= 40);
+        } else {
+            QCOMPARE(d.pdfRangeStart[1], kOther);
+            QCOMPARE(d.pdfRangeMax[1], 33.0);
+        }
+
+        // Limits from the sensor ranges; the second tab only for a second channel.
+        auto* maxY1 = child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1");
+        auto* minY1 = child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1");
+        auto* maxY2 = child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2");
+        auto* minY2 = child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY2");
+        QCOMPARE(maxY1->maximum(), r->log.rangeHigh);
+        QCOMPARE(minY1->minimum(), r->log.rangeLow);
+        QCOMPARE(maxY2->maximum(), channel2Handled ? r->log.rangeHighHum : 99);
+        QCOMPARE(minY2->minimum(), channel2Handled ? r->log.rangeLowHum : 1);
+
+        // The controls show the driver's range, enabled.
+        QVERIFY(maxY1->isEnabled());
+        QCOMPARE(maxY1->value(), int(d.pdfRangeMax[0]));
+        QCOMPARE(child<QDateTimeEdit>(dialog, "m_dateTimeEditPdfRangeStartX1")->dateTime(), d.pdfRangeStart[0]);
+        QCOMPARE(child<QCheckBox>(dialog, "m_checkBoxManualRange1")->isChecked(), manual1);
+        QVERIFY(!child<QCheckBox>(dialog, "m_checkBoxManualRange2")->isChecked());
+    }
+
+    void valuesShownCutTowardZero()
+    {
+        auto r = download(true);
+        QVERIFY(r);
+        Cv7LcdMu& d = *r->driver;
+        d.pdfRangeManual[0] = d.pdfRangeManual[1] = true;
+        d.pdfRangeMax[0] = 35.9;
+        d.pdfRangeMin[0] = -5.7;
+        settingStruct s;
+        CSettings dialog(nullptr, &s, &r->log);
+        QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1")->value(), 35);
+        QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->value(), -5);
+        // Showing them writes nothing back.
+        QCOMPARE(d.pdfRangeMax[0], 35.9);
+    }
+
+    void editsGoIntoTheDriver()
+    {
+        auto r = download(true);
+        QVERIFY(r);
+        Cv7LcdMu& d = *r->driver;
+        settingStruct s;
+        CSettings dialog(nullptr, &s, &r->log);
+        QVERIFY(!d.pdfRangeManual[1]);
+        child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2")->setValue(70);
+        QVERIFY(d.pdfRangeManual[1]);
+        QCOMPARE(d.pdfRangeMax[1], 70.0);
+        QVERIFY(child<QCheckBox>(dialog, "m_checkBoxManualRange2")->isChecked());
+        QVERIFY(!d.pdfRangeManual[0]);
+
+        const QDateTime from = kStart.addSecs(120);
+        child<QDateTimeEdit>(dialog, "m_dateTimeEditPdfRangeStartX1")->setDateTime(from);
+        QVERIFY(d.pdfRangeManual[0]);
+        QCOMPARE(d.pdfRangeStart[0], from);
+        child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->setValue(-10);
+        QCOMPARE(d.pdfRangeMin[0], -10.0);
+
+        child<QCheckBox>(dialog, "m_checkBoxManualRange1")->click();
+        QVERIFY(!d.pdfRangeManual[0]);
+        // The range itself stays for the next time the box is ticked.
+        QCOMPARE(d.pdfRangeStart[0], from);
+    }
+
+    void beepAlarmNeedsFirmware603_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("6.02") << 2 << false;
+        QTest::newRow("6.03") << 3 << true;
+        QTest::newRow("6.10") << 10 << true;
+    }
+    void beepAlarmNeedsFirmware603()
+    {
+        QFETCH(int, firmware);
+        QFETCH(bool, enabled);
+        auto r = download(false, quint8(firmware));
+        QVERIFY(r);
+        settingStruct s;
+        CSettings dialog(nullptr, &s, &r->log);
+        QCOMPARE(child<QCheckBox>(dialog, "m_checkBoxSettingsBeepAlarm")->isEnabled(), enabled);
+    }
+
+    void recordingWithoutRangeWritesNothing()
+    {
+        // A second-series recording has no driver range: the controls keep the form's limits.
+        loggerStruct log;
+        log.loggerType = 32;
+        log.rangeLow = -40;
+        log.rangeHigh = 80;
+        settingStruct s;
+        CSettings dialog(nullptr, &s, &log);
+        auto* maxY1 = child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1");
+        QCOMPARE(maxY1->maximum(), 99);
+        QVERIFY(maxY1->isEnabled());
+        maxY1->setValue(50);
+        QVERIFY(child<QCheckBox>(dialog, "m_checkBoxManualRange1")->isChecked());
+        QVERIFY(child<QCheckBox>(dialog, "m_checkBoxSettingsBeepAlarm")->isEnabled());
+    }
+};
+BRELVANA_TEST(TestPdfRanges)
+#include "tst_pdfranges.moc"
