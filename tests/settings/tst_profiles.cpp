@@ -5,6 +5,7 @@
 #include "settingstruct.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,17 +157,21 @@ private slots:
         QVERIFY(!error.isEmpty());
         QCOMPARE(readAll(plainFile), QByteArray("x"));
 
-        // Through the button: the chosen path cannot be written and a warning says so.
+        // Through the button: the chosen name is a folder, which cannot be replaced
+        // by a file, and a warning says so.
+        const QString folder = inHome("a-folder.json");
+        QVERIFY(QDir().mkpath(folder));
         QString warning;
         ModalDriver driver;
-        driver.add(ModalDriver::chooseFile(QDir(inHome("no-such-folder")).filePath("p.json")));
+        driver.add(ModalDriver::chooseFile(folder));
         driver.add([&](QDialog* dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(dialog))
                 warning = box->text();
             dialog->reject();
         });
         child<QPushButton>(d, "m_pushButtonProfileExportAll")->click();
-        QVERIFY2(warning.startsWith("The profiles could not be saved to "), qPrintable(warning));
+        QVERIFY2(warning.startsWith("The profiles could not be saved to " + folder), qPrintable(warning));
+        QVERIFY(QFileInfo(folder).isDir());
     }
 
     void buttonsExportAndImport()

@@ -4,6 +4,8 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
 {
@@ -20,9 +22,11 @@ ModalDriver::Action ModalDriver::chooseFile(const QString& path)
 {
     return [path](QDialog* d) {
         if (auto* f = qobject_cast<QFileDialog*>(d)) {
-            // done() takes the path as given, as a user typing it would, without the
-            // dialog's own checks of the folder.
-            f->selectFile(path);
+            // Typed into the name field, as a user would, and taken as it stands
+            // without the dialog's own checks of the folder.
+            f->setDirectory(QFileInfo(path).absolutePath());
+            if (auto* name = f->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(path).fileName());
             static_cast<QDialog*>(f)->done(QDialog::Accepted);
         } else {
             d->reject();
