@@ -4,20 +4,19 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cplot.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
 #include "mainwindow.h"
 #include "pdfrange.h"
 #include "settingstruct.h"
 #include "ui_csettings.h"
-#include "ui_mainwindow.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
-#include <qcustomplot.h>
 #include <cstdlib>
 
 namespace {
@@ -189,22 +188,15 @@ void CSettings::GetRangeFromGraph(int channel)
 
 bool CSettings::VisibleGraphRange(int* first, int* yMin, int* last, int* yMax) const
 {
-    // Least form until the graph object keeps its view: the main graph's axes, read
-    // as record indexes from the recording's first sample and whole values.
-    if (!m_mainWindow || !m_logger || m_logger->interval == 0 || m_logger->xData.isEmpty() ||
+    // The main graph object's view: record indexes at its edges and its value limits.
+    if (!m_mainWindow || !m_mainWindow->m_plot || !m_logger || m_logger->interval == 0 || m_logger->xData.isEmpty() ||
         m_logger->xData.first().isEmpty())
         return false;
-    const QCustomPlot* plot = m_mainWindow->ui->m_widgetGraph;
-    if (!plot || plot->graphCount() == 0)
-        return false;
-    const double x0 = m_logger->xData.first().first();
-    const double interval = m_logger->interval;
-    const QCPRange x = plot->xAxis->range();
-    const QCPRange y = plot->yAxis->range();
-    *first = int((x.lower - x0) / interval);
-    *last = int((x.upper - x0) / interval);
-    *yMin = int(y.lower);
-    *yMax = int(y.upper);
+    const QRect view = m_mainWindow->m_plot->GetCurrentViewCoordinate(m_logger);
+    *first = view.left();
+    *last = view.right();
+    *yMin = view.top();
+    *yMax = view.bottom();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "cmainapp.h"
+#include "csettings.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
 #include "../devices/filebytes.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QProcess>
 #include <QTimer>
 #include <QTreeWidget>
@@ -343,6 +345,28 @@ private slots:
         window->RefreshCurrentPlot();
         QVERIFY(!window->m_plot);
         QCOMPARE(ui->m_widgetGraph->graphCount(), 0);
+    }
+
+    // The preferences take the logger-PDF range from the graph's view.
+    void preferencesTakeTheGraphRange()
+    {
+        layOutHumidityLogger("D0000006");
+        tick();
+        tick();
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
+        QVERIFY(window->m_plot);
+        loggerStruct& r = app->loggerList[0];
+        const double x0 = r.xData[0].first();
+        ui->m_widgetGraph->xAxis->setRange(x0 + 60, x0 + 200);
+        ui->m_widgetGraph->yAxis->setRange(10.5, 30.2);
+        CSettings d(window, &app->setting, &r);
+        d.findChild<QPushButton*>("m_pushButtonPdfRangeGetFromGraph1")->click();
+        const Cv7LcdMu* driver = r.m_v7LcdMu;
+        QVERIFY(driver->pdfRangeManual[0]);
+        QCOMPARE(driver->pdfRangeMin[0], 10.0);
+        QCOMPARE(driver->pdfRangeMax[0], 30.0);
+        QCOMPARE(driver->pdfRangeStart[0], r.startDateTime.addSecs(60));
+        QCOMPARE(driver->pdfRangeEnd[0], r.startDateTime.addSecs(180));
     }
 
     void statusBoxFollowsStatusWord_data()
