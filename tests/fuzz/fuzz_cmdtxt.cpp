@@ -1,5 +1,7 @@
-// The command file "CMD.TXT" of a logger volume, read for the live values and clock.
+// The command file "CMD.TXT" of a logger volume, read for the live values and clock
+// by each driver that reads one.
 #include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "fuzzkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -9,5 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     driver.loggerFilePath = fuzzkit::folder() + "/DATA.VTD";
     driver.ReadLoggerCMD(driver.loggerFilePath);
     driver.CheckLoggerRTC();
+    Cv7Mu multiUse;
+    multiUse.loggerFilePath = driver.loggerFilePath;
+    multiUse.ReadLoggerCMD(multiUse.loggerFilePath);
+    multiUse.CheckLoggerRTC();
     return 0;
 }
