@@ -1,17 +1,25 @@
 #include "recordingtrailer.h"
 
 #include <QIODevice>
+#include <QTimeZone>
 
 namespace {
 const char kEmptyCString[5] = {0, 0, 0, 1, 0};
+
+// A damaged time (a spec byte outside 0-3, an unknown zone id, a null time) can
+// read as invalid yet claim a zone, or even as valid with a zone that is not;
+// Qt cannot write either back. Such a time is no download time.
+bool usableTime(const QDateTime& t)
+{
+    return t.isValid() && (t.timeSpec() != Qt::TimeZone || t.timeZone().isValid());
 }
+}  // namespace
 
 void RecordingTrailer::write(QDataStream& stream, const QDateTime& downloaded, const QString& comment,
                              bool emptyAsCString)
 {
     stream.setVersion(Version);
-    // Qt cannot write a time whose zone is not valid; it is no download time.
-    stream << (downloaded.isValid() ? downloaded : QDateTime());
+    stream << (usableTime(downloaded) ? downloaded : QDateTime());
     if (comment.isEmpty() && emptyAsCString)
         stream.writeRawData(kEmptyCString, int(sizeof kEmptyCString));
     else
@@ -27,9 +35,7 @@ bool RecordingTrailer::read(QDataStream& stream, QDateTime* downloaded, QString*
     stream >> time;
     if (stream.status() != QDataStream::Ok)
         return false;
-    // A damaged time (a spec byte outside 0-3, an unknown zone id) reads as invalid
-    // but still claims a zone; it counts as no download time.
-    if (time.isValid())
+    if (usableTime(time))
         *downloaded = time;
     if (stream.device() && stream.device()->peek(int(sizeof kEmptyCString)) ==
                                QByteArray(kEmptyCString, int(sizeof kEmptyCString))) {

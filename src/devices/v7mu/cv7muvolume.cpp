@@ -59,7 +59,8 @@ void Cv7Mu::PatchStopTimeError()
         return;
     if ((status & v7MuStatus::Stopped) && Rtcc2DateTimeControl(image.recStopRtcc).isValid())
         return;
-    const qint32 span = static_cast<qint32>((n - 1) * qint32(quint32(image.interval)));
+    // 64 bits: a damaged count times a damaged interval passes the int range.
+    const qint64 span = qint64(n - 1) * qint64(quint32(image.interval));
     image.recStopRtcc = DateTimeControl2Rtcc(Rtcc2DateTimeControl(image.recStartRtcc).addSecs(span));
 }
 

@@ -154,21 +154,31 @@ private slots:
         QVERIFY(!d.LoadLoggerFile(testkit::root() + "/missing.vtd"));
     }
 
-    // A trailer time that claims a zone it cannot have (a spec byte outside 0-3, or
-    // zone 3 with an unknown zone id) reads as no download time and is saved as one;
-    // saving it as read crashed inside Qt's stream operator.
+    // A trailer time that claims a zone it cannot have (a spec byte outside 0-3,
+    // zone 3 with an unknown zone id, a null time with spec byte 255, which even
+    // reads as valid) reads as no download time and is saved as one; saving it as
+    // read crashed inside Qt's stream operator.
     void trailerTimeThatIsNotValid_data()
     {
-        QTest::addColumn<qint8>("spec");
-        QTest::addColumn<QString>("zone");
-        QTest::newRow("spec byte 7") << qint8(7) << QString();
-        QTest::newRow("spec byte 255") << qint8(-1) << QString();
-        QTest::newRow("zone with an unknown id") << qint8(3) << QString("No/Such_Zone");
+        QTest::addColumn<QByteArray>("time");
+        auto raw = [](qint64 day, quint32 msecs, qint8 spec, const QString& zone) {
+            QByteArray out;
+            QDataStream s(&out, QIODevice::WriteOnly);
+            s.setVersion(QDataStream::Qt_5_15);
+            s << day << msecs << spec;
+            if (!zone.isNull())
+                s << zone;
+            return out;
+        };
+        const qint64 day = QDate(2024, 3, 16).toJulianDay();
+        QTest::newRow("spec byte 7") << raw(day, 36000000, 7, QString());
+        QTest::newRow("spec byte 255") << raw(day, 36000000, -1, QString());
+        QTest::newRow("zone with an unknown id") << raw(day, 36000000, 3, QString("No/Such_Zone"));
+        QTest::newRow("null time, spec byte 255") << raw(0, 0xFFFFFFFFu, -1, QString());
     }
     void trailerTimeThatIsNotValid()
     {
-        QFETCH(qint8, spec);
-        QFETCH(QString, zone);
+        QFETCH(QByteArray, time);
         Cv7LcdMu d;
         LoggerVolume::Params p;
         p.temperatures = {20.0, 21.0};
@@ -176,12 +186,6 @@ private slots:
         const QString path = testkit::root() + "/zone.vtd";
         QVERIFY(d.SaveLoggerFile(path));
         const QByteArray body = readFile(path).left(1024 + 2 * int(d.image.nbRec));
-        QByteArray time;
-        QDataStream s(&time, QIODevice::WriteOnly);
-        s.setVersion(QDataStream::Qt_5_15);
-        s << QDate(2024, 3, 16) << QTime(10, 0) << spec;
-        if (!zone.isNull())
-            s << zone;
         const QByteArray tail = streamString("kept") + streamInt(0);
         QVERIFY(writeFile(path, body + time + tail));
 
