@@ -1,0 +1,190 @@
+// The main window's Preferences and About actions and the time-zone reminder, with the
+// dialogs answered as a user would.
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "modaldriver.h"
+#include "ui_mainwindow.h"
+
+#include <qcustomplot.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+class TestMainWindowDialogs : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    void tick()
+    {
+        app->Timer1Sec();
+        window->Timer();
+    }
+
+    settingStruct stored()
+    {
+        settingStruct s;
+        app->file->LoadSetting(&s);
+        return s;
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    // Preferences from the menu: seven tabs and a clock that shows the zone's time.
+    void preferencesFromTheMenu()
+    {
+        ModalDriver driver;
+        int tabs = -1;
+        QString clock;
+        driver.add([&](QDialog* d) {
+            tabs = d->findChild<QTabWidget*>("m_tabWidgetSettings")->count();
+            clock = d->findChild<QLabel*>("m_labelTimeZoneCurrentTime")->text();
+            d->reject();
+        });
+        ui->m_actionPreferences->trigger();
+        QCOMPARE(driver.seen, QStringList{"CSettings"});
+        QCOMPARE(tabs, 7);
+        QVERIFY2(clock.startsWith("Current Time at specified location: "), qPrintable(clock));
+    }
+
+    void aboutFromTheMenu()
+    {
+        ModalDriver driver;
+        QString version;
+        driver.add([&](QDialog* d) {
+            version = d->findChild<QLabel*>("m_labelVersion")->text();
+            d->reject();
+        });
+        ui->m_actionAbout->trigger();
+        QCOMPARE(driver.seen, QStringList{"CAbout"});
+        QVERIFY2(version.startsWith(QString("Version: 1.26.01 QLib:%1 GSL:").arg(qVersion())), qPrintable(version));
+    }
+
+    // Closing the preferences without a change still stores the record.
+    void closingWithoutChangeStores()
+    {
+        app->setting.startButtonDelay = 7;
+        QVERIFY(stored().startButtonDelay != 7);
+        ModalDriver driver;
+        ui->m_actionPreferences->trigger();
+        QCOMPARE(driver.seen, QStringList{"CSettings"});
+        QCOMPARE(stored().startButtonDelay, 7);
+    }
+
+    // A unit change is stored, but the graph is not redrawn from a recording decoded
+    // in the old unit.
+    void unitChangeStoresWithoutRedraw()
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "D0000011";
+        p.temperatures = {20.5, 21.0, 21.5, 22.0};
+        p.humidities = {40.0, 41.0, 42.0, 43.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        app->setting.modeCelsius = true;
+        tick();
+        tick();
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(0));
+        QVERIFY(window->m_plot);
+        const QString label = QString::fromUtf8("Temperature (°C) / Humidity (%RH)");
+        QCOMPARE(ui->m_widgetGraph->yAxis->label(), label);
+
+        ModalDriver driver;
+        driver.add([](QDialog* d) {
+            d->findChild<QComboBox*>("m_comboBoxTemperatureUnit")->setCurrentIndex(1);
+            d->reject();
+        });
+        ui->m_actionPreferences->trigger();
+        QCOMPARE(driver.seen, QStringList{"CSettings"});
+        QVERIFY(!app->setting.modeCelsius);
+        QVERIFY(!stored().modeCelsius);
+        QCOMPARE(ui->m_widgetGraph->yAxis->label(), label);
+    }
+
+    // The reminder of the Italian interface: its settings button opens the
+    // preferences; Cancel does not, and it does not come back in that run.
+    void timeZoneReminder_data()
+    {
+        QTest::addColumn<bool>("settingsButton");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::newRow("settings button") << true << QStringList{"CItalianTimeZone", "CSettings"};
+        QTest::newRow("cancel") << false << QStringList{"CItalianTimeZone"};
+    }
+    void timeZoneReminder()
+    {
+        QFETCH(bool, settingsButton);
+        QFETCH(QStringList, dialogs);
+        app->setting.language = 6;
+        app->setting.GMT = 0x00;
+        app->setting.flagItalianTimeZone = false;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ModalDriver driver;
+        if (settingsButton)
+            driver.add([](QDialog* d) { d->findChild<QPushButton*>("m_pushButtonSettings")->click(); });
+        else
+            driver.add(ModalDriver::reject());
+        window->Timer1s();
+        QCOMPARE(driver.seen, dialogs);
+        QVERIFY(app->setting.flagItalianTimeZone);
+        window->Timer1s();
+        QCOMPARE(driver.seen, dialogs);
+    }
+
+    void noReminderOutsideItalianOrInUtcPlusOne_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("gmt");
+        QTest::newRow("English") << 3 << 0x00;
+        QTest::newRow("Italian, UTC+1") << 6 << 0x10;
+        QTest::newRow("Italian, UTC+1 summer") << 6 << 0x18;
+    }
+    void noReminderOutsideItalianOrInUtcPlusOne()
+    {
+        QFETCH(int, language);
+        QFETCH(int, gmt);
+        app->setting.language = language;
+        app->setting.GMT = gmt;
+        app->setting.flagItalianTimeZone = false;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ModalDriver driver;
+        window->Timer1s();
+        QVERIFY(driver.seen.isEmpty());
+        QVERIFY(!app->setting.flagItalianTimeZone);
+    }
+};
+
+BRELVANA_TEST(TestMainWindowDialogs)
+#include "tst_mainwindowdialogs.moc"
