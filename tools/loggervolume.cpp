@@ -1,6 +1,8 @@
-// Lays out simulated multi-sensor LCD and multi-use logger volumes and plays the
-// logger firmware's side of their command file. Multi-use models (--model): v7, v7Mu,
-// v7MuH, v7MuV5, v7MuHV5, v7HT; their hardware defaults to 1, or 5 for a "V5" name.
+// Lays out simulated multi-sensor LCD, single-sensor LCD and multi-use logger volumes
+// and plays the logger firmware's side of their command file. Multi-use models
+// (--model): v7, v7Mu, v7MuH, v7MuV5, v7MuHV5, v7HT; their hardware defaults to 1, or 5
+// for a "V5" name. Single-sensor LCD models: Solvan, SolvanC, v7Lcd, v7LcdC (label
+// v7Lcd; hardware 4 unless given).
 //
 //   loggervolume demo <folder>                 one demo volume inside <folder>
 //   loggervolume make <folder> [options]       a volume from parameters
@@ -123,6 +125,8 @@ int main(int argc, char** argv)
             p.hardware = static_cast<quint8>(parser.value(hardware).toUInt());
             if (LoggerVolume::isMultiUse(p.model) && !parser.isSet(hardware))
                 p.hardware = p.model.contains("V5") ? 5 : 1;
+            if (LoggerVolume::isSingleSensorLcd(p.model) && !parser.isSet(hardware))
+                p.hardware = 4;
             p.firmware = static_cast<quint8>(parser.value(firmware).toUInt());
             p.interval = parser.value(interval).toUInt();
             if (parser.isSet(start))
@@ -154,6 +158,22 @@ int main(int argc, char** argv)
                 mu.humidities << 60.0 + 8.0 * std::cos(i * M_PI / 24.0);
             }
             if (LoggerVolume::layOut(folder, mu, &error).isEmpty())
+                return fail(error);
+            // A single-sensor LCD logger, two days every hour, with its PDF filled.
+            LoggerVolume::Params su;
+            su.label = "v7Lcd";
+            su.model = "Solvan";
+            su.serial = "D0000003";
+            su.hardware = 4;
+            su.firmware = 3;
+            su.interval = 3600;
+            su.start = p.start.addDays(-1);
+            su.liveTemp = -18.25;
+            for (int i = 0; i < 48; ++i)
+                su.temperatures << -18.0 + 1.5 * std::sin(i * M_PI / 12.0);
+            const QString suPath = LoggerVolume::layOut(folder, su, &error);
+            if (suPath.isEmpty() || !LoggerPdfFiller::installTemplate(suPath, &error) ||
+                !LoggerPdfFiller::fillVolume(suPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
         }
         if (mode == "demo" || parser.isSet(pdfTemplate)) {

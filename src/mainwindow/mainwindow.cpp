@@ -160,6 +160,8 @@ void MainWindow::ReadCmd()
         rec.m_v7LcdMu->ReadLoggerCMD(rec.strPath);
     else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
         rec.m_v7Mu->ReadLoggerCMD(rec.strPath);
+    else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
+        rec.m_v7Lcd->ReadLoggerCMD(rec.strPath);
     UpdateStatus();
 }
 
@@ -259,6 +261,13 @@ void showLiveValues(Ui::MainWindow* ui, const Driver* driver)
         ui->m_labelStatusCurrentH->setText(driver->liveHumText);
 }
 
+// The single-sensor LCD logger's live line has a temperature only.
+void showLiveValues(Ui::MainWindow* ui, const Cv7Lcd* driver)
+{
+    if (!driver->liveTempText.isEmpty())
+        ui->m_labelStatusCurrentT->setText(driver->liveTempText);
+}
+
 // Name and serial as the logger keeps them in its memory image.
 void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
 {
@@ -274,8 +283,8 @@ void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
         *name = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strName));
         *serial = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strSerial));
     } else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd) {
-        *name = textAt(rec.m_v7Lcd->image, 164);
-        *serial = textAt(rec.m_v7Lcd->image, 181);
+        *name = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strSerial));
     } else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod) {
         *name = textAt(rec.m_kPod->image, 444);
         *serial = textAt(rec.m_kPod->image, 461);
@@ -379,6 +388,8 @@ void MainWindow::UpdateControls()
     ui->m_checkBoxConfTurnOff->show();
     if (rec && rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
         rec->m_v7LcdMu->UpdateControls(ui, rec);
+    else if (rec && rec->loggerType == LoggerTypeV7Lcd && rec->m_v7Lcd)
+        rec->m_v7Lcd->UpdateControls(ui, rec);
     else
         CleanAllControls();  // also the models whose configuration display does not exist yet
 
@@ -704,4 +715,6 @@ void MainWindow::UpdateStatus()
         showLiveValues(ui, rec.m_v7LcdMu);
     else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
         showLiveValues(ui, rec.m_v7Mu);
+    else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
+        showLiveValues(ui, rec.m_v7Lcd);
 }

@@ -97,7 +97,7 @@ QByteArray ProductionModel::ImageBytes(const loggerStruct& log)
         break;
     case LoggerTypeV7Lcd:
         if (log.m_v7Lcd)
-            return log.m_v7Lcd->image;
+            return QByteArray(reinterpret_cast<const char*>(&log.m_v7Lcd->image), Cv7Lcd::ImageSize);
         break;
     case LoggerTypeKPod:
         if (log.m_kPod)

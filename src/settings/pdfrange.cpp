@@ -1,6 +1,7 @@
 #include "pdfrange.h"
 
 #include "cfile.h"
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
 
@@ -39,9 +40,13 @@ const PdfRange::Entry kEntries[] = {
      [](loggerStruct* log, int c) { return rangeFields(log->m_v7LcdMu, c); },
      [](loggerStruct* log) { return (log->m_v7LcdMu->image.status & v7LcdMuStatus::HumChannel) ? 2 : 1; },
      [](loggerStruct* log, int c) { recomputeTwoChannels(log->m_v7LcdMu, c); }},
-    // The multi-use (16), single-sensor LCD (17) and box (33) drivers add their rows
-    // here when they keep the range fields: two channels with status bit 26 for the
-    // multi-use driver, one channel (recomputeOneChannel) for the other two.
+    {LoggerTypeV7Lcd,
+     [](loggerStruct* log, int c) { return rangeFields(log->m_v7Lcd, c); },
+     [](loggerStruct*) { return 1; },
+     [](loggerStruct* log, int c) { recomputeOneChannel(log->m_v7Lcd, c); }},
+    // The multi-use (16) and box (33) drivers add their rows here when they keep the
+    // range fields: two channels with status bit 26 for the multi-use driver, one
+    // channel (recomputeOneChannel) for the box driver.
 };
 
 bool hasDriver(const loggerStruct* log)

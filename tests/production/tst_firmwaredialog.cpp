@@ -71,7 +71,8 @@ class TestFirmwareDialog : public QObject
         }
         case 17: {
             auto* d = new Cv7Lcd(app);
-            d->image = ImageBuilder(Cv7Lcd::ImageSize).u8(2, quint8(major)).u8(3, quint8(minor)).bytes();
+            d->image.hardware = quint8(major);
+            d->image.firmware = quint8(minor);
             rec.m_v7Lcd = d;
             break;
         }

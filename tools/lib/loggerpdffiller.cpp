@@ -1,5 +1,6 @@
 #include "loggerpdffiller.h"
 
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "loggerpdfsample.h"
 
@@ -124,7 +125,9 @@ bool LoggerPdfFiller::readImage(const QString& dataPath, v7LcdMuImage* image, in
         return failed(error, QStringLiteral("%1 holds no logger image").arg(dataPath));
     std::memset(image, 0, sizeof *image);
     std::memcpy(image, head.constData(), head.size());
-    const int header = image->firmwareWord() >= 276 ? 1024 : 512;
+    // The single-sensor LCD (0x11) keeps a 512-byte image whose first 248 bytes and
+    // PDF block have the multi-sensor layout.
+    const int header = image->loggerType != 0x11 && image->firmwareWord() >= 276 ? 1024 : 512;
     if (header < int(sizeof *image))
         std::memset(reinterpret_cast<char*>(image) + header, 0, sizeof *image - header);
     *headerBytes = qMin(header, head.size());
@@ -133,31 +136,52 @@ bool LoggerPdfFiller::readImage(const QString& dataPath, v7LcdMuImage* image, in
 
 bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
 {
-    Cv7LcdMu d;
+    v7LcdMuImage image;
     int header = 0;
-    if (!readImage(dataPath, &d.image, &header, error))
+    if (!readImage(dataPath, &image, &header, error))
         return false;
     const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
     if (pdfPath.isEmpty())
         return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
+    const bool single = image.loggerType == 0x11;
     LoggerPdfSample sample;
-    sample.humidityPage = d.image.status & v7LcdMuStatus::HumChannel;
-    sample.withTripLimit = d.image.tripMax != 0xFFFF;
+    sample.humidityPage = !single && (image.status & v7LcdMuStatus::HumChannel);
+    sample.withTripLimit = image.tripMax != 0xFFFF;
+    // The single-sensor LCD's template writes a backslash where a degree sign belongs.
+    if (single)
+        sample.extraPage1Text = QStringLiteral("Unit: \\C");
     if (!dir.isValid() || !sample.write(temp))
         return failed(error, QStringLiteral("cannot write the logger PDF template"));
     const QStringList m = sample.markers();
-    d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
-    d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
-    d.SetPdfFileNameAndSize(temp);
-    if (!d.LocatePdfField(temp))
+
+    // Each model's own driver locates the fields into its image.
+    QByteArray located;
+    bool ok = false;
+    if (single) {
+        Cv7Lcd d;
+        std::memcpy(&d.image, &image, sizeof d.image);
+        d.markerCurve = m.at(0), d.markerHistBar = m.at(2), d.markerBookmark = m.at(4);
+        d.SetPdfFileNameAndSize(temp);
+        ok = d.LocatePdfField(temp);
+        d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
+        located = QByteArray(reinterpret_cast<const char*>(&d.image), int(sizeof d.image));
+    } else {
+        Cv7LcdMu d;
+        d.image = image;
+        d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
+        d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
+        d.SetPdfFileNameAndSize(temp);
+        ok = d.LocatePdfField(temp);
+        d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
+        located = QByteArray(reinterpret_cast<const char*>(&d.image), int(sizeof d.image));
+    }
+    if (!ok)
         return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));
-    d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
 
     QFile data(dataPath);
-    if (!data.open(QIODevice::ReadWrite) || data.write(reinterpret_cast<const char*>(&d.image), header) != header ||
-        !data.flush())
+    if (!data.open(QIODevice::ReadWrite) || data.write(located.constData(), header) != header || !data.flush())
         return failed(error, QStringLiteral("cannot rewrite the header of %1").arg(dataPath));
     QFile in(temp), out(pdfPath);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -40,15 +40,16 @@ void channel(channelStruct& c, qint16 low, qint16 high, std::initializer_list<qi
     c.alarm = 0x0080;
 }
 
-// A volume whose data file holds a multi-use image (device type 0x10).
-bool multiUseVolume(const QString& folder)
+// Device type of the image in a volume's data file; 0 when there is none.
+int volumeType(const QString& folder)
 {
     const QDir dir(folder);
     const QStringList data = dir.entryList({"*.VTD", "*.LRX"}, QDir::Files);
     if (data.isEmpty())
-        return false;
+        return 0;
     QFile d(dir.filePath(data.first()));
-    return d.open(QIODevice::ReadOnly) && d.read(2).mid(1) == QByteArray(1, char(0x10));
+    const QByteArray head = d.open(QIODevice::ReadOnly) ? d.read(2) : QByteArray();
+    return head.size() == 2 ? quint8(head.at(1)) : 0;
 }
 
 v7LcdMuRtccTimeDate clockRecord(const QDateTime& t)
@@ -186,14 +187,19 @@ QString LoggerVolume::layOut(const QString& root, const Params& p, QString* erro
     const QString name = p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName;
     const QString dataPath = QDir(folder).filePath(name);
     const bool multiUse = isMultiUse(p.model);
-    if (multiUse) {
+    const bool single = isSingleSensorLcd(p.model);
+    if (single) {
+        if (!writeWhole(dataPath, singleSensorDataFile(singleSensorImage(p), singleSensorWords(p), p.capacityWords),
+                        error))
+            return QString();
+    } else if (multiUse) {
         const v7MuImage im = multiUseImage(p);
         if (!writeWhole(dataPath, multiUseDataFile(im, multiUseWords(p, im), p.capacityWords), error))
             return QString();
     } else if (!writeWhole(dataPath, dataFile(image(p), words(p), p.capacityWords), error)) {
         return QString();
     }
-    QByteArray cmd = liveLine(p.liveTemp, p.liveHum, p.start, multiUse);
+    QByteArray cmd = liveLine(p.liveTemp, single ? qQNaN() : p.liveHum, p.start, multiUse || single);
     cmd.append(QByteArray(64 - qMin(64, cmd.size()), ' '));
     if (!writeWhole(QDir(folder).filePath(CommandFile), cmd, error))
         return QString();
@@ -244,7 +250,8 @@ bool LoggerVolume::answerCommand(const QString& folder, const QDateTime& clock, 
         }
     }
     // The live line goes over the start of the file; whatever lies beyond stays.
-    QByteArray live = liveLine(temp, hum, reported, multiUseVolume(folder));
+    const int type = volumeType(folder);
+    QByteArray live = liveLine(temp, type == 0x11 ? qQNaN() : hum, reported, type == 0x10 || type == 0x11);
     if (live.size() < content.size())
         live.append(QByteArray(content.size() - live.size(), ' '));
     f.seek(0);
@@ -351,6 +358,69 @@ QByteArray LoggerVolume::multiUseDataFile(const v7MuImage& image, const QVector<
 {
     QByteArray out(reinterpret_cast<const char*>(&image), int(sizeof image));
     out.append(QByteArray(1024 - int(sizeof image), char(0xFF)));
+    out.append(ImageBuilder::bigEndianWords(words));
+    if (capacityWords > words.size())
+        out.append(QByteArray(2 * (capacityWords - words.size()), char(0xFF)));
+    return out;
+}
+
+bool LoggerVolume::isSingleSensorLcd(const QString& model)
+{
+    return model == "Solvan" || model == "SolvanC" || model == "v7Lcd" || model == "v7LcdC";
+}
+
+QVector<quint16> LoggerVolume::singleSensorWords(const Params& p)
+{
+    if (!p.rawWords.isEmpty())
+        return p.rawWords;
+    // Hundredths: 14 bits with the sign in bit 13, or plain 16 bits on extended-range models.
+    const bool extended = p.model.endsWith("LcdC") || p.model.endsWith("SolvanC");
+    QVector<quint16> w;
+    for (double t : p.temperatures)
+        w << (extended ? static_cast<quint16>(qint16(qRound(t * 100.0))) : temperatureWord(t));
+    return w;
+}
+
+v7LcdImage LoggerVolume::singleSensorImage(const Params& p)
+{
+    v7LcdImage im;
+    std::memset(&im, 0, sizeof im);
+    im.header = 0xAA;
+    im.loggerType = 0x11;
+    im.hardware = p.hardware;
+    im.firmware = p.firmware;
+    im.firmwareLetter = 'A';
+    im.tripMax = 0xFFFF;
+    const bool extended = p.model.endsWith('C');
+    const QVector<quint16> w = singleSensorWords(p);
+    quint32 status = 0x21002006u | v7LcdStatus::Prepared;
+    if (extended)
+        status |= v7LcdStatus::ExtendedRange;
+    if (p.stopped && !w.isEmpty())
+        status |= 1u << 6;
+    im.status = status;
+    im.interval = p.interval;
+    im.activationEnergy = 83.14472f;
+    im.nbRec = static_cast<quint16>(w.size());
+    im.nbRecMax = static_cast<quint16>(qMax(qMin(p.capacityWords, 20216), w.size()));
+    im.sensor = 1;
+    if (!w.isEmpty()) {
+        im.recStartRtcc = clockRecord(p.start);
+        if (p.stopped)
+            im.recStopRtcc = clockRecord(p.start.addSecs(qint64(w.size() - 1) * p.interval));
+    }
+    channel(im.intTemp, extended ? -100 : -40, 80, {3200, 3000, 2000, 1800});
+    WriteImageText(im.strName, p.model.toLatin1());
+    WriteImageText(im.strSerial, p.serial.toLatin1());
+    WriteImageText(im.strDeviceDescription, "Demo logger");
+    im.vBatt = 300;
+    im.pdf.graphHeight = 312;
+    return im;
+}
+
+QByteArray LoggerVolume::singleSensorDataFile(const v7LcdImage& image, const QVector<quint16>& words, int capacityWords)
+{
+    QByteArray out(reinterpret_cast<const char*>(&image), int(sizeof image));
     out.append(ImageBuilder::bigEndianWords(words));
     if (capacityWords > words.size())
         out.append(QByteArray(2 * (capacityWords - words.size()), char(0xFF)));

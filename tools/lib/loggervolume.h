@@ -1,9 +1,10 @@
 #pragma once
-// Lays out the volume of a multi-sensor LCD or multi-use logger as a real folder: the data file
+// Lays out the volume of a multi-sensor LCD, single-sensor LCD or multi-use logger as a real folder: the data file
 // (memory image as header, then the recorded words big-endian, unwritten words
 // 0xFFFF), "CMD.TXT" with a live line, and the logger's PDF. Plays the firmware's
 // side of "CMD.TXT": takes the command written over the start of the file and
 // writes the live line and the logger clock back.
+#include "v7lcdimage.h"
 #include "v7lcdmuimage.h"
 #include "v7muimage.h"
 
@@ -43,6 +44,14 @@ public:
     // 1,024-byte header (image, then 0xFF), the words, 0xFF up to the capacity.
     static QByteArray multiUseDataFile(const v7MuImage& image, const QVector<quint16>& words, int capacityWords);
 
+    // Single-sensor LCD models: "Solvan", "v7Lcd" and their extended-range forms
+    // ending "C" (plain 16-bit samples instead of 14-bit ones).
+    static bool isSingleSensorLcd(const QString& model);
+    static v7LcdImage singleSensorImage(const Params& p);
+    static QVector<quint16> singleSensorWords(const Params& p);
+    // The 512-byte image, the words, 0xFF up to the capacity.
+    static QByteArray singleSensorDataFile(const v7LcdImage& image, const QVector<quint16>& words, int capacityWords);
+
     // The memory image a logger of those parameters keeps.
     static v7LcdMuImage image(const Params& p);
     // Recorded words for the samples (temperature words, humidity words interleaved).
@@ -58,7 +67,8 @@ public:
 
     // The live line the firmware writes: temperature, degree marker, humidity, clock.
     // The multi-sensor LCD marks degrees with the degree sign's bytes and "260", the
-    // multi-use loggers with a backslash and "260".
+    // multi-use and single-sensor LCD loggers with a backslash and "260"; a humidity
+    // that is not a number is left out (the single-sensor LCD's one-value line).
     static QByteArray liveLine(double temp, double hum, const QDateTime& clock, bool multiUse = false);
     // Answers the command written over the start of <folder>/CMD.TXT: a ".31" command
     // sets the clock that is written back; ".2000" marks the data file stopped.

@@ -217,7 +217,45 @@ const Row kLcdMuHumidity[] = {
     COLOUR_ROWS(kLit | kFrom),
 };
 
+#define QOBJECT_LABEL(text) QT_TRANSLATE_NOOP("QObject", text)
+
+const Row kLcdFirst[] = {
+    {QOBJECT_LABEL("Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {QOBJECT_LABEL("Battery:"), F::Battery, 0, F::Battery},
+    {QOBJECT_LABEL("EH:"), F::EH, 0, F::EH},
+    {QOBJECT_LABEL("H:"), F::H, 0, F::H},
+    {QOBJECT_LABEL("L:"), F::L, 0, F::L},
+    {QOBJECT_LABEL("EL:"), F::EL, 0, F::EL},
+    {QOBJECT_LABEL("Status:"), F::Status, 0, F::Status},
+    {QOBJECT_LABEL("Trip Number:"), F::TripNumber, 0, F::TripNumber},
+    {QOBJECT_LABEL("Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
+    {QOBJECT_LABEL("Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {QOBJECT_LABEL("Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {QOBJECT_LABEL("Average Temperature:"), F::Average, 0, F::Average},
+    {QOBJECT_LABEL("Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {QOBJECT_LABEL("Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
+    {QOBJECT_LABEL("Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {QOBJECT_LABEL("Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {QOBJECT_LABEL("Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {QOBJECT_LABEL("Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {QOBJECT_LABEL("Started by:"), F::StartedBy, 0, F::StartedBy},
+    {QOBJECT_LABEL("Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {QOBJECT_LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {QOBJECT_LABEL("File Created at:"), F::FileCreated, 0, F::FileCreated},
+    {"HMax", F::HMax, kLit, F::HMax},
+    {"HRange", F::HRange, kLit, F::HRange},
+    GRAPH_ROWS(kLit),
+    {"GYB", F(F::GY0 + 11), kLit, F(F::GY0 + 11)},
+    {"GYC", F(F::GY0 + 12), kLit, F(F::GY0 + 12)},
+    COLOUR_ROWS(kLit),
+};
+
 }  // namespace
+
+CPdfFieldLocator::Table CPdfFieldLocator::lcdFirstPage()
+{
+    return {kLcdFirst, int(sizeof kLcdFirst / sizeof *kLcdFirst)};
+}
 
 CPdfFieldLocator::Table CPdfFieldLocator::lcdMuFirstPage()
 {

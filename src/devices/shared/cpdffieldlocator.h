@@ -59,6 +59,8 @@ public:
     // The multi-sensor LCD logger's first and humidity pages.
     static Table lcdMuFirstPage();
     static Table lcdMuHumidityPage();
+    // The single-sensor LCD logger's one page (labels in the context "QObject").
+    static Table lcdFirstPage();
 
     // A block of an image: its bytes and its layout.
     struct Block {

@@ -9,6 +9,7 @@
 
 const LoggerCommands::Markers LoggerCommands::MultiSensorLcd{"\xC2\xB0" "260", true};
 const LoggerCommands::Markers LoggerCommands::MultiUse{"\\260", false};
+const LoggerCommands::Markers LoggerCommands::SingleSensorLcd{"\\260", false};
 
 QString LoggerCommands::commandFile(const QString& dataFilePath)
 {

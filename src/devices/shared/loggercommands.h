@@ -18,6 +18,8 @@ public:
     static const Markers MultiSensorLcd;
     // A backslash followed by "260".
     static const Markers MultiUse;
+    // As the multi-use loggers; the line holds one value.
+    static const Markers SingleSensorLcd;
 
     // What a read of the live line leaves: the whole text, and the values and clock
     // when the line holds a marker (else those keep their earlier values).

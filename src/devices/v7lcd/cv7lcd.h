@@ -1,33 +1,164 @@
 #pragma once
-// Driver of the single-sensor LCD loggers (device type 17): finds the volume, reads
-// the 512-byte memory image and fills a recording's identity from it. Decoding the
-// samples and the rest of the driver come with the single-sensor LCD driver itself.
+// Driver of the single-sensor LCD logger (device type 17): one temperature channel
+// and a 512-byte memory image. It finds the volume, reads and rewrites the data
+// file's header, decodes the recording, talks to the logger through its command
+// file, keeps its recording files on the computer, maps the configuration tab and
+// locates the logger PDF's fields. Operations return results and never show
+// messages; the callers report.
+#include "cpdffieldlocator.h"
+#include "loggerstruct.h"
+#include "v7lcdimage.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
-struct loggerStruct;
 class CMainApp;
+class MainWindow;
+namespace Ui {
+class MainWindow;
+}
 
 class Cv7Lcd : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int ImageSize = 512;
+    static constexpr int ImageSize = int(sizeof(v7LcdImage));
+    // The recorded words follow the image in the data file and the recording file.
+    static constexpr int HeaderSize = ImageSize;
 
     explicit Cv7Lcd(QObject* parent = nullptr);
+    ~Cv7Lcd() override;
 
+    // ---- clock records, durations, units ----
+    QDateTime Rtcc2DateTimeControl(v7LcdRtccTimeDate rtcc) const;
+    v7LcdRtccTimeDate DateTimeControl2Rtcc(const QDateTime& t) const;
+    QDateTime Sec2TimeControl(int seconds) const;
+    int DateTimeControl2Sec(const QDateTime& t) const;
+    QDateTime Minute2TimeControl(int minutes) const;
+    int DateTimeControl2Minute(const QDateTime& t) const;
+    int TimeControl2Sec(const QTime& t) const;
+    double C2F(double celsius) const;
+    double F2C(double display) const;
+    static quint8 Hex2Dec(quint8 bcd);
+    static quint8 Dec2Hex(quint8 value);
+
+    // ---- memory image ----
+    void PopulateNewLog();
+    void CopyV7Lcd2Log(loggerStruct* log);
+    void EraseCalibrationSettings();
+    void Copy_image2imageCopy();
+    bool Compare_image2imageCopy() const;
+    bool CompareFiles(const QString& path, const QString& serial);
+    QString Serial() const;
+    // A model whose name ends "LcdC" or "SolvanC": plain 16-bit samples.
+    static bool IsExtendedRange(const QString& name);
+
+    // ---- volume and data file ----
     bool SearchForLogger();
     bool LoadFromLogger(const QString& path);
-    void CopyV7Lcd2Log(loggerStruct* log);
-    void FillData(loggerStruct* log, bool whole);
+    bool Save2Logger(const QString& path);
+    bool SavePdf2Logger(const QString& pcPdfPath, const QString& path);
+    bool CopyPdfLogger2PC(const QString& path, const QString& destination);
+    bool ComparePdfFiles(const QString& path, const QString& pcPdfPath);
     QDateTime ExtractDateTimeFromPdf(const QString& dataFilePath) const;
-    QString Serial() const;
+    QDateTime CreateStartTimeFromVirginLogger(loggerStruct* log);
+    quint16 RecoverMode();
 
+    // ---- recording file on the computer ----
+    bool LoadLoggerFile(const QString& path, bool keepWhole = false);
+    bool SaveLoggerFile(const QString& path);
+    void SetReassessment();
+
+    // ---- decoding and alarms ----
+    void FillData(loggerStruct* log, bool whole);
+    void AlarmManager(loggerStruct* log);
+    void ReassessAlarmAndStats(loggerStruct* log);
+
+    // ---- command file and live values ----
+    bool SaveCmd2Logger(const QString& path, const QString& command);
+    bool SyncRTC(loggerStruct* log);
+    bool StopLogger(loggerStruct* log);
+    bool TurnOffLogger(loggerStruct* log);
+    bool ResetLogger(loggerStruct* log);
+    bool ReadLoggerCMD(const QString& path);
+    QString FormatTempToString(double celsius) const;
+    bool CheckLoggerRTC();
+
+    // ---- configuration tab ----
+    void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
+    void PopulateLogFromControls(Ui::MainWindow* ui, int ignored);
+    void PrepareLogger(loggerStruct* log);
+    QString CalculateDurationMax(int interval, int wordsPerRecord);
+    void UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log);
+    void UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log);
+    // Takes a saved configuration into the image, keeping this logger's identity and
+    // calibration. False, with nothing changed, for an unreadable file or another model.
+    bool LoadTemplate(const QString& path);
+
+    // ---- logger PDF field location ----
+    quint32 SetPdfFileNameAndSize(const QString& path);
+    bool LocatePdfField(const QString& path);
+    bool ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width);
+    static QString ReplaceCharInText(const QString& text, const QString& before, const QString& after, int limit);
+
+    // ---- logger PDF graph and histogram data ----
+    void CalculateGraphPdf();
+    void CreateHistPdf(loggerStruct* log);
+    int GetDataForGraph(loggerStruct* log, int column);
+    QDateTime CalculateGraphDateTime(int label) const;
+    int Val2Graph(int value) const;
+    int Val2GraphBookmark(int value) const;
+
+    // Settings of a driver without application object (tools, tests). A driver
+    // whose parent is the application object reads the application's settings.
+    struct DriverSettings
+    {
+        bool modeCelsius = true;
+        double mktActivationEvergy = 83.1447;
+        QString timeZone;
+        int language = 1;
+    } settings;
+
+    // ---- state ----
     CMainApp* mainApp = nullptr;
     QString loggerFilePath;  // data file on the volume
-    QByteArray image;        // memory image, ImageSize bytes after a load
-    QByteArray rawData;      // whole data file as read
+    QString pdfFilePath;     // logger PDF produced on the computer
+    QString pcFilePath;      // last recording file saved or opened
+    quint32 pdfFileSize = 0;
+    // Graph markers of the logger PDF, set by the template writer.
+    QString markerCurve, markerHistBar, markerBookmark;
+    v7LcdImage image;
+    v7LcdImage imageCopy;  // production's double check
+    // The preferences dialog's fixed graph scale (degrees C) and time window; one
+    // channel, kept in the two-channel form the preferences read (index 0).
+    bool pdfRangeManual[2] = {false, false};
+    double pdfRangeMax[2] = {0, 0}, pdfRangeMin[2] = {0, 0};
+    QDateTime pdfRangeStart[2], pdfRangeEnd[2];
+    quint32 nbRecWhole = 0;  // before a reassessment window was applied
+    QDateTime recStartWhole, recStopWhole;
     QDateTime downloadDateTime;
+    QString comment;
+    QByteArray rawData;  // whole data file or recording file as read
+    static constexpr int FirmwareBufferSize = 348256;
+    QByteArray firmwareBuffer;
+    int graphYMin = 0, graphYMax = 0, graphYStep = 0;
+    qint32 histBins[24] = {};
+    QString histMaxText, histRangeText;
+    double liveTemp = 0;
+    QString liveTempText;
+    QDateTime loggerClock;
+    int startRefSeconds = 0;
+    QString cmdText;
+    QString stopDelayText;
+
+private:
+    bool displayCelsius() const;
+    double activationEnergy() const;
+    QString timeZoneId() const;
+    int languageIndex() const;
+    MainWindow* mainWindow() const;
+    QString loggedUserShortName() const;
+    CPdfFieldLocator pdfLocator() const;
 };

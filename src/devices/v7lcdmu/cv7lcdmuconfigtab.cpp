@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "cmainapp.h"
+#include "configtabhelpers.h"
 #include "imagetext.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
@@ -31,29 +32,11 @@ constexpr quint16 FlagDisplayNotAlwaysOn = 1u << 11;
 const float kDefaultPolynomial[7] = {132.51648f,     -0.029062392f,   3.1042023e-06f, -4.8798233e-11f,
                                      -2.6611759e-14f, 2.4241109e-18f, -6.6138332e-23f};
 
-// The editors of one channel's four alarm levels (HH, H, L, LL).
-struct AlarmEditors
-{
-    QCheckBox* check[4];
-    QDoubleSpinBox* spin[4];
-    QSlider* slider[4];
-    QDateTimeEdit* delay[4];
-    QDateTimeEdit* total[4];
-};
-
-AlarmEditors tempEditors(Ui::MainWindow* ui)
-{
-    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
-             ui->m_checkBoxConfAlarm_IT_LL},
-            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
-             ui->m_spinBoxConfAlarm_IT_LL},
-            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
-             ui->m_horizontalSlider_IT_LL},
-            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
-             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
-            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
-             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
-}
+using ConfigTab::AlarmEditors;
+using ConfigTab::setBit;
+using ConfigTab::tempEditors;
+using ConfigTab::timeOfDay;
+using ConfigTab::toHundredths;
 
 AlarmEditors humEditors(Ui::MainWindow* ui)
 {
@@ -69,24 +52,7 @@ AlarmEditors humEditors(Ui::MainWindow* ui)
              ui->m_timeEditConfAlarmTotalHumLL}};
 }
 
-const QDate kDurationOrigin(2000, 1, 1);
-
-// A delay of `seconds` shown in a time editor: the time of day only, on the zero-duration date.
-QDateTime timeOfDay(qint64 seconds)
-{
-    const qint64 s = ((seconds % 86400) + 86400) % 86400;
-    return QDateTime(kDurationOrigin, QTime(0, 0).addSecs(static_cast<int>(s)));
-}
-
-// Hundredths stored in a signed 16-bit field, truncated toward zero. The small nudge keeps
-// values such as 89.6 °F (exactly 32 °C) from losing a hundredth to binary rounding.
-qint16 toHundredths(double v)
-{
-    double h = v * 100.0;
-    h += h >= 0 ? 1e-6 : -1e-6;
-    h = std::trunc(h);
-    return static_cast<qint16>(qBound(-32768.0, h, 32767.0));
-}
+const QDate kDurationOrigin = ConfigTab::durationOrigin();
 
 bool endsWithAny(const QString& text, std::initializer_list<const char*> endings)
 {
@@ -102,16 +68,6 @@ bool containsAny(const QString& text, std::initializer_list<const char*> parts)
         if (text.contains(QLatin1String(p)))
             return true;
     return false;
-}
-
-void setBit(LeU32& word, quint32 bit, bool on)
-{
-    word = on ? (word | bit) : (word & ~bit);
-}
-
-void setBit(LeU16& word, quint16 bit, bool on)
-{
-    word = on ? quint16(word | bit) : quint16(word & ~bit);
 }
 
 QString latin1Text(const char* field, int size)

@@ -1,0 +1,497 @@
+#include "cv7lcd.h"
+
+#include "clock.h"
+#include "cmainapp.h"
+#include "configtabhelpers.h"
+#include "cuseradmin.h"
+#include "imagetext.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+#include "vendorlink.h"
+
+#include <cstring>
+
+// ---------------------------------------------------------------------------
+// Configuration tab: display, read-back, preparation, templates, links
+
+namespace {
+
+using ConfigTab::setBit;
+
+// Temperature polynomial of the internal NTC, c0 to c6.
+const float kNtcPolynomial[7] = {132.516479f,     -0.0290623922f,  3.10420228e-06f, -4.87982328e-11f,
+                                 -2.66117593e-14f, 2.42411089e-18f, -6.61383318e-23f};
+
+// A model whose name contains "LcdC" or "SolvanC": -100 to 80 degrees C.
+bool extendedModel(const QString& name)
+{
+    return name.contains(QLatin1String("LcdC")) || name.contains(QLatin1String("SolvanC"));
+}
+
+QString latin1(const QByteArray& text)
+{
+    return QString::fromLatin1(text);
+}
+
+// "yyyy'd' hh'h'mm'm'ss's'" as the tab shows durations: days as years from 2000,
+// the unit letters of language 2 read as h, m and d.
+QString durationText(const QString& formatted, int language)
+{
+    QString text = formatted;
+    if (language == 2) {
+        text.replace(QLatin1Char('S'), QLatin1Char('h')).replace(QLatin1Char('M'), QLatin1Char('m'))
+            .replace(QLatin1Char('T'), QLatin1Char('d'));
+        if (!text.isEmpty())
+            text[text.size() - 1] = QLatin1Char('s');
+    } else {
+        text.replace(QLatin1Char('u'), QLatin1Char('h'));
+    }
+    return text;
+}
+
+}  // namespace
+
+MainWindow* Cv7Lcd::mainWindow() const
+{
+    return mainApp ? qobject_cast<MainWindow*>(mainApp->parent()) : nullptr;
+}
+
+QString Cv7Lcd::loggedUserShortName() const
+{
+    return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
+}
+
+QString Cv7Lcd::CalculateDurationMax(int interval, int wordsPerRecord)
+{
+    qint64 seconds = qint64(quint32(interval)) * quint16(image.nbRecMax);
+    if (wordsPerRecord != 0)
+        seconds /= wordsPerRecord;
+    QString text = Sec2TimeControl(int(qMin<qint64>(seconds, INT_MAX))).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+    if (languageIndex() == 2 && !text.isEmpty())
+        text[text.size() - 1] = QLatin1Char('s');
+    text += QStringLiteral(" max.)");
+    text.remove(0, 1);
+    return QStringLiteral("(=") + text;
+}
+
+void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
+{
+    const bool celsius = displayCelsius();
+    const quint32 status = image.status;
+    const quint16 tripNb = image.tripNb;
+    const quint16 tripMax = image.tripMax;
+    const QString model = latin1(ReadImageText(image.strName));
+    const bool extended = extendedModel(model);
+
+    // 1.
+    ui->m_actionProgramLogger->setEnabled(tripMax == 0xFFFF || tripNb < tripMax);
+    ui->m_checkBoxConfStatementOfAccuracy->show();
+
+    // 2. Alarm editor ranges in the display unit.
+    const int low = extended ? (celsius ? -100 : -148) : -40;
+    const int high = celsius ? 80 : 176;
+    const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
+    for (int k = 0; k < 4; ++k) {
+        temp.slider[k]->setRange(low, high);
+        temp.spin[k]->setRange(low, high);
+    }
+
+    // 3. Channel tabs.
+    QTabWidget* tabs = ui->m_tabWidgetAlarm;
+    const auto setTabOn = [tabs](QWidget* page, bool on) {
+        const int i = tabs->indexOf(page);
+        if (i >= 0)
+            tabs->setTabEnabled(i, on);
+        page->setEnabled(on);
+    };
+    setTabOn(ui->m_tabIntTemp, status & v7LcdStatus::TempChannel);
+    setTabOn(ui->m_tabIntHum, status & v7LcdStatus::HumChannel);
+    setTabOn(ui->m_tabExtTemp, status & v7LcdStatus::ExtTempChannel);
+    const int intTab = tabs->indexOf(ui->m_tabIntTemp);
+    if (intTab >= 0)
+        tabs->setTabText(intTab, tr("Int. Temp."));
+
+    // 4.-5.
+    ui->m_labelConfDurationMax->setText(CalculateDurationMax(int(quint32(image.interval)), int(log->nbWordPerRec)));
+    ui->m_checkBoxConfStartDelay->setEnabled(true);
+    ui->m_dateTimeEditConfStartDelay->setEnabled(true);
+    ui->m_checkBoxConfManualRestartEnable->setEnabled(true);
+    ui->m_checkBoxConfStopButtonEnable->setEnabled(true);
+    ui->m_checkBoxConfLedOnDemand->setEnabled(true);
+    ui->m_checkBoxConfLoopMode->hide();
+
+    // 6. Sensor range of the model.
+    if (status & v7LcdStatus::TempChannel) {
+        image.intTemp.rangeLow = qint16(extended ? -100 : -40);
+        image.intTemp.rangeHigh = qint16(80);
+    }
+
+    // 7. Identity, shown as plain text.
+    const QString serial = latin1(ReadImageText(image.strSerial));
+    ui->m_lineEditConfDeviceName->setText(model);
+    ui->m_lineEditConfDeviceSerial->setText(serial);
+    ui->m_lineEditConfDeviceDescription->setText(latin1(ReadImageText(image.strDeviceDescription)));
+    QString version = QString::asprintf("%d.%02d", image.hardware, image.firmware);
+    if (image.firmwareLetter != 0)
+        version += QChar(image.firmwareLetter);
+    ui->m_lineEditConfFirmwareVersion->setText(version);
+    log->strSerialImage = serial;
+    log->strName = model;
+
+    // 8.-9. Alarm levels, thresholds and delays.
+    const qint64 interval = quint32(image.interval);
+    for (int k = 0; k < 4; ++k) {
+        temp.check[k]->setChecked(image.intTemp.alarm & (1u << k));
+        temp.spin[k]->setValue(C2F(image.intTemp.threshold[k] / 100.0));
+        temp.slider[k]->setValue(static_cast<int>(temp.spin[k]->value()));
+        temp.delay[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayConsecutive[k])));
+        temp.total[k]->setDateTime(ConfigTab::timeOfDay(interval * quint16(image.intTemp.delayCumulative[k])));
+    }
+
+    // 10. Start and stop options.
+    ui->m_checkBoxConfStartTime->setChecked(status & v7LcdStatus::StartAtTime);
+    ui->m_checkBoxConfStartDelay->setChecked(status & v7LcdStatus::StartDelay);
+    ui->m_checkBoxConfStartTemp->setChecked(status & v7LcdStatus::StartOnTemp);
+    ui->m_checkBoxConfStopTime->setChecked(status & v7LcdStatus::StopAtTime);
+    ui->m_checkBoxConfStopDelay->setChecked(status & v7LcdStatus::StopDelay);
+    ui->m_checkBoxConfStopButtonEnable->setChecked(status & v7LcdStatus::StopButton);
+    ui->m_checkBoxConfManualRestartEnable->hide();
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(image.intTemp.alarm & v7LcdAlarm::StatementOfAccuracy);
+    ui->m_checkBoxConfManualResetAlarms->hide();
+
+    // 11. Start delay; a value past the editor's years is no delay.
+    ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.startDelay))));
+    if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099) {
+        image.startDelay = 0u;
+        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(0, 0)));
+    }
+
+    // 12. Stop delay, in samples: days in the editor's millisecond section.
+    const qint64 stopSeconds = interval * quint32(image.stopDelay);
+    QString stopText = durationText(
+        Sec2TimeControl(int(qMin<qint64>(stopSeconds, INT_MAX))).toString(tr("yyyy'd' hh'h'mm'm'ss's'")),
+        languageIndex());
+    stopText.remove(0, 1);
+    stopDelayText = stopText;
+    QTime stopTime = QTime::fromString(stopText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
+    if (!stopTime.isValid())
+        stopTime = QTime(0, 0);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), stopTime));
+
+    // 13.-14. Interval, programmed times, start on temperature.
+    ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.interval))));
+    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(image.startRtcc));
+    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(image.stopRtcc));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(ConfigTab::timeOfDay(qint64(image.startTempDelay) * 60));
+    ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
+    ui->m_spinBoxConfStartTemp->setValue(C2F(image.startTempThreshold / 100.0));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((status & v7LcdStatus::StartTempDirection) ? 0 : 1);
+
+    // 15. Memory.
+    ui->m_progressBarMem->setMaximum(image.nbRecMax);
+    ui->m_progressBarMem->setValue(image.nbRec);
+    QString memory = tr("Memory Used:");
+    if (image.nbRecMax != 0)
+        memory += QString::asprintf(" %d%% %d/%d", int(image.nbRec) * 100 / int(image.nbRecMax), int(image.nbRec),
+                                    int(image.nbRecMax));
+    ui->m_labelProgressBar->setText(memory);
+
+    // 16. Calibration dates; a logger without a valid date shows the editor's minimum.
+    const auto showDate = [](QDateEdit* edit, const quint8* field) {
+        const QDate date(2000 + field[2], field[1], field[0]);
+        edit->setDate(date.isValid() ? date : edit->minimumDate());
+    };
+    showDate(ui->m_dateEditConfCalDate, image.calDate);
+    showDate(ui->m_dateEditConfCalDue, image.calDueDate);
+
+    // 17. Battery.
+    const int vBatt = image.vBatt;
+    const int level = vBatt < 260 ? 0 : vBatt < 270 ? 1 : vBatt < 280 ? 2 : vBatt < 290 ? 3 : 4;
+    ui->m_labelBatt->show();
+    ui->m_labelBatt->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+
+    // 18. Configure: needs a start option and a trip left.
+    bool armed = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked() ||
+                 ui->m_checkBoxConfStartTemp->isChecked();
+    if (tripNb < tripMax) {
+        ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+    } else {
+        ui->m_pushButtonConfigureLogger->setText(tr("No more trip available."));
+        armed = false;
+    }
+    ui->m_pushButtonConfigureLogger->setEnabled(armed);
+    ui->m_pushButtonStartStopLogger->setEnabled(armed);
+    ui->m_actionProgramLogger->setEnabled(armed && (tripMax == 0xFFFF || tripNb < tripMax));
+
+    // 19. Trips and production labels.
+    ui->m_lineEditConfCurrentTrip->setText(QString::number(tripNb));
+    ui->m_lineEditConfMaxTrip->setText(QString::number(tripMax));
+    ui->m_labelProdNbReset->setText(QString::number(image.nbReset));
+    ui->m_labelProdNbRec->setText(QString::number(image.nbRec));
+    ui->m_labelProdVersion->setText(version);
+
+    // 20. Document links.
+    UpdateQualityReportLink(ui, log);
+    UpdateCalCertLink(ui, log);
+
+    // 21. Password: shown masked, never logged.
+    ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
+    ui->m_lineEditConfPassword->setText(QString());
+    const quint8 first = static_cast<quint8>(image.strPassword[0]);
+    if (first != 0 && first != 0xFF)
+        ui->m_lineEditConfPassword->setText(CMainApp::DecodePassword(ReadImageText(image.strPassword)));
+
+    // 22. Reassessment window, set without waking the editors' change handlers.
+    const bool reassess = image.reassessmentFlags & 1u;
+    ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
+    ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
+    if (reassess) {
+        MainWindow* window = mainWindow();
+        const auto guarded = [window](QDateTimeEdit* edit, const QDateTime& t) {
+            if (window)
+                window->flagUpdateGuard = true;
+            edit->setDateTime(t);
+            if (window)
+                window->flagUpdateGuard = false;
+        };
+        guarded(ui->m_dateTimeEditReassessmentStart,
+                log->startDateTime.addSecs(qint64(image.reassessmentStart) * log->interval));
+        guarded(ui->m_dateTimeEditReassessmentStop,
+                log->startDateTime.addSecs(qint64(image.reassessmentEnd) * log->interval));
+    }
+
+    // 23.-24.
+    ui->m_lineEditAddEditText2Graph->setText(comment);
+    ui->m_pushButtonConfLcdMenu->setVisible(image.firmwareWord() > 1026);
+}
+
+void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)
+{
+    const bool celsius = displayCelsius();
+
+    // 1. Identity as Latin-1, cut to the image's fields.
+    WriteImageText(image.strName, ui->m_lineEditConfDeviceName->text().toLatin1());
+    WriteImageText(image.strSerial, ui->m_lineEditConfDeviceSerial->text().toLatin1());
+    WriteImageText(image.strDeviceDescription, ui->m_lineEditConfDeviceDescription->text().toLatin1());
+
+    // 2.-3. Configuration mark, channel bits, alarms.
+    image.configMark = 2;
+    image.status = (quint32(image.status) & ~0x1F000000u) | v7LcdStatus::TempChannel;
+    if (extendedModel(latin1(ReadImageText(image.strName))))
+        image.status |= v7LcdStatus::ExtendedRange;
+    image.sensor = quint16(1);
+    image.intTemp.alarm |= v7LcdAlarm::Written;
+    const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
+    for (int k = 0; k < 4; ++k) {
+        setBit(image.intTemp.alarm, quint16(1u << k), temp.check[k]->isChecked());
+        image.intTemp.threshold[k] = ConfigTab::toHundredths(celsius ? temp.spin[k]->value()
+                                                                     : (temp.spin[k]->value() - 32) * 5 / 9);
+    }
+
+    // 4. Interval; delays are kept in samples, so they need an interval.
+    image.interval = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    const int interval = static_cast<int>(quint32(image.interval));
+    if (interval != 0) {
+        for (int k = 0; k < 4; ++k) {
+            image.intTemp.delayConsecutive[k] = quint16(DateTimeControl2Sec(temp.delay[k]->dateTime()) / interval);
+            image.intTemp.delayCumulative[k] = quint16(DateTimeControl2Sec(temp.total[k]->dateTime()) / interval);
+        }
+    }
+
+    // 5.-6. Start delay; stop delay from the editor's text, "2" making its days a year.
+    image.startDelay = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime()));
+    const QString text = durationText(ui->m_dateTimeEditConfStopDelay->text(), languageIndex());
+    if (interval != 0) {
+        const QDateTime duration =
+            QDateTime::fromString(QLatin1Char('2') + text, QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
+        // An unreadable text keeps the stop delay rather than storing zero.
+        if (duration.isValid())
+            image.stopDelay = quint32(DateTimeControl2Sec(duration) / interval);
+    }
+    stopDelayText = text.mid(1);
+
+    // 7.-8. Programmed start and stop, options.
+    image.startRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime());
+    image.stopRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime());
+    setBit(image.status, v7LcdStatus::StartDelay, ui->m_checkBoxConfStartDelay->isChecked());
+    setBit(image.status, v7LcdStatus::StartOnTemp, ui->m_checkBoxConfStartTemp->isChecked());
+    setBit(image.status, v7LcdStatus::StopDelay, ui->m_checkBoxConfStopDelay->isChecked());
+    setBit(image.status, v7LcdStatus::StartAtTime, ui->m_checkBoxConfStartTime->isChecked());
+    setBit(image.status, v7LcdStatus::StopAtTime, ui->m_checkBoxConfStopTime->isChecked());
+    setBit(image.status, v7LcdStatus::StopButton, ui->m_checkBoxConfStopButtonEnable->isChecked());
+
+    // 9. Start on temperature.
+    QDateTimeEdit* tempDelay = ui->m_dateTimeEditConfStartTempDelay;
+    tempDelay->setDate(ConfigTab::durationOrigin());
+    const QTime delayTime = tempDelay->time();
+    image.startTempDelay = quint16(delayTime.hour() * 60 + delayTime.minute());
+    const double startTemp = ui->m_spinBoxConfStartTemp->value();
+    image.startTempThreshold = ConfigTab::toHundredths(celsius ? startTemp : (startTemp - 32) * 5 / 9);
+    setBit(image.status, v7LcdStatus::StartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+
+    // 10. Calibration dates: day, month, year - 2000.
+    const auto storeDate = [](quint8* field, const QDateEdit* edit) {
+        const QDate d = edit->date();
+        // The editor's minimum stands for a date the logger does not hold: keep its bytes.
+        if (d == edit->minimumDate() && !QDate(2000 + field[2], field[1], field[0]).isValid())
+            return;
+        field[0] = quint8(d.day());
+        field[1] = quint8(d.month());
+        field[2] = quint8((d.year() - 2000) & 0xFF);
+    };
+    storeDate(image.calDate, ui->m_dateEditConfCalDate);
+    storeDate(image.calDueDate, ui->m_dateEditConfCalDue);
+
+    // 11. Trips (0 when not a number).
+    image.tripNb = ui->m_lineEditConfCurrentTrip->text().toUShort();
+    image.tripMax = ui->m_lineEditConfMaxTrip->text().toUShort();
+
+    // 12. Password: the whole field is rewritten, so no byte of an older password stays.
+    const QString password = ui->m_lineEditConfPassword->text();
+    std::memset(image.strPassword, 0, sizeof image.strPassword);
+    if (!password.isEmpty())
+        WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
+
+    // 13.
+    setBit(image.intTemp.alarm, v7LcdAlarm::StatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+}
+
+void Cv7Lcd::PrepareLogger(loggerStruct* log)
+{
+    Cv7Lcd* driver = log && log->m_v7Lcd ? log->m_v7Lcd : this;
+    v7LcdImage& im = driver->image;
+    static const settingStruct defaults;
+    settingStruct s = mainApp ? mainApp->setting : defaults;
+    if (!mainApp) {
+        s.modeCelsius = settings.modeCelsius;
+        s.mktActivationEvergy = settings.mktActivationEvergy;
+        s.language = settings.language;
+    }
+
+    // 1.-2. A fresh recording: run flags, counts and statistics cleared.
+    im.status |= v7LcdStatus::Prepared;
+    im.status &= ~(quint32(1u << 0) | quint32(1u << 6) | quint32(1u << 7) | 0x00FF0000u);
+    im.nbRec = quint16(0);
+    im.intTemp.alarm &= quint16(~0x0F00u);
+    im.prepareClear = 0;
+    im.intTemp.min = im.intTemp.avg = im.intTemp.max = qint16(0);
+
+    // 3.-6. PDF size and the settings the logger uses for its own reports.
+    im.pdfSize = pdfFileSize;
+    setBit(im.status, v7LcdStatus::Fahrenheit, !s.modeCelsius);
+    static const char separators[] = {'\t', ';', ',', ' '};
+    im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
+    im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
+    im.activationEnergy = float(s.mktActivationEvergy);
+    im.intTemp.startButtonDelay = quint8(s.startButtonDelay);
+    im.intTemp.language = quint8(s.language);
+
+    // 7.-8. The first firmwares need the NTC polynomial; later ones carry their own,
+    //       and the default polynomial there is no calibration.
+    const quint16 v = quint16(im.firmware << 8 | im.hardware);
+    if (v <= 0x0101) {
+        for (int i = 0; i < 7; ++i)
+            im.intTemp.calibCoef[i] = kNtcPolynomial[i];
+        im.intTemp.alarm |= v7LcdAlarm::Calibrated;
+    } else if ((im.intTemp.alarm & v7LcdAlarm::Calibrated) && float(im.intTemp.calibCoef[0]) == kNtcPolynomial[0]) {
+        setBit(im.intTemp.alarm, v7LcdAlarm::Calibrated, false);
+    }
+    setBit(im.intTemp.alarm, v7LcdAlarm::RawCounts, s.flagRawData);
+    if (v <= 0x0101)
+        setBit(im.intTemp.alarm, v7LcdAlarm::Calibrated, !s.flagRawData);
+
+    // 9.-11.
+    setBit(im.status, v7LcdStatus::LcdForcedOn, s.flagForceLcdOn);
+    im.nbReset = 0;
+    WriteImageText(im.strName1, loggedUserShortName().toLatin1().left(10));
+    const QDate today = Clock::now().date();
+    im.userDate[0] = quint8(today.day());
+    im.userDate[1] = quint8(today.month());
+    im.userDate[2] = quint8(today.year() - 2000);
+}
+
+bool Cv7Lcd::LoadTemplate(const QString& path)
+{
+    // Read the template apart first: an unreadable file, or one of another kind of
+    // logger, leaves this logger's image untouched.
+    Cv7Lcd probe;
+    probe.mainApp = mainApp;
+    probe.settings = settings;
+    if (!probe.LoadLoggerFile(path, false))
+        return false;
+
+    const v7LcdImage logger = image;
+    const bool keepSerial = !ReadImageText(logger.strSerial).endsWith("000000");
+    if (!LoadLoggerFile(path, false)) {
+        image = logger;
+        return false;
+    }
+    image.header = logger.header;
+    image.loggerType = logger.loggerType;
+    image.hardware = logger.hardware;
+    image.firmware = logger.firmware;
+    image.firmwareLetter = logger.firmwareLetter;
+    if (keepSerial)
+        std::memcpy(image.strSerial, logger.strSerial, sizeof image.strSerial);
+    image.intTemp.alarm = quint16((image.intTemp.alarm & 0x4FBF) | (logger.intTemp.alarm & v7LcdAlarm::CalibrationBits));
+    std::memcpy(image.intTemp.calibCoef, logger.intTemp.calibCoef, sizeof image.intTemp.calibCoef);
+    image.nbRec = quint16(0);
+    image.reassessmentFlags = 0u;
+    image.reassessmentStart = quint16(0);
+    image.reassessmentEnd = quint16(0);
+    return true;
+}
+
+void Cv7Lcd::UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log)
+{
+    const QString serial = latin1(ReadImageText(image.strSerial));
+    log->strSerialImage = serial;
+    log->strName = latin1(ReadImageText(image.strName));
+
+    QString year = QStringLiteral("2018");
+    if (serial.size() > 2) {
+        static const char* const years[] = {"2019", "2020", "2021", "2022", "2023", "2024", "2025"};
+        const int i = QStringLiteral("9ABCDEF").indexOf(serial.at(2));
+        if (i >= 0)
+            year = QLatin1String(years[i]);
+    }
+    // Only a serial that can stand in a path becomes a link, and only to the vendor host.
+    QString html = QStringLiteral("Quality Report").toHtmlEscaped();
+    if (VendorLink::isSafeSerial(serial))
+        html = VendorLink::anchor(
+            VendorLink::document(QStringLiteral("/Quelvo/%1/QualityReport_%2.pdf").arg(year, VendorLink::encode(serial))),
+            QStringLiteral("Quality Report"));
+    VendorLink::show(ui->m_labelQualityReport, html);
+}
+
+void Cv7Lcd::UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log)
+{
+    const QString serial = latin1(ReadImageText(image.strSerial));
+    log->strSerialImage = serial;
+    log->strName = latin1(ReadImageText(image.strName));
+    setBit(image.intTemp.alarm, v7LcdAlarm::StatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+
+    const bool safe = VendorLink::isSafeSerial(serial);
+    QString html;
+    if (image.intTemp.alarm & v7LcdAlarm::StatementOfAccuracy) {
+        QString path = QStringLiteral("/Quelvo/calCert/BrelvanaStatementOfAccuracy_v7Lcd.pdf");
+        bool ok = false;
+        const int v = serial.mid(2, 2).toInt(&ok, 16);
+        if (log->strName == QLatin1String("Solvan") && serial.startsWith(QLatin1String("LS")) && ok && v > 134 && safe) {
+            const QChar c = serial.at(2);
+            const int year = c == QLatin1Char('8')   ? 2018
+                             : c == QLatin1Char('9') ? 2019
+                                                     : 2010 + QString(c).toInt(nullptr, 16);
+            path.replace(QLatin1String("v7Lcd"), VendorLink::encode(serial));
+            path.replace(QLatin1String("calCert"), QString::asprintf("%04d", year));
+        }
+        html = VendorLink::anchor(VendorLink::document(path), QStringLiteral("Statement of Accuracy"));
+    } else if (safe) {
+        html = VendorLink::anchor(VendorLink::document(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf")
+                                                           .arg(VendorLink::encode(serial))),
+                                  QStringLiteral("Calibration Report"));
+    } else {
+        html = QStringLiteral("Calibration Report").toHtmlEscaped();
+    }
+    VendorLink::show(ui->m_labelCalCert, html);
+}

@@ -1,0 +1,77 @@
+#include "cv7lcd.h"
+
+#include "alarmmachine.h"
+#include "cmkt.h"
+#include "recordedwords.h"
+
+// ---------------------------------------------------------------------------
+// Decoding and alarms
+
+void Cv7Lcd::FillData(loggerStruct* log, bool whole)
+{
+    const bool celsius = displayCelsius();
+    const bool raw = image.intTemp.alarm & v7LcdAlarm::RawCounts;
+    const bool extended = IsExtendedRange(log->strName);
+    const qint64 interval = quint32(image.interval);
+
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    const double x0 = double(log->startDateTime.toSecsSinceEpoch());
+    CMkt mkt(activationEnergy());
+
+    log->maxTemp = log->rangeLow;
+    log->minTemp = log->rangeHigh;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+
+    const qint64 offset = ((image.reassessmentFlags & 1u) && !whole) ? qint64(image.reassessmentStart) : 0;
+    const int n = image.nbRec;
+    QList<double> times = zeroSeries(n), values = zeroSeries(n);
+    auto t = times.begin();
+    auto y = values.begin();
+    double sum = 0;
+    for (int i = 0; i < n; ++i) {
+        const quint16 w = RecordedWords::at(rawData, HeaderSize, offset + i);
+        double v;
+        if (raw)
+            v = double(w);
+        else if (extended)
+            v = double(qint16(w)) / 100.0;
+        else  // 14-bit value, sign in bit 13; bits 14 and 15 are not masked
+            v = ((w & 0x2000) ? double(int(w) - 0x4000) : double(w)) / 100.0;
+        mkt.AddTempIntoMkt(v);
+        const double shown = celsius ? v : v * 9.0 / 5.0 + 32.0;
+        *y++ = shown;
+        *t++ = x0 + double(quint32(interval * i));
+        if (v > log->maxTemp) {
+            log->maxTemp = v;
+            log->indexMaxTemp = i;
+        }
+        if (v < log->minTemp) {
+            log->minTemp = v;
+            log->indexMinTemp = i;
+        }
+        sum += shown;
+    }
+    log->xData = {times};
+    log->yData = {values};
+    // A recording of no sample has no average: it reads 0.
+    log->avgTemp = n > 0 ? sum / n : 0.0;
+    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+
+    // One sample is drawn as a short flat line.
+    if (n == 1) {
+        log->xData[0].append(x0 + double(interval));
+        log->yData[0].append(log->yData[0].first());
+    }
+}
+
+void Cv7Lcd::AlarmManager(loggerStruct* log)
+{
+    // Compared and kept in degrees C whatever the display unit.
+    const QList<double>* shown = log->yData.isEmpty() ? nullptr : &qAsConst(log->yData).at(0);
+    AlarmMachine::run(image.intTemp, shown, !displayCelsius(), {10000, -10000, -10000, false});
+}
+
+void Cv7Lcd::ReassessAlarmAndStats(loggerStruct* log)
+{
+    AlarmManager(log);
+}

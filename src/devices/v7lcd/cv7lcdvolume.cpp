@@ -1,0 +1,233 @@
+#include "cv7lcd.h"
+
+#include "clock.h"
+#include "cpdffieldlocator.h"
+#include "imagetext.h"
+#include "loggercommands.h"
+#include "loggerfiles.h"
+#include "loggerpdffiles.h"
+#include "recordedwords.h"
+#include "recordingtrailer.h"
+#include "uncachedfile.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstring>
+
+// ---------------------------------------------------------------------------
+// Volume and data file
+
+bool Cv7Lcd::SearchForLogger()
+{
+    // Only the first of these folders that exists is looked at.
+    static const QList<LoggerFiles::Folder> folders{
+        {"v7Lcd", "*.vtd", ".VTD"},
+        {"lm3Lcd", "*.lrx", ".LRX"},
+        {"Lm3LcdSu", "*.lrx", ".LRX"},
+        {"Solvan", "*.vtd", ".VTD"},
+    };
+    const QString path = LoggerFiles::findDataFile(folders, true);
+    if (path.isEmpty())
+        return false;
+    loggerFilePath = path;
+    return true;
+}
+
+bool Cv7Lcd::LoadFromLogger(const QString& path)
+{
+    QByteArray data;
+    if (!UncachedFile::read(path, &data))
+        return false;
+    rawData = data;
+    std::memset(&image, 0, sizeof image);
+    std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
+    // A recording read from the logger has no reassessment window.
+    image.reassessmentFlags = 0u;
+    image.reassessmentStart = quint16(0);
+    image.reassessmentEnd = quint16(0);
+    downloadDateTime = Clock::now();
+    return true;
+}
+
+bool Cv7Lcd::Save2Logger(const QString& path)
+{
+    // Only the image is rewritten, in place: the recorded words after it stay.
+    const QByteArray header(reinterpret_cast<const char*>(&image), ImageSize);
+    QString error;
+    if (!UncachedFile::writeAtStart(path, header, &error)) {
+        qWarning() << "header not written:" << error;
+        return false;
+    }
+    return true;
+}
+
+bool Cv7Lcd::SavePdf2Logger(const QString& pcPdfPath, const QString& path)
+{
+    return LoggerPdfFiles::save(pcPdfPath, path);
+}
+
+bool Cv7Lcd::CopyPdfLogger2PC(const QString& path, const QString& destination)
+{
+    return LoggerPdfFiles::copyToPc(path, destination);
+}
+
+bool Cv7Lcd::ComparePdfFiles(const QString& path, const QString& pcPdfPath)
+{
+    return LoggerPdfFiles::compare(path, pcPdfPath);
+}
+
+QDateTime Cv7Lcd::ExtractDateTimeFromPdf(const QString& dataFilePath) const
+{
+    const QString pdf = LoggerPdfFiles::pathOf(dataFilePath);
+    return pdf.isEmpty() ? QDateTime() : CPdfFieldLocator::extractDateTime(pdf, "QObject");
+}
+
+quint16 Cv7Lcd::RecoverMode()
+{
+    // A file without a whole word after its image holds no record.
+    image.nbRec = RecordedWords::recoverCount(rawData, HeaderSize);
+    return image.nbRec;
+}
+
+// ---------------------------------------------------------------------------
+// Recording file on the computer
+
+bool Cv7Lcd::SaveLoggerFile(const QString& path)
+{
+    pcFilePath = path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+
+    // The file keeps the whole recording with its window; the image in memory stays
+    // trimmed to the window, which the decoding reads.
+    v7LcdImage out = image;
+    if (out.reassessmentFlags & 1u) {
+        out.nbRec = static_cast<quint16>(nbRecWhole);
+        out.recStartRtcc = DateTimeControl2Rtcc(recStartWhole);
+        out.recStopRtcc = DateTimeControl2Rtcc(recStopWhole);
+    }
+    QByteArray bytes(reinterpret_cast<const char*>(&out), ImageSize);
+    const int n = out.nbRec;
+    QByteArray words(2 * n, 0);
+    for (int i = 0; i < n; ++i)
+        qToBigEndian(RecordedWords::at(rawData, HeaderSize, i), words.data() + 2 * i);
+    bytes.append(words);
+    if (file.write(bytes) != bytes.size())
+        return false;
+
+    QDataStream stream(&file);
+    RecordingTrailer::write(stream, downloadDateTime, comment, true);
+    return stream.status() == QDataStream::Ok && file.commit();
+}
+
+bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (data.size() < ImageSize)
+        return false;
+    v7LcdImage loaded;
+    std::memcpy(&loaded, data.constData(), sizeof loaded);
+    // Not a recording of this logger, or its words are cut short.
+    if (loaded.header != 0xAA || loaded.loggerType != 0x11)
+        return false;
+    if (data.size() < HeaderSize + 2 * int(loaded.nbRec))
+        return false;
+
+    rawData = data;
+    pcFilePath = path;
+    image = loaded;
+    for (char* text : {image.strDeviceDescription, image.strName, image.strSerial}) {
+        if (static_cast<quint8>(text[0]) == 0xFF)
+            text[0] = 0;
+    }
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
+
+    QDataStream stream(rawData.mid(HeaderSize + 2 * int(image.nbRec)));
+    RecordingTrailer::read(stream, &downloadDateTime, &comment);
+
+    if (image.pdf.graphHeight == 0)
+        image.pdf.graphHeight = quint16(312);
+
+    const quint16 start = image.reassessmentStart, end = image.reassessmentEnd;
+    const bool valid = quint32(image.reassessmentFlags) != 0xFFFFFFFFu && start != 0xFFFF && end != 0 &&
+                       end != 0xFFFF && start < end;
+    if (!valid) {
+        image.reassessmentFlags = 0u;
+        image.reassessmentStart = quint16(0);
+        image.reassessmentEnd = quint16(0);
+    } else if ((image.reassessmentFlags & 1u) && !keepWhole) {
+        SetReassessment();
+    }
+    return true;
+}
+
+void Cv7Lcd::SetReassessment()
+{
+    if (!(image.reassessmentFlags & 1u))
+        return;
+    const int start = image.reassessmentStart, end = image.reassessmentEnd;
+    image.nbRec = static_cast<quint16>(end - start + 1);
+    const qint64 interval = quint32(image.interval);
+    const QDateTime newStart = Rtcc2DateTimeControl(image.recStartRtcc).addSecs(start * interval);
+    image.recStartRtcc = DateTimeControl2Rtcc(newStart);
+    image.recStopRtcc = DateTimeControl2Rtcc(newStart.addSecs((end - start) * interval));
+}
+
+// ---------------------------------------------------------------------------
+// Command file and live values
+
+bool Cv7Lcd::SaveCmd2Logger(const QString& path, const QString& command)
+{
+    return LoggerCommands::write(path, command);
+}
+
+bool Cv7Lcd::SyncRTC(loggerStruct* log)
+{
+    // Local time when the configured zone is not a valid one.
+    return SaveCmd2Logger(log->strPath, LoggerCommands::clockCommand(LoggerCommands::zoneNow(timeZoneId())));
+}
+
+bool Cv7Lcd::StopLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".2000\r\n"));
+}
+
+bool Cv7Lcd::TurnOffLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".04\r\n"));
+}
+
+bool Cv7Lcd::ResetLogger(loggerStruct* log)
+{
+    return SaveCmd2Logger(log->strPath, QStringLiteral(".FF\r\n"));
+}
+
+bool Cv7Lcd::ReadLoggerCMD(const QString& path)
+{
+    LoggerCommands::Live live{cmdText, liveTemp, 0, liveTempText, QString(), loggerClock};
+    LoggerCommands::readLive(path, LoggerCommands::SingleSensorLcd, displayCelsius(), &live);
+    cmdText = live.cmdText;
+    liveTemp = live.temp;
+    liveTempText = live.tempText;
+    loggerClock = live.clock;
+    return true;
+}
+
+QString Cv7Lcd::FormatTempToString(double celsius) const
+{
+    return LoggerCommands::formatTemp(celsius, displayCelsius());
+}
+
+bool Cv7Lcd::CheckLoggerRTC()
+{
+    ReadLoggerCMD(loggerFilePath);
+    return LoggerCommands::clockInStep(loggerClock, timeZoneId());
+}
