@@ -250,8 +250,9 @@ private slots:
         QCOMPARE(ui->m_labelStatusAlarm->text(), QString("ALARM"));
     }
 
-    // The demo's volumes, as scripts/run lays them out: the multi-use logger joins the tree.
-    void demoMultiUseLogger()
+    // The demo's volumes, as scripts/run lays them out: the multi-use and single-sensor
+    // LCD loggers join the tree with their live values; the single-sensor one shows its tab.
+    void demoLoggers()
     {
         QProcess tool;
         tool.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
@@ -259,12 +260,16 @@ private slots:
         QCOMPARE(tool.exitCode(), 0);
         tick();
         tick();
-        QCOMPARE(app->loggerList.size(), 2);
+        tick();
+        QCOMPARE(app->loggerList.size(), 3);
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         QTreeWidgetItem* multiUse = nullptr;
+        QTreeWidgetItem* single = nullptr;
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             if (tree->topLevelItem(i)->text(0) == "v7MuH")
                 multiUse = tree->topLevelItem(i);
+            if (tree->topLevelItem(i)->text(0) == "Solvan")
+                single = tree->topLevelItem(i);
         }
         QVERIFY(multiUse);
         QCOMPARE(multiUse->text(1), QString("D0000002"));
@@ -273,6 +278,18 @@ private slots:
         QCOMPARE(ui->m_labelStatusCurrentT->text(), QString::fromUtf8("+4.50°C"));
         QCOMPARE(ui->m_labelStatusCurrentH->text(), QString("61.00%"));
         QCOMPARE(ui->m_labelStatusAlarm->text(), QString("OK"));
+
+        QVERIFY(single);
+        QCOMPARE(single->text(1), QString("D0000003"));
+        QCOMPARE(childTexts(single), QStringList({"intTemp."}));
+        tree->setCurrentItem(single);
+        window->ReadCmd();
+        QCOMPARE(ui->m_labelStatusCurrentT->text(), QString::fromUtf8("-18.25°C"));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000003"));
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("Solvan"));
+        QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), QString("4.03A"));
+        QVERIFY(ui->m_pushButtonConfLcdMenu->isVisibleTo(window));
+        QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QString("65535"));
     }
 
     void treeSelectionSetsCurrentRecording()
