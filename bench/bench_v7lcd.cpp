@@ -1,0 +1,81 @@
+// Load and decode of a full single-sensor LCD recording (20,216 samples) against a
+// plain read of the same data file. Run by hand: build/bench_v7lcd --benchmark_repetitions=9
+//
+// PlainRead: the data file read whole with the same uncached read the driver uses.
+// LoadAndDecode: that read inside LoadFromLogger, the copy into the recording record,
+// FillData (series, statistics, MKT) and the alarm and statistics evaluation with
+// every level on.
+#include "cv7lcd.h"
+#include "loggervolume.h"
+#include "uncachedfile.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <malloc.h>
+
+namespace {
+QString fullVolume()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    LoggerVolume::Params p;
+    p.label = "v7Lcd";
+    p.model = "Solvan";
+    p.serial = "LS000001";
+    p.hardware = 4;
+    p.capacityWords = 20216;
+    for (int i = 0; i < p.capacityWords; ++i)
+        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+    path = LoggerVolume::layOut(dir.path(), p);
+    return path;
+}
+
+void PlainRead(benchmark::State& state)
+{
+    const QString path = fullVolume();
+    for (auto _ : state) {
+        QByteArray data;
+        UncachedFile::read(path, &data);
+        benchmark::DoNotOptimize(data.data());
+    }
+}
+
+void LoadAndDecode(benchmark::State& state)
+{
+    const QString path = fullVolume();
+    for (auto _ : state) {
+        Cv7Lcd driver;
+        loggerStruct log;
+        driver.LoadFromLogger(path);
+        driver.image.intTemp.alarm |= 0x000F;
+        driver.CopyV7Lcd2Log(&log);
+        driver.FillData(&log, false);
+        driver.ReassessAlarmAndStats(&log);
+        benchmark::DoNotOptimize(log.yData[0].size());
+    }
+}
+}  // namespace
+
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // The allocator keeps freed memory instead of returning it to the system after
+    // each decode: without this every run pays page faults for fresh memory, which
+    // on a virtual machine cost more than the decoding itself.
+    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC")) {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    }
+    QCoreApplication app(argc, argv);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
