@@ -7,7 +7,9 @@
 #include "loggervolume.h"
 #include "pdfreadback.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTranslator>
 #include <cstring>
 
 namespace {
@@ -15,6 +17,19 @@ QString path()
 {
     return testkit::home() + "/temp.pdf";
 }
+
+// A language file that translates one label, in the context "QObject" only.
+class GermanBattery : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QObject") == 0 && qstrcmp(source, "Battery:") == 0)
+            return QStringLiteral("Batterie:");
+        return QString();
+    }
+};
 
 void prepare(Cv7Lcd& d, const LoggerPdfSample& s, quint16 tripMax)
 {
@@ -103,6 +118,26 @@ private slots:
         QVERIFY(written.contains("(Pr\\351vu)"));
         QCOMPARE(Cv7Lcd::ReplaceCharInText("(a\\351b) x", "\\351", QString(QChar(0xE9)), -1),
                  QString::fromLatin1("(a\xE9" "b   ) x"));
+    }
+
+    // Labels are searched as the application's language writes them, in the context
+    // "QObject", by the Latin rule whatever the language index (Chinese included).
+    void translatedLabels()
+    {
+        LoggerPdfSample sample;
+        sample.extraPage1Text = QStringLiteral("Batterie: xx005");
+        QVERIFY(sample.write(path()));
+        const QByteArray original = readFile(path());
+        GermanBattery german;
+        QCoreApplication::installTranslator(&german);
+        Cv7Lcd d;
+        d.settings.language = 0;
+        prepare(d, sample, 10);
+        const bool located = d.LocatePdfField(path());
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(located);
+        QCOMPARE(int(d.image.pdf.posBattery), original.indexOf("Batterie: xx005") + 10);
+        QCOMPARE(int(d.image.pdf.lenBattery), 5);
     }
 
     void withoutTripLimitTripsRemainingStays()

@@ -225,6 +225,22 @@ private slots:
         QVERIFY(!d.CompareFiles(path + ".missing", "B7654321"));
     }
 
+    void startOfAVirginLogger()
+    {
+        const QDateTime now(QDate(2025, 3, 12), QTime(10, 0));
+        Clock::pin(now);
+        Cv7Lcd d;
+        loggerStruct rec;
+        rec.nbRec = 10;
+        rec.interval = 60;
+        rec.loggerDateTime = QDateTime(QDate(2020, 1, 2), QTime(0, 0));
+        QCOMPARE(d.CreateStartTimeFromVirginLogger(&rec), now);
+        QCOMPARE(d.Rtcc2DateTimeControl(d.image.recStartRtcc), now.addSecs(-600));
+        QCOMPARE(rec.startDateTime, now.addSecs(-600));
+        QCOMPARE(d.loggerClock, now.addSecs(-600));
+        QCOMPARE(d.startRefSeconds, 86400 - 600);
+    }
+
     void eraseCalibration()
     {
         Cv7Lcd d;
