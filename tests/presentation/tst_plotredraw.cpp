@@ -81,6 +81,23 @@ private slots:
         QCOMPARE(f.widget.graph(0)->name(), QString("Demo logger"));
     }
 
+    // A first recording whose samples carry one time gives a step of 0: no merged
+    // base (it would never end), and the redraw still finishes.
+    void linkedRecordingsWithoutStep()
+    {
+        PlotFixture f;
+        f.settings.dataStatus |= DataAlignFirstRecord;
+        QVERIFY(f.add(spanOf(60, 1, "L0000001", QDateTime(QDate(2024, 3, 1), QTime(8, 0)))) >= 0);
+        QVERIFY(f.add(spanOf(60, 1, "L0000002", QDateTime(QDate(2024, 3, 1), QTime(9, 0)))) >= 0);
+        QList<double>& x = f.recordings[0].xData[0];
+        for (double& t : x)
+            t = x.first();
+        CPlot plot;
+        f.draw(plot, f.all());
+        QVERIFY(plot.mergedTime.isEmpty());
+        QCOMPARE(f.widget.graphCount(), 2);
+    }
+
     void dateModeTwoRecordings()
     {
         PlotFixture f;
