@@ -9,7 +9,7 @@
 
 const LoggerCommands::Markers LoggerCommands::MultiSensorLcd{"\xC2\xB0" "260", true};
 const LoggerCommands::Markers LoggerCommands::MultiUse{"\\260", false};
-const LoggerCommands::Markers LoggerCommands::SingleSensorLcd{"\\260", false};
+const LoggerCommands::Markers LoggerCommands::SingleSensorLcd{"\\260", false, true};
 
 QString LoggerCommands::commandFile(const QString& dataFilePath)
 {
@@ -60,7 +60,10 @@ void LoggerCommands::readLive(const QString& dataFilePath, const Markers& marker
         bytes.truncate(nul);
     live->cmdText = QString::fromLatin1(bytes);
     const QString degree = QString::fromLatin1(markers.degree);
-    if (!live->cmdText.contains(degree) && !live->cmdText.contains(QLatin1Char('C')))
+    const bool letter = markers.letterNeedsSeparator
+                            ? live->cmdText.contains(QLatin1String("C  ")) || live->cmdText.contains(QLatin1String("C\t"))
+                            : live->cmdText.contains(QLatin1Char('C'));
+    if (!live->cmdText.contains(degree) && !letter)
         return;
     QString text = live->cmdText;
     text.replace(degree + QLatin1Char('C'), QLatin1String("\t"));

@@ -13,12 +13,15 @@ public:
     {
         const char* degree;  // one character per byte
         bool joinPlusMinus;  // "+-" in the line stands for "-"
+        // A "C" marks a temperature only when blanks or a TAB follow it (a command
+        // left over the line may hold a "C" among its hexadecimal digits).
+        bool letterNeedsSeparator = false;
     };
     // The degree sign as its UTF-8 bytes followed by "260".
     static const Markers MultiSensorLcd;
     // A backslash followed by "260".
     static const Markers MultiUse;
-    // As the multi-use loggers; the line holds one value.
+    // As the multi-use loggers, but a bare "C" is no marker; the line holds one value.
     static const Markers SingleSensorLcd;
 
     // What a read of the live line leaves: the whole text, and the values and clock

@@ -52,6 +52,10 @@ private slots:
                                             << QString::fromUtf8("+68.00°F") << at;
         QTest::newRow("temperature alone keeps the clock")
             << QByteArray("+21.50\\260C") << true << 21.5 << QString::fromUtf8("+21.50°C") << earlier;
+        QTest::newRow("a command with a C, no marker") << QByteArray(".31090507070C0319\r\n") << true << 0.0
+                                                       << QString() << earlier;
+        QTest::newRow("C and blanks") << QByteArray("+19.25C  12/03/25 10:15:30") << true << 19.25
+                                      << QString::fromUtf8("+19.25°C") << QDateTime();
         QTest::newRow("C and a tab") << QByteArray("+19.25C\t12/03/25 10:15:30") << true << 19.25
                                      << QString::fromUtf8("+19.25°C") << at;
     }
