@@ -1,5 +1,6 @@
 // The command file "CMD.TXT" of a logger volume, read for the live values and clock
 // by each driver that reads one.
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "fuzzkit.h"
@@ -15,5 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     multiUse.loggerFilePath = driver.loggerFilePath;
     multiUse.ReadLoggerCMD(multiUse.loggerFilePath);
     multiUse.CheckLoggerRTC();
+    Cv7Lcd single;
+    single.loggerFilePath = driver.loggerFilePath;
+    single.ReadLoggerCMD(single.loggerFilePath);
+    single.CheckLoggerRTC();
     return 0;
 }
