@@ -390,6 +390,8 @@ void MainWindow::UpdateControls()
         rec->m_v7LcdMu->UpdateControls(ui, rec);
     else if (rec && rec->loggerType == LoggerTypeV7Lcd && rec->m_v7Lcd)
         rec->m_v7Lcd->UpdateControls(ui, rec);
+    else if (rec && rec->loggerType == LoggerTypeV7Mu && rec->m_v7Mu)
+        rec->m_v7Mu->UpdateControls(ui, rec);
     else
         CleanAllControls();  // also the models whose configuration display does not exist yet
 

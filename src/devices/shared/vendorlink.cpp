@@ -56,3 +56,49 @@ void VendorLink::show(QLabel* label, const QString& html)
                                    Qt::LinksAccessibleByKeyboard);
     label->setOpenExternalLinks(true);
 }
+
+QString VendorLink::qualityReport(const QString& serialImage, const QString& serial)
+{
+    QString year = QStringLiteral("2018");
+    if (serialImage.size() > 2) {
+        static const char* const years[] = {"2019", "2020", "2021", "2022", "2023", "2024", "2025"};
+        const int i = QStringLiteral("9ABCDEF").indexOf(serialImage.at(2));
+        if (i >= 0)
+            year = QLatin1String(years[i]);
+    }
+    const QString text = QStringLiteral("Quality Report");
+    if (!isSafeSerial(serial))
+        return text.toHtmlEscaped();
+    return anchor(document(QStringLiteral("/Quelvo/%1/QualityReport_%2.pdf").arg(year, encode(serial))), text);
+}
+
+QString VendorLink::calibrationReport(const QString& serial)
+{
+    const QString text = QStringLiteral("Calibration Report");
+    if (!isSafeSerial(serial))
+        return text.toHtmlEscaped();
+    return anchor(document(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf").arg(encode(serial))), text);
+}
+
+QString VendorLink::statementOfAccuracy(const QString& serial, const QString& model, bool perSerial)
+{
+    QString folder = QStringLiteral("calCert");
+    QString file = model;
+    if (perSerial && isSafeSerial(serial) && serial.size() > 2) {
+        const QChar c = serial.at(2);
+        const int year = c == QLatin1Char('8')   ? 2018
+                         : c == QLatin1Char('9') ? 2019
+                                                 : 2010 + QString(c).toInt(nullptr, 16);
+        folder = QString::asprintf("%04d", year);
+        file = serial;
+    }
+    return anchor(document(QStringLiteral("/Quelvo/%1/BrelvanaStatementOfAccuracy_%2.pdf").arg(folder, encode(file))),
+                  QStringLiteral("Statement of Accuracy"));
+}
+
+int VendorLink::productionNumber(const QString& serial)
+{
+    bool ok = false;
+    const int v = serial.mid(2, 2).toInt(&ok, 16);
+    return ok && serial.size() >= 4 ? v : -1;
+}

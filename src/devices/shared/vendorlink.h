@@ -19,6 +19,16 @@ public:
     static QString encode(const QString& segment);
     // "<a href=...>text</a>" for a link on the vendor host, else the escaped text.
     static QString anchor(const QUrl& target, const QString& text);
+    // The quality-report anchor: the year folder by character 2 of the image serial,
+    // the file by the recording's serial.
+    static QString qualityReport(const QString& serialImage, const QString& serial);
+    // The latest calibration report of a serial.
+    static QString calibrationReport(const QString& serial);
+    // The statement of accuracy: "BrelvanaStatementOfAccuracy_<model>.pdf"; with
+    // perSerial the model part becomes the serial and the folder its production year.
+    static QString statementOfAccuracy(const QString& serial, const QString& model, bool perSerial);
+    // The production number (characters 2-3, hexadecimal) of a serial; -1 when none.
+    static int productionNumber(const QString& serial);
     // Rich text, selectable and keyboard/mouse accessible, opening external links.
     static void show(QLabel* label, const QString& html);
 };

@@ -2,7 +2,7 @@
 
 #include "clock.h"
 #include "cmainapp.h"
-#include "configtabhelpers.h"
+#include "configtab.h"
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-using ConfigTab::setBit;
 
 // Temperature polynomial of the internal NTC, c0 to c6.
 const float kNtcPolynomial[7] = {132.516479f,     -0.0290623922f,  3.10420228e-06f, -4.87982328e-11f,
@@ -283,7 +282,7 @@ void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)
     image.intTemp.alarm |= v7LcdAlarm::Written;
     const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
     for (int k = 0; k < 4; ++k) {
-        setBit(image.intTemp.alarm, quint16(1u << k), temp.check[k]->isChecked());
+        ConfigTab::setBit(image.intTemp.alarm, quint16(1u << k), temp.check[k]->isChecked());
         image.intTemp.threshold[k] = ConfigTab::toHundredths(celsius ? temp.spin[k]->value()
                                                                      : (temp.spin[k]->value() - 32) * 5 / 9);
     }
@@ -313,12 +312,12 @@ void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)
     // 7.-8. Programmed start and stop, options.
     image.startRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime());
     image.stopRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime());
-    setBit(image.status, v7LcdStatus::StartDelay, ui->m_checkBoxConfStartDelay->isChecked());
-    setBit(image.status, v7LcdStatus::StartOnTemp, ui->m_checkBoxConfStartTemp->isChecked());
-    setBit(image.status, v7LcdStatus::StopDelay, ui->m_checkBoxConfStopDelay->isChecked());
-    setBit(image.status, v7LcdStatus::StartAtTime, ui->m_checkBoxConfStartTime->isChecked());
-    setBit(image.status, v7LcdStatus::StopAtTime, ui->m_checkBoxConfStopTime->isChecked());
-    setBit(image.status, v7LcdStatus::StopButton, ui->m_checkBoxConfStopButtonEnable->isChecked());
+    ConfigTab::setBit(image.status, v7LcdStatus::StartDelay, ui->m_checkBoxConfStartDelay->isChecked());
+    ConfigTab::setBit(image.status, v7LcdStatus::StartOnTemp, ui->m_checkBoxConfStartTemp->isChecked());
+    ConfigTab::setBit(image.status, v7LcdStatus::StopDelay, ui->m_checkBoxConfStopDelay->isChecked());
+    ConfigTab::setBit(image.status, v7LcdStatus::StartAtTime, ui->m_checkBoxConfStartTime->isChecked());
+    ConfigTab::setBit(image.status, v7LcdStatus::StopAtTime, ui->m_checkBoxConfStopTime->isChecked());
+    ConfigTab::setBit(image.status, v7LcdStatus::StopButton, ui->m_checkBoxConfStopButtonEnable->isChecked());
 
     // 9. Start on temperature.
     QDateTimeEdit* tempDelay = ui->m_dateTimeEditConfStartTempDelay;
@@ -327,7 +326,7 @@ void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)
     image.startTempDelay = quint16(delayTime.hour() * 60 + delayTime.minute());
     const double startTemp = ui->m_spinBoxConfStartTemp->value();
     image.startTempThreshold = ConfigTab::toHundredths(celsius ? startTemp : (startTemp - 32) * 5 / 9);
-    setBit(image.status, v7LcdStatus::StartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    ConfigTab::setBit(image.status, v7LcdStatus::StartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
 
     // 10. Calibration dates: day, month, year - 2000.
     const auto storeDate = [](quint8* field, const QDateEdit* edit) {
@@ -353,7 +352,7 @@ void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)
         WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
 
     // 13.
-    setBit(image.intTemp.alarm, v7LcdAlarm::StatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    ConfigTab::setBit(image.intTemp.alarm, v7LcdAlarm::StatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
 }
 
 void Cv7Lcd::PrepareLogger(loggerStruct* log)
@@ -378,7 +377,7 @@ void Cv7Lcd::PrepareLogger(loggerStruct* log)
 
     // 3.-6. PDF size and the settings the logger uses for its own reports.
     im.pdfSize = pdfFileSize;
-    setBit(im.status, v7LcdStatus::Fahrenheit, !s.modeCelsius);
+    ConfigTab::setBit(im.status, v7LcdStatus::Fahrenheit, !s.modeCelsius);
     static const char separators[] = {'\t', ';', ',', ' '};
     im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
     im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
@@ -394,14 +393,14 @@ void Cv7Lcd::PrepareLogger(loggerStruct* log)
             im.intTemp.calibCoef[i] = kNtcPolynomial[i];
         im.intTemp.alarm |= v7LcdAlarm::Calibrated;
     } else if ((im.intTemp.alarm & v7LcdAlarm::Calibrated) && float(im.intTemp.calibCoef[0]) == kNtcPolynomial[0]) {
-        setBit(im.intTemp.alarm, v7LcdAlarm::Calibrated, false);
+        ConfigTab::setBit(im.intTemp.alarm, v7LcdAlarm::Calibrated, false);
     }
-    setBit(im.intTemp.alarm, v7LcdAlarm::RawCounts, s.flagRawData);
+    ConfigTab::setBit(im.intTemp.alarm, v7LcdAlarm::RawCounts, s.flagRawData);
     if (v <= 0x0101)
-        setBit(im.intTemp.alarm, v7LcdAlarm::Calibrated, !s.flagRawData);
+        ConfigTab::setBit(im.intTemp.alarm, v7LcdAlarm::Calibrated, !s.flagRawData);
 
     // 9.-11.
-    setBit(im.status, v7LcdStatus::LcdForcedOn, s.flagForceLcdOn);
+    ConfigTab::setBit(im.status, v7LcdStatus::LcdForcedOn, s.flagForceLcdOn);
     im.nbReset = 0;
     WriteImageText(im.strName1, loggedUserShortName().toLatin1().left(10));
     const QDate today = Clock::now().date();
@@ -469,7 +468,7 @@ void Cv7Lcd::UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log)
     const QString serial = latin1(ReadImageText(image.strSerial));
     log->strSerialImage = serial;
     log->strName = latin1(ReadImageText(image.strName));
-    setBit(image.intTemp.alarm, v7LcdAlarm::StatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    ConfigTab::setBit(image.intTemp.alarm, v7LcdAlarm::StatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
 
     const bool safe = VendorLink::isSafeSerial(serial);
     QString html;

@@ -1,8 +1,8 @@
 #include "cv7lcdmu.h"
 
 #include "clock.h"
+#include "configtab.h"
 #include "cmainapp.h"
-#include "configtabhelpers.h"
 #include "imagetext.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
@@ -32,50 +32,6 @@ constexpr quint16 FlagDisplayNotAlwaysOn = 1u << 11;
 const float kDefaultPolynomial[7] = {132.51648f,     -0.029062392f,   3.1042023e-06f, -4.8798233e-11f,
                                      -2.6611759e-14f, 2.4241109e-18f, -6.6138332e-23f};
 
-using ConfigTab::AlarmEditors;
-using ConfigTab::setBit;
-using ConfigTab::tempEditors;
-using ConfigTab::timeOfDay;
-using ConfigTab::toHundredths;
-
-AlarmEditors humEditors(Ui::MainWindow* ui)
-{
-    return {{ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H, ui->m_checkBoxConfAlarm_IH_L,
-             ui->m_checkBoxConfAlarm_IH_LL},
-            {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H, ui->m_spinBoxConfAlarm_IH_L,
-             ui->m_spinBoxConfAlarm_IH_LL},
-            {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
-             ui->m_horizontalSlider_IH_LL},
-            {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH, ui->m_timeEditConfAlarmDelayHumL,
-             ui->m_timeEditConfAlarmDelayHumLL},
-            {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH, ui->m_timeEditConfAlarmTotalHumL,
-             ui->m_timeEditConfAlarmTotalHumLL}};
-}
-
-const QDate kDurationOrigin = ConfigTab::durationOrigin();
-
-bool endsWithAny(const QString& text, std::initializer_list<const char*> endings)
-{
-    for (const char* e : endings)
-        if (text.endsWith(QLatin1String(e)))
-            return true;
-    return false;
-}
-
-bool containsAny(const QString& text, std::initializer_list<const char*> parts)
-{
-    for (const char* p : parts)
-        if (text.contains(QLatin1String(p)))
-            return true;
-    return false;
-}
-
-QString latin1Text(const char* field, int size)
-{
-    const int len = static_cast<int>(qstrnlen(field, static_cast<uint>(size)));
-    return QString::fromLatin1(field, len);
-}
-
 }  // namespace
 
 int Cv7LcdMu::languageIndex() const
@@ -103,12 +59,7 @@ QString Cv7LcdMu::CalculateDurationMax(int interval, int wordsPerRecord)
     qint32 seconds = static_cast<qint32>(static_cast<quint32>(interval) * image.nbRecMax);
     if (wordsPerRecord != 0)
         seconds /= wordsPerRecord;
-    QString text = Sec2TimeControl(seconds).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-    if (languageIndex() == 2 && !text.isEmpty())
-        text[text.size() - 1] = QLatin1Char('s');
-    text += QStringLiteral(" max.)");
-    text.remove(0, 1);
-    return QStringLiteral("(=") + text;
+    return ConfigTab::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
 }
 
 int Cv7LcdMu::GetNbSensor() const
@@ -136,26 +87,22 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_checkBoxConfLcdAlwaysOn->setVisible(log->firmware >= 1287);
 
     // 2. Alarm editor ranges.
-    const QString model = latin1Text(image.strName, sizeof image.strName);
+    const QString model = ConfigTab::latin1Text(image.strName, sizeof image.strName);
     int lowC = -40, highC = 80, lowF = -40, highF = 176;
-    if (containsAny(model, {"LcdMuEL", "LcdMuEC"}))
+    if (ConfigTab::containsAny(model, {"LcdMuEL", "LcdMuEC"}))
         lowC = -90, highC = 40, lowF = -130, highF = 104;
-    else if (containsAny(model, {"LcdMuC", "Solvan-D"}))
+    else if (ConfigTab::containsAny(model, {"LcdMuC", "Solvan-D"}))
         lowC = -200, highC = 130, lowF = -328, highF = 266;
-    else if (containsAny(model, {"nano KC", "nano KB"}))
+    else if (ConfigTab::containsAny(model, {"nano KC", "nano KB"}))
         lowC = -200, highC = 200, lowF = -328, highF = 392;
-    else if (endsWithAny(model, {"LcdMuE", "KE"}))
+    else if (ConfigTab::endsWithAny(model, {"LcdMuE", "KE"}))
         lowC = -40, highC = 130, lowF = -40, highF = 266;
     const int low = celsius ? lowC : lowF;
     const int high = celsius ? highC : highF;
-    const AlarmEditors temp = tempEditors(ui);
-    const AlarmEditors hum = humEditors(ui);
-    for (int k = 0; k < 4; ++k) {
-        temp.slider[k]->setRange(low, high);
-        temp.spin[k]->setRange(low, high);
-        hum.slider[k]->setRange(0, 100);
-        hum.spin[k]->setRange(0, 100);
-    }
+    const ConfigTab::AlarmEditors temp = ConfigTab::tempEditors(ui);
+    const ConfigTab::AlarmEditors hum = ConfigTab::humEditors(ui);
+    ConfigTab::setRanges(temp, low, high);
+    ConfigTab::setRanges(hum, 0, 100);
 
     // 3. Channel tabs.
     QTabWidget* tabs = ui->m_tabWidgetAlarm;
@@ -170,7 +117,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     setTabOn(ui->m_tabIntHum, status & v7LcdMuStatus::HumChannel);
     setTabOn(ui->m_tabExtTemp, (status & v7LcdMuStatus::ExtTempChannel) || (sensor & SensorStsExt));
     const bool external =
-        endsWithAny(log->strName, {"E", "ET", "K1", "EL", "EC", "MuC", "-D", "nano KC", "nano KB"});
+        ConfigTab::endsWithAny(log->strName, {"E", "ET", "K1", "EL", "EC", "MuC", "-D", "nano KC", "nano KB"});
     if (external) {
         const int ext = tabs->indexOf(ui->m_tabExtTemp);
         if (ext >= 0)
@@ -199,11 +146,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         qint16 lo = -40, hi = 80;
         if (model.contains(QLatin1String("LcdMuEL")))
             lo = -90, hi = 40;
-        else if (containsAny(model, {"LcdMuC", "Solvan-D"}))
+        else if (ConfigTab::containsAny(model, {"LcdMuC", "Solvan-D"}))
             lo = -200, hi = 130;
-        else if (containsAny(model, {"nano KC", "nano KB"}))
+        else if (ConfigTab::containsAny(model, {"nano KC", "nano KB"}))
             lo = -200, hi = 200;
-        else if (endsWithAny(model, {"LcdMuE", "RE", "KE"}))
+        else if (ConfigTab::endsWithAny(model, {"LcdMuE", "RE", "KE"}))
             lo = -40, hi = 130;
         image.intTemp.rangeLow = lo;
         image.intTemp.rangeHigh = hi;
@@ -215,11 +162,11 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     }
 
     // 7. Identity.
-    const QString serial = latin1Text(image.strSerial, sizeof image.strSerial);
+    const QString serial = ConfigTab::latin1Text(image.strSerial, sizeof image.strSerial);
     ui->m_lineEditConfDeviceName->setText(model);
     ui->m_lineEditConfDeviceSerial->setText(serial);
     ui->m_lineEditConfDeviceDescription->setText(
-        latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription));
+        ConfigTab::latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription));
     QString version = QString::asprintf("%d.%02d", image.hardware, image.firmware);
     if (image.firmwareLetter != 0)
         version += QChar(image.firmwareLetter);
@@ -228,23 +175,8 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     log->strName = model;
 
     // 8. Alarm levels, thresholds and delays.
-    const qint64 interval = image.interval;
-    for (int k = 0; k < 4; ++k) {
-        temp.check[k]->setChecked(image.intTemp.alarm & (1u << k));
-        double t = image.intTemp.threshold[k] / 100.0;
-        if (!celsius)
-            t = t * 9 / 5 + 32;
-        temp.spin[k]->setValue(t);
-        temp.slider[k]->setValue(static_cast<int>(temp.spin[k]->value()));
-        temp.delay[k]->setDateTime(timeOfDay(qint16(image.intTemp.delayConsecutive[k]) * interval));
-        temp.total[k]->setDateTime(timeOfDay(qint16(image.intTemp.delayCumulative[k]) * interval));
-
-        hum.check[k]->setChecked(image.intHum.alarm & (1u << k));
-        hum.spin[k]->setValue(image.intHum.threshold[k] / 100.0);
-        hum.slider[k]->setValue(static_cast<int>(hum.spin[k]->value()));
-        hum.delay[k]->setDateTime(timeOfDay(qint16(image.intHum.delayConsecutive[k]) * interval));
-        hum.total[k]->setDateTime(timeOfDay(qint16(image.intHum.delayCumulative[k]) * interval));
-    }
+    ConfigTab::showAlarms(temp, image.intTemp, image.interval, !celsius);
+    ConfigTab::showAlarms(hum, image.intHum, image.interval, false);
 
     // 9. Start and stop options.
     ui->m_checkBoxConfStartTime->setChecked(status & v7LcdMuStatus::StartAtTime);
@@ -270,35 +202,16 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.startDelay))));
     if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099) {
         image.startDelay = 0u;
-        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(kDurationOrigin, QTime(0, 0)));
+        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(0, 0)));
     }
     const quint32 words = log->nbWordPerRec;
-    QString stopText;
-    if (languageIndex() == 2) {
-        if (words != 0) {
-            const quint32 s = quint32(image.stopDelay) * quint32(image.interval) / words;
-            stopText = Sec2TimeControl(static_cast<int>(s)).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
-        }
-        stopText.replace(QLatin1Char('S'), QLatin1Char('h'))
-            .replace(QLatin1Char('M'), QLatin1Char('m'))
-            .replace(QLatin1Char('T'), QLatin1Char('d'));
-        if (!stopText.isEmpty())
-            stopText[stopText.size() - 1] = QLatin1Char('s');
-    } else if (words != 0) {
-        const quint32 s = quint32(image.stopDelay) * quint32(image.interval) / words;
-        stopText = Sec2TimeControl(static_cast<int>(s)).toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-    }
-    stopText.remove(0, 1);
-    stopDelayText = stopText;
-    // The day count lands in the milliseconds, which the editor shows as days.
-    QTime stopTime = QTime::fromString(stopText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
-    if (!stopTime.isValid())
-        stopTime = QTime(0, 0);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(kDurationOrigin, stopTime));
+    stopDelayText = ConfigTab::stopDelayText(words ? quint32(image.stopDelay) * quint32(image.interval) / words : 0,
+                                             words != 0, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+    ConfigTab::showStopDelay(ui->m_dateTimeEditConfStopDelay, stopDelayText);
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.interval))));
     ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(image.startRtcc));
     ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(image.stopRtcc));
-    ui->m_dateTimeEditConfStartTempDelay->setDateTime(timeOfDay(qint64(image.startTempDelay) * 60));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(ConfigTab::timeOfDay(qint64(image.startTempDelay) * 60));
     ui->m_spinBoxConfStartTemp->setRange(-40.0, celsius ? 80.0 : 176.0);
     double startTemp = image.startTempThreshold / 100.0;
     if (!celsius)
@@ -368,9 +281,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 
     // 17. Battery picture.
     const int vBatt = image.vBatt;
-    const int level = vBatt >= 290 ? 4 : vBatt >= 270 ? 3 : vBatt >= 250 ? 2 : vBatt >= 230 ? 1 : 0;
-    ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+    ConfigTab::showBattery(ui->m_labelBatt, vBatt, {290, 270, 250, 230});
 
     // 18. Sensor button.
     if (log->firmware >= 1536) {
@@ -381,8 +292,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     }
 
     // 19. Configure button.
-    const bool armed = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked() ||
-                       ui->m_checkBoxConfStartTemp->isChecked();
+    const bool armed = ConfigTab::startCondition(ui);
     const quint16 tripNb = image.tripNb;
     const quint16 tripMax = image.tripMax;
     bool allowed = armed;
@@ -391,12 +301,12 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         caption = tr("No more trip available.");
         allowed = false;
     } else if (image.hardware > 5) {
-        caption = tr("Configure") + QString::asprintf(" %3.2fV / %3.2f", vBatt / 100.0, image.battResistance / 100.0) +
-                  QChar(0x03A9) + QString::asprintf(" = %d%%", int(image.battPercent));
+        caption = tr("Configure") + QLatin1Char(' ') +
+                  ConfigTab::voltsAndResistance(vBatt, image.battResistance, image.battPercent);
     } else if (vBatt > 269) {
-        caption = tr("Configure") + QString::asprintf(" %3.2fV", vBatt / 100.0);
+        caption = tr("Configure") + QLatin1Char(' ') + ConfigTab::volts(vBatt);
     } else {
-        caption = tr("Low Batt.") + QString::asprintf("%3.2fV", vBatt / 100.0);
+        caption = tr("Low Batt.") + ConfigTab::volts(vBatt);
         allowed = false;
     }
     ui->m_pushButtonConfigureLogger->setText(caption);
@@ -406,10 +316,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_actionProgramLogger->setEnabled(allowed && (tripMax == 0xFFFF || tripNb < tripMax));
 
     // 20. Password: shown masked, never logged.
-    ui->m_lineEditConfPassword->setText(QString());
-    const quint8 first = static_cast<quint8>(image.strPassword[0]);
-    if (first != 0 && first != 0xFF && mainApp)
-        ui->m_lineEditConfPassword->setText(mainApp->DecodePassword(ReadImageText(image.strPassword)));
+    ConfigTab::showPassword(ui, image.strPassword, sizeof image.strPassword);
 
     // 21. User offsets.
     const bool tempOffset = image.intTemp.alarm & AlarmUserOffset;
@@ -432,17 +339,10 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
            int(image.reassessmentStart));
     ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
     if (reassess) {
-        const auto guarded = [window](QDateTimeEdit* edit, const QDateTime& t) {
-            if (window)
-                window->flagUpdateGuard = true;
-            edit->setDateTime(t);
-            if (window)
-                window->flagUpdateGuard = false;
-        };
-        guarded(ui->m_dateTimeEditReassessmentStart,
-                log->startDateTime.addSecs(qint64(image.reassessmentStart) * image.interval));
-        guarded(ui->m_dateTimeEditReassessmentStop,
-                log->startDateTime.addSecs(qint64(image.reassessmentEnd) * image.interval));
+        ConfigTab::setGuarded(window, ui->m_dateTimeEditReassessmentStart,
+                              log->startDateTime.addSecs(qint64(image.reassessmentStart) * image.interval));
+        ConfigTab::setGuarded(window, ui->m_dateTimeEditReassessmentStop,
+                              log->startDateTime.addSecs(qint64(image.reassessmentEnd) * image.interval));
     }
 
     // 23. Comment of the recording.
@@ -466,7 +366,6 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
 {
     const bool celsius = displayCelsius();
-    const auto toCelsius = [celsius](double v) { return celsius ? v : (v - 32) * 5 / 9; };
 
     // 1. Identity, cut to the image's fields.
     WriteImageText(image.strName, ui->m_lineEditConfDeviceName->text().toLatin1());
@@ -475,61 +374,28 @@ void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
 
     // 2. Configuration mark, external-probe model, "written by the program" alarm bit.
     image.configMark = 2;
-    if (endsWithAny(latin1Text(image.strName, sizeof image.strName), {"E", "EC", "EL"}))
+    if (ConfigTab::endsWithAny(ConfigTab::latin1Text(image.strName, sizeof image.strName), {"E", "EC", "EL"}))
         image.status |= v7LcdMuStatus::ExtProbeModel;
     image.intTemp.alarm |= AlarmWritten;
 
     // 3.-6. Alarms; delays are kept in samples, so they need an interval.
-    const AlarmEditors temp = tempEditors(ui);
-    for (int k = 0; k < 4; ++k) {
-        setBit(image.intTemp.alarm, quint16(1u << k), temp.check[k]->isChecked());
-        image.intTemp.threshold[k] = toHundredths(toCelsius(temp.spin[k]->value()));
-    }
     image.interval = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
     const int interval = static_cast<int>(quint32(image.interval));
-    const auto samples = [this, interval](QDateTimeEdit* edit) {
-        return quint16(DateTimeControl2Sec(edit->dateTime()) / interval);
-    };
-    if (interval != 0)
-        for (int k = 0; k < 4; ++k) {
-            image.intTemp.delayConsecutive[k] = samples(temp.delay[k]);
-            image.intTemp.delayCumulative[k] = samples(temp.total[k]);
-        }
-    if (image.status & v7LcdMuStatus::HumChannel) {
-        const AlarmEditors hum = humEditors(ui);
-        for (int k = 0; k < 4; ++k) {
-            setBit(image.intHum.alarm, quint16(1u << k), hum.check[k]->isChecked());
-            image.intHum.threshold[k] = toHundredths(hum.spin[k]->value());
-            if (interval != 0) {
-                image.intHum.delayConsecutive[k] = samples(hum.delay[k]);
-                image.intHum.delayCumulative[k] = samples(hum.total[k]);
-            }
-        }
-    }
+    ConfigTab::readAlarms(ConfigTab::tempEditors(ui), image.intTemp, interval, !celsius);
+    if (image.status & v7LcdMuStatus::HumChannel)
+        ConfigTab::readAlarms(ConfigTab::humEditors(ui), image.intHum, interval, false);
 
     // 7. Start delay.
     image.startDelay = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime()));
 
     // 8. Stop delay: the editor shows days in its millisecond section; a leading "2"
     //    turns the text back into a four-digit year for parsing.
-    QString text = ui->m_dateTimeEditConfStopDelay->text();
-    if (languageIndex() == 2) {
-        text.replace(QLatin1Char('S'), QLatin1Char('h'))
-            .replace(QLatin1Char('M'), QLatin1Char('m'))
-            .replace(QLatin1Char('T'), QLatin1Char('d'));
-        if (!text.isEmpty())
-            text[text.size() - 1] = QLatin1Char('s');
-    } else {
-        text.replace(QLatin1Char('u'), QLatin1Char('h'));
-    }
-    if (interval != 0) {
-        const QDateTime duration =
-            QDateTime::fromString(QLatin1Char('2') + text, QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-        // An unreadable text keeps the stop delay rather than storing zero.
-        if (duration.isValid()) {
-            image.stopDelay = quint32(qint32(WordsPerRecord(image.status)) * DateTimeControl2Sec(duration) / interval);
-            stopDelayText = text;
-        }
+    // An unreadable text keeps the stop delay rather than storing zero.
+    QDateTime duration;
+    QString text;
+    if (ConfigTab::readStopDelay(ui->m_dateTimeEditConfStopDelay, languageIndex(), &duration, &text) && interval != 0) {
+        image.stopDelay = quint32(qint32(WordsPerRecord(image.status)) * DateTimeControl2Sec(duration) / interval);
+        stopDelayText = text;
     }
 
     // 9. Programmed start and stop.
@@ -537,39 +403,30 @@ void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
     image.stopRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime());
 
     // 10. Options.
-    setBit(image.status, v7LcdMuStatus::StartDelay, ui->m_checkBoxConfStartDelay->isChecked());
-    setBit(image.status, v7LcdMuStatus::StartOnTemp, ui->m_checkBoxConfStartTemp->isChecked());
-    setBit(image.status, v7LcdMuStatus::StopDelay, ui->m_checkBoxConfStopDelay->isChecked());
-    setBit(image.status, v7LcdMuStatus::StartAtTime, ui->m_checkBoxConfStartTime->isChecked());
-    setBit(image.status, v7LcdMuStatus::StopAtTime, ui->m_checkBoxConfStopTime->isChecked());
-    setBit(image.status, v7LcdMuStatus::StopButton, ui->m_checkBoxConfStopButtonEnable->isChecked());
-    setBit(image.status2, v7LcdMuStatus2::LoopMode, ui->m_checkBoxConfLoopMode->isChecked());
-    setBit(image.status2, v7LcdMuStatus2::TripMode, ui->m_checkBoxConfTPXEnable->isChecked());
-    setBit(image.intTemp.flag, FlagDisplayNotAlwaysOn, !ui->m_checkBoxConfLcdAlwaysOn->isChecked());
-    setBit(image.status, v7LcdMuStatus::ManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());
-    setBit(image.intTemp.alarm, AlarmStatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StartDelay, ui->m_checkBoxConfStartDelay->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StartOnTemp, ui->m_checkBoxConfStartTemp->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StopDelay, ui->m_checkBoxConfStopDelay->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StartAtTime, ui->m_checkBoxConfStartTime->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StopAtTime, ui->m_checkBoxConfStopTime->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StopButton, ui->m_checkBoxConfStopButtonEnable->isChecked());
+    ConfigTab::setBit(image.status2, v7LcdMuStatus2::LoopMode, ui->m_checkBoxConfLoopMode->isChecked());
+    ConfigTab::setBit(image.status2, v7LcdMuStatus2::TripMode, ui->m_checkBoxConfTPXEnable->isChecked());
+    ConfigTab::setBit(image.intTemp.flag, FlagDisplayNotAlwaysOn, !ui->m_checkBoxConfLcdAlwaysOn->isChecked());
+    ConfigTab::setBit(image.status, v7LcdMuStatus::ManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    ConfigTab::setBit(image.intTemp.alarm, AlarmStatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
     ui->m_checkBoxConfManualResetAlarms->hide();
 
     // 11. Start on temperature.
     QDateTimeEdit* tempDelay = ui->m_dateTimeEditConfStartTempDelay;
-    tempDelay->setDate(kDurationOrigin);
+    tempDelay->setDate(ConfigTab::durationOrigin());
     const QTime delayTime = tempDelay->time();
     image.startTempDelay = quint16(delayTime.hour() * 60 + delayTime.minute());
-    image.startTempThreshold = toHundredths(toCelsius(ui->m_spinBoxConfStartTemp->value()));
-    setBit(image.status, v7LcdMuStatus::StartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    image.startTempThreshold = ConfigTab::toHundredths(ConfigTab::toCelsius(ui->m_spinBoxConfStartTemp->value(), !celsius));
+    ConfigTab::setBit(image.status, v7LcdMuStatus::StartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
 
     // 12. Calibration dates: day, month, year - 2000.
-    const auto storeDate = [](quint8* field, const QDateEdit* edit) {
-        const QDate d = edit->date();
-        // The editor's minimum stands for a date the logger does not hold: keep its bytes.
-        if (d == edit->minimumDate() && !QDate(2000 + field[2], field[1], field[0]).isValid())
-            return;
-        field[0] = quint8(d.day());
-        field[1] = quint8(d.month());
-        field[2] = quint8((d.year() + 48) & 0xFF);
-    };
-    storeDate(image.calDate, ui->m_dateEditConfCalDate);
-    storeDate(image.calDueDate, ui->m_dateEditConfCalDue);
+    ConfigTab::storeDate(image.calDate, ui->m_dateEditConfCalDate);
+    ConfigTab::storeDate(image.calDueDate, ui->m_dateEditConfCalDue);
 
     // 13. Trips (0 when not a number).
     image.tripNb = ui->m_lineEditConfCurrentTrip->text().toUShort();
@@ -577,9 +434,7 @@ void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
 
     // 14. Password: the whole field is rewritten, so no byte of an older password stays.
     const QString password = ui->m_lineEditConfPassword->text();
-    std::memset(image.strPassword, 0, sizeof image.strPassword);
-    if (!password.isEmpty() && mainApp)
-        WriteImageText(image.strPassword, mainApp->EncodePassword(password));
+    ConfigTab::storePassword(image.strPassword, password);
 
     // 15. User offsets.
     if (ui->m_checkBoxCalOffsetTempEnable->isChecked()) {
@@ -588,14 +443,14 @@ void Cv7LcdMu::PopulateLogFromControls(Ui::MainWindow* ui, int)
         for (int i = 1; i < 7; ++i)
             image.intTemp.calibCoef[i] = 0.0f;
     } else {
-        setBit(image.intTemp.alarm, AlarmUserOffset, false);
+        ConfigTab::setBit(image.intTemp.alarm, AlarmUserOffset, false);
     }
     if (ui->m_checkBoxCalOffsetHumEnable->isChecked()) {
         image.intHum.alarm |= quint16(AlarmCalibrated | AlarmStatementOfAccuracy | AlarmUserOffset);
         image.intHum.calibCoef[0] = float(ui->m_spinBoxCalOffsetHum->value());
         image.intHum.calibCoef[1] = 0.0f;
     } else {
-        setBit(image.intHum.alarm, AlarmUserOffset, false);
+        ConfigTab::setBit(image.intHum.alarm, AlarmUserOffset, false);
     }
 }
 
@@ -624,7 +479,7 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
 
     // 3.-5. PDF size and the settings the logger uses for its own reports.
     im.pdfSize = driver->pdfFileSize;
-    setBit(im.status, v7LcdMuStatus::Fahrenheit, !displayCelsius());
+    ConfigTab::setBit(im.status, v7LcdMuStatus::Fahrenheit, !displayCelsius());
     static const char separators[] = {'\t', ';', ',', ' '};
     im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
     im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
@@ -646,14 +501,14 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
     }
     if (v >= 0x1701 && firstHardware && (im.intTemp.alarm & AlarmCalibrated) &&
         float(im.intTemp.calibCoef[0]) == kDefaultPolynomial[0])
-        setBit(im.intTemp.alarm, AlarmCalibrated, false);
-    setBit(im.intTemp.alarm, AlarmRawCounts, s.flagRawData);
+        ConfigTab::setBit(im.intTemp.alarm, AlarmCalibrated, false);
+    ConfigTab::setBit(im.intTemp.alarm, AlarmRawCounts, s.flagRawData);
     if (v < 0x1701 && firstHardware)
-        setBit(im.intTemp.alarm, AlarmCalibrated, !s.flagRawData);
+        ConfigTab::setBit(im.intTemp.alarm, AlarmCalibrated, !s.flagRawData);
 
     // 9. Display forced on.
-    setBit(im.status, v7LcdMuStatus::LcdForcedOn, s.flagForceLcdOn);
-    if (endsWithAny(log->strName, {"E", "ET", "K1", "C", "KB", "-D"}))
+    ConfigTab::setBit(im.status, v7LcdMuStatus::LcdForcedOn, s.flagForceLcdOn);
+    if (ConfigTab::endsWithAny(log->strName, {"E", "ET", "K1", "C", "KB", "-D"}))
         im.status |= v7LcdMuStatus::LcdForcedOn;
 
     // 10. Who prepared the logger, and when (at most 10 characters).
@@ -671,8 +526,8 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
     im.reserved596[5] = 0x00;
 
     // 12. Logger options of the newer hardware.
-    setBit(im.status2, quint32(1u << 3), false);
-    setBit(im.status2, quint32(1u << 4), im.hardware >= 6 && im.firmware >= 3 && (s.loggerStatus & 0x2));
+    ConfigTab::setBit(im.status2, quint32(1u << 3), false);
+    ConfigTab::setBit(im.status2, quint32(1u << 4), im.hardware >= 6 && im.firmware >= 3 && (s.loggerStatus & 0x2));
 }
 
 bool Cv7LcdMu::LoadTemplate(const QString& path)
@@ -723,7 +578,7 @@ bool Cv7LcdMu::LoadTemplate(const QString& path)
         std::memcpy(&image.pdf2, &logger.pdf2, sizeof(v7LcdMuCalTable));
 
     // 4.-5. The template's reassessment and recorded words are not this logger's.
-    setBit(image.status2, v7LcdMuStatus2::ReassessmentEnable, false);
+    ConfigTab::setBit(image.status2, v7LcdMuStatus2::ReassessmentEnable, false);
     image.reassessmentStart = quint16(0);
     image.reassessmentEnd = quint16(0);
     image.nbRec = quint16(0);
@@ -732,65 +587,32 @@ bool Cv7LcdMu::LoadTemplate(const QString& path)
 
 void Cv7LcdMu::UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log)
 {
-    log->strSerialImage = latin1Text(image.strSerial, sizeof image.strSerial);
-    log->strName = latin1Text(image.strName, sizeof image.strName);
+    log->strSerialImage = ConfigTab::latin1Text(image.strSerial, sizeof image.strSerial);
+    log->strName = ConfigTab::latin1Text(image.strName, sizeof image.strName);
 
-    QString year = QStringLiteral("2018");
-    const QString& serialImage = log->strSerialImage;
-    if (serialImage.size() > 2) {
-        static const char* const years[] = {"2019", "2020", "2021", "2022", "2023", "2024", "2025"};
-        const int i = QStringLiteral("9ABCDEF").indexOf(serialImage.at(2));
-        if (i >= 0)
-            year = QLatin1String(years[i]);
-    }
-    QString html = QStringLiteral("Quality Report").toHtmlEscaped();
-    if (VendorLink::isSafeSerial(log->strSerial))
-        html = VendorLink::anchor(
-            VendorLink::document(QStringLiteral("/Quelvo/%1/QualityReport_%2.pdf")
-                                     .arg(year, VendorLink::encode(log->strSerial))),
-            QStringLiteral("Quality Report"));
+    const QString html = VendorLink::qualityReport(log->strSerialImage, log->strSerial);
     VendorLink::show(ui->m_labelQualityReport, html);
 }
 
 void Cv7LcdMu::UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log)
 {
-    log->strSerialImage = latin1Text(image.strSerial, sizeof image.strSerial);
-    setBit(image.intTemp.alarm, AlarmStatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    log->strSerialImage = ConfigTab::latin1Text(image.strSerial, sizeof image.strSerial);
+    ConfigTab::setBit(image.intTemp.alarm, AlarmStatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
 
     const QString& serial = log->strSerialImage;
-    const bool safe = VendorLink::isSafeSerial(serial);
     QString html;
     if (log->strName == QLatin1String("Solvan-R") || log->strName == QLatin1String("Solvan-RE") ||
-        log->strName == QLatin1String("Solvan-RH")) {
-        bool ok = false;
-        const int v = serial.mid(2, 2).toInt(&ok, 16);
-        QString path = QStringLiteral("/Quelvo/calCert/BrelvanaStatementOfAccuracy_v7LcdMu.pdf");
-        if (ok && v >= 0x85 && safe) {
-            const QChar c = serial.at(2);
-            const int year = c == QLatin1Char('8')   ? 2018
-                             : c == QLatin1Char('9') ? 2019
-                                                     : 2010 + QString(c).toInt(nullptr, 16);
-            path.replace(QLatin1String("v7LcdMu"), VendorLink::encode(serial));
-            path.replace(QLatin1String("calCert"), QString::asprintf("%04d", year));
-        }
-        html = VendorLink::anchor(VendorLink::document(path), QStringLiteral("Statement of Accuracy"));
-    } else if (safe) {
-        html = VendorLink::anchor(
-            VendorLink::document(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf").arg(VendorLink::encode(serial))),
-            QStringLiteral("Calibration Report"));
-    } else {
-        html = QStringLiteral("Calibration Report").toHtmlEscaped();
-    }
+        log->strName == QLatin1String("Solvan-RH"))
+        html = VendorLink::statementOfAccuracy(serial, QStringLiteral("v7LcdMu"),
+                                               VendorLink::productionNumber(serial) >= 0x85);
+    else
+        html = VendorLink::calibrationReport(serial);
     VendorLink::show(ui->m_labelCalCert, html);
 
     // A date editor ignores an invalid date and would keep the previous logger's; a logger
     // without the date shows the editor's minimum instead, which read-back leaves alone.
-    const auto showDate = [](QDateEdit* edit, const quint8* field) {
-        const QDate date(2000 + field[2], field[1], field[0]);
-        edit->setDate(date.isValid() ? date : edit->minimumDate());
-    };
-    showDate(ui->m_dateEditConfCalDate, image.calDate);
-    showDate(ui->m_dateEditConfCalDue, image.calDueDate);
+    ConfigTab::showDate(ui->m_dateEditConfCalDate, image.calDate);
+    ConfigTab::showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 }
 
 QString Cv7LcdMu::GetSensorInfo() const
@@ -811,7 +633,7 @@ QString Cv7LcdMu::GetSensorInfo() const
         {1u << 1, "Temperature Ext.:", "NTC - Accuracy:\u00b10.3\u00b0C", "Range:-40 +130\u00b0C"},
         {1u << 4, "Temperature Ext.:", "RTD - Accuracy:\u00b10.5\u00b0C", "Range:-200 +200\u00b0C"},
     };
-    QString text = latin1Text(image.strName, sizeof image.strName);
+    QString text = ConfigTab::latin1Text(image.strName, sizeof image.strName);
     const quint16 sensor = image.sensor;
     for (const Line& l : lines)
         if (sensor & l.bit)

@@ -3,6 +3,7 @@
 // rewrites the data file's header, decodes the recording, talks to the logger
 // through its command file and keeps its recording files on the computer.
 // Operations return results and never show messages; the callers report.
+#include "cpdffieldlocator.h"
 #include "loggerstruct.h"
 #include "v7muimage.h"
 
@@ -12,6 +13,10 @@
 #include <QString>
 
 class CMainApp;
+class MainWindow;
+namespace Ui {
+class MainWindow;
+}
 
 class Cv7Mu : public QObject
 {
@@ -70,6 +75,8 @@ public:
     bool CompareFiles(const QString& path, const QString& serial);
     QDateTime CreateStartTimeFromVirginLogger(loggerStruct* log);
     quint16 RecoverMode();
+    // Creation time the logger wrote into the PDF beside its data file (".VTD" or
+    // ".LRX"), by the translated label, then the English one.
     QDateTime ExtractDateTimeFromPdf(const QString& dataFilePath) const;
 
     // ---- recording file on the computer ----
@@ -84,6 +91,35 @@ public:
     void AlarmHumManager(loggerStruct* log);
     void ReassessAlarmAndStats(loggerStruct* log);
 
+    // ---- configuration tab: display, read-back, preparation, templates, links ----
+    void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
+    QString CalculateDurationMax(int interval, int wordsPerRecord);
+    QString GetSensorInfo() const;
+    void UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log);
+    void UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log);
+    void PopulateLogFromControls(Ui::MainWindow* ui, int ignored);
+    void PrepareLogger(loggerStruct* log);
+    // Takes a saved configuration into the image, keeping this logger's identity and
+    // calibration. False, with nothing changed, for an unreadable file or another type.
+    bool LoadTemplate(const QString& path);
+    void EraseCalibrationSettings();
+
+    // ---- logger PDF field location ----
+    quint32 SetPdfFileNameAndSize(const QString& path);
+    // False when the file cannot be read or written, or a field or marker is missing.
+    bool LocatePdfField(const QString& path);
+    bool ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width, quint16 from);
+    static QString ReplaceCharInText(const QString& text, const QString& escape, const QString& letter, int limit);
+
+    // ---- logger PDF graph and histogram data (channel 0 temperature, 1 humidity or ambient) ----
+    void CalculateGraphPdf(int channel);
+    void CreateHistPdf(loggerStruct* log, int channel);
+    int GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int* lowest, int* highest);
+    QDateTime CalculateGraphDateTime(int label) const;
+    int Val2Graph(int value) const;
+    int Val2GraphBookmark(int value) const;
+    int Hum2Graph(int value) const;
+
     // Settings of a driver without application object (tools, tests). A driver
     // whose parent is the application object reads the application's settings.
     struct DriverSettings
@@ -91,6 +127,7 @@ public:
         bool modeCelsius = true;
         double mktActivationEvergy = 83.1447;
         QString timeZone;
+        int language = 3;
     } settings;
 
     // ---- state ----
@@ -125,6 +162,13 @@ public:
     double f0Value = 0;
 
 private:
+    CPdfFieldLocator pdfLocator() const;
+    bool temperatureChannel(int channel) const;
+    // What the configuration tab reads of the application object.
+    int languageIndex() const;
+    MainWindow* mainWindow() const;
+    int productionStep() const;
+    QString loggedUserShortName() const;
     bool displayCelsius() const;
     double activationEnergy() const;
     QString timeZoneId() const;

@@ -1,0 +1,281 @@
+#include "configtab.h"
+
+#include "cmainapp.h"
+#include "loggerclock.h"
+#include "imagetext.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <cmath>
+
+ConfigTab::AlarmEditors ConfigTab::tempEditors(Ui::MainWindow* ui)
+{
+    return {{ui->m_checkBoxConfAlarm_IT_HH, ui->m_checkBoxConfAlarm_IT_H, ui->m_checkBoxConfAlarm_IT_L,
+             ui->m_checkBoxConfAlarm_IT_LL},
+            {ui->m_spinBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_L,
+             ui->m_spinBoxConfAlarm_IT_LL},
+            {ui->m_horizontalSlider_IT_HH, ui->m_horizontalSlider_IT_H, ui->m_horizontalSlider_IT_L,
+             ui->m_horizontalSlider_IT_LL},
+            {ui->m_timeEditConfAlarmDelayIntTempHH, ui->m_timeEditConfAlarmDelayIntTempH,
+             ui->m_timeEditConfAlarmDelayIntTempL, ui->m_timeEditConfAlarmDelayIntTempLL},
+            {ui->m_timeEditConfAlarmTotalIntTempHH, ui->m_timeEditConfAlarmTotalIntTempH,
+             ui->m_timeEditConfAlarmTotalIntTempL, ui->m_timeEditConfAlarmTotalIntTempLL}};
+}
+
+ConfigTab::AlarmEditors ConfigTab::humEditors(Ui::MainWindow* ui)
+{
+    return {{ui->m_checkBoxConfAlarm_IH_HH, ui->m_checkBoxConfAlarm_IH_H, ui->m_checkBoxConfAlarm_IH_L,
+             ui->m_checkBoxConfAlarm_IH_LL},
+            {ui->m_spinBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_H, ui->m_spinBoxConfAlarm_IH_L,
+             ui->m_spinBoxConfAlarm_IH_LL},
+            {ui->m_horizontalSlider_IH_HH, ui->m_horizontalSlider_IH_H, ui->m_horizontalSlider_IH_L,
+             ui->m_horizontalSlider_IH_LL},
+            {ui->m_timeEditConfAlarmDelayHumHH, ui->m_timeEditConfAlarmDelayHumH, ui->m_timeEditConfAlarmDelayHumL,
+             ui->m_timeEditConfAlarmDelayHumLL},
+            {ui->m_timeEditConfAlarmTotalHumHH, ui->m_timeEditConfAlarmTotalHumH, ui->m_timeEditConfAlarmTotalHumL,
+             ui->m_timeEditConfAlarmTotalHumLL}};
+}
+
+ConfigTab::AlarmEditors ConfigTab::extEditors(Ui::MainWindow* ui)
+{
+    return {{ui->m_checkBoxConfAlarm_ET_HH, ui->m_checkBoxConfAlarm_ET_H, ui->m_checkBoxConfAlarm_ET_L,
+             ui->m_checkBoxConfAlarm_ET_LL},
+            {ui->m_spinBoxConfAlarm_ET_HH, ui->m_spinBoxConfAlarm_ET_H, ui->m_spinBoxConfAlarm_ET_L,
+             ui->m_spinBoxConfAlarm_ET_LL},
+            {ui->m_horizontalSlider_ET_HH, ui->m_horizontalSlider_ET_H, ui->m_horizontalSlider_ET_L,
+             ui->m_horizontalSlider_ET_LL},
+            {ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmDelayExtTempH,
+             ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmDelayExtTempLL},
+            {ui->m_timeEditConfAlarmTotalExtTempHH, ui->m_timeEditConfAlarmTotalExtTempH,
+             ui->m_timeEditConfAlarmTotalExtTempL, ui->m_timeEditConfAlarmTotalExtTempLL}};
+}
+
+void ConfigTab::setRanges(const AlarmEditors& e, double low, double high)
+{
+    for (int k = 0; k < 4; ++k) {
+        e.slider[k]->setRange(int(low), int(high));
+        e.spin[k]->setRange(low, high);
+    }
+}
+
+void ConfigTab::showAlarms(const AlarmEditors& e, const channelStruct& ch, qint64 interval, bool fahrenheit)
+{
+    for (int k = 0; k < 4; ++k) {
+        e.check[k]->setChecked(ch.alarm & (1u << k));
+        e.spin[k]->setValue(toDisplay(ch.threshold[k] / 100.0, fahrenheit));
+        e.slider[k]->setValue(static_cast<int>(e.spin[k]->value()));
+        e.delay[k]->setDateTime(timeOfDay(qint16(ch.delayConsecutive[k]) * interval));
+        e.total[k]->setDateTime(timeOfDay(qint16(ch.delayCumulative[k]) * interval));
+    }
+}
+
+void ConfigTab::readAlarms(const AlarmEditors& e, channelStruct& ch, int interval, bool fahrenheit)
+{
+    const auto samples = [interval](QDateTimeEdit* edit) {
+        return quint16(LoggerClock::durationToSeconds(edit->dateTime()) / interval);
+    };
+    for (int k = 0; k < 4; ++k) {
+        setBit(ch.alarm, quint16(1u << k), e.check[k]->isChecked());
+        ch.threshold[k] = toHundredths(toCelsius(e.spin[k]->value(), fahrenheit));
+        if (interval != 0) {
+            ch.delayConsecutive[k] = samples(e.delay[k]);
+            ch.delayCumulative[k] = samples(e.total[k]);
+        }
+    }
+}
+
+const QDate& ConfigTab::durationOrigin()
+{
+    static const QDate origin(2000, 1, 1);
+    return origin;
+}
+
+QDateTime ConfigTab::timeOfDay(qint64 seconds)
+{
+    const qint64 s = ((seconds % 86400) + 86400) % 86400;
+    return QDateTime(durationOrigin(), QTime(0, 0).addSecs(static_cast<int>(s)));
+}
+
+qint16 ConfigTab::toHundredths(double v)
+{
+    // The small nudge keeps values such as 89.6 °F (exactly 32 °C) from losing a
+    // hundredth to binary rounding.
+    double h = v * 100.0;
+    h += h >= 0 ? 1e-6 : -1e-6;
+    h = std::trunc(h);
+    return static_cast<qint16>(qBound(-32768.0, h, 32767.0));
+}
+
+double ConfigTab::toDisplay(double celsius, bool fahrenheit)
+{
+    return fahrenheit ? celsius * 9 / 5 + 32 : celsius;
+}
+
+double ConfigTab::toCelsius(double display, bool fahrenheit)
+{
+    return fahrenheit ? (display - 32) * 5 / 9 : display;
+}
+
+QString ConfigTab::durationMaxText(qint32 seconds, const QString& format, int language)
+{
+    QString text = LoggerClock::secondsToDuration(seconds).toString(format);
+    if (language == 2 && !text.isEmpty())
+        text[text.size() - 1] = QLatin1Char('s');
+    text += QStringLiteral(" max.)");
+    text.remove(0, 1);
+    return QStringLiteral("(=") + text;
+}
+
+QString ConfigTab::stopDelayText(quint32 seconds, bool known, const QString& format, int language)
+{
+    QString text;
+    if (language == 2) {
+        if (known)
+            text = LoggerClock::secondsToDuration(static_cast<int>(seconds)).toString(format);
+        text.replace(QLatin1Char('S'), QLatin1Char('h'))
+            .replace(QLatin1Char('M'), QLatin1Char('m'))
+            .replace(QLatin1Char('T'), QLatin1Char('d'));
+        if (!text.isEmpty())
+            text[text.size() - 1] = QLatin1Char('s');
+    } else if (known) {
+        text = LoggerClock::secondsToDuration(static_cast<int>(seconds))
+                   .toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
+    }
+    text.remove(0, 1);
+    return text;
+}
+
+void ConfigTab::showStopDelay(QDateTimeEdit* editor, const QString& text)
+{
+    // The day count lands in the milliseconds, which the editor shows as days.
+    QTime t = QTime::fromString(text, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
+    if (!t.isValid())
+        t = QTime(0, 0);
+    editor->setDateTime(QDateTime(durationOrigin(), t));
+}
+
+bool ConfigTab::readStopDelay(const QDateTimeEdit* editor, int language, QDateTime* duration, QString* text)
+{
+    QString t = editor->text();
+    if (language == 2) {
+        t.replace(QLatin1Char('S'), QLatin1Char('h')).replace(QLatin1Char('M'), QLatin1Char('m')).replace(QLatin1Char('T'), QLatin1Char('d'));
+        if (!t.isEmpty())
+            t[t.size() - 1] = QLatin1Char('s');
+    } else {
+        t.replace(QLatin1Char('u'), QLatin1Char('h'));
+    }
+    // A leading "2" turns the three-digit days back into a four-digit year.
+    const QDateTime d = QDateTime::fromString(QLatin1Char('2') + t, QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
+    if (!d.isValid())
+        return false;
+    *duration = d;
+    *text = t;
+    return true;
+}
+
+void ConfigTab::showBattery(QLabel* label, int vBatt, const int (&limits)[4])
+{
+    int level = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (vBatt >= limits[i]) {
+            level = 4 - i;
+            break;
+        }
+    }
+    label->show();
+    label->setStyleSheet(QStringLiteral("image: url(:/Pictures/batt%1.png)").arg(level));
+}
+
+bool ConfigTab::startCondition(Ui::MainWindow* ui)
+{
+    return ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked() ||
+           ui->m_checkBoxConfStartTemp->isChecked();
+}
+
+QString ConfigTab::volts(int vBatt)
+{
+    return QString::asprintf("%3.2fV", vBatt / 100.0);
+}
+
+QString ConfigTab::voltsAndResistance(int vBatt, int resistance, int percent)
+{
+    return QString::asprintf("%3.2fV / %3.2f", vBatt / 100.0, resistance / 100.0) + QChar(0x03A9) +
+           QString::asprintf(" = %d%%", percent);
+}
+
+void ConfigTab::setGuarded(MainWindow* window, QDateTimeEdit* editor, const QDateTime& t)
+{
+    if (window)
+        window->flagUpdateGuard = true;
+    editor->setDateTime(t);
+    if (window)
+        window->flagUpdateGuard = false;
+}
+
+void ConfigTab::showDate(QDateEdit* edit, const quint8* field)
+{
+    // A date editor ignores an invalid date and would keep the previous logger's.
+    const QDate date(2000 + field[2], field[1], field[0]);
+    edit->setDate(date.isValid() ? date : edit->minimumDate());
+}
+
+void ConfigTab::storeDate(quint8* field, const QDateEdit* edit)
+{
+    const QDate d = edit->date();
+    if (d == edit->minimumDate() && !QDate(2000 + field[2], field[1], field[0]).isValid())
+        return;
+    field[0] = quint8(d.day());
+    field[1] = quint8(d.month());
+    field[2] = quint8((d.year() + 48) & 0xFF);
+}
+
+void ConfigTab::showPassword(Ui::MainWindow* ui, const char* field, int size)
+{
+    ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
+    ui->m_lineEditConfPassword->setText(QString());
+    const quint8 first = static_cast<quint8>(field[0]);
+    if (first != 0 && first != 0xFF) {
+        const int len = static_cast<int>(qstrnlen(field, static_cast<uint>(size)));
+        ui->m_lineEditConfPassword->setText(CMainApp::DecodePassword(QByteArray(field, len)));
+    }
+}
+
+void ConfigTab::storeCoded(char* field, int size, const QString& password)
+{
+    const QByteArray coded = CMainApp::EncodePassword(password);
+    const int nul = coded.indexOf('\0');
+    const int len = qMin(nul < 0 ? coded.size() : nul, size - 1);
+    std::memcpy(field, coded.constData(), size_t(len));
+}
+
+QString ConfigTab::latin1Text(const char* field, int size)
+{
+    const int len = static_cast<int>(qstrnlen(field, static_cast<uint>(size)));
+    return QString::fromLatin1(field, len);
+}
+
+bool ConfigTab::endsWithAny(const QString& text, std::initializer_list<const char*> endings)
+{
+    for (const char* e : endings)
+        if (text.endsWith(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+bool ConfigTab::containsAny(const QString& text, std::initializer_list<const char*> parts)
+{
+    for (const char* p : parts)
+        if (text.contains(QLatin1String(p)))
+            return true;
+    return false;
+}
+
+void ConfigTab::setBit(LeU32& word, quint32 bit, bool on)
+{
+    word = on ? (word | bit) : (word & ~bit);
+}
+
+void ConfigTab::setBit(LeU16& word, quint16 bit, bool on)
+{
+    word = on ? quint16(word | bit) : quint16(word & ~bit);
+}

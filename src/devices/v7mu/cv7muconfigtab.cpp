@@ -1,0 +1,566 @@
+#include "cv7mu.h"
+
+#include "clock.h"
+#include "cmainapp.h"
+#include "configtab.h"
+#include "cproduction.h"
+#include "cuseradmin.h"
+#include "imagetext.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+#include "vendorlink.h"
+
+#include <cstring>
+
+// ---------------------------------------------------------------------------
+// Configuration tab: display, links, sensor information
+
+namespace {
+
+using CT = ConfigTab;
+
+constexpr quint32 StatusStartAtTime = 1u << 3;
+constexpr quint32 StatusStopAtTime = 1u << 4;
+constexpr quint32 StatusStartOnTemp = 1u << 10;
+constexpr quint32 StatusStartTempDirection = 1u << 11;
+constexpr quint32 StatusManualRestart = 1u << 13;
+constexpr quint32 StatusManualResetAlarms = 1u << 15;
+constexpr quint32 StatusLedOnDemand = 1u << 28;
+constexpr quint16 AlarmRawCounts = 1u << 14;
+constexpr quint16 AlarmCalibrated = 1u << 15;
+
+}  // namespace
+
+int Cv7Mu::languageIndex() const
+{
+    return mainApp ? mainApp->setting.language : settings.language;
+}
+
+MainWindow* Cv7Mu::mainWindow() const
+{
+    return mainApp ? qobject_cast<MainWindow*>(mainApp->parent()) : nullptr;
+}
+
+int Cv7Mu::productionStep() const
+{
+    return mainApp && mainApp->production ? mainApp->production->CurrentStep() : 0;
+}
+
+QString Cv7Mu::loggedUserShortName() const
+{
+    return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
+}
+
+QString Cv7Mu::CalculateDurationMax(int interval, int wordsPerRecord)
+{
+    qint32 seconds = qint32(quint32(interval) * quint32(image.nbRecMax));
+    if (wordsPerRecord != 0)
+        seconds /= wordsPerRecord;
+    return CT::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+}
+
+void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
+{
+    const bool fahrenheit = !displayCelsius();
+    const auto display = [fahrenheit](double celsius) { return CT::toDisplay(celsius, fahrenheit); };
+
+    // 1. The logger password is not edited here; it still echoes as a password.
+    ui->m_labelPassword->hide();
+    ui->m_lineEditConfPassword->hide();
+    ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
+    ui->m_pushButtonConfPassword->hide();
+
+    // 2. Model flags from the recording's name as it was at entry.
+    const bool htEntry = IsHighTemperature(log->strName);
+
+    // 3.
+    const quint16 tripNb = image.tripNb;
+    const quint16 tripMax = image.tripMax;
+    const bool tripLeft = tripMax == 0xFFFF || tripNb < tripMax;
+    ui->m_actionProgramLogger->setEnabled(tripLeft);
+
+    // 4.
+    ui->m_checkBoxConfLedOnDemand->show();
+    ui->m_checkBoxConfLcdAlwaysOn->hide();
+    ui->m_checkBoxConfLoopMode->hide();
+    ui->m_checkBoxConfStatementOfAccuracy->show();
+
+    // 5. Alarm ranges.
+    const CT::AlarmEditors temp = CT::tempEditors(ui);
+    const CT::AlarmEditors hum = CT::humEditors(ui);
+    const CT::AlarmEditors ext = CT::extEditors(ui);
+    if (htEntry) {
+        const double low = display(image.intTemp.rangeLow);
+        const double high = display(image.intTemp.rangeHigh);
+        CT::setRanges(temp, low, high);
+        CT::setRanges(ext, low, high);
+    } else {
+        CT::setRanges(temp, -40, fahrenheit ? 176 : 80);
+    }
+    CT::setRanges(hum, 0, 100);
+
+    // 6. Channel pages; the ambient page follows the high-temperature rule for every
+    //    such name.
+    const QString model = CT::latin1Text(image.strName, sizeof image.strName);
+    const bool ht = IsHighTemperature(model);
+    const bool sixth = !ht && image.hardware >= 6;
+    const quint32 status = image.status;
+    QTabWidget* tabs = ui->m_tabWidgetAlarm;
+    const auto setTabOn = [tabs](QWidget* page, bool on) {
+        const int i = tabs->indexOf(page);
+        if (i >= 0)
+            tabs->setTabEnabled(i, on);
+        page->setEnabled(on);
+    };
+    setTabOn(ui->m_tabIntTemp,
+             (status & (v7MuStatus::TempChannel | v7MuStatus::HumChannel)) || ht || sixth);
+    setTabOn(ui->m_tabIntHum, (status & v7MuStatus::HumChannel) && !ht);
+    setTabOn(ui->m_tabExtTemp, (status & v7MuStatus::ExtTempChannel) || ht);
+
+    // 7. Page layout by model.
+    const int humTab = tabs->indexOf(ui->m_tabIntHum);
+    if (humTab >= 0)
+        tabs->setTabVisible(humTab, !ht);
+    const int intTab = tabs->indexOf(ui->m_tabIntTemp);
+    if (intTab >= 0)
+        tabs->setTabText(intTab, ht ? tr("Ext. Temp.") : tr("Int. Temp."));
+    const int extTab = tabs->indexOf(ui->m_tabExtTemp);
+    if (ht && extTab >= 0)
+        tabs->setTabText(extTab, tr("Ambient Temp."));
+    ui->m_checkBoxConfStartDelay->setEnabled(!ht);
+    ui->m_dateTimeEditConfStartDelay->setEnabled(!ht);
+    if (ht)
+        image.status = image.status & ~quint32(v7MuStatus::StartDelay);
+    ui->m_checkBoxConfManualRestartEnable->setVisible(!ht);
+    ui->m_checkBoxConfStopButtonEnable->setVisible(!ht);
+    ui->m_checkBoxConfLedOnDemand->setVisible(!ht);
+    ui->m_checkBoxConfManualResetAlarms->setVisible(!ht);
+
+    // 8.
+    ui->m_labelConfDurationMax->setText(CalculateDurationMax(int(quint32(image.interval)), int(log->nbWordPerRec)));
+
+    // 9. Sensor ranges of the image.
+    if ((status & v7MuStatus::TempChannel) || (!(status & v7MuStatus::HumChannel) && sixth)) {
+        image.intTemp.rangeLow = qint16(-40);
+        image.intTemp.rangeHigh = qint16(80);
+    } else if (status & v7MuStatus::HumChannel) {
+        image.intTemp.rangeLow = qint16(-40);
+        image.intTemp.rangeHigh = qint16(80);
+        image.intHum.rangeLow = qint16(0);
+        image.intHum.rangeHigh = qint16(100);
+    }
+
+    // 10. Identity.
+    const QString serial = CT::latin1Text(image.strSerial, sizeof image.strSerial);
+    ui->m_lineEditConfDeviceName->setText(model);
+    ui->m_lineEditConfDeviceSerial->setText(serial);
+    ui->m_lineEditConfDeviceDescription->setText(
+        CT::latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription));
+    QString version = QString::asprintf("%d.%02d", image.hardware, image.firmware);
+    if (image.firmwareLetter != 0)
+        version += QChar(image.firmwareLetter);
+    ui->m_lineEditConfFirmwareVersion->setText(version);
+    log->strSerialImage = serial;
+    log->strName = model;
+
+    // 11.-12. Alarms: the second channel is humidity, or the ambient temperature.
+    const qint64 interval = image.interval;
+    CT::showAlarms(temp, image.intTemp, interval, fahrenheit);
+    if (ht)
+        CT::showAlarms(ext, image.intHum, interval, fahrenheit);
+    else
+        CT::showAlarms(hum, image.intHum, interval, false);
+
+    // 13. Start and stop options.
+    ui->m_checkBoxConfStartTime->setChecked(status & StatusStartAtTime);
+    ui->m_checkBoxConfStartDelay->setChecked(image.status & v7MuStatus::StartDelay);
+    ui->m_checkBoxConfStartTemp->setChecked(status & StatusStartOnTemp);
+    ui->m_checkBoxConfStopTime->setChecked(status & StatusStopAtTime);
+    ui->m_checkBoxConfStopDelay->setChecked(status & v7MuStatus::StopDelay);
+    ui->m_checkBoxConfStopButtonEnable->setChecked(status & v7MuStatus::StopButton);
+    ui->m_checkBoxConfLedOnDemand->setChecked(status & StatusLedOnDemand);
+    if (!ht) {
+        ui->m_checkBoxConfManualRestartEnable->setVisible(tripMax >= 2);
+        const bool resetAlarms = image.firmwareWord() >= 0x302;
+        ui->m_checkBoxConfManualResetAlarms->setVisible(resetAlarms);
+        if (resetAlarms)
+            ui->m_checkBoxConfManualResetAlarms->setChecked(status & StatusManualResetAlarms);
+    }
+    ui->m_checkBoxConfManualRestartEnable->setChecked(status & StatusManualRestart);
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(image.intTemp.alarm & AlarmStatementOfAccuracy);
+
+    // 14. Durations.
+    ui->m_dateTimeEditConfStartDelay->setDateTime(Sec2TimeControl(qint32(quint32(image.startDelay))));
+    if (ui->m_dateTimeEditConfStartDelay->dateTime().date().year() > 2099) {
+        image.startDelay = 0u;
+        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(CT::durationOrigin(), QTime(0, 0)));
+    }
+    const quint32 words = log->nbWordPerRec;
+    stopDelayText = CT::stopDelayText(words ? quint32(image.stopDelay) * quint32(image.interval) / words : 0,
+                                      words != 0, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+    CT::showStopDelay(ui->m_dateTimeEditConfStopDelay, stopDelayText);
+    ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(qint32(quint32(image.interval))));
+    ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(image.startRtcc));
+    ui->m_dateTimeEditConfStopTime->setDateTime(Rtcc2DateTimeControl(image.stopRtcc));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(CT::timeOfDay(qint64(qint16(quint16(image.startTempDelay))) * 60));
+
+    // 15. Start on temperature.
+    ui->m_spinBoxConfStartTemp->setRange(-40.0, fahrenheit ? 176.0 : 80.0);
+    ui->m_spinBoxConfStartTemp->setValue(display(image.startTempThreshold / 100.0));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex((status & StatusStartTempDirection) ? 0 : 1);
+
+    // 16. Memory.
+    const quint32 count = image.nbRec;
+    const quint32 capacity = image.nbRecMax;
+    ui->m_progressBarMem->setMaximum(int(capacity));
+    ui->m_progressBarMem->setValue(int(count));
+    QString memory = tr("Memory Used:");
+    if (capacity != 0)
+        memory += QString::asprintf(" %u%% %u/%u", count * 100 / capacity, count, capacity);
+    ui->m_labelProgressBar->setText(memory);
+
+    // 17. Calibration held in the logger.
+    const bool raw = image.intTemp.alarm & AlarmRawCounts;
+    ui->m_pushButtonCalRepAdj->setEnabled(!raw);
+    ui->m_pushButtonCalRepAuto->setEnabled(!raw);
+    MainWindow* window = mainWindow();
+    const bool humCal = image.intHum.alarm & AlarmCalibrated;
+    if (window && ((image.intTemp.alarm & AlarmCalibrated) || humCal)) {
+        window->SetTextCalInfo(QString());
+        window->SetTextCalInfo(QStringLiteral("Logger's content for Temperature:"));
+        for (int i = 0; i < 6; ++i)
+            window->SetTextCalInfo(QString::asprintf("c%d=%13.12f", i, double(image.intTemp.calibCoef[i])));
+        if (htEntry) {
+            window->SetTextCalInfo(QStringLiteral("Logger's content for Ambient:"));
+            for (int i = 0; i < 6; ++i)
+                window->SetTextCalInfo(QString::asprintf("c%d=%13.12f", i, double(image.intHum.calibCoef[i])));
+        } else if (humCal) {
+            window->SetTextCalInfo(QStringLiteral("Logger's content for Humidity:"));
+            window->SetTextCalInfo(
+                QString::asprintf("y=%fx+%f", double(image.intHum.calibCoef[1]), double(image.intHum.calibCoef[0])));
+        }
+    }
+
+    // 18. Battery and sensor.
+    const int vBatt = image.vBatt;
+    CT::showBattery(ui->m_labelBatt, vBatt, {290, 280, 270, 260});
+    if (ht || log->firmware >= 0x600) {
+        ui->m_pushButtonSensor->show();
+        ui->m_pushButtonSensor->setToolTip(GetSensorInfo());
+    } else {
+        ui->m_pushButtonSensor->hide();
+    }
+
+    // 19. Programming buttons.
+    bool start = CT::startCondition(ui);
+    QString caption;
+    if (tripNb >= tripMax) {
+        caption = tr("No more trip available.");
+        start = false;
+    } else if (vBatt >= 280) {
+        caption = tr("Configure") + QLatin1Char(' ') +
+                  (!ht && !sixth && image.hardware < 6
+                       ? CT::volts(vBatt)
+                       : CT::voltsAndResistance(vBatt, image.battResistance, image.battPercent));
+    } else {
+        caption = tr("Low Batt.") + CT::volts(vBatt);
+        start = false;
+    }
+    ui->m_pushButtonConfigureLogger->setText(caption);
+    ui->m_pushButtonConfigureLogger->setEnabled(start);
+    ui->m_pushButtonStartStopLogger->setEnabled(start);
+    ui->m_actionProgramLogger->setEnabled(start && tripLeft);
+
+    // 20. Trips.
+    ui->m_lineEditConfCurrentTrip->setText(QString::number(tripNb));
+    ui->m_lineEditConfMaxTrip->setText(QString::number(tripMax));
+
+    // 21. Production labels while a production run is going.
+    const int step = productionStep();
+    if (step >= 1 && step <= 809) {
+        ui->m_labelProdNbReset->setText(QString::number(image.nbReset()));
+        ui->m_labelProdNbRec->setText(QString::number(count));
+        ui->m_labelProdBatt->setText(QString::number(image.battPercent));
+        ui->m_labelProdVersion->setText(ui->m_lineEditConfFirmwareVersion->text());
+    }
+
+    // 22. Calibration report lists.
+    ui->m_tableWidgetCalRepLoggerList->setVisible(log->flagTemp || htEntry);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(!htEntry && log->flagHum);
+
+    // 23.
+    UpdateQualityReportLink(ui, log);
+    UpdateCalCertLink(ui, log);
+
+    // 24. Password: masked, never logged.
+    CT::showPassword(ui, image.strPassword, sizeof image.strPassword);
+
+    // 25. Reassessment window.
+    const bool reassess = image.status2 & 1u;
+    ui->m_checkBoxReassessmentStart->setChecked(reassess && image.reassessmentStart != 0);
+    ui->m_checkBoxReassessmentStop->setChecked(reassess && image.reassessmentEnd != 0);
+    if (reassess) {
+        CT::setGuarded(window, ui->m_dateTimeEditReassessmentStart,
+                       log->startDateTime.addSecs(qint64(image.reassessmentStart) * image.interval));
+        CT::setGuarded(window, ui->m_dateTimeEditReassessmentStop,
+                       log->startDateTime.addSecs(qint64(image.reassessmentEnd) * image.interval));
+    }
+
+    // 26.
+    ui->m_lineEditAddEditText2Graph->setText(comment);
+}
+
+QString Cv7Mu::GetSensorInfo() const
+{
+    const QString model = CT::latin1Text(image.strName, sizeof image.strName);
+    QString text = model;
+    const quint16 sensor = image.sensor;
+    const quint16 sensorHum = image.sensorHum();
+    if (IsHighTemperature(model)) {
+        if (sensor & v7MuSensor::Sts40)
+            text += QString::fromUtf8("\r\nTemperature Ext.:\tSTS40 - Accuracy:\u00b10.2\u00b0C Range:-40 +125\u00b0C");
+        if (sensorHum & v7MuSensor::Sts40)
+            text += QString::fromUtf8("\r\nTemperature Ambient.:\tSTS40 - Accuracy:\u00b10.2\u00b0C Range:-40 +125\u00b0C");
+    } else {
+        if (sensor & v7MuSensor::Sts40)
+            text += QString::fromUtf8("\r\nTemperature Int.:\tSTS40 - Accuracy:\u00b10.2\u00b0C Range:-40 +80\u00b0C");
+        else if (sensor & v7MuSensor::Sht40)
+            text += QString::fromUtf8("\r\nTemperature Int.:\tSHT40 - Accuracy:\u00b10.2\u00b0C Range:-40 +80\u00b0C");
+        if (sensorHum & v7MuSensor::Sht40)
+            text += QString::fromUtf8("\r\nHumidity Int.:\tSHT40 - Accuracy:\u00b11.8%R.H. Range:0 +100%");
+    }
+    return text;
+}
+
+void Cv7Mu::UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log)
+{
+    log->strSerialImage = CT::latin1Text(image.strSerial, sizeof image.strSerial);
+    log->strName = CT::latin1Text(image.strName, sizeof image.strName);
+    VendorLink::show(ui->m_labelQualityReport, VendorLink::qualityReport(log->strSerialImage, log->strSerial));
+}
+
+void Cv7Mu::UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log)
+{
+    log->strSerialImage = CT::latin1Text(image.strSerial, sizeof image.strSerial);
+    log->strName = CT::latin1Text(image.strName, sizeof image.strName);
+    const QString& serial = log->strSerialImage;
+    const QString& name = log->strName;
+    const bool statement = (image.intTemp.alarm & AlarmStatementOfAccuracy) &&
+                           (name == QLatin1String("SolvanOne") || name.startsWith(QLatin1String("SolvanMu")) ||
+                            name.startsWith(QLatin1String("Solvan-T"))) &&
+                           serial.startsWith(QLatin1String("1M")) && VendorLink::productionNumber(serial) >= 0x85;
+    VendorLink::show(ui->m_labelCalCert, statement ? VendorLink::statementOfAccuracy(serial, QStringLiteral("v7"), true)
+                                                   : VendorLink::calibrationReport(serial));
+    CT::showDate(ui->m_dateEditConfCalDate, image.calDate);
+    CT::showDate(ui->m_dateEditConfCalDue, image.calDueDate);
+}
+
+// ---------------------------------------------------------------------------
+// Configuration from the tab, preparation, templates, calibration
+
+namespace {
+
+constexpr quint16 AlarmWritten = 1u << 7;
+// Alarm-word bits that stay the logger's own: 6, 12, 13 and 15 (calibration present).
+constexpr quint16 AlarmLoggerBits = 0xB040;
+constexpr quint16 AlarmTemplateBits = 0x4FBF;
+constexpr quint32 StatusTemplateCleared = 1u << 30;
+
+// Default sensor polynomial of the early firmwares, c0 to c6.
+const float kDefaultPolynomial[7] = {130.59874f,      -0.0281567499f, 2.82211136e-06f, -6.72904137e-12f,
+                                     -2.9592126e-14f, 2.51239423e-18f, -6.67067723e-23f};
+
+// UTF-8 of text cut to at most maxBytes, never inside a character.
+QByteArray utf8Cut(const QString& text, int maxBytes)
+{
+    QByteArray out;
+    for (int i = 0; i < text.size();) {
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray c = text.mid(i, n).toUtf8();
+        if (out.size() + c.size() > maxBytes)
+            break;
+        out += c;
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Cv7Mu::PopulateLogFromControls(Ui::MainWindow* ui, int)
+{
+    const bool fahrenheit = !displayCelsius();
+
+    // 1. Identity as Latin-1, cut to the image's fields.
+    WriteImageText(image.strName, ui->m_lineEditConfDeviceName->text().toLatin1());
+    WriteImageText(image.strSerial, ui->m_lineEditConfDeviceSerial->text().toLatin1());
+    WriteImageText(image.strDeviceDescription, ui->m_lineEditConfDeviceDescription->text().toLatin1());
+    const QString model = CT::latin1Text(image.strName, sizeof image.strName);
+
+    // 2.
+    image.configMark = 2;
+    image.intTemp.alarm |= AlarmWritten;
+
+    // 3.-6. Alarms; delays are kept in samples, so they need an interval.
+    image.interval = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfInterval->dateTime()));
+    const int interval = int(quint32(image.interval));
+    CT::readAlarms(CT::tempEditors(ui), image.intTemp, interval, fahrenheit);
+    if (image.status & v7MuStatus::HumChannel)
+        CT::readAlarms(CT::humEditors(ui), image.intHum, interval, false);
+    else if (IsHighTemperature(model))
+        CT::readAlarms(CT::extEditors(ui), image.intHum, interval, fahrenheit);
+
+    // 7.
+    image.startDelay = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime()));
+
+    // 8. Stop delay in recorded words.
+    const quint32 status = image.status;
+    const quint32 base = (status & (v7MuStatus::TempChannel | v7MuStatus::ExtTempChannel)) ? 1
+                         : (status & v7MuStatus::HumChannel)                              ? 2
+                         : (status & v7MuStatus::OneWordChannel)                          ? 1
+                                                                                          : 0;
+    quint32 words = base;
+    if (IsHighTemperature(model))
+        words = ((image.sensor & v7MuSensor::Sts40) ? 1 : base) + ((image.sensorHum() & v7MuSensor::Sts40) ? 1 : 0);
+    else if (image.hardware >= 6)
+        words = (image.sensorHum() & v7MuSensor::Sht40) ? 2 : (image.sensor & v7MuSensor::Sts40) ? 1 : 0;
+    QDateTime duration;
+    QString text;
+    // An unreadable text keeps the stop delay rather than storing zero.
+    if (interval != 0 && CT::readStopDelay(ui->m_dateTimeEditConfStopDelay, languageIndex(), &duration, &text)) {
+        image.stopDelay = quint32(DateTimeControl2Sec(duration) * qint32(words) / interval);
+        stopDelayText = text;
+    }
+
+    // 9.
+    image.startRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime());
+    image.stopRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStopTime->dateTime());
+
+    // 10. Options.
+    CT::setBit(image.status, v7MuStatus::StartDelay, ui->m_checkBoxConfStartDelay->isChecked());
+    CT::setBit(image.status, StatusStartOnTemp, ui->m_checkBoxConfStartTemp->isChecked());
+    CT::setBit(image.status, v7MuStatus::StopDelay, ui->m_checkBoxConfStopDelay->isChecked());
+    CT::setBit(image.status, StatusStartAtTime, ui->m_checkBoxConfStartTime->isChecked());
+    CT::setBit(image.status, StatusStopAtTime, ui->m_checkBoxConfStopTime->isChecked());
+    CT::setBit(image.status, v7MuStatus::StopButton, ui->m_checkBoxConfStopButtonEnable->isChecked());
+    CT::setBit(image.status, StatusLedOnDemand, ui->m_checkBoxConfLedOnDemand->isChecked());
+    CT::setBit(image.status, StatusManualRestart, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    CT::setBit(image.status, StatusManualResetAlarms, ui->m_checkBoxConfManualResetAlarms->isChecked());
+    CT::setBit(image.intTemp.alarm, AlarmStatementOfAccuracy, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+
+    // 11. Start on temperature.
+    QDateTimeEdit* tempDelay = ui->m_dateTimeEditConfStartTempDelay;
+    tempDelay->setDate(CT::durationOrigin());
+    const QTime delayTime = tempDelay->time();
+    image.startTempDelay = quint16(delayTime.hour() * 60 + delayTime.minute());
+    image.startTempThreshold = CT::toHundredths(CT::toCelsius(ui->m_spinBoxConfStartTemp->value(), fahrenheit));
+    CT::setBit(image.status, StatusStartTempDirection, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+
+    // 12.
+    CT::storeDate(image.calDate, ui->m_dateEditConfCalDate);
+    CT::storeDate(image.calDueDate, ui->m_dateEditConfCalDue);
+
+    // 13. Trips (0 when not a number).
+    image.tripNb = ui->m_lineEditConfCurrentTrip->text().toUShort();
+    image.tripMax = ui->m_lineEditConfMaxTrip->text().toUShort();
+
+    // 14. Password: the whole field is rewritten, so no byte of an older one stays.
+    CT::storePassword(image.strPassword, ui->m_lineEditConfPassword->text());
+}
+
+void Cv7Mu::PrepareLogger(loggerStruct* log)
+{
+    Cv7Mu* driver = log && log->m_v7Mu ? log->m_v7Mu : this;
+    v7MuImage& im = driver->image;
+    static const settingStruct defaults;
+    const settingStruct& s = mainApp ? mainApp->setting : defaults;
+
+    // 1.-2. A fresh recording.
+    im.status |= v7MuStatus::Prepared;
+    im.status &= ~(v7MuStatus::Running | v7MuStatus::Stopped | quint32(1u << 7) | 0x00FF0000u);
+    im.nbRec = 0;
+    im.prepareClear = 0;
+    for (channelStruct* ch : {&im.intTemp, &im.intHum}) {
+        ch->alarm &= quint16(~0x0F00u);
+        ch->min = qint16(0);
+        ch->avg = qint16(0);
+        ch->max = qint16(0);
+    }
+
+    // 3.-5. PDF size and the settings the logger uses for its own reports.
+    im.pdfSize = driver->pdfFileSize;
+    CT::setBit(im.status, v7MuStatus::Fahrenheit, !displayCelsius());
+    static const char separators[] = {'\t', ';', ',', ' '};
+    im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
+    im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
+    im.activationEnergy = float(activationEnergy());
+    im.language() = quint8(mainApp ? s.language : settings.language);
+    im.startButtonDelay() = quint8(s.startButtonDelay);
+
+    // 6. Early firmwares need the default sensor polynomial.
+    if (im.firmwareWord() <= 0x112) {
+        for (int i = 0; i < 7; ++i)
+            im.intTemp.calibCoef[i] = kDefaultPolynomial[i];
+        im.intTemp.alarm |= AlarmCalibrated;
+    }
+
+    // 7. Who prepared the logger, and when.
+    WriteImageText(im.strName1, utf8Cut(loggedUserShortName().left(11), 11));
+    im.strName1[11] = 0;
+    const QDate today = Clock::now().date();
+    im.userDate[0] = quint8(today.day());
+    im.userDate[1] = quint8(today.month());
+    im.userDate[2] = quint8((today.year() + 48) & 0xFF);
+
+    // 8.
+    im.nbReset() = 0;
+}
+
+bool Cv7Mu::LoadTemplate(const QString& path)
+{
+    // Read apart first: an unreadable file, or one of another device type, changes nothing.
+    Cv7Mu probe;
+    probe.settings = settings;
+    if (!probe.LoadLoggerFile(path, false))
+        return false;
+
+    // 1. What stays of the logger itself.
+    const v7MuImage logger = image;
+    const bool keepSerial = !ReadImageText(logger.strSerial).endsWith("000000");
+
+    // 2.
+    if (!LoadLoggerFile(path, false)) {
+        image = logger;
+        return false;
+    }
+
+    // 3.-4. Identity, firmware and calibration written back.
+    image.header = logger.header;
+    image.loggerType = logger.loggerType;
+    image.hardware = logger.hardware;
+    image.firmware = logger.firmware;
+    image.firmwareLetter = logger.firmwareLetter;
+    if (keepSerial)
+        std::memcpy(image.strSerial, logger.strSerial, sizeof image.strSerial);
+    image.intTemp.alarm = quint16((image.intTemp.alarm & AlarmTemplateBits) | (logger.intTemp.alarm & AlarmLoggerBits));
+    image.intHum.alarm = quint16((image.intHum.alarm & AlarmTemplateBits) | (logger.intHum.alarm & AlarmLoggerBits));
+    std::memcpy(image.intTemp.calibCoef, logger.intTemp.calibCoef, sizeof image.intTemp.calibCoef);
+    image.intHum.calibCoef[0] = logger.intHum.calibCoef[0];
+    image.intHum.calibCoef[1] = logger.intHum.calibCoef[1];
+
+    // 5. The template's recorded words and reassessment are not this logger's.
+    image.nbRec = 0;
+    image.status2 = 0u;
+    image.reassessmentStart = 0;
+    image.reassessmentEnd = 0;
+    image.status = image.status & ~StatusTemplateCleared;
+    return true;
+}
+
+void Cv7Mu::EraseCalibrationSettings()
+{
+    image.intTemp.alarm = quint16(image.intTemp.alarm & AlarmTemplateBits);
+    image.intHum.alarm = quint16(image.intHum.alarm & ~AlarmCalibrated);
+    for (int i = 0; i < 7; ++i)
+        image.intTemp.calibCoef[i] = 0.0f;
+}
