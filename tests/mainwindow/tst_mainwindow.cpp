@@ -305,8 +305,7 @@ private slots:
         QCOMPARE(tree->topLevelItem(1)->text(1), QString("M0000001"));
         QCOMPARE(childTexts(tree->topLevelItem(1)), QStringList({"intTemp."}));
         QCOMPARE(app->currentLogger, 1);
-        // The multi-use configuration display does not exist yet: an empty tab.
-        QVERIFY(ui->m_lineEditConfDeviceSerial->text().isEmpty());
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("M0000001"));
 
         tree->setCurrentItem(tree->topLevelItem(0));
         QCOMPARE(app->currentLogger, 0);
