@@ -117,7 +117,8 @@ QDateTime Cv7Lcd::CalculateGraphDateTime(int label) const
 {
     const QDateTime start = Rtcc2DateTimeControl(image.recStartRtcc);
     const QDateTime end = Rtcc2DateTimeControl(image.recStopRtcc);
-    return start.addSecs(qint32(label * qint32(start.secsTo(end))) / 12);
+    // 64 bits: a long recording's span times 12 passes the int range.
+    return start.addSecs(start.secsTo(end) * label / 12);
 }
 
 int Cv7Lcd::Val2Graph(int value) const

@@ -242,6 +242,12 @@ private slots:
         d.image.recStopRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
         QCOMPARE(d.CalculateGraphDateTime(6), QDateTime(QDate(2025, 1, 1), QTime(6, 0)));
         QCOMPARE(d.CalculateGraphDateTime(12), QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
+        // A span whose seconds times 12 pass the int range.
+        const QDateTime first(QDate(2001, 1, 1), QTime(0, 0)), last(QDate(2099, 1, 1), QTime(0, 0));
+        d.image.recStartRtcc = d.DateTimeControl2Rtcc(first);
+        d.image.recStopRtcc = d.DateTimeControl2Rtcc(last);
+        QCOMPARE(d.CalculateGraphDateTime(12), last);
+        QCOMPARE(d.CalculateGraphDateTime(6), first.addSecs(first.secsTo(last) / 2));
     }
 
     void histogram()
