@@ -166,6 +166,12 @@ QList<Token> tokens(const QByteArray& s)
                 ++j;
             out.append({Token::Name, s.mid(i + 1, j - i - 1)});
             i = j;
+        } else if (c == '<' && i + 1 < n && s.at(i + 1) != '<') {
+            // A hex string, as libharu writes texts holding bytes it will not escape.
+            const int end = s.indexOf('>', i + 1);
+            const int stop = end < 0 ? n : end;
+            out.append({Token::String, QByteArray::fromHex(s.mid(i + 1, stop - i - 1))});
+            i = stop + 1;
         } else if (c == '[' || c == ']' || c == '<' || c == '>') {
             out.append({Token::Other, QByteArray(1, c)});
             ++i;
