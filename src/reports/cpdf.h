@@ -19,6 +19,7 @@
 #include <QStringList>
 
 class CMainApp;
+struct loggerStruct;
 struct settingStruct;
 
 class CPdf : public QObject
@@ -103,8 +104,28 @@ public:
     QString FormatDelay(int seconds, int multiplier) const;
 
     // ---- text ----
-    // Shows the text at the current position of an open text object of the page.
+    // Shows the text at the current position of an open text object of the page: its
+    // Latin-1 bytes, or in Chinese and Japanese the codes of the phrase table.
     void PageShowText(HPDF_Page page, QString text);
+    // The bytes PageShowText draws (kTextBreak kept where the text holds it).
+    QByteArray PageTextBytes(const QString& text) const;
+    // Where PageShowText ends one string and starts the next one.
+    static constexpr QChar kTextBreak = QChar(0x1F);
+    // A user text (name, serial, description, short name) for a logger template: split
+    // inside every sought text, "xx" and number pair, so the driver locates none in it.
+    static QString GuardFieldText(QString text, const QStringList& sought);
+    // The text utilities kept beside it.
+    static QString Convert2gb18030(QString hexText, QByteArray& out);
+    static QString ReplaceChar(QString text, QString before, QString after);
+
+    // ---- multi-sensor LCD logger template ----
+    // Writes the template the logger firmware fills in; the graph markers go into the
+    // recording's driver. False, with no file at path, when it could not be written.
+    bool Create_v7LcdMuPdf(loggerStruct* logger, QString path);
+    // The template's graph box; returns the curve, histogram bar and bookmark marker
+    // texts, then the light curve's marker when the light curve is drawn.
+    QStringList DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
+                                     int count, int rangeLow, int rangeHigh, int channel, QString modelName);
 
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
@@ -126,4 +147,13 @@ private:
     // Returns the text after the first "]".
     QString ApplyColorPrefix(const QString& text);
     void DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate);
+    // One text object whose text is centred on x (start truncated when asked).
+    void ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1);
+    // Latin-1 bytes at the current text position, a new string at every kTextBreak.
+    void ShowLatin1(const QString& text);
+    // The parts of the template.
+    void LoadTemplateFonts(bool registerFonts);
+    void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);
+    // The foot sentence, then the certificate or statement link line.
+    void DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial);
 };

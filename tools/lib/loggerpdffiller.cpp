@@ -2,6 +2,7 @@
 
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
+#include "cpdf.h"
 #include "loggerpdfsample.h"
 
 #include <QDir>
@@ -146,20 +147,17 @@ bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
     const bool single = image.loggerType == 0x11;
-    LoggerPdfSample sample;
-    sample.humidityPage = !single && (image.status & v7LcdMuStatus::HumChannel);
-    sample.withTripLimit = image.tripMax != 0xFFFF;
-    // The single-sensor LCD's template writes a backslash where a degree sign belongs.
-    if (single)
-        sample.extraPage1Text = QStringLiteral("Unit: \\C");
-    if (!dir.isValid() || !sample.write(temp))
-        return failed(error, QStringLiteral("cannot write the logger PDF template"));
-    const QStringList m = sample.markers();
-
     // Each model's own driver locates the fields into its image.
     QByteArray located;
     bool ok = false;
     if (single) {
+        // The single-sensor LCD's template writes a backslash where a degree sign belongs.
+        LoggerPdfSample sample;
+        sample.withTripLimit = image.tripMax != 0xFFFF;
+        sample.extraPage1Text = QStringLiteral("Unit: \\C");
+        if (!dir.isValid() || !sample.write(temp))
+            return failed(error, QStringLiteral("cannot write the logger PDF template"));
+        const QStringList m = sample.markers();
         Cv7Lcd d;
         std::memcpy(&d.image, &image, sizeof d.image);
         d.markerCurve = m.at(0), d.markerHistBar = m.at(2), d.markerBookmark = m.at(4);
@@ -168,10 +166,17 @@ bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
         d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
         located = QByteArray(reinterpret_cast<const char*>(&d.image), int(sizeof d.image));
     } else {
+        // The real template, written as configuring a logger writes it (English, default settings).
         Cv7LcdMu d;
         d.image = image;
-        d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
-        d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
+        loggerStruct log;
+        log.m_v7LcdMu = &d;
+        log.status = d.image.status;
+        log.strSerialImage =
+            QString::fromLatin1(d.image.strSerial, int(qstrnlen(d.image.strSerial, sizeof d.image.strSerial)));
+        CPdf writer;
+        if (!dir.isValid() || !writer.Create_v7LcdMuPdf(&log, temp))
+            return failed(error, QStringLiteral("cannot write the logger PDF template"));
         d.SetPdfFileNameAndSize(temp);
         ok = d.LocatePdfField(temp);
         d.image.pdfSize = d.SetPdfFileNameAndSize(temp);

@@ -267,6 +267,21 @@ CPdfFieldLocator::Table CPdfFieldLocator::lcdMuHumidityPage()
     return {kLcdMuHumidity, int(sizeof kLcdMuHumidity / sizeof *kLcdMuHumidity)};
 }
 
+QStringList CPdfFieldLocator::soughtTexts(const Table& table, const char* context)
+{
+    QStringList out;
+    for (int i = 0; i < table.count; ++i) {
+        const Row& row = table.rows[i];
+        if (!row.label)
+            continue;
+        out << QLatin1String(row.label);
+        if (!(row.flags & Literal))
+            out << QCoreApplication::translate(context, row.label);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
 int CPdfFieldLocator::Block::pos(Field f) const
 {
     return layout->pos[f] < 0 ? -1 : u16(layout->pos[f]);

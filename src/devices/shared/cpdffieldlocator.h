@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The producer text that libharu writes; the locator rewrites it in place.
@@ -61,6 +62,9 @@ public:
     static Table lcdMuHumidityPage();
     // The single-sensor LCD logger's one page (labels in the context "QObject").
     static Table lcdFirstPage();
+
+    // Every text a table seeks, as the locator translates it in context (English too).
+    static QStringList soughtTexts(const Table& table, const char* context);
 
     // A block of an image: its bytes and its layout.
     struct Block {

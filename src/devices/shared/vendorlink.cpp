@@ -35,6 +35,31 @@ QUrl VendorLink::document(const QString& encodedPath)
     return QUrl(base + encodedPath, QUrl::StrictMode);
 }
 
+QUrl VendorLink::calCertificate(const QString& serial)
+{
+    return document(QStringLiteral("/Brelvana/calCert/") + encode(QStringLiteral("CalCert_") + serial +
+                                                                   QStringLiteral("_Latest.pdf")));
+}
+
+int VendorLink::productionYear(const QString& serial)
+{
+    if (serial.size() < 3)
+        return 2010;
+    const QChar c = serial.at(2);
+    if (c == QLatin1Char('9'))
+        return 2019;
+    bool ok = false;
+    const int value = QString(c).toInt(&ok, 16);
+    return ok ? 2010 + value : 2010;
+}
+
+QUrl VendorLink::statementOfAccuracy(const QString& serial)
+{
+    // Built from its parts: the serial is one encoded segment, never text to replace in.
+    return document(QStringLiteral("/Quelvo/%1/").arg(productionYear(serial), 4, 10, QLatin1Char('0')) +
+                    encode(QStringLiteral("QuelvoStatementOfAccuracy_") + serial + QStringLiteral(".pdf")));
+}
+
 QString VendorLink::anchor(const QUrl& target, const QString& text)
 {
     const QUrl host = server();

@@ -17,6 +17,12 @@ public:
     // The server address followed by the given (already encoded) path.
     static QUrl document(const QString& encodedPath);
     static QString encode(const QString& segment);
+    // The calibration certificate of a serial: ".../Brelvana/calCert/CalCert_<serial>_Latest.pdf".
+    static QUrl calCertificate(const QString& serial);
+    // The statement of accuracy of a serial, in the folder of its production year
+    // (third character: '9' 2019, else 2010 + its hexadecimal value, 2010 unreadable).
+    static QUrl statementOfAccuracy(const QString& serial);
+    static int productionYear(const QString& serial);
     // "<a href=...>text</a>" for a link on the vendor host, else the escaped text.
     static QString anchor(const QUrl& target, const QString& text);
     // The quality-report anchor: the year folder by character 2 of the image serial,

@@ -1,0 +1,266 @@
+// Graph box of the multi-sensor LCD logger template: axes, grid, the graph label
+// placeholders the logger firmware overwrites, a flat curve, a histogram and the
+// bookmark squares. The returned marker texts are what the driver seeks in the file,
+// so they are formatted exactly as libharu writes the operators (integer operands).
+#include "cpdf.h"
+
+#include "cv7lcdmu.h"
+#include "settingstruct.h"
+
+#include <QtEndian>
+
+namespace {
+
+struct GraphGeometry {
+    int bottom, base, left, right, height, divisions, step;
+};
+
+bool endsWithAny(const QString& s, std::initializer_list<const char*> endings)
+{
+    for (const char* e : endings)
+        if (s.endsWith(QLatin1String(e)))
+            return true;
+    return false;
+}
+
+// Height of a value above the plot base, in single precision and truncated. A range
+// that is not one (a damaged image) gives 0 instead of a division by zero.
+int valueHeight(int value, int low, int high, int plotHeight)
+{
+    if (high <= low)
+        return 0;
+    return int(float(value - low) * float(plotHeight) / float(high - low));
+}
+
+void setStroke(HPDF_Page page, const QColor& c)
+{
+    HPDF_Page_SetRGBStroke(page, HPDF_REAL(CPdf::SettingColor(c.red())), HPDF_REAL(CPdf::SettingColor(c.green())),
+                           HPDF_REAL(CPdf::SettingColor(c.blue())));
+}
+
+// The flat curve through every buffer entry; the marker text of its first two points.
+QString drawCurve(HPDF_Page page, const GraphGeometry& g, const int* buffer, int count, int low, int high)
+{
+    const int first = g.base + valueHeight(buffer[0], low, high, g.height);
+    HPDF_Page_MoveTo(page, g.left, first);
+    for (int i = 1; i < count; ++i)
+        HPDF_Page_LineTo(page, g.left + i, g.base + valueHeight(buffer[i], low, high, g.height));
+    HPDF_Page_Stroke(page);
+    return QString::asprintf("%d %d m\n%d %d l\n", g.left, first, g.left + 1, first);
+}
+
+}  // namespace
+
+void CPdf::ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1)
+{
+    const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
+    double start = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+    if (truncate)
+        start = int(start);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(start), HPDF_REAL(y));
+    if (latin1)
+        HPDF_Page_ShowText(page, bytes.constData());
+    else
+        PageShowText(page, text);
+    HPDF_Page_EndText(page);
+}
+
+QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
+                                       int count, int rangeLow, int rangeHigh, int channel, QString modelName)
+{
+    QStringList markers;
+    if (!page || !buffer || count < 1)
+        return markers;
+    const settingStruct& s = Settings();
+    const bool highTemp = endsWithAny(modelName, {"HT", "HR Peak T"});
+    const bool firstLook = channel == 0 || highTemp;
+    const bool light = logger && (logger->status & (1u << 27));
+    const bool tall = channel != 1 || highTemp;
+    GraphGeometry g;
+    g.bottom = y - h;
+    g.base = g.bottom + 50;
+    g.left = x + 100;
+    g.right = x + 700;
+    g.height = tall ? 312 : 310;
+    g.divisions = tall ? 12 : 10;
+    g.step = g.height / g.divisions;
+    const int ts = titleSize;
+    const int ls = lineSize;
+
+    // 1-4: frame and the captions under the plot.
+    DrawGroupBox(x, y, w, h, title, QStringList(), 0, 0, 0, 0, 18);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    DrawBoxText(2 * x + 100, g.base - 4 * ts, tr("Time/Date (dd/mm/yy)"), false);
+    ShowCentred(tr("#Readings"), x + 43, g.bottom + 10, false, false);
+    DrawBoxText(2 * x + 250, g.bottom + 10, tr("Notes:"), false);
+
+    // 5: the notes frame.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 0.2f);
+    HPDF_Page_Rectangle(page, 2 * x + 240, g.bottom + 25, w - x - 240, -25);
+    HPDF_Page_Stroke(page);
+
+    // 6: histogram texts the firmware overwrites.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    ShowCentred(QStringLiteral("HMax.000011"), x + 43, g.bottom + 35, false, false);
+    ShowCentred(QStringLiteral("HRange......00017"), x + 43, g.bottom + 35 - ls, false, false);
+
+    // 7: the axis title, set upright along the plot.
+    QString axisTitle;
+    if (!firstLook)
+        axisTitle = tr("Humidity %R.H.");
+    else if (!highTemp)
+        axisTitle = tr("Temperature") + QLatin1Char(' ') + unit;
+    else
+        axisTitle = (channel == 0 ? tr("External Temperature") : tr("Ambient Temperature")) + QLatin1Char(' ') + unit;
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    const double titleWidth = HPDF_Page_TextWidth(page, axisTitle.toUtf8().constData());
+    const HPDF_REAL quarter = 3.1391647e-07f;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetTextMatrix(page, quarter, 1, -1, quarter, HPDF_REAL(x - ts + 20),
+                            HPDF_REAL(g.base + g.height / 2 - titleWidth / 2));
+    PageShowText(page, axisTitle);
+    HPDF_Page_EndText(page);
+
+    // 8: axes.
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_MoveTo(page, g.left, g.base + g.height);
+    HPDF_Page_LineTo(page, g.left, g.base);
+    HPDF_Page_LineTo(page, g.right, g.base);
+    if (light)
+        HPDF_Page_LineTo(page, g.right, g.base + g.height);
+    HPDF_Page_Stroke(page);
+
+    // 9-10: left label placeholders and, with light, the lux axis.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    for (int i = 0; i * g.step <= g.height; ++i) {
+        const int yi = g.base + i * g.step;
+        HPDF_Page_SetLineWidth(page, 1.0f);
+        HPDF_Page_MoveTo(page, g.left, yi);
+        HPDF_Page_LineTo(page, x + 95, yi);
+        HPDF_Page_Stroke(page);
+        DrawBoxText(x + 76, yi - ls / 4, QString::asprintf("GY%X ", i), true);
+        if (light) {
+            HPDF_Page_MoveTo(page, g.right, yi);
+            HPDF_Page_LineTo(page, x + 705, yi);
+            HPDF_Page_Stroke(page);
+            DrawBoxText(x + 708, yi - 2, QString::number(20 * i), true);
+        }
+    }
+
+    // 11: horizontal grid.
+    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    for (int k = 1; k <= g.divisions; ++k) {
+        HPDF_Page_MoveTo(page, g.left, g.base + k * g.step);
+        HPDF_Page_LineTo(page, g.right, g.base + k * g.step);
+        HPDF_Page_Stroke(page);
+    }
+
+    // 12: time and date label placeholders.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    for (int i = 0; i <= 12; ++i) {
+        const int xi = g.left + 50 * i;
+        HPDF_Page_MoveTo(page, xi, g.base);
+        HPDF_Page_LineTo(page, xi, g.base - 5);
+        HPDF_Page_Stroke(page);
+        ShowCentred(QString::asprintf("GT%Xxx008", i), xi, g.bottom + 35, true, true);
+        ShowCentred(QString::asprintf("GD%Xxx008", i), xi, g.bottom + 27, true, true);
+    }
+
+    // 13: vertical grid.
+    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    for (int k = 1; k <= 12; ++k) {
+        HPDF_Page_MoveTo(page, x + 100 + 50 * k, g.base);
+        HPDF_Page_LineTo(page, x + 100 + 50 * k, g.base + g.height);
+        HPDF_Page_Stroke(page);
+    }
+
+    // 14-15: the four reference lines, just below the level the curve is drawn at.
+    int reference;
+    const bool special = (rangeHigh == 200 && (modelName.contains(QLatin1String("nano KB")) ||
+                                               modelName.contains(QLatin1String("nano KC")))) ||
+                         (rangeHigh == 130 && (modelName.contains(QLatin1String("LcdMuC")) ||
+                                               modelName.contains(QLatin1String("Solvan-D"))));
+    if (special)
+        reference = g.height;
+    else if (rangeHigh < 41)
+        reference = valueHeight(40, rangeLow, rangeHigh, g.height);
+    else if (endsWithAny(modelName, {"E", "HT", "HR Peak T"}))
+        reference = g.height;
+    else
+        reference = valueHeight(80, rangeLow, rangeHigh, g.height);
+    if (!firstLook)
+        reference = valueHeight(100, rangeLow, rangeHigh, g.height);
+    const struct {
+        const QColor& colour;
+        int width;
+    } lines[4] = {{s.logPdfAlarmColorHH, s.logPdfAlarmWidthHH},
+                  {s.logPdfAlarmColorH, s.logPdfAlarmWidthH},
+                  {s.logPdfAlarmColorL, s.logPdfAlarmWidthL},
+                  {s.logPdfAlarmColorLL, s.logPdfAlarmWidthLL}};
+    for (int k = 0; k < 4; ++k) {
+        const int ly = g.base + reference - (k + 1);
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(lines[k].width));
+        setStroke(page, lines[k].colour);
+        HPDF_Page_MoveTo(page, g.left, ly);
+        HPDF_Page_LineTo(page, lines[k].width == 0 ? g.left : g.right, ly);
+        HPDF_Page_Stroke(page);
+    }
+
+    // 16: the light curve one lux below the top of the light range.
+    QString lightMarker;
+    if (light && logger->m_v7LcdMu) {
+        const uchar* bytes = reinterpret_cast<const uchar*>(&logger->m_v7LcdMu->image);
+        const int lightLow = qFromLittleEndian<qint16>(bytes + 598);
+        const int lightHigh = qFromLittleEndian<qint16>(bytes + 600);
+        std::fill(buffer, buffer + count, lightHigh - 1);
+        setStroke(page, s.curveLog2PdfColor);
+        HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLog2PdfWidth));
+        lightMarker = drawCurve(page, g, buffer, count, lightLow, lightHigh);
+    }
+
+    // 17: the channel curve at the top of its range.
+    const int level = firstLook ? rangeHigh : 100;
+    std::fill(buffer, buffer + count, level);
+    setStroke(page, channel == 0 ? s.curveLogPdfColor : s.curveLog2PdfColor);
+    HPDF_Page_SetLineWidth(page, HPDF_REAL(channel == 0 ? s.curveLogPdfWidth : s.curveLog2PdfWidth));
+    markers << drawCurve(page, g, buffer, count, rangeLow, rangeHigh);
+    std::fill(buffer, buffer + count, firstLook ? 80 : 100);
+
+    // 19: histogram bars, extending left of their axis.
+    const int bins = channel == 0 || highTemp ? 120 : 100;
+    const int bars = bins / 5;
+    const float pitch = float(g.height) / (float(bins) / 5.0f);
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_MoveTo(page, x + 75, g.base + g.height);
+    HPDF_Page_LineTo(page, x + 75, g.base);
+    HPDF_Page_Stroke(page);
+    HPDF_Page_SetRGBFill(page, 0.61f, 0.61f, 0.99f);
+    const int barHeight = int(pitch - 3);
+    for (int j = 0; j < bars; ++j)
+        HPDF_Page_Rectangle(page, x + 75, int(float(j) * pitch + float(g.base + 3)), -60, barHeight);
+    HPDF_Page_Fill(page);
+    markers << QString::asprintf("%d %d %d %d re\n", x + 75, g.base + 3, -60, barHeight);
+
+    // 20: bookmark squares centred on the drawn curve level.
+    const int square = g.base - 5 + valueHeight(level, rangeLow, rangeHigh, g.height);
+    for (int k = 0; k < 8; ++k) {
+        HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);
+        HPDF_Page_Rectangle(page, x + 95, square, 10, 10);
+        HPDF_Page_Fill(page);
+    }
+    markers << QString::asprintf("%d %d %d %d", x + 95, square, 10, 10);
+    if (!lightMarker.isEmpty())
+        markers << lightMarker;
+    return markers;
+}

@@ -1,0 +1,313 @@
+// The multi-sensor LCD logger's PDF template: the report the logger fills in by
+// itself. Every label, joint and placeholder below is searched by the driver and
+// overwritten by the firmware byte for byte, so the file is written uncompressed and
+// no text may move.
+#include "cpdf.h"
+
+#include "appinfo.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cpdffieldlocator.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "settingstruct.h"
+#include "vendorlink.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QtEndian>
+#include <vector>
+
+namespace {
+
+const QString kJoin1 = QStringLiteral("\t|\t");
+const QString kJoin2 = QStringLiteral("\t\t|\t");
+const QString kJoin3 = QStringLiteral("\t\t\t|\t");
+const QString kJoin4 = QStringLiteral("\t\t\t\t|\t");
+
+QString latin1Text(const char* field, int size)
+{
+    int n = 0;
+    while (n < size && field[n])
+        ++n;
+    return QString::fromLatin1(field, n);
+}
+
+// "GMT:+530 DST ": sign, whole hours, quarter hours as minutes, daylight saving.
+QString timeZoneText(quint8 zone, const QString& dst)
+{
+    QString offset = QString::asprintf("%s%d", (zone & 0x04) ? "-" : "+", zone >> 4);
+    if (zone & 0x03)
+        offset += QString::asprintf("%02d", 15 * (zone & 0x03));
+    if (zone & 0x08)
+        offset += QLatin1Char(' ') + dst;
+    return QStringLiteral("GMT:%1 ").arg(offset);
+}
+
+}  // namespace
+
+void CPdf::ShowLatin1(const QString& text)
+{
+    for (const QString& piece : text.split(kTextBreak))
+        if (!piece.isEmpty())
+            HPDF_Page_ShowText(page, piece.toLatin1().constData());
+}
+
+void CPdf::LoadTemplateFonts(bool registerFonts)
+{
+    if (Chinese()) {
+        if (registerFonts) {
+            HPDF_UseCNSFonts(pdf);
+            HPDF_UseCNSEncodings(pdf);
+        }
+        fontBold = HPDF_GetFont(pdf, "SimHei", "GBK-EUC-H");
+        font = HPDF_GetFont(pdf, "SimSun", "GBK-EUC-H");
+        fontItalic = HPDF_GetFont(pdf, "SimSun", "GBK-EUC-H");
+    } else {
+        fontBold = LoadFont("Courier-Bold");
+        font = LoadFont("Courier");
+        fontItalic = LoadFont("Times-Italic");
+    }
+}
+
+bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
+{
+    // A file left at the path from an earlier run must never be located or copied.
+    if (QFile::exists(path) && !QFile::remove(path))
+        return false;
+    if (!logger || !logger->m_v7LcdMu)
+        return false;
+    if (!NewDocument(false))
+        return false;
+    pageSecond = nullptr;
+    LoadTemplateFonts(true);
+    pageFirst = NewPage();
+    AddPage();
+    DrawLcdMuTemplatePage(logger, false);
+
+    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
+    if (image.status & v7LcdMuStatus::HumChannel) {
+        LoadTemplateFonts(false);
+        pageSecond = NewPage();
+        AddPage();
+        DrawLcdMuTemplatePage(logger, true);
+    }
+
+    page = pageFirst;
+    width = int(HPDF_Page_GetWidth(page));
+    height = int(HPDF_Page_GetHeight(page));
+    DrawBrelvanaLogo(35, height - 40, 125, 125, false);
+    if (pageSecond) {
+        page = pageSecond;
+        DrawBrelvanaLogo(35, height - 40, 85, 60, false);
+    }
+    return SaveDocument(path);
+}
+
+void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
+{
+    Cv7LcdMu* driver = logger->m_v7LcdMu;
+    const v7LcdMuImage& image = driver->image;
+    const channelStruct& ch = humidity ? image.intHum : image.intTemp;
+    const quint16 tempAlarm = image.intTemp.alarm;
+    const bool statement = tempAlarm & (1u << 5);
+    const QDate today = Clock::now().date();
+
+    // Texts of the logger and the user: split wherever the driver could find a field.
+    QStringList sought;
+    for (const CPdfFieldLocator::Table& t : {CPdfFieldLocator::lcdMuFirstPage(), CPdfFieldLocator::lcdMuHumidityPage()})
+        sought << CPdfFieldLocator::soughtTexts(t, "Cv7LcdMu");
+    sought << QStringLiteral("xx") << QStringLiteral("Summary / Statistics") << driver->markerCurve
+           << driver->markerCurve2 << driver->markerHistBar << driver->markerHistBar2 << driver->markerBookmark
+           << driver->markerBookmark2;
+    auto guarded = [&sought](const QString& text) { return GuardFieldText(text, sought); };
+    const QString name = guarded(latin1Text(image.strName, sizeof image.strName));
+    const QString serial = guarded(latin1Text(image.strSerial, sizeof image.strSerial));
+    const QString description = guarded(latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription));
+    const QString user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
+
+    // Configuration box.
+    const quint8 zone = reinterpret_cast<const quint8*>(&image)[287];
+    const bool unlimited = image.tripMax == 0xFFFF;
+    QString tripLine;
+    if (!humidity && unlimited)
+        tripLine = tr("Conf. Trip Dur.:") + kJoin2 + guarded(driver->stopDelayText);
+    else if (unlimited)
+        tripLine = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
+    else
+        tripLine = tr("Trips Remaining:") + QStringLiteral("\t\t|\txx005");
+    auto programmed = [&](quint32 bit, const v7LcdMuRtccTimeDate& rtcc) {
+        return (image.status & bit) ? driver->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
+                                    : tr("Parameter not set");
+    };
+    const QStringList config = {
+        tr("Device Name:") + kJoin2 + name,
+        tr("Serial Number:") + kJoin2 + serial,
+        tr("Time Zone") + kJoin3 + timeZoneText(zone, tr("DST")),
+        tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
+            (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString()),
+        tr("Software Version:") + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
+        tr("Trip Number:") + QStringLiteral("\t\t\t|\txx005"),
+        tripLine,
+        tr("Temp. Unit:") + kJoin3 + (Settings().modeCelsius ? tr("Celsius") : tr("Fahrenheit")),
+        tr("Battery:") + QStringLiteral("\t\t\t|\txx       012"),
+        tr("Total Records:") + QStringLiteral("\t|\txx005"),
+        tr("Sampling Rate:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
+        tr("Start Delay:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
+        tr("Start Time:") + kJoin3 + programmed(v7LcdMuStatus::StartAtTime, image.startRtcc),
+        tr("Stop Time:") + kJoin3 + programmed(v7LcdMuStatus::StopAtTime, image.stopRtcc),
+        tr("Configured by:") + kJoin1 + user,
+        tr("Configured on:") + kJoin1 + today.toString(QStringLiteral("dd/MM/yy")),
+    };
+    DrawGroupBox(170, height - 40, 200, 142, tr("Specification & Configuration"), config, 90, 0, 0, 0, 18);
+
+    // Alarm box.
+    QStringList alarms = {QStringLiteral("[B]") + tr("Type:") + kJoin1 + (humidity ? tr("Hum.") : tr("Temp.")) + kJoin1 +
+                          tr("Consecutive") + kJoin2 + tr("Total") + kJoin3 + tr("Out of Spec.")};
+    const QString levels[4] = {tr("EH:"), tr("H:"), tr("L:"), tr("EL:")};
+    for (int k = 0; k < 4; ++k) {
+        QString threshold = tr("not set"), consecutive, total;
+        if (ch.alarm & (1u << k)) {
+            threshold = humidity ? FormatHumToString(ch.threshold[k]) + QLatin1Char('%')
+                                 : FormatTempToString(ch.threshold[k]) + unit;
+            consecutive = FormatDateTimeToStringFull(
+                driver->Sec2TimeControl(int(ch.delayConsecutive[k] * image.interval)));
+            total = FormatDateTimeToStringFull(driver->Sec2TimeControl(int(ch.delayCumulative[k] * image.interval)));
+        }
+        alarms << levels[k] + kJoin1 + threshold + kJoin1 + consecutive + kJoin1 + total +
+                      QStringLiteral("\t|\txx       012");
+    }
+    DrawGroupBox(width - 310, height - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), alarms, 30, 45, 65, 65,
+                 18);
+
+    // Summary box.
+    const QDate due(2000 + image.calDueDate[2], image.calDueDate[1], image.calDueDate[0]);
+    const QString dueText = due.toString(QStringLiteral("dd/MM/yyyy"));
+    QString dueCell;
+    if (due.isValid() && due > today)
+        dueCell = tr("Calibration due:") + kJoin1 + dueText;
+    else if (humidity || image.calDueDate[2] != 0)
+        dueCell = QStringLiteral("[R][B]") + tr("Calibration due:") + kJoin1 + QStringLiteral("[R][B]") + dueText;
+    const QString stoppedBy = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\txx           016");
+    QStringList summary;
+    if (!humidity) {
+        summary = QStringList{
+            tr("Maximum Temperature:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Status:") +
+                QStringLiteral("\t\t\t\t|\txx           0017"),
+            tr("Minimum Temperature:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Trip Duration:") +
+                QStringLiteral("\t\t|\txx        013"),
+            tr("Average Temperature:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Time within Spec:") +
+                QStringLiteral("\t\t|\txx        013"),
+            tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Started Time:") +
+                QStringLiteral("\t\t\t|\txx            017"),
+            tr("Active Bookmarks:") + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + tr("Stopped Time:") +
+                QStringLiteral("\t\t\t|\txx            017"),
+            tr("Started by:") + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + tr("Memory Used:") +
+                QStringLiteral("\t\t\t|\txx            017"),
+            stoppedBy + kJoin1 + (statement ? QString() : dueCell),
+        };
+    } else {
+        summary = QStringList{
+            tr("Maximum Humidity:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Status:") +
+                QStringLiteral("\t\t\t\t|\txx           0017"),
+            tr("Minimum Humidity:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Trip Duration:") +
+                QStringLiteral("\t\t|\txx        013"),
+            tr("Average Humidity:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Time within Spec:") +
+                QStringLiteral("\t\t|\txx        013"),
+            tr("Active Bookmarks:") + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + tr("Started Time:") +
+                QStringLiteral("\t\t\t|\txx            017"),
+            tr("Started by:") + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + tr("Stopped Time:") +
+                QStringLiteral("\t\t\t|\txx            017"),
+            statement ? stoppedBy : stoppedBy + kJoin1 + dueCell,
+        };
+    }
+    DrawGroupBox(375, height - 104, 382, 78,
+                 tr("Summary / Statistics         File Created at:") + QStringLiteral(" xx            017"), summary, 110,
+                 85, 95, 92, 17);
+
+    // Graph box; its markers are what the driver seeks in the saved file.
+    std::vector<int> columns(600);
+    const int low = ch.rangeLow;
+    const int high = ch.rangeHigh;
+    const QStringList markers = DrawGraphBox_v7LcdMu(logger, 35, height - 190, width - 70, 380,
+                                                     tr("Description:") + QLatin1Char(' ') + description,
+                                                     columns.data(), 600, low, high, humidity ? 1 : 0, name);
+    if (markers.size() >= 3) {
+        if (!humidity) {
+            driver->markerCurve = markers.at(0);
+            driver->markerHistBar = markers.at(1);
+            driver->markerBookmark = markers.at(2);
+            if ((logger->status & v7LcdMuStatus::LightChannel) && markers.size() >= 4)
+                driver->markerCurve2 = markers.at(3);
+        } else {
+            driver->markerCurve2 = markers.at(0);
+            driver->markerHistBar2 = markers.at(1);
+            driver->markerBookmark2 = markers.at(2);
+        }
+    }
+    DrawAlarmBox(width - 425, height - 40, 125, 55, false, false, false, false);
+
+    // Accuracy sentence by the sensor, then the certificate or statement line.
+    QString sentence;
+    if (!humidity) {
+        if (image.sensor & 0x0C)
+            sentence = tr("This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).");
+        else if (image.sensor & 0x02)
+            sentence = tr("This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.");
+        else
+            sentence = tr("This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");
+    } else if (!statement) {
+        sentence = tr("This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and "
+                      "a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.");
+    } else if (image.sensor & 0x0C) {
+        sentence = tr("This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.");
+    }
+    sentence.replace(QLatin1String("v7Lcd"), name).replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
+    DrawLcdMuFootLines(logger, sentence, serial);
+}
+
+void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial)
+{
+    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
+    const bool statement = image.intTemp.alarm & (1u << 5);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
+    ShowLatin1(sentence);
+    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Page_EndText(page);
+
+    QUrl link;
+    HPDF_Point at{39, HPDF_REAL(40 - 2 * lineSize)};
+    QString lead;
+    if (!statement) {
+        lead = tr("The reference equipment used is traceable to National Institute of Standards and Technology. Device:");
+        link = VendorLink::calCertificate(latin1Text(image.strSerial, sizeof image.strSerial));
+    } else if (image.hardware >= 6) {
+        at = {end.x + 10, end.y};
+        lead = tr("Statement of accuracy: ");
+        // The serial kept for the links; a recording read without its tab has only the image's.
+        const QString serialText = logger->strSerialImage.isEmpty() ? latin1Text(image.strSerial, sizeof image.strSerial)
+                                                                     : logger->strSerialImage;
+        link = VendorLink::statementOfAccuracy(serialText);
+        qDebug().noquote() << "<<<<" + link.toString(QUrl::FullyEncoded);
+    } else {
+        return;
+    }
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, at.x, at.y);
+    ShowLatin1(lead);
+    HPDF_Page_SetRGBFill(page, 0, 0, 1);
+    const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
+    ShowLatin1(QLatin1Char('#') + shownSerial);
+    const HPDF_Point stop = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Page_EndText(page);
+    if (!link.isValid())
+        return;
+    const HPDF_Rect rect = {HPDF_REAL(int(start.x)), HPDF_REAL(int(start.y - 2)), HPDF_REAL(int(stop.x)),
+                            HPDF_REAL(int(start.y + 6))};
+    HPDF_Annotation annotation =
+        HPDF_Page_CreateURILinkAnnot(page, rect, link.toString(QUrl::FullyEncoded).toLatin1().constData());
+    HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+}
