@@ -920,9 +920,11 @@ private slots:
         QCOMPARE(after.size(), before.size());
         QVERIFY(changesOnlyInFields(before, after, image));
         QCOMPARE(after.mid(image.pdf.posFileCreated, 17), QByteArray("05/03/24 14:07:55"));
-        QCOMPARE(after.mid(image.pdf.posTotalRecords, image.pdf.lenTotalRecords), QByteArray("3     "));
+        // The real template: "Total Records:" holds a five-character field.
+        QCOMPARE(int(image.pdf.lenTotalRecords), 5);
+        QCOMPARE(after.mid(image.pdf.posTotalRecords, image.pdf.lenTotalRecords), QByteArray("3    "));
         QCOMPARE(after.mid(image.pdf2.posFileCreated, 17), QByteArray("05/03/24 14:07:55"));
-        QCOMPARE(after.mid(image.pdf2.posTotalRecords, image.pdf2.lenTotalRecords), QByteArray("3     "));
+        QCOMPARE(after.mid(image.pdf2.posTotalRecords, image.pdf2.lenTotalRecords), QByteArray("3    "));
         Cv7LcdMu scale;
         scale.image = image;
         scale.CalculateGraphPdf(0);
