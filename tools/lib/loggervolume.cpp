@@ -1,5 +1,6 @@
 #include "loggervolume.h"
 
+#include "cmkt.h"
 #include "imagebuilder.h"
 #include "imagetext.h"
 
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <QtMath>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,6 +25,25 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error)
         return false;
     }
     return true;
+}
+
+// Minimum, average and maximum (and the mean kinetic temperature) in hundredths, as the
+// logger keeps them for its own PDF.
+void statistics(channelStruct& c, const QVector<double>& values, double activationEnergy, bool withMkt)
+{
+    if (values.isEmpty())
+        return;
+    double sum = 0;
+    CMkt mkt(activationEnergy);
+    for (double v : values) {
+        sum += v;
+        mkt.AddTempIntoMkt(v);
+    }
+    c.min = qint16(qRound(*std::min_element(values.begin(), values.end()) * 100));
+    c.max = qint16(qRound(*std::max_element(values.begin(), values.end()) * 100));
+    c.avg = qint16(qRound(sum / values.size() * 100));
+    if (withMkt)
+        c.mkt = qint16(qRound(mkt.CalculateMkt() * 100));
 }
 
 // Range, four alarm levels with delays of one sample, alarm word of a new image.
@@ -113,6 +134,10 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
     channel(im.intTemp, -40, 80, {3200, 3000, 2000, 1800});
     im.intTemp.flag = 0x23FF;
     channel(im.intHum, 0, 100, {9000, 8000, 2000, 1000});
+    statistics(im.intTemp, p.temperatures, 83.14472, true);
+    if (hum)
+        statistics(im.intHum, p.humidities, 83.14472, false);
+    im.battPercent = 100;
     WriteImageText(im.strName, p.model.toLatin1());
     WriteImageText(im.strSerial, p.serial.toLatin1());
     WriteImageText(im.strDeviceDescription, "Demo logger");
