@@ -127,6 +127,15 @@ public:
     QStringList DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
                                      int count, int rangeLow, int rangeHigh, int channel, QString modelName);
 
+    // ---- multi-sensor LCD full report: line lists of its text boxes ----
+    // "GMT:+530 DST ": sign, whole hours, quarter hours as minutes, daylight saving.
+    static QString TimeZoneText(quint8 zone);
+    // "3.12V - 100%": the voltage (10 mV units) and its stepped level.
+    static QString BatteryText(int voltage);
+    QStringList LcdMuConfigurationLines(loggerStruct* logger, bool humidity);
+    QStringList LcdMuAlarmLines(loggerStruct* logger, bool humidity);
+    QStringList LcdMuSummaryLines(loggerStruct* logger, bool humidity);
+
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
     bool Chinese() const;
@@ -151,6 +160,8 @@ private:
     void ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1);
     // Latin-1 bytes at the current text position, a new string at every kTextBreak.
     void ShowLatin1(const QString& text);
+    // A count of samples as a duration at the recording's interval.
+    QString LcdMuSamplesText(loggerStruct* logger, qint64 samples) const;
     // The parts of the template.
     void LoadTemplateFonts(bool registerFonts);
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);

@@ -33,17 +33,6 @@ QString latin1Text(const char* field, int size)
     return QString::fromLatin1(field, n);
 }
 
-// "GMT:+530 DST ": sign, whole hours, quarter hours as minutes, daylight saving.
-QString timeZoneText(quint8 zone, const QString& dst)
-{
-    QString offset = QString::asprintf("%s%d", (zone & 0x04) ? "-" : "+", zone >> 4);
-    if (zone & 0x03)
-        offset += QString::asprintf("%02d", 15 * (zone & 0x03));
-    if (zone & 0x08)
-        offset += QLatin1Char(' ') + dst;
-    return QStringLiteral("GMT:%1 ").arg(offset);
-}
-
 }  // namespace
 
 void CPdf::ShowLatin1(const QString& text)
@@ -143,7 +132,7 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     const QStringList config = {
         tr("Device Name:") + kJoin2 + name,
         tr("Serial Number:") + kJoin2 + serial,
-        tr("Time Zone") + kJoin3 + timeZoneText(zone, tr("DST")),
+        tr("Time Zone") + kJoin3 + TimeZoneText(zone),
         tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
             (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString()),
         tr("Software Version:") + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
