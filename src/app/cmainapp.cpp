@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -478,6 +479,24 @@ bool reloadWith(Driver* driver, loggerStruct* record, Copy copy)
 }
 }  // namespace
 
+bool CMainApp::GetSystemNetworkInterface()
+{
+    for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
+        if (!(iface.flags() & QNetworkInterface::IsRunning))
+            continue;
+        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+            const QString ip = entry.ip().toString();
+            if (iface.hardwareAddress() != QLatin1String("00:00:00:00:00:00") && ip.contains(QLatin1Char('.'))) {
+                networkInterfaceName = iface.name();
+                networkIpAddress = ip;
+                networkMacAddress = iface.hardwareAddress();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool CMainApp::CheckForConnectedLogger(int type) const
 {
     for (const loggerStruct& rec : loggerList)
@@ -488,6 +507,8 @@ bool CMainApp::CheckForConnectedLogger(int type) const
 
 void CMainApp::Timer1Sec()
 {
+    // Audit entries that could not be written yet are tried again first.
+    userAdmin->FlushAudit();
     if (userAdmin->countdownSeconds != 0 && userAdmin->loggedUser != -1) {
         if (--userAdmin->countdownSeconds == 0) {
             userAdmin->logoutRequest = true;

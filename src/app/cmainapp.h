@@ -109,6 +109,8 @@ public:
     QString networkInterfaceName;
     QString networkIpAddress;
     QString networkMacAddress;
+    // Keeps the first running interface with a hardware address and an IPv4 address.
+    bool GetSystemNetworkInterface();
     // Vendor-server request state.
     quint32 serverFlags = 0;
     QString serverText;

@@ -1,33 +1,269 @@
 #include "cuseradmin.h"
 
-#include "cfile.h"
+#include "appinfo.h"
+#include "clock.h"
 #include "cmainapp.h"
+#include "mainwindow.h"
+#include "passwordhash.h"
 
-#include <QDateTime>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <climits>
+
+namespace {
+const QString kAdmin = QStringLiteral("admin");
+const QString kNewUser = QStringLiteral("New User");
+// Fixed header texts of the users file; the reader skips them.
+const QString kFileDate = QStringLiteral("01/11/2026");
+// The file's byte layout is that of this stream version; it is set, not inherited.
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
+
+bool isActive(qint16 flags) { return flags < 0; }
+}  // namespace
 
 CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
 {
-    if (mainApp && mainApp->setting.modeRemoteFilePathUA != 0)
+    const bool remote = mainApp && mainApp->setting.modeRemoteFilePathUA != 0;
+    if (remote)
         userFolder = mainApp->setting.filePathUA;
     else
         userFolder = QDir::homePath() + "/" + QStringLiteral(".QuelvoManagerUA");
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
-    if (!QDir(userFolder).exists())
+    qDebug() << "filePath:" << userFolder;
+    qDebug() << "fileUA:" << usersFilePath;
+
+    if (!QDir(userFolder).exists()) {
         QDir().mkdir(userFolder);
+#ifdef Q_OS_WIN
+        // The folder's path is one argument, whatever blanks it holds.
+        QProcess::startDetached(QStringLiteral("attrib"), {QStringLiteral("+H"), QDir::toNativeSeparators(userFolder)});
+#endif
+    }
+
+    if (!QFileInfo::exists(usersFilePath)) {
+        // Only a missing file is created; on a shared folder that may just be
+        // unreachable, the user is asked first.
+        if (remote)
+            creationPending = true;
+        else
+            CreateUA(kAdmin);
+    } else if (!LoadUA(usersFilePath)) {
+        unreadableFile = usersFilePath;
+        activeUsers.clear();
+        disabledUsers.clear();
+    }
+    UpdateTimeOut();
+
+    // Entries a former run could not write go first; the spool goes once they are written.
+    LoadAuditSpool();
+    if (FlushAudit())
+        QFile::remove(AuditSpoolPath());
 }
 
-QString CUserAdmin::AuditFilePath(const QDate& day) const
+CUserAdmin::~CUserAdmin()
 {
-    return userFolder + "/" + QStringLiteral(".QuelvoManagerAudit") + "-" + day.toString(QStringLiteral("yyMMdd")) + ".txt";
+    FlushAudit();
+    if (!pendingAudit.isEmpty())
+        SaveAuditSpool();
 }
 
-QString CUserAdmin::LoggedUserFullName() const { return QString(); }
+// ---- users file ----
+
+bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(kStreamVersion);
+    QString name, version, date;
+    qint16 count = 0;
+    in >> name >> version >> date >> count;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    QList<userAdminStruct> a, d;
+    for (int i = 0; i < int(quint16(count)); ++i) {
+        userAdminStruct r;
+        in >> r.userName >> r.firstName >> r.lastName >> r.password >> r.previousPassword >> r.employeeNumber >>
+            r.accountExpiry >> r.passwordRenewal >> r.flags;
+        // A file that ends before its count is damaged, not short: nothing of it is taken.
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (r.userName.isEmpty())
+            continue;
+        if (r.userName == kAdmin)
+            r.flags = qint16(quint16(r.flags) | UserAdminFlagAdmin);
+        if (quint16(r.flags) & UserAdminFlagDisabled)
+            d.append(r);
+        else
+            a.append(r);
+    }
+    *active = a;
+    *disabled = d;
+    return true;
+}
+
+bool CUserAdmin::LoadUA(const QString& path)
+{
+    QList<userAdminStruct> a, d;
+    if (!ReadUsersFile(path, &a, &d))
+        return false;
+    // An older file keeps clear passwords: they are hashed here and the file is
+    // rewritten at the first login.
+    for (QList<userAdminStruct>* list : {&a, &d}) {
+        for (userAdminStruct& r : *list) {
+            for (QString* p : {&r.password, &r.previousPassword}) {
+                if (!p->isEmpty() && !PasswordHash::isHash(*p)) {
+                    *p = PasswordHash::make(*p);
+                    clearTextOnDisk = true;
+                }
+            }
+        }
+    }
+    activeUsers = a;
+    disabledUsers = d;
+    return true;
+}
+
+bool CUserAdmin::SaveUA(const QString& path)
+{
+    // A file that could not be read is kept as it is for its owner to look at.
+    if (!unreadableFile.isEmpty() && QFileInfo(path) == QFileInfo(unreadableFile))
+        return false;
+    QList<const userAdminStruct*> records;
+    for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
+        for (const userAdminStruct& r : *list)
+            if (!r.userName.isEmpty() && !r.userName.contains(kNewUser))
+                records.append(&r);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(kStreamVersion);
+    out << appinfo::kName << appinfo::kVersion << kFileDate << qint16(records.size());
+    for (const userAdminStruct* r : records)
+        out << r->userName << r->firstName << r->lastName << r->password << r->previousPassword << r->employeeNumber
+            << r->accountExpiry << r->passwordRenewal << r->flags;
+    if (out.status() != QDataStream::Ok || !file.commit())
+        return false;
+    if (QFileInfo(path) == QFileInfo(usersFilePath))
+        clearTextOnDisk = false;
+    return true;
+}
+
+bool CUserAdmin::CreateUA(const QString& name)
+{
+    userAdminStruct r;
+    r.userName = name;
+    r.firstName = r.lastName = r.password = r.previousPassword = QStringLiteral("");
+    r.accountExpiry = Clock::now().addYears(10);
+    r.flags = qint16(UserAdminFlagActive | UserAdminFlagUnlockByAdmin | UserAdminFlagAdmin);
+    if (name == kAdmin) {
+        r.employeeNumber = QStringLiteral("0");
+    } else {
+        int number = -1;
+        for (int i = 1; i <= 99; ++i) {
+            if (SearchForEmployeeNumber(i) == -1) {
+                number = i;
+                break;
+            }
+        }
+        r.employeeNumber = QString::number(number);
+    }
+    activeUsers.append(r);
+    return SaveUA(usersFilePath);
+}
+
+int CUserAdmin::SearchForUserName(const QString& name) const
+{
+    int index = 0;
+    for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
+        for (const userAdminStruct& r : *list) {
+            if (r.userName == name)
+                return index;
+            ++index;
+        }
+    return -1;
+}
+
+int CUserAdmin::SearchForEmployeeNumber(int number) const
+{
+    int index = 0;
+    for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
+        for (const userAdminStruct& r : *list) {
+            if (r.employeeNumber.toInt(nullptr, 10) == number)
+                return index;
+            ++index;
+        }
+    return -1;
+}
+
+bool CUserAdmin::CheckForCurrentUserIntegrity(int index) const
+{
+    if (index < 0 || index >= activeUsers.size())
+        return false;
+    const userAdminStruct& r = activeUsers.at(index);
+    if (r.userName == kAdmin)
+        return true;
+    if (r.userName == kNewUser)
+        return false;
+    if (r.firstName.isEmpty() || r.lastName.isEmpty() || r.employeeNumber.isEmpty())
+        return false;
+    return !r.password.isEmpty();
+}
+
+void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)
+{
+    MainWindow* window = mainApp ? mainApp->mainWindow : nullptr;
+    const bool updating = window ? window->m_updating : false;
+    if (window)
+        window->m_updating = true;
+    for (int i = 0; i < 99; ++i)
+        combo->addItem(QString::number(i));
+    const int number = index >= 0 && index < activeUsers.size() ? activeUsers.at(index).employeeNumber.toInt() : -1;
+    combo->setCurrentIndex(number >= 0 && number < 99 ? number : -1);
+    if (window)
+        window->m_updating = updating;
+}
+
+// ---- login and rights ----
+
+void CUserAdmin::SetLoggedUser(int index) { loggedUser = index; }
+
+const userAdminStruct* CUserAdmin::LoggedRecord() const
+{
+    return loggedUser >= 0 && loggedUser < activeUsers.size() ? &activeUsers.at(loggedUser) : nullptr;
+}
+
+QString CUserAdmin::LoggedUserName() const
+{
+    const userAdminStruct* r = LoggedRecord();
+    return r ? r->userName : QString();
+}
+
+int CUserAdmin::LoggedUserNumber() const
+{
+    const userAdminStruct* r = LoggedRecord();
+    return r ? r->employeeNumber.toInt(nullptr, 10) : 0;
+}
+
+QString CUserAdmin::LoggedUserFullName() const
+{
+    const userAdminStruct* r = LoggedRecord();
+    return r ? r->firstName + " " + r->lastName : QString();
+}
 
 QString CUserAdmin::LoggedUserShortName() const
 {
-    return loggedUser < 0 ? QString() : ShortName(LoggedUserFullName());
+    const userAdminStruct* r = LoggedRecord();
+    return r ? r->firstName.left(1) + "." + r->lastName : QString();
 }
 
 QString CUserAdmin::ShortName(const QString& fullName)
@@ -42,23 +278,69 @@ QString CUserAdmin::ShortName(const QString& fullName)
 
 int CUserAdmin::UpdateTimeOut()
 {
-    countdownSeconds = timeOutMinutes * 60;
+    // No time-out: nothing counts down. A very long one is held at what an int can count.
+    if (timeOutMinutes <= 0)
+        countdownSeconds = 0;
+    else if (timeOutMinutes > INT_MAX / 60)
+        countdownSeconds = (INT_MAX / 60) * 60;
+    else
+        countdownSeconds = timeOutMinutes * 60;
     return countdownSeconds;
 }
 
-void CUserAdmin::AddMessageInAuditTrail(const QString& message)
+int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& password)
 {
-    const QString header = tr("%1 - User: %2\n")
-                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss")),
-                                    LoggedUserFullName());
-    CFile file(mainApp);
-    file.AddStringInFile(AuditFilePath(QDate::currentDate()), header + message + "\n\n");
+    if (password.isEmpty() && name != kAdmin)
+        return -1;
+    if (activeUsers.isEmpty() && password.isEmpty()) {
+        // The built-in administrator comes back; the removed users stay on record.
+        if (!unreadableFile.isEmpty() || creationPending)
+            return -1;
+        CreateUA(kAdmin);
+        return 0;
+    }
+    const QDateTime now = Clock::now();
+    for (int i = 0; i < activeUsers.size(); ++i) {
+        const userAdminStruct& r = activeUsers.at(i);
+        if (r.userName != name || !isActive(r.flags) || !(r.accountExpiry > now))
+            continue;
+        if (!PasswordHash::verify(r.password, password))
+            continue;
+        if (clearTextOnDisk)
+            SaveUA(usersFilePath);
+        return i;
+    }
+    return -1;
 }
 
-QString CUserAdmin::ReadAudit(const QDate& day) const
+bool CUserAdmin::CheckPasswordStyle(const QString& password)
 {
-    QFile file(AuditFilePath(day));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+    if (password.size() < 6)
+        return false;
+    bool digit = false, capital = false;
+    for (const QChar c : password) {
+        digit = digit || c.isDigit();
+        capital = capital || c.isUpper();
+    }
+    return digit && capital;
 }
+
+void CUserAdmin::SetPassword(int index, const QString& clearPassword)
+{
+    if (index < 0 || index >= activeUsers.size())
+        return;
+    userAdminStruct& r = activeUsers[index];
+    r.previousPassword = r.password;
+    r.password = PasswordHash::make(clearPassword);
+}
+
+bool CUserAdmin::HasRight(quint16 flag) const
+{
+    const userAdminStruct* r = LoggedRecord();
+    return r && (quint16(r->flags) & (flag | UserAdminFlagAdmin));
+}
+
+bool CUserAdmin::IsCurrentUserAdmin() const { return HasRight(UserAdminFlagAdmin); }
+bool CUserAdmin::IsCurrentUserAllowForView() const { return HasRight(UserAdminFlagViewer); }
+bool CUserAdmin::IsCurrentUserAllowForDownload() const { return HasRight(UserAdminFlagDownload); }
+bool CUserAdmin::IsCurrentUserAllowForConfigure() const { return HasRight(UserAdminFlagConfigure); }

@@ -1,27 +1,113 @@
 #pragma once
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class CMainApp;
+class QComboBox;
 
-// User store: user folder, login state and the daily audit trail.
+// One user of the store and of the users file, fields in file order. The two
+// password fields hold salted hashes (see passwordhash.h), never clear text.
+struct userAdminStruct {
+    QString userName;
+    QString firstName;
+    QString lastName;
+    QString password;
+    QString previousPassword;
+    QString employeeNumber;
+    QDateTime accountExpiry;
+    QDate passwordRenewal;
+    qint16 flags = 0;
+};
+
+enum UserAdminFlag : quint16 {
+    UserAdminFlagAdmin = 0x0001,
+    UserAdminFlagViewer = 0x0002,
+    UserAdminFlagDownload = 0x0004,
+    UserAdminFlagConfigure = 0x0008,
+    UserAdminFlagDisabled = 0x2000,
+    UserAdminFlagUnlockByAdmin = 0x4000,
+    UserAdminFlagActive = 0x8000,
+};
+
+// User store: user folder, users file, login state, rights and the daily audit trail.
 class CUserAdmin : public QObject
 {
     Q_OBJECT
 public:
     explicit CUserAdmin(QObject* parent = nullptr);
+    ~CUserAdmin() override;
 
-    void AddMessageInAuditTrail(const QString& message);
-    QString ReadAudit(const QDate& day) const;
-    QString AuditFilePath(const QDate& day) const;
+    // ---- users file ----
+    bool LoadUA(const QString& path);
+    bool SaveUA(const QString& path);
+    bool CreateUA(const QString& name);
+    // Reads a users file into two lists without touching the store; false when it
+    // cannot be opened or ends before its count of records.
+    static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
+    int SearchForUserName(const QString& name) const;
+    int SearchForEmployeeNumber(int number) const;
+    bool CheckForCurrentUserIntegrity(int index) const;
+    void FillEmployeeComboBox(int index, QComboBox* combo);
+    // Whether the file on disk still holds clear-text passwords from an older version;
+    // the first login rewrites it.
+    bool clearTextOnDisk = false;
+    // Set when the users file exists but cannot be read whole: nothing may overwrite
+    // it, and the program ends with a message naming it.
+    QString unreadableFile;
+    // Set when a shared user folder has no users file yet: it is created only once
+    // the user agrees.
+    bool creationPending = false;
+
+    // ---- login and rights ----
+    void SetLoggedUser(int index);
+    QString LoggedUserName() const;
+    int LoggedUserNumber() const;
     QString LoggedUserFullName() const;
     // First letter of the first name, "." and the last name of the logged-in user;
     // empty while nobody is logged in.
     QString LoggedUserShortName() const;
     static QString ShortName(const QString& fullName);
     int UpdateTimeOut();
+    int CheckUserAdminAccess(const QString& name, const QString& password);
+    // The rule a new password must pass: at least 6 characters, a digit and a capital.
+    static bool CheckPasswordStyle(const QString& password);
+    // Sets a new password on an active user: the old hash becomes the previous one.
+    void SetPassword(int index, const QString& clearPassword);
+    bool IsCurrentUserAdmin() const;
+    bool IsCurrentUserAllowForView() const;
+    bool IsCurrentUserAllowForDownload() const;
+    bool IsCurrentUserAllowForConfigure() const;
 
+    // ---- audit trail ----
+    // Appends one entry to today's file; an entry that cannot be written is kept and
+    // written, in order, before any later one. False while entries are waiting.
+    bool AddMessageInAuditTrail(const QString& message);
+    // Writes the waiting entries in order; false while some are still waiting.
+    bool FlushAudit();
+    int PendingAuditCount() const { return pendingAudit.size(); }
+    QString ReadAudit(const QDate& day) const;
+    QString AuditFilePath(const QDate& day) const;
+
+    // ---- backup and restore ----
+    bool Backup(const QString& destination);
+    bool Restore(const QString& source);
+    bool CheckRestoreIntegrity(const QString& source);
+    static int CalculateFileChecksum(const QString& path);
+    static bool CreateChecksumFile(const QString& path, int value);
+    static int LoadChecksumFile(const QString& path);
+    // Name of a user-folder file in a backup, and back.
+    static QString BackupName(const QString& fileName);
+    static QString RestoredName(const QString& backupName);
+    // Whether a file of the user folder belongs in a backup (users file, audit trail).
+    static bool IsBackedUpName(const QString& dottedName);
+
+    CMainApp* mainApp;
+    QList<userAdminStruct> activeUsers;
+    QList<userAdminStruct> disabledUsers;
     QString userFolder;
     QString usersFilePath;
     bool logoutRequest = false;
@@ -30,6 +116,21 @@ public:
     int timeOutMinutes = 3;
     int countdownSeconds = 180;
 
-protected:
-    CMainApp* mainApp;
+signals:
+    // An audit entry could not be written to path; it waits for the next attempt.
+    void AuditTrailFailed(const QString& path);
+
+private:
+    struct PendingEntry {
+        QString path;
+        QByteArray bytes;
+    };
+    QList<PendingEntry> pendingAudit;
+    // Where entries still waiting at exit are kept for the next start.
+    QString AuditSpoolPath() const;
+    void LoadAuditSpool();
+    void SaveAuditSpool();
+    static bool AppendBytes(const QString& path, const QByteArray& bytes);
+    const userAdminStruct* LoggedRecord() const;
+    bool HasRight(quint16 flag) const;
 };

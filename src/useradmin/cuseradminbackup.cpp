@@ -1,0 +1,176 @@
+#include "cuseradmin.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+QStringList filesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray readAll(const QString& path, bool* ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+qint32 byteSum(const QByteArray& bytes)
+{
+    quint32 sum = 0;
+    for (const char c : bytes)
+        sum += quint32(qint32(qint8(c)));
+    return qint32(sum);
+}
+
+// The check file's value; false when it is missing or does not start with a
+// hexadecimal number, so that such a file never matches by chance.
+bool readCheckValue(const QString& path, quint32* value)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QString line = QString::fromLatin1(file.readLine()).trimmed();
+    if (line.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        line = line.mid(2);
+    int end = 0;
+    while (end < line.size() && end < 8 && isxdigit(line.at(end).toLatin1()))
+        ++end;
+    if (end == 0)
+        return false;
+    bool ok = false;
+    *value = line.left(end).toUInt(&ok, 16);
+    return ok;
+}
+}  // namespace
+
+QString CUserAdmin::BackupName(const QString& fileName)
+{
+    QString m = fileName;
+    m.replace(QLatin1String(".QuelvoManager"), QLatin1String("QuelvoManager"));
+    m.replace(QLatin1String(".ua"), QLatin1String("ua"));
+    return m;
+}
+
+QString CUserAdmin::RestoredName(const QString& backupName) { return QLatin1Char('.') + BackupName(backupName); }
+
+bool CUserAdmin::IsBackedUpName(const QString& dottedName)
+{
+    if (dottedName.contains(QLatin1String("check.txt")))
+        return false;
+    return dottedName.contains(QLatin1String("Manager")) || dottedName.contains(QLatin1String("ua"));
+}
+
+int CUserAdmin::CalculateFileChecksum(const QString& path)
+{
+    bool ok = false;
+    const QByteArray bytes = readAll(path, &ok);
+    return ok ? byteSum(bytes) : -1;
+}
+
+bool CUserAdmin::CreateChecksumFile(const QString& path, int value)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(QByteArray::number(quint32(value), 16).toUpper());
+    return file.commit();
+}
+
+int CUserAdmin::LoadChecksumFile(const QString& path)
+{
+    quint32 value = 0;
+    return readCheckValue(path, &value) ? qint32(value) : -1;
+}
+
+bool CUserAdmin::Backup(const QString& destination)
+{
+    // Only what a restore takes back is copied and summed, so that every backup
+    // this writes can be restored.
+    quint32 sum = 0;
+    for (const QString& n : filesOf(userFolder)) {
+        const QString m = BackupName(n);
+        if (!IsBackedUpName(QLatin1Char('.') + m))
+            continue;
+        qDebug() << "Backup:" << n;
+        const QString target = destination + "/" + m;
+        QFile::remove(target);
+        if (!QFile::copy(userFolder + "/" + n, target))
+            return false;
+        const int fileSum = CalculateFileChecksum(target);
+        if (fileSum == -1 && !QFile::exists(target))
+            return false;
+        sum += quint32(fileSum);
+    }
+    return CreateChecksumFile(destination + "/check.txt", int(~sum));
+}
+
+bool CUserAdmin::CheckRestoreIntegrity(const QString& source)
+{
+    quint32 sum = 0;
+    for (const QString& n : filesOf(source)) {
+        const QString m = RestoredName(n);
+        if (!IsBackedUpName(m))
+            continue;
+        sum += quint32(CalculateFileChecksum(source + "/" + n));
+    }
+    quint32 check = 0;
+    if (!readCheckValue(source + "/check.txt", &check))
+        return false;
+    qDebug() << "checksum:" << ~check << sum;
+    return sum == ~check;
+}
+
+bool CUserAdmin::Restore(const QString& source)
+{
+    if (!CheckRestoreIntegrity(source))
+        return false;
+    // Everything is staged and checked again before the user folder changes.
+    QTemporaryDir staging(userFolder + "/.restore-XXXXXX");
+    if (!staging.isValid())
+        return false;
+    quint32 sum = 0;
+    QStringList names;
+    for (const QString& n : filesOf(source)) {
+        const QString m = RestoredName(n);
+        if (!IsBackedUpName(m))
+            continue;
+        if (!QFile::copy(source + "/" + n, staging.path() + "/" + m))
+            return false;
+        sum += quint32(CalculateFileChecksum(staging.path() + "/" + m));
+        names.append(m);
+    }
+    quint32 check = 0;
+    if (!readCheckValue(source + "/check.txt", &check) || sum != ~check)
+        return false;
+    const QString usersName = QStringLiteral(".ua.bin");
+    if (names.contains(usersName)) {
+        QList<userAdminStruct> a, d;
+        if (!ReadUsersFile(staging.path() + "/" + usersName, &a, &d))
+            return false;
+    }
+
+    for (const QString& m : names) {
+        bool ok = false;
+        const QByteArray staged = readAll(staging.path() + "/" + m, &ok);
+        if (!ok)
+            return false;
+        const QString target = userFolder + "/" + m;
+        if (m.contains(QLatin1String("QuelvoManagerAudit")) && QFile::exists(target)) {
+            // An audit file is replaced only by a copy that holds all it holds now.
+            bool read = false;
+            const QByteArray current = readAll(target, &read);
+            if (!read || !staged.startsWith(current))
+                continue;
+        }
+        qDebug() << "copy:" << source << target;
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(staged) != staged.size() || !out.commit())
+            return false;
+    }
+    return true;
+}

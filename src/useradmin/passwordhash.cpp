@@ -1,0 +1,74 @@
+#include "passwordhash.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace PasswordHash {
+
+const int kDefaultIterations = 20000;
+
+namespace {
+const QString kPrefix = QStringLiteral("pbkdf2-sha256");
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+// Bounds of an iteration count read back from a file: a damaged or hostile text
+// must not stall the login.
+constexpr int kMaxIterations = 10000000;
+
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              kKeyBytes);
+}
+
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    // Constant time: every byte is looked at whatever the first difference.
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0;
+}
+}  // namespace
+
+QString make(const QString& password, int iterations)
+{
+    if (password.isEmpty())
+        return QString();
+    QByteArray salt(kSaltBytes, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
+    const QByteArray key = derive(password, salt, iterations);
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(kPrefix)
+        .arg(iterations)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
+}
+
+bool isHash(const QString& stored) { return stored.startsWith(kPrefix + QLatin1Char('$')); }
+
+bool verify(const QString& stored, const QString& typed)
+{
+    if (stored.isEmpty())
+        return typed.isEmpty();
+    if (typed.isEmpty() || !isHash(stored))
+        return false;
+    const QStringList parts = stored.split(QLatin1Char('$'));
+    if (parts.size() != 4)
+        return false;
+    bool ok = false;
+    const int iterations = parts.at(1).toInt(&ok);
+    if (!ok || iterations < 1 || iterations > kMaxIterations)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
+    const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
+    if (salt.isEmpty() || key.size() != kKeyBytes)
+        return false;
+    return sameBytes(derive(typed, salt, iterations), key);
+}
+
+}  // namespace PasswordHash

@@ -1,0 +1,102 @@
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cuseradmin.h"
+#include "usersfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
+QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
+}  // namespace
+
+// The daily audit trail: the entry's form, and nothing lost while the folder cannot
+// be written.
+class TestAuditTrail : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        QDir(userFolder()).removeRecursively();
+    }
+    void cleanup() { Clock::unpin(); }
+
+    void entryNamesTheUserAndTheDay()
+    {
+        CUserAdmin store;
+        store.activeUsers[0].firstName = "F";
+        store.activeUsers[0].lastName = "L";
+        QVERIFY(store.AddMessageInAuditTrail("Nobody"));
+        store.SetLoggedUser(0);
+        QVERIFY(store.AddMessageInAuditTrail("Login"));
+        QVERIFY(store.AddMessageInAuditTrail("Message: two\nlines"));
+        QCOMPARE(store.ReadAudit(kNow.date()), QString("10/12/26 14:05:09 - User: \nNobody\n\n"
+                                                       "10/12/26 14:05:09 - User: F L\nLogin\n\n"
+                                                       "10/12/26 14:05:09 - User: F L\nMessage: two\nlines\n\n"));
+        QCOMPARE(usersfixture::read(todaysFile()), store.ReadAudit(kNow.date()).toUtf8());
+        QVERIFY(store.ReadAudit(kNow.date().addDays(-1)).isEmpty());
+    }
+
+    void blockedFileKeepsEntriesInOrderWithTheirOwnTimes()
+    {
+        CUserAdmin store;
+        QVERIFY(store.AddMessageInAuditTrail("before"));
+        const QByteArray before = usersfixture::read(todaysFile());
+        // The day's file cannot be opened for appending while a folder stands in its way.
+        QVERIFY(QFile::rename(todaysFile(), todaysFile() + ".kept"));
+        QVERIFY(QDir().mkdir(todaysFile()));
+        QSignalSpy failed(&store, &CUserAdmin::AuditTrailFailed);
+        QVERIFY(!store.AddMessageInAuditTrail("first"));
+        Clock::pin(kNow.addSecs(1));
+        QVERIFY(!store.AddMessageInAuditTrail("second"));
+        QVERIFY(!store.FlushAudit());
+        QCOMPARE(failed.count(), 3);
+        QCOMPARE(failed.first().first().toString(), todaysFile());
+        QCOMPARE(store.PendingAuditCount(), 2);
+
+        QVERIFY(QDir().rmdir(todaysFile()));
+        QVERIFY(QFile::rename(todaysFile() + ".kept", todaysFile()));
+        Clock::pin(kNow.addSecs(5));
+        QVERIFY(store.AddMessageInAuditTrail("third"));
+        QCOMPARE(store.PendingAuditCount(), 0);
+        QCOMPARE(QString::fromUtf8(usersfixture::read(todaysFile())),
+                 QString::fromUtf8(before) + "10/12/26 14:05:09 - User: \nfirst\n\n"
+                                             "10/12/26 14:05:10 - User: \nsecond\n\n"
+                                             "10/12/26 14:05:14 - User: \nthird\n\n");
+    }
+
+    void entriesStillWaitingAtExitLandFirstAtTheNextStart()
+    {
+        {
+            CUserAdmin store;
+            QVERIFY(QDir().mkdir(todaysFile()));
+            QVERIFY(!store.AddMessageInAuditTrail("Logout"));
+        }
+        QVERIFY(QDir().rmdir(todaysFile()));
+        Clock::pin(kNow.addSecs(60));
+        CUserAdmin store;
+        QCOMPARE(store.PendingAuditCount(), 0);
+        QVERIFY(store.AddMessageInAuditTrail("Login"));
+        QCOMPARE(store.ReadAudit(kNow.date()), QString("10/12/26 14:05:09 - User: \nLogout\n\n"
+                                                       "10/12/26 14:06:09 - User: \nLogin\n\n"));
+        // Written once: a third start finds nothing waiting.
+        CUserAdmin third;
+        QCOMPARE(third.ReadAudit(kNow.date()).count("Logout"), 1);
+    }
+
+    void entryAtMidnightGoesToTheDayOfItsTime()
+    {
+        Clock::pin(QDateTime(QDate(2026, 12, 10), QTime(23, 59, 59, 999)));
+        CUserAdmin store;
+        store.AddMessageInAuditTrail("late");
+        QCOMPARE(store.ReadAudit(QDate(2026, 12, 10)), QString("10/12/26 23:59:59 - User: \nlate\n\n"));
+    }
+};
+
+BRELVANA_TEST(TestAuditTrail)
+#include "tst_audittrail.moc"
