@@ -18,8 +18,9 @@ int main(int argc, char* argv[])
     if (!resource.isEmpty() && translator->load(resource))
         QApplication::installTranslator(translator);
 
+    // The window shows itself once a user has logged in; a cancelled login ends the
+    // event loop at once.
     MainWindow* window = new MainWindow();
-    window->show();
     if (argc > 1)
         window->SetArg(QString::fromUtf8(argv[1]));
 

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "cfile.h"
+#include "clock.h"
 #include "cmainapp.h"
 #include "cabout.h"
 #include "citaliantimezone.h"
@@ -74,7 +75,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_lineEditDebugNbReset->hide();
     ui->m_checkBoxConfManualResetAlarms->hide();
 
-    RunLogin();
+    connect(mainApp->userAdmin, &CUserAdmin::AuditTrailFailed, this, &MainWindow::AuditTrailFailed);
+    // Stored passwords never reach these edits; what is typed stays hidden.
+    ui->m_lineEditUserAdminPassword->setEchoMode(QLineEdit::Password);
+    ui->m_lineEditUserAdminPassword2->setEchoMode(QLineEdit::Password);
+    m_uaRefreshing = false;
+    UpdateUAList();
+    UpdateUAControls();
+    UserAdminLogin();
+    ui->m_dateEditUserAdminDate->setDateTime(Clock::now());
+    const QString noLimit = tr("Password in Admin mode has no limitation.");
+    ui->m_lineEditUserAdminPassword->setToolTip(noLimit);
+    ui->m_lineEditUserAdminPassword2->setToolTip(noLimit);
     resize(1000, 800);
 }
 
@@ -165,7 +177,6 @@ void MainWindow::ReadCmd()
     UpdateStatus();
 }
 
-void MainWindow::AddStrInAuditTrail(const QString& message) { mainApp->userAdmin->AddMessageInAuditTrail(message); }
 
 void MainWindow::WipePlot(bool refillTable)
 {
@@ -231,11 +242,6 @@ bool MainWindow::IsCalReportEnable() const { return ui->m_checkBoxCalReportEnabl
 
 bool MainWindow::GetStatementOfAccuracyCheckBox() const { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
 
-void MainWindow::RunLogin()
-{
-    mainApp->userAdmin->loggedUser = 0;
-    mainApp->userAdmin->UpdateTimeOut();
-}
 
 // ---- timers, deferred work and window refresh ----
 
@@ -297,6 +303,7 @@ void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
 
 void MainWindow::Timer()
 {
+    ServeLogoutRequest();
     // The password prompt does not exist yet: the request is dropped so that the refresh can run.
     if (m_askPasswordRequest)
         m_askPasswordRequest = false;
@@ -399,6 +406,7 @@ void MainWindow::UpdateControls()
     ui->m_actionSave_As->setEnabled(rec != nullptr);
     EnableAlarmLevels();
     UpdateProductionControls();
+    ApplyUserRights();
 
     UpdateStatus();
     m_updating = false;

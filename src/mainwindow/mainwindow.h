@@ -1,6 +1,8 @@
 #pragma once
+#include <QDate>
 #include <QList>
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QRect>
 #include <QString>
 
@@ -11,6 +13,8 @@ class MainWindow;
 }
 class CMainApp;
 class CPlot;
+class QCheckBox;
+struct userAdminStruct;
 
 class MainWindow : public QMainWindow
 {
@@ -49,8 +53,19 @@ public:
     void ShowMessage(const QString& text, int seconds);
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;
-    // Until the login dialog exists, the one built-in user is logged in at start.
-    void RunLogin();
+    // ---- users ----
+    // Hides the window and asks for a login until one is accepted; a cancelled login
+    // ends the program (false).
+    bool UserAdminLogin();
+    // The logout asked for by the action or the time-out, then the next login.
+    void ServeLogoutRequest();
+    // Enables the controls by the logged-in user's rights; part of UpdateControls.
+    void ApplyUserRights();
+    void UpdateUAList();
+    void UpdateUAControls();
+    // Stores the tab's controls into the selected user and writes the users file.
+    bool PopulateSelectedUA();
+    void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;
     CMainApp* mainApp;
@@ -156,6 +171,38 @@ private slots:
     // Opens the firmware dialog for the current recording.
     void on_m_actionFirmware_triggered();
 
+    // Users: logout, backup and restore, and the user administration tab.
+    void on_m_actionUserAdminLogout_triggered();
+    void on_m_actionUserAdminBackup_triggered();
+    void on_m_actionUserAdminRestore_triggered();
+    void on_m_actionCloseAllFiles_triggered();
+    void on_m_listWidgetUserAdminList_itemSelectionChanged();
+    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index);
+    void on_m_lineEditUserAdminUserName_editingFinished();
+    void on_m_lineEditUserAdminFirstName_editingFinished();
+    void on_m_lineEditUserAdminLastName_editingFinished();
+    void on_m_lineEditUserAdminPassword_textChanged(const QString& text);
+    void on_m_lineEditUserAdminPassword_editingFinished();
+    void on_m_lineEditUserAdminPassword2_editingFinished();
+    void on_m_spinBoxUserAdminPassDuration_valueChanged(int days);
+    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index);
+    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime);
+    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
+    void on_m_radioButtonUserAdminActiveYes_clicked();
+    void on_m_radioButtonUserAdminActiveNo_clicked();
+    void on_m_radioButtonUserAdminUnlockUser_clicked();
+    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
+    void on_m_pushButtonUserAdminNew_clicked();
+    void on_m_pushButtonUserAdminRemove_clicked();
+    void on_m_lineEditUserAdminTimeOut_editingFinished();
+    void on_m_plainTextEditUserAdminMessage_textChanged();
+    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
+    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime);
+    void AuditTrailFailed(const QString& path);
+
 private:
     void ApplyFactoryDefaultsIfNeeded();
     void FillProductionDeviceTypes();
@@ -165,4 +212,11 @@ private:
     // Takes the graph object's drawing off the main graph and deletes the object.
     void WipePlot(bool refillTable);
     int earlyResizeCount = 2;
+    // The renewal at login; false when it was cancelled.
+    bool RenewPassword(int index);
+    userAdminStruct* SelectedUser();
+    void AccessBoxClicked(QCheckBox* box, bool checked, const QString& level);
+    // Set while UpdateUAControls fills the user tab: its handlers store nothing.
+    bool m_uaRefreshing = false;
+    bool m_messageTrimming = false;
 };

@@ -184,7 +184,8 @@ private slots:
         QFile f(audit);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
-        QVERIFY2(text.endsWith(" - User: \nLogout\n\n"), qPrintable(text));
+        // The built-in administrator has no first or last name: the blank between them stays.
+        QVERIFY2(text.endsWith(" - User:  \nLogout\n\n"), qPrintable(text));
         QCOMPARE(text.count("Logout"), 1);
     }
 
@@ -262,10 +263,13 @@ private slots:
             s->setValue("Settings/filePathUA", folder);
         }
         QVERIFY(writeStoreFile(path, damagedStoreText()));
-        MessageBoxDriver boxes;
+        // A shared user folder without a users file asks before one is created there.
+        MessageBoxDriver boxes(QMessageBox::Yes);
         {
             MainWindow w;
-            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.texts.size(), shared ? 2 : 1);
+            if (shared)
+                QVERIFY2(boxes.texts.at(1).contains(folder + "/.ua.bin"), qPrintable(boxes.texts.at(1)));
             QVERIFY2(boxes.texts.at(0).contains(path) && boxes.texts.at(0).contains(path + ".damaged"),
                      qPrintable(boxes.texts.at(0)));
             QCOMPARE(boxes.formats.at(0), Qt::PlainText);

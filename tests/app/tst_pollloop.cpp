@@ -127,6 +127,8 @@ private slots:
         app->setting.flagAutoUpgradeDisable = false;
         app->userAdmin->loggedUser = 0;
         app->userAdmin->countdownSeconds = 180;
+        // The login's own entries are not what these tests look at.
+        QFile::remove(app->userAdmin->AuditFilePath(QDate::currentDate()));
     }
     void cleanup()
     {

@@ -106,7 +106,8 @@ private slots:
 
     void builtWithTitleAndWithoutHiddenPages()
     {
-        QCOMPARE(window->windowTitle(), QString("Brelvana Manager Admin %1 QLib:%2").arg(APP_VERSION_TEXT, qVersion()));
+        // The kit's login driver logged the built-in administrator in.
+        QCOMPARE(window->windowTitle(), QString("Brelvana Manager %1 User: admin (#0)").arg(APP_VERSION_TEXT));
         QCOMPARE(ui->m_tabWidget->indexOf(ui->m_tabDebug), -1);
         QVERIFY(!ui->m_actionDebug->isVisible());
         QCOMPARE(ui->m_tabWidgetCalibration->indexOf(ui->m_tabChamber), -1);

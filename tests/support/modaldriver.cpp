@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "logindriver.h"
+
 ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
@@ -50,6 +52,10 @@ void ModalDriver::poll()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible() || dialog == m_handled)
+        return;
+    // The login dialogs belong to the login driver while it answers them.
+    const auto* login = testkit::LoginDriver::instance();
+    if (login && login->isEnabled() && testkit::LoginDriver::answers(QString::fromLatin1(dialog->metaObject()->className())))
         return;
     m_handled = dialog;
     seen.append(QString::fromLatin1(dialog->metaObject()->className()));

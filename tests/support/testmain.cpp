@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "isolatedenvironment.h"
+#include "logindriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     testkit::isolateSettingsPaths(tmp.path());
+    // Every main window a test builds logs in as the administrator.
+    testkit::LoginDriver loginDriver;
 
     // argv[1] names the test class; the rest goes to QTest.
     QStringList args = app.arguments();

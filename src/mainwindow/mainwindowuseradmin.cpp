@@ -1,0 +1,297 @@
+// Login, logout, rights, the user administration tab and the user-folder backup.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cfile.h"
+#include "clock.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cuseradminnewpass.h"
+#include "cuseradminpass.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+const QString kAdmin = QStringLiteral("admin");
+const QString kNewUser = QStringLiteral("New User");
+constexpr int kMessageMax = 512;
+
+// Ends the program from the event loop, also when it has not started yet.
+void endProgram(int status)
+{
+    QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+}
+}  // namespace
+
+// ---- login and logout ----
+
+bool MainWindow::UserAdminLogin()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    hide();
+    if (!ua->unreadableFile.isEmpty()) {
+        QMessageBox::critical(nullptr, appinfo::title(),
+                              tr("The users file %1 cannot be read. It is left as it is and the program ends.")
+                                  .arg(ua->unreadableFile));
+        endProgram(1);
+        return false;
+    }
+    if (ua->creationPending) {
+        const auto answer = QMessageBox::question(
+            nullptr, appinfo::title(),
+            tr("There is no users file %1.\nCreate it with the built-in administrator?").arg(ua->usersFilePath),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            endProgram(0);
+            return false;
+        }
+        ua->creationPending = false;
+        if (!ua->CreateUA(kAdmin)) {
+            QMessageBox::critical(nullptr, appinfo::title(),
+                                  tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath));
+            endProgram(1);
+            return false;
+        }
+    }
+
+    int index = -1;
+    while (index == -1) {
+        QString name, password;
+        {
+            CUserAdminPass dialog(nullptr);
+            if (dialog.exec() != QDialog::Accepted) {
+                endProgram(0);
+                return false;
+            }
+            name = dialog.userName;
+            password = dialog.password;
+        }
+        index = ua->CheckUserAdminAccess(name, password);
+        if (index == -1)
+            continue;
+        const userAdminStruct& r = ua->activeUsers.at(index);
+        const bool mustSet = r.userName == kAdmin && r.password.isEmpty();
+        const bool due = !r.passwordRenewal.isValid() || !(r.passwordRenewal > Clock::now().date());
+        if ((mustSet || due) && !RenewPassword(index))
+            index = -1;
+    }
+
+    ua->SetLoggedUser(index);
+    setWindowTitle(tr("%1 %2 User: %3 (#%4)")
+                       .arg(appinfo::kName, appinfo::kVersion, ua->LoggedUserName())
+                       .arg(ua->LoggedUserNumber()));
+    ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), ua->IsCurrentUserAdmin());
+    const QDate today = Clock::now().date();
+    ui->m_dateEditUserAdminDate->setDateTime(Clock::now());
+    ua->UpdateTimeOut();
+    UpdateUserAdminAudit(today);
+    ua->AddMessageInAuditTrail(QStringLiteral("Login"));
+    UpdateUserAdminAudit(today);
+    UpdateControls();
+    on_m_listWidgetUserAdminList_itemSelectionChanged();
+    show();
+    return true;
+}
+
+bool MainWindow::RenewPassword(int index)
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    for (;;) {
+        QString result;
+        {
+            const userAdminStruct& r = ua->activeUsers.at(index);
+            CUserAdminNewPass dialog(this, r.userName, r.password, r.previousPassword);
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            result = dialog.result;
+        }
+        // Nobody gets in with a password the rule does not take.
+        if (!CUserAdmin::CheckPasswordStyle(result))
+            continue;
+        ua->SetPassword(index, result);
+        userAdminStruct& r = ua->activeUsers[index];
+        r.passwordRenewal = Clock::now().date().addDays(365);
+        ua->SaveUA(ua->usersFilePath);
+        AddStrInAuditTrail(QStringLiteral("User: ") + r.userName + QStringLiteral(" Change password: **** --> ****"));
+        return true;
+    }
+}
+
+void MainWindow::ServeLogoutRequest()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    if (!ua->logoutRequest)
+        return;
+    if (ua->autoLogout)
+        ua->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
+    on_m_actionCloseAllFiles_triggered();
+    ua->loggedUser = -1;
+    // Cleared before the login runs: the timer keeps firing under its dialog.
+    ua->logoutRequest = false;
+    ua->autoLogout = false;
+    UserAdminLogin();
+}
+
+void MainWindow::on_m_actionUserAdminLogout_triggered()
+{
+    mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+    mainApp->userAdmin->logoutRequest = true;
+}
+
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    for (const loggerStruct& rec : mainApp->loggerList) {
+        delete rec.m_v7Mu;
+        delete rec.m_v7Lcd;
+        delete rec.m_v7LcdMu;
+        delete rec.m_kPod;
+    }
+    mainApp->loggerList.clear();
+    mainApp->selectedLoggers.clear();
+    mainApp->currentLogger = -1;
+    mainApp->currentChannel = -1;
+    WipePlot(true);
+    UpdateControls();
+}
+
+void MainWindow::ApplyUserRights()
+{
+    const CUserAdmin* ua = mainApp->userAdmin;
+    const bool a = ua->IsCurrentUserAdmin();
+    const bool v = ua->IsCurrentUserAllowForView();
+    const bool d = ua->IsCurrentUserAllowForDownload();
+    const bool c = ua->IsCurrentUserAllowForConfigure();
+
+    ui->m_actionUserAdminBackup->setVisible(a);
+    ui->m_actionUserAdminRestore->setVisible(a);
+    ui->m_actionUserAdminLogout->setVisible(true);
+    ui->m_actionPreferences->setEnabled(a);
+    for (QAction* action : {ui->m_actionOpen, ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles})
+        action->setEnabled(v);
+    const bool exportAllowed = a || d || (v && !c);
+    for (QAction* action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
+        action->setEnabled(exportAllowed);
+    if (c && !d && !v) {
+        ui->m_actionSave->setEnabled(false);
+        ui->m_actionSave_As->setEnabled(false);
+    }
+    // What writes to a logger needs the configure right; the refresh decides the rest.
+    ui->m_actionLoadTemplate->setEnabled(c);
+    ui->m_actionFirmware->setEnabled(c);
+    ui->m_pushButtonCalSet->setEnabled(c);
+    ui->m_checkBoxProdStressTestEnable->setEnabled(c);
+    for (QPushButton* button : ui->m_tabTemplate->findChildren<QPushButton*>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+        button->setEnabled(c);
+    if (!c) {
+        ui->m_actionProgramLogger->setEnabled(false);
+        ui->m_pushButtonConfigureLogger->setEnabled(false);
+        ui->m_pushButtonStartStopLogger->setEnabled(false);
+    }
+}
+
+// ---- audit trail ----
+
+void MainWindow::AddStrInAuditTrail(const QString& message)
+{
+    mainApp->userAdmin->AddMessageInAuditTrail(message);
+    UpdateUserAdminAudit(Clock::now().date());
+}
+
+void MainWindow::AuditTrailFailed(const QString& path)
+{
+    ShowMessage(tr("The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.")
+                    .arg(path),
+                10);
+}
+
+void MainWindow::UpdateUserAdminAudit(const QDate& date)
+{
+    ui->m_plainTextEditUserAdminAudit->setPlainText(mainApp->userAdmin->ReadAudit(date));
+    ui->m_plainTextEditUserAdminAudit->ensureCursorVisible();
+    ui->m_plainTextEditUserAdminAudit->setCenterOnScroll(true);
+    QScrollBar* bar = ui->m_plainTextEditUserAdminAudit->verticalScrollBar();
+    bar->setValue(bar->maximum() - 10);
+}
+
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime)
+{
+    UpdateUserAdminAudit(dateTime.date());
+}
+
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+    QPlainTextEdit* box = ui->m_plainTextEditUserAdminMessage;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!box->toPlainText().isEmpty());
+    if (m_messageTrimming || box->toPlainText().size() <= kMessageMax)
+        return;
+    // A character typed into a full box is dropped; a long paste loses its end.
+    m_messageTrimming = true;
+    QTextCursor cursor = box->textCursor();
+    while (box->toPlainText().size() > kMessageMax) {
+        if (cursor.atStart())
+            cursor.movePosition(QTextCursor::End);
+        cursor.deletePreviousChar();
+    }
+    box->setTextCursor(cursor);
+    m_messageTrimming = false;
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+    mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Message: ") +
+                                               ui->m_plainTextEditUserAdminMessage->toPlainText());
+    UpdateUserAdminAudit(Clock::now().date());
+    ui->m_plainTextEditUserAdminMessage->clear();
+}
+
+// ---- backup and restore of the user folder ----
+
+void MainWindow::on_m_actionUserAdminBackup_triggered()
+{
+    mainApp->GetSystemNetworkInterface();
+    mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Backup Audit Trail: (MAC:") +
+                                               mainApp->networkMacAddress + QStringLiteral(")"));
+    UpdateUserAdminAudit(Clock::now().date());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("%1 Backup Destination Path").arg(appinfo::kName), QString(),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    if (mainApp->userAdmin->Backup(folder))
+        QMessageBox::information(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
+                                 tr("Backup done.\n") + folder + tr("\nSuccess"));
+    else
+        QMessageBox::warning(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion), tr("Backup Failed.\nError"));
+}
+
+void MainWindow::on_m_actionUserAdminRestore_triggered()
+{
+    mainApp->GetSystemNetworkInterface();
+    mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") +
+                                               mainApp->networkMacAddress + QStringLiteral(")"));
+    UpdateUserAdminAudit(Clock::now().date());
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("%1 Restore Path").arg(appinfo::kName), QString(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    if (mainApp->userAdmin->Restore(folder)) {
+        QMessageBox::information(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
+                                 tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+        close();
+    } else {
+        QMessageBox::warning(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion), tr("Restore Failed.\nError"));
+    }
+}

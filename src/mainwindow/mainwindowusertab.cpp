@@ -1,0 +1,436 @@
+// The user administration tab: the list of users and the selected user's record.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cfile.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "passwordhash.h"
+#include "ui_mainwindow.h"
+
+#include <QMessageBox>
+
+namespace {
+const QString kAdmin = QStringLiteral("admin");
+const QString kNewUser = QStringLiteral("New User");
+constexpr qint16 kNotOtherRights = qint16(0xFFF1);
+}  // namespace
+
+userAdminStruct* MainWindow::SelectedUser()
+{
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    QList<userAdminStruct>& active = mainApp->userAdmin->activeUsers;
+    return row >= 0 && row < active.size() ? &active[row] : nullptr;
+}
+
+void MainWindow::UpdateUAList()
+{
+    QListWidget* list = ui->m_listWidgetUserAdminList;
+    list->setCurrentRow(-1);
+    list->clear();
+    for (const userAdminStruct& r : mainApp->userAdmin->activeUsers)
+        list->addItem(r.userName);
+    for (const userAdminStruct& r : mainApp->userAdmin->disabledUsers)
+        list->addItem(r.userName + QStringLiteral("-Disable"));
+}
+
+void MainWindow::UpdateUAControls()
+{
+    m_uaRefreshing = true;
+    CUserAdmin* ua = mainApp->userAdmin;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!ui->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
+    ui->m_labelUAUnlock->hide();
+    ui->m_radioButtonUserAdminUnlockUser->hide();
+    ui->m_radioButtonUserAdminUnlockAdmin->hide();
+    ui->m_lineEditUserAdminTimeOut->setText(QString::number(ua->timeOutMinutes));
+
+    userAdminStruct* r = SelectedUser();
+    const bool selected = r != nullptr;
+    const QList<QWidget*> record = {
+        ui->m_lineEditUserAdminUserName,       ui->m_lineEditUserAdminFirstName,    ui->m_lineEditUserAdminLastName,
+        ui->m_lineEditUserAdminPassword,       ui->m_lineEditUserAdminPassword2,    ui->m_dateTimeEditUserAdminPassExp,
+        ui->m_spinBoxUserAdminPassDuration,    ui->m_checkBoxUserAdminAccessAdmin,  ui->m_checkBoxUserAdminAccessViewer,
+        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure,
+        ui->m_radioButtonUserAdminActiveYes,   ui->m_radioButtonUserAdminActiveNo,  ui->m_radioButtonUserAdminUnlockUser,
+        ui->m_radioButtonUserAdminUnlockAdmin, ui->m_comboBoxUserAdminEmployeeNb};
+    for (QWidget* w : record)
+        w->setEnabled(selected);
+    ui->m_pushButtonUserAdminRemove->setEnabled(selected && r->userName != kAdmin);
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+
+    if (selected) {
+        const int row = ui->m_listWidgetUserAdminList->currentRow();
+        ui->m_lineEditUserAdminUserName->setEnabled(r->userName == kNewUser);
+        ui->m_lineEditUserAdminUserName->setText(r->userName);
+        ui->m_lineEditUserAdminFirstName->setText(r->firstName);
+        ui->m_lineEditUserAdminLastName->setText(r->lastName);
+        const quint16 flags = quint16(r->flags);
+        if (flags & UserAdminFlagAdmin)
+            r->flags &= kNotOtherRights;
+        ua->FillEmployeeComboBox(row, ui->m_comboBoxUserAdminEmployeeNb);
+        const bool admin = quint16(r->flags) & UserAdminFlagAdmin;
+        ui->m_labelUserAdminPassExp->setVisible(!admin);
+        ui->m_dateTimeEditUserAdminPassExp->setVisible(!admin);
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(r->accountExpiry);
+        const qint64 days = r->passwordRenewal.isValid() ? Clock::now().date().daysTo(r->passwordRenewal) : 0;
+        ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound<qint64>(0, days, 365)));
+        const quint16 f = quint16(r->flags);
+        ui->m_checkBoxUserAdminAccessAdmin->setChecked(f & UserAdminFlagAdmin);
+        ui->m_checkBoxUserAdminAccessViewer->setChecked(f & UserAdminFlagViewer);
+        ui->m_checkBoxUserAdminAccessDownload->setChecked(f & UserAdminFlagDownload);
+        ui->m_checkBoxUserAdminAccessConfigure->setChecked(f & UserAdminFlagConfigure);
+        ui->m_radioButtonUserAdminActiveYes->setChecked(f & UserAdminFlagActive);
+        ui->m_radioButtonUserAdminActiveNo->setChecked(!(f & UserAdminFlagActive));
+        ui->m_radioButtonUserAdminUnlockAdmin->setChecked(f & UserAdminFlagUnlockByAdmin);
+        ui->m_radioButtonUserAdminUnlockUser->setChecked(!(f & UserAdminFlagUnlockByAdmin));
+        ui->m_pushButtonUserAdminNew->setEnabled(ua->CheckForCurrentUserIntegrity(row));
+    } else {
+        for (QLineEdit* e : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                             ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                             ui->m_lineEditUserAdminPassword2})
+            e->clear();
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(Clock::now());
+        ui->m_spinBoxUserAdminPassDuration->setValue(0);
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessAdmin),
+                                   static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessViewer),
+                                   static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessDownload),
+                                   static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessConfigure),
+                                   static_cast<QAbstractButton*>(ui->m_radioButtonUserAdminActiveYes),
+                                   static_cast<QAbstractButton*>(ui->m_radioButtonUserAdminActiveNo),
+                                   static_cast<QAbstractButton*>(ui->m_radioButtonUserAdminUnlockUser),
+                                   static_cast<QAbstractButton*>(ui->m_radioButtonUserAdminUnlockAdmin)})
+            b->setChecked(false);
+    }
+    m_uaRefreshing = false;
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
+{
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    const int active = mainApp->userAdmin->activeUsers.size();
+    if (row < 0)
+        return;
+    if (row < active) {
+        UpdateUAControls();
+        // A stored password is never put back into an edit: empty edits leave it unchanged.
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        return;
+    }
+    for (QLineEdit* e : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                         ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                         ui->m_lineEditUserAdminPassword2}) {
+        e->clear();
+        e->setEnabled(false);
+    }
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+    ui->m_comboBoxUserAdminEmployeeNb->setEnabled(false);
+    ui->m_labelUserAdminPassExp->hide();
+    ui->m_dateTimeEditUserAdminPassExp->hide();
+    ui->m_spinBoxUserAdminPassDuration->clear();
+    ui->m_spinBoxUserAdminPassDuration->setEnabled(false);
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessAdmin),
+                               static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessViewer),
+                               static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessDownload),
+                               static_cast<QAbstractButton*>(ui->m_checkBoxUserAdminAccessConfigure),
+                               static_cast<QAbstractButton*>(ui->m_radioButtonUserAdminActiveYes),
+                               static_cast<QAbstractButton*>(ui->m_radioButtonUserAdminActiveNo)}) {
+        b->setChecked(false);
+        b->setEnabled(false);
+    }
+    ui->m_pushButtonUserAdminRemove->setEnabled(true);
+}
+
+bool MainWindow::PopulateSelectedUA()
+{
+    userAdminStruct* r = SelectedUser();
+    if (m_uaRefreshing || !r)
+        return false;
+    CUserAdmin* ua = mainApp->userAdmin;
+    const QString p1 = ui->m_lineEditUserAdminPassword->text();
+    const QString p2 = ui->m_lineEditUserAdminPassword2->text();
+    if (!p1.isEmpty() && !p2.isEmpty() && p1 != p2) {
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        QMessageBox::warning(this, appinfo::title(), tr("Warning!\n\nPassword incorrect, please retry..."));
+        return false;
+    }
+    r->userName = ui->m_lineEditUserAdminUserName->text();
+    r->firstName = ui->m_lineEditUserAdminFirstName->text();
+    r->lastName = ui->m_lineEditUserAdminLastName->text();
+    const bool newPassword = !p1.isEmpty() && p1 == p2;
+    if (newPassword)
+        r->password = PasswordHash::make(p1);
+    r->accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
+    r->passwordRenewal = Clock::now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
+    quint16 flags = 0;
+    if (ui->m_checkBoxUserAdminAccessAdmin->isChecked())
+        flags |= UserAdminFlagAdmin;
+    if (ui->m_checkBoxUserAdminAccessViewer->isChecked())
+        flags |= UserAdminFlagViewer;
+    if (ui->m_checkBoxUserAdminAccessDownload->isChecked())
+        flags |= UserAdminFlagDownload;
+    if (ui->m_checkBoxUserAdminAccessConfigure->isChecked())
+        flags |= UserAdminFlagConfigure;
+    if (ui->m_radioButtonUserAdminActiveYes->isChecked())
+        flags |= UserAdminFlagActive;
+    if (ui->m_radioButtonUserAdminUnlockAdmin->isChecked())
+        flags |= UserAdminFlagUnlockByAdmin;
+    r->flags = qint16(flags);
+    ua->SaveUA(ua->usersFilePath);
+    if (flags & UserAdminFlagAdmin)
+        r->flags &= kNotOtherRights;
+    if (newPassword) {
+        // The typed password is taken once; the edits do not keep it.
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password: **** --> ****"));
+    }
+    UpdateUAControls();
+    return true;
+}
+
+// ---- editing rules ----
+
+void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
+{
+    userAdminStruct* r = SelectedUser();
+    if (!r || m_uaRefreshing)
+        return;
+    QListWidgetItem* item = ui->m_listWidgetUserAdminList->currentItem();
+    const QString old = item->text();
+    const QString typed = ui->m_lineEditUserAdminUserName->text();
+    if (typed.isEmpty()) {
+        ui->m_lineEditUserAdminUserName->setText(old);
+        return;
+    }
+    if (mainApp->userAdmin->SearchForUserName(typed) != -1) {
+        ui->m_lineEditUserAdminUserName->clear();
+        QMessageBox::warning(this, appinfo::title(), tr("This user name is taken: ") + typed);
+        return;
+    }
+    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change user name: ") + r->userName +
+                       QStringLiteral("-->") + typed);
+    item->setText(typed);
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+    userAdminStruct* r = SelectedUser();
+    const QString typed = ui->m_lineEditUserAdminFirstName->text();
+    if (!r || m_uaRefreshing || typed == r->firstName)
+        return;
+    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change first name: ") + r->firstName +
+                       QStringLiteral("-->") + typed);
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
+{
+    userAdminStruct* r = SelectedUser();
+    const QString typed = ui->m_lineEditUserAdminLastName->text();
+    if (!r || m_uaRefreshing || typed == r->lastName)
+        return;
+    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change last name: ") + r->lastName +
+                       QStringLiteral("-->") + typed);
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
+{
+    if (text.isEmpty())
+        ui->m_lineEditUserAdminPassword2->clear();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished() { PopulateSelectedUA(); }
+
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished() { PopulateSelectedUA(); }
+
+void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
+{
+    userAdminStruct* r = SelectedUser();
+    if (m_uaRefreshing || !r)
+        return;
+    r->passwordRenewal = Clock::now().date().addDays(days);
+    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password duration: ") +
+                       QString::number(days) + QStringLiteral(" days"));
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
+{
+    userAdminStruct* r = SelectedUser();
+    if (m_updating || !r || index < 0 || index == r->employeeNumber.toInt())
+        return;
+    if (mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Change employee number: %1 --> %2").arg(r->employeeNumber).arg(index));
+    r->employeeNumber = QString::number(index);
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime)
+{
+    userAdminStruct* r = SelectedUser();
+    if (m_uaRefreshing || !r)
+        return;
+    const QDateTime now = Clock::now();
+    if (!(dateTime > now)) {
+        m_uaRefreshing = true;
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(now);
+        m_uaRefreshing = false;
+        return;
+    }
+    if (dateTime == r->accountExpiry)
+        return;
+    const QString format = QStringLiteral("hh:mm dd/MM/yyyy");
+    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change expiration date: ") +
+                       r->accountExpiry.toString(format) + QStringLiteral("-->") + dateTime.toString(format));
+    PopulateSelectedUA();
+}
+
+void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& level)
+{
+    userAdminStruct* r = SelectedUser();
+    if (!r)
+        return;
+    QList<QCheckBox*> others = {ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+                                ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
+    others.removeOne(box);
+    if (!checked && !others[0]->isChecked() && !others[1]->isChecked() && !others[2]->isChecked()) {
+        // A user keeps at least one right.
+        box->setChecked(true);
+        return;
+    }
+    if (box != ui->m_checkBoxUserAdminAccessAdmin)
+        ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
+    const QString name = r->userName;
+    PopulateSelectedUA();
+    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change ") + level +
+                       QStringLiteral(" access level: ") + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessAdmin, checked, QStringLiteral("admin"));
+}
+void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessViewer, checked, QStringLiteral("viewer"));
+}
+void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessDownload, checked, QStringLiteral("download"));
+}
+void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, QStringLiteral("configure"));
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
+{
+    userAdminStruct* r = SelectedUser();
+    if (!r)
+        return;
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
+    const QString name = r->userName;
+    PopulateSelectedUA();
+    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: Yes"));
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
+{
+    userAdminStruct* r = SelectedUser();
+    if (!r)
+        return;
+    ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
+    const QString name = r->userName;
+    PopulateSelectedUA();
+    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: No"));
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
+{
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(!ui->m_radioButtonUserAdminUnlockUser->isChecked());
+    PopulateSelectedUA();
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
+{
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
+    PopulateSelectedUA();
+}
+
+// ---- New, Remove, purge, time-out ----
+
+void MainWindow::on_m_pushButtonUserAdminNew_clicked()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    ua->CreateUA(kNewUser);
+    UpdateUAList();
+    ui->m_listWidgetUserAdminList->setCurrentRow(ua->activeUsers.size() - 1);
+    UpdateUAControls();
+    ua->SaveUA(ua->usersFilePath);
+    AddStrInAuditTrail(QStringLiteral("Add new user"));
+}
+
+void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    const int active = ua->activeUsers.size();
+    if (row < 0)
+        return;
+    if (row < active) {
+        userAdminStruct r = ua->activeUsers.at(row);
+        AddStrInAuditTrail(QStringLiteral("Remove user: ") + r.userName);
+        // A record that was never named was never stored: it simply goes.
+        if (!r.userName.contains(kNewUser)) {
+            r.flags = qint16(quint16(r.flags) | UserAdminFlagDisabled);
+            ua->disabledUsers.append(r);
+        }
+        ua->activeUsers.removeAt(row);
+        if (ua->loggedUser > row)
+            --ua->loggedUser;
+        else if (ua->loggedUser == row)
+            ua->logoutRequest = true;
+    } else if (row - active < ua->disabledUsers.size()) {
+        AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + ua->disabledUsers.at(row - active).userName);
+        ua->disabledUsers.removeAt(row - active);
+    }
+    UpdateUAList();
+    UpdateUAControls();
+    ua->SaveUA(ua->usersFilePath);
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index)
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    const int row = index.row();
+    if (row < 0 || row >= ua->activeUsers.size() || ua->activeUsers.at(row).userName != kAdmin ||
+        ua->disabledUsers.isEmpty())
+        return;
+    // Removed users are kept for the record: purging them is asked for and written down.
+    if (QMessageBox::question(this, appinfo::title(),
+                              tr("Remove the %1 disabled users for good?").arg(ua->disabledUsers.size()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    for (const userAdminStruct& r : ua->disabledUsers)
+        AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + r.userName);
+    ua->disabledUsers.clear();
+    UpdateUAList();
+    UpdateUAControls();
+    ua->SaveUA(ua->usersFilePath);
+}
+
+void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
+{
+    CUserAdmin* ua = mainApp->userAdmin;
+    const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt();
+    ua->timeOutMinutes = minutes;
+    mainApp->setting.UserAdminLogoutTime = minutes;
+    mainApp->file->SaveSetting(&mainApp->setting);
+    ua->UpdateTimeOut();
+    AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
+}
