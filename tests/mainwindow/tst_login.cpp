@@ -1,0 +1,327 @@
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "logindriver.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "modaldriver.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
+QString auditFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void type(QDialog* d, const char* field, const QString& text)
+{
+    QLineEdit* edit = d->findChild<QLineEdit*>(QString::fromLatin1(field));
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+ModalDriver::Action login(const QString& name, const QString& password)
+{
+    return [name, password](QDialog* d) {
+        if (!d->inherits("CUserAdminPass")) {
+            qWarning("expected the login dialog, met %s", d->metaObject()->className());
+            d->reject();
+            return;
+        }
+        type(d, "m_lineEditUserName", name);
+        type(d, "m_lineEditPassword", password);
+        d->accept();
+    };
+}
+
+// Types the passwords; OK when it is enabled and asked for, Cancel otherwise. Whether
+// OK was enabled goes to okEnabled.
+ModalDriver::Action newPassword(const QString& old, const QString& fresh, bool ok = true, bool* okEnabled = nullptr)
+{
+    return [old, fresh, ok, okEnabled](QDialog* d) {
+        if (!d->inherits("CUserAdminNewPass")) {
+            qWarning("expected the new-password dialog, met %s", d->metaObject()->className());
+            d->reject();
+            return;
+        }
+        type(d, "m_lineEditOldPassword", old);
+        type(d, "m_lineEditNewPassword", fresh);
+        type(d, "m_lineEditNewPassword_2", fresh);
+        auto* box = d->findChild<QDialogButtonBox*>();
+        if (okEnabled)
+            *okEnabled = box->button(QDialogButtonBox::Ok)->isEnabled();
+        if (ok && box->button(QDialogButtonBox::Ok)->isEnabled())
+            d->accept();
+        else
+            d->reject();
+    };
+}
+
+// Users of the login tests, written through the store itself.
+void writeUsers(const QList<QPair<QString, quint16>>& users)
+{
+    QDir(userFolder()).removeRecursively();
+    CUserAdmin store;
+    store.activeUsers[0].firstName = "F";
+    store.activeUsers[0].lastName = "L";
+    store.SetPassword(0, testkit::kAdminPassword);
+    store.activeUsers[0].passwordRenewal = kNow.date().addDays(100);
+    for (const auto& u : users) {
+        store.CreateUA(u.first);
+        userAdminStruct& r = store.activeUsers.last();
+        r.firstName = "J";
+        r.lastName = "Doe";
+        r.flags = qint16(u.second);
+        r.passwordRenewal = kNow.date().addDays(100);
+        store.SetPassword(store.activeUsers.size() - 1, "Pass99x");
+        if (u.second & UserAdminFlagDisabled)
+            store.disabledUsers.append(store.activeUsers.takeLast());
+    }
+    QVERIFY(store.SaveUA(store.usersFilePath));
+}
+}  // namespace
+
+// The login before the window shows, the rights it gives and the logout cycle.
+class TestLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+    }
+    void cleanup()
+    {
+        testkit::LoginDriver::instance()->setEnabled(true);
+        Clock::unpin();
+    }
+
+    void firstStartSetsTheAdministratorPassword()
+    {
+        QDir(userFolder()).removeRecursively();
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        // The fresh administrator has no password: it must set one; Cancel goes back
+        // to the login, and a password the rule refuses cannot be confirmed.
+        bool weakTaken = true, goodTaken = false;
+        driver.add(login("admin", ""));
+        driver.add(newPassword("", "Abc123x", false));
+        driver.add(login("admin", "Abc123x"));
+        driver.add(login("admin", ""));
+        driver.add(newPassword("", "abcdef1", true, &weakTaken));
+        driver.add(login("admin", ""));
+        driver.add(newPassword("", "Abc123x", true, &goodTaken));
+        MainWindow window;
+        QCOMPARE(driver.seen, QStringList({"CUserAdminPass", "CUserAdminNewPass", "CUserAdminPass", "CUserAdminPass",
+                                           "CUserAdminNewPass", "CUserAdminPass", "CUserAdminNewPass"}));
+        QVERIFY(!weakTaken);
+        QVERIFY(goodTaken);
+        QCOMPARE(window.windowTitle(), QString("Brelvana Manager 1.26.01 User: admin (#0)"));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.ui->m_tabWidget->isTabEnabled(window.ui->m_tabWidget->indexOf(window.ui->m_tabUserAdmin)));
+        CUserAdmin reread;
+        QCOMPARE(reread.CheckUserAdminAccess("admin", "Abc123x"), 0);
+        QCOMPARE(reread.activeUsers.first().passwordRenewal, kNow.date().addDays(365));
+        QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: \nUser: admin Change password: **** --> ****\n\n"
+                                               "10/12/26 14:05:09 - User:  \nLogin\n\n"));
+    }
+
+    void loginWritesTheAuditAndOnlyThenDownloads()
+    {
+        writeUsers({});
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "D0000001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {40.0, 41.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        int downloadedBeforeLogin = -1;
+        driver.add([&](QDialog* d) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* mw = qobject_cast<MainWindow*>(w)) {
+                    mw->mainApp->Timer1Sec();
+                    downloadedBeforeLogin = mw->mainApp->loggerList.size();
+                }
+            login("admin", testkit::kAdminPassword)(d);
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(downloadedBeforeLogin, 0);
+        QCOMPARE(readText(auditFile()), QString("10/12/26 14:05:09 - User: F L\nLogin\n\n"));
+        QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
+        window.mainApp->Timer1Sec();
+        QCOMPARE(window.mainApp->loggerList.size(), 1);
+    }
+
+    void refusedLoginComesBackEmpty()
+    {
+        writeUsers({{"idle", 0x0002}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        driver.add(login("admin", "wrong"));
+        driver.add(login("idle", "Pass99x"));
+        driver.add(login("admin", testkit::kAdminPassword));
+        MainWindow window;
+        QCOMPARE(driver.seen.size(), 3);
+        QCOMPARE(window.mainApp->userAdmin->loggedUser, 0);
+    }
+
+    void rightsOfTheLoggedInUser_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("exportFiles");
+        QTest::addColumn<bool>("configure");
+        QTest::newRow("administrator") << 0x8001 << true << true << true << true;
+        QTest::newRow("viewer") << 0x8002 << false << true << true << false;
+        QTest::newRow("download") << 0x8004 << false << false << true << false;
+        QTest::newRow("configure") << 0x8008 << false << false << false << true;
+        QTest::newRow("viewer and configure") << 0x800A << false << true << false << true;
+    }
+    void rightsOfTheLoggedInUser()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, admin);
+        QFETCH(bool, open);
+        QFETCH(bool, exportFiles);
+        QFETCH(bool, configure);
+        writeUsers({{"jdoe", quint16(flags)}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        driver.add(login("jdoe", "Pass99x"));
+        MainWindow window;
+        Ui::MainWindow* ui = window.ui;
+        QCOMPARE(window.windowTitle(), QString("Brelvana Manager 1.26.01 User: jdoe (#1)"));
+        QCOMPARE(ui->m_tabWidget->isTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)), admin);
+        QCOMPARE(ui->m_actionUserAdminBackup->isVisible(), admin);
+        QCOMPARE(ui->m_actionUserAdminRestore->isVisible(), admin);
+        QVERIFY(ui->m_actionUserAdminLogout->isVisible());
+        QCOMPARE(ui->m_actionPreferences->isEnabled(), admin);
+        QCOMPARE(ui->m_actionOpen->isEnabled(), open);
+        QCOMPARE(ui->m_actionCloseAllFiles->isEnabled(), open);
+        QCOMPARE(ui->m_actionSavePdfFile->isEnabled(), exportFiles);
+        QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
+        QCOMPARE(ui->m_actionFirmware->isEnabled(), configure);
+        QCOMPARE(ui->m_checkBoxProdStressTestEnable->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonCalSet->isEnabled(), configure);
+        if (!configure) {
+            QVERIFY(!ui->m_pushButtonConfigureLogger->isEnabled());
+            QVERIFY(!ui->m_actionProgramLogger->isEnabled());
+        }
+    }
+
+    void autoLogoutAfter180Ticks()
+    {
+        writeUsers({});
+        MainWindow window;
+        CMainApp* app = window.mainApp;
+        app->timer1Sec->stop();
+        window.m_timer->stop();
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "D0000002";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {40.0, 41.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        // 180 ticks after the login, the download's one included.
+        for (int i = 0; i < 178; ++i)
+            app->Timer1Sec();
+        QVERIFY(!app->userAdmin->logoutRequest);
+        app->Timer1Sec();
+        QVERIFY(app->userAdmin->logoutRequest && app->userAdmin->autoLogout);
+        Clock::pin(kNow.addSecs(180));
+        window.Timer();
+        QVERIFY(app->loggerList.isEmpty());
+        QVERIFY(!app->userAdmin->logoutRequest && !app->userAdmin->autoLogout);
+        QCOMPARE(app->userAdmin->loggedUser, 0);
+        const QString audit = readText(auditFile());
+        QVERIFY2(audit.endsWith("10/12/26 14:08:09 - User: F L\nAuto Logout\n\n10/12/26 14:08:09 - User: F L\nLogin\n\n"),
+                 qPrintable(audit));
+    }
+
+    void logoutActionAndNoTimeOut()
+    {
+        writeUsers({});
+        MainWindow window;
+        CMainApp* app = window.mainApp;
+        app->timer1Sec->stop();
+        window.m_timer->stop();
+        app->userAdmin->timeOutMinutes = 0;
+        app->userAdmin->UpdateTimeOut();
+        for (int i = 0; i < 400; ++i)
+            app->Timer1Sec();
+        QVERIFY(!app->userAdmin->logoutRequest);
+        window.ui->m_actionUserAdminLogout->trigger();
+        window.Timer();
+        QVERIFY(readText(auditFile()).endsWith("F L\nLogout\n\n10/12/26 14:05:09 - User: F L\nLogin\n\n"));
+        QVERIFY(!readText(auditFile()).contains("Auto Logout"));
+    }
+
+    void auditWarnedWhileBlockedThenWrittenInOrder()
+    {
+        writeUsers({});
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QVERIFY(QFile::rename(auditFile(), auditFile() + ".kept"));
+        QVERIFY(QDir().mkdir(auditFile()));
+        window.ui->m_plainTextEditUserAdminMessage->setPlainText("first");
+        window.ui->m_pushButtonUserAdminAddAuditMessage->click();
+        QVERIFY(window.statusBar()->currentMessage().contains(auditFile()));
+        Clock::pin(kNow.addSecs(2));
+        window.ui->m_plainTextEditUserAdminMessage->setPlainText("second");
+        window.ui->m_pushButtonUserAdminAddAuditMessage->click();
+        QVERIFY(QDir().rmdir(auditFile()));
+        QVERIFY(QFile::rename(auditFile() + ".kept", auditFile()));
+        window.mainApp->Timer1Sec();
+        QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: F L\nMessage: first\n\n"
+                                               "10/12/26 14:05:11 - User: F L\nMessage: second\n\n"));
+    }
+};
+
+// A cancelled login ends the program through the event loop, with status 0.
+class TestLoginCancel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cancelledLoginEndsTheEventLoop()
+    {
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        driver.add(ModalDriver::reject());
+        MainWindow window;
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(7); });
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(!QFile::exists(auditFile()));
+    }
+};
+
+BRELVANA_TEST(TestLogin)
+BRELVANA_TEST(TestLoginCancel)
+#include "tst_login.moc"
