@@ -5,6 +5,7 @@
 #include "brelvanatest.h"
 #include "cplot.h"
 #include "csettings.h"
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggervolume.h"
@@ -20,6 +21,7 @@ struct PlotFixture
     QList<loggerStruct> recordings;
     std::vector<std::unique_ptr<Cv7LcdMu>> drivers;
     std::vector<std::unique_ptr<Cv7Mu>> multiUseDrivers;
+    std::vector<std::unique_ptr<Cv7Lcd>> singleLcdDrivers;
     QCustomPlot widget;
 
     PlotFixture()
@@ -73,6 +75,28 @@ struct PlotFixture
         driver->FillData(&log, false);
         recordings << log;
         multiUseDrivers.push_back(std::move(driver));
+        return recordings.size() - 1;
+    }
+
+    // The same for a single-sensor LCD logger's volume.
+    int addSingleLcd(LoggerVolume::Params p, const std::function<void(Cv7Lcd&)>& alter = {})
+    {
+        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        const QString path = LoggerVolume::layOut(root, p);
+        auto driver = std::make_unique<Cv7Lcd>();
+        driver->settings.modeCelsius = settings.modeCelsius;
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyV7Lcd2Log(&log);
+        log.m_v7Lcd = driver.get();
+        driver->FillData(&log, false);
+        recordings << log;
+        singleLcdDrivers.push_back(std::move(driver));
         return recordings.size() - 1;
     }
 
