@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class CMainApp;
 struct loggerStruct;
@@ -135,6 +136,10 @@ public:
     QStringList LcdMuConfigurationLines(loggerStruct* logger, bool humidity);
     QStringList LcdMuAlarmLines(loggerStruct* logger, bool humidity);
     QStringList LcdMuSummaryLines(loggerStruct* logger, bool humidity);
+    // The recorded graph of channel 0 (temperature, and light) or 1 (humidity); values and
+    // the two ints after columns are not read; at most 1,024 columns.
+    void DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* values,
+                                  int columns, int, int, int channel);
 
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
@@ -160,6 +165,19 @@ private:
     void ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1);
     // Latin-1 bytes at the current text position, a new string at every kTextBreak.
     void ShowLatin1(const QString& text);
+    // Frame, captions, axis title, axes, labels and grids shared by the graph boxes.
+    struct GraphFrame {
+        int x = 0, y = 0, w = 0, h = 0;
+        int base = 0, height = 0, divisions = 1;
+        QString title, histogramMax, histogramRange, axisTitle;
+        bool light = false;
+        std::function<QString(int)> leftLabel;  // a null text: no label
+        int leftLabelX = 0;
+        std::function<QString(int)> timeLabel, dateLabel;
+        bool truncateTimeLabels = false;
+        int deviceType = 18;
+    };
+    void DrawGraphFrame(const GraphFrame& frame);
     // A count of samples as a duration at the recording's interval.
     QString LcdMuSamplesText(loggerStruct* logger, qint64 samples) const;
     // The parts of the template.

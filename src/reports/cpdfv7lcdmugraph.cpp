@@ -66,6 +66,105 @@ void CPdf::ShowCentred(const QString& text, double centre, double y, bool trunca
     HPDF_Page_EndText(page);
 }
 
+void CPdf::DrawGraphFrame(const GraphFrame& f)
+{
+    const int x = f.x, bottom = f.y - f.h, left = f.x + 100, right = f.x + 700;
+    const int step = f.height / f.divisions;
+    const int ts = titleSize;
+    const int ls = lineSize;
+
+    // Frame and the captions under the plot.
+    DrawGroupBox(f.x, f.y, f.w, f.h, f.title, QStringList(), 0, 0, 0, 0, f.deviceType);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    DrawBoxText(2 * x + 100, f.base - 4 * ts, tr("Time/Date (dd/mm/yy)"), false);
+    ShowCentred(tr("#Readings"), x + 43, bottom + 10, false, false);
+    DrawBoxText(2 * x + 250, bottom + 10, tr("Notes:"), false);
+
+    // The notes field.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 0.2f);
+    HPDF_Page_Rectangle(page, 2 * x + 240, bottom + 25, f.w - x - 240, -25);
+    HPDF_Page_Stroke(page);
+
+    // Histogram texts.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    ShowCentred(f.histogramMax, x + 43, bottom + 35, false, false);
+    ShowCentred(f.histogramRange, x + 43, bottom + 35 - ls, false, false);
+
+    // The axis title, set upright along the plot.
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    const double titleWidth = HPDF_Page_TextWidth(page, f.axisTitle.toUtf8().constData());
+    const HPDF_REAL quarter = 3.1391647e-07f;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetTextMatrix(page, quarter, 1, -1, quarter, HPDF_REAL(x - ts + 20),
+                            HPDF_REAL(f.base + f.height / 2 - titleWidth / 2));
+    PageShowText(page, f.axisTitle);
+    HPDF_Page_EndText(page);
+
+    // Axes.
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    HPDF_Page_MoveTo(page, left, f.base + f.height);
+    HPDF_Page_LineTo(page, left, f.base);
+    HPDF_Page_LineTo(page, right, f.base);
+    if (f.light)
+        HPDF_Page_LineTo(page, right, f.base + f.height);
+    HPDF_Page_Stroke(page);
+
+    // Left ticks and labels and, with light, the lux axis.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    for (int i = 0; i * step <= f.height; ++i) {
+        const int yi = f.base + i * step;
+        HPDF_Page_SetLineWidth(page, 1.0f);
+        HPDF_Page_MoveTo(page, left, yi);
+        HPDF_Page_LineTo(page, x + 95, yi);
+        HPDF_Page_Stroke(page);
+        const QString label = f.leftLabel ? f.leftLabel(i) : QString();
+        if (!label.isNull())
+            DrawBoxText(f.leftLabelX, yi - ls / 4, label, true);
+        if (f.light) {
+            HPDF_Page_MoveTo(page, right, yi);
+            HPDF_Page_LineTo(page, x + 705, yi);
+            HPDF_Page_Stroke(page);
+            DrawBoxText(x + 708, yi - 2, QString::number(20 * i), true);
+        }
+    }
+
+    // Horizontal grid.
+    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    for (int k = 1; k <= f.divisions; ++k) {
+        HPDF_Page_MoveTo(page, left, f.base + k * step);
+        HPDF_Page_LineTo(page, right, f.base + k * step);
+        HPDF_Page_Stroke(page);
+    }
+
+    // Time and date labels.
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetFontAndSize(page, font, ls);
+    HPDF_Page_SetLineWidth(page, 1.0f);
+    for (int i = 0; i <= 12; ++i) {
+        const int xi = left + 50 * i;
+        HPDF_Page_MoveTo(page, xi, f.base);
+        HPDF_Page_LineTo(page, xi, f.base - 5);
+        HPDF_Page_Stroke(page);
+        ShowCentred(f.timeLabel(i), xi, bottom + 35, f.truncateTimeLabels, true);
+        ShowCentred(f.dateLabel(i), xi, bottom + 27, f.truncateTimeLabels, true);
+    }
+
+    // Vertical grid.
+    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    for (int k = 1; k <= 12; ++k) {
+        HPDF_Page_MoveTo(page, x + 100 + 50 * k, f.base);
+        HPDF_Page_LineTo(page, x + 100 + 50 * k, f.base + f.height);
+        HPDF_Page_Stroke(page);
+    }
+}
+
 QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
                                        int count, int rangeLow, int rangeHigh, int channel, QString modelName)
 {
@@ -85,31 +184,6 @@ QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w
     g.height = tall ? 312 : 310;
     g.divisions = tall ? 12 : 10;
     g.step = g.height / g.divisions;
-    const int ts = titleSize;
-    const int ls = lineSize;
-
-    // 1-4: frame and the captions under the plot.
-    DrawGroupBox(x, y, w, h, title, QStringList(), 0, 0, 0, 0, 18);
-    HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    HPDF_Page_SetFontAndSize(page, fontBold, ts);
-    DrawBoxText(2 * x + 100, g.base - 4 * ts, tr("Time/Date (dd/mm/yy)"), false);
-    ShowCentred(tr("#Readings"), x + 43, g.bottom + 10, false, false);
-    DrawBoxText(2 * x + 250, g.bottom + 10, tr("Notes:"), false);
-
-    // 5: the notes frame.
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_SetLineWidth(page, 0.2f);
-    HPDF_Page_Rectangle(page, 2 * x + 240, g.bottom + 25, w - x - 240, -25);
-    HPDF_Page_Stroke(page);
-
-    // 6: histogram texts the firmware overwrites.
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_SetFontAndSize(page, font, ls);
-    HPDF_Page_SetLineWidth(page, 1.0f);
-    ShowCentred(QStringLiteral("HMax.000011"), x + 43, g.bottom + 35, false, false);
-    ShowCentred(QStringLiteral("HRange......00017"), x + 43, g.bottom + 35 - ls, false, false);
-
-    // 7: the axis title, set upright along the plot.
     QString axisTitle;
     if (!firstLook)
         axisTitle = tr("Humidity %R.H.");
@@ -117,72 +191,20 @@ QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w
         axisTitle = tr("Temperature") + QLatin1Char(' ') + unit;
     else
         axisTitle = (channel == 0 ? tr("External Temperature") : tr("Ambient Temperature")) + QLatin1Char(' ') + unit;
-    HPDF_Page_SetFontAndSize(page, fontBold, ts);
-    const double titleWidth = HPDF_Page_TextWidth(page, axisTitle.toUtf8().constData());
-    const HPDF_REAL quarter = 3.1391647e-07f;
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetTextMatrix(page, quarter, 1, -1, quarter, HPDF_REAL(x - ts + 20),
-                            HPDF_REAL(g.base + g.height / 2 - titleWidth / 2));
-    PageShowText(page, axisTitle);
-    HPDF_Page_EndText(page);
-
-    // 8: axes.
-    HPDF_Page_SetLineWidth(page, 1.0f);
-    HPDF_Page_MoveTo(page, g.left, g.base + g.height);
-    HPDF_Page_LineTo(page, g.left, g.base);
-    HPDF_Page_LineTo(page, g.right, g.base);
-    if (light)
-        HPDF_Page_LineTo(page, g.right, g.base + g.height);
-    HPDF_Page_Stroke(page);
-
-    // 9-10: left label placeholders and, with light, the lux axis.
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_SetFontAndSize(page, font, ls);
-    for (int i = 0; i * g.step <= g.height; ++i) {
-        const int yi = g.base + i * g.step;
-        HPDF_Page_SetLineWidth(page, 1.0f);
-        HPDF_Page_MoveTo(page, g.left, yi);
-        HPDF_Page_LineTo(page, x + 95, yi);
-        HPDF_Page_Stroke(page);
-        DrawBoxText(x + 76, yi - ls / 4, QString::asprintf("GY%X ", i), true);
-        if (light) {
-            HPDF_Page_MoveTo(page, g.right, yi);
-            HPDF_Page_LineTo(page, x + 705, yi);
-            HPDF_Page_Stroke(page);
-            DrawBoxText(x + 708, yi - 2, QString::number(20 * i), true);
-        }
-    }
-
-    // 11: horizontal grid.
-    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 1; k <= g.divisions; ++k) {
-        HPDF_Page_MoveTo(page, g.left, g.base + k * g.step);
-        HPDF_Page_LineTo(page, g.right, g.base + k * g.step);
-        HPDF_Page_Stroke(page);
-    }
-
-    // 12: time and date label placeholders.
-    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_SetFontAndSize(page, font, ls);
-    HPDF_Page_SetLineWidth(page, 1.0f);
-    for (int i = 0; i <= 12; ++i) {
-        const int xi = g.left + 50 * i;
-        HPDF_Page_MoveTo(page, xi, g.base);
-        HPDF_Page_LineTo(page, xi, g.base - 5);
-        HPDF_Page_Stroke(page);
-        ShowCentred(QString::asprintf("GT%Xxx008", i), xi, g.bottom + 35, true, true);
-        ShowCentred(QString::asprintf("GD%Xxx008", i), xi, g.bottom + 27, true, true);
-    }
-
-    // 13: vertical grid.
-    HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
-    HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 1; k <= 12; ++k) {
-        HPDF_Page_MoveTo(page, x + 100 + 50 * k, g.base);
-        HPDF_Page_LineTo(page, x + 100 + 50 * k, g.base + g.height);
-        HPDF_Page_Stroke(page);
-    }
+    GraphFrame frame;
+    frame.x = x, frame.y = y, frame.w = w, frame.h = h;
+    frame.base = g.base, frame.height = g.height, frame.divisions = g.divisions;
+    frame.title = title;
+    frame.histogramMax = QStringLiteral("HMax.000011");
+    frame.histogramRange = QStringLiteral("HRange......00017");
+    frame.axisTitle = axisTitle;
+    frame.light = light;
+    frame.leftLabel = [](int i) { return QString::asprintf("GY%X ", i); };
+    frame.leftLabelX = x + 76;
+    frame.timeLabel = [](int i) { return QString::asprintf("GT%Xxx008", i); };
+    frame.dateLabel = [](int i) { return QString::asprintf("GD%Xxx008", i); };
+    frame.truncateTimeLabels = true;
+    DrawGraphFrame(frame);
 
     // 14-15: the four reference lines, just below the level the curve is drawn at.
     int reference;
