@@ -202,6 +202,8 @@ private slots:
     void on_m_pushButtonUserAdminAddAuditMessage_clicked();
     void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime);
     void AuditTrailFailed(const QString& path);
+    // The template tab's administrator box: a password is set once, then asked for.
+    void on_m_checkBoxTemplateButtonAdmin_clicked(bool checked);
 
 private:
     void ApplyFactoryDefaultsIfNeeded();

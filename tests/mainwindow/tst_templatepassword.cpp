@@ -1,0 +1,87 @@
+#include "brelvanatest.h"
+#include "cmainapp.h"
+#include "cpassask.h"
+#include "mainwindow.h"
+#include "modaldriver.h"
+#include "passwordhash.h"
+#include "simplecrypt.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+ModalDriver::Action typeAndClose(const QString& typed)
+{
+    return [typed](QDialog* d) {
+        d->findChild<QLineEdit*>("m_lineEditPassword")->setText(typed);
+        auto* ok = d->findChild<QPushButton*>("m_pushButtonOk");
+        if (ok->isEnabled())
+            ok->click();
+        else
+            d->reject();
+    };
+}
+
+ModalDriver::Action setTwice(const QString& password)
+{
+    return [password](QDialog* d) {
+        d->findChild<QLineEdit*>("m_lineEditPass1")->setText(password);
+        d->findChild<QLineEdit*>("m_lineEditPass2")->setText(password);
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+}
+}  // namespace
+
+// The template tab's administrator box: a password is set once, then asked for; only
+// its hash is stored, also after an older cipher text was met.
+class TestTemplatePassword : public QObject
+{
+    Q_OBJECT
+private slots:
+    void setThenAskedFor()
+    {
+        MainWindow window;
+        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        window.mainApp->setting.templateButtonPass.clear();
+        ModalDriver driver;
+        driver.add(setTwice("Tmpl9x"));
+        box->click();
+        QVERIFY(box->isChecked());
+        const QString stored = window.mainApp->setting.templateButtonPass;
+        QVERIFY(PasswordHash::verify(stored, "Tmpl9x"));
+        QVERIFY(!stored.contains("Tmpl9x"));
+
+        box->setChecked(false);
+        driver.add(typeAndClose("tmpl9x"));
+        box->click();
+        QVERIFY(!box->isChecked());
+        driver.add(typeAndClose("Tmpl9x"));
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(driver.seen, QStringList({"CPass", "CPassAsk", "CPassAsk"}));
+    }
+
+    void olderCipherTextIsHashedOnce()
+    {
+        MainWindow window;
+        CMainApp* app = window.mainApp;
+        app->setting.templateButtonPass = app->crypt->encryptToString(QStringLiteral("Old5pass"));
+        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        box->setChecked(false);
+        ModalDriver driver;
+        driver.add(typeAndClose("Old5pass"));
+        box->click();
+        QVERIFY(box->isChecked());
+        QVERIFY(PasswordHash::verify(app->setting.templateButtonPass, "Old5pass"));
+        CMainApp reread;
+        QCOMPARE(reread.setting.templateButtonPass, app->setting.templateButtonPass);
+    }
+};
+
+BRELVANA_TEST(TestTemplatePassword)
+#include "tst_templatepassword.moc"

@@ -1,0 +1,187 @@
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "passwordhash.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+
+QStringList rows(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+void finishEditing(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+}  // namespace
+
+// The user administration tab with the users admin, jdoe and the removed old.
+class TestUserTab : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    Ui::MainWindow* ui = nullptr;
+    CUserAdmin* ua = nullptr;
+
+    QString audit() const { return ua->ReadAudit(kNow.date()); }
+
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        window = new MainWindow;
+        ui = window->ui;
+        ua = window->mainApp->userAdmin;
+        window->mainApp->timer1Sec->stop();
+        window->m_timer->stop();
+        // Built through the tab's own store, as New and Remove leave it.
+        ua->disabledUsers.clear();
+        while (ua->activeUsers.size() > 1)
+            ua->activeUsers.removeLast();
+        for (const char* name : {"jdoe", "old"}) {
+            ua->CreateUA(name);
+            userAdminStruct& r = ua->activeUsers.last();
+            r.firstName = "J";
+            r.lastName = "Doe";
+            r.flags = qint16(0x8002);
+            r.password = PasswordHash::make("Pass99x");
+        }
+        userAdminStruct old = ua->activeUsers.takeLast();
+        old.flags = qint16(quint16(old.flags) | UserAdminFlagDisabled);
+        ua->disabledUsers.append(old);
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
+        window->UpdateUAList();
+        window->UpdateUAControls();
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+        Clock::unpin();
+    }
+
+    void rowsAndSelections()
+    {
+        QCOMPARE(rows(ui->m_listWidgetUserAdminList), QStringList({"admin", "jdoe", "old-Disable"}));
+        ui->m_listWidgetUserAdminList->setCurrentRow(0);
+        QVERIFY(!ui->m_pushButtonUserAdminRemove->isEnabled());
+        QVERIFY(!ui->m_lineEditUserAdminUserName->isEnabled());
+        QVERIFY(ui->m_dateTimeEditUserAdminPassExp->isHidden());
+        // A stored password never reaches the edits.
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
+        QCOMPARE(ui->m_lineEditUserAdminPassword->echoMode(), QLineEdit::Password);
+        QCOMPARE(ui->m_lineEditUserAdminFirstName->text(), QString("J"));
+        ui->m_listWidgetUserAdminList->setCurrentRow(2);
+        QVERIFY(ui->m_lineEditUserAdminUserName->text().isEmpty());
+        QVERIFY(!ui->m_checkBoxUserAdminAccessViewer->isEnabled());
+        QVERIFY(ui->m_pushButtonUserAdminRemove->isEnabled());
+    }
+
+    void newUserNamedOnceAndTakenNamesRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("active user") << "jdoe";
+        QTest::newRow("removed user") << "old";
+        QTest::newRow("its own placeholder") << "New User";
+    }
+    void newUserNamedOnceAndTakenNamesRefused()
+    {
+        QFETCH(QString, name);
+        ui->m_pushButtonUserAdminNew->click();
+        QCOMPARE(ui->m_listWidgetUserAdminList->currentItem()->text(), QString("New User"));
+        QVERIFY(ui->m_lineEditUserAdminUserName->isEnabled());
+        MessageBoxDriver boxes;
+        finishEditing(ui->m_lineEditUserAdminUserName, name);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(), "This user name is taken: " + name);
+        QVERIFY(ui->m_lineEditUserAdminUserName->text().isEmpty());
+        finishEditing(ui->m_lineEditUserAdminUserName, "asmith");
+        QCOMPARE(ui->m_listWidgetUserAdminList->item(2)->text(), QString("asmith"));
+        QVERIFY(!ui->m_lineEditUserAdminUserName->isEnabled());
+        QVERIFY(audit().contains("User: New User Change user name: New User-->asmith\n"));
+        QCOMPARE(CUserAdmin().SearchForUserName("asmith"), 2);
+    }
+
+    void lastRightStaysAndRightsExcludeAdmin()
+    {
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        const QString before = audit();
+        ui->m_checkBoxUserAdminAccessViewer->click();
+        QVERIFY(ui->m_checkBoxUserAdminAccessViewer->isChecked());
+        QCOMPARE(audit(), before);
+        ui->m_checkBoxUserAdminAccessAdmin->click();
+        QVERIFY(!ui->m_checkBoxUserAdminAccessViewer->isChecked());
+        ui->m_checkBoxUserAdminAccessDownload->click();
+        QVERIFY(!ui->m_checkBoxUserAdminAccessAdmin->isChecked());
+        QVERIFY(audit().endsWith("User: jdoe Change download access level: Enable\n\n"));
+        QCOMPARE(quint16(ua->activeUsers.at(1).flags) & 0x000F, 0x0004);
+    }
+
+    void passwordStoredHashedAndLoggedOnlyWhenSet()
+    {
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        emit ui->m_lineEditUserAdminPassword2->editingFinished();
+        QVERIFY(!audit().contains("User: jdoe Change password"));
+        ui->m_lineEditUserAdminPassword->setText("Fresh1x");
+        emit ui->m_lineEditUserAdminPassword->editingFinished();
+        ui->m_lineEditUserAdminPassword2->setText("Fresh1x");
+        emit ui->m_lineEditUserAdminPassword2->editingFinished();
+        QCOMPARE(audit().count("User: jdoe Change password: **** --> ****"), 1);
+        QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
+        CUserAdmin reread;
+        QVERIFY(PasswordHash::verify(reread.activeUsers.at(1).password, "Fresh1x"));
+    }
+
+    void removeThenPurgeAfterConfirmation()
+    {
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        ui->m_pushButtonUserAdminRemove->click();
+        QCOMPARE(rows(ui->m_listWidgetUserAdminList), QStringList({"admin", "old-Disable", "jdoe-Disable"}));
+        QVERIFY(audit().contains("Remove user: jdoe\n"));
+        MessageBoxDriver boxes(QMessageBox::No);
+        emit ui->m_listWidgetUserAdminList->doubleClicked(ui->m_listWidgetUserAdminList->model()->index(0, 0));
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(ua->disabledUsers.size(), 2);
+        boxes.setAnswer(QMessageBox::Yes);
+        emit ui->m_listWidgetUserAdminList->doubleClicked(ui->m_listWidgetUserAdminList->model()->index(0, 0));
+        QCOMPARE(rows(ui->m_listWidgetUserAdminList), QStringList({"admin"}));
+        QVERIFY(audit().contains("Remove diabled user: old\n"));
+        QVERIFY(audit().contains("Remove diabled user: jdoe\n"));
+        QCOMPARE(CUserAdmin().disabledUsers.size(), 0);
+    }
+
+    void timeOutAndMessages()
+    {
+        finishEditing(ui->m_lineEditUserAdminTimeOut, "abc");
+        QCOMPARE(ua->timeOutMinutes, 0);
+        QCOMPARE(ua->countdownSeconds, 0);
+        QVERIFY(audit().endsWith("Change time out: 0 min\n\n"));
+        ui->m_plainTextEditUserAdminMessage->setPlainText(QString(600, 'x'));
+        QCOMPARE(ui->m_plainTextEditUserAdminMessage->toPlainText().size(), 512);
+        ui->m_pushButtonUserAdminAddAuditMessage->click();
+        QVERIFY(audit().endsWith("Message: " + QString(512, 'x') + "\n\n"));
+        QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().endsWith(QString(512, 'x') + "\n\n"));
+    }
+};
+
+BRELVANA_TEST(TestUserTab)
+#include "tst_usertab.moc"
