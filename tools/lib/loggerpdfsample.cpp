@@ -37,7 +37,7 @@ void text(HPDF_Page page, HPDF_Font font, float x, float y, const QByteArray& la
     HPDF_Page_EndText(page);
 }
 
-void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool humidity)
+void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool second, bool humidity)
 {
     HPDF_Page page = HPDF_AddPage(pdf);
     const QByteArray kind = humidity ? "Humidity:" : "Temperature:";
@@ -70,7 +70,7 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool humid
     text(page, font, 470, 350, "HMax.000011");
     text(page, font, 470, 340, "HRange......00017");
     text(page, font, 300, 560, "ALR05");
-    const QString extra = humidity ? s.extraPage2Text : s.extraPage1Text;
+    const QString extra = second ? s.extraPage2Text : s.extraPage1Text;
     if (!extra.isEmpty())
         text(page, font, 40, 580, extra.toLatin1());
 
@@ -80,7 +80,7 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool humid
         HPDF_Page_Rectangle(page, 300 + 20 * n, 520, 10, 10);
         HPDF_Page_Fill(page);
     }
-    const Curve& c = humidity ? kPage2 : kPage1;
+    const Curve& c = second ? kPage2 : kPage1;
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_Rectangle(page, 470, c.barY, -60, 8);
     HPDF_Page_Fill(page);
@@ -101,7 +101,7 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool humid
 
 QStringList LoggerPdfSample::markers() const
 {
-    const bool two = humidityPage;
+    const bool two = humidityPage || ambientPage;
     return {curveMarker(kPage1), two ? curveMarker(kPage2) : QString(),
             barMarker(kPage1),   two ? barMarker(kPage2) : QString(),
             squareMarker(kPage1), two ? squareMarker(kPage2) : QString()};
@@ -115,7 +115,7 @@ bool LoggerPdfSample::write(const QString& path) const
         return false;
     HPDF_SetCompressionMode(pdf, HPDF_COMP_NONE);
     HPDF_Font font = HPDF_GetFont(pdf, "Helvetica", "WinAnsiEncoding");
-    drawPage(pdf, font, *this, false);
+    drawPage(pdf, font, *this, false, false);
     if (withImage) {
         // Grey pixels: the image stream holds no zero byte, so the text runs past it.
         const QByteArray pixels(16 * 16 * 3, char(0x80));
@@ -123,8 +123,8 @@ bool LoggerPdfSample::write(const QString& path) const
                                                     16, 16, HPDF_CS_DEVICE_RGB, 8);
         HPDF_Page_DrawImage(HPDF_GetCurrentPage(pdf), image, 500, 700, 16, 16);
     }
-    if (humidityPage)
-        drawPage(pdf, font, *this, true);
+    if (humidityPage || ambientPage)
+        drawPage(pdf, font, *this, true, humidityPage);
     if (!failed)
         HPDF_SaveToFile(pdf, QFile::encodeName(path).constData());
     HPDF_Free(pdf);

@@ -9,6 +9,7 @@
 struct LoggerPdfSample
 {
     bool humidityPage = false;   // second page with the humidity labels
+    bool ambientPage = false;    // second page with the temperature labels (multi-use "HT")
     bool withTripLimit = true;   // "Trips Remaining:" present
     bool withImage = false;      // an image object between the two pages
     QString extraPage1Text;      // one more text line on page 1 (e.g. with accents)

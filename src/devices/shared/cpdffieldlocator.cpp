@@ -250,6 +250,75 @@ const Row kLcdFirst[] = {
     COLOUR_ROWS(kLit),
 };
 
+// The multi-use logger's pages, labels in its own translation context.
+#define MU_LABEL(text) QT_TRANSLATE_NOOP("Cv7Mu", text)
+
+#define MU_STATUS_ROWS(flags)                                                            \
+    {MU_LABEL("Total Records:"), F::TotalRecords, flags, F::TotalRecords},               \
+    {MU_LABEL("Battery:"), F::Battery, flags, F::Battery},                               \
+    {MU_LABEL("EH:"), F::EH, flags, F::EL}, {MU_LABEL("H:"), F::H, flags, F::EL},        \
+    {MU_LABEL("L:"), F::L, flags, F::EL}, {MU_LABEL("EL:"), F::EL, flags, F::EL},        \
+    {MU_LABEL("Status:"), F::Status, flags, F::Status},                                  \
+    {MU_LABEL("Trip Number:"), F::TripNumber, flags, F::TripNumber},                     \
+    {MU_LABEL("Trips Remaining:"), F::TripsRemaining, (flags) | kTrip, F::TripsRemaining}
+
+#define MU_TEMPERATURE_ROWS(flags)                                                       \
+    {MU_LABEL("Maximum Temperature:"), F::Maximum, flags, F::Maximum},                   \
+    {MU_LABEL("Minimum Temperature:"), F::Minimum, flags, F::Minimum},                   \
+    {MU_LABEL("Average Temperature:"), F::Average, flags, F::Average},                   \
+    {MU_LABEL("Mean Kinetic Temp:"), F::Mkt, flags, F::Mkt}
+
+#define MU_TIME_ROWS(flags)                                                              \
+    {MU_LABEL("Active Bookmarks:"), F::Bookmarks, flags, F::Bookmarks},                  \
+    {MU_LABEL("Trip Duration:"), F::TripDuration, flags, F::TripDuration},               \
+    {MU_LABEL("Time within Spec:"), F::TimeInSpec, flags, F::TimeInSpec},                \
+    {MU_LABEL("Started Time:"), F::StartedTime, flags, F::StartedTime},                  \
+    {MU_LABEL("Stopped Time:"), F::StoppedTime, flags, F::StoppedTime},                  \
+    {MU_LABEL("Started by:"), F::StartedBy, flags, F::StartedBy},                        \
+    {MU_LABEL("Stopped by:"), F::StoppedBy, flags, F::StoppedBy}
+
+const Row kMuFirst[] = {
+    MU_STATUS_ROWS(0),
+    MU_TEMPERATURE_ROWS(0),
+    MU_TIME_ROWS(0),
+    {MU_LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {MU_LABEL("File Created at:"), F::FileCreated, kSum, F::FileCreated},
+    {"HMax", F::HMax, kLit, F::HMax},
+    {"HRange", F::HRange, kLit, F::HRange},
+    GRAPH_ROWS(kLit),
+    {"GYB", F(F::GY0 + 11), kLit, F(F::GY0 + 11)},
+    {"GYC", F(F::GY0 + 12), kLit, F(F::GY0 + 12)},
+    COLOUR_ROWS(kLit),
+};
+
+const Row kMuHumidity[] = {
+    MU_STATUS_ROWS(kFrom),
+    {MU_LABEL("Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
+    {MU_LABEL("Minimum Humidity:"), F::Minimum, kFrom, F::Minimum},
+    {MU_LABEL("Average Humidity:"), F::Average, kFrom, F::Average},
+    MU_TIME_ROWS(kFrom),
+    {nullptr, F::MemoryUsed, kCopy, F::MemoryUsed},
+    {MU_LABEL("File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
+    {"HMax", F::HMax, kLit | kFrom, F::HMax},
+    {"HRange", F::HRange, kLit | kFrom, F::HRange},
+    GRAPH_ROWS(kLit | kFrom),
+    COLOUR_ROWS(kLit | kFrom),
+};
+
+const Row kMuAmbient[] = {
+    MU_STATUS_ROWS(kFrom),
+    MU_TEMPERATURE_ROWS(kFrom),
+    MU_TIME_ROWS(kFrom),
+    {MU_LABEL("Memory Used:"), F::MemoryUsed, kFrom, F::MemoryUsed},
+    {MU_LABEL("File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
+    {"HMax", F::HMax, kLit | kFrom, F::HMax},
+    {"HRange", F::HRange, kLit | kFrom, F::HRange},
+    GRAPH_ROWS(kLit | kFrom),
+    {"GYB", F(F::GY0 + 11), kLit | kFrom, F(F::GY0 + 11)},
+    {"GYC", F(F::GY0 + 12), kLit | kFrom, F(F::GY0 + 12)},
+    COLOUR_ROWS(kLit | kFrom),
+};
+
 }  // namespace
 
 CPdfFieldLocator::Table CPdfFieldLocator::lcdFirstPage()
@@ -280,6 +349,21 @@ QStringList CPdfFieldLocator::soughtTexts(const Table& table, const char* contex
     }
     out.removeDuplicates();
     return out;
+}
+
+CPdfFieldLocator::Table CPdfFieldLocator::muFirstPage()
+{
+    return {kMuFirst, int(sizeof kMuFirst / sizeof *kMuFirst)};
+}
+
+CPdfFieldLocator::Table CPdfFieldLocator::muHumidityPage()
+{
+    return {kMuHumidity, int(sizeof kMuHumidity / sizeof *kMuHumidity)};
+}
+
+CPdfFieldLocator::Table CPdfFieldLocator::muAmbientPage()
+{
+    return {kMuAmbient, int(sizeof kMuAmbient / sizeof *kMuAmbient)};
 }
 
 int CPdfFieldLocator::Block::pos(Field f) const

@@ -62,6 +62,10 @@ public:
     static Table lcdMuHumidityPage();
     // The single-sensor LCD logger's one page (labels in the context "QObject").
     static Table lcdFirstPage();
+    // The multi-use logger's first page and its humidity or ambient second page.
+    static Table muFirstPage();
+    static Table muHumidityPage();
+    static Table muAmbientPage();
 
     // Every text a table seeks, as the locator translates it in context (English too).
     static QStringList soughtTexts(const Table& table, const char* context);

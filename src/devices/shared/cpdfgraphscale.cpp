@@ -61,6 +61,13 @@ CPdfGraphScale::Axis CPdfGraphScale::humidityAxis(int lo, int hi)
     return centred(lo, hi, 10, 51);
 }
 
+CPdfGraphScale::Axis CPdfGraphScale::humidityAxisInRange(int lo, int hi, int rangeLow, int rangeHigh)
+{
+    if (hi - lo < 51)
+        return centred(lo, hi, 10, 51);
+    return {rangeLow, rangeHigh, (rangeHigh - rangeLow) / 10};
+}
+
 int CPdfGraphScale::height(int v, const Axis& axis, int graphHeight)
 {
     const int range = (axis.max - axis.min) * 100;

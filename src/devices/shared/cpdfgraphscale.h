@@ -21,6 +21,8 @@ public:
     static Axis temperatureAxis(int lo, int hi, bool fahrenheit);
     // Ten divisions around the data (%RH, never converted).
     static Axis humidityAxis(int lo, int hi);
+    // The same, except that a wide spread takes the sensor range in ten divisions.
+    static Axis humidityAxisInRange(int lo, int hi, int rangeLow, int rangeHigh);
     // Height of v (hundredths of a display unit) in a graph of the given height;
     // 0 when the axis has no range.
     static int height(int v, const Axis& axis, int graphHeight);

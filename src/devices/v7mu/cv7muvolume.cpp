@@ -102,11 +102,6 @@ bool Cv7Mu::ComparePdfFiles(const QString& path, const QString& pcPdfPath)
     return LoggerPdfFiles::compare(path, pcPdfPath);
 }
 
-QDateTime Cv7Mu::ExtractDateTimeFromPdf(const QString& dataFilePath) const
-{
-    return LoggerFiles::pdfDateTime(dataFilePath, "Cv7Mu");
-}
-
 bool Cv7Mu::CompareFiles(const QString& path, const QString& serial)
 {
     QByteArray data;
