@@ -11,8 +11,8 @@
 //   loggervolume fill <volume> [--clock T]     fill the located fields of its PDF
 //   loggervolume plugged                       exit 0 when a logger volume is mounted
 //
-// "make --template" puts a located logger PDF template on the volume; the demo
-// volume gets one, filled.
+// "make --template" puts a located logger PDF template on the volume (every model);
+// the demo volumes get one, filled.
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -157,7 +157,9 @@ int main(int argc, char** argv)
                 mu.temperatures << 4.0 + 2.0 * std::sin(i * M_PI / 24.0);
                 mu.humidities << 60.0 + 8.0 * std::cos(i * M_PI / 24.0);
             }
-            if (LoggerVolume::layOut(folder, mu, &error).isEmpty())
+            const QString muPath = LoggerVolume::layOut(folder, mu, &error);
+            if (muPath.isEmpty() || !LoggerPdfFiller::installTemplate(muPath, &error) ||
+                !LoggerPdfFiller::fillVolume(muPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
             // A single-sensor LCD logger, two days every hour, with its PDF filled.
             LoggerVolume::Params su;

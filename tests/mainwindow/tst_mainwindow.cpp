@@ -252,7 +252,7 @@ private slots:
     }
 
     // The demo's volumes, as scripts/run lays them out: the multi-use and single-sensor
-    // LCD loggers join the tree with their live values; the single-sensor one shows its tab.
+    // LCD loggers join the tree with their live values and show their tabs.
     void demoLoggers()
     {
         QProcess tool;
@@ -275,6 +275,17 @@ private slots:
         QVERIFY(multiUse);
         QCOMPARE(multiUse->text(1), QString("D0000002"));
         tree->setCurrentItem(multiUse);
+        // Its configuration tab: alarm pages, durations, memory, battery, links, Configure.
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000002"));
+        QTabWidget* alarmTabs = ui->m_tabWidgetAlarm;
+        QCOMPARE(alarmTabs->tabText(alarmTabs->indexOf(ui->m_tabIntTemp)), QString("Int. Temp."));
+        QVERIFY(alarmTabs->isTabEnabled(alarmTabs->indexOf(ui->m_tabIntHum)));
+        QVERIFY(ui->m_labelConfDurationMax->text().startsWith("(="));
+        QVERIFY(ui->m_labelProgressBar->text().startsWith("Memory Used: "));
+        QCOMPARE(ui->m_labelBatt->styleSheet(), QString("image: url(:/Pictures/batt4.png)"));
+        QVERIFY(ui->m_labelCalCert->text().contains("Calibration Report"));
+        QVERIFY(ui->m_labelQualityReport->text().contains("Quality Report"));
+        QCOMPARE(ui->m_pushButtonConfigureLogger->text(), QString("Configure 3.00V"));
         window->ReadCmd();
         QCOMPARE(ui->m_labelStatusCurrentT->text(), QString::fromUtf8("+4.50°C"));
         QCOMPARE(ui->m_labelStatusCurrentH->text(), QString("61.00%"));

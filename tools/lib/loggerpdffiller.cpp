@@ -3,6 +3,8 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cpdf.h"
+#include "cv7mu.h"
+#include "imagetext.h"
 #include "loggerpdfsample.h"
 
 #include <QDir>
@@ -43,51 +45,117 @@ QByteArray duration(qint64 seconds)
 
 }  // namespace
 
-LoggerPdfFiller::Values LoggerPdfFiller::valuesFor(const v7LcdMuImage& image, int page, const QDateTime& created)
+namespace {
+
+// What a logger writes on one page, whatever its model.
+struct PageSummary
+{
+    quint32 records = 0;
+    int battPercent = 0, tripNb = 0, tripMax = 0xFFFF, nbRec = 0, nbRecMax = 0;
+    bool stopped = false;
+    const channelStruct* ch = nullptr;
+    bool temperature = true;  // the page's values are temperatures
+    bool mkt = true;
+    int yLabels = 13;
+    QDateTime start, stop;
+    int yMin = 0, yStep = 0;
+    QDateTime labels[13];
+};
+
+LoggerPdfFiller::Values valuesOf(const PageSummary& s, const QDateTime& created)
 {
     using L = CPdfFieldLocator;
-    Cv7LcdMu d;
-    d.image = image;
-    Values v;
-    const quint32 words = Cv7LcdMu::WordsPerRecord(image.status);
-    v[L::TotalRecords] = QByteArray::number(words ? image.nbRec / words : 0);
-    v[L::Battery] = QByteArray::number(image.battPercent) + "%";
-    v[L::TripNumber] = QByteArray::number(image.tripNb);
-    if (image.tripMax != 0xFFFF)
-        v[L::TripsRemaining] = QByteArray::number(qMax(0, int(image.tripMax) - int(image.tripNb)));
-    v[L::Status] = (image.status & v7LcdMuStatus::Stopped) ? "Stopped" : "Recording";
-    const channelStruct& ch = page == 0 ? image.intTemp : image.intHum;
-    const QByteArray unit = page == 0 ? QByteArray("\xB0" "C") : QByteArray("%");
+    LoggerPdfFiller::Values v;
+    v[L::TotalRecords] = QByteArray::number(s.records);
+    v[L::Battery] = QByteArray::number(s.battPercent) + "%";
+    v[L::TripNumber] = QByteArray::number(s.tripNb);
+    if (s.tripMax != 0xFFFF)
+        v[L::TripsRemaining] = QByteArray::number(qMax(0, s.tripMax - s.tripNb));
+    v[L::Status] = s.stopped ? "Stopped" : "Recording";
+    const QByteArray unit = s.temperature ? QByteArray("\xB0" "C") : QByteArray("%");
     auto value = [&](qint16 hundredths) { return QByteArray::number(hundredths / 100.0, 'f', 2) + unit; };
-    v[L::Maximum] = value(ch.max);
-    v[L::Minimum] = value(ch.min);
-    v[L::Average] = value(ch.avg);
-    if (page == 0)
-        v[L::Mkt] = value(ch.mkt);
-    const QDateTime start = d.Rtcc2DateTimeControl(image.recStartRtcc);
-    const QDateTime stop = d.Rtcc2DateTimeControl(image.recStopRtcc);
-    v[L::StartedTime] = stamp(start, "dd/MM/yy hh:mm:ss");
-    v[L::StoppedTime] = stamp(stop, "dd/MM/yy hh:mm:ss");
+    v[L::Maximum] = value(s.ch->max);
+    v[L::Minimum] = value(s.ch->min);
+    v[L::Average] = value(s.ch->avg);
+    if (s.mkt)
+        v[L::Mkt] = value(s.ch->mkt);
+    v[L::StartedTime] = stamp(s.start, "dd/MM/yy hh:mm:ss");
+    v[L::StoppedTime] = stamp(s.stop, "dd/MM/yy hh:mm:ss");
     v[L::FileCreated] = stamp(created, "dd/MM/yy hh:mm:ss");
     v[L::StartedBy] = "Button";
     v[L::StoppedBy] = "Software";
-    v[L::MemoryUsed] = QByteArray::number(image.nbRecMax ? image.nbRec * 100 / image.nbRecMax : 0) + "%";
-    v[L::TripDuration] = duration(start.isValid() && stop.isValid() ? start.secsTo(stop) : 0);
+    v[L::MemoryUsed] = QByteArray::number(s.nbRecMax ? s.nbRec * 100 / s.nbRecMax : 0) + "%";
+    v[L::TripDuration] = duration(s.start.isValid() && s.stop.isValid() ? s.start.secsTo(s.stop) : 0);
     v[L::TimeInSpec] = v[L::TripDuration];
     v[L::Bookmarks] = "0";
     for (int f : {L::EH, L::H, L::L, L::EL})
         v[f] = "0d 00:00:00";
-    d.CalculateGraphPdf(page);
     for (int k = 0; k < 13; ++k) {
-        const QDateTime t = d.CalculateGraphDateTime(k, page);
-        v[L::GD0 + k] = stamp(t, "dd/MM/yy");
-        v[L::GT0 + k] = stamp(t, "hh:mm:ss");
-        if (page == 0 || k <= 10)
-            v[L::GY0 + k] = QByteArray::number(d.graphYMin + k * d.graphYStep);
+        v[L::GD0 + k] = stamp(s.labels[k], "dd/MM/yy");
+        v[L::GT0 + k] = stamp(s.labels[k], "hh:mm:ss");
+        if (k < s.yLabels)
+            v[L::GY0 + k] = QByteArray::number(s.yMin + k * s.yStep);
     }
     v[L::HMax] = "Max. #0";
     v[L::HRange] = " ";
     return v;
+}
+
+}  // namespace
+
+LoggerPdfFiller::Values LoggerPdfFiller::valuesFor(const v7LcdMuImage& image, int page, const QDateTime& created)
+{
+    Cv7LcdMu d;
+    d.image = image;
+    PageSummary s;
+    const quint32 words = Cv7LcdMu::WordsPerRecord(image.status);
+    s.records = words ? image.nbRec / words : 0;
+    s.battPercent = image.battPercent;
+    s.tripNb = image.tripNb;
+    s.tripMax = image.tripMax;
+    s.nbRec = image.nbRec;
+    s.nbRecMax = image.nbRecMax;
+    s.stopped = image.status & v7LcdMuStatus::Stopped;
+    s.ch = page == 0 ? &image.intTemp : &image.intHum;
+    s.temperature = s.mkt = page == 0;
+    s.yLabels = page == 0 ? 13 : 11;
+    s.start = d.Rtcc2DateTimeControl(image.recStartRtcc);
+    s.stop = d.Rtcc2DateTimeControl(image.recStopRtcc);
+    d.CalculateGraphPdf(page);
+    s.yMin = d.graphYMin;
+    s.yStep = d.graphYStep;
+    for (int k = 0; k < 13; ++k)
+        s.labels[k] = d.CalculateGraphDateTime(k, page);
+    return valuesOf(s, created);
+}
+
+LoggerPdfFiller::Values LoggerPdfFiller::valuesFor(const v7MuImage& image, int page, const QDateTime& created)
+{
+    Cv7Mu d;
+    d.image = image;
+    loggerStruct record;
+    d.CopyV7Mu2Log(&record);
+    const bool ambient = !(image.status & v7MuStatus::HumChannel) &&
+                         Cv7Mu::IsHighTemperature(QString::fromLatin1(ReadImageText(image.strName)));
+    PageSummary s;
+    s.records = record.nbWordPerRec ? image.nbRec / record.nbWordPerRec : 0;
+    s.battPercent = image.battPercent;
+    s.tripNb = image.tripNb;
+    s.tripMax = image.tripMax;
+    s.nbRec = image.nbRec;
+    s.nbRecMax = image.nbRecMax;
+    s.stopped = image.status & v7MuStatus::Stopped;
+    s.ch = page == 0 ? &image.intTemp : &image.intHum;
+    s.temperature = s.mkt = page == 0 || ambient;
+    s.yLabels = s.temperature ? 13 : 11;
+    s.start = d.Rtcc2DateTimeControl(image.recStartRtcc);
+    s.stop = d.Rtcc2DateTimeControl(image.recStopRtcc);
+    d.CalculateGraphPdf(page);
+    s.yMin = d.graphYMin;
+    s.yStep = d.graphYStep;
+    for (int k = 0; k < 13; ++k)
+        s.labels[k] = d.CalculateGraphDateTime(k);
+    return valuesOf(s, created);
 }
 
 bool LoggerPdfFiller::fill(const QString& pdfPath, const v7LcdMuPdfStruct& block, const Values& values,
@@ -135,8 +203,65 @@ bool LoggerPdfFiller::readImage(const QString& dataPath, v7LcdMuImage* image, in
     return true;
 }
 
+bool LoggerPdfFiller::installMuTemplate(const QString& dataPath, QString* error)
+{
+    Cv7Mu d;
+    if (!readMuImage(dataPath, &d.image, error))
+        return false;
+    const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
+    if (pdfPath.isEmpty())
+        return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
+    LoggerPdfSample sample;
+    sample.humidityPage = d.image.status & v7MuStatus::HumChannel;
+    sample.ambientPage = !sample.humidityPage && Cv7Mu::IsHighTemperature(QString::fromLatin1(ReadImageText(d.image.strName)));
+    sample.withTripLimit = d.image.tripMax != 0xFFFF;
+    if (!dir.isValid() || !sample.write(temp))
+        return failed(error, QStringLiteral("cannot write the logger PDF template"));
+    const QStringList m = sample.markers();
+    d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
+    d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
+    d.SetPdfFileNameAndSize(temp);
+    if (!d.LocatePdfField(temp))
+        return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));
+    d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
+    QFile data(dataPath);
+    const int size = int(sizeof d.image);
+    if (!data.open(QIODevice::ReadWrite) || data.write(reinterpret_cast<const char*>(&d.image), size) != size ||
+        !data.flush())
+        return failed(error, QStringLiteral("cannot rewrite the header of %1").arg(dataPath));
+    QFile in(temp), out(pdfPath);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(error, QStringLiteral("cannot write %1").arg(pdfPath));
+    const QByteArray pdf = in.readAll();
+    if (out.write(pdf) != pdf.size() || !out.flush())
+        return failed(error, QStringLiteral("cannot write %1").arg(pdfPath));
+    return true;
+}
+
+bool LoggerPdfFiller::readMuImage(const QString& dataPath, v7MuImage* image, QString* error)
+{
+    QFile f(dataPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return failed(error, QStringLiteral("cannot open %1").arg(dataPath));
+    const QByteArray head = f.read(sizeof *image);
+    if (head.size() < int(sizeof *image))
+        return failed(error, QStringLiteral("%1 holds no multi-use logger image").arg(dataPath));
+    std::memcpy(image, head.constData(), sizeof *image);
+    return true;
+}
+
+bool LoggerPdfFiller::isMultiUse(const QString& dataPath)
+{
+    QFile f(dataPath);
+    return f.open(QIODevice::ReadOnly) && f.read(2) == QByteArray("\xAA\x10", 2);
+}
+
 bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
 {
+    if (isMultiUse(dataPath))
+        return installMuTemplate(dataPath, error);
     v7LcdMuImage image;
     int header = 0;
     if (!readImage(dataPath, &image, &header, error))
@@ -199,6 +324,19 @@ bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
 
 bool LoggerPdfFiller::fillVolume(const QString& dataPath, const QDateTime& created, QString* error)
 {
+    if (isMultiUse(dataPath)) {
+        v7MuImage mu;
+        if (!readMuImage(dataPath, &mu, error))
+            return false;
+        const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
+        if (pdfPath.isEmpty())
+            return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
+        if (!fill(pdfPath, mu.pdf, valuesFor(mu, 0, created), error))
+            return false;
+        const bool second = (mu.status & v7MuStatus::HumChannel) ||
+                            Cv7Mu::IsHighTemperature(QString::fromLatin1(ReadImageText(mu.strName)));
+        return !second || fill(pdfPath, mu.pdf2, valuesFor(mu, 1, created), error);
+    }
     v7LcdMuImage image;
     int header = 0;
     if (!readImage(dataPath, &image, &header, error))

@@ -4,6 +4,7 @@
 // the located fields in place, each exactly as wide as its field.
 #include "cpdffieldlocator.h"
 #include "v7lcdmuimage.h"
+#include "v7muimage.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,6 +18,8 @@ public:
 
     // What a logger with this image writes on its first page (0) or humidity page (1).
     static Values valuesFor(const v7LcdMuImage& image, int page, const QDateTime& created);
+    // The same for a multi-use logger: page 1 is its humidity or ambient page.
+    static Values valuesFor(const v7MuImage& image, int page, const QDateTime& created);
     // Writes each value, cut or blank-padded to its field's width, at its position.
     // Refuses a field that lies outside the PDF's text; the file keeps its length.
     static bool fill(const QString& pdfPath, const v7LcdMuPdfStruct& block, const Values& values,
@@ -25,9 +28,13 @@ public:
     // Writes a logger PDF template, locates its fields into the image of the data file
     // at dataPath, rewrites that header in place and puts the PDF beside the data file.
     static bool installTemplate(const QString& dataPath, QString* error = nullptr);
+    static bool installMuTemplate(const QString& dataPath, QString* error = nullptr);
     // Fills every located field of the PDF beside the data file from its image.
     static bool fillVolume(const QString& dataPath, const QDateTime& created, QString* error = nullptr);
 
     // The image at the start of a data file (bytes past a short header read as 0).
+    static bool readMuImage(const QString& dataPath, v7MuImage* image, QString* error);
+    // The data file holds a multi-use logger's image (0xAA, 0x10).
+    static bool isMultiUse(const QString& dataPath);
     static bool readImage(const QString& dataPath, v7LcdMuImage* image, int* headerBytes, QString* error);
 };

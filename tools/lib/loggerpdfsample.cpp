@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,10 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool secon
     };
     if (!humidity)
         fields.push_back({"Mean Kinetic Temp:", 8});
+    // The humidity page shows the first page's memory field; it has none of its own.
+    if (humidity)
+        fields.erase(std::find_if(fields.begin(), fields.end(),
+                                  [](const std::pair<QByteArray, int>& f) { return f.first == "Memory Used:"; }));
     if (s.withTripLimit)
         fields.push_back({"Trips Remaining:", 5});
     float y = 800;

@@ -3,12 +3,14 @@
 #include "cpdffieldlocator.h"
 #include "cv7mu.h"
 #include "imagetext.h"
+#include "loggerpdffiles.h"
 #include "loggerpdfsample.h"
 #include "pdfreadback.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTranslator>
 #include <cstring>
 
@@ -442,6 +444,51 @@ private slots:
     }
 };
 
+// The logger-volume tool plays the firmware on multi-use volumes.
+class TestV7MuPdfTool : public QObject
+{
+    Q_OBJECT
+private slots:
+    void toolLocatesAndFills_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one channel") << "v7Mu" << QStringList({"Total Records: 3", "Maximum Temperature: 0.00"});
+        QTest::newRow("humidity") << "v7MuH" << QStringList({"Total Records: 3", "Maximum Humidity: 0.00%"});
+        QTest::newRow("ambient") << "v7HT" << QStringList({"Total Records: 3", "Memory Used: 0%"});
+    }
+    void toolLocatesAndFills()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, lines);
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"make", testkit::volumes(), "--label", "v7Mu", "--model",
+                                                           model, "--temps", "20.5,21,22.25", "--hums", "40,45,50",
+                                                           "--template"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QString dataPath = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        const QString pdf = LoggerPdfFiles::pathOf(dataPath);
+        const QByteArray before = readFile(pdf);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(!before.contains("xx0"));  // every placeholder located
+        tool.start(testkit::builtProgram("loggervolume"),
+                   {"fill", testkit::volumes() + "/v7Mu", "--clock", "2024-06-05T14:03:09"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        QCOMPARE(readFile(pdf).size(), before.size());
+        QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
+        const QString text = pdfreadback::text(pdf);
+        const int pages = model == "v7Mu" ? 1 : 2;
+        QCOMPARE(text.count("File Created at: 05/06/24 14:03:09"), pages);
+        for (const QString& line : lines)
+            QVERIFY2(text.contains(line), qPrintable(line));
+        Cv7Mu d;
+        QCOMPARE(d.ExtractDateTimeFromPdf(dataPath), QDateTime(QDate(2024, 6, 5), QTime(14, 3, 9)));
+    }
+};
+
 BRELVANA_TEST(TestV7MuPdfFields)
+BRELVANA_TEST(TestV7MuPdfTool)
 BRELVANA_TEST(TestV7MuPdfGraph)
 #include "tst_v7mupdf.moc"
