@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "loggerstruct.h"
 
 namespace {
@@ -44,9 +45,12 @@ const PdfRange::Entry kEntries[] = {
      [](loggerStruct* log, int c) { return rangeFields(log->m_v7Lcd, c); },
      [](loggerStruct*) { return 1; },
      [](loggerStruct* log, int c) { recomputeOneChannel(log->m_v7Lcd, c); }},
-    // The multi-use (16) and box (33) drivers add their rows here when they keep the
-    // range fields: two channels with status bit 26 for the multi-use driver, one
-    // channel (recomputeOneChannel) for the box driver.
+    {LoggerTypeV7Mu,
+     [](loggerStruct* log, int c) { return rangeFields(log->m_v7Mu, c); },
+     [](loggerStruct* log) { return (log->m_v7Mu->image.status & v7MuStatus::HumChannel) ? 2 : 1; },
+     [](loggerStruct* log, int c) { recomputeTwoChannels(log->m_v7Mu, c); }},
+    // The box driver (33) adds its row here when it keeps the range fields: one
+    // channel (recomputeOneChannel).
 };
 
 bool hasDriver(const loggerStruct* log)

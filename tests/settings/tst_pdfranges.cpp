@@ -3,6 +3,7 @@
 #include "brelvanatest.h"
 #include "csettings.h"
 #include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "loggervolume.h"
 #include "settingstruct.h"
 
@@ -124,6 +125,48 @@ private slots:
         QCOMPARE(child<QDateTimeEdit>(dialog, "m_dateTimeEditPdfRangeStartX1")->dateTime(), d.pdfRangeStart[0]);
         QCOMPARE(child<QCheckBox>(dialog, "m_checkBoxManualRange1")->isChecked(), manual1);
         QVERIFY(!child<QCheckBox>(dialog, "m_checkBoxManualRange2")->isChecked());
+    }
+
+    // A multi-use humidity recording: both channels recomputed from its records.
+    void multiUseRecordingHasTwoChannels()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        LoggerVolume::Params p;
+        p.label = "v7Mu";
+        p.model = "v7MuH";
+        p.hardware = 1;
+        p.firmware = 1;
+        p.start = kStart;
+        p.temperatures = {20.5, 21.0, 24.5, 22.0, 21.5};
+        p.humidities = {40.0, 41.0, 55.0, 43.0, 42.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        Cv7Mu d;
+        QVERIFY(d.SearchForLogger());
+        QVERIFY(d.LoadFromLogger(d.loggerFilePath));
+        loggerStruct log;
+        log.m_v7Mu = &d;
+        d.CopyV7Mu2Log(&log);
+        d.FillData(&log, false);
+        for (int c = 0; c < 2; ++c) {
+            d.pdfRangeStart[c] = kOther;
+            d.pdfRangeMax[c] = 33;
+        }
+        settingStruct s;
+        CSettings dialog(nullptr, &s, &log);
+        const QDateTime lastSample = kStart.addSecs(4 * 60);
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(d.pdfRangeStart[c], kStart);
+            QCOMPARE(d.pdfRangeEnd[c], lastSample);
+        }
+        // Each channel's range is the driver's own scale of that channel.
+        for (int c = 0; c < 2; ++c) {
+            const double max = d.pdfRangeMax[c], min = d.pdfRangeMin[c];
+            d.CalculateGraphPdf(c);
+            QCOMPARE(max, double(d.graphYMax));
+            QCOMPARE(min, double(d.graphYMin));
+        }
+        QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2")->maximum(), log.rangeHighHum);
     }
 
     void valuesShownCutTowardZero()
