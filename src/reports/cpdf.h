@@ -49,6 +49,7 @@ public:
     int thirdSize = 0;                // statements only
     QString unit;                     // "°C" or "°F", fixed at construction
     QStringList markerList;           // graph marker texts of the last template
+    bool latinText = false;           // texts as Latin-1 in every language (WinAnsi-only templates)
 
     // Settings of the application object, or the writer's defaults without one.
     const settingStruct& Settings() const;
@@ -141,6 +142,20 @@ public:
     void DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* values,
                                   int columns, int, int, int channel);
 
+    // ---- single-sensor LCD and box logger templates (cpdfloggertemplate.cpp) ----
+    // The template the logger firmware fills in; the graph markers go into the driver.
+    // Empty on success, else why no file was written (none is left at path).
+    QString Create_v7LcdPdf(loggerStruct* logger, QString path);
+    // The box logger's template; its graph markers, or an empty list when no file was written.
+    QStringList Create_kPodPdf(loggerStruct* logger, QString path);
+    // The templates' placeholder graph boxes (cpdftemplategraph.cpp): the curve, first
+    // histogram bar and first bookmark square marker texts; empty for a range that is
+    // none or no buffer.
+    QStringList DrawGraphBox_v7Lcd(int x, int y, int w, int h, QString title, int* values, int count, int low,
+                                   int high);
+    QStringList DrawGraphBox_kPod(int x, int y, int w, int h, QString title, int* values, int count, int low,
+                                  int high);
+
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
     bool Chinese() const;
@@ -185,4 +200,10 @@ private:
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);
     // The foot sentence, then the certificate or statement link line.
     void DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial);
+    struct LoggerTemplate;
+    QString WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct* logger, const QString& path);
+    QStringList DrawTemplateGraph(bool box, int x, int y, int w, int h, const QString& title, int* values,
+                                  int count, int low, int high);
+    // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
+    QString TemplateLabel(const char* source) const;
 };

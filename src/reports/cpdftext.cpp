@@ -52,7 +52,7 @@ QByteArray valueBehindColon(const QString& text)
 QByteArray CPdf::PageTextBytes(const QString& text) const
 {
     const int language = Settings().language;
-    if (!app || (language != 0 && language != 9))
+    if (!app || latinText || (language != 0 && language != 9))
         return text.toLatin1();
 
     const bool chinese = language == 0;

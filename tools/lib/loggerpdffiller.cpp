@@ -5,6 +5,7 @@
 #include "cpdf.h"
 #include "cv7mu.h"
 #include "imagetext.h"
+#include "lcdpdffirmware.h"
 #include "loggerpdfsample.h"
 
 #include <QDir>
@@ -266,47 +267,29 @@ bool LoggerPdfFiller::installTemplate(const QString& dataPath, QString* error)
     int header = 0;
     if (!readImage(dataPath, &image, &header, error))
         return false;
+    if (image.loggerType == 0x11)
+        return LcdPdfFirmware::installTemplate(dataPath, error);
     const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
     if (pdfPath.isEmpty())
         return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
-    const bool single = image.loggerType == 0x11;
-    // Each model's own driver locates the fields into its image.
-    QByteArray located;
-    bool ok = false;
-    if (single) {
-        // The single-sensor LCD's template writes a backslash where a degree sign belongs.
-        LoggerPdfSample sample;
-        sample.withTripLimit = image.tripMax != 0xFFFF;
-        sample.extraPage1Text = QStringLiteral("Unit: \\C");
-        if (!dir.isValid() || !sample.write(temp))
-            return failed(error, QStringLiteral("cannot write the logger PDF template"));
-        const QStringList m = sample.markers();
-        Cv7Lcd d;
-        std::memcpy(&d.image, &image, sizeof d.image);
-        d.markerCurve = m.at(0), d.markerHistBar = m.at(2), d.markerBookmark = m.at(4);
-        d.SetPdfFileNameAndSize(temp);
-        ok = d.LocatePdfField(temp);
-        d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
-        located = QByteArray(reinterpret_cast<const char*>(&d.image), int(sizeof d.image));
-    } else {
-        // The real template, written as configuring a logger writes it (English, default settings).
-        Cv7LcdMu d;
-        d.image = image;
-        loggerStruct log;
-        log.m_v7LcdMu = &d;
-        log.status = d.image.status;
-        log.strSerialImage =
-            QString::fromLatin1(d.image.strSerial, int(qstrnlen(d.image.strSerial, sizeof d.image.strSerial)));
-        CPdf writer;
-        if (!dir.isValid() || !writer.Create_v7LcdMuPdf(&log, temp))
-            return failed(error, QStringLiteral("cannot write the logger PDF template"));
-        d.SetPdfFileNameAndSize(temp);
-        ok = d.LocatePdfField(temp);
-        d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
-        located = QByteArray(reinterpret_cast<const char*>(&d.image), int(sizeof d.image));
-    }
+    // The real template, written as configuring a logger writes it (English, default
+    // settings); the driver locates its fields into the image.
+    Cv7LcdMu d;
+    d.image = image;
+    loggerStruct log;
+    log.m_v7LcdMu = &d;
+    log.status = d.image.status;
+    log.strSerialImage =
+        QString::fromLatin1(d.image.strSerial, int(qstrnlen(d.image.strSerial, sizeof d.image.strSerial)));
+    CPdf writer;
+    if (!dir.isValid() || !writer.Create_v7LcdMuPdf(&log, temp))
+        return failed(error, QStringLiteral("cannot write the logger PDF template"));
+    d.SetPdfFileNameAndSize(temp);
+    const bool ok = d.LocatePdfField(temp);
+    d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
+    const QByteArray located(reinterpret_cast<const char*>(&d.image), int(sizeof d.image));
     if (!ok)
         return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));
 
@@ -344,6 +327,8 @@ bool LoggerPdfFiller::fillVolume(const QString& dataPath, const QDateTime& creat
     const QString pdfPath = Cv7LcdMu::PdfPathOf(dataPath);
     if (pdfPath.isEmpty())
         return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
+    if (image.loggerType == 0x11)
+        return LcdPdfFirmware::fillVolume(dataPath, created, error);
     if (!fill(pdfPath, image.pdf, valuesFor(image, 0, created), error))
         return false;
     if ((image.status & v7LcdMuStatus::HumChannel) && header >= int(sizeof image))

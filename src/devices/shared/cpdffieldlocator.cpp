@@ -530,7 +530,7 @@ QString CPdfFieldLocator::translated(const Row& row) const
 {
     const char* label = (row.flags & SummaryInChinese) && m_language == 0 ? QT_TRANSLATE_NOOP("Cv7LcdMu", "Summary / Statistics")
                                                                           : row.label;
-    if (row.flags & Literal)
+    if ((row.flags & Literal) || !m_context)
         return QLatin1String(label);
     return QCoreApplication::translate(m_context, label);
 }

@@ -84,7 +84,8 @@ public:
     // Chinese phrase codes of a translated label (">NoStr<" when none).
     using PhraseCodes = std::function<QString(const QString&)>;
 
-    // context: translation context of the labels; language: settings index (0 = Chinese).
+    // context: translation context of the labels (none: English); language: settings
+    // index (0 = Chinese).
     CPdfFieldLocator(const char* context, int language, PhraseCodes phraseCodes = {});
 
     // Reads the file; the text is every byte before the first zero byte, one

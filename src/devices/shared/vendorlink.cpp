@@ -105,7 +105,7 @@ QString VendorLink::calibrationReport(const QString& serial)
     return anchor(document(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf").arg(encode(serial))), text);
 }
 
-QString VendorLink::statementOfAccuracy(const QString& serial, const QString& model, bool perSerial)
+QUrl VendorLink::statementOfAccuracyUrl(const QString& serial, const QString& model, bool perSerial)
 {
     QString folder = QStringLiteral("calCert");
     QString file = model;
@@ -117,8 +117,12 @@ QString VendorLink::statementOfAccuracy(const QString& serial, const QString& mo
         folder = QString::asprintf("%04d", year);
         file = serial;
     }
-    return anchor(document(QStringLiteral("/Quelvo/%1/BrelvanaStatementOfAccuracy_%2.pdf").arg(folder, encode(file))),
-                  QStringLiteral("Statement of Accuracy"));
+    return document(QStringLiteral("/Quelvo/%1/BrelvanaStatementOfAccuracy_%2.pdf").arg(folder, encode(file)));
+}
+
+QString VendorLink::statementOfAccuracy(const QString& serial, const QString& model, bool perSerial)
+{
+    return anchor(statementOfAccuracyUrl(serial, model, perSerial), QStringLiteral("Statement of Accuracy"));
 }
 
 int VendorLink::productionNumber(const QString& serial)

@@ -33,6 +33,8 @@ public:
     // The statement of accuracy: "BrelvanaStatementOfAccuracy_<model>.pdf"; with
     // perSerial the model part becomes the serial and the folder its production year.
     static QString statementOfAccuracy(const QString& serial, const QString& model, bool perSerial);
+    // Its address; a serial that cannot name a file takes the model's general statement.
+    static QUrl statementOfAccuracyUrl(const QString& serial, const QString& model, bool perSerial);
     // The production number (characters 2-3, hexadecimal) of a serial; -1 when none.
     static int productionNumber(const QString& serial);
     // Rich text, selectable and keyboard/mouse accessible, opening external links.

@@ -100,6 +100,9 @@ public:
     // ---- logger PDF field location ----
     quint32 SetPdfFileNameAndSize(const QString& path);
     bool LocatePdfField(const QString& path);
+    // Translation context of the labels sought in the logger PDF; none (English) in
+    // Chinese and Japanese, whose templates carry the English labels.
+    const char* PdfLabelContext() const;
     bool ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width);
     static QString ReplaceCharInText(const QString& text, const QString& before, const QString& after, int limit);
 

@@ -16,11 +16,17 @@ quint32 Cv7Lcd::SetPdfFileNameAndSize(const QString& path)
     return pdfFileSize;
 }
 
+const char* Cv7Lcd::PdfLabelContext() const
+{
+    const int language = languageIndex();
+    return language == 0 || language == 9 ? nullptr : "QObject";
+}
+
 CPdfFieldLocator Cv7Lcd::pdfLocator() const
 {
     // This logger's firmware reads its fields by the Latin rule in every language: the
     // language index only has to be other than Chinese's.
-    return CPdfFieldLocator("QObject", 1);
+    return CPdfFieldLocator(PdfLabelContext(), 1);
 }
 
 bool Cv7Lcd::LocatePdfField(const QString& path)

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <cstring>
 
@@ -121,9 +123,20 @@ private slots:
     }
 
     // Labels are searched as the application's language writes them, in the context
-    // "QObject", by the Latin rule whatever the language index (Chinese included).
+    // "QObject", by the Latin rule; in Chinese and Japanese, whose templates carry the
+    // English labels, in English.
+    void translatedLabels_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("German") << 3 << QByteArray("Batterie: xx005");
+        QTest::newRow("Chinese") << 0 << QByteArray("Battery: xx005");
+        QTest::newRow("Japanese") << 9 << QByteArray("Battery: xx005");
+    }
     void translatedLabels()
     {
+        QFETCH(int, language);
+        QFETCH(QByteArray, field);
         LoggerPdfSample sample;
         sample.extraPage1Text = QStringLiteral("Batterie: xx005");
         QVERIFY(sample.write(path()));
@@ -131,13 +144,12 @@ private slots:
         GermanBattery german;
         QCoreApplication::installTranslator(&german);
         Cv7Lcd d;
-        d.settings.language = 0;
+        d.settings.language = language;
         prepare(d, sample, 10);
         const bool located = d.LocatePdfField(path());
         QCoreApplication::removeTranslator(&german);
         QVERIFY(located);
-        QCOMPARE(int(d.image.pdf.posBattery), original.indexOf("Batterie: xx005") + 10);
-        QCOMPARE(int(d.image.pdf.lenBattery), 5);
+        QCOMPARE(int(d.image.pdf.posBattery), original.indexOf(field) + field.indexOf("xx"));
     }
 
     void withoutTripLimitTripsRemainingStays()
@@ -272,8 +284,8 @@ private slots:
         QCOMPARE(d.histRangeText, QString(" "));
     }
 
-    // The volume tool's single-sensor logger: its PDF located by this driver and filled
-    // as the firmware does is a sound PDF showing the values.
+    // The volume tool's single-sensor logger: the real template located by this driver
+    // and filled as the firmware does is a sound PDF showing the values by their labels.
     void filledVolumePdf()
     {
         LoggerVolume::Params p;
@@ -291,17 +303,51 @@ private slots:
         Cv7Lcd d;
         QVERIFY(d.LoadFromLogger(data));
         QVERIFY(d.image.pdf.posMaximum != 0);
-        QVERIFY(d.image.pdfSize != 0u);
-        d.image.intTemp.max = qint16(-1625);
-        QVERIFY(d.Save2Logger(data));
-        QVERIFY2(LoggerPdfFiller::fillVolume(data, QDateTime(QDate(2025, 3, 13), QTime(8, 0, 5)), &error),
-                 qPrintable(error));
         const QString pdf = QFileInfo(data).path() + "/LS123456.PDF";
+        QCOMPARE(quint32(d.image.pdfSize), quint32(QFileInfo(pdf).size()));
+        const QByteArray before = readFile(pdf);
+        QVERIFY(!before.contains("xx0000000012"));
+        QVERIFY(pdfreadback::info(pdf).contains(CPdfFieldLocator::producerText().trimmed()));
+
+        // An alarm triggered on H: its disc and the alarm text take their colours.
+        d.image.intTemp.alarm = quint16(d.image.intTemp.alarm | 0x0200 | 0x0002);
+        d.image.intTemp.threshold[1] = qint16(-1700);
+        QVERIFY(d.Save2Logger(data));
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"),
+                   {"fill", QFileInfo(data).path(), "--clock", "2025-03-13T08:00:05"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QByteArray after = readFile(pdf);
+        QCOMPARE(after.size(), before.size());
         QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
         const QString text = pdfreadback::text(pdf);
-        QVERIFY2(text.contains("-16.25"), qPrintable(text));
-        QVERIFY(text.contains("13/03/25 08:00:05"));
-        QVERIFY(text.contains(QString::fromUtf8("Unit: °C")));
+        const QList<QPair<QString, QString>> pairs = {{"Maximum Temperature:", "-16.25"},
+                                                      {"Minimum Temperature:", "-18.00"},
+                                                      {"File Created at:", "13/03/25 08:00:05"},
+                                                      {"Total Records:", "3"},
+                                                      {"Started Time:", "12/03/25 10:00:00"}};
+        for (const auto& pair : pairs) {
+            const QRegularExpression beside(QRegularExpression::escape(pair.first) + "\\s+" +
+                                            QRegularExpression::escape(pair.second));
+            QVERIFY2(text.contains(beside), qPrintable(pair.first + "\n" + text));
+        }
+        QVERIFY(text.contains("ALARM"));
+        QVERIFY2(!text.contains("xx") && !text.contains("GT0"), qPrintable(text));
+        QVERIFY(after.contains("0.9 0 0 rg        "));
+        QCOMPARE(after.mid(d.image.pdf.posAlarmColour[1], 18), QByteArray("0.9 0 0 rg        "));
+        QCOMPARE(after.mid(d.image.pdf.posAlarmColour[0], 18), QByteArray("0.99 0.99 0.991 rg"));
+        // The H line moved to its threshold.
+        // The curve rises from the first sample to the last, inside the plot.
+        const int origin = d.image.pdf.graphOriginY;
+        const int first = after.mid(d.image.pdf.graphStartPos, 3).trimmed().toInt();
+        const int last = after.mid(d.image.pdf.graphStartPos + 10 * 599, 3).trimmed().toInt();
+        QVERIFY2(origin <= first && first < last && last <= origin + 312, qPrintable(QString("%1 %2").arg(first).arg(last)));
+        QCOMPARE(after.mid(d.image.pdf.graphStartPos + 10 * 599 + 3, 3), QByteArray(" l\n"));
+        d.image.intTemp.min = qint16(-1800);
+        d.image.intTemp.max = qint16(-1625);
+        d.CalculateGraphPdf();
+        QCOMPARE(after.mid(d.image.pdf.alarmLinePos[1], 3), QByteArray::number(origin + d.Val2Graph(-1700)));
         QCOMPARE(d.ExtractDateTimeFromPdf(data), QDateTime(QDate(2025, 3, 13), QTime(8, 0, 5)));
     }
 };

@@ -1,0 +1,361 @@
+// Logger PDF templates of the single-sensor LCD and the box loggers: one page that the
+// logger firmware keeps current by itself. Every label, placeholder and marker below is
+// sought by the driver and overwritten in place by the firmware, so the file is written
+// uncompressed, in this content order, and nothing may move. The box template is the
+// LCD template with the differences of its model as parameters.
+#include "cpdf.h"
+
+#include "clock.h"
+#include "cmainapp.h"
+#include "cpdffieldlocator.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "imagetext.h"
+#include "loggerclock.h"
+#include "settingstruct.h"
+#include "vendorlink.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <climits>
+
+// What one template shows: read from the model's image, user texts already guarded.
+struct CPdf::LoggerTemplate {
+    bool box = false;
+    QString name, serial, description;
+    int fwMajor = 0, fwMinor = 0;
+    char fwLetter = ' ';
+    int tripNb = 0, tripMax = 0;
+    quint32 status = 0;
+    quint32 interval = 0, startDelay = 0;
+    QDateTime start, stop;  // programmed start and stop clock records
+    int rangeLow = 0, rangeHigh = 0;
+    qint16 threshold[4] = {};
+    qint16 consecutive[4] = {}, total[4] = {};
+    quint16 alarm = 0;
+    quint8 zone = 0;
+    // Single-sensor LCD only.
+    QString tripDuration, user;
+    QDate due;
+    QUrl link;
+    // Box only.
+    bool calibrated = false;
+    int calDay = 0, calMonth = 0, calYear = 0;
+    QStringList* markers = nullptr;  // the driver's three marker texts
+};
+
+namespace {
+
+const QString kJoin1 = QStringLiteral("\t|\t");
+const QString kJoin2 = QStringLiteral("\t\t|\t");
+const QString kJoin3 = QStringLiteral("\t\t\t|\t");
+const QString kJoin4 = QStringLiteral("\t\t\t\t|\t");
+const char* const kLevels[4] = {QT_TRANSLATE_NOOP("CPdf", "EH:"), QT_TRANSLATE_NOOP("CPdf", "H:"),
+                                QT_TRANSLATE_NOOP("CPdf", "L:"), QT_TRANSLATE_NOOP("CPdf", "EL:")};
+
+template <size_t N>
+QString latin1(const char (&field)[N])
+{
+    return QString::fromLatin1(ReadImageText(field));
+}
+
+// A delay in samples times the interval, as the duration the formatters take.
+QDateTime delayDuration(qint16 samples, quint32 interval)
+{
+    const qint64 seconds = qint64(samples) * qint64(interval);
+    return LoggerClock::secondsToDuration(int(qBound<qint64>(INT_MIN, seconds, INT_MAX)));
+}
+
+// The statement of accuracy of a single-sensor LCD: its own file for the Solvan
+// models made from production number 0x87 on, else the model's general statement.
+QUrl statementLink(const QString& model, const QString& serial)
+{
+    const int number = VendorLink::productionNumber(serial);
+    const bool own = model == QLatin1String("Solvan") && serial.startsWith(QLatin1String("LS")) && number >= 0x87;
+    return VendorLink::statementOfAccuracyUrl(serial, QStringLiteral("v7Lcd"), own);
+}
+
+// Every text a driver seeks in its template, in English and as it translates it, and
+// the graph's placeholders and markers: a user text may hold none of them whole.
+QStringList soughtTexts(const CPdfFieldLocator::Table& table, const char* context, const QStringList& markers)
+{
+    QStringList out = CPdfFieldLocator::soughtTexts(table, context ? context : "");
+    out << QStringLiteral("xx") << QStringLiteral("GT") << QStringLiteral("GD") << QStringLiteral("GY") << markers;
+    out.removeAll(QString());
+    out.removeDuplicates();
+    return out;
+}
+
+}  // namespace
+
+QString CPdf::TemplateLabel(const char* source) const
+{
+    // The templates load WinAnsi fonts only, which show no Chinese or Japanese text:
+    // in those two languages they carry the English labels, and the drivers seek those.
+    const int language = Settings().language;
+    if (language == 0 || language == 9)
+        return QLatin1String(source);
+    return tr(source);
+}
+
+QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
+{
+    // A file left at the path must never be located or copied onto a logger.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return tr("The old file %1 cannot be removed.").arg(path);
+    if (!logger || !logger->m_v7Lcd)
+        return tr("No single-sensor LCD logger to write a template for.");
+    Cv7Lcd* driver = logger->m_v7Lcd;
+    const v7LcdImage& im = driver->image;
+
+    QStringList markers;
+    const QStringList sought = soughtTexts(CPdfFieldLocator::lcdFirstPage(), driver->PdfLabelContext(),
+                                           {driver->markerCurve, driver->markerHistBar, driver->markerBookmark});
+    auto guarded = [&sought](const QString& text) { return GuardFieldText(text, sought); };
+
+    LoggerTemplate t;
+    t.name = guarded(latin1(im.strName));
+    t.serial = guarded(latin1(im.strSerial));
+    t.description = guarded(latin1(im.strDeviceDescription));
+    t.fwMajor = im.hardware;
+    t.fwMinor = im.firmware;
+    t.fwLetter = char(im.firmwareLetter);
+    t.tripNb = im.tripNb;
+    t.tripMax = im.tripMax;
+    t.status = im.status;
+    t.interval = im.interval;
+    t.startDelay = im.startDelay;
+    t.start = driver->Rtcc2DateTimeControl(im.startRtcc);
+    t.stop = driver->Rtcc2DateTimeControl(im.stopRtcc);
+    t.rangeLow = im.intTemp.rangeLow;
+    t.rangeHigh = im.intTemp.rangeHigh;
+    for (int k = 0; k < 4; ++k) {
+        t.threshold[k] = im.intTemp.threshold[k];
+        t.consecutive[k] = qint16(quint16(im.intTemp.delayConsecutive[k]));
+        t.total[k] = qint16(quint16(im.intTemp.delayCumulative[k]));
+    }
+    t.alarm = im.intTemp.alarm;
+    t.zone = im.timeZone;
+    t.tripDuration = guarded(driver->stopDelayText);
+    t.user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
+    t.due = QDate(2000 + im.calDueDate[2], im.calDueDate[1], im.calDueDate[0]);
+    if (t.alarm & v7LcdAlarm::StatementOfAccuracy)
+        t.link = statementLink(logger->strName, logger->strSerial);
+    else
+        t.link = VendorLink::calCertificate(latin1(im.strSerial));
+    t.markers = &markers;
+    const QString error = WriteLoggerTemplate(t, logger, path);
+    if (error.isEmpty() && markers.size() >= 3) {
+        driver->markerCurve = markers.at(0);
+        driver->markerHistBar = markers.at(1);
+        driver->markerBookmark = markers.at(2);
+    }
+    return error;
+}
+
+QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const QString& path)
+{
+    auto label = [this](const char* source) { return TemplateLabel(source); };
+    const int deviceType = t.box ? 33 : 17;
+    if (t.rangeHigh <= t.rangeLow)
+        return tr("The logger's range %1 to %2 is damaged: no template written.").arg(t.rangeLow).arg(t.rangeHigh);
+
+    if (!NewDocument(false))
+        return tr("The PDF library cannot start a document.");
+    // WinAnsi fonts only: every text as Latin-1, whatever the language.
+    latinText = true;
+    fontBold = LoadFont("Courier-Bold");
+    font = LoadFont("Courier");
+    if (!t.box)
+        fontItalic = LoadFont("Times-Italic");
+    NewPage();
+    titleSize = 10;
+    lineSize = 8;
+    const int W = width, H = height;
+
+    // Configuration box.
+    auto programmed = [&](quint32 bit, const QDateTime& when) {
+        return (t.status & bit) ? when.toString(QStringLiteral("dd/MM/yy hh:mm")) : label(QT_TR_NOOP("Parameter not set"));
+    };
+    const QString unitName = Settings().modeCelsius ? label(QT_TR_NOOP("Celsius")) : label(QT_TR_NOOP("Fahrenheit"));
+    const QString firmware = QString::asprintf("%d.%02d%c", t.fwMajor, t.fwMinor, t.fwLetter);
+    QStringList lines;
+    lines << label(QT_TR_NOOP("Device Name:")) + kJoin2 + t.name;
+    if (t.box)
+        lines << label(QT_TR_NOOP("Device Type:")) + kJoin2 + label(QT_TR_NOOP("Multi-use Smart Logger"));
+    lines << label(QT_TR_NOOP("Serial Number:")) + kJoin2 + t.serial;
+    lines << label(QT_TR_NOOP("Time Zone")) + kJoin3 + TimeZoneText(t.zone);
+    lines << label(QT_TR_NOOP("Firmware Version:")) + kJoin1 + firmware;
+    if (t.box) {
+        lines << label(QT_TR_NOOP("Trip Number:")) + kJoin3 + QString::number(t.tripNb);
+        lines << label(QT_TR_NOOP("Trips Remaining:")) + kJoin2 +
+                     (t.tripMax == 0xFFFF ? QStringLiteral("Multiple") : QString::number(t.tripMax - t.tripNb));
+    } else {
+        lines << label(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(QLatin1String(APP_VERSION_TEXT));
+        lines << label(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005");
+        if (t.tripMax == 0xFFFF)
+            lines << label(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + t.tripDuration;
+        else
+            lines << label(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\txx005");
+    }
+    lines << label(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + unitName;
+    if (t.box) {
+        int low = t.rangeLow, high = t.rangeHigh;
+        char letter = 'C';
+        if (!Settings().modeCelsius) {
+            low = low * 9 / 5 + 32;
+            high = high * 9 / 5 + 32;
+            letter = 'F';
+        }
+        lines << label(QT_TR_NOOP("Temp. Range:")) + kJoin2 + QStringLiteral("%1 to +%2°%3").arg(low).arg(high).arg(QLatin1Char(letter));
+    }
+    lines << label(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012");
+    lines << label(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005");
+    lines << label(QT_TR_NOOP("Sampling Rate:")) + kJoin2 +
+                 FormatDateTimeToString(LoggerClock::secondsToDuration(int(qMin<quint32>(t.interval, INT_MAX))));
+    lines << label(QT_TR_NOOP("Start Delay:")) + kJoin2 +
+                 FormatDateTimeToString(LoggerClock::secondsToDuration(int(qMin<quint32>(t.startDelay, INT_MAX))));
+    lines << label(QT_TR_NOOP("Start Time:")) + kJoin3 + programmed(1u << 3, t.start);
+    lines << label(QT_TR_NOOP("Stop Time:")) + kJoin3 + programmed(1u << 4, t.stop);
+    if (!t.box) {
+        lines << label(QT_TR_NOOP("Configured by:")) + kJoin1 + t.user;
+        lines << label(QT_TR_NOOP("Configured on:")) + kJoin1 + Clock::now().date().toString(QStringLiteral("dd/MM/yy"));
+    }
+    DrawGroupBox(170, H - 40, 200, 142, label(QT_TR_NOOP("Specification & Configuration")), lines, 90, 0, 0, 0,
+                 deviceType);
+
+    // Alarms box: every level keeps its out-of-spec placeholder, set or not.
+    lines.clear();
+    lines << QStringLiteral("[B]") + label(QT_TR_NOOP("Type:")) + kJoin1 + label(QT_TR_NOOP("Temp.")) + kJoin1 +
+                 label(QT_TR_NOOP("Consecutive")) + kJoin2 + label(QT_TR_NOOP("Total")) + kJoin3 +
+                 label(QT_TR_NOOP("Out of Spec."));
+    for (int k = 0; k < 4; ++k) {
+        QString a, b, c;
+        if (t.alarm & (1u << k)) {
+            a = FormatTempToString(t.threshold[k]) + unit;
+            b = FormatDateTimeToStringFull(delayDuration(t.consecutive[k], t.interval));
+            c = FormatDateTimeToStringFull(delayDuration(t.total[k], t.interval));
+        } else {
+            a = label(QT_TR_NOOP("not set"));
+        }
+        lines << label(kLevels[k]) + kJoin1 + a + kJoin1 + b + kJoin1 + c + QStringLiteral("\t|\txx       012");
+    }
+    DrawGroupBox(W - 310, H - 40, 275, 55,
+                 t.box ? label(QT_TR_NOOP("Alarm Status/Statistics")) : label(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
+                 lines, 30, 45, 65, 65, deviceType);
+
+    // Summary box; its title holds "File Created at:" and its placeholder in one string.
+    const QString summaryTitle = label(QT_TR_NOOP("Summary / Statistics         File Created at:")) +
+                                 QStringLiteral(" xx            017");
+    const QString twelve = QStringLiteral("\t\t|\txx0000000012\t\t|\t");
+    lines.clear();
+    lines << label(QT_TR_NOOP("Maximum Temperature:")) + twelve + label(QT_TR_NOOP("Status:")) +
+                 QStringLiteral("\t\t\t\t|\txx           0017");
+    lines << label(QT_TR_NOOP("Minimum Temperature:")) + twelve + label(QT_TR_NOOP("Trip Duration:")) +
+                 QStringLiteral("\t\t|\txx        013");
+    lines << label(QT_TR_NOOP("Average Temperature:")) + twelve + label(QT_TR_NOOP("Time within Spec:")) +
+                 QStringLiteral("\t\t|\txx        013");
+    lines << label(QT_TR_NOOP("Mean Kinetic Temp:")) + twelve + label(QT_TR_NOOP("Started Time:")) +
+                 QStringLiteral("\t\t\t|\txx            017");
+    lines << label(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") +
+                 label(QT_TR_NOOP("Stopped Time:")) + QStringLiteral("\t\t\t|\txx            017");
+    lines << label(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\txx           016\t|\t") +
+                 label(QT_TR_NOOP("Memory Used:")) + QStringLiteral("\t\t\t|\txx            017");
+    const QString stoppedBy = label(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
+    if (t.box) {
+        lines << stoppedBy + QStringLiteral("\t|\t") + label(QT_TR_NOOP("Sensor Serial:")) +
+                     QStringLiteral("\t\t|\txx             018");
+        if (t.calibrated)
+            lines << QStringLiteral(" ") + kJoin1 + kJoin1 + label(QT_TR_NOOP("Calibration Date:")) + kJoin1 +
+                         QString::asprintf("%02d/%02d/%02d", t.calDay, t.calMonth, t.calYear);
+    } else if (t.alarm & v7LcdAlarm::StatementOfAccuracy) {
+        lines << stoppedBy;
+    } else {
+        const QString date = t.due.isValid() ? t.due.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        const bool overdue = !t.due.isValid() || t.due <= Clock::now().date();
+        const QString mark = overdue ? QStringLiteral("[R][B]") : QString();
+        lines << stoppedBy + QStringLiteral("\t|\t") + mark + label(QT_TR_NOOP("Calibration due:")) + kJoin1 + mark + date;
+    }
+    DrawGroupBox(375, H - 104, 382, 78, summaryTitle, lines, 110, 85, 95, 92, deviceType);
+
+    // Graph box.
+    int values[600];
+    const QStringList markers =
+        t.box ? DrawGraphBox_kPod(35, H - 190, W - 70, 380, QStringLiteral("Description: ") + t.description, values,
+                                  600, t.rangeLow, t.rangeHigh)
+              : DrawGraphBox_v7Lcd(35, H - 190, W - 70, 380, label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') +
+                                                                  t.description,
+                                   values, 600, t.rangeLow, t.rangeHigh);
+    if (t.markers)
+        *t.markers = markers;
+
+    // Logo and alarm indicators; the box logger's raster logo comes first.
+    if (t.box) {
+        DrawLogo_kPod(35, H - 40, 0, 0, false);
+        DrawAlarmBox(W - 430, H - 40, 125, 55, false, false, false, false);
+        fontItalic = font = LoadFont("Times-Italic");
+    } else {
+        DrawAlarmBox(W - 425, H - 40, 125, 55, false, false, false, false);
+    }
+
+    // Accuracy sentence.
+    QString sentence;
+    if (t.box) {
+        sentence = label(QT_TR_NOOP("This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
+                                    "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C "
+                                    "(°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber."));
+    } else {
+        sentence = (t.alarm & v7LcdAlarm::StatementOfAccuracy)
+                       ? label(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "
+                                          "-40°F to +176°F) and a resolution of 0.01°C (°F)."))
+                       : label(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "
+                                          "-40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the "
+                                          "calibration chamber of Quelvo."));
+        // The company first, so that a device name holding "Quelvo" is shown as it is.
+        sentence.replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
+        sentence.replace(QLatin1String("v7Lcd"), t.name);
+    }
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
+    ShowLatin1(sentence);
+    HPDF_Page_EndText(page);
+
+    // Traceability sentence and the certificate or statement link on "#" + serial.
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
+    const bool statement = !t.box && (t.alarm & v7LcdAlarm::StatementOfAccuracy);
+    if (!statement) {
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        ShowLatin1(label(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards "
+                                    "and Technology. Device:")));
+    }
+    HPDF_Page_SetRGBFill(page, 0, 0, 1);
+    const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(page);
+    ShowLatin1(QStringLiteral("#") + t.serial);
+    const HPDF_Point p2 = HPDF_Page_GetCurrentTextPos(page);
+    if (t.link.isValid()) {
+        const HPDF_Rect rect = {HPDF_REAL(int(p1.x)), HPDF_REAL(int(p1.y - 2)), HPDF_REAL(int(p2.x)),
+                                HPDF_REAL(int(p1.y + 6))};
+        HPDF_Annotation link =
+            HPDF_Page_CreateURILinkAnnot(page, rect, t.link.toString(QUrl::FullyEncoded).toLatin1().constData());
+        if (link)
+            HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
+    }
+    HPDF_Page_EndText(page);
+
+    if (!t.box)
+        DrawBrelvanaLogo(35, H - 40, 125, 125, false);
+
+    const bool saved = SaveDocument(path);
+    fontItalic = nullptr;
+    latinText = false;
+    if (!saved) {
+        QFile::remove(path);
+        return tr("The logger PDF template %1 cannot be written.").arg(path);
+    }
+    return QString();
+}
