@@ -1,8 +1,9 @@
-// Lays out simulated multi-sensor LCD, single-sensor LCD and multi-use logger volumes
-// and plays the logger firmware's side of their command file. Multi-use models
+// Lays out simulated multi-sensor LCD, single-sensor LCD, multi-use and box logger
+// volumes and plays the logger firmware's side of their command file. Multi-use models
 // (--model): v7, v7Mu, v7MuH, v7MuV5, v7MuHV5, v7HT; their hardware defaults to 1, or 5
 // for a "V5" name. Single-sensor LCD models: Solvan, SolvanC, v7Lcd, v7LcdC (label
-// v7Lcd; hardware 4 unless given).
+// v7Lcd; hardware 4 unless given). Box models: uKeg, kPod (--temps internal, --ext
+// external; volume label uKeg or kPod).
 //
 //   loggervolume demo <folder>                 one demo volume inside <folder>
 //   loggervolume make <folder> [options]       a volume from parameters
@@ -13,6 +14,7 @@
 //
 // "make --template" puts a located logger PDF template on the volume (every model);
 // the demo volumes get one, filled.
+#include "boxvolume.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -79,8 +81,9 @@ int main(int argc, char** argv)
     const QCommandLineOption hum("hum", "live humidity (nan: none)", "h", "45.2");
     const QCommandLineOption seconds("seconds", "how long to play", "s", "3600");
     const QCommandLineOption pdfTemplate("template", "a located logger PDF template on the volume");
+    const QCommandLineOption ext("ext", "box loggers: external temperatures in degrees C, comma-separated", "list");
     parser.addOptions({label, model, serial, file, hardware, firmware, interval, start, temps, hums, words, capacity,
-                       running, clock, temp, hum, seconds, pdfTemplate});
+                       running, clock, temp, hum, seconds, pdfTemplate, ext});
     parser.process(app);
     const QStringList pos = parser.positionalArguments();
     if (pos.size() == 1 && pos[0] == "plugged") {
@@ -103,6 +106,33 @@ int main(int argc, char** argv)
         parser.showHelp(2);
     const QString mode = pos[0];
     const QString folder = pos[1];
+
+    const bool boxModel = parser.value(model) == "uKeg" || parser.value(model) == "kPod";
+    if (mode == "make" && boxModel) {
+        BoxVolume::Params b;
+        b.label = parser.isSet(label) ? parser.value(label) : QStringLiteral("kPod");
+        b.model = parser.value(model);
+        if (parser.isSet(serial))
+            b.serial = parser.value(serial);
+        b.fileName = parser.value(file);
+        if (parser.isSet(hardware))
+            b.hardware = static_cast<quint8>(parser.value(hardware).toUInt());
+        if (parser.isSet(firmware))
+            b.firmware = static_cast<quint8>(parser.value(firmware).toUInt());
+        b.interval = parser.value(interval).toUInt();
+        if (parser.isSet(start))
+            b.start = QDateTime::fromString(parser.value(start), Qt::ISODate);
+        b.internal = numbers(parser.value(temps));
+        b.external = numbers(parser.value(ext));
+        b.capacityRecords = parser.value(capacity).toInt();
+        b.running = parser.isSet(running);
+        QString error;
+        const QString path = BoxVolume::layOut(folder, b, &error);
+        if (path.isEmpty())
+            return fail(error);
+        std::printf("%s\n", qPrintable(path));
+        return 0;
+    }
 
     if (mode == "demo" || mode == "make") {
         LoggerVolume::Params p;
@@ -177,6 +207,17 @@ int main(int argc, char** argv)
             if (suPath.isEmpty() || !LoggerPdfFiller::installTemplate(suPath, &error) ||
                 !LoggerPdfFiller::fillVolume(suPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
+            // A box logger too: internal sensor and probe, a day every 30 minutes.
+            BoxVolume::Params box;
+            box.serial = "D0000004";
+            box.interval = 1800;
+            box.start = p.start;
+            for (int i = 0; i < 48; ++i) {
+                box.internal << 3.0 + 1.5 * std::sin(i * M_PI / 24.0);
+                box.external << -18.0 + 2.5 * std::cos(i * M_PI / 24.0);
+            }
+            if (BoxVolume::layOut(folder, box, &error).isEmpty())
+                return fail(error);
         }
         if (mode == "demo" || parser.isSet(pdfTemplate)) {
             if (!LoggerPdfFiller::installTemplate(path, &error))
@@ -209,20 +250,25 @@ int main(int argc, char** argv)
             return parser.isSet(clock) ? QDateTime::fromString(parser.value(clock), Qt::ISODate)
                                        : QDateTime::currentDateTime();
         };
+        const bool box = BoxVolume::isBoxVolume(folder);
         if (mode == "answer") {
             QString command;
-            if (!LoggerVolume::answerCommand(folder, logClock(), t, h, &command))
+            if (box ? !BoxVolume::answerCommand(folder, logClock(), &command)
+                    : !LoggerVolume::answerCommand(folder, logClock(), t, h, &command))
                 return fail("cannot answer in " + folder);
             std::printf("%s\n", qPrintable(command));
             return 0;
         }
         const qint64 until = QDateTime::currentMSecsSinceEpoch() + 1000 * parser.value(seconds).toLongLong();
         while (QDateTime::currentMSecsSinceEpoch() < until) {
-            QFile f(QDir(folder).filePath("CMD.TXT"));
-            if (f.open(QIODevice::ReadOnly) && f.peek(1) == ".") {
+            QFile f(QDir(folder).filePath(box ? "SYSTEM/CMD.TXT" : "CMD.TXT"));
+            if (f.open(QIODevice::ReadOnly) && f.peek(box ? 8 : 1).endsWith(".")) {
                 f.close();
                 QString command;
-                LoggerVolume::answerCommand(folder, logClock(), t, h, &command);
+                if (box)
+                    BoxVolume::answerCommand(folder, logClock(), &command);
+                else
+                    LoggerVolume::answerCommand(folder, logClock(), t, h, &command);
                 std::printf("%s\n", qPrintable(command));
                 std::fflush(stdout);
             }

@@ -292,8 +292,8 @@ void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
         *name = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strName));
         *serial = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strSerial));
     } else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod) {
-        *name = textAt(rec.m_kPod->image, 444);
-        *serial = textAt(rec.m_kPod->image, 461);
+        *name = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strSerial));
     } else {
         *name = rec.strName;
         *serial = rec.strSerial;

@@ -101,7 +101,7 @@ QByteArray ProductionModel::ImageBytes(const loggerStruct& log)
         break;
     case LoggerTypeKPod:
         if (log.m_kPod)
-            return log.m_kPod->image;
+            return QByteArray(reinterpret_cast<const char*>(&log.m_kPod->image), int(sizeof(kPodImage)));
         break;
     default:
         break;

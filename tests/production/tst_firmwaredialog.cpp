@@ -85,7 +85,9 @@ class TestFirmwareDialog : public QObject
         }
         case 33: {
             auto* d = new CkPod(app);
-            d->image = ImageBuilder(CkPod::ImageSize).u8(2, quint8(major)).u8(3, quint8(minor)).u8(566, 'k').bytes();
+            d->image.hardware = quint8(major);
+            d->image.firmware = quint8(minor);
+            d->image.firmwareLetter = 'k';
             rec.m_kPod = d;
             break;
         }

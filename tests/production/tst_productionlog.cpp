@@ -60,7 +60,7 @@ class TestProductionLog : public QObject
     {
         ImageBuilder image(CkPod::ImageSize);
         image.u8(0, 0xAA).u8(1, 0x21).text(461, 17, "UG000123");
-        box.image = image.bytes();
+        std::memcpy(&box.image, image.bytes().constData(), sizeof box.image);
         loggerStruct rec;
         rec.loggerType = 33;
         rec.m_kPod = &box;

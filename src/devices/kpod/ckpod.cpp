@@ -3,64 +3,200 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
-#include "loggerfiles.h"
-#include "loggerstruct.h"
+#include "imagetext.h"
+#include "loggerclock.h"
 
-namespace {
-const LoggerFiles::Layout kLayout{LoggerTypeKPod, 444, 461, 478, 511};
-const int kCalPoints = 120;
-const int kCalDue = 124;
-const int kSensorId = 128;
-}  // namespace
+#include <cstring>
 
-CkPod::CkPod(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent)) {}
-
-bool CkPod::SearchForLogger()
+CkPod::CkPod(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
 {
-    static const QList<LoggerFiles::Folder> folders{{"uKeg", "*.vtd", ".VTD"}, {"kPod", "*.vtd", ".VTD"}};
-    const QString path = LoggerFiles::findDataFile(folders, false);
-    if (path.isEmpty())
-        return false;
-    loggerFilePath = path;
-    return true;
+    // A driver starts from an image that reads as "none" everywhere.
+    std::memset(&image, 0, sizeof image);
+    std::memset(&imageCopy, 0, sizeof imageCopy);
 }
 
-bool CkPod::LoadFromLogger(const QString& path)
+bool CkPod::displayCelsius() const
 {
-    if (!LoggerFiles::loadImage(path, ImageSize, &rawData, &image))
-        return false;
-    downloadDateTime = Clock::now();
-    return true;
+    return mainApp ? mainApp->setting.modeCelsius : settings.modeCelsius;
 }
 
-void CkPod::CopyKPod2Log(loggerStruct* log) { LoggerFiles::copyToRecord(image, kLayout, loggerFilePath, log); }
-
-void CkPod::FillData(loggerStruct* log, bool whole)
+double CkPod::activationEnergy() const
 {
-    // The samples are decoded by the full box driver.
-    Q_UNUSED(log);
-    Q_UNUSED(whole);
+    const double e = mainApp ? mainApp->setting.mktActivationEvergy : settings.mktActivationEvergy;
+    return e > 0.0 ? e : 83.1447;
 }
 
-QString CkPod::Serial() const { return LoggerFiles::text(image, kLayout.serial, 17); }
+int CkPod::language() const
+{
+    return mainApp ? mainApp->setting.language : settings.language;
+}
+
+// ---------------------------------------------------------------------------
+// Clock records, durations, units
+
+QDateTime CkPod::Rtcc2DateTimeControl(kPodRtccTimeDate rtcc) const
+{
+    return LoggerClock::toDateTime(rtcc);
+}
+
+kPodRtccTimeDate CkPod::DateTimeControl2Rtcc(const QDateTime& t) const
+{
+    return LoggerClock::toRtcc(t);
+}
+
+QDateTime CkPod::Sec2TimeControl(int seconds) const
+{
+    return LoggerClock::secondsToDuration(seconds);
+}
+
+int CkPod::DateTimeControl2Sec(const QDateTime& t) const
+{
+    return LoggerClock::durationToSeconds(t);
+}
+
+QDateTime CkPod::Minute2TimeControl(int minutes) const
+{
+    return LoggerClock::minutesToTime(minutes);
+}
+
+int CkPod::DateTimeControl2Minute(const QDateTime& t) const
+{
+    return LoggerClock::timeToMinutes(t);
+}
+
+int CkPod::TimeControl2Sec(const QTime& t) const
+{
+    return LoggerClock::timeToSeconds(t);
+}
+
+double CkPod::C2F(double celsius) const
+{
+    return LoggerClock::celsiusToDisplay(celsius, displayCelsius());
+}
+
+double CkPod::F2C(double display) const
+{
+    return LoggerClock::displayToCelsius(display, displayCelsius());
+}
+
+quint8 CkPod::Hex2Dec(quint8 bcd)
+{
+    return LoggerClock::bcdToDecimal(bcd);
+}
+
+quint8 CkPod::Dec2Hex(quint8 value)
+{
+    return LoggerClock::decimalToBcd(value);
+}
+
+// ---------------------------------------------------------------------------
+// Memory image
+
+void CkPod::PopulateNewLog()
+{
+    static const quint8 head[8] = {0xAA, 0x21, 0x01, 0x01, 0x00, 0x00, 0xFF, 0xFF};
+    std::memcpy(&image, head, sizeof head);
+    quint32 status = kPodStatus::StartDelay | kPodStatus::StopDelay | kPodStatus::IntTempChannel |
+                     kPodStatus::StopButton;
+    if (!displayCelsius())
+        status |= kPodStatus::Fahrenheit;
+    image.status = status;
+    image.interval = 60;
+    image.startDelay = 0;
+    image.stopDelay = 0;
+    std::memset(&image.startRtcc, 0, sizeof image.startRtcc);
+    std::memset(&image.stopRtcc, 0, sizeof image.stopRtcc);
+    image.activationEnergy = static_cast<float>(activationEnergy());
+    image.nbRec = 0;
+    image.nbRecMax = 0;
+    image.sensor = 20;
+    image.reserved70 = 0;
+    for (channelHeadStruct* c : {&image.intTemp, &image.extTemp}) {
+        static const qint16 thresholds[4] = {3200, 3000, 2000, 1800};
+        c->last = 0;
+        c->rangeLow = -40;
+        c->rangeHigh = 80;
+        c->min = c->avg = c->max = c->mkt = 0;
+        for (int i = 0; i < 4; ++i) {
+            c->threshold[i] = thresholds[i];
+            c->delayConsecutive[i] = 1;
+            c->delayCumulative[i] = 1;
+            c->counter[i] = 0;
+        }
+        c->alarm = AlarmWritten;
+    }
+    // The first five coefficients and bytes 316-335 start cleared.
+    std::memset(image.calibCoef, 0, 5 * sizeof(LeF32));
+    std::memset(image.reserved300 + 16, 0, 20);
+    image.extSensor = 20;
+    image.reserved250 = 0;
+    WriteImageText(image.strName, "uKeg");
+    WriteImageText(image.strSerial, "00000000");
+    WriteImageText(image.strDeviceDescription, tr("New kPod file...").toLatin1());
+    std::memset(image.strPassword, 0, sizeof image.strPassword);
+    image.status2 = 0;
+    image.reserved532[0] = 0;
+    image.reserved532[547 - 532] = 0;
+}
+
+void CkPod::CopyKPod2Log(loggerStruct* log)
+{
+    log->strPath = loggerFilePath;
+    image.header = 0xAA;
+    image.loggerType = 0x21;
+    log->header = 0xAA;
+    log->loggerType = LoggerTypeKPod;
+    log->strName = QString::fromLatin1(ReadImageText(image.strName));
+    log->strSerial = QString::fromLatin1(ReadImageText(image.strSerial));
+    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
+    const quint8 first = static_cast<quint8>(image.strPassword[0]);
+    log->strPassword =
+        (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+    log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
+    log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
+    log->nbRec = image.nbRec;
+    log->nbWordPerRec = 1;
+    auto alarms = [](loggerChannelStruct& to, const channelHeadStruct& from) {
+        to.alarm = from.alarm;
+        for (int i = 0; i < 4; ++i) {
+            to.threshold[i] = from.threshold[i] / 100.0;
+            to.counter[i] = static_cast<qint16>(quint16(from.counter[i]));
+        }
+    };
+    alarms(log->channel[0], image.intTemp);
+    alarms(log->channel[1], image.extTemp);
+    log->flagConnected = true;
+    log->flagTemp = true;
+    log->flagHum = true;
+    log->interval = image.interval;
+    log->flagCalAdjust = false;
+    log->flagCalFirst = false;
+    log->flagRecoverMode = false;
+}
+
+QString CkPod::Serial() const
+{
+    return QString::fromLatin1(ReadImageText(image.strSerial));
+}
 
 QString CkPod::SensorIdText() const
 {
-    return QString::asprintf("%08X%08X", LoggerFiles::u32(image, kSensorId), LoggerFiles::u32(image, kSensorId + 4));
+    return QString::asprintf("%08X%08X", quint32(image.sensorId[0]), quint32(image.sensorId[1]));
 }
 
 QDate CkPod::CalibrationDue() const
 {
-    return QDate(2000 + LoggerFiles::u8(image, kCalDue + 2), LoggerFiles::u8(image, kCalDue + 1),
-                 LoggerFiles::u8(image, kCalDue));
+    return QDate(2000 + image.calDueDate[2], image.calDueDate[1], image.calDueDate[0]);
 }
+
+// ---------------------------------------------------------------------------
+// Calibration coefficients
 
 void CkPod::CheckAndDownloadCalibrationFile(loggerStruct* log)
 {
     Q_UNUSED(log);
     const QDate due = CalibrationDue();
-    const bool missing = LoggerFiles::u8(image, kCalPoints) == 0;
-    if (!missing && due.isValid() && due >= Clock::now().date())
+    if (image.calPoints != 0 && due.isValid() && due >= Clock::now().date())
         return;
     if (mainApp)
         mainApp->SendServerRequest(ServerRequestCalCoef, SensorIdText());

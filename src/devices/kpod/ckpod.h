@@ -1,40 +1,144 @@
 #pragma once
-// Driver of the box loggers (device type 33): finds the volume, reads the 796-byte
-// memory image, fills a recording's identity from it and asks the vendor server for
-// the sensor's calibration coefficients when they are missing or overdue. Decoding
-// the samples and the rest of the driver come with the box driver itself.
+// Driver of the box loggers (device type 33): two temperature channels (the internal
+// sensor and an external probe), a 796-byte memory image and 4-byte records of two
+// little-endian words. Finds the volume, reads and rewrites the data file's header,
+// sends commands through "SYSTEM/CMD.TXT", decodes the recording, maps the
+// configuration tab, locates the logger PDF's fields, keeps recording files on the
+// computer and asks the vendor server for the sensor's calibration coefficients.
+// Operations return results and never show messages; the callers report.
+#include "kpodimage.h"
+#include "loggerstruct.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
-struct loggerStruct;
 class CMainApp;
+namespace Ui {
+class MainWindow;
+}
 
 class CkPod : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int ImageSize = 796;
+    static constexpr int ImageSize = int(sizeof(kPodImage));
+    // Header of the data file and of the recording file: the image, then 0xFF.
+    static constexpr int HeaderSize = 1024;
+    static constexpr int RecordSize = 4;
+    // Alarm-word bits the configuration sets.
+    static constexpr quint16 AlarmWritten = 0x0080;
+    static constexpr quint16 AlarmExtBrute = 0x4000;
+    static constexpr quint16 AlarmCalibrated = 0x8000;
 
     explicit CkPod(QObject* parent = nullptr);
 
+    // ---- clock records, durations, units ----
+    QDateTime Rtcc2DateTimeControl(kPodRtccTimeDate rtcc) const;
+    kPodRtccTimeDate DateTimeControl2Rtcc(const QDateTime& t) const;
+    QDateTime Sec2TimeControl(int seconds) const;
+    int DateTimeControl2Sec(const QDateTime& t) const;
+    QDateTime Minute2TimeControl(int minutes) const;
+    int DateTimeControl2Minute(const QDateTime& t) const;
+    int TimeControl2Sec(const QTime& t) const;
+    double C2F(double celsius) const;
+    double F2C(double display) const;
+    static quint8 Hex2Dec(quint8 bcd);
+    static quint8 Dec2Hex(quint8 value);
+
+    // ---- volume, data file, commands ----
     bool SearchForLogger();
     bool LoadFromLogger(const QString& path);
+    bool Save2Logger(const QString& path);
+    // Writes "CMD.TXT" followed by the command over the start of the command file.
+    bool SaveCmd2Logger(const QString& commandFilePath, const QString& command);
+    bool SavePdf2Logger(const QString& pcPdfPath, const QString& path);
+    bool SyncRTC(loggerStruct* log);
+    bool SendCmd2Logger(loggerStruct* log, const QString& command);
+    // "SYSTEM/CMD.TXT" in the volume of a data file.
+    static QString CommandFileOf(const QString& dataFilePath);
+    static QString ReplaceFileName(const QString& path, const QString& fileName);
+    quint16 RecoverMode();
+
+    // ---- recording file on the computer ----
+    bool LoadLoggerFile(const QString& path, bool keepWhole = false);
+    bool SaveLoggerFile(const QString& path);
+    void SetReassessment();
+
+    // ---- memory image ----
+    void PopulateNewLog();
     void CopyKPod2Log(loggerStruct* log);
-    void FillData(loggerStruct* log, bool whole);
-    // Sends the coefficient request when the sensor has no calibration points or its
-    // due date has passed (an unset due date counts as passed). The record is not used.
-    void CheckAndDownloadCalibrationFile(loggerStruct* log);
     QString Serial() const;
     // The sensor identifier as the server names its file: "%08X%08X".
     QString SensorIdText() const;
+    // Invalid when the due-date bytes form no date.
     QDate CalibrationDue() const;
 
+    // ---- decoding and alarms ----
+    void FillData(loggerStruct* log, bool fromStart);
+    void AlarmManager(loggerStruct* log);
+    void ReassessAlarmAndStats(loggerStruct* log);
+
+    // ---- configuration tab, preparation, templates ----
+    void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
+    void PopulateLogFromControls(Ui::MainWindow* ui, int connected);
+    void PrepareLogger(loggerStruct* log);
+    bool LoadTemplate(const QString& path);
+
+    // ---- logger PDF fields and graph ----
+    quint32 SetPdfFileNameAndSize(const QString& path);
+    bool LocatePdfField(const QString& path);
+    bool ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width);
+    static QString ReplaceCharInText(const QString& text, const QString& escape, const QString& letter, int limit);
+    void CalculateGraphPdf();
+    void CreateHistPdf(loggerStruct* log);
+    int GetDataForGraph(loggerStruct* log, int column, int channel);
+    QDateTime CalculateGraphDateTime(int label) const;
+    int Val2Graph(int value) const;
+    int Val2GraphBookmark(int value) const;
+
+    // ---- calibration coefficients ----
+    // Sends the coefficient request when the sensor has no calibration points or its
+    // due date has passed (an unset due date counts as passed). The record is not used.
+    void CheckAndDownloadCalibrationFile(loggerStruct* log);
+
+    // Settings of a driver without application object (tools, tests). A driver
+    // whose parent is the application object reads the application's settings.
+    struct DriverSettings
+    {
+        bool modeCelsius = true;
+        double mktActivationEvergy = 83.1447;
+        int language = 3;
+        int csvDecIndex = 0;
+        int csvSepIndex = 0;
+    } settings;
+
+    // ---- state ----
     CMainApp* mainApp = nullptr;
-    QString loggerFilePath;  // data file on the volume
-    QByteArray image;        // memory image, ImageSize bytes after a load
-    QByteArray rawData;      // whole data file as read
+    QString loggerFilePath;  // data file on the volume (the PC file after a reassessment update)
+    QString pdfFilePath;     // logger PDF produced on the computer
+    QString pcFilePath;      // last recording file saved
+    quint32 pdfFileSize = 0;
+    QString markerCurve, markerHistBar, markerBookmark;
+    kPodImage image;
+    kPodImage imageCopy;  // production's double check
+    int graphYMin = 0, graphYMax = 0, graphYStep = 0;
+    QDateTime pdfRangeStart, pdfRangeEnd;  // kept by the preferences dialog
+    double pdfRangeMax = 0, pdfRangeMin = 0;
+    quint16 pdfRangeManual = 0;
+    quint32 nbRecWhole = 0;
+    QDateTime recStartWhole, recStopWhole;
     QDateTime downloadDateTime;
+    QString comment;
+    QByteArray rawData;  // whole data file or recording file as read
+    qint32 histBins[24] = {};
+    QString histMaxText, histRangeText;
+    QString stopDelayText;
+
+private:
+    bool displayCelsius() const;
+    double activationEnergy() const;
+    int language() const;
 };

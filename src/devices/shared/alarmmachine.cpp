@@ -54,7 +54,8 @@ int AlarmMachine::hundredthsCelsius(double display, bool celsius)
     return toImageValue(std::isfinite(c) ? std::round(c) : c);
 }
 
-void AlarmMachine::reset(channelStruct& c, const Rules& rules)
+template <typename Channel>
+void AlarmMachine::reset(Channel& c, const Rules& rules)
 {
     c.min = rules.resetMin;
     c.avg = rules.resetAvg;
@@ -66,7 +67,8 @@ void AlarmMachine::reset(channelStruct& c, const Rules& rules)
 
 // The four-level alarm machine over one channel's values (hundredths). The levels
 // do not depend on each other, so each runs over the values on its own.
-void AlarmMachine::evaluate(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin)
+template <typename Channel>
+void AlarmMachine::evaluate(Channel& c, const QVector<qint16>& values, bool rangeTestOnMin)
 {
     if (values.isEmpty())
         return;
@@ -101,7 +103,8 @@ void AlarmMachine::evaluate(channelStruct& c, const QVector<qint16>& values, boo
     c.avg = static_cast<qint16>(sum / n);
 }
 
-void AlarmMachine::run(channelStruct& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules)
+template <typename Channel>
+void AlarmMachine::run(Channel& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules)
 {
     reset(c, rules);
     if (!shown || shown->isEmpty())
@@ -117,6 +120,13 @@ void AlarmMachine::run(channelStruct& c, const QList<double>* shown, bool shownI
     }
     evaluate(c, values, rules.rangeTestOnMin);
 }
+
+template void AlarmMachine::reset(channelStruct&, const Rules&);
+template void AlarmMachine::reset(channelHeadStruct&, const Rules&);
+template void AlarmMachine::evaluate(channelStruct&, const QVector<qint16>&, bool);
+template void AlarmMachine::evaluate(channelHeadStruct&, const QVector<qint16>&, bool);
+template void AlarmMachine::run(channelStruct&, const QList<double>*, bool, const Rules&);
+template void AlarmMachine::run(channelHeadStruct&, const QList<double>*, bool, const Rules&);
 
 QList<double> zeroSeries(int n)
 {

@@ -44,13 +44,18 @@ public:
     // Fahrenheit is rounded, not cut, so its last bit does not move it a hundredth.
     static int hundredthsCelsius(double display, bool celsius);
 
+    // Each works on a whole channel or on a channel's first 48 bytes (channelStruct,
+    // channelHeadStruct), which have the same layout.
     // Statistics start values, no counted samples and no triggered level.
-    static void reset(channelStruct& c, const Rules& rules);
+    template <typename Channel>
+    static void reset(Channel& c, const Rules& rules);
     // Levels, counters, triggered bits, last value, extremes and average over values.
-    static void evaluate(channelStruct& c, const QVector<qint16>& values, bool rangeTestOnMin);
+    template <typename Channel>
+    static void evaluate(Channel& c, const QVector<qint16>& values, bool rangeTestOnMin);
     // Reset, then evaluate a shown series (none or empty: reset only). With
     // shownInFahrenheit the series is converted to Celsius first.
-    static void run(channelStruct& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules);
+    template <typename Channel>
+    static void run(Channel& c, const QList<double>* shown, bool shownInFahrenheit, const Rules& rules);
 };
 
 // A list of n zeros, to be filled through its iterators: appending a recording's

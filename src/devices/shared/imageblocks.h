@@ -38,6 +38,24 @@ struct v7LcdMuRtccTimeDate
 };
 static_assert(sizeof(v7LcdMuRtccTimeDate) == 8, "clock record is 8 bytes");
 
+// The first 48 bytes of a measuring channel: range, statistics and the four alarm
+// levels. The box logger keeps its channels in this form only.
+struct channelHeadStruct
+{
+    LeI16 last;
+    LeI16 rangeLow;          // whole units
+    LeI16 rangeHigh;
+    LeI16 min;               // hundredths
+    LeI16 avg;
+    LeI16 max;
+    LeI16 mkt;
+    LeI16 threshold[4];      // HH, H, L, LL, hundredths
+    LeU16 delayConsecutive[4];  // samples
+    LeU16 delayCumulative[4];   // samples
+    LeU16 counter[4];           // samples in alarm
+    LeU16 alarm;             // bits 0-3 enabled, 8-11 triggered, 14 raw, 15 calibrated
+};
+
 // One measuring channel (temperature at 72; humidity at 516 or 152 by model).
 struct channelStruct
 {
@@ -141,6 +159,9 @@ struct v7LcdMuPdfStruct
 using v7MuRtccTimeDate = v7LcdMuRtccTimeDate;
 
 #define IMAGEBLOCK_AT(type, field, offset) static_assert(offsetof(type, field) == (offset), #field " at " #offset)
+static_assert(sizeof(channelHeadStruct) == 48, "channel head is 48 bytes");
+IMAGEBLOCK_AT(channelHeadStruct, counter, 38);
+IMAGEBLOCK_AT(channelHeadStruct, alarm, 46);
 static_assert(sizeof(channelStruct) == 80, "channel is 80 bytes");
 IMAGEBLOCK_AT(channelStruct, rangeLow, 2);
 IMAGEBLOCK_AT(channelStruct, min, 6);

@@ -1,0 +1,88 @@
+#include "ckpod.h"
+
+#include "alarmmachine.h"
+#include "cmkt.h"
+
+// ---------------------------------------------------------------------------
+// Decoding and alarms
+
+namespace {
+// A 14-bit value whose sign is bit 13, in hundredths of a degree C.
+inline double fourteenBit(quint16 w)
+{
+    return (w & 0x2000) ? double(int(w) - 0x4000) : double(w);
+}
+
+// A little-endian word of the records; bytes past the file read 0.
+inline quint16 recordWord(const QByteArray& raw, qint64 pos)
+{
+    const quint8 lo = pos >= 0 && pos < raw.size() ? quint8(raw.at(int(pos))) : 0;
+    const quint8 hi = pos + 1 >= 0 && pos + 1 < raw.size() ? quint8(raw.at(int(pos + 1))) : 0;
+    return quint16(lo | hi << 8);
+}
+}  // namespace
+
+void CkPod::FillData(loggerStruct* log, bool fromStart)
+{
+    const bool celsius = displayCelsius();
+    const qint64 interval = quint32(image.interval);
+    log->startDateTime = Rtcc2DateTimeControl(image.recStartRtcc);
+    const double x0 = double(log->startDateTime.toSecsSinceEpoch());
+
+    CMkt mkt(activationEnergy());
+    log->maxTemp = log->rangeLow;
+    log->minTemp = log->rangeHigh;
+    log->indexMaxTemp = log->indexMinTemp = -1;
+
+    const qint64 s = ((image.status2 & 1u) && !fromStart) ? qint64(image.reassessmentStart) : 0;
+    const int n = image.nbRec;
+    QList<double> times = zeroSeries(n), internal = zeroSeries(n), external = zeroSeries(n);
+    auto t = times.begin();
+    auto yi = internal.begin();
+    auto ye = external.begin();
+    double sum = 0;
+    for (int r = 0; r < n; ++r) {
+        const qint64 at = HeaderSize + RecordSize * (s + r);
+        const double vi = fourteenBit(recordWord(rawData, at)) / 100.0;
+        const double ve = fourteenBit(recordWord(rawData, at + 2)) / 100.0;
+        mkt.AddTempIntoMkt(vi);
+        *yi++ = celsius ? vi : vi * 9.0 / 5.0 + 32.0;
+        const double shownExt = celsius ? ve : ve * 9.0 / 5.0 + 32.0;
+        *ye++ = shownExt;
+        *t++ = x0 + double(quint32(interval * r));
+        // The extremes are the probe's, in degrees C.
+        if (ve > log->maxTemp) {
+            log->maxTemp = ve;
+            log->indexMaxTemp = r;
+        }
+        if (ve < log->minTemp) {
+            log->minTemp = ve;
+            log->indexMinTemp = r;
+        }
+        sum += shownExt;
+    }
+    // One record is drawn as a short flat line.
+    if (n == 1) {
+        times.append(x0 + double(interval));
+        internal.append(internal.first());
+        external.append(external.first());
+    }
+    log->xData = {times};
+    log->yData = {internal, external};
+    // A recording without records has no average: it reads 0.
+    log->avgTemp = n > 0 ? sum / n : 0.0;
+    kPodImage& target = log->m_kPod ? log->m_kPod->image : image;
+    target.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+}
+
+void CkPod::AlarmManager(loggerStruct* log)
+{
+    // Evaluated in degrees C whatever the display unit, as the thresholds are kept.
+    const QList<double>* shown = log->yData.isEmpty() ? nullptr : &qAsConst(log->yData).at(0);
+    AlarmMachine::run(image.intTemp, shown, !displayCelsius(), {10000, -10000, -10000, false});
+}
+
+void CkPod::ReassessAlarmAndStats(loggerStruct* log)
+{
+    AlarmManager(log);
+}
