@@ -130,6 +130,8 @@ int main(int argc, char** argv)
         const QString path = BoxVolume::layOut(folder, b, &error);
         if (path.isEmpty())
             return fail(error);
+        if (parser.isSet(pdfTemplate) && !BoxVolume::installTemplate(path, true, &error))
+            return fail(error);
         std::printf("%s\n", qPrintable(path));
         return 0;
     }
@@ -216,7 +218,9 @@ int main(int argc, char** argv)
                 box.internal << 3.0 + 1.5 * std::sin(i * M_PI / 24.0);
                 box.external << -18.0 + 2.5 * std::cos(i * M_PI / 24.0);
             }
-            if (BoxVolume::layOut(folder, box, &error).isEmpty())
+            const QString boxPath = BoxVolume::layOut(folder, box, &error);
+            if (boxPath.isEmpty() || !BoxVolume::installTemplate(boxPath, true, &error) ||
+                !BoxVolume::fillVolume(boxPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
         }
         if (mode == "demo" || parser.isSet(pdfTemplate)) {
@@ -236,7 +240,9 @@ int main(int argc, char** argv)
         const QDateTime created = parser.isSet(clock) ? QDateTime::fromString(parser.value(clock), Qt::ISODate)
                                                       : QDateTime::currentDateTime();
         QString error;
-        if (!LoggerPdfFiller::fillVolume(QDir(folder).filePath(data.first()), created, &error))
+        const QString dataPath = QDir(folder).filePath(data.first());
+        if (BoxVolume::isBoxVolume(folder) ? !BoxVolume::fillVolume(dataPath, created, &error)
+                                           : !LoggerPdfFiller::fillVolume(dataPath, created, &error))
             return fail(error);
         return 0;
     }

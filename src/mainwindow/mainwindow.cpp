@@ -11,6 +11,7 @@
 #include "ctable.h"
 #include "cuseradmin.h"
 #include "ckpod.h"
+#include "cq8.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -277,11 +278,6 @@ void showLiveValues(Ui::MainWindow* ui, const Cv7Lcd* driver)
 // Name and serial as the logger keeps them in its memory image.
 void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
 {
-    auto textAt = [](const QByteArray& image, int offset) {
-        const QByteArray field = image.mid(offset, 17);
-        const int nul = field.indexOf('\0');
-        return QString::fromLatin1(nul < 0 ? field : field.left(nul));
-    };
     if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
         *name = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strName));
         *serial = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strSerial));
@@ -399,6 +395,10 @@ void MainWindow::UpdateControls()
         rec->m_v7Lcd->UpdateControls(ui, rec);
     else if (rec && rec->loggerType == LoggerTypeV7Mu && rec->m_v7Mu)
         rec->m_v7Mu->UpdateControls(ui, rec);
+    else if (rec && rec->loggerType == LoggerTypeKPod && rec->m_kPod)
+        rec->m_kPod->UpdateControls(ui, rec);
+    else if (rec && rec->loggerType == LoggerTypeQ8 && rec->m_q8)
+        rec->m_q8->UpdateControls(ui, rec);
     else
         CleanAllControls();  // also the models whose configuration display does not exist yet
 

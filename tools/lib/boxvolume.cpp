@@ -1,13 +1,17 @@
 #include "boxvolume.h"
 
+#include "ckpod.h"
 #include "imagebuilder.h"
 #include "imagetext.h"
+#include "loggerpdffiller.h"
+#include "loggerpdfsample.h"
 #include "loggervolume.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstring>
 
@@ -202,4 +206,107 @@ bool BoxVolume::answerCommand(const QString& volume, const QDateTime& clock, QSt
         answer.append(QByteArray(content.size() - answer.size(), ' '));
     f.seek(0);
     return f.write(answer) == answer.size() && f.flush();
+}
+
+namespace {
+bool failed(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+QString pdfOf(const QString& dataPath)
+{
+    return dataPath.endsWith(QLatin1String(".VTD")) ? dataPath.left(dataPath.size() - 4) + ".PDF" : QString();
+}
+
+bool readDriver(const QString& dataPath, CkPod* d, QString* error)
+{
+    if (!d->LoadFromLogger(dataPath))
+        return failed(error, QStringLiteral("cannot read %1").arg(dataPath));
+    if (d->image.loggerType != 0x21)
+        return failed(error, QStringLiteral("%1 holds no box logger image").arg(dataPath));
+    return true;
+}
+
+QByteArray stamp(const QDateTime& t, const char* format)
+{
+    return t.isValid() ? t.toString(QLatin1String(format)).toLatin1() : QByteArray("--");
+}
+}  // namespace
+
+bool BoxVolume::installTemplate(const QString& dataPath, bool secondCurve, QString* error)
+{
+    CkPod d;
+    if (!readDriver(dataPath, &d, error))
+        return false;
+    const QString pdfPath = pdfOf(dataPath);
+    if (pdfPath.isEmpty())
+        return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
+    LoggerPdfSample sample;
+    sample.box = true;
+    sample.secondCurve = secondCurve;
+    if (!dir.isValid() || !sample.write(temp))
+        return failed(error, QStringLiteral("cannot write the logger PDF template"));
+    const QStringList m = sample.markers();
+    d.markerCurve = m.at(0), d.markerHistBar = m.at(2), d.markerBookmark = m.at(4);
+    d.SetPdfFileNameAndSize(temp);
+    if (!d.LocatePdfField(temp))
+        return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));
+    d.image.pdfSize = d.SetPdfFileNameAndSize(temp);
+    if (!d.Save2Logger(dataPath))
+        return failed(error, QStringLiteral("cannot rewrite the header of %1").arg(dataPath));
+    QFile in(temp);
+    if (!in.open(QIODevice::ReadOnly) || !writeWhole(pdfPath, in.readAll(), error))
+        return failed(error, QStringLiteral("cannot write %1").arg(pdfPath));
+    return true;
+}
+
+bool BoxVolume::fillVolume(const QString& dataPath, const QDateTime& created, QString* error)
+{
+    using L = CPdfFieldLocator;
+    CkPod d;
+    if (!readDriver(dataPath, &d, error))
+        return false;
+    const kPodImage& im = d.image;
+    LoggerPdfFiller::Values v;
+    v[L::TotalRecords] = QByteArray::number(im.nbRec);
+    v[L::Battery] = "100%";
+    v[L::Status] = (im.status & kPodStatus::Running) ? "Recording" : "Stopped";
+    auto value = [](qint16 hundredths) { return QByteArray::number(hundredths / 100.0, 'f', 2) + "\xB0" "C"; };
+    // The probe's extremes and average; the internal sensor's MKT.
+    v[L::Maximum] = value(im.extTemp.max);
+    v[L::Minimum] = value(im.extTemp.min);
+    v[L::Average] = value(im.extTemp.avg);
+    v[L::Mkt] = value(im.intTemp.mkt);
+    const QDateTime start = d.Rtcc2DateTimeControl(im.recStartRtcc);
+    const QDateTime stop = d.Rtcc2DateTimeControl(im.recStopRtcc);
+    v[L::StartedTime] = stamp(start, "dd/MM/yy hh:mm:ss");
+    v[L::StoppedTime] = stamp(stop, "dd/MM/yy hh:mm:ss");
+    v[L::FileCreated] = stamp(created, "dd/MM/yy hh:mm:ss");
+    v[L::StartedBy] = "Button";
+    v[L::StoppedBy] = "Software";
+    v[L::MemoryUsed] = QByteArray::number(im.nbRecMax ? im.nbRec * 100 / im.nbRecMax : 0) + "%";
+    const qint64 span = start.isValid() && stop.isValid() ? qMax<qint64>(0, start.secsTo(stop)) : 0;
+    v[L::TripDuration] = QString::asprintf("%lldd %02lld:%02lld:%02lld", span / 86400, span / 3600 % 24,
+                                           span / 60 % 60, span % 60).toLatin1();
+    v[L::TimeInSpec] = v[L::TripDuration];
+    v[L::Bookmarks] = "0";
+    for (int f : {L::EH, L::H, L::L, L::EL})
+        v[f] = "0d 00:00:00";
+    v[L::SensorSerial] = d.SensorIdText().toLatin1();
+    d.CalculateGraphPdf();
+    for (int k = 0; k < 13; ++k) {
+        const QDateTime t = d.CalculateGraphDateTime(k);
+        v[L::GD0 + k] = stamp(t, "dd/MM/yy");
+        v[L::GT0 + k] = stamp(t, "hh:mm:ss");
+        v[L::GY0 + k] = QByteArray::number(d.graphYMin + k * d.graphYStep);
+    }
+    v[L::HMax] = "Max. #0";
+    v[L::HRange] = " ";
+    const L::Block block{reinterpret_cast<uchar*>(&d.image.pdf), &L::boxLayout()};
+    return LoggerPdfFiller::fill(pdfOf(dataPath), block, v, error);
 }

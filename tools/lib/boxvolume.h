@@ -49,4 +49,12 @@ public:
     static bool answerCommand(const QString& volume, const QDateTime& clock, QString* command = nullptr);
     // A box volume: it has "SYSTEM/CMD.TXT".
     static bool isBoxVolume(const QString& volume);
+
+    // Writes the two-curve box logger PDF template, locates its fields into the image
+    // of the data file, rewrites that header in place and puts the PDF beside it.
+    // With secondCurve false the template draws the sensor's curve only.
+    static bool installTemplate(const QString& dataPath, bool secondCurve = true, QString* error = nullptr);
+    // Fills every located field of the PDF beside the data file from its image, as the
+    // box firmware does.
+    static bool fillVolume(const QString& dataPath, const QDateTime& created, QString* error = nullptr);
 };

@@ -162,14 +162,20 @@ LoggerPdfFiller::Values LoggerPdfFiller::valuesFor(const v7MuImage& image, int p
 bool LoggerPdfFiller::fill(const QString& pdfPath, const v7LcdMuPdfStruct& block, const Values& values,
                            QString* error)
 {
+    v7LcdMuPdfStruct copy = block;
+    return fill(pdfPath, CPdfFieldLocator::Block{reinterpret_cast<uchar*>(&copy), &CPdfFieldLocator::standardLayout()},
+                values, error);
+}
+
+bool LoggerPdfFiller::fill(const QString& pdfPath, const CPdfFieldLocator::Block& b, const Values& values,
+                           QString* error)
+{
     QFile f(pdfPath);
     if (!f.open(QIODevice::ReadWrite))
         return failed(error, QStringLiteral("cannot open %1").arg(pdfPath));
     QByteArray bytes = f.readAll();
     const int zero = bytes.indexOf('\0');
     const int textEnd = zero < 0 ? bytes.size() : zero;
-    v7LcdMuPdfStruct copy = block;
-    const CPdfFieldLocator::Block b{reinterpret_cast<uchar*>(&copy), &CPdfFieldLocator::standardLayout()};
     // Every field is checked before anything is written.
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int pos = b.pos(CPdfFieldLocator::Field(it.key()));

@@ -24,6 +24,9 @@ public:
     // Refuses a field that lies outside the PDF's text; the file keeps its length.
     static bool fill(const QString& pdfPath, const v7LcdMuPdfStruct& block, const Values& values,
                      QString* error = nullptr);
+    // The same for a field table of any layout.
+    static bool fill(const QString& pdfPath, const CPdfFieldLocator::Block& block, const Values& values,
+                     QString* error = nullptr);
 
     // Writes a logger PDF template, locates its fields into the image of the data file
     // at dataPath, rewrites that header in place and puts the PDF beside the data file.

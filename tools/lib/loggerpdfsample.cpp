@@ -57,8 +57,14 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool secon
     if (humidity)
         fields.erase(std::find_if(fields.begin(), fields.end(),
                                   [](const std::pair<QByteArray, int>& f) { return f.first == "Memory Used:"; }));
-    if (s.withTripLimit)
+    if (s.box) {
+        fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                    [](const std::pair<QByteArray, int>& f) { return f.first == "Trip Number:"; }),
+                     fields.end());
+        fields.push_back({"Sensor Serial:", 16});
+    } else if (s.withTripLimit) {
         fields.push_back({"Trips Remaining:", 5});
+    }
     float y = 800;
     for (const auto& f : fields) {
         text(page, font, 40, y, f.first + " " + placeholder(f.second));
@@ -100,6 +106,13 @@ void drawPage(HPDF_Doc pdf, HPDF_Font font, const LoggerPdfSample& s, bool secon
     HPDF_Page_MoveTo(page, c.x, c.y);
     HPDF_Page_LineTo(page, c.x + 1, c.y);
     HPDF_Page_Stroke(page);
+    if (s.box && s.secondCurve) {
+        // The probe's curve starts with the same marker, in its own colour.
+        HPDF_Page_SetRGBStroke(page, 0, 0, 1);
+        HPDF_Page_MoveTo(page, c.x, c.y);
+        HPDF_Page_LineTo(page, c.x + 1, c.y);
+        HPDF_Page_Stroke(page);
+    }
 }
 
 }  // namespace

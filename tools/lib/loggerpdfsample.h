@@ -14,6 +14,8 @@ struct LoggerPdfSample
     bool withImage = false;      // an image object between the two pages
     QString extraPage1Text;      // one more text line on page 1 (e.g. with accents)
     QString extraPage2Text;      // one more text line on page 2
+    bool box = false;            // the box logger's page: no trip fields, "Sensor Serial:",
+    bool secondCurve = true;     // and, for the box, the probe's curve after the sensor's
 
     // The marker texts in the driver's order: curve, curve 2, bar, bar 2, square, square 2.
     QStringList markers() const;

@@ -114,6 +114,49 @@ const CPdfFieldLocator::Layout& CPdfFieldLocator::standardLayout()
     return layout;
 }
 
+const CPdfFieldLocator::Layout& CPdfFieldLocator::boxLayout()
+{
+    static const Layout layout = [] {
+        Layout l;
+        for (int f = 0; f < FieldCount; ++f)
+            l.pos[f] = l.len[f] = -1;
+        // Value fields, in table order: positions from 18, widths from 166.
+        const Field values[] = {TotalRecords, Battery,   StartedBy,    StoppedBy,  EH,
+                                H,            L,         EL,           Maximum,    Minimum,
+                                Average,      Mkt,       Bookmarks,    TripDuration, TimeInSpec,
+                                StartedTime,  StoppedTime, MemoryUsed};
+        for (int i = 0; i < int(sizeof values / sizeof *values); ++i) {
+            l.pos[values[i]] = qint16(18 + 2 * i);
+            l.len[values[i]] = qint16(166 + i);
+        }
+        for (int n = 0; n < 13; ++n) {
+            l.pos[GD0 + n] = qint16(54 + 2 * n);
+            l.len[GD0 + n] = 184;
+            l.pos[GT0 + n] = qint16(80 + 2 * n);
+            l.len[GT0 + n] = 185;
+            l.pos[GY0 + n] = qint16(106 + 2 * n);
+            l.len[GY0 + n] = 186;
+        }
+        for (int n = 0; n < 5; ++n) {
+            l.pos[AlarmColour0 + n] = qint16(142 + 2 * n);
+            l.len[AlarmColour0 + n] = 192;
+        }
+        l.pos[HMax] = 136, l.len[HMax] = 188;
+        l.pos[HRange] = 138, l.len[HRange] = 189;
+        l.pos[ALR] = 152, l.len[ALR] = 193;
+        l.pos[AlarmTextColour] = 154, l.len[AlarmTextColour] = 194;
+        l.pos[Status] = 156, l.len[Status] = 195;
+        l.pos[FileCreated] = 158, l.len[FileCreated] = 196;
+        l.pos[SensorSerial] = 160, l.len[SensorSerial] = 197;
+        l.graphStartPos = 0, l.graphEndPos = 2, l.graphX = 4, l.graphOriginY = 6, l.graphHeight = 8;
+        l.alarmLinePos = 10, l.alarmLineWidth = 162;
+        l.histBarPos = 132, l.histBarLength = 134, l.histBarTextLen = 187;
+        l.bookmarkPos = 140, l.bookmarkMarkerLen = 190, l.bookmarkSize = 191;
+        return l;
+    }();
+    return layout;
+}
+
 // The labels are translated in the driver's context; QT_TRANSLATE_NOOP keeps them
 // visible to the translation tools.
 #define LABEL(text) QT_TRANSLATE_NOOP("Cv7LcdMu", text)
@@ -291,6 +334,36 @@ const Row kMuFirst[] = {
     COLOUR_ROWS(kLit),
 };
 
+const Row kBox[] = {
+    {LABEL("Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {LABEL("Battery:"), F::Battery, 0, F::Battery},
+    {LABEL("EH:"), F::EH, 0, F::EH},
+    {LABEL("H:"), F::H, 0, F::H},
+    {LABEL("L:"), F::L, 0, F::L},
+    {LABEL("EL:"), F::EL, 0, F::EL},
+    {LABEL("Status:"), F::Status, 0, F::Status},
+    {LABEL("Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {LABEL("Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {LABEL("Average Temperature:"), F::Average, 0, F::Average},
+    {LABEL("Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {LABEL("Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
+    {LABEL("Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {LABEL("Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {LABEL("Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {LABEL("Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {LABEL("Started by:"), F::StartedBy, 0, F::StartedBy},
+    {LABEL("Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {LABEL("File Created at:"), F::FileCreated, 0, F::FileCreated},
+    {LABEL("Sensor Serial:"), F::SensorSerial, 0, F::SensorSerial},
+    {"HMax", F::HMax, kLit, F::HMax},
+    {"HRange", F::HRange, kLit, F::HRange},
+    GRAPH_ROWS(kLit),
+    {"GYB", F(F::GY0 + 11), kLit, F(F::GY0 + 11)},
+    {"GYC", F(F::GY0 + 12), kLit, F(F::GY0 + 12)},
+    COLOUR_ROWS(kLit),
+};
+
 const Row kMuHumidity[] = {
     MU_STATUS_ROWS(kFrom),
     {MU_LABEL("Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
@@ -324,6 +397,11 @@ const Row kMuAmbient[] = {
 CPdfFieldLocator::Table CPdfFieldLocator::lcdFirstPage()
 {
     return {kLcdFirst, int(sizeof kLcdFirst / sizeof *kLcdFirst)};
+}
+
+CPdfFieldLocator::Table CPdfFieldLocator::boxPage()
+{
+    return {kBox, int(sizeof kBox / sizeof *kBox)};
 }
 
 CPdfFieldLocator::Table CPdfFieldLocator::lcdMuFirstPage()
@@ -632,6 +710,22 @@ bool CPdfFieldLocator::locateAlarmLines(Block page, const QString& curveMarker, 
         page.setU8(qint16(l.alarmLineWidth + (k - 1)), blank - value);
         from = value;
     }
+    return true;
+}
+
+bool CPdfFieldLocator::locateCurvePair(Block page, const QString& marker, int height)
+{
+    int x = 0, y = 0;
+    const int first = find(m_text, marker, 0);
+    if (first < 0 || first > 0xFFFF || !markerItem(marker, 0, &x) || !markerItem(marker, 1, &y))
+        return false;
+    const int second = find(m_text, marker, first + 1);
+    const Layout& l = *page.layout;
+    page.setU16(l.graphStartPos, first);
+    page.setU16(l.graphEndPos, second < 0 || second > 0xFFFF ? 0xFFFF : second);
+    page.setU16(l.graphX, x);
+    page.setU16(l.graphOriginY, y - height);
+    page.setU16(l.graphHeight, height);
     return true;
 }
 

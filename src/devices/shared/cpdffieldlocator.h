@@ -38,6 +38,9 @@ public:
     };
     // The 202-byte block of the multi-sensor LCD, multi-use and single-sensor LCD images.
     static const Layout& standardLayout();
+    // The 198-byte table of the box logger image: no trip fields, "Sensor Serial:",
+    // and the second curve where the others keep the curve's end.
+    static const Layout& boxLayout();
 
     // One row of a label table, searched in table order.
     enum RowFlag {
@@ -66,6 +69,8 @@ public:
     static Table muFirstPage();
     static Table muHumidityPage();
     static Table muAmbientPage();
+    // The box logger's one page.
+    static Table boxPage();
 
     // Every text a table seeks, as the locator translates it in context (English too).
     static QStringList soughtTexts(const Table& table, const char* context);
@@ -114,6 +119,9 @@ public:
     bool locateHistBar(Block page, const QString& marker, int from);
     bool locateBookmark(Block page, const QString& marker, int from);
     bool locateAlarmLines(Block page, const QString& curveMarker, int from);
+    // Two curves that start with the same marker: the first position, then the next
+    // from there (0xFFFF when there is no second), the first point and the height.
+    bool locateCurvePair(Block page, const QString& marker, int height);
 
     // The escape normaliser: escapes before limit (all when -1) become letter, and
     // blanks before the string's closing parenthesis keep its length.
