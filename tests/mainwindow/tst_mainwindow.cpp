@@ -262,15 +262,19 @@ private slots:
         tick();
         tick();
         tick();
-        QCOMPARE(app->loggerList.size(), 3);
+        tick();
+        QCOMPARE(app->loggerList.size(), 4);
         QTreeWidget* tree = ui->m_treeWidgetLogger;
         QTreeWidgetItem* multiUse = nullptr;
         QTreeWidgetItem* single = nullptr;
+        QTreeWidgetItem* box = nullptr;
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             if (tree->topLevelItem(i)->text(0) == "v7MuH")
                 multiUse = tree->topLevelItem(i);
             if (tree->topLevelItem(i)->text(0) == "Solvan")
                 single = tree->topLevelItem(i);
+            if (tree->topLevelItem(i)->text(0) == "uKeg")
+                box = tree->topLevelItem(i);
         }
         QVERIFY(multiUse);
         QCOMPARE(multiUse->text(1), QString("D0000002"));
@@ -302,6 +306,20 @@ private slots:
         QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), QString("4.03A"));
         QVERIFY(ui->m_pushButtonConfLcdMenu->isVisibleTo(window));
         QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QString("65535"));
+
+        // The box logger: both channels in the tree, its tab with the probe's page off.
+        QVERIFY(box);
+        QCOMPARE(box->text(1), QString("D0000004"));
+        QCOMPARE(childTexts(box), QStringList({"intTemp.", "extTemp."}));
+        tree->setCurrentItem(box);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000004"));
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("uKeg"));
+        QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), QString("1.02a"));
+        QCOMPARE(ui->m_labelProgressBar->text(), QString("Memory Used:4% 48/1024"));
+        QVERIFY(!ui->m_tabExtTemp->isEnabled());
+        const loggerStruct& rec = app->loggerList.at(app->currentLogger);
+        QCOMPARE(rec.yData.size(), 2);
+        QCOMPARE(rec.yData.at(1).size(), 48);
     }
 
     void treeSelectionSetsCurrentRecording()
