@@ -647,6 +647,11 @@ private slots:
         app->upgradeCheckManual = manual;
         app->UpgradeCheck();
         QVERIFY(settle(1));
+        // Under load the reply can be handled after any fixed wait: wait for what is expected.
+        if (!box.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        if (!opened.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(urls.opened.size(), 1, 10000);
         QTest::qWait(200);
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(server.requests().at(0).target, QByteArray("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt"));
