@@ -47,7 +47,8 @@ void statistics(channelStruct& c, const QVector<double>& values, double activati
 }
 
 // Range, four alarm levels with delays of one sample, alarm word of a new image.
-void channel(channelStruct& c, qint16 low, qint16 high, std::initializer_list<qint16> thresholds)
+template <typename Channel>
+void channel(Channel& c, qint16 low, qint16 high, std::initializer_list<qint16> thresholds)
 {
     c.rangeLow = low;
     c.rangeHigh = high;
@@ -60,6 +61,27 @@ void channel(channelStruct& c, qint16 low, qint16 high, std::initializer_list<qi
     }
     c.alarm = 0x0080;
 }
+
+// The levels a test asked for, over those of a new image.
+template <typename Channel>
+void levels(Channel& c, quint16 enabled, const QVector<double>& thresholds, double scale)
+{
+    if (!enabled)
+        return;
+    for (int i = 0; i < 4 && i < thresholds.size(); ++i)
+        c.threshold[i] = static_cast<qint16>(qRound(thresholds[i] * scale));
+    c.alarm = static_cast<quint16>((c.alarm & ~0x000F) | (enabled & 0x000F));
+}
+
+template <typename Image>
+void bookmarks(Image& im, const LoggerVolume::Params& p)
+{
+    im.bookmarkCount = static_cast<quint8>(p.bookmarkCount >= 0 ? p.bookmarkCount : p.bookmarks.size());
+    for (int i = 0; i < 8 && i < p.bookmarks.size(); ++i)
+        im.bookmarks[i] = p.bookmarks[i];
+}
+
+bool lightModel(const QString& model) { return model.endsWith('L') && !model.endsWith("EL"); }
 
 // Device type of the image in a volume's data file; 0 when there is none.
 int volumeType(const QString& folder)
@@ -94,10 +116,13 @@ QVector<quint16> LoggerVolume::words(const Params& p)
         return p.rawWords;
     QVector<quint16> w;
     const bool hum = p.model.endsWith('H');
+    const bool light = lightModel(p.model);
     for (int i = 0; i < p.temperatures.size(); ++i) {
         w << temperatureWord(p.temperatures[i]);
         if (hum)
             w << static_cast<quint16>(qRound(p.humidities.value(i) * 100.0));
+        else if (light)
+            w << static_cast<quint16>(qRound(p.lights.value(i)));
     }
     return w;
 }
@@ -112,9 +137,12 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
     im.firmware = p.firmware;
     im.tripMax = 0xFFFF;
     const bool hum = p.model.endsWith('H');
+    const bool light = lightModel(p.model);
     quint32 status = 0x21002006u | v7LcdMuStatus::Prepared;
     if (hum)
         status = (status & ~v7LcdMuStatus::TempChannel) | v7LcdMuStatus::HumChannel;
+    else if (light)
+        status |= v7LcdMuStatus::LightChannel;
     const QVector<quint16> w = words(p);
     if (p.stopped && !w.isEmpty())
         status |= v7LcdMuStatus::Stopped;
@@ -125,7 +153,7 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
     im.nbRecMax = static_cast<quint16>(qMax(p.capacityWords, w.size()));
     im.sensor = 0x0004;
     im.sensorHum = 0x0004;
-    const int perRec = hum ? 2 : 1;
+    const int perRec = (hum || light) ? 2 : 1;
     if (!w.isEmpty()) {
         im.recStartRtcc = clockRecord(p.start);
         if (p.stopped)
@@ -134,13 +162,19 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
     channel(im.intTemp, -40, 80, {3200, 3000, 2000, 1800});
     im.intTemp.flag = 0x23FF;
     channel(im.intHum, 0, 100, {9000, 8000, 2000, 1000});
+    channel(im.light, 0, 240, {1000, 800, 20, 10});
+    levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
+    levels(im.intHum, p.levels[1], p.thresholds[1], 100.0);
+    levels(im.light, p.levels[2], p.thresholds[2], 1.0);
+    bookmarks(im, p);
+    im.timeZone = p.timeZone;
     statistics(im.intTemp, p.temperatures, 83.14472, true);
     if (hum)
         statistics(im.intHum, p.humidities, 83.14472, false);
     im.battPercent = 100;
     WriteImageText(im.strName, p.model.toLatin1());
     WriteImageText(im.strSerial, p.serial.toLatin1());
-    WriteImageText(im.strDeviceDescription, "Demo logger");
+    WriteImageText(im.strDeviceDescription, p.description.toLatin1());
     im.vBatt = 300;
     im.battResistance = 595;
     im.pdf.graphHeight = 312;
@@ -342,9 +376,13 @@ v7MuImage LoggerVolume::multiUseImage(const Params& p)
     channel(im.intTemp, ht ? -200 : -40, ht ? 400 : 80, {3200, 3000, 2000, 1800});
     channel(im.intHum, ht ? -40 : 0, ht ? 80 : 100,
             ht ? std::initializer_list<qint16>{3200, 3000, 2000, 1800} : std::initializer_list<qint16>{9000, 8000, 2000, 1000});
+    levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
+    levels(im.intHum, p.levels[1], p.thresholds[1], 100.0);
+    bookmarks(im, p);
+    im.timeZone = p.timeZone;
     WriteImageText(im.strName, name.toLatin1());
     WriteImageText(im.strSerial, p.serial.toLatin1());
-    WriteImageText(im.strDeviceDescription, "Demo logger");
+    WriteImageText(im.strDeviceDescription, p.description.toLatin1());
     im.vBatt = 300;
     im.battResistance = 595;
     im.battPercent = 100;
@@ -435,9 +473,12 @@ v7LcdImage LoggerVolume::singleSensorImage(const Params& p)
             im.recStopRtcc = clockRecord(p.start.addSecs(qint64(w.size() - 1) * p.interval));
     }
     channel(im.intTemp, extended ? -100 : -40, 80, {3200, 3000, 2000, 1800});
+    levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
+    bookmarks(im, p);
+    im.timeZone = p.timeZone;
     WriteImageText(im.strName, p.model.toLatin1());
     WriteImageText(im.strSerial, p.serial.toLatin1());
-    WriteImageText(im.strDeviceDescription, "Demo logger");
+    WriteImageText(im.strDeviceDescription, p.description.toLatin1());
     im.vBatt = 300;
     im.pdf.graphHeight = 312;
     return im;

@@ -29,6 +29,15 @@ public:
         bool stopped = true;         // status bit 6 with a valid stop time
         QVector<double> temperatures;  // degrees C, one per sample
         QVector<double> humidities;    // %RH, one per sample (humidity models); ambient degrees C on "HT"
+        QVector<double> lights;        // lux, one per sample (multi-sensor LCD models ending "L")
+        QString description = "Demo logger";
+        quint8 timeZone = 0;           // image code: bits 4-7 hours, 0-1 quarters, 2 west, 3 summer
+        QVector<quint16> bookmarks;    // record indexes; the image keeps the first eight
+        int bookmarkCount = -1;        // the count byte; -1: the number of bookmarks
+        // Alarm levels per channel (temperature, humidity or ambient, light): bits 0-3
+        // enable HH, H, L, LL; thresholds in degrees C, %RH or lux, in that order.
+        quint16 levels[3] = {0, 0, 0};
+        QVector<double> thresholds[3] = {{32, 30, 20, 18}, {90, 80, 20, 10}, {1000, 800, 20, 10}};
         QVector<quint16> rawWords;     // recorded words as they stand; replaces the samples
         int capacityWords = 2048;      // data file room for words (nbRecMax)
         double liveTemp = 21.5;

@@ -77,6 +77,24 @@ struct channelStruct
     quint8 language;         // temperature channel only
 };
 
+// The light channel of the multi-sensor LCD logger (from byte 596): the first 48
+// bytes of a measuring channel, with unsigned lux statistics.
+struct lightChannelStruct
+{
+    LeU16 last;
+    LeI16 rangeLow;          // lux
+    LeI16 rangeHigh;
+    LeU16 min;               // lux
+    LeU16 avg;
+    LeU16 max;
+    LeU16 reserved12;
+    LeI16 threshold[4];      // HH, H, L, LL
+    LeU16 delayConsecutive[4];
+    LeU16 delayCumulative[4];
+    LeU16 counter[4];
+    LeU16 alarm;             // bits as in a measuring channel
+};
+
 // Positions and widths of the value fields of one page of the logger PDF.
 struct v7LcdMuPdfStruct
 {
@@ -157,6 +175,8 @@ struct v7LcdMuPdfStruct
 };
 
 using v7MuRtccTimeDate = v7LcdMuRtccTimeDate;
+// The second series keeps its clock in the same eight bytes.
+using rtccTimeDate = v7LcdMuRtccTimeDate;
 
 #define IMAGEBLOCK_AT(type, field, offset) static_assert(offsetof(type, field) == (offset), #field " at " #offset)
 static_assert(sizeof(channelHeadStruct) == 48, "channel head is 48 bytes");
@@ -175,6 +195,11 @@ IMAGEBLOCK_AT(channelStruct, calibCoef, 48);
 IMAGEBLOCK_AT(channelStruct, flag, 76);
 IMAGEBLOCK_AT(channelStruct, startButtonDelay, 78);
 IMAGEBLOCK_AT(channelStruct, language, 79);
+
+static_assert(sizeof(lightChannelStruct) == 48, "light channel is 48 bytes");
+IMAGEBLOCK_AT(lightChannelStruct, threshold, 14);
+IMAGEBLOCK_AT(lightChannelStruct, counter, 38);
+IMAGEBLOCK_AT(lightChannelStruct, alarm, 46);
 
 static_assert(sizeof(v7LcdMuPdfStruct) == 202, "pdf block is 202 bytes");
 IMAGEBLOCK_AT(v7LcdMuPdfStruct, graphHeight, 8);

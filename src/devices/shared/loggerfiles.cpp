@@ -94,6 +94,9 @@ void LoggerFiles::copyToRecord(const QByteArray& image, const Layout& layout, co
     record->nbRec = u16(image, kNbRec);
     record->rangeLow = record->channel[0].rangeLow = qint16(u16(image, kRangeLow));
     record->rangeHigh = record->channel[0].rangeHigh = qint16(u16(image, kRangeHigh));
+    record->bookmarkCount = u8(image, layout.bookmarkCount);
+    for (int i = 0; i < 8; ++i)
+        record->bookmarks[i] = u16(image, layout.bookmarkCount + 1 + 2 * i);
     record->flagConnected = true;
     record->flagClose = false;
 }

@@ -36,6 +36,7 @@ public:
     {
         quint16 loggerType;
         int name, serial, description, password;
+        int bookmarkCount;  // the eight positions follow it
     };
     static void copyToRecord(const QByteArray& image, const Layout& layout, const QString& path, loggerStruct* record);
 

@@ -68,6 +68,9 @@ struct loggerStruct
     bool flagHum = false;
     quint32 status = 0;
     loggerChannelStruct channel[3];  // temperature, second temperature, humidity
+    loggerChannelStruct lightChannel;  // multi-sensor LCD light, in lux
+    quint8 bookmarkCount = 0;          // as the logger wrote it; at most 8 are kept
+    quint16 bookmarks[8] = {};         // record indexes
     QDateTime startDateTime;
     int rangeLow = 0, rangeHigh = 0;
     int rangeLowHum = 0, rangeHighHum = 0;

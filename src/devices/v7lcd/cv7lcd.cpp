@@ -165,6 +165,9 @@ void Cv7Lcd::CopyV7Lcd2Log(loggerStruct* log)
     log->nbWordPerRec = 1;
     log->status = image.status;
     log->firmware = image.firmwareWord();
+    log->bookmarkCount = image.bookmarkCount;
+    for (int i = 0; i < 8; ++i)
+        log->bookmarks[i] = image.bookmarks[i];
     log->channel[0].alarm = image.intTemp.alarm;
     for (int i = 0; i < 4; ++i) {
         log->channel[0].threshold[i] = image.intTemp.threshold[i] / 100.0;

@@ -372,7 +372,7 @@ void Cv7Lcd::PrepareLogger(loggerStruct* log)
     im.status &= ~(quint32(1u << 0) | quint32(1u << 6) | quint32(1u << 7) | 0x00FF0000u);
     im.nbRec = quint16(0);
     im.intTemp.alarm &= quint16(~0x0F00u);
-    im.prepareClear = 0;
+    im.bookmarkCount = 0;
     im.intTemp.min = im.intTemp.avg = im.intTemp.max = qint16(0);
 
     // 3.-6. PDF size and the settings the logger uses for its own reports.

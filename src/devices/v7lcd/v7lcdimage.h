@@ -55,8 +55,8 @@ struct v7LcdImage
     quint8 timeZone;      // low byte of the settings' GMT value
     LeU16 vBatt;          // 10 mV
     quint8 configMark;    // 2 once the program wrote a configuration
-    quint8 prepareClear;  // cleared at preparation
-    LeU16 loggerWords[8];
+    quint8 bookmarkCount; // written by the logger, cleared at preparation
+    LeU16 bookmarks[8];   // record indexes, the first bookmarkCount in use
     quint8 nbReset;
     quint8 reserved309;
     // Field positions of the logger PDF: the standard block, whose last (unwritten)
@@ -109,8 +109,8 @@ V7LCD_AT(firmwareLetter, 286);
 V7LCD_AT(timeZone, 287);
 V7LCD_AT(vBatt, 288);
 V7LCD_AT(configMark, 290);
-V7LCD_AT(prepareClear, 291);
-V7LCD_AT(loggerWords, 292);
+V7LCD_AT(bookmarkCount, 291);
+V7LCD_AT(bookmarks, 292);
 V7LCD_AT(nbReset, 308);
 V7LCD_AT(pdf, 310);
 V7LCD_AT(pdf.graphHeight, 318);

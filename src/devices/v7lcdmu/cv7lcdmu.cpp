@@ -231,6 +231,9 @@ void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
     log->nbWordPerRec = WordsPerRecord(image.status);
     log->status = image.status;
     log->firmware = image.firmwareWord();
+    log->bookmarkCount = image.bookmarkCount;
+    for (int i = 0; i < 8; ++i)
+        log->bookmarks[i] = image.bookmarks[i];
     CopyAlarmV7Lcd2Log(log);
     log->flagConnected = true;
     log->flagClose = false;
@@ -256,6 +259,15 @@ void Cv7LcdMu::CopyAlarmV7Lcd2Log(loggerStruct* log)
     copy(log->channel[0], image.intTemp);
     if (image.status & v7LcdMuStatus::HumChannel)
         copy(log->channel[2], image.intHum);
+    if (image.status & v7LcdMuStatus::LightChannel) {
+        log->lightChannel.alarm = image.light.alarm;
+        log->lightChannel.rangeLow = image.light.rangeLow;
+        log->lightChannel.rangeHigh = image.light.rangeHigh;
+        for (int i = 0; i < 4; ++i) {
+            log->lightChannel.threshold[i] = image.light.threshold[i];
+            log->lightChannel.counter[i] = image.light.counter[i];
+        }
+    }
 }
 
 void Cv7LcdMu::ManageDescriptionName(loggerStruct* log, const QString& text)

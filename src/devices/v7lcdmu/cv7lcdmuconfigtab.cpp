@@ -465,7 +465,7 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
     im.status |= v7LcdMuStatus::Prepared;
     im.status &= ~(quint32(1u << 0) | v7LcdMuStatus::Stopped | quint32(1u << 7) | 0x00FF0000u);
     im.nbRec = 0;
-    im.prepareClear = 0;
+    im.bookmarkCount = 0;
 
     // 2. Triggered alarms and statistics.
     im.intTemp.alarm &= quint16(~0x0F00u);
@@ -519,11 +519,9 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
     im.userDate[1] = quint8(today.month());
     im.userDate[2] = quint8(today.year() - 2000);
 
-    // 11.
-    im.reserved596[2] = 0x00;
-    im.reserved596[3] = 0x00;
-    im.reserved596[4] = 0xF0;
-    im.reserved596[5] = 0x00;
+    // 11. Light range.
+    im.light.rangeLow = 0;
+    im.light.rangeHigh = 240;
 
     // 12. Logger options of the newer hardware.
     ConfigTab::setBit(im.status2, quint32(1u << 3), false);

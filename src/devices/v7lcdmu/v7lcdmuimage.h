@@ -48,17 +48,18 @@ struct v7LcdMuImage
     LeU16 reassessmentStart;
     LeU16 reassessmentEnd;
     quint8 firmwareLetter;
-    quint8 reserved287;
+    quint8 timeZone;      // bits 4-7 hours, 0-1 quarters, 2 west, 3 daylight saving
     LeU16 vBatt;          // 10 mV
     quint8 configMark;    // 2 once the program wrote a configuration
-    quint8 prepareClear;  // cleared at preparation
-    quint8 reserved292[16];
+    quint8 bookmarkCount; // written by the logger, cleared at preparation
+    LeU16 bookmarks[8];   // record indexes, the first bookmarkCount in use
     LeU16 setting308;     // 3600 when 0 at preparation
     v7LcdMuPdfStruct pdf;
     LeU16 sensorHum;
     LeU16 reserved514;
     channelStruct intHum;
-    quint8 reserved596[76];
+    lightChannelStruct light;
+    quint8 reserved644[28];
     v7LcdMuPdfStruct pdf2;  // also read as the calibration point table
     quint8 nbReset;
     quint8 reserved875;
@@ -118,14 +119,18 @@ V7LCDMU_AT(v7LcdMuImage, userDate, 263);
 V7LCDMU_AT(v7LcdMuImage, reassessmentStart, 282);
 V7LCDMU_AT(v7LcdMuImage, reassessmentEnd, 284);
 V7LCDMU_AT(v7LcdMuImage, firmwareLetter, 286);
+V7LCDMU_AT(v7LcdMuImage, timeZone, 287);
 V7LCDMU_AT(v7LcdMuImage, vBatt, 288);
 V7LCDMU_AT(v7LcdMuImage, configMark, 290);
-V7LCDMU_AT(v7LcdMuImage, prepareClear, 291);
+V7LCDMU_AT(v7LcdMuImage, bookmarkCount, 291);
+V7LCDMU_AT(v7LcdMuImage, bookmarks, 292);
 V7LCDMU_AT(v7LcdMuImage, setting308, 308);
 V7LCDMU_AT(v7LcdMuImage, pdf, 310);
 V7LCDMU_AT(v7LcdMuImage, sensorHum, 512);
 V7LCDMU_AT(v7LcdMuImage, intHum, 516);
-V7LCDMU_AT(v7LcdMuImage, reserved596, 596);
+V7LCDMU_AT(v7LcdMuImage, light, 596);
+V7LCDMU_AT(v7LcdMuImage, light.threshold, 610);
+V7LCDMU_AT(v7LcdMuImage, light.alarm, 642);
 V7LCDMU_AT(v7LcdMuImage, pdf2, 672);
 V7LCDMU_AT(v7LcdMuImage, nbReset, 874);
 V7LCDMU_AT(v7LcdMuImage, RtdRef, 876);

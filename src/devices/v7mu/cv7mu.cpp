@@ -159,6 +159,9 @@ void Cv7Mu::CopyV7Mu2Log(loggerStruct* log)
     log->rangeLowHum = log->channel[2].rangeLow = image.intHum.rangeLow;
     log->rangeHighHum = log->channel[2].rangeHigh = image.intHum.rangeHigh;
     log->nbRec = image.nbRec;
+    log->bookmarkCount = image.bookmarkCount;
+    for (int i = 0; i < 8; ++i)
+        log->bookmarks[i] = image.bookmarks[i];
 
     const quint32 status = image.status;
     const bool ht = IsHighTemperature(log->strName);

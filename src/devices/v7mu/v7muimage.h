@@ -44,11 +44,11 @@ struct v7MuImage
     char strDeviceDescription[33];
     char strPassword[17];
     quint8 firmwareLetter;
-    quint8 reserved329;
+    quint8 timeZone;      // coded as in the multi-sensor LCD image
     LeU16 vBatt;          // 10 mV
     quint8 configMark;    // 2 once the program wrote a configuration
-    quint8 prepareClear;  // cleared at preparation
-    LeU16 loggerWords[8]; // written by the logger
+    quint8 bookmarkCount; // written by the logger, cleared at preparation
+    LeU16 bookmarks[8];   // record indexes, the first bookmarkCount in use
     LeU16 battResistance; // hundredths of an ohm
     v7LcdMuPdfStruct pdf;
     v7LcdMuPdfStruct pdf2;
@@ -110,8 +110,9 @@ V7MU_AT(strPassword, 311);
 V7MU_AT(firmwareLetter, 328);
 V7MU_AT(vBatt, 330);
 V7MU_AT(configMark, 332);
-V7MU_AT(prepareClear, 333);
-V7MU_AT(loggerWords, 334);
+V7MU_AT(timeZone, 329);
+V7MU_AT(bookmarkCount, 333);
+V7MU_AT(bookmarks, 334);
 V7MU_AT(battResistance, 350);
 V7MU_AT(pdf, 352);
 V7MU_AT(pdf.graphHeight, 360);
