@@ -1,8 +1,351 @@
 #include "ctable.h"
 
+#include "cfile.h"
 #include "cmainapp.h"
+#include "cv7mu.h"
+#include "imagefields.h"
+#include "loggerstruct.h"
+#include "settingstruct.h"
 
-CTable::CTable(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent)) {}
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+const QColor kTitleText(128, 128, 128);
+const QColor kTitleBackground(230, 230, 230);
+constexpr int kLeftCentre = Qt::AlignLeft | Qt::AlignVCenter;
+
+bool endsWithAny(const QString& text, std::initializer_list<const char*> endings)
+{
+    for (const char* e : endings) {
+        if (text.endsWith(QLatin1String(e)))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+CTable::CTable(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+{
+    unitTemp = (!mainApp || mainApp->setting.modeCelsius) ? QStringLiteral("°C") : QStringLiteral("°F");
+}
+
+CTable::~CTable() = default;
+
+// ---------------------------------------------------------------------------
+// Value formatters
+
+QString CTable::FormatDelay(int seconds, int factor)
+{
+    const qint32 t = static_cast<qint32>(qint64(seconds) * factor);
+    if (t >= 86400 || t <= -86400)
+        return QString::asprintf("%02dd %02d:%02d:%02d", t / 86400, t % 86400 / 3600, t % 3600 / 60, t % 60);
+    return QString::asprintf("%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60);
+}
+
+QString CTable::FormatDelay4Lcd(int seconds, int factor)
+{
+    const qint32 t = static_cast<qint32>(qint64(seconds) * factor);
+    if (t >= 86400 || t <= -86400)
+        return QString::asprintf("%03dd%02d", t / 86400, t % 86400 / 3600);
+    return QString::asprintf("%02d%02d%02d", t / 3600, t % 3600 / 60, t % 60);
+}
+
+QString CTable::FormatDuration(int seconds)
+{
+    const int t = seconds;
+    if (t >= 86400 || t <= -86400)
+        return QString::asprintf("%dd %02d:%02d:%02d", t / 86400, t % 86400 / 3600, t % 3600 / 60, t % 60);
+    return QString::asprintf("%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60);
+}
+
+QString CTable::FormatDateTime(rtccTimeDate rtcc, int parts)
+{
+    const QString date = QString::asprintf("%02X/%02X/%02X", rtcc.day, rtcc.month, rtcc.year);
+    const QString time = QString::asprintf("%02X:%02X:%02X", rtcc.hour, rtcc.minute, rtcc.second);
+    if ((parts & 3) == 3)
+        return date + QLatin1Char(' ') + time;
+    if (parts & 2)
+        return date;
+    if (parts & 1)
+        return time;
+    return QString();
+}
+
+QString CTable::FormatTemperature(int hundredths)
+{
+    const int h = hundredths;
+    if (h >= 1)
+        return QString::asprintf("+%2d.%02d", h / 100, h % 100) + QStringLiteral("°C");
+    if (h == 0)
+        return QStringLiteral(" 0.00°C");
+    const qint64 m = -qint64(h);
+    return QString::asprintf("-%lld.%02lld", m / 100, m % 100) + QStringLiteral("°C");
+}
+
+double CTable::C2F(double value) const
+{
+    return Settings().modeCelsius ? value : value * 9.0 / 5.0 + 32.0;
+}
+
+// ---------------------------------------------------------------------------
+// Layout the sections share
+
+const settingStruct& CTable::Settings() const
+{
+    static const settingStruct none;
+    return mainApp ? mainApp->setting : none;
+}
+
+const loggerStruct* CTable::Recording(int index) const
+{
+    if (!mainApp || index < 0 || index >= mainApp->loggerList.size())
+        return nullptr;
+    return &mainApp->loggerList.at(index);
+}
+
+int CTable::FirstType(const QList<int>* selected) const
+{
+    if (!selected || selected->isEmpty())
+        return 0;
+    const loggerStruct* rec = Recording(selected->first());
+    return rec ? rec->loggerType : 0;
+}
+
+bool CTable::AmbientCase(const loggerStruct& rec)
+{
+    if (rec.loggerType != LoggerTypeV7Mu || !rec.m_v7Mu)
+        return false;
+    if (!rec.strName.endsWith(QLatin1String("HT")) && !rec.strName.endsWith(QLatin1String("HR Peak T")))
+        return false;
+    return ImageFields(rec, LoggerTypeV7Mu).u16(148) & 0x0004;
+}
+
+int CTable::ChannelsPerRecording(const QList<int>* selected) const
+{
+    const int type = FirstType(selected);
+    const loggerStruct* first = type ? Recording(selected->first()) : nullptr;
+    if (!first)
+        return 1;
+    const quint32 status = ImageFields(*first, type).status();
+    if (type == LoggerTypeV7Mu)
+        return ((status & (1u << 26)) || AmbientCase(*first)) ? 2 : 1;
+    if (type == LoggerTypeV7LcdMu)
+        return (status & ((1u << 26) | (1u << 27))) ? 2 : 1;
+    return 1;
+}
+
+int CTable::TitleSpan(const QList<int>* selected) const
+{
+    const int n = selected ? selected->size() : 0;
+    switch (FirstType(selected)) {
+    case LoggerTypeV7Mu:
+    case LoggerTypeV7LcdMu:
+        return ChannelsPerRecording(selected) == 2 ? 2 * n + 4 : n + 3;
+    case LoggerTypeV7Lcd:
+        return n + 3;
+    case LoggerTypeKPod:
+        return n + 4;
+    default:
+        return 0;
+    }
+}
+
+int CTable::ClosingSpan(const QList<int>* selected) const
+{
+    switch (FirstType(selected)) {
+    case LoggerTypeV7Mu:
+    case LoggerTypeV7LcdMu:
+        return ChannelsPerRecording(selected) == 2 ? 5 : 4;
+    case LoggerTypeV7Lcd:
+        return 4;
+    case LoggerTypeKPod:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+CTable::Fonts CTable::SectionFonts(QTableWidget* table)
+{
+    Fonts f;
+    f.value = QFont(QStringLiteral("Courier New"), 11, QFont::Normal);
+    f.label = QFont(QStringLiteral("Helvetica"), 11, QFont::Normal);
+    f.title = QFont(QStringLiteral("Courier New"), 14, QFont::Normal);
+    f.title.setWeight(QFont::Bold);
+    table->setFont(f.value);
+    table->verticalHeader()->setDefaultSectionSize(18);
+    return f;
+}
+
+void CTable::WriteTitle(QTableWidget* table, int row, const QString& title, int span, const QFont& font)
+{
+    auto* item = new QTableWidgetItem(title);
+    item->setTextAlignment(kLeftCentre);
+    item->setFont(font);
+    item->setForeground(QBrush(kTitleText, Qt::SolidPattern));
+    item->setBackground(QBrush(kTitleBackground, Qt::SolidPattern));
+    if (span > 1)
+        table->setSpan(row, 0, 1, span);
+    table->setItem(row, 0, item);
+}
+
+void CTable::WriteLabel(QTableWidget* table, int row, const QString& label, const QFont& font, bool boxLogger)
+{
+    auto* item = new QTableWidgetItem(QStringLiteral("%1").arg(label));
+    item->setTextAlignment(kLeftCentre);
+    item->setFont(font);
+    table->setSpan(row, 0, 1, 3);
+    if (boxLogger)
+        table->setSpan(row, 3, 1, 2);
+    table->setItem(row, 0, item);
+}
+
+QTableWidgetItem* CTable::WriteValue(QTableWidget* table, int row, int column, const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(kLeftCentre);
+    table->setItem(row, column, item);
+    return item;
+}
+
+void CTable::WriteClosing(QTableWidget* table, int row, int span)
+{
+    auto* item = new QTableWidgetItem(tr(""));
+    item->setTextAlignment(kLeftCentre);
+    if (span > 1)
+        table->setSpan(row, 0, 1, span);
+    table->setItem(row, 0, item);
+}
+
+void CTable::ColourItem(QTableWidgetItem* item, const QColor& colour) const
+{
+    const quint16 options = Settings().dataStatus;
+    if (options & DataColorText) {
+        item->setForeground(colour);
+    } else if ((options & DataColorBackground) && colour != QColor(Qt::black)) {
+        item->setBackground(colour);
+        item->setForeground(QColor(Qt::white));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Columns and assembly
+
+void CTable::InitTable(QTableWidget* table, QList<int>* selected)
+{
+    if (!selected || selected->isEmpty() || selected->first() == -1) {
+        if (table) {
+            table->clearContents();
+            table->clear();
+            table->setColumnCount(0);
+            table->setRowCount(0);
+        }
+        return;
+    }
+    exportRows.clear();
+    // A section switched off must not leave another selection's rows for the exports.
+    specRows.clear();
+    QFont bold(QStringLiteral("Courier New"), 11);
+    bold.setWeight(QFont::Bold);
+    if (table)
+        table->clear();
+    unitTemp = Settings().modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    dataList.clear();
+
+    // The titles follow the first recording's type rules, so that every recording
+    // gets as many columns as the sections give it.
+    const int type = FirstType(selected);
+    const loggerStruct* first = Recording(selected->first());
+    const quint32 status = first ? ImageFields(*first, type).status() : 0;
+    const bool several = selected->size() > 1;
+    const bool ambient = first && AmbientCase(*first);
+    const bool hum = status & (1u << 26);
+    const bool light = status & (1u << 27);
+    const QString internalT = tr("Internal T.") + unitTemp;
+    const QString externalT = tr("External T.") + unitTemp;
+    const QString ambientT = tr("Ambient T.") + unitTemp;
+
+    for (int j = 0; j < selected->size(); ++j) {
+        const loggerStruct* rec = Recording(selected->at(j));
+        const QString serial = rec ? rec->strSerial : QString();
+        QStringList channels;
+        switch (type) {
+        case LoggerTypeV7Mu:
+            if (ambient)
+                channels = several ? QStringList{serial + QStringLiteral(" T.") + unitTemp, serial + QLatin1Char(' ') + ambientT}
+                                   : QStringList{externalT, ambientT};
+            else if (hum)
+                channels = several ? QStringList{serial + QStringLiteral(" T.") + unitTemp, serial + QStringLiteral(" R.H.%")}
+                                   : QStringList{internalT, tr("Internal R.H.%")};
+            else
+                channels = several ? QStringList{serial} : QStringList{internalT};
+            break;
+        case LoggerTypeV7Lcd:
+            channels = several ? QStringList{serial} : QStringList{internalT};
+            break;
+        case LoggerTypeV7LcdMu:
+            if (several) {
+                if (hum)
+                    channels = QStringList{serial + QStringLiteral(" T.") + unitTemp, serial + QStringLiteral(" R.H.%")};
+                else if (light)
+                    channels = QStringList{serial + QStringLiteral(" T.") + unitTemp, serial + QStringLiteral(" Lux")};
+                else
+                    channels = QStringList{serial};
+            } else {
+                channels << (first && endsWithAny(first->strName, {"E", "ET", "T1", "EL", "EC"}) ? externalT : internalT);
+                if (hum)
+                    channels << tr("Internal R.H.%");
+                else if (light)
+                    channels << tr("Internal Lux");
+            }
+            break;
+        case LoggerTypeKPod:
+            // Box loggers after the first are told apart by their serial numbers.
+            channels = j == 0 ? QStringList{internalT, externalT}
+                              : QStringList{serial + QLatin1Char(' ') + internalT, serial + QLatin1Char(' ') + externalT};
+            break;
+        default:
+            break;
+        }
+        tableListStruct entry;
+        if (type == LoggerTypeV7Mu || type == LoggerTypeV7Lcd || type == LoggerTypeV7LcdMu || type == LoggerTypeKPod)
+            entry.titles << QStringLiteral("#") << tr("Elapsed") << tr("Time");
+        entry.titles << channels;
+        if (j > 0)
+            dataList[0].titles << channels;
+        dataList << entry;
+    }
+
+    // Without a widget only the lists are prepared (exports that show nothing).
+    if (!table)
+        return;
+    table->clearContents();
+    table->clear();
+    const QStringList& header = dataList.first().titles;
+    table->setColumnCount(header.size());
+    table->setHorizontalHeaderLabels(header);
+    table->setColumnWidth(0, 65);
+    table->setColumnWidth(1, 120);
+    table->setColumnWidth(2, 160);
+    if (table->columnCount() > 3) {
+        for (int c = 3; c < 3 + 2 * selected->size() && c < table->columnCount(); ++c)
+            table->setColumnWidth(c, 135);
+    }
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setFont(bold);
+}
+
+int CTable::FillTable(QTableWidget* table, QList<int>* selected)
+{
+    if (!selected || selected->isEmpty())
+        return 0;
+    if (table)
+        table->clearSpans();
+    // The specification, alarm and statistics sections come with their own code;
+    // until then the data section starts at the top.
+    return FillData(table, selected, 0);
+}
 
 void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
 {

@@ -1,20 +1,91 @@
 #pragma once
+// Data-table builder: the data tab's table of the selected recordings, stacked in
+// sections (specification, alarms, statistics, data), and the row lists the TXT/CSV
+// export and the PDF reports read. Reads the open recordings and the settings
+// through the application object, its parent.
+#include "imageblocks.h"
+#include "tablerecords.h"
+
+#include <QFont>
 #include <QList>
 #include <QObject>
+#include <QString>
 
 class CMainApp;
 class QTableWidget;
+class QTableWidgetItem;
+struct loggerStruct;
+struct settingStruct;
 
-// Data-table builder: reads the open recordings and the settings through the
-// application object.
 class CTable : public QObject
 {
     Q_OBJECT
 public:
     explicit CTable(QObject* parent = nullptr);
+    ~CTable() override;
+
+    // Columns and data lists for the selection; must precede FillTable. A null
+    // table prepares and fills the row lists alone.
+    void InitTable(QTableWidget* table, QList<int>* selected);
+    // The sections the data-table options ask for; the row after the last one.
+    int FillTable(QTableWidget* table, QList<int>* selected);
+    int FillData(QTableWidget* table, QList<int>* selected, int row);
     // Statistics table beside the graph, one row per selected recording.
     void FillGraphTableStat(QTableWidget* table, QList<int>* selection);
 
+    static QString FormatDelay(int seconds, int factor);
+    static QString FormatDelay4Lcd(int seconds, int factor);
+    static QString FormatDateTime(rtccTimeDate rtcc, int parts);
+    static QString FormatDuration(int seconds);
+    static QString FormatTemperature(int hundredths);
+    double C2F(double value) const;
+
+    QList<tableListStruct> dataList;         // one per selected recording
+    QList<tableListMultiStruct> exportRows;  // rows of the data section
+    QList<specStruct> specRows;              // specification section
+    QList<specStruct> alarmStatRows;         // alarm, statistics or graph statistics rows
+    spotStruct spot1;                        // channel-1 extremes
+    spotStruct spot2;                        // channel-2 extremes
+    QString unitTemp;
+    QString unitHum = QStringLiteral("%");
+    QString unitLight = QStringLiteral("Lux");
+
 protected:
+    // ---- the layout the sections share ----
+    struct Fonts
+    {
+        QFont value;
+        QFont label;
+        QFont title;
+    };
+    // Makes the fonts, sets the value font as the table's and the row height.
+    static Fonts SectionFonts(QTableWidget* table);
+    // The recording at an index of the open recordings; null when there is none.
+    const loggerStruct* Recording(int index) const;
+    const settingStruct& Settings() const;
+    // Type of the first selected recording; 0 when there is none.
+    int FirstType(const QList<int>* selected) const;
+    // A high-temperature multi-use recording showing its ambient channel second.
+    static bool AmbientCase(const loggerStruct& rec);
+    // Value columns per recording, by the first selected recording.
+    int ChannelsPerRecording(const QList<int>* selected) const;
+    // Spans of a full-width title row and of a closing row; 0: no span.
+    int TitleSpan(const QList<int>* selected) const;
+    int ClosingSpan(const QList<int>* selected) const;
+    // Writes the grey title row at row.
+    static void WriteTitle(QTableWidget* table, int row, const QString& title, int span, const QFont& font);
+    // Label cell over columns 0 to 2 (and the box logger's two value columns).
+    static void WriteLabel(QTableWidget* table, int row, const QString& label, const QFont& font, bool boxLogger);
+    // Plain-text value cell; returns it for colouring.
+    static QTableWidgetItem* WriteValue(QTableWidget* table, int row, int column, const QString& text);
+    static void WriteClosing(QTableWidget* table, int row, int span);
+    // The alarm colour as text or as background, by the data-table options.
+    void ColourItem(QTableWidgetItem* item, const QColor& colour) const;
+
     CMainApp* mainApp;
+
+private:
+    // ---- data section ----
+    struct DataContext;
+    bool FillDataLists(const QList<int>* selected, DataContext* context);
 };

@@ -1,0 +1,420 @@
+// The data section: one row per record, the selected recordings side by side.
+#include "cfile.h"
+#include "cmainapp.h"
+#include "ctable.h"
+#include "cv7lcdmu.h"
+#include "imagefields.h"
+#include "loggerstruct.h"
+#include "settingstruct.h"
+
+#include <QTableWidget>
+#include <QTimeZone>
+#include <charconv>
+#include <limits>
+#include <vector>
+
+namespace {
+const QString kPlaceholder = QStringLiteral("  -  ");
+constexpr int kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+// Channels of a recording as the data section reads them.
+enum Channel { Ch1, Ch2, ChLight, ChExt };
+
+// "%5.2f" with the same rounding, without parsing a format per value.
+QString fixed(double v)
+{
+    char buffer[64];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+    if (r.ec != std::errc())
+        return QString::asprintf("%5.2f", v);
+    const int len = int(r.ptr - buffer);
+    QString s(qMax(len, 5), QLatin1Char(' '));
+    QChar* out = s.data() + (s.size() - len);
+    for (int i = 0; i < len; ++i)
+        out[i] = QLatin1Char(buffer[i]);
+    return s;
+}
+
+// Most values are in no alarm: they share one list instead of one each.
+const QList<QColor>& blackList()
+{
+    static const QList<QColor> list{QColor(Qt::black)};
+    return list;
+}
+
+void digits(QChar*& out, int v, int count)
+{
+    for (int i = count - 1; i >= 0; --i, v /= 10)
+        out[i] = QLatin1Char(char('0' + v % 10));
+    out += count;
+}
+
+// "%03d hh:mm:ss" of an elapsed time held as 2000-01-01 plus the elapsed seconds.
+QString elapsedText(const QDateTime& elapsed)
+{
+    const QTime t = elapsed.time();
+    QString s(12, QLatin1Char(' '));
+    QChar* out = s.data();
+    digits(out, elapsed.date().dayOfYear() - 1, 3);
+    ++out;
+    digits(out, t.hour(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.minute(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.second(), 2);
+    return s;
+}
+
+// "dd/MM/yyyy hh:mm:ss".
+QString dateTimeText(const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    QString s(19, QLatin1Char(' '));
+    QChar* out = s.data();
+    digits(out, d.day(), 2);
+    *out++ = QLatin1Char('/');
+    digits(out, d.month(), 2);
+    *out++ = QLatin1Char('/');
+    digits(out, d.year(), 4);
+    ++out;
+    digits(out, t.hour(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.minute(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.second(), 2);
+    return s;
+}
+
+// Local date-times of the records without a zone lookup per record: the offset
+// holds until the zone's next transition.
+class LocalTimes
+{
+public:
+    QDateTime at(qint64 ms)
+    {
+        if (ms < from || ms >= until) {
+            const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, zone);
+            offset = zone.offsetFromUtc(t);
+            const QTimeZone::OffsetData previous = zone.previousTransition(t.addMSecs(1));
+            const QTimeZone::OffsetData next = zone.nextTransition(t);
+            from = previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+            until = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+        }
+        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+    }
+
+private:
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    int offset = 0;
+    qint64 from = 0;
+    qint64 until = 0;
+};
+}  // namespace
+
+// What phase 1 learnt of every selected recording, for phase 2.
+struct CTable::DataContext
+{
+    int type = 0;
+    struct Entry
+    {
+        std::vector<qint64> times;  // msecs since the epoch of the channel-1 rows
+        quint32 interval = 0;
+        bool second = false;  // humidity, ambient or external column
+        bool light = false;
+        bool ext = false;
+    };
+    QVector<Entry> entries;
+};
+
+bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
+{
+    const int type = FirstType(selected);
+    context->type = type;
+    context->entries.resize(selected->size());
+    if (type != LoggerTypeV7Mu && type != LoggerTypeV7Lcd && type != LoggerTypeV7LcdMu && type != LoggerTypeKPod)
+        return false;
+    const loggerStruct* first = Recording(selected->first());
+    const bool firstAmbient = first && AmbientCase(*first);
+    const bool celsius = Settings().modeCelsius;
+    const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const qint64 elapsedOriginMs = elapsedOrigin.toMSecsSinceEpoch();
+    // A local date-time per record through the C library would read the zone file
+    // again for every record.
+    LocalTimes local;
+
+    for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
+        tableListStruct& entry = dataList[j];
+        entry.rows.clear();
+        entry.rows2.clear();
+        entry.rowsLight.clear();
+        entry.rowsExt.clear();
+        DataContext::Entry& ctx = context->entries[j];
+        const loggerStruct* rec = Recording(selected->at(j));
+        if (!rec)
+            continue;
+        // Another model, or a recording without its driver: no rows, placeholders.
+        const ImageFields image(*rec, type);
+        if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
+            continue;
+        const quint32 records = image.recordWords() / rec->nbWordPerRec;
+        if (records == 0)
+            continue;
+        const int rows = int(qMin<qint64>(records, rec->yData.first().size()));
+        const quint32 status = image.status();
+        const bool raw = image.rawCounts();
+        ctx.interval = image.interval();
+        ctx.ext = type == LoggerTypeKPod;
+        ctx.light = type == LoggerTypeV7LcdMu && (status & (1u << 27));
+        ctx.second = ctx.ext || ((type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
+                     (type == LoggerTypeV7LcdMu && (status & (1u << 26)));
+        const bool ambient = AmbientCase(*rec);
+
+        QDateTime start = rec->startDateTime;
+        if (type == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
+            start = rec->m_v7LcdMu->Rtcc2DateTimeControl(image.clock(ImageFields::RecordingStart));
+        const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
+        const qint64 stepMs = qint64(ctx.interval) * 1000;
+
+        // At most eight bookmarks are kept, whatever the count says.
+        const int bookmarkCount = qMin<int>(rec->bookmarkCount, 8);
+        auto bookmarked = [&](int index) {
+            for (int b = 0; b < bookmarkCount; ++b) {
+                if (rec->bookmarks[b] == index)
+                    return true;
+            }
+            return false;
+        };
+        // Alarm levels compare in degrees C whatever the display unit.
+        auto colourOf = [this](double value, const loggerChannelStruct& ch) {
+            const settingStruct& s = Settings();
+            QColor c(Qt::black);
+            if ((ch.alarm & 0x2) && value >= ch.threshold[1])
+                c = s.alarmHColor;
+            if ((ch.alarm & 0x1) && value >= ch.threshold[0])
+                c = s.alarmHHColor;
+            if ((ch.alarm & 0x4) && value <= ch.threshold[2])
+                c = s.alarmLColor;
+            if ((ch.alarm & 0x8) && value <= ch.threshold[3])
+                c = s.alarmLLColor;
+            return c;
+        };
+        const bool lowLimit = rec->strName.endsWith(QLatin1Char('E')) || rec->strName.endsWith(QLatin1String("T1"));
+
+        // Text and colour of one value of one channel.
+        auto cell = [&](Channel channel, int index, double v, QString* text, QColor* colour) {
+            *colour = QColor(Qt::black);
+            const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
+            const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+            if (raw) {
+                const quint32 mask = (type == LoggerTypeV7LcdMu && channel == Ch1) || type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
+                *text = QString::number(quint32(qint64(c)) & mask);
+                return;
+            }
+            bool shown = true;
+            if (type == LoggerTypeV7LcdMu && channel == Ch1) {
+                shown = c > (lowLimit ? -50.0 : -300.0);
+                *text = shown ? fixed(v) : QStringLiteral("-----");
+            } else if (channel == ChLight) {
+                *text = QString::number(quint32(qint64(v)) & 0xFFFF);
+            } else {
+                *text = fixed(v);
+            }
+            if (text->size() == 4)
+                text->prepend(QLatin1Char(' '));
+            if (channel == ChExt)
+                return;
+            if (bookmarked(index) && !text->contains(QLatin1String("-->")))
+                *text = QStringLiteral("--> ") + *text + QStringLiteral(" <--");
+            if (!shown)
+                return;
+            const loggerChannelStruct& alarm =
+                channel == Ch1 ? rec->channel[0] : channel == ChLight ? rec->lightChannel : rec->channel[2];
+            *colour = colourOf(c, alarm);
+        };
+
+        const QList<double>& y1 = rec->yData.first();
+        const bool hasY2 = rec->yData.size() > 1;
+        const QList<double>& y2 = hasY2 ? rec->yData.at(1) : y1;
+        const QList<double>& yLight = rec->yData.size() > 2 ? rec->yData.at(2) : y2;
+        const bool hum = status & (1u << 26);
+        const bool fillSecond = ctx.second && !ctx.ext && hasY2;
+        const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
+        const bool fillExt = ctx.ext && hasY2;
+        ctx.times.resize(size_t(rows));
+        entry.rows.reserve(rows);
+        auto add = [&](QList<tableStruct>& list, Channel channel, int index, double v, const QDateTime& dt,
+                       const QDateTime& el) {
+            tableStruct r;
+            r.dateTime = dt;
+            r.elapsed = el;
+            QString text;
+            QColor colour;
+            cell(channel, index, v, &text, &colour);
+            r.texts << text;
+            if (colour == QColor(Qt::black))
+                r.colors = blackList();
+            else
+                r.colors << colour;
+            list.append(r);
+        };
+        for (int i = 0; i < rows; ++i) {
+            const qint64 ms = startMs + i * stepMs;
+            ctx.times[size_t(i)] = ms;
+            const QDateTime dt = local.at(ms);
+            const QDateTime el = QDateTime::fromMSecsSinceEpoch(elapsedOriginMs + i * stepMs, Qt::UTC);
+            add(entry.rows, Ch1, i, y1.at(i), dt, el);
+            if (fillSecond && i < y2.size())
+                add(entry.rows2, Ch2, i, y2.at(i), dt, el);
+            const QList<double>& yl = hum ? yLight : y2;
+            if (fillLight && i < yl.size())
+                add(entry.rowsLight, ChLight, i, yl.at(i), dt, el);
+            if (fillExt && i < y2.size())
+                add(entry.rowsExt, ChExt, i, y2.at(i), dt, el);
+        }
+    }
+    return true;
+}
+
+int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
+{
+    if (!selected || selected->isEmpty() || dataList.size() < selected->size())
+        return row;
+    DataContext context;
+    const bool known = FillDataLists(selected, &context);
+    const quint16 options = Settings().dataStatus;
+    // A model the table has no columns for shows no section.
+    if (!(options & DataData) || !known)
+        return row;
+
+    exportRows.clear();
+
+    const int n = selected->size();
+    const bool linked = options & DataAlignFirstRecord;
+    const bool several = n > 1;
+    const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const quint32 lastInterval = context.entries.last().interval;
+    std::vector<int> cursor(size_t(n), 0);
+    size_t longest = 0;
+    for (const DataContext::Entry& e : context.entries)
+        longest = qMax(longest, e.times.size());
+    exportRows.reserve(int(longest));
+    qint64 earliest = std::numeric_limits<qint64>::max();
+    const QColor black(Qt::black);
+
+    // Merge: one export row per distinct time (date mode) or per record index (linked).
+    for (;;) {
+        int smallest = -1;
+        qint64 current = 0;
+        for (int j = 0; j < n; ++j) {
+            const auto& times = context.entries[j].times;
+            if (size_t(cursor[size_t(j)]) < times.size()) {
+                const qint64 t = times[size_t(cursor[size_t(j)])];
+                if (smallest < 0 || t < current) {
+                    smallest = j;
+                    current = t;
+                }
+            }
+        }
+        if (smallest < 0)
+            break;
+        earliest = qMin(earliest, current);
+        tableListMultiStruct out;
+        for (int j = 0; j < n; ++j) {
+            const DataContext::Entry& ctx = context.entries[j];
+            int& at = cursor[size_t(j)];
+            const bool inside = size_t(at) < ctx.times.size();
+            const bool contributes = inside && (linked || ctx.times[size_t(at)] == current);
+            if (contributes) {
+                const tableListStruct& entry = dataList.at(j);
+                const tableStruct& r = entry.rows.at(at);
+                if (j == smallest || out.dateTime.isNull())
+                    out.dateTime = r.dateTime;
+                const tableStruct* second = nullptr;
+                const tableStruct* light = nullptr;
+                if (ctx.ext && at < entry.rowsExt.size())
+                    second = &entry.rowsExt.at(at);
+                else if (ctx.second && at < entry.rows2.size())
+                    second = &entry.rows2.at(at);
+                if (ctx.light && at < entry.rowsLight.size())
+                    light = &entry.rowsLight.at(at);
+                const tableStruct* coloured = light ? light : ctx.ext ? nullptr : second;
+                if (n == 1) {
+                    // One recording: the row shares the record's lists.
+                    out.texts = r.texts;
+                    out.colors = r.colors;
+                    out.texts2 = second ? second->texts : QStringList{QString()};
+                    out.texts3 = light ? light->texts : QStringList{QString()};
+                    out.colors2 = coloured ? coloured->colors : blackList();
+                } else {
+                    out.texts << r.texts.first();
+                    out.colors << r.colors.first();
+                    out.texts2 << (second ? second->texts.first() : QString());
+                    out.texts3 << (light ? light->texts.first() : QString());
+                    out.colors2 << (coloured ? coloured->colors.first() : black);
+                }
+                if (n == 1)
+                    out.elapsed = r.elapsed;
+                else if (!linked)
+                    out.elapsed = elapsedOrigin.addMSecs(current - earliest);
+                else
+                    out.elapsed = elapsedOrigin.addSecs(qint64(at) * lastInterval);
+                ++at;
+            } else {
+                // Only channels the recording has get a placeholder, so that the
+                // exports never write a value the recording does not have.
+                out.texts << kPlaceholder;
+                out.texts2 << ((ctx.second || ctx.ext) ? kPlaceholder : QString());
+                out.texts3 << (ctx.light ? kPlaceholder : QString());
+                out.colors << black;
+                out.colors2 << black;
+                if (linked)
+                    ++at;
+            }
+        }
+        if (!out.dateTime.isValid())
+            out.dateTime = QDateTime::fromMSecsSinceEpoch(current);
+        exportRows.append(out);
+    }
+    if (!exportRows.isEmpty())
+        exportRows.first().titles = dataList.first().titles;
+
+    // A box logger's external probe has a column of its own beside each recording.
+    const int k = context.type == LoggerTypeKPod ? 2 : ChannelsPerRecording(selected);
+    const int rows = exportRows.size();
+    if (!table)
+        return row + 1 + rows;
+    const Fonts fonts = SectionFonts(table);
+    QFont bookmarkFont(QStringLiteral("Courier New"), 11);
+    bookmarkFont.setWeight(QFont::Bold);
+    table->setRowCount(row + 1 + rows);
+    WriteTitle(table, row, tr("Data"), TitleSpan(selected), fonts.title);
+    for (int i = 0; i < rows; ++i) {
+        const tableListMultiStruct& out = exportRows.at(i);
+        const int r = row + 1 + i;
+        for (int j = 0; j < n; ++j) {
+            const DataContext::Entry& ctx = context.entries[j];
+            const bool bold = out.texts.at(j).startsWith(QLatin1String("-->"));
+            // The table's font is the value font: only the bold cells carry their own.
+            // Items are complete before they join the table, which then signals once.
+            auto put = [&](int column, const QString& text, const QColor* colour) {
+                auto* item = new QTableWidgetItem(text);
+                item->setTextAlignment(kCentre);
+                if (bold)
+                    item->setFont(bookmarkFont);
+                if (colour)
+                    ColourItem(item, *colour);
+                table->setItem(r, column, item);
+            };
+            if (j == 0) {
+                put(0, QString::number(i + 1), nullptr);
+                put(1, elapsedText(out.elapsed), nullptr);
+                put(2, (linked && several) ? QString() : dateTimeText(out.dateTime), nullptr);
+            }
+            put(3 + j * k, out.texts.at(j), &out.colors.at(j));
+            if (k == 2 && (ctx.second || ctx.ext || ctx.light))
+                put(4 + j * k, ctx.light ? out.texts3.at(j) : out.texts2.at(j), &out.colors2.at(j));
+        }
+    }
+    return row + 1 + rows;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Recordings for the data-table tests: an application object with the factory
+// settings, whose open recordings the real drivers made from volumes laid out by the
+// logger-volume library, and a table widget to fill.
+#include "brelvanatest.h"
+#include "cmainapp.h"
+#include "csettings.h"
+#include "ctable.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "loggervolume.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <functional>
+
+Q_DECLARE_METATYPE(LoggerVolume::Params)
+
+struct TableFixture
+{
+    CMainApp app;
+    QTableWidget table;
+
+    TableFixture()
+    {
+        CSettings(nullptr, &app.setting).SetAllDefault();
+        app.setting.modeCelsius = true;
+    }
+
+    QString root() const
+    {
+        const QString r = QDir(testkit::volumes()).filePath(QString::number(app.loggerList.size()));
+        QDir(r).removeRecursively();
+        QDir().mkpath(r);
+        return r;
+    }
+
+    // Lays out the volume, loads it, lets alter change the image, then copies and
+    // decodes the recording as a download does. Returns its index.
+    int add(const LoggerVolume::Params& p, const std::function<void(Cv7LcdMu&)>& alter = {})
+    {
+        const QString path = LoggerVolume::layOut(root(), p);
+        auto* driver = new Cv7LcdMu(&app);
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        driver->loggerFilePath = path;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyV7Lcd2Log(&log);
+        log.m_v7LcdMu = driver;
+        driver->FillData(&log, false);
+        app.loggerList << log;
+        return app.loggerList.size() - 1;
+    }
+
+    int addMultiUse(const LoggerVolume::Params& p, const std::function<void(Cv7Mu&)>& alter = {})
+    {
+        const QString path = LoggerVolume::layOut(root(), p);
+        auto* driver = new Cv7Mu(&app);
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyV7Mu2Log(&log);
+        log.m_v7Mu = driver;
+        driver->FillData(&log, false);
+        app.loggerList << log;
+        return app.loggerList.size() - 1;
+    }
+
+    static LoggerVolume::Params recording(const QString& model, const QVector<double>& temps,
+                                          const QDateTime& start = QDateTime(QDate(2024, 3, 15), QTime(10, 0)),
+                                          const QString& serial = "A1234567")
+    {
+        LoggerVolume::Params p;
+        p.model = model;
+        p.label = model;
+        p.serial = serial;
+        p.temperatures = temps;
+        p.start = start;
+        return p;
+    }
+
+    QList<int> all() const
+    {
+        QList<int> list;
+        for (int i = 0; i < app.loggerList.size(); ++i)
+            list << i;
+        return list;
+    }
+
+    // Builds the table as the main window does.
+    int fill(QList<int> selection)
+    {
+        app.table->InitTable(&table, &selection);
+        return app.table->FillTable(&table, &selection);
+    }
+
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = table.item(row, column);
+        return item ? item->text() : QString();
+    }
+    // The cells of a row from column 0 to last, joined by "|".
+    QString rowText(int row, int last) const
+    {
+        QStringList cells;
+        for (int c = 0; c <= last; ++c)
+            cells << cell(row, c);
+        return cells.join('|');
+    }
+    QStringList header() const
+    {
+        QStringList titles;
+        for (int c = 0; c < table.columnCount(); ++c)
+            titles << (table.horizontalHeaderItem(c) ? table.horizontalHeaderItem(c)->text() : QString());
+        return titles;
+    }
+};

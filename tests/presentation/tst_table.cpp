@@ -1,0 +1,405 @@
+#include "tablefixture.h"
+
+#include <QHeaderView>
+
+namespace {
+const QDateTime kTen(QDate(2024, 3, 15), QTime(10, 0));
+
+LoggerVolume::Params temps(const QVector<double>& values, const QDateTime& start = kTen,
+                           const QString& serial = "A1234567", const QString& model = "v7LcdMu")
+{
+    return TableFixture::recording(model, values, start, serial);
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<LoggerVolume::Params>)
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formatters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const int dayHourMinuteSecond = 86400 + 3600 + 60 + 1;
+        QTest::newRow("delay one of each") << CTable::FormatDelay(dayHourMinuteSecond, 1) << "01d 01:01:01";
+        QTest::newRow("delay under a day") << CTable::FormatDelay(86399, 1) << "23:59:59";
+        QTest::newRow("delay factor") << CTable::FormatDelay(60, 1440) << "01d 00:00:00";
+        QTest::newRow("delay negative day") << CTable::FormatDelay(-86400, 1) << "-1d 00:00:00";
+        QTest::newRow("duration") << CTable::FormatDuration(dayHourMinuteSecond) << "1d 01:01:01";
+        QTest::newRow("duration short") << CTable::FormatDuration(59) << "00:00:59";
+        QTest::newRow("lcd delay day") << CTable::FormatDelay4Lcd(dayHourMinuteSecond, 1) << "001d01";
+        QTest::newRow("lcd delay short") << CTable::FormatDelay4Lcd(3599, 1) << "005959";
+        const rtccTimeDate clock = rtccTimeDate::fromWord(0x4559052312310024ull);
+        QTest::newRow("clock date") << CTable::FormatDateTime(clock, 2) << "31/12/24";
+        QTest::newRow("clock time") << CTable::FormatDateTime(clock, 1) << "23:45:59";
+        QTest::newRow("clock both") << CTable::FormatDateTime(clock, 3) << "31/12/24 23:45:59";
+        QTest::newRow("clock none") << CTable::FormatDateTime(clock, 0) << "";
+        QTest::newRow("temperature") << CTable::FormatTemperature(2150) << "+21.50°C";
+        QTest::newRow("temperature five hundredths") << CTable::FormatTemperature(5) << "+ 0.05°C";
+        QTest::newRow("temperature zero") << CTable::FormatTemperature(0) << " 0.00°C";
+        QTest::newRow("temperature negative small") << CTable::FormatTemperature(-5) << "-0.05°C";
+        QTest::newRow("temperature negative") << CTable::FormatTemperature(-150) << "-1.50°C";
+    }
+    void formatters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    void c2fFollowsTheUnit()
+    {
+        TableFixture f;
+        QCOMPARE(f.app.table->C2F(25.0), 25.0);
+        f.app.setting.modeCelsius = false;
+        QCOMPARE(f.app.table->C2F(25.0), 77.0);
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QList<LoggerVolume::Params>>("recordings");
+        QTest::addColumn<bool>("multiUse");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("titles");
+        LoggerVolume::Params hum = TableFixture::recording("v7MuH", {21.0, 22.0});
+        hum.humidities = {40, 41};
+        LoggerVolume::Params humB = hum;
+        humB.serial = "B";
+        hum.serial = "A";
+        QTest::newRow("one multi-use humidity") << QList<LoggerVolume::Params>{hum} << true << true
+                                                << QStringList{"#", "Elapsed", "Time", "Internal T.°C", "Internal R.H.%"};
+        QTest::newRow("two multi-use humidity")
+            << QList<LoggerVolume::Params>{hum, humB} << true << true
+            << QStringList{"#", "Elapsed", "Time", "A T.°C", "A R.H.%", "B T.°C", "B R.H.%"};
+        QTest::newRow("fahrenheit") << QList<LoggerVolume::Params>{hum} << true << false
+                                    << QStringList{"#", "Elapsed", "Time", "Internal T.°F", "Internal R.H.%"};
+        QTest::newRow("external probe") << QList<LoggerVolume::Params>{temps({21.0}, kTen, "E1", "v7LcdMuE")} << false
+                                        << true << QStringList{"#", "Elapsed", "Time", "External T.°C"};
+        LoggerVolume::Params light = temps({21.0}, kTen, "L1", "v7LcdMuL");
+        light.lights = {100};
+        QTest::newRow("light") << QList<LoggerVolume::Params>{light} << false << true
+                               << QStringList{"#", "Elapsed", "Time", "Internal T.°C", "Internal Lux"};
+        QTest::newRow("three temperature recordings")
+            << QList<LoggerVolume::Params>{temps({1}, kTen, "S1"), temps({2}, kTen, "S2"), temps({3}, kTen, "S3")}
+            << false << true << QStringList{"#", "Elapsed", "Time", "S1", "S2", "S3"};
+    }
+    void header()
+    {
+        QFETCH(QList<LoggerVolume::Params>, recordings);
+        QFETCH(bool, multiUse);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, titles);
+        TableFixture f;
+        f.app.setting.modeCelsius = celsius;
+        for (const LoggerVolume::Params& p : recordings)
+            QVERIFY((multiUse ? f.addMultiUse(p) : f.add(p)) >= 0);
+        QList<int> selection = f.all();
+        f.app.table->InitTable(&f.table, &selection);
+        QCOMPARE(f.header(), titles);
+        QCOMPARE(f.app.table->dataList.size(), recordings.size());
+        QCOMPARE(f.app.table->dataList.first().titles, titles);
+        QCOMPARE(f.table.columnWidth(0), 65);
+        QCOMPARE(f.table.columnWidth(1), 120);
+        QCOMPARE(f.table.columnWidth(2), 160);
+        // Two value columns are sized per recording, as far as the table reaches.
+        for (int c = 3; c < f.table.columnCount(); ++c)
+            QCOMPARE(f.table.columnWidth(c), 135);
+    }
+
+    void emptySelectionLeavesNoColumns()
+    {
+        TableFixture f;
+        QVERIFY(f.add(temps({21.0, 22.0})) >= 0);
+        f.fill({0});
+        QVERIFY(f.table.rowCount() > 0);
+        QList<int> none;
+        f.app.table->InitTable(&f.table, &none);
+        QCOMPARE(f.table.columnCount(), 0);
+        QCOMPARE(f.table.rowCount(), 0);
+        QCOMPARE(f.app.table->FillTable(&f.table, &none), 0);
+        QList<int> unset{-1};
+        f.app.table->InitTable(&f.table, &unset);
+        QCOMPARE(f.table.columnCount(), 0);
+    }
+
+    void initEmptiesTheSpecificationRows()
+    {
+        TableFixture f;
+        QVERIFY(f.add(temps({21.0})) >= 0);
+        specStruct stale;
+        stale.label = "Device Name:";
+        stale.firstValues << "another logger";
+        f.app.table->specRows << stale;
+        f.fill({0});
+        QVERIFY(f.app.table->specRows.isEmpty());
+    }
+
+    // Rows of the data section, "|"-joined from column 0 to the last column.
+    void data_data()
+    {
+        QTest::addColumn<QList<LoggerVolume::Params>>("recordings");
+        QTest::addColumn<int>("dataStatus");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("rows");
+        const QString d = "15/03/2024 ";
+
+        QTest::newRow("date mode merges on time")
+            << QList<LoggerVolume::Params>{temps({21, 22, 23}, kTen, "A"), temps({31, 32, 33}, kTen.addSecs(60), "B")}
+            << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.00|  -  ",
+                           "2|000 00:01:00|" + d + "10:01:00|22.00|31.00",
+                           "3|000 00:02:00|" + d + "10:02:00|23.00|32.00",
+                           "4|000 00:03:00|" + d + "10:03:00|  -  |33.00"};
+        QTest::newRow("date mode never rounds")
+            << QList<LoggerVolume::Params>{temps({21, 22, 23}, kTen, "A"), temps({31, 32, 33}, kTen.addSecs(30), "B")}
+            << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.00|  -  ",
+                           "2|000 00:00:30|" + d + "10:00:30|  -  |31.00",
+                           "3|000 00:01:00|" + d + "10:01:00|22.00|  -  ",
+                           "4|000 00:01:30|" + d + "10:01:30|  -  |32.00",
+                           "5|000 00:02:00|" + d + "10:02:00|23.00|  -  ",
+                           "6|000 00:02:30|" + d + "10:02:30|  -  |33.00"};
+        QTest::newRow("linked mode by index")
+            << QList<LoggerVolume::Params>{temps({21, 22, 23}, kTen, "A"), temps({31, 32}, kTen.addSecs(3600), "B")}
+            << 0x18 << true
+            << QStringList{"1|000 00:00:00||21.00|31.00", "2|000 00:01:00||22.00|32.00", "3|000 00:02:00||23.00|  -  "};
+
+        LoggerVolume::Params hum = temps({21.5, 22.25, -3.5}, kTen, "H", "v7LcdMuH");
+        hum.humidities = {45.6, 50, 55.55};
+        QTest::newRow("humidity beside temperature")
+            << QList<LoggerVolume::Params>{hum} << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.50|45.60",
+                           "2|000 00:01:00|" + d + "10:01:00|22.25|50.00",
+                           "3|000 00:02:00|" + d + "10:02:00|-3.50|55.55"};
+
+        LoggerVolume::Params marked = temps({20.0, 21.37, 22.0});
+        marked.bookmarks = {1, 1, 1, 1, 1, 1, 1, 1};
+        marked.bookmarkCount = 9;
+        QTest::newRow("bookmark, count beyond eight")
+            << QList<LoggerVolume::Params>{marked} << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|20.00", "2|000 00:01:00|" + d + "10:01:00|--> 21.37 <--",
+                           "3|000 00:02:00|" + d + "10:02:00|22.00"};
+
+        // An older probe logger (fourteen-bit words) records -50.00 for a missing probe.
+        LoggerVolume::Params probe = temps({-50.0, 21.0}, kTen, "E", "v7LcdMuE");
+        probe.hardware = 1;
+        probe.firmware = 0;
+        QTest::newRow("disconnected probe")
+            << QList<LoggerVolume::Params>{probe} << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|-----", "2|000 00:01:00|" + d + "10:01:00|21.00"};
+        QTest::newRow("disconnected probe in fahrenheit")
+            << QList<LoggerVolume::Params>{probe} << 0x08 << false
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|-----", "2|000 00:01:00|" + d + "10:01:00|69.80"};
+        LoggerVolume::Params signedModel = temps({}, kTen, "C", "v7LcdMuC");
+        signedModel.rawWords = {quint16(qint16(-5000)), 2100};
+        QTest::newRow("minus fifty on an internal sensor")
+            << QList<LoggerVolume::Params>{signedModel} << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|-50.00", "2|000 00:01:00|" + d + "10:01:00|21.00"};
+
+        LoggerVolume::Params light = temps({21.0, 22.0}, kTen, "L", "v7LcdMuL");
+        light.lights = {1234, 56789};
+        QTest::newRow("light")
+            << QList<LoggerVolume::Params>{light} << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.00| 1234", "2|000 00:01:00|" + d + "10:01:00|22.00|56789"};
+
+        LoggerVolume::Params humMu = TableFixture::recording("v7MuH", {21.0, 22.0}, kTen, "M");
+        humMu.humidities = {40.5, 41.0};
+        QTest::newRow("multi-use humidity")
+            << QList<LoggerVolume::Params>{humMu} << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.00|40.50", "2|000 00:01:00|" + d + "10:01:00|22.00|41.00"};
+    }
+    void data()
+    {
+        QFETCH(QList<LoggerVolume::Params>, recordings);
+        QFETCH(int, dataStatus);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, rows);
+        TableFixture f;
+        f.app.setting.dataStatus = quint16(dataStatus);
+        f.app.setting.modeCelsius = celsius;
+        for (const LoggerVolume::Params& p : recordings)
+            QVERIFY((p.model.startsWith("v7Mu") ? f.addMultiUse(p) : f.add(p)) >= 0);
+        const int end = f.fill(f.all());
+        QCOMPARE(end, 1 + rows.size());
+        QCOMPARE(f.table.rowCount(), end);
+        QCOMPARE(f.cell(0, 0), QString("Data"));
+        QStringList got;
+        for (int r = 1; r < end; ++r)
+            got << f.rowText(r, f.table.columnCount() - 1);
+        QCOMPARE(got, rows);
+        QCOMPARE(f.app.table->exportRows.size(), rows.size());
+        QCOMPARE(f.app.table->exportRows.first().titles, f.header());
+        for (int r = 1; r < end; ++r) {
+            const bool bookmarked = f.cell(r, 3).startsWith("-->");
+            for (int c = 0; c < f.table.columnCount(); ++c) {
+                const QTableWidgetItem* item = f.table.item(r, c);
+                QVERIFY(item);
+                QCOMPARE(item->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+                QCOMPARE(item->font().bold(), bookmarked);
+            }
+        }
+    }
+
+    void rawCounts_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("multi-sensor LCD: sixteen bits") << "v7LcdMu" << "40000";
+        QTest::newRow("multi-use: fourteen bits") << "v7Mu" << QString::number(40000 & 0x3FFF);
+    }
+    void rawCounts()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, expected);
+        TableFixture f;
+        f.app.setting.dataStatus = 0x88;
+        LoggerVolume::Params p = TableFixture::recording(model, {});
+        p.rawWords = {40000, 1200};
+        p.levels[0] = 0x1;
+        p.thresholds[0] = {10, 9, 8, 7};
+        auto raw = [](auto& driver) { driver.image.intTemp.alarm |= 0x4000; };
+        QVERIFY((model == "v7Mu" ? f.addMultiUse(p, raw) : f.add(p, raw)) >= 0);
+        f.fill({0});
+        QCOMPARE(f.cell(1, 3), expected);
+        QCOMPARE(f.cell(2, 3), QString("1200"));
+        // Counts are no temperatures: never coloured.
+        QCOMPARE(f.table.item(1, 3)->background().style(), Qt::NoBrush);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<int>("dataStatus");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("foreground");
+        const QColor none;
+        const QColor hh(255, 0, 0), h(255, 102, 102), l(102, 102, 255), ll(0, 0, 255);
+        QTest::newRow("background HH") << 0x88 << true << 33.0 << hh << QColor(Qt::white);
+        QTest::newRow("background H") << 0x88 << true << 31.0 << h << QColor(Qt::white);
+        QTest::newRow("background L") << 0x88 << true << 19.0 << l << QColor(Qt::white);
+        QTest::newRow("background LL") << 0x88 << true << 17.0 << ll << QColor(Qt::white);
+        QTest::newRow("background inside") << 0x88 << true << 25.0 << none << none;
+        QTest::newRow("text HH") << 0x48 << true << 33.0 << none << hh;
+        QTest::newRow("text inside is black") << 0x48 << true << 25.0 << none << QColor(Qt::black);
+        QTest::newRow("fahrenheit compares in celsius") << 0x88 << false << 31.0 << h << QColor(Qt::white);
+        QTest::newRow("fahrenheit inside") << 0x88 << false << 25.0 << none << none;
+        QTest::newRow("colours off") << 0x28 << true << 33.0 << none << none;
+    }
+    void colours()
+    {
+        QFETCH(int, dataStatus);
+        QFETCH(bool, celsius);
+        QFETCH(double, value);
+        QFETCH(QColor, background);
+        QFETCH(QColor, foreground);
+        TableFixture f;
+        f.app.setting.dataStatus = quint16(dataStatus);
+        f.app.setting.modeCelsius = celsius;
+        LoggerVolume::Params p = temps({value});
+        p.levels[0] = 0xF;
+        p.thresholds[0] = {32, 30, 20, 18};
+        QVERIFY(f.add(p) >= 0);
+        f.fill({0});
+        const QTableWidgetItem* item = f.table.item(1, 3);
+        QVERIFY(item);
+        QCOMPARE(item->data(Qt::BackgroundRole).value<QBrush>().color(),
+                 background.isValid() ? background : QBrush().color());
+        QCOMPARE(item->data(Qt::BackgroundRole).isValid(), background.isValid());
+        QCOMPARE(item->data(Qt::ForegroundRole).isValid(), foreground.isValid());
+        if (foreground.isValid())
+            QCOMPARE(item->foreground().color(), foreground);
+    }
+
+    void humidityAndLightLevelsUseTheirOwnThresholds()
+    {
+        TableFixture f;
+        f.app.setting.dataStatus = 0x88;
+        LoggerVolume::Params hum = temps({21.0}, kTen, "H", "v7LcdMuH");
+        hum.humidities = {95.0};
+        hum.levels[1] = 0x1;
+        QVERIFY(f.add(hum) >= 0);
+        LoggerVolume::Params light = temps({21.0}, kTen, "L", "v7LcdMuL");
+        light.lights = {900};
+        light.levels[2] = 0x2;
+        QVERIFY(f.add(light) >= 0);
+        f.fill({0});
+        QCOMPARE(f.table.item(1, 4)->background().color(), f.app.setting.alarmHHColor);
+        QCOMPARE(f.table.item(1, 3)->data(Qt::BackgroundRole).isValid(), false);
+        f.fill({1});
+        QCOMPARE(f.table.item(1, 4)->background().color(), f.app.setting.alarmHColor);
+    }
+
+    void withoutTheDataBitOnlyTheListsAreFilled()
+    {
+        TableFixture f;
+        f.app.setting.dataStatus = 0x80;
+        QVERIFY(f.add(temps({21.0, 22.0, 23.0})) >= 0);
+        QList<int> selection{0};
+        f.app.table->InitTable(&f.table, &selection);
+        QCOMPARE(f.app.table->FillData(&f.table, &selection, 7), 7);
+        QVERIFY(f.app.table->exportRows.isEmpty());
+        QCOMPARE(f.app.table->dataList.first().rows.size(), 3);
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).texts, QStringList{"23.00"});
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).dateTime, kTen.addSecs(120));
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).elapsed.time(), QTime(0, 2));
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).colors, QList<QColor>{QColor(Qt::black)});
+    }
+
+    void dataListsPerChannel()
+    {
+        TableFixture f;
+        LoggerVolume::Params hum = temps({21.0, 22.0}, kTen, "H", "v7LcdMuH");
+        hum.humidities = {40.0, 41.0};
+        QVERIFY(f.add(hum) >= 0);
+        LoggerVolume::Params light = temps({21.0, 22.0}, kTen, "L", "v7LcdMuL");
+        light.lights = {5, 6};
+        QVERIFY(f.add(light) >= 0);
+        f.fill({0});
+        const tableListStruct& h = f.app.table->dataList.first();
+        QCOMPARE(h.rows.size(), 2);
+        QCOMPARE(h.rows2.size(), 2);
+        QVERIFY(h.rowsLight.isEmpty());
+        QCOMPARE(h.rows2.at(1).texts, QStringList{"41.00"});
+        f.fill({1});
+        const tableListStruct& l = f.app.table->dataList.first();
+        QVERIFY(l.rows2.isEmpty());
+        QCOMPARE(l.rowsLight.size(), 2);
+        QCOMPARE(l.rowsLight.at(0).texts, QStringList{"5"});
+    }
+
+    // A recording without records, or of another model, gets placeholders; the
+    // others are still listed and exported.
+    void unusableRecordingsGetPlaceholders()
+    {
+        TableFixture f;
+        f.app.setting.dataStatus = 0x08;
+        QVERIFY(f.add(temps({21.0, 22.0}, kTen, "A")) >= 0);
+        QVERIFY(f.add(temps({}, kTen, "EMPTY")) >= 0);
+        QVERIFY(f.addMultiUse(TableFixture::recording("v7Mu", {5.0}, kTen, "MU")) >= 0);
+        const int end = f.fill(f.all());
+        QCOMPARE(end, 3);
+        QCOMPARE(f.header(), QStringList({"#", "Elapsed", "Time", "A", "EMPTY", "MU"}));
+        QCOMPARE(f.rowText(1, 5), QString("1|000 00:00:00|15/03/2024 10:00:00|21.00|  -  |  -  "));
+        QCOMPARE(f.rowText(2, 5), QString("2|000 00:01:00|15/03/2024 10:01:00|22.00|  -  |  -  "));
+        QCOMPARE(f.app.table->exportRows.size(), 2);
+        QVERIFY(f.app.table->dataList.at(1).rows.isEmpty());
+        QVERIFY(f.app.table->dataList.at(2).rows.isEmpty());
+    }
+
+    void aSelectionOfAnotherModelShowsNoSection()
+    {
+        TableFixture f;
+        f.app.setting.dataStatus = 0x08;
+        loggerStruct second;
+        second.loggerType = 32;
+        f.app.loggerList << second;
+        QCOMPARE(f.fill({0}), 0);
+        QCOMPARE(f.table.rowCount(), 0);
+        QVERIFY(f.app.table->exportRows.isEmpty());
+    }
+};
+BRELVANA_TEST(TestTable)
+#include "tst_table.moc"
