@@ -5,6 +5,8 @@
 
 class QSettings;
 struct settingStruct;
+struct specStruct;
+struct tableListMultiStruct;
 
 // Model code of a recording (type byte after the 0xAA marker of the memory images).
 enum LoggerType {
@@ -60,6 +62,13 @@ public:
     QStringList FindLoggerInHistory(const QString& path, const QString& key);
     bool RenameVtdFile(const QString& source, const QString& folder, const QString& serial, const QString& name);
     QString File2String(const QString& path);
+
+    // The data table's export rows as a text file: CSV for a ".csv" name (separator
+    // and decimal mark by the indexes), tab-separated and aligned for ".txt", tab-
+    // separated otherwise. Latin-1, CRLF. Written whole: false, with any old file
+    // kept, when it could not be.
+    bool SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<tableListMultiStruct>* rows,
+                           QList<specStruct>* specRows, int separatorIndex, int decimalIndex);
 
     // Makes a text from a logger, a recording, a server or a text field a single
     // safe file-name component: no separators, no control characters, never "."

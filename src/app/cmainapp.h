@@ -138,6 +138,13 @@ public:
     // Identity of the current recording; false when there is none.
     bool CurrentRecordingIdentity(RecordingIdentity* identity) const;
 
+    // ---- automatic saving ----
+    // Writes the kinds automtion asks for of the current recording under their
+    // automatic save names; a kind that fails is reported and the next one runs.
+    void SaveFileAutomation();
+    // The memory image of a recording's driver as bytes; empty without a driver.
+    static QByteArray RecordingImage(const loggerStruct& rec);
+
     // ---- logger password coding ----
     static QByteArray EncodePassword(const QString& password);
     static QString DecodePassword(const QByteArray& coded);

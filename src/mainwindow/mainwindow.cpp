@@ -22,8 +22,10 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -233,8 +235,20 @@ bool MainWindow::SavePlotJpg(const QString& path)
 
 void MainWindow::RefreshTable(int index, bool force)
 {
-    Q_UNUSED(index);
-    Q_UNUSED(force);
+    if (index == -1) {
+        QList<int> none;
+        mainApp->table->InitTable(ui->m_tableWidgetTable, &none);
+        return;
+    }
+    const QWidget* page = ui->m_tabWidget->currentWidget();
+    if (force || (page && page->isAncestorOf(ui->m_tableWidgetTable)))
+        ForceRefreshTable();
+}
+
+void MainWindow::ForceRefreshTable()
+{
+    mainApp->table->InitTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
+    mainApp->table->FillTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
 }
 
 void MainWindow::ShowMessage(const QString& text, int seconds) { statusBar()->showMessage(text, seconds * 1000); }
@@ -308,14 +322,20 @@ void MainWindow::Timer()
         UpdateControls();
         TreeSelectionChanged();
     }
-    // Maximum duration, adjusting the delay editors and automatic saving have no
-    // implementation yet; their requests are consumed so that they do not pile up.
+    // Maximum duration and adjusting the delay editors have no implementation yet;
+    // their requests are consumed so that they do not pile up.
     if (m_maxDurationRequest)
         m_maxDurationRequest = false;
     if (m_adjustRequest)
         m_adjustRequest = false;
-    if (m_autoSaveRequest)
+    if (m_autoSaveRequest) {
         m_autoSaveRequest = false;
+        const QString home = mainApp->GetHomePath();
+        if (!home.isEmpty() && QDir(home).exists())
+            mainApp->SaveFileAutomation();
+        else
+            QMessageBox::warning(this, appinfo::title(), tr("This home path doesn't exist: ") + home, QMessageBox::Ok);
+    }
 }
 
 void MainWindow::Timer1s()

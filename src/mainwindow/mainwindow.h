@@ -50,6 +50,8 @@ public:
     // The main graph as a 1,024 x 768 JPEG; false when nothing was written.
     bool SavePlotJpg(const QString& path);
     void RefreshTable(int index, bool force);
+    // Rebuilds the data tab's table for the selected recordings, whatever tab is shown.
+    void ForceRefreshTable();
     void ShowMessage(const QString& text, int seconds);
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;

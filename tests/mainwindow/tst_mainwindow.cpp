@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QTimer>
+#include <QTemporaryDir>
+#include <QTableWidget>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace {
@@ -457,6 +460,56 @@ private slots:
         window->UpdateStatus();
         QCOMPARE(ui->m_labelStatusAlarm->text(), QString("ALARM"));
         QCOMPARE(ui->m_labelStatusAlarm->styleSheet(), QString("color: red"));
+    }
+
+    // With the Data tab shown, the downloaded recording's samples are listed.
+    void dataTabListsTheSelectedRecording()
+    {
+        app->setting.dataStatus = 0x08;
+        for (int i = 0; i < ui->m_tabWidget->count(); ++i) {
+            if (ui->m_tabWidget->widget(i)->isAncestorOf(ui->m_tableWidgetTable))
+                ui->m_tabWidget->setCurrentIndex(i);
+        }
+        QVERIFY(ui->m_tabWidget->currentWidget()->isAncestorOf(ui->m_tableWidgetTable));
+        QVERIFY(!layOutHumidityLogger("D0000002").isEmpty());
+        tick();
+        QTableWidget* table = ui->m_tableWidgetTable;
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->item(0, 0)->text(), QString("Data"));
+        QCOMPARE(table->item(1, 3)->text(), QString("20.50"));
+        QCOMPARE(table->item(4, 4)->text(), QString("43.00"));
+        // Nothing selected any more: the table is emptied.
+        window->RefreshTable(-1, false);
+        QCOMPARE(table->columnCount(), 0);
+    }
+
+    // Automatic saving after a download: the kinds asked for, a message for the
+    // recording file only after it was written, and a failed kind reported.
+    void automaticSavingAfterDownload()
+    {
+        QTemporaryDir home;
+        app->setting.HomePath = home.path();
+        app->setting.subFolder = 0;
+        app->setting.automtion = 0x0E;
+        QVERIFY(QDir().mkpath(home.filePath("D0000003_0000.csv")));
+        QVERIFY(!layOutHumidityLogger("D0000003").isEmpty());
+        tick();
+        QVERIFY(QFileInfo(home.filePath("D0000003_0000.vtd")).isFile());
+        QVERIFY(QFileInfo(home.filePath("D0000003_0000.txt")).isFile());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "The file could not be saved: " + home.filePath("D0000003_0000.csv"));
+
+        app->setting.automtion = 0x02;
+        window->m_autoSaveRequest = true;
+        window->Timer();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "Files have successfully been saved:" + home.filePath("D0000003_0000.vtd"));
+        QVERIFY(QFile::remove(home.filePath("D0000003_0000.vtd")));
+        QVERIFY(QDir().mkpath(home.filePath("D0000003_0000.vtd")));
+        window->m_autoSaveRequest = true;
+        window->Timer();
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "The file could not be saved: " + home.filePath("D0000003_0000.vtd"));
     }
 };
 

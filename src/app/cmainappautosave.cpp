@@ -1,0 +1,85 @@
+// Automatic saving of a downloaded recording.
+#include "cfile.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "ctable.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "mainwindow.h"
+
+#include <QTableWidget>
+
+QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
+{
+    switch (rec.loggerType) {
+    case LoggerTypeV7Mu:
+        return rec.m_v7Mu ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7Mu->image), int(sizeof rec.m_v7Mu->image))
+                          : QByteArray();
+    case LoggerTypeV7LcdMu:
+        return rec.m_v7LcdMu
+                   ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7LcdMu->image), int(sizeof rec.m_v7LcdMu->image))
+                   : QByteArray();
+    case LoggerTypeV7Lcd:
+        return rec.m_v7Lcd ? rec.m_v7Lcd->image : QByteArray();
+    case LoggerTypeKPod:
+        return rec.m_kPod ? rec.m_kPod->image : QByteArray();
+    default:
+        return QByteArray();
+    }
+}
+
+void CMainApp::SaveFileAutomation()
+{
+    if (currentLogger < 0 || currentLogger >= loggerList.size())
+        return;
+    const loggerStruct rec = loggerList.at(currentLogger);
+    QString serial;
+    quint16 trip = 0;
+    if (!ImageSerialAndTrip(rec.loggerType, RecordingImage(rec), &serial, &trip))
+        return;
+    const quint16 kinds = setting.automtion;
+    auto show = [this](const QString& text) {
+        if (mainWindow)
+            mainWindow->ShowMessage(text, 10);
+    };
+    auto failed = [&](const QString& path) { show(tr("The file could not be saved: ") + path); };
+    // The export rows of the table as it stands for the selected recordings.
+    auto refreshTable = [this]() {
+        if (mainWindow) {
+            mainWindow->ForceRefreshTable();
+        } else {
+            QTableWidget scratch;
+            table->InitTable(&scratch, &selectedLoggers);
+            table->FillTable(&scratch, &selectedLoggers);
+        }
+    };
+
+    if (kinds & AutoSaveVtd) {
+        const QString path = AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        bool ok = false;
+        if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
+            ok = rec.m_v7LcdMu->SaveLoggerFile(path);
+        else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
+            ok = rec.m_v7Mu->SaveLoggerFile(path);
+        if (ok)
+            show(tr("Files have successfully been saved:") + path);
+        else
+            failed(path);
+    }
+    for (const auto& kind : {qMakePair(quint16(AutoSaveTxt), QStringLiteral(".txt")),
+                             qMakePair(quint16(AutoSaveCsv), QStringLiteral(".csv"))}) {
+        if (!(kinds & kind.first))
+            continue;
+        const QString path = AutoSavePath(serial, trip, kind.second);
+        refreshTable();
+        if (!file->SaveLoggerTxtFile(path, &selectedLoggers, &table->exportRows, &table->specRows,
+                                     setting.csvSepIndex, setting.csvDecIndex))
+            failed(path);
+    }
+    if (kinds & AutoSaveJpg) {
+        const QString path = AutoSavePath(serial, trip, QStringLiteral(".jpg"));
+        if (!mainWindow || !mainWindow->SavePlotJpg(path))
+            failed(path);
+    }
+}

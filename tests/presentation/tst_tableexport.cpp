@@ -1,0 +1,257 @@
+#include "cfile.h"
+#include "clock.h"
+#include "tablefixture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+const QDateTime kFirst(QDate(2024, 2, 1), QTime(10, 0));
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QList<specStruct> identification()
+{
+    QList<specStruct> rows;
+    const QStringList labels{"Device Name:", "Serial Number:", "Time Zone:", "Firmware Version:", "Description:"};
+    const QStringList values{"v7LcdMuH", "H1", "GMT:+1:00 ", "3.06", QString::fromUtf8("Salle réfrigérée Ω")};
+    for (int i = 0; i < labels.size(); ++i) {
+        specStruct s;
+        s.label = labels[i];
+        s.firstValues << values[i];
+        rows << s;
+    }
+    return rows;
+}
+}  // namespace
+
+class TestTableExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::pin(QDateTime(QDate(2024, 2, 2), QTime(8, 9, 10))); }
+    void cleanup() { Clock::unpin(); }
+
+    // One temperature and humidity recording, with the identification rows the
+    // specification section gives.
+    void oneRecording_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<int>("decimal");
+        QTest::addColumn<QByteArray>("titles");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<char>("idSeparator");
+        QTest::newRow("txt") << "out.txt" << 1 << 1
+                             << QByteArray("#\tElapsed\t\t\tDate\t\tTime\t\tInternal T.\xB0" "C\tInternal R.H.%\t\r\n")
+                             << QByteArray("1\t000 00:00:00\t01/02/2024\t10:00:00\t23.45\t\t\t45.60\t\r\n") << '\t';
+        QTest::newRow("csv, semicolon and decimal comma")
+            << "out.csv" << 1 << 1 << QByteArray("#;Elapsed;Date;Time;Internal T.\xB0" "C;Internal R.H.%;\r\n")
+            << QByteArray("1;000 00:00:00;01/02/2024;10:00:00;23,45;45,60;\r\n") << ';';
+        QTest::newRow("csv, tab and point")
+            << "out.csv" << 0 << 0 << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xB0" "C\tInternal R.H.%\t\r\n")
+            << QByteArray("1\t000 00:00:00\t01/02/2024\t10:00:00\t23.45\t45.60\t\r\n") << '\t';
+        QTest::newRow("csv, comma keeps the point")
+            << "out.csv" << 2 << 1 << QByteArray("#,Elapsed,Date,Time,Internal T.\xB0" "C,Internal R.H.%,\r\n")
+            << QByteArray("1,000 00:00:00,01/02/2024,10:00:00,23.45,45.60,\r\n") << ',';
+        QTest::newRow("csv suffix in capitals") << "OUT.CSV" << 1 << 0
+                                                << QByteArray("#;Elapsed;Date;Time;Internal T.\xB0" "C;Internal R.H.%;\r\n")
+                                                << QByteArray("1;000 00:00:00;01/02/2024;10:00:00;23.45;45.60;\r\n") << ';';
+        QTest::newRow("separator index out of range") << "out.csv" << 7 << 0
+                                                      << QByteArray("#;Elapsed;Date;Time;Internal T.\xB0" "C;Internal R.H.%;\r\n")
+                                                      << QByteArray("1;000 00:00:00;01/02/2024;10:00:00;23.45;45.60;\r\n") << ';';
+        QTest::newRow("other suffix") << "out.dat" << 1 << 1
+                                      << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xB0" "C\tInternal R.H.%\t\r\n")
+                                      << QByteArray("1\t000 00:00:00\t01/02/2024\t10:00:00\t23.45\t45.60\t\r\n") << '\t';
+        QTest::newRow("txt inside a .csv folder")
+            << "in.csv/out.txt" << 1 << 1
+            << QByteArray("#\tElapsed\t\t\tDate\t\tTime\t\tInternal T.\xB0" "C\tInternal R.H.%\t\r\n")
+            << QByteArray("1\t000 00:00:00\t01/02/2024\t10:00:00\t23.45\t\t\t45.60\t\r\n") << '\t';
+    }
+    void oneRecording()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, separator);
+        QFETCH(int, decimal);
+        QFETCH(QByteArray, titles);
+        QFETCH(QByteArray, line);
+        QFETCH(char, idSeparator);
+        TableFixture f;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", {23.45, 24.0}, kFirst, "H1");
+        p.humidities = {45.6, 50.0};
+        QVERIFY(f.add(p) >= 0);
+        QList<int> selection{0};
+        f.fill(selection);
+        QList<specStruct> spec = identification();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &spec, separator, decimal));
+        const QByteArray sep(1, idSeparator);
+        const QByteArray expected = "File Created at:\t02/02/24 08:09:10\r\n"
+                                    "Device Name:" + sep + "v7LcdMuH\r\n"
+                                    "Serial Number:" + sep + "H1\r\n"
+                                    "Description:" + sep + "Salle r\xE9" "frig\xE9r\xE9" "e ?\r\n" +
+                                    titles + line;
+        const QByteArray written = readAll(path);
+        QVERIFY2(written.startsWith(expected), written.constData());
+        QCOMPARE(written.count("\r\n"), 7);
+    }
+
+    void identificationOnlyFromRowsThatExist()
+    {
+        TableFixture f;
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0}, kFirst)) >= 0);
+        QList<int> selection{0};
+        f.fill(selection);
+        QList<specStruct> spec = identification().mid(0, 2);
+        QTemporaryDir dir;
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("a.csv"), &selection, &f.app.table->exportRows, &spec, 1, 0));
+        QVERIFY(readAll(dir.filePath("a.csv")).startsWith("File Created at:\t02/02/24 08:09:10\r\n"
+                                                           "Device Name:;v7LcdMuH\r\n"
+                                                           "Serial Number:;H1\r\n"
+                                                           "#;"));
+        QList<specStruct> none;
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("b.csv"), &selection, &f.app.table->exportRows, &none, 1, 0));
+        QVERIFY(readAll(dir.filePath("b.csv")).startsWith("File Created at:\t02/02/24 08:09:10\r\n#;"));
+    }
+
+    // Several recordings: no identification lines, alignment tabs after every value,
+    // and no second value for recordings without a second channel.
+    void severalRecordings()
+    {
+        TableFixture f;
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0, 22.0}, kFirst, "A")) >= 0);
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {31.0}, kFirst.addSecs(60), "B")) >= 0);
+        QList<int> selection{0, 1};
+        f.fill(selection);
+        QList<specStruct> spec = identification();
+        QTemporaryDir dir;
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("two.txt"), &selection, &f.app.table->exportRows, &spec, 1, 1));
+        QCOMPARE(readAll(dir.filePath("two.txt")), QByteArray("File Created at:\t02/02/24 08:09:10\r\n"
+                                                              "#\tElapsed\t\t\tDate\t\tTime\t\tA\tB\t\r\n"
+                                                              "1\t000 00:00:00\t01/02/2024\t10:00:00\t21.00\t\t  -  \t\t\r\n"
+                                                              "2\t000 00:01:00\t01/02/2024\t10:01:00\t22.00\t\t31.00\t\t\r\n"));
+    }
+
+    void noRows()
+    {
+        TableFixture f;
+        QList<int> selection{0};
+        QList<tableListMultiStruct> rows;
+        QList<specStruct> spec = identification();
+        QTemporaryDir dir;
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("e.csv"), &selection, &rows, &spec, 1, 1));
+        QVERIFY(readAll(dir.filePath("e.csv")).endsWith("No data...\r\n"));
+    }
+
+    void overwritesWholeOrNotAtAll()
+    {
+        TableFixture f;
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0}, kFirst)) >= 0);
+        QList<int> selection{0};
+        f.fill(selection);
+        QList<specStruct> spec;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("old.txt");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(10000, 'x'));
+        }
+        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &spec, 0, 0));
+        QVERIFY(!readAll(path).contains('x'));
+        // A target that cannot be written: false, nothing created.
+        QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("missing/out.txt"), &selection, &f.app.table->exportRows,
+                                               &spec, 0, 0));
+        QVERIFY(!QFile::exists(dir.filePath("missing/out.txt")));
+        QVERIFY(QDir().mkpath(dir.filePath("folder.txt")));
+        QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("folder.txt"), &selection, &f.app.table->exportRows, &spec,
+                                               0, 0));
+        QVERIFY(QFileInfo(dir.filePath("folder.txt")).isDir());
+    }
+
+    // Automatic saving of the current recording into the home folder.
+    void automaticSaving_data()
+    {
+        QTest::addColumn<int>("automtion");
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("vtd, txt and csv") << 0x0E << 0 << "Demo logger"
+                                          << QStringList{"S1_0000.csv", "S1_0000.txt", "S1_0000.vtd"};
+        QTest::newRow("description names folder and files")
+            << 0x0E << 0x18 << "Site|Run 5" << QStringList{"Site/Run 5.csv", "Site/Run 5.txt", "Site/Run 5.vtd"};
+        QTest::newRow("stamp alone") << 0x80 << 0 << "Demo logger" << QStringList{};
+        QTest::newRow("open without report") << 0x40 << 0 << "Demo logger" << QStringList{};
+    }
+    void automaticSaving()
+    {
+        QFETCH(int, automtion);
+        QFETCH(int, subFolder);
+        QFETCH(QString, description);
+        QFETCH(QStringList, files);
+        TableFixture f;
+        QTemporaryDir home;
+        f.app.setting.HomePath = home.path();
+        f.app.setting.automtion = quint16(automtion);
+        f.app.setting.subFolder = quint8(subFolder);
+        f.app.setting.csvSepIndex = 1;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMu", {21.0, 22.0}, kFirst, "S1");
+        p.description = description;
+        QVERIFY(f.add(p) >= 0);
+        f.app.currentLogger = 0;
+        f.app.selectedLoggers = {0};
+        f.app.SaveFileAutomation();
+        QStringList written;
+        QDirIterator it(home.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            written << QDir(home.path()).relativeFilePath(it.next());
+        written.sort();
+        QCOMPARE(written, files);
+        if (files.isEmpty())
+            return;
+        const QByteArray csv = readAll(home.filePath(files.first()));
+        QVERIFY(csv.contains("2;000 00:01:00;01/02/2024;10:01:00;22.00;\r\n"));
+        const QByteArray txt = readAll(home.filePath(files.at(1)));
+        QVERIFY(txt.contains("2\t000 00:01:00\t01/02/2024\t10:01:00\t22.00\t\r\n"));
+        // The recording file reads back as the same recording.
+        Cv7LcdMu reread;
+        QVERIFY(reread.LoadLoggerFile(home.filePath(files.at(2))));
+        QCOMPARE(int(reread.image.nbRec), 2);
+    }
+
+    void automaticSavingGoesOnAfterAFailedKind()
+    {
+        TableFixture f;
+        QTemporaryDir home;
+        f.app.setting.HomePath = home.path();
+        f.app.setting.automtion = 0x0C;
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0}, kFirst, "S1")) >= 0);
+        f.app.currentLogger = 0;
+        f.app.selectedLoggers = {0};
+        QVERIFY(QDir().mkpath(home.filePath("S1_0000.txt")));
+        f.app.SaveFileAutomation();
+        QVERIFY(QFileInfo(home.filePath("S1_0000.txt")).isDir());
+        QVERIFY(QFileInfo(home.filePath("S1_0000.csv")).isFile());
+    }
+
+    void automaticSavingWithoutCurrentRecording()
+    {
+        TableFixture f;
+        QTemporaryDir home;
+        f.app.setting.HomePath = home.path();
+        f.app.setting.automtion = 0x3E;
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0}, kFirst, "S1")) >= 0);
+        f.app.currentLogger = -1;
+        f.app.SaveFileAutomation();
+        QVERIFY(QDir(home.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+};
+BRELVANA_TEST(TestTableExport)
+#include "tst_tableexport.moc"
