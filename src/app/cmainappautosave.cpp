@@ -21,7 +21,8 @@ QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
                    ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7LcdMu->image), int(sizeof rec.m_v7LcdMu->image))
                    : QByteArray();
     case LoggerTypeV7Lcd:
-        return rec.m_v7Lcd ? rec.m_v7Lcd->image : QByteArray();
+        return rec.m_v7Lcd ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7Lcd->image), int(sizeof rec.m_v7Lcd->image))
+                           : QByteArray();
     case LoggerTypeKPod:
         return rec.m_kPod ? rec.m_kPod->image : QByteArray();
     default:
@@ -62,6 +63,8 @@ void CMainApp::SaveFileAutomation()
             ok = rec.m_v7LcdMu->SaveLoggerFile(path);
         else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
             ok = rec.m_v7Mu->SaveLoggerFile(path);
+        else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
+            ok = rec.m_v7Lcd->SaveLoggerFile(path);
         if (ok)
             show(tr("Files have successfully been saved:") + path);
         else

@@ -50,8 +50,8 @@ ImageFields::ImageFields(const loggerStruct& rec, int asType)
         break;
     case LoggerTypeV7Lcd:
         if (rec.m_v7Lcd) {
-            image = rec.m_v7Lcd->image.constData();
-            imageSize = rec.m_v7Lcd->image.size();
+            image = &rec.m_v7Lcd->image;
+            imageSize = int(sizeof rec.m_v7Lcd->image);
         }
         break;
     case LoggerTypeKPod:

@@ -6,6 +6,7 @@
 #include "cmainapp.h"
 #include "csettings.h"
 #include "ctable.h"
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggervolume.h"
@@ -68,6 +69,31 @@ struct TableFixture
         driver->FillData(&log, false);
         app.loggerList << log;
         return app.loggerList.size() - 1;
+    }
+
+    int addSingleSensor(const LoggerVolume::Params& p)
+    {
+        const QString path = LoggerVolume::layOut(root(), p);
+        auto* driver = new Cv7Lcd(&app);
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        driver->loggerFilePath = path;
+        loggerStruct log;
+        driver->CopyV7Lcd2Log(&log);
+        log.m_v7Lcd = driver;
+        driver->FillData(&log, false);
+        app.loggerList << log;
+        return app.loggerList.size() - 1;
+    }
+
+    // By the model's name, as the poll picks the driver.
+    int addAny(const LoggerVolume::Params& p)
+    {
+        if (LoggerVolume::isMultiUse(p.model))
+            return addMultiUse(p);
+        if (LoggerVolume::isSingleSensorLcd(p.model))
+            return addSingleSensor(p);
+        return add(p);
     }
 
     static LoggerVolume::Params recording(const QString& model, const QVector<double>& temps,

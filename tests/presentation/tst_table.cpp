@@ -60,7 +60,6 @@ private slots:
     void header_data()
     {
         QTest::addColumn<QList<LoggerVolume::Params>>("recordings");
-        QTest::addColumn<bool>("multiUse");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QStringList>("titles");
         LoggerVolume::Params hum = TableFixture::recording("v7MuH", {21.0, 22.0});
@@ -68,33 +67,37 @@ private slots:
         LoggerVolume::Params humB = hum;
         humB.serial = "B";
         hum.serial = "A";
-        QTest::newRow("one multi-use humidity") << QList<LoggerVolume::Params>{hum} << true << true
+        QTest::newRow("one multi-use humidity") << QList<LoggerVolume::Params>{hum} << true
                                                 << QStringList{"#", "Elapsed", "Time", "Internal T.°C", "Internal R.H.%"};
         QTest::newRow("two multi-use humidity")
-            << QList<LoggerVolume::Params>{hum, humB} << true << true
+            << QList<LoggerVolume::Params>{hum, humB} << true
             << QStringList{"#", "Elapsed", "Time", "A T.°C", "A R.H.%", "B T.°C", "B R.H.%"};
-        QTest::newRow("fahrenheit") << QList<LoggerVolume::Params>{hum} << true << false
+        QTest::newRow("fahrenheit") << QList<LoggerVolume::Params>{hum} << false
                                     << QStringList{"#", "Elapsed", "Time", "Internal T.°F", "Internal R.H.%"};
-        QTest::newRow("external probe") << QList<LoggerVolume::Params>{temps({21.0}, kTen, "E1", "v7LcdMuE")} << false
+        QTest::newRow("external probe") << QList<LoggerVolume::Params>{temps({21.0}, kTen, "E1", "v7LcdMuE")}
                                         << true << QStringList{"#", "Elapsed", "Time", "External T.°C"};
         LoggerVolume::Params light = temps({21.0}, kTen, "L1", "v7LcdMuL");
         light.lights = {100};
-        QTest::newRow("light") << QList<LoggerVolume::Params>{light} << false << true
+        QTest::newRow("light") << QList<LoggerVolume::Params>{light} << true
                                << QStringList{"#", "Elapsed", "Time", "Internal T.°C", "Internal Lux"};
         QTest::newRow("three temperature recordings")
             << QList<LoggerVolume::Params>{temps({1}, kTen, "S1"), temps({2}, kTen, "S2"), temps({3}, kTen, "S3")}
-            << false << true << QStringList{"#", "Elapsed", "Time", "S1", "S2", "S3"};
+            << true << QStringList{"#", "Elapsed", "Time", "S1", "S2", "S3"};
+        const auto lcd = [](const QString& serial) { return TableFixture::recording("v7Lcd", {20.0}, kTen, serial); };
+        QTest::newRow("one single-sensor LCD") << QList<LoggerVolume::Params>{lcd("L1")} << true
+                                               << QStringList{"#", "Elapsed", "Time", "Internal T.°C"};
+        QTest::newRow("three single-sensor LCD") << QList<LoggerVolume::Params>{lcd("L1"), lcd("L2"), lcd("L3")} << true
+                                                 << QStringList{"#", "Elapsed", "Time", "L1", "L2", "L3"};
     }
     void header()
     {
         QFETCH(QList<LoggerVolume::Params>, recordings);
-        QFETCH(bool, multiUse);
         QFETCH(bool, celsius);
         QFETCH(QStringList, titles);
         TableFixture f;
         f.app.setting.modeCelsius = celsius;
         for (const LoggerVolume::Params& p : recordings)
-            QVERIFY((multiUse ? f.addMultiUse(p) : f.add(p)) >= 0);
+            QVERIFY(f.addAny(p) >= 0);
         QList<int> selection = f.all();
         f.app.table->InitTable(&f.table, &selection);
         QCOMPARE(f.header(), titles);
@@ -206,6 +209,12 @@ private slots:
 
         LoggerVolume::Params humMu = TableFixture::recording("v7MuH", {21.0, 22.0}, kTen, "M");
         humMu.humidities = {40.5, 41.0};
+        QTest::newRow("single-sensor LCD in date mode")
+            << QList<LoggerVolume::Params>{TableFixture::recording("v7Lcd", {21, 22}, kTen, "A"),
+                                           TableFixture::recording("v7Lcd", {31, 32}, kTen.addSecs(60), "B")}
+            << 0x08 << true
+            << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.00|  -  ", "2|000 00:01:00|" + d + "10:01:00|22.00|31.00",
+                           "3|000 00:02:00|" + d + "10:02:00|  -  |32.00"};
         QTest::newRow("multi-use humidity")
             << QList<LoggerVolume::Params>{humMu} << 0x08 << true
             << QStringList{"1|000 00:00:00|" + d + "10:00:00|21.00|40.50", "2|000 00:01:00|" + d + "10:01:00|22.00|41.00"};
@@ -220,7 +229,7 @@ private slots:
         f.app.setting.dataStatus = quint16(dataStatus);
         f.app.setting.modeCelsius = celsius;
         for (const LoggerVolume::Params& p : recordings)
-            QVERIFY((p.model.startsWith("v7Mu") ? f.addMultiUse(p) : f.add(p)) >= 0);
+            QVERIFY(f.addAny(p) >= 0);
         const int end = f.fill(f.all());
         QCOMPARE(end, 1 + rows.size());
         QCOMPARE(f.table.rowCount(), end);

@@ -73,12 +73,11 @@ void levels(Channel& c, quint16 enabled, const QVector<double>& thresholds, doub
     c.alarm = static_cast<quint16>((c.alarm & ~0x000F) | (enabled & 0x000F));
 }
 
-template <typename Image>
-void bookmarks(Image& im, const LoggerVolume::Params& p)
+void bookmarks(quint8& count, LeU16 (&positions)[8], const LoggerVolume::Params& p)
 {
-    im.bookmarkCount = static_cast<quint8>(p.bookmarkCount >= 0 ? p.bookmarkCount : p.bookmarks.size());
+    count = static_cast<quint8>(p.bookmarkCount >= 0 ? p.bookmarkCount : p.bookmarks.size());
     for (int i = 0; i < 8 && i < p.bookmarks.size(); ++i)
-        im.bookmarks[i] = p.bookmarks[i];
+        positions[i] = p.bookmarks[i];
 }
 
 bool lightModel(const QString& model) { return model.endsWith('L') && !model.endsWith("EL"); }
@@ -166,7 +165,7 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
     levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
     levels(im.intHum, p.levels[1], p.thresholds[1], 100.0);
     levels(im.light, p.levels[2], p.thresholds[2], 1.0);
-    bookmarks(im, p);
+    bookmarks(im.bookmarkCount, im.bookmarks, p);
     im.timeZone = p.timeZone;
     statistics(im.intTemp, p.temperatures, 83.14472, true);
     if (hum)
@@ -378,7 +377,7 @@ v7MuImage LoggerVolume::multiUseImage(const Params& p)
             ht ? std::initializer_list<qint16>{3200, 3000, 2000, 1800} : std::initializer_list<qint16>{9000, 8000, 2000, 1000});
     levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
     levels(im.intHum, p.levels[1], p.thresholds[1], 100.0);
-    bookmarks(im, p);
+    bookmarks(im.bookmarkCount, im.bookmarks, p);
     im.timeZone = p.timeZone;
     WriteImageText(im.strName, name.toLatin1());
     WriteImageText(im.strSerial, p.serial.toLatin1());
@@ -474,7 +473,7 @@ v7LcdImage LoggerVolume::singleSensorImage(const Params& p)
     }
     channel(im.intTemp, extended ? -100 : -40, 80, {3200, 3000, 2000, 1800});
     levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
-    bookmarks(im, p);
+    bookmarks(im.bookmarkCount, im.bookmarks, p);
     im.timeZone = p.timeZone;
     WriteImageText(im.strName, p.model.toLatin1());
     WriteImageText(im.strSerial, p.serial.toLatin1());
