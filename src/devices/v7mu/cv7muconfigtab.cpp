@@ -479,7 +479,7 @@ void Cv7Mu::PrepareLogger(loggerStruct* log)
     im.status |= v7MuStatus::Prepared;
     im.status &= ~(v7MuStatus::Running | v7MuStatus::Stopped | quint32(1u << 7) | 0x00FF0000u);
     im.nbRec = 0;
-    im.prepareClear = 0;
+    im.bookmarkCount = 0;
     for (channelStruct* ch : {&im.intTemp, &im.intHum}) {
         ch->alarm &= quint16(~0x0F00u);
         ch->min = qint16(0);

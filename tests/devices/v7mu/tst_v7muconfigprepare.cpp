@@ -79,7 +79,7 @@ private slots:
         v7MuImage& im = d.image;
         im.status = im.status | 0x00FF00C1u;
         im.nbRec = 500;
-        im.prepareClear = 7;
+        im.bookmarkCount = 7;
         im.nbReset() = 4;
         im.intTemp.alarm |= 0x0F00;
         im.intHum.alarm |= 0x0F00;
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(int(im.status & 0x00FF00C1u), 0);
         QVERIFY(im.status & (1u << 8));
         QCOMPARE(int(im.nbRec), 0);
-        QCOMPARE(int(im.prepareClear), 0);
+        QCOMPARE(int(im.bookmarkCount), 0);
         QCOMPARE(int(im.nbReset()), 0);
         QCOMPARE(int(im.intTemp.alarm & 0x0F00), 0);
         QCOMPARE(int(im.intHum.alarm & 0x0F00), 0);
