@@ -75,6 +75,16 @@ public:
     // or "..". Ordinary names come back unchanged.
     static QString SafeFileName(const QString& text);
 
+    // ---- calibration files (INI, section "Settings" and the raw "calTable") ----
+    // Writers update the file CalHomePath/sensorId[_yyyyMMdd_hhmmss].ini in place;
+    // false (with the path tried in *path) when it could not be written.
+    bool SaveCal(settingStruct* setting, bool stamp, QString* path = nullptr);
+    bool SaveCalHT(settingStruct* setting, bool stamp, QString* path = nullptr);
+    // Readers never fail: a missing or unreadable file reads as one without keys.
+    void LoadCal(const QString& path, settingStruct* setting);
+    void LoadCalHT(const QString& path, settingStruct* setting);
+    static QString CalFilePath(const settingStruct* setting, bool stamp);
+
 private:
     QString logFolder() const;
     void setAsideIfDamaged(QSettings& settings);

@@ -241,6 +241,11 @@ struct settingStruct {
     double calAdjHum[32] = {};
     double calNewErrHum[32] = {};
     double calNewValHum[32] = {};
+    // Set by the calibration file loaders when a file lists fewer points than its
+    // count says: its coefficients are kept, never fitted again from points the
+    // file does not hold. Editing the points clears them. Not a file key.
+    bool calPointsMissing = false;
+    bool calPointsMissingHum = false;
     QString calMergePathTemp;
     QString calMergePathHum;
     QString calMergePathFinal;

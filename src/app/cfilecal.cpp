@@ -1,0 +1,247 @@
+// Calibration files: one sensor's point sets in an INI file, read and written
+// through QSettings so that the vendor server's files stay readable both ways.
+#include "cfile.h"
+
+#include "clock.h"
+#include "settingstruct.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+const int kMaxPoints = 32;
+// Entries 0 to 6 of every point-set array are always written and read; more points
+// than that add keys 7 and up, which older readers never look for.
+const int kBaseEntries = 7;
+const char* const kDateFormat = "MM/dd/yyyy";
+
+// One point-set array and the stem of its keys ("calRef" gives calRef0, calRef1...).
+struct ArrayKey {
+    const char* stem;
+    double* values;
+};
+
+int boundedCount(int count) { return std::clamp(count, 0, kMaxPoints); }
+
+QString key(const char* stem, int index) { return QLatin1String(stem) + QString::number(index); }
+
+// Reads one section; a file that cannot be parsed reads as one without keys.
+class Section
+{
+public:
+    Section(QSettings* ini, const QString& group) : ini(ini), prefix(group + QLatin1Char('/')) {}
+    QVariant value(const QString& name) const { return ini ? ini->value(prefix + name) : QVariant(); }
+    bool contains(const QString& name) const { return ini && ini->contains(prefix + name); }
+
+private:
+    QSettings* ini;
+    QString prefix;
+};
+
+double readDouble(const Section& ini, const QString& name)
+{
+    bool ok = false;
+    const double v = ini.value(name).toString().toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+int readInt(const Section& ini, const QString& name)
+{
+    bool ok = false;
+    const int v = ini.value(name).toString().toInt(&ok);
+    return ok ? v : 0;
+}
+
+QDate readDate(const Section& ini, const QString& name)
+{
+    return QDate::fromString(ini.value(name).toString(), QLatin1String(kDateFormat));
+}
+
+// Dates are text: a QDate variant would be written as "@Variant(...)".
+QString dateText(const QDate& date) { return date.isValid() ? date.toString(QLatin1String(kDateFormat)) : QString(); }
+
+void writeArrays(QSettings& ini, const QList<ArrayKey>& arrays, int count)
+{
+    const int entries = std::max(kBaseEntries, boundedCount(count));
+    for (const ArrayKey& a : arrays)
+        for (int i = 0; i < entries; ++i)
+            ini.setValue(key(a.stem, i), a.values[i]);
+}
+
+// Entries 0 to 6 read as the file has them (a missing key is 0.0); entries from 7 up
+// to the count are read when the file holds them and otherwise keep their values.
+// Returns true when the file holds every entry its count asks for.
+bool readArrays(const Section& ini, const QList<ArrayKey>& arrays, int count)
+{
+    bool complete = true;
+    for (const ArrayKey& a : arrays) {
+        for (int i = 0; i < kBaseEntries; ++i)
+            a.values[i] = readDouble(ini, key(a.stem, i));
+        for (int i = kBaseEntries; i < count; ++i) {
+            const QString name = key(a.stem, i);
+            if (ini.contains(name))
+                a.values[i] = readDouble(ini, name);
+            else
+                complete = false;
+        }
+    }
+    return complete;
+}
+
+QList<ArrayKey> mainArrays(double* ref, double* logg, double* coeff, double* adj, double* newErr, double* newVal,
+                           const char* suffix)
+{
+    // Stems are static texts: the suffix picks one of two fixed tables.
+    const bool ambient = QLatin1String(suffix) == QLatin1String("Ambient");
+    if (ambient)
+        return {{"calRefAmbient", ref},   {"calLoggAmbient", logg},     {"calCoeffAmbient", coeff},
+                {"calAdjAmbient", adj},   {"calNewErrAmbient", newErr}, {"calNewValAmbient", newVal}};
+    return {{"calRef", ref}, {"calLogg", logg}, {"calCoeff", coeff}, {"calAdj", adj}, {"calNewErr", newErr}, {"calNewVal", newVal}};
+}
+
+QList<ArrayKey> mainSet(settingStruct* s)
+{
+    return mainArrays(s->calRef, s->calLogg, s->calCoeff, s->calAdj, s->calNewErr, s->calNewVal, "");
+}
+
+QList<ArrayKey> tabSet(calTabCoefStruct* t, const char* suffix)
+{
+    return mainArrays(t->calRef, t->calLogg, t->calCoeff, t->calAdj, t->calNewErr, t->calNewVal, suffix);
+}
+
+QList<ArrayKey> humiditySet(settingStruct* s)
+{
+    return {{"calRefHum", s->calRefHum},
+            {"calLoggHum", s->calLoggHum},
+            {"calAdjHum", s->calAdjHum},
+            {"calNewErrHum", s->calNewErrHum},
+            {"calNewValHum", s->calNewValHum}};
+}
+
+void writeHeader(QSettings& ini, const settingStruct* s)
+{
+    ini.setValue(QStringLiteral("appVersion"), s->appVersion);
+    ini.setValue(QStringLiteral("sensorId"), s->sensorId);
+    ini.setValue(QStringLiteral("calDate"), dateText(s->calDate));
+    ini.setValue(QStringLiteral("calDue"), dateText(s->calDue));
+    ini.setValue(QStringLiteral("calNbPoint"), s->calNbPoint);
+}
+
+// The header keys of section "Settings"; returns the main count, bounded.
+int readHeader(const Section& ini, settingStruct* s)
+{
+    s->sensorId = ini.value(QStringLiteral("sensorId")).toString();
+    s->calDate = readDate(ini, QStringLiteral("calDate"));
+    s->calDue = readDate(ini, QStringLiteral("calDue"));
+    s->calNbPoint = boundedCount(readInt(ini, QStringLiteral("calNbPoint")));
+    return s->calNbPoint;
+}
+
+void readTable(QSettings* file, settingStruct* s)
+{
+    const Section ini(file, QStringLiteral("calTable"));
+    calTableStruct& t = s->calTable;
+    // The count stays as read; only the 32 entries of the table are filled.
+    t.calNbPoint = readInt(ini, QStringLiteral("calNbPoint"));
+    for (int i = 0; i < t.calNbPoint && i < kMaxPoints; ++i) {
+        t.calRef[i] = readDouble(ini, key("calRef", i));
+        t.calLogg[i] = readDouble(ini, key("calLogg", i));
+    }
+}
+
+bool finish(QSettings& ini)
+{
+    ini.endGroup();
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+QString CFile::CalFilePath(const settingStruct* setting, bool stamp)
+{
+    QString name = setting->sensorId.isEmpty() ? QString() : SafeFileName(setting->sensorId);
+    if (stamp)
+        name += Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    return setting->CalHomePath + QLatin1Char('/') + name + QStringLiteral(".ini");
+}
+
+bool CFile::SaveCal(settingStruct* s, bool stamp, QString* path)
+{
+    const QString file = CalFilePath(s, stamp);
+    if (path)
+        *path = file;
+    QSettings ini(file, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Settings"));
+    writeHeader(ini, s);
+    writeArrays(ini, mainSet(s), s->calNbPoint);
+    ini.setValue(QStringLiteral("calNbPointHum"), s->calNbPointHum);
+    if (s->calNbPointHum != 0) {
+        writeArrays(ini, humiditySet(s), s->calNbPointHum);
+        ini.setValue(QStringLiteral("calCoeffHumC0"), s->calCoeffHumC0);
+        ini.setValue(QStringLiteral("calCoeffHumC1"), s->calCoeffHumC1);
+    }
+    return finish(ini);
+}
+
+bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
+{
+    const QString file = CalFilePath(s, stamp);
+    if (path)
+        *path = file;
+    QSettings ini(file, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Settings"));
+    writeHeader(ini, s);
+    // The first block holds the first sensor's pass under the main count.
+    writeArrays(ini, tabSet(&s->calTabCoefIntHT, ""), s->calNbPoint);
+    calTabCoefStruct& ambient = s->calTabCoefAmbientHT;
+    ini.setValue(QStringLiteral("calNbPointAmbient"), ambient.calNbPoint);
+    if (ambient.calNbPoint != 0)
+        writeArrays(ini, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
+    return finish(ini);
+}
+
+void CFile::LoadCal(const QString& path, settingStruct* s)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    QSettings* file = StoreReadable(ini) ? &ini : nullptr;
+    const Section src(file, QStringLiteral("Settings"));
+    const int n = readHeader(src, s);
+    s->calPointsMissing = !readArrays(src, mainSet(s), n);
+    s->calNbPointHum = boundedCount(readInt(src, QStringLiteral("calNbPointHum")));
+    if (s->calNbPointHum != 0) {
+        s->calPointsMissingHum = !readArrays(src, humiditySet(s), s->calNbPointHum);
+        s->calCoeffHumC0 = readDouble(src, QStringLiteral("calCoeffHumC0"));
+        s->calCoeffHumC1 = readDouble(src, QStringLiteral("calCoeffHumC1"));
+    } else {
+        s->calPointsMissingHum = false;
+    }
+    readTable(file, s);
+}
+
+void CFile::LoadCalHT(const QString& path, settingStruct* s)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    QSettings* file = StoreReadable(ini) ? &ini : nullptr;
+    const Section src(file, QStringLiteral("Settings"));
+    const int n = readHeader(src, s);
+    calTabCoefStruct& first = s->calTabCoefIntHT;
+    s->calPointsMissing = !readArrays(src, tabSet(&first, ""), n);
+    calTabCoefStruct& ambient = s->calTabCoefAmbientHT;
+    ambient.calNbPoint = boundedCount(readInt(src, QStringLiteral("calNbPointAmbient")));
+    if (ambient.calNbPoint != 0) {
+        readArrays(src, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
+        s->calCoeffHumC0 = readDouble(src, QStringLiteral("calCoeffHumC0"));
+        s->calCoeffHumC1 = readDouble(src, QStringLiteral("calCoeffHumC1"));
+    }
+    // The main set is the file's first set.
+    std::copy(first.calRef, first.calRef + kMaxPoints, s->calRef);
+    std::copy(first.calLogg, first.calLogg + kMaxPoints, s->calLogg);
+    std::copy(first.calCoeff, first.calCoeff + kMaxPoints, s->calCoeff);
+    std::copy(first.calAdj, first.calAdj + kMaxPoints, s->calAdj);
+    std::copy(first.calNewErr, first.calNewErr + kMaxPoints, s->calNewErr);
+    std::copy(first.calNewVal, first.calNewVal + kMaxPoints, s->calNewVal);
+    readTable(file, s);
+}
