@@ -497,6 +497,8 @@ bool CMainApp::GetSystemNetworkInterface()
     return false;
 }
 
+QString CMainApp::AuditSafe(const QString& text) { return auditSafe(text); }
+
 bool CMainApp::CheckForConnectedLogger(int type) const
 {
     for (const loggerStruct& rec : loggerList)

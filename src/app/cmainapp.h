@@ -144,6 +144,9 @@ public:
     void SaveFileAutomation();
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
+    // A text from a logger for a line of the audit trail: control characters removed,
+    // so that no line break forges further lines.
+    static QString AuditSafe(const QString& text);
 
     // ---- logger password coding ----
     static QByteArray EncodePassword(const QString& password);

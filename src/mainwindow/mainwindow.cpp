@@ -51,6 +51,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // Replies of the vendor server are reported in the status bar.
     connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
     connect(mainApp, &CMainApp::CalibrationTableChanged, this, &MainWindow::UpdateCalTable);
+    ConnectCalibration();
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();
@@ -144,23 +145,6 @@ void MainWindow::on_m_actionAbout_triggered()
 {
     CAbout about(this);
     about.exec();
-}
-
-void MainWindow::SetTextCalInfo(const QString& line)
-{
-    // The list belongs to the calibration tab; without it there is nothing to show.
-    QListWidget* list = findChild<QListWidget*>(QStringLiteral("m_listWidgetCalInfo"));
-    if (!list)
-        return;
-    if (line.isEmpty())
-        list->clear();
-    else
-        list->addItem(line);
-}
-
-void MainWindow::UpdateCalTable()
-{
-    // The calibration tab draws its points table itself; nothing else to refresh here.
 }
 
 // ---- requests of the logger poll and what it calls ----

@@ -5,8 +5,12 @@
 #include <QModelIndex>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QTimer;
+class QTableWidgetItem;
+class Cv7LcdMu;
+struct loggerStruct;
 
 namespace Ui {
 class MainWindow;
@@ -31,8 +35,20 @@ public:
     bool flagUpdateGuard = false;
     // Appends a line to the calibration information list; an empty line clears it.
     void SetTextCalInfo(const QString& line);
-    // Redraws the calibration points table from the settings' calibration table.
+    // Refreshes the calibration points tab from the settings' point sets, running
+    // the fits and drawing the fit graph.
     void UpdateCalTable();
+    // Rounds to d decimals, halves upward (-2.5 gives -2).
+    static double RoundDouble(double x, int d);
+    // Writes the settings' calibration into the current recording's image, for the
+    // logger's next configuration; CalClr erases it and empties the main point set.
+    void CalSet();
+    void CalClr();
+    // Least configuration: the driver takes the form and the image header is written
+    // onto the logger's volume; false (with a status message) when it was not.
+    bool ConfigureLogger(bool removeTemplate);
+    // Set while UpdateCalTable fills the tab: its change handlers then do nothing.
+    bool calTableUpdating = false;
 
     // ---- requests of the logger poll and what it calls ----
     // One-shot requests, consumed by the 10 ms timer in this order.
@@ -206,8 +222,43 @@ private slots:
     void AuditTrailFailed(const QString& path);
     // The template tab's administrator box: a password is set once, then asked for.
     void on_m_checkBoxTemplateButtonAdmin_clicked(bool checked);
+    // Calibration points tab.
+    void on_m_spinBoxCalNbPoints_valueChanged(int value);
+    void on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item);
+    void on_m_lineEditCalId_editingFinished();
+    void on_m_radioButtonCalTemp_clicked();
+    void on_m_radioButtonCalHum_clicked();
+    void on_m_pushButtonCalculate_clicked();
+    void on_m_pushButtonCalSet_clicked();
+    void on_m_pushButtonCalClear_clicked();
+    // Offset tab.
+    void on_m_checkBoxCalOffsetTempEnable_stateChanged(int state);
+    void on_m_checkBoxCalOffsetHumEnable_stateChanged(int state);
+    void on_m_pushButtonCalOffsetConf_clicked();
+    void on_m_pushButtonCalRtdRefCalc_clicked();
+    void on_m_pushButtonCalRtdCurCalc_clicked();
+    void on_m_pushButtonCalRtdRefClear_clicked();
+    void on_m_pushButtonCalRtdCurClear_clicked();
+    void on_m_pushButtonSetAdminMode_clicked();
+    void on_m_pushButtonResetAdminMode_clicked();
+    void on_m_pushButtonRefresh_clicked();
 
 private:
+    // ---- calibration ----
+    // Receivers of the application object's calibration hand-offs.
+    void CalibrationCoefficientsArrived(const QString& iniPath);
+    void CalibrationSetRequested();
+    void ConnectCalibration();
+    // Why the server coefficients just received may not be set; empty when they may.
+    QString calSetRefusal;
+    // The logged-in user may write to a logger; otherwise the status bar says so.
+    bool CanConfigure();
+    // The current multi-sensor LCD recording, or null.
+    loggerStruct* CurrentLcdMu();
+    // One command of the offset tab, with its audit line.
+    void SendOffsetTabCommand(const QString& command, const std::function<bool(Cv7LcdMu*, loggerStruct*)>& send);
+    loggerStruct* CurrentRecording();
+
     void ApplyFactoryDefaultsIfNeeded();
     void FillProductionDeviceTypes();
     void ProdOptionClicked(quint32 bit, bool checked);

@@ -1,0 +1,58 @@
+#pragma once
+// Logger volumes for the calibration tests: the multi-sensor LCD and multi-use
+// loggers laid out by the logger-volume library, the single-sensor LCD and box
+// loggers as their least volume (image as the data file's header, logger PDF).
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cv7lcd.h"
+#include "../devices/filebytes.h"
+#include "imagebuilder.h"
+#include "loggervolume.h"
+
+#include <QDir>
+#include <functional>
+
+namespace calfixture {
+
+inline QString layOut(int type, const QString& serial, const std::function<void(ImageBuilder&)>& edit = {},
+                      const QString& model = QString())
+{
+    QString path;
+    if (type == LoggerTypeV7LcdMu || type == LoggerTypeV7Mu) {
+        LoggerVolume::Params p;
+        p.serial = serial;
+        p.label = type == LoggerTypeV7LcdMu ? "v7LcdMu" : "v7Mu";
+        p.model = model.isEmpty() ? p.label + "H" : model;
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {40.0, 41.0, 42.0};
+        path = LoggerVolume::layOut(testkit::volumes(), p);
+        if (path.isEmpty() || !edit)
+            return path;
+        ImageBuilder file(readFile(path));
+        edit(file);
+        return writeFile(path, file.bytes()) ? path : QString();
+    }
+    const bool box = type == LoggerTypeKPod;
+    const QString folder = QDir(testkit::volumes()).filePath(box ? "kPod" : "v7Lcd");
+    QDir().mkpath(folder);
+    ImageBuilder image(box ? CkPod::ImageSize : Cv7Lcd::ImageSize);
+    image.u8(0, 0xAA).u8(1, box ? 0x21 : 0x11).u32(12, 60).u16(64, 3);
+    image.text(box ? 461 : 181, 17, serial.toLatin1());
+    // Something after the calibration header that no calibration may touch.
+    for (int i = 248; i < image.bytes().size(); i += 16)
+        image.u8(i, 0x5A);
+    if (edit)
+        edit(image);
+    QByteArray data = image.bytes();
+    data.append(QByteArray(1024 - data.size(), char(0xFF)));
+    data.append(ImageBuilder::bigEndianWords({0x0834, 0x0835, 0x0836}));
+    path = QDir(folder).filePath(serial + ".VTD");
+    writeFile(path, data);
+    writeFile(QDir(folder).filePath(serial + ".PDF"),
+              "%PDF-1.4\nBT (Serial Number: " + serial.toLatin1() + ") Tj (File Created at: 05/06/24 14:03:09) Tj ET\n");
+    return path;
+}
+
+}  // namespace calfixture
