@@ -413,7 +413,7 @@ void MainWindow::CalClr()
         break;
     case LoggerTypeV7Lcd:
         if (rec->m_v7Lcd)
-            CalImage::ErasePolynomial(bytesOf(rec->m_v7Lcd->image), sizeOf(rec->m_v7Lcd->image), kLcdTemp);
+            rec->m_v7Lcd->EraseCalibrationSettings();
         break;
     case LoggerTypeV7LcdMu:
         if (rec->m_v7LcdMu)

@@ -1,12 +1,11 @@
 #pragma once
-// Logger volumes for the calibration tests: the multi-sensor LCD and multi-use
-// loggers laid out by the logger-volume library, the single-sensor LCD and box
-// loggers as their least volume (image as the data file's header, logger PDF).
+// Logger volumes for the calibration tests: the multi-sensor LCD, single-sensor LCD
+// and multi-use loggers laid out by the logger-volume library, the box logger as its
+// least volume (image as the data file's header, logger PDF).
 #include "brelvanatest.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
-#include "cv7lcd.h"
 #include "../devices/filebytes.h"
 #include "imagebuilder.h"
 #include "loggervolume.h"
@@ -20,13 +19,14 @@ inline QString layOut(int type, const QString& serial, const std::function<void(
                       const QString& model = QString())
 {
     QString path;
-    if (type == LoggerTypeV7LcdMu || type == LoggerTypeV7Mu) {
+    if (type == LoggerTypeV7LcdMu || type == LoggerTypeV7Mu || type == LoggerTypeV7Lcd) {
         LoggerVolume::Params p;
         p.serial = serial;
-        p.label = type == LoggerTypeV7LcdMu ? "v7LcdMu" : "v7Mu";
-        p.model = model.isEmpty() ? p.label + "H" : model;
+        p.label = type == LoggerTypeV7LcdMu ? "v7LcdMu" : type == LoggerTypeV7Mu ? "v7Mu" : "v7Lcd";
+        p.model = model.isEmpty() ? (type == LoggerTypeV7Lcd ? p.label : p.label + "H") : model;
         p.temperatures = {20.5, 21.0, 21.5};
-        p.humidities = {40.0, 41.0, 42.0};
+        if (type != LoggerTypeV7Lcd)
+            p.humidities = {40.0, 41.0, 42.0};
         path = LoggerVolume::layOut(testkit::volumes(), p);
         if (path.isEmpty() || !edit)
             return path;
@@ -34,12 +34,12 @@ inline QString layOut(int type, const QString& serial, const std::function<void(
         edit(file);
         return writeFile(path, file.bytes()) ? path : QString();
     }
-    const bool box = type == LoggerTypeKPod;
-    const QString folder = QDir(testkit::volumes()).filePath(box ? "kPod" : "v7Lcd");
+    // The box logger's least volume.
+    const QString folder = QDir(testkit::volumes()).filePath("kPod");
     QDir().mkpath(folder);
-    ImageBuilder image(box ? CkPod::ImageSize : Cv7Lcd::ImageSize);
-    image.u8(0, 0xAA).u8(1, box ? 0x21 : 0x11).u32(12, 60).u16(64, 3);
-    image.text(box ? 461 : 181, 17, serial.toLatin1());
+    ImageBuilder image(CkPod::ImageSize);
+    image.u8(0, 0xAA).u8(1, 0x21).u32(12, 60).u16(64, 3);
+    image.text(461, 17, serial.toLatin1());
     // Something after the calibration header that no calibration may touch.
     for (int i = 248; i < image.bytes().size(); i += 16)
         image.u8(i, 0x5A);

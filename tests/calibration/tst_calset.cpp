@@ -28,6 +28,13 @@ float f32At(const QByteArray& image, int offset)
     return v;
 }
 quint16 u16At(const QByteArray& image, int offset) { return qFromLittleEndian<quint16>(image.constData() + offset); }
+// A driver's image as bytes, whether it keeps a record or a byte array.
+template <class Image>
+QByteArray asBytes(const Image& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(&image), int(sizeof image));
+}
+QByteArray asBytes(const QByteArray& image) { return image; }
 }  // namespace
 
 // Writing the settings' calibration into the current recording's image, erasing it,
@@ -53,12 +60,12 @@ class TestCalSet : public QObject
     {
         loggerStruct& r = rec();
         if (r.m_v7LcdMu)
-            return QByteArray(reinterpret_cast<const char*>(&r.m_v7LcdMu->image), int(sizeof r.m_v7LcdMu->image));
+            return asBytes(r.m_v7LcdMu->image);
         if (r.m_v7Mu)
-            return QByteArray(reinterpret_cast<const char*>(&r.m_v7Mu->image), int(sizeof r.m_v7Mu->image));
+            return asBytes(r.m_v7Mu->image);
         if (r.m_v7Lcd)
-            return r.m_v7Lcd->image;
-        return r.m_kPod ? r.m_kPod->image : QByteArray();
+            return asBytes(r.m_v7Lcd->image);
+        return r.m_kPod ? asBytes(r.m_kPod->image) : QByteArray();
     }
     void setPoints(int n, const QVector<double>& coeff)
     {
