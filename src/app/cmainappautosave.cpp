@@ -24,7 +24,8 @@ QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
         return rec.m_v7Lcd ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7Lcd->image), int(sizeof rec.m_v7Lcd->image))
                            : QByteArray();
     case LoggerTypeKPod:
-        return rec.m_kPod ? rec.m_kPod->image : QByteArray();
+        return rec.m_kPod ? QByteArray(reinterpret_cast<const char*>(&rec.m_kPod->image), int(sizeof rec.m_kPod->image))
+                           : QByteArray();
     default:
         return QByteArray();
     }

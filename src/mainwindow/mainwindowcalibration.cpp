@@ -42,8 +42,6 @@ int sizeOf(const Image& image)
 {
     return int(sizeof image);
 }
-uchar* bytesOf(QByteArray& image) { return reinterpret_cast<uchar*>(image.data()); }
-int sizeOf(const QByteArray& image) { return image.size(); }
 
 // A channel block's alarm word and coefficients as offsets in its image.
 template <class Image>

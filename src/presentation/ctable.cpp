@@ -59,7 +59,7 @@ QString CTable::FormatDuration(int seconds)
     return QString::asprintf("%02d:%02d:%02d", t / 3600, t % 3600 / 60, t % 60);
 }
 
-QString CTable::FormatDateTime(rtccTimeDate rtcc, int parts)
+QString CTable::FormatDateTime(v7LcdMuRtccTimeDate rtcc, int parts)
 {
     const QString date = QString::asprintf("%02X/%02X/%02X", rtcc.day, rtcc.month, rtcc.year);
     const QString time = QString::asprintf("%02X:%02X:%02X", rtcc.hour, rtcc.minute, rtcc.second);

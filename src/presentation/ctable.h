@@ -35,7 +35,7 @@ public:
 
     static QString FormatDelay(int seconds, int factor);
     static QString FormatDelay4Lcd(int seconds, int factor);
-    static QString FormatDateTime(rtccTimeDate rtcc, int parts);
+    static QString FormatDateTime(v7LcdMuRtccTimeDate rtcc, int parts);
     static QString FormatDuration(int seconds);
     static QString FormatTemperature(int hundredths);
     double C2F(double value) const;

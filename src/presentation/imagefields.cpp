@@ -16,7 +16,7 @@ const ImageFields::Layout kLayouts[] = {
     {LoggerTypeV7Mu, 784, 244, 261, 278, 152, -1, 236, 328, 329, 330, 333, 756, 760},
     {LoggerTypeV7Lcd, 512, 164, 181, 198, -1, -1, -1, 286, 287, 288, 291, 276, 280},
     {LoggerTypeV7LcdMu, 928, 164, 181, 198, 516, 596, 156, 286, 287, 288, 291, 248, 282},
-    {LoggerTypeKPod, 796, 444, 461, 478, -1, -1, 124, 566, 567, 568, 571, -1, -1},
+    {LoggerTypeKPod, 796, 444, 461, 478, -1, -1, 124, 566, 567, 568, -1, -1, -1},
 };
 }  // namespace
 
@@ -56,8 +56,8 @@ ImageFields::ImageFields(const loggerStruct& rec, int asType)
         break;
     case LoggerTypeKPod:
         if (rec.m_kPod) {
-            image = rec.m_kPod->image.constData();
-            imageSize = rec.m_kPod->image.size();
+            image = &rec.m_kPod->image;
+            imageSize = int(sizeof rec.m_kPod->image);
         }
         break;
     default:

@@ -28,13 +28,12 @@ float f32At(const QByteArray& image, int offset)
     return v;
 }
 quint16 u16At(const QByteArray& image, int offset) { return qFromLittleEndian<quint16>(image.constData() + offset); }
-// A driver's image as bytes, whether it keeps a record or a byte array.
+// A driver's image record as bytes.
 template <class Image>
 QByteArray asBytes(const Image& image)
 {
     return QByteArray(reinterpret_cast<const char*>(&image), int(sizeof image));
 }
-QByteArray asBytes(const QByteArray& image) { return image; }
 }  // namespace
 
 // Writing the settings' calibration into the current recording's image, erasing it,

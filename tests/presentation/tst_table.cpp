@@ -31,7 +31,7 @@ private slots:
         QTest::newRow("duration short") << CTable::FormatDuration(59) << "00:00:59";
         QTest::newRow("lcd delay day") << CTable::FormatDelay4Lcd(dayHourMinuteSecond, 1) << "001d01";
         QTest::newRow("lcd delay short") << CTable::FormatDelay4Lcd(3599, 1) << "005959";
-        const rtccTimeDate clock = rtccTimeDate::fromWord(0x4559052312310024ull);
+        const v7LcdMuRtccTimeDate clock = v7LcdMuRtccTimeDate::fromWord(0x4559052312310024ull);
         QTest::newRow("clock date") << CTable::FormatDateTime(clock, 2) << "31/12/24";
         QTest::newRow("clock time") << CTable::FormatDateTime(clock, 1) << "23:45:59";
         QTest::newRow("clock both") << CTable::FormatDateTime(clock, 3) << "31/12/24 23:45:59";

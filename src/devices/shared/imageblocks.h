@@ -175,8 +175,6 @@ struct v7LcdMuPdfStruct
 };
 
 using v7MuRtccTimeDate = v7LcdMuRtccTimeDate;
-// The second series keeps its clock in the same eight bytes.
-using rtccTimeDate = v7LcdMuRtccTimeDate;
 
 #define IMAGEBLOCK_AT(type, field, offset) static_assert(offsetof(type, field) == (offset), #field " at " #offset)
 static_assert(sizeof(channelHeadStruct) == 48, "channel head is 48 bytes");
