@@ -1,10 +1,12 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cuseradmin.h"
 #include "cv7mu.h"
 #include "imagetext.h"
 
 #include <QFile>
+#include <cstring>
 
 namespace {
 
@@ -107,6 +109,46 @@ private slots:
         QCOMPARE(int(im.startButtonDelay()), 3);
         QCOMPARE(bytes(im).mid(776, 3), QByteArray::fromHex("0c0c1a"));
         QCOMPARE(int(bytes(im).at(775)), 0);
+    }
+
+    // The preparing user's short name fills 11 bytes of UTF-8, never half a character.
+    void preparingUserShortNameCutOnWholeCharacters_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("short") << "Jane" << "Doe" << QByteArray("J.Doe");
+        QTest::newRow("long plain") << "John" << "Richardsonville" << QByteArray("J.Richardso");
+        QTest::newRow("accents end on the limit") << QString::fromUtf8("Émile") << QString::fromUtf8("Zoé-Müller")
+                                                  << QString::fromUtf8("É.Zoé-Mü").toUtf8();
+        QTest::newRow("accent across the limit") << QString::fromUtf8("Émile") << QString::fromUtf8("Zoé-Maüller")
+                                                 << QString::fromUtf8("É.Zoé-Ma").toUtf8();
+        QTest::newRow("nobody logged in") << QString() << QString() << QByteArray();
+    }
+    void preparingUserShortNameCutOnWholeCharacters()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QByteArray, stored);
+        CMainApp app;
+        if (!first.isEmpty()) {
+            userAdminStruct user;
+            user.userName = QStringLiteral("u");
+            user.firstName = first;
+            user.lastName = last;
+            app.userAdmin->activeUsers = {user};
+            app.userAdmin->SetLoggedUser(0);
+        }
+        Cv7Mu d(&app);
+        d.PopulateNewLog("v7MuH");
+        std::memset(d.image.strName1, 'x', sizeof d.image.strName1);
+        loggerStruct log;
+        log.m_v7Mu = &d;
+        d.PrepareLogger(&log);
+        const QByteArray field = bytes(d.image).mid(764, 12);
+        QCOMPARE(field.left(stored.size()), stored);
+        // The rest of the field is cleared, so no byte of an earlier name is left.
+        QCOMPARE(field.mid(stored.size()), QByteArray(12 - stored.size(), '\0'));
     }
 
     void templateKeepsTheLoggersIdentityAndCalibration_data()
