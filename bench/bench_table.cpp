@@ -140,11 +140,11 @@ void Export(benchmark::State& state, const QString& name)
 {
     Recording& r = recording();
     const QString path = scratch->filePath(name);
-    QList<specStruct> spec;
+    QList<specStruct> identRows;
     for (auto _ : state) {
         r.app->table->InitTable(nullptr, &r.selection);
         r.app->table->FillTable(nullptr, &r.selection);
-        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &spec, 1, 1);
+        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &identRows, 1, 1);
     }
 }
 
@@ -153,10 +153,10 @@ void ExportWithTable(benchmark::State& state, const QString& name)
 {
     Recording& r = recording();
     const QString path = scratch->filePath(name);
-    QList<specStruct> spec;
+    QList<specStruct> identRows;
     for (auto _ : state) {
         r.fill();
-        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &spec, 1, 1);
+        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &identRows, 1, 1);
     }
 }
 
@@ -165,9 +165,9 @@ void ExportOnly(benchmark::State& state, const QString& name)
     Recording& r = recording();
     r.fill();
     const QString path = scratch->filePath(name);
-    QList<specStruct> spec;
+    QList<specStruct> identRows;
     for (auto _ : state)
-        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &spec, 1, 1);
+        r.app->file->SaveLoggerTxtFile(path, &r.selection, &r.app->table->exportRows, &identRows, 1, 1);
 }
 }  // namespace
 

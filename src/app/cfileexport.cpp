@@ -54,8 +54,8 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         for (int index : {0, 1, 4}) {
             if (index >= specRows->size())
                 continue;
-            const specStruct& spec = specRows->at(index);
-            header += spec.label + sep + spec.firstValues.value(0) + kLineEnd;
+            const specStruct& row = specRows->at(index);
+            header += row.label + sep + row.firstValues.value(0) + kLineEnd;
         }
     }
     const bool empty = !rows || rows->isEmpty();

@@ -225,7 +225,7 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     DrawGroupBox(170, H - 40, 200, 142, label(QT_TR_NOOP("Specification & Configuration")), lines, 90, 0, 0, 0,
                  deviceType);
 
-    // Alarms box: every level keeps its out-of-spec placeholder, set or not.
+    // Alarms box: every level keeps its out-of-limits placeholder, set or not.
     lines.clear();
     lines << QStringLiteral("[B]") + label(QT_TR_NOOP("Type:")) + kJoin1 + label(QT_TR_NOOP("Temp.")) + kJoin1 +
                  label(QT_TR_NOOP("Consecutive")) + kJoin2 + label(QT_TR_NOOP("Total")) + kJoin3 +

@@ -87,11 +87,11 @@ private slots:
         QVERIFY(f.add(p) >= 0);
         QList<int> selection{0};
         f.fill(selection);
-        QList<specStruct> spec = identification();
+        QList<specStruct> identRows = identification();
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &spec, separator, decimal));
+        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &identRows, separator, decimal));
         const QByteArray sep(1, idSeparator);
         const QByteArray expected = "File Created at:\t02/02/24 08:09:10\r\n"
                                     "Device Name:" + sep + "v7LcdMuH\r\n"
@@ -109,9 +109,9 @@ private slots:
         QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0}, kFirst)) >= 0);
         QList<int> selection{0};
         f.fill(selection);
-        QList<specStruct> spec = identification().mid(0, 2);
+        QList<specStruct> identRows = identification().mid(0, 2);
         QTemporaryDir dir;
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("a.csv"), &selection, &f.app.table->exportRows, &spec, 1, 0));
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("a.csv"), &selection, &f.app.table->exportRows, &identRows, 1, 0));
         QVERIFY(readAll(dir.filePath("a.csv")).startsWith("File Created at:\t02/02/24 08:09:10\r\n"
                                                            "Device Name:;v7LcdMuH\r\n"
                                                            "Serial Number:;H1\r\n"
@@ -130,9 +130,9 @@ private slots:
         QVERIFY(f.add(TableFixture::recording("v7LcdMu", {31.0}, kFirst.addSecs(60), "B")) >= 0);
         QList<int> selection{0, 1};
         f.fill(selection);
-        QList<specStruct> spec = identification();
+        QList<specStruct> identRows = identification();
         QTemporaryDir dir;
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("two.txt"), &selection, &f.app.table->exportRows, &spec, 1, 1));
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("two.txt"), &selection, &f.app.table->exportRows, &identRows, 1, 1));
         QCOMPARE(readAll(dir.filePath("two.txt")), QByteArray("File Created at:\t02/02/24 08:09:10\r\n"
                                                               "#\tElapsed\t\t\tDate\t\tTime\t\tA\tB\t\r\n"
                                                               "1\t000 00:00:00\t01/02/2024\t10:00:00\t21.00\t\t  -  \t\t\r\n"
@@ -144,9 +144,9 @@ private slots:
         TableFixture f;
         QList<int> selection{0};
         QList<tableListMultiStruct> rows;
-        QList<specStruct> spec = identification();
+        QList<specStruct> identRows = identification();
         QTemporaryDir dir;
-        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("e.csv"), &selection, &rows, &spec, 1, 1));
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("e.csv"), &selection, &rows, &identRows, 1, 1));
         QVERIFY(readAll(dir.filePath("e.csv")).endsWith("No data...\r\n"));
     }
 
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0}, kFirst)) >= 0);
         QList<int> selection{0};
         f.fill(selection);
-        QList<specStruct> spec;
+        QList<specStruct> identRows;
         QTemporaryDir dir;
         const QString path = dir.filePath("old.txt");
         {
@@ -164,14 +164,14 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(10000, 'x'));
         }
-        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &spec, 0, 0));
+        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &f.app.table->exportRows, &identRows, 0, 0));
         QVERIFY(!readAll(path).contains('x'));
         // A target that cannot be written: false, nothing created.
         QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("missing/out.txt"), &selection, &f.app.table->exportRows,
-                                               &spec, 0, 0));
+                                               &identRows, 0, 0));
         QVERIFY(!QFile::exists(dir.filePath("missing/out.txt")));
         QVERIFY(QDir().mkpath(dir.filePath("folder.txt")));
-        QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("folder.txt"), &selection, &f.app.table->exportRows, &spec,
+        QVERIFY(!f.app.file->SaveLoggerTxtFile(dir.filePath("folder.txt"), &selection, &f.app.table->exportRows, &identRows,
                                                0, 0));
         QVERIFY(QFileInfo(dir.filePath("folder.txt")).isDir());
     }

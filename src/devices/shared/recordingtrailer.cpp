@@ -6,7 +6,7 @@
 namespace {
 const char kEmptyCString[5] = {0, 0, 0, 1, 0};
 
-// A damaged time (a spec byte outside 0-3, an unknown zone id, a null time) can
+// A damaged time (a time-kind byte outside 0-3, an unknown zone id, a null time) can
 // read as invalid yet claim a zone, or even as valid with a zone that is not;
 // Qt cannot write either back. Such a time is no download time.
 bool usableTime(const QDateTime& t)

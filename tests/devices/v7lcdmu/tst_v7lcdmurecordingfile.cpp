@@ -154,27 +154,27 @@ private slots:
         QVERIFY(!d.LoadLoggerFile(testkit::root() + "/missing.vtd"));
     }
 
-    // A trailer time that claims a zone it cannot have (a spec byte outside 0-3,
-    // zone 3 with an unknown zone id, a null time with spec byte 255, which even
+    // A trailer time that claims a zone it cannot have (a time-kind byte outside 0-3,
+    // zone 3 with an unknown zone id, a null time with time-kind byte 255, which even
     // reads as valid) reads as no download time and is saved as one; saving it as
     // read crashed inside Qt's stream operator.
     void trailerTimeThatIsNotValid_data()
     {
         QTest::addColumn<QByteArray>("time");
-        auto raw = [](qint64 day, quint32 msecs, qint8 spec, const QString& zone) {
+        auto raw = [](qint64 day, quint32 msecs, qint8 kind, const QString& zone) {
             QByteArray out;
             QDataStream s(&out, QIODevice::WriteOnly);
             s.setVersion(QDataStream::Qt_5_15);
-            s << day << msecs << spec;
+            s << day << msecs << kind;
             if (!zone.isNull())
                 s << zone;
             return out;
         };
         const qint64 day = QDate(2024, 3, 16).toJulianDay();
-        QTest::newRow("spec byte 7") << raw(day, 36000000, 7, QString());
-        QTest::newRow("spec byte 255") << raw(day, 36000000, -1, QString());
+        QTest::newRow("time-kind byte 7") << raw(day, 36000000, 7, QString());
+        QTest::newRow("time-kind byte 255") << raw(day, 36000000, -1, QString());
         QTest::newRow("zone with an unknown id") << raw(day, 36000000, 3, QString("No/Such_Zone"));
-        QTest::newRow("null time, spec byte 255") << raw(0, 0xFFFFFFFFu, -1, QString());
+        QTest::newRow("null time, time-kind byte 255") << raw(0, 0xFFFFFFFFu, -1, QString());
     }
     void trailerTimeThatIsNotValid()
     {
