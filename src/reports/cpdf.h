@@ -101,6 +101,8 @@ public:
     QString FormatTempToString(short hundredths) const;
     QString FormatDoubleTempToString(double celsius) const;
     QString FormatHumToString(short hundredths) const;
+    // Light in lux: the word taken unsigned, right-aligned in five characters.
+    QString FormatLightToString(short value) const;
     QString FormatDateTimeToString(QDateTime duration) const;
     QString FormatDateTimeToStringFull(QDateTime duration) const;
     QString FormatDelay(int seconds, int multiplier) const;

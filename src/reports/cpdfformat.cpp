@@ -39,6 +39,11 @@ QString CPdf::FormatDoubleTempToString(double celsius) const
 
 QString CPdf::FormatHumToString(short hundredths) const { return signedText("+%3.2f", hundredths / 100.0); }
 
+QString CPdf::FormatLightToString(short value) const
+{
+    return QString::asprintf("%5u", unsigned(quint16(value)));
+}
+
 QString CPdf::FormatDateTimeToString(QDateTime duration) const
 {
     if (duration.date().year() == 2000) {

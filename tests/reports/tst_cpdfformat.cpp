@@ -66,6 +66,27 @@ private slots:
         QCOMPARE(pdf.FormatHumToString(short(hundredths)), hum);
     }
 
+    void light_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("small, right-aligned") << 12 << "   12";
+        QTest::newRow("zero") << 0 << "    0";
+        QTest::newRow("largest positive word") << 32767 << "32767";
+        QTest::newRow("-1 read unsigned") << -1 << "65535";
+        QTest::newRow("lowest word read unsigned") << -32768 << "32768";
+    }
+    // Light never converts and ignores the locale.
+    void light()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, expected);
+        app->setting.modeCelsius = false;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        CPdf pdf(app);
+        QCOMPARE(pdf.FormatLightToString(short(value)), expected);
+    }
+
     void doubleTemperatures_data()
     {
         QTest::addColumn<bool>("german");
