@@ -8,6 +8,10 @@
 //   cpdfalarmbox.cpp  the alarm indicator rows
 //   cpdfformat.cpp    value formatters (no document needed)
 //   cpdftext.cpp      the text primitive of every box and title
+//   cpdfcolorbox.cpp  the data pages' column box with colour cells
+//   cpdfdatarows.cpp  the data pages' row texts
+//   cpdfdatapages.cpp the data pages of the multi-sensor LCD reports
+//   cpdfv7lcdmufull.cpp the multi-sensor LCD full report, opening a saved report
 // Report creators add their own files beside these.
 #include <hpdf.h>
 
@@ -22,6 +26,8 @@
 class CMainApp;
 struct loggerStruct;
 struct settingStruct;
+struct tableStruct;
+struct tableListStruct;
 
 class CPdf : public QObject
 {
@@ -91,6 +97,35 @@ public:
                               int deviceType);
     // A colour setting component 0..255 as a PDF component with two decimals, rounded down.
     static double SettingColor(int component);
+
+    // ---- data pages: column box with colour cells, row texts ----
+    // A column of rows: the last cell of a row (and the fifth of a longer row) is its
+    // value colour "\tRRGGBB"; a row holding "--> " is bookmarked and drawn bold.
+    void DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,
+                           int c4, int deviceType);
+    // A colour component 0..255 as a fraction with two decimals, rounded down.
+    static float Col2F(int component);
+    // A filled bookmark square of side size centred on (x, y).
+    void DrawBookmark(int x, int y, int size);
+    // Number, elapsed time, date and time, value and colour cells of a sample.
+    static QString GetDataTableColor(loggerStruct* logger, const tableStruct& row, int index);
+    static QString GetDataTable(loggerStruct* logger, const tableStruct& row, int index);
+    static QString GetDataTable_kPod(loggerStruct* logger, const tableStruct& internalRow,
+                                     const tableStruct& externalRow, int index);
+    // Multi-sensor LCD rows: temperature, then humidity for humidity models.
+    static QString GetDataTableColor_v7LcdMu(loggerStruct* logger, tableListStruct* table, int index);
+    static QString GetDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table, int index);
+    // The one cell builder: number, elapsed, date and time, value (and colour) cells.
+    static QString DataRowText(int index, const tableStruct& row, bool colour);
+    // "\t|\t" and a further value cell (and its colour cell).
+    static void AppendDataCell(QString* text, const tableStruct& row, bool colour);
+    static QString DataRowColourText(const QColor& colour);
+
+    // Appends the data-table pages of a multi-sensor LCD recording to the document:
+    // sizes 8 and 6 and WinAnsi Courier fonts from here on. Only the rows the table holds.
+    void AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table);
+    // The column title of those pages.
+    QString LcdMuDataHeader(bool humidity) const;
 
     // ---- alarm indicator rows ----
     void DrawAlarmBox(int x, int y, int w, int h, bool eh, bool hi, bool lo, bool el);
@@ -182,6 +217,7 @@ private:
     void ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1);
     // Latin-1 bytes at the current text position, a new string at every kTextBreak.
     void ShowLatin1(const QString& text);
+    static QString LcdMuDataRow(loggerStruct* logger, tableListStruct* table, int index, bool colour);
     // Frame, captions, axis title, axes, labels and grids shared by the graph boxes.
     struct GraphFrame {
         int x = 0, y = 0, w = 0, h = 0;

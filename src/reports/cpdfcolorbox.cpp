@@ -1,0 +1,124 @@
+// The data pages' column box: the titled, ruled box of DrawGroupBox whose rows carry
+// their value colours in cells of their own, a bookmarked row drawn bold.
+#include "cpdf.h"
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String kRed("[R]");
+const QLatin1String kBold("[B]");
+const QLatin1String kArrow("-->");
+const QLatin1String kArrowBack(" <--");
+
+int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// "\t%02X%02X%02X" as a scan reads it: white space, then three numbers of at most two
+// hexadecimal digits. False, with rgb untouched, when the cell does not read so.
+bool readColourCell(const QString& cell, int rgb[3])
+{
+    int at = 0;
+    while (at < cell.size() && cell.at(at).isSpace())
+        ++at;
+    int read[3];
+    for (int k = 0; k < 3; ++k) {
+        int digits = 0, value = 0;
+        for (int d; digits < 2 && at < cell.size() && (d = hexDigit(cell.at(at))) >= 0; ++digits, ++at)
+            value = value * 16 + d;
+        if (digits == 0)
+            return false;
+        read[k] = value;
+    }
+    std::copy(read, read + 3, rgb);
+    return true;
+}
+
+}  // namespace
+
+float CPdf::Col2F(int component) { return float((component * 100 / 255) / 100.0); }
+
+void CPdf::DrawBookmark(int x, int y, int size)
+{
+    HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);
+    const int half = size / 2;
+    HPDF_Page_Rectangle(page, x - half, y - half, size, size);
+    HPDF_Page_Fill(page);
+}
+
+void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,
+                             int c4, int)
+{
+    const int ts = titleSize;
+    const int ls = lineSize;
+    DrawBoxFrame(x, y, w, h, title, ts + 1);
+    const int offsets[4] = {c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
+    for (int offset : offsets)
+        if (offset != 0)
+            DrawBoxRule(x + offset, y - ts - 1, y - h);
+
+    if (!title.isEmpty()) {
+        HPDF_Page_SetFontAndSize(page, fontBold, ts);
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        DrawBoxText(x + 4, y + 1 - ts, title, false);
+    }
+
+    // A line whose colour cell does not read keeps the colour of the line before;
+    // before the first line that is black.
+    int first[3] = {0, 0, 0};
+    int second[3] = {0, 0, 0};
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.isEmpty())
+            continue;
+        const bool bookmarked = line.contains(QLatin1String("--> "));
+        if (bookmarked) {
+            line.remove(kArrow);
+            line.remove(kArrowBack);
+        }
+        QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() > 5) {
+            readColourCell(cells.at(4), first);
+            readColourCell(cells.last(), second);
+            cells.removeAt(4);
+        } else {
+            readColourCell(cells.last(), first);
+        }
+        cells.removeLast();
+
+        const int baseline = y + 2 - 2 * ts - ls * i;
+        bool bold = bookmarked;
+        for (int j = 0; j < cells.size(); ++j) {
+            QString text = cells.at(j).trimmed();
+            const bool red = text.startsWith(kRed);
+            text.remove(kRed);
+            if (text.startsWith(kBold))
+                bold = true;
+            if (bold)
+                text.remove(kBold);
+            HPDF_Page_SetFontAndSize(page, bold ? fontBold : font, ls);
+            if (red)
+                HPDF_Page_SetRGBFill(page, 1, 0, 0);
+            else if (j == 3)
+                HPDF_Page_SetRGBFill(page, HPDF_REAL(first[0] / 255.0), HPDF_REAL(first[1] / 255.0),
+                                     HPDF_REAL(first[2] / 255.0));
+            else if (j == 4)
+                HPDF_Page_SetRGBFill(page, HPDF_REAL(second[0] / 255.0), HPDF_REAL(second[1] / 255.0),
+                                     HPDF_REAL(second[2] / 255.0));
+            else
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+            const int cx = x + 4 + (j >= 1 ? c1 : 0) + (j >= 2 ? c2 : 0) + (j >= 3 ? c3 : 0) + (j >= 4 ? c4 : 0);
+            DrawBoxText(cx, baseline, text, false);
+            HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        }
+    }
+}
