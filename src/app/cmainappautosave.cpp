@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
+#include "cpdf.h"
 #include "ctable.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -80,6 +81,22 @@ void CMainApp::SaveFileAutomation()
         if (!file->SaveLoggerTxtFile(path, &selectedLoggers, &table->exportRows, &table->specRows,
                                      setting.csvSepIndex, setting.csvDecIndex))
             failed(path);
+    }
+    if (kinds & AutoSavePdf) {
+        const QString path = AutoSavePath(serial, trip, QStringLiteral(".pdf"));
+        // The full reports of the other models are written elsewhere.
+        if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
+            refreshTable();
+            loggerStruct current = rec;
+            tableListStruct rows = table->dataList.value(0);
+            CPdf report(this);
+            // A report that was not written is not opened: the viewer would show an
+            // old file of that name, or nothing.
+            if (!report.Create_v7LcdMuFullPdf(&current, &rows, path))
+                failed(path);
+            else if (kinds & AutoOpenPdf)
+                CPdf::OpenPdf(path);
+        }
     }
     if (kinds & AutoSaveJpg) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".jpg"));

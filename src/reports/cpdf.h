@@ -166,6 +166,13 @@ public:
     QStringList DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
                                      int count, int rangeLow, int rangeHigh, int channel, QString modelName);
 
+    // ---- multi-sensor LCD full report ----
+    // Writes the report of a recording of logger type 18 with its table rows; false,
+    // with nothing written at path, when it could not be saved. Never opens it.
+    bool Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path);
+    // Opens a saved report in the desktop's viewer.
+    static void OpenPdf(QString path);
+
     // ---- multi-sensor LCD full report: line lists of its text boxes ----
     // "GMT:+530 DST ": sign, whole hours, quarter hours as minutes, daylight saving.
     static QString TimeZoneText(quint8 zone);
@@ -233,6 +240,9 @@ private:
     void DrawGraphFrame(const GraphFrame& frame);
     // A count of samples as a duration at the recording's interval.
     QString LcdMuSamplesText(loggerStruct* logger, qint64 samples) const;
+    // The full report's fonts of its first or its humidity page, by the language.
+    void LoadFullReportFonts(bool firstPage);
+    void DrawLcdMuFullPage(loggerStruct* logger, bool humidity);
     // The parts of the template.
     void LoadTemplateFonts(bool registerFonts);
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);

@@ -1,6 +1,9 @@
 #include "cfile.h"
 #include "clock.h"
 #include "tablefixture.h"
+#include "pdfreadback.h"
+#include "settingstruct.h"
+#include "urlopener.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -239,6 +242,51 @@ private slots:
         f.app.SaveFileAutomation();
         QVERIFY(QFileInfo(home.filePath("S1_0000.txt")).isDir());
         QVERIFY(QFileInfo(home.filePath("S1_0000.csv")).isFile());
+    }
+
+    // The full report of a multi-sensor LCD recording, opened when asked; a report that
+    // could not be written is not opened.
+    void automaticReport_data()
+    {
+        QTest::addColumn<int>("automtion");
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("report and open") << 0x50 << false << 1;
+        QTest::newRow("report alone") << 0x10 << false << 0;
+        QTest::newRow("failed report not opened") << 0x50 << true << 0;
+    }
+    void automaticReport()
+    {
+        QFETCH(int, automtion);
+        QFETCH(bool, blocked);
+        QFETCH(int, opened);
+        TableFixture f;
+        QTemporaryDir home;
+        f.app.setting.HomePath = home.path();
+        f.app.setting.automtion = quint16(automtion);
+        f.app.setting.pdfstatus = PdfAddData;
+        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0, 22.0}, kFirst, "S1")) >= 0);
+        f.app.currentLogger = 0;
+        f.app.selectedLoggers = {0};
+        const QString path = home.filePath("S1_0000.pdf");
+        if (blocked)
+            QVERIFY(QDir().mkpath(path));
+        QList<QUrl> urls;
+        UrlOpener::replace([&urls](const QUrl& url) {
+            urls << url;
+            return true;
+        });
+        f.app.SaveFileAutomation();
+        UrlOpener::replace(nullptr);
+        QCOMPARE(urls.size(), opened);
+        if (opened)
+            QCOMPARE(urls.first(), QUrl::fromLocalFile(path));
+        QCOMPARE(QFileInfo(path).isFile(), !blocked);
+        if (!blocked) {
+            // Two report rows on a data page behind the report page.
+            QVERIFY(pdfreadback::info(path).contains(QRegularExpression("Pages:\\s+2\n")));
+            QVERIFY(pdfreadback::text(path).contains("00002"));
+        }
     }
 
     void automaticSavingWithoutCurrentRecording()

@@ -1,0 +1,309 @@
+// The full report of one multi-sensor LCD recording, decoded from a volume laid out by
+// the logger-volume library, its table rows filled by the data table; read back with
+// qpdf, pdfinfo, pdftotext and the content reader.
+#include "../presentation/tablefixture.h"
+#include "clock.h"
+#include "pdffixture.h"
+#include "settingstruct.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using pdfreadback::TextRun;
+
+const QDateTime kStart(QDate(2024, 3, 15), QTime(10, 0));
+
+QVector<double> temperatures(int n)
+{
+    QVector<double> t;
+    for (int i = 0; i < n; ++i)
+        t << 20.0 + (i % 7) * 0.5;
+    return t;
+}
+
+struct Report {
+    QString path;
+    bool ok = false;
+    int pages = 0;
+    QList<TextRun> runs;
+    QList<QByteArray> contents;
+    QString text;
+    QString info;
+};
+
+// The runs of one page whose text equals t.
+QList<TextRun> on(const QList<TextRun>& runs, int page, const QByteArray& t)
+{
+    QList<TextRun> out;
+    for (const TextRun& r : pdfreadback::runsOf(runs, t))
+        if (r.page == page)
+            out << r;
+    return out;
+}
+
+// x of the runs of a page that are row numbers: where its columns stand, and how many
+// rows each holds.
+QMap<int, int> columns(const QList<TextRun>& runs, int page)
+{
+    QMap<int, int> rows;
+    for (const TextRun& r : runs) {
+        bool number = false;
+        r.text.toInt(&number);
+        if (r.page == page && number && r.text.size() >= 5 && r.y < 575 && r.font == "Courier")
+            ++rows[int(r.x)];
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TestLcdMuFullReport : public QObject
+{
+    Q_OBJECT
+
+    Report write(TableFixture& f, int index, const QString& name)
+    {
+        Report r;
+        r.path = pdfPath(name);
+        QList<int> selection{index};
+        f.app.table->InitTable(nullptr, &selection);
+        f.app.table->FillTable(nullptr, &selection);
+        tableListStruct rows = f.app.table->dataList.value(0);
+        CPdf pdf(&f.app);
+        r.ok = pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, r.path);
+        if (!r.ok)
+            return r;
+        r.info = pdfreadback::info(r.path);
+        const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(r.info);
+        r.pages = pages.captured(1).toInt();
+        r.runs = pdfreadback::textRuns(r.path);
+        r.contents = pdfreadback::pageContents(r.path);
+        r.text = pdfreadback::text(r.path);
+        return r;
+    }
+
+private slots:
+    void init() { Clock::pin(QDateTime(QDate(2024, 3, 20), QTime(9, 30))); }
+    void cleanup() { Clock::unpin(); }
+
+    // One report page, one data page with columns of 92 and 8 rows, one logo.
+    void temperatureOnly()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567");
+        p.description = "Cold room 4";
+        const int index = f.add(p);
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "temperature");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 2);
+        QVERIFY(r.info.contains(QRegularExpression("Producer:\\s+Brelvana Manager 1.26.01 *\n")));
+        const QByteArray bytes = [&] {
+            QFile file(r.path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(bytes.contains("/Producer (Brelvana Manager 1.26.01   )"));
+        QCOMPARE(columns(r.runs, 2), (QMap<int, int>{{29, 92}, {212, 8}}));
+        QVERIFY(on(r.runs, 1, "BRELVANA").size() == 1);
+        QVERIFY(on(r.runs, 2, "BRELVANA").isEmpty());
+        QVERIFY(r.contents.value(0).contains("35 572 125 -125 re"));
+        // The image's values on the report page, the rows on the data page.
+        QVERIFY(r.text.contains("T1234567"));
+        QVERIFY(r.text.contains("Cold room 4"));
+        QVERIFY(r.text.contains("ELAPSED"));
+        QVERIFY(r.text.contains("traceable to National Institute"));
+        QCOMPARE(on(r.runs, 2, "00100").value(0).y, 568.0 - 6 * 7);
+        QCOMPARE(on(r.runs, 2, "(p.2)").size(), 1);
+        QCOMPARE(on(r.runs, 2, "v7LcdMu #T1234567 Description:Cold room 4\t\tFile Created at:20/03/24 09:30:00").size(),
+                 1);
+        // Value cells in the table's colour: 20.00 is in no alarm.
+        const QList<TextRun> value = on(r.runs, 2, "20.00");
+        QVERIFY(!value.isEmpty());
+        QCOMPARE(value.first().x, 29.0 + 150);
+    }
+
+    // 369 samples of one word: four full columns, then a page of one row.
+    void secondDataPage()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(369), kStart, "T1234567"));
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "twopages");
+        QVERIFY(r.ok);
+        QCOMPARE(r.pages, 3);
+        QCOMPARE(columns(r.runs, 2), (QMap<int, int>{{29, 92}, {212, 92}, {395, 92}, {578, 92}}));
+        QCOMPARE(columns(r.runs, 3), (QMap<int, int>{{29, 1}}));
+        QCOMPARE(on(r.runs, 3, "00369").size(), 1);
+        QCOMPARE(on(r.runs, 3, "(p.3)").size(), 1);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+    }
+
+    // Two report pages, the second logo 85 x 60; three columns of five cells, the
+    // humidity at x + 182; 277 samples leave a page of one row.
+    void humidity()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", temperatures(277), kStart, "H1234567");
+        p.humidities = QVector<double>(277, 55.0);
+        p.levels[1] = 0x2;  // H at 80 %RH: none in alarm
+        const int index = f.add(p);
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "humidity");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 4);
+        QVERIFY(r.contents.value(0).contains("35 572 125 -125 re"));
+        QVERIFY(r.contents.value(1).contains("35 572 85 -60 re"));
+        QCOMPARE(on(r.runs, 2, "BRELVANA").size(), 1);
+        QCOMPARE(columns(r.runs, 3), (QMap<int, int>{{29, 92}, {294, 92}, {559, 92}}));
+        QCOMPARE(columns(r.runs, 4), (QMap<int, int>{{29, 1}}));
+        const QList<TextRun> hum = on(r.runs, 4, "55.00");
+        QCOMPARE(hum.size(), 1);
+        QCOMPARE(hum.first().x, 29.0 + 178);
+        QCOMPARE(on(r.runs, 3, " #    ELAPSED         Time      T\xB0" "C  %RH").size(), 3);
+    }
+
+    void noDataPages()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567"));
+        const Report r = write(f, index, "nodata");
+        QVERIFY(r.ok);
+        QCOMPARE(r.pages, 1);
+    }
+
+    // Foot lines by the sensor, the certificate bit and the hardware version.
+    void footLines_data()
+    {
+        QTest::addColumn<int>("sensor");
+        QTest::addColumn<int>("alarmWord");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("certificate") << 0 << 0 << 6
+                                     << QStringList{"+80", "File Created by:Brelvana Manager", "Device:#T1234567"}
+                                     << QStringList{"Statement of accuracy"};
+        QTest::newRow("external probe") << 0x02 << 0 << 6 << QStringList{"+130", "File Created by:"} << QStringList{};
+        QTest::newRow("digital sensor") << 0x04 << 0 << 6 << QStringList{"resolution of 0.01"}
+                                        << QStringList{"File Created by:"};
+        QTest::newRow("statement, hardware 6") << 0 << 0x20 << 6 << QStringList{"Statement of accuracy:#T1234567"}
+                                               << QStringList{"traceable"};
+        QTest::newRow("statement, hardware 5") << 0 << 0x20 << 5 << QStringList{"File Created by:"}
+                                               << QStringList{"traceable", "Statement of accuracy"};
+    }
+    void footLines()
+    {
+        QFETCH(int, sensor);
+        QFETCH(int, alarmWord);
+        QFETCH(int, hardware);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        TableFixture f;
+        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(10), kStart, "T1234567"),
+                                [&](Cv7LcdMu& d) {
+                                    d.image.sensor = quint16(sensor);
+                                    d.image.intTemp.alarm = quint16(alarmWord);
+                                    d.image.hardware = quint8(hardware);
+                                });
+        const Report r = write(f, index, "foot");
+        QVERIFY(r.ok);
+        QString page = r.text;
+        page.remove(QRegularExpression("\\s+(?=#)"));
+        for (const QString& t : present)
+            QVERIFY2(page.contains(t), qPrintable(t));
+        for (const QString& t : absent)
+            QVERIFY2(!page.contains(t), qPrintable(t));
+        // The foot texts are italic, the link text blue.
+        const QList<TextRun> serial = pdfreadback::runsOf(r.runs, "#T1234567");
+        QCOMPARE(serial.isEmpty(), alarmWord != 0 && hardware < 6);
+        for (const TextRun& s : serial) {
+            QCOMPARE(s.font, QString("Times-Italic"));
+            QCOMPARE(s.b, 1.0);
+        }
+    }
+
+    // A failed save: false and no file.
+    void missingFolder()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(10), kStart, "T1234567"));
+        QList<int> selection{index};
+        f.app.table->InitTable(nullptr, &selection);
+        f.app.table->FillTable(nullptr, &selection);
+        tableListStruct rows = f.app.table->dataList.value(0);
+        const QString path = testkit::home() + "/missing/report.pdf";
+        CPdf pdf(&f.app);
+        QVERIFY(!pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, path));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(testkit::home() + "/missing"));
+    }
+
+    // A table shorter than the image's count lists only its rows.
+    void shortTable()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567"));
+        QList<int> selection{index};
+        f.app.table->InitTable(nullptr, &selection);
+        f.app.table->FillTable(nullptr, &selection);
+        tableListStruct rows = f.app.table->dataList.value(0);
+        rows.rows = rows.rows.mid(0, 30);
+        CPdf pdf(&f.app);
+        const QString path = pdfPath("short");
+        QVERIFY(pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, path));
+        QCOMPARE(columns(pdfreadback::textRuns(path), 2), (QMap<int, int>{{29, 30}}));
+    }
+
+    // The column title: units, Dutch spacing; Chinese keeps it English.
+    void dataHeader_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("english") << 3 << true << false << QString::fromUtf8(" #    Elapsed         Time      T°C");
+        QTest::newRow("fahrenheit, humidity")
+            << 3 << false << true << QString::fromUtf8(" #    Elapsed         Time      T°F  %RH");
+        QTest::newRow("dutch") << 5 << true << false << QString::fromUtf8(" #   Elapsed       Time      T°C");
+        QTest::newRow("chinese stays english") << 0 << true << false
+                                               << QString::fromUtf8(" #    Elapsed         Time      T°C");
+    }
+    void dataHeader()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, celsius);
+        QFETCH(bool, humidity);
+        QFETCH(QString, header);
+        CMainApp app;
+        app.setting.language = language;
+        app.setting.modeCelsius = celsius;
+        CPdf pdf(&app);
+        QCOMPARE(pdf.LcdMuDataHeader(humidity), header);
+    }
+
+    // In Chinese the data pages are written as Latin-1 in their Courier font.
+    void chineseDataPagesLatin1()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        f.app.setting.language = 0;
+        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(5), kStart, "T1234567"));
+        const Report r = write(f, index, "chinese");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(on(r.runs, 2, " #    ELAPSED         Time      T\xB0" "C").size(), 1);
+        QCOMPARE(on(r.runs, 2, "v7LcdMu #T1234567 Description:Demo logger\t\tFile Created at:20/03/24 09:30:00").size(),
+                 1);
+    }
+};
+
+BRELVANA_TEST(TestLcdMuFullReport)
+#include "tst_lcdmufullreport.moc"
