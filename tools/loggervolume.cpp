@@ -130,7 +130,7 @@ int main(int argc, char** argv)
         const QString path = BoxVolume::layOut(folder, b, &error);
         if (path.isEmpty())
             return fail(error);
-        if (parser.isSet(pdfTemplate) && !BoxVolume::installTemplate(path, true, &error))
+        if (parser.isSet(pdfTemplate) && !BoxVolume::installTemplate(path, &error))
             return fail(error);
         std::printf("%s\n", qPrintable(path));
         return 0;
@@ -219,7 +219,7 @@ int main(int argc, char** argv)
                 box.external << -18.0 + 2.5 * std::cos(i * M_PI / 24.0);
             }
             const QString boxPath = BoxVolume::layOut(folder, box, &error);
-            if (boxPath.isEmpty() || !BoxVolume::installTemplate(boxPath, true, &error) ||
+            if (boxPath.isEmpty() || !BoxVolume::installTemplate(boxPath, &error) ||
                 !BoxVolume::fillVolume(boxPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
         }

@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
+#include "ckpod.h"
 #include "cuseradmin.h"
 #include "cv7lcd.h"
 #include "imagetext.h"
@@ -152,6 +153,63 @@ QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
         driver->markerBookmark = markers.at(2);
     }
     return error;
+}
+
+QStringList CPdf::Create_kPodPdf(loggerStruct* logger, QString path)
+{
+    markerList.clear();
+    // A file left at the path must never be located or copied onto a logger.
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        return QStringList();
+    if (!logger || !logger->m_kPod)
+        return QStringList();
+    CkPod* driver = logger->m_kPod;
+    const kPodImage& im = driver->image;
+
+    QStringList markers;
+    const QStringList sought = soughtTexts(CPdfFieldLocator::boxPage(), driver->PdfLabelContext(),
+                                           {driver->markerCurve, driver->markerHistBar, driver->markerBookmark});
+    auto guarded = [&sought](const QString& text) { return GuardFieldText(text, sought); };
+
+    LoggerTemplate t;
+    t.box = true;
+    t.name = guarded(latin1(im.strName));
+    t.serial = guarded(latin1(im.strSerial));
+    t.description = guarded(latin1(im.strDeviceDescription));
+    t.fwMajor = im.hardware;
+    t.fwMinor = im.firmware;
+    t.fwLetter = char(im.firmwareLetter);
+    t.tripNb = im.tripNb;
+    t.tripMax = im.tripMax;
+    t.status = im.status;
+    t.interval = im.interval;
+    t.startDelay = im.startDelay;
+    t.start = driver->Rtcc2DateTimeControl(im.startRtcc);
+    t.stop = driver->Rtcc2DateTimeControl(im.stopRtcc);
+    t.rangeLow = im.intTemp.rangeLow;
+    t.rangeHigh = im.intTemp.rangeHigh;
+    for (int k = 0; k < 4; ++k) {
+        t.threshold[k] = im.intTemp.threshold[k];
+        t.consecutive[k] = qint16(quint16(im.intTemp.delayConsecutive[k]));
+        t.total[k] = qint16(quint16(im.intTemp.delayCumulative[k]));
+    }
+    t.alarm = im.intTemp.alarm;
+    t.zone = im.timeZone;
+    t.calibrated = im.calPoints != 0;
+    t.calDay = im.calDate[0];
+    t.calMonth = im.calDate[1];
+    t.calYear = im.calDate[2];
+    t.link = VendorLink::calCertificate(latin1(im.strSerial));
+    t.markers = &markers;
+    if (!WriteLoggerTemplate(t, logger, path).isEmpty())
+        return QStringList();
+    markerList = markers;
+    if (markers.size() >= 3) {
+        driver->markerCurve = markers.at(0);
+        driver->markerHistBar = markers.at(1);
+        driver->markerBookmark = markers.at(2);
+    }
+    return markerList;
 }
 
 QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const QString& path)

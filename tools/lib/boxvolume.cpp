@@ -1,10 +1,10 @@
 #include "boxvolume.h"
 
 #include "ckpod.h"
+#include "cpdf.h"
 #include "imagebuilder.h"
 #include "imagetext.h"
 #include "loggerpdffiller.h"
-#include "loggerpdfsample.h"
 #include "loggervolume.h"
 
 #include <QDir>
@@ -236,7 +236,7 @@ QByteArray stamp(const QDateTime& t, const char* format)
 }
 }  // namespace
 
-bool BoxVolume::installTemplate(const QString& dataPath, bool secondCurve, QString* error)
+bool BoxVolume::installTemplate(const QString& dataPath, QString* error)
 {
     CkPod d;
     if (!readDriver(dataPath, &d, error))
@@ -245,14 +245,16 @@ bool BoxVolume::installTemplate(const QString& dataPath, bool secondCurve, QStri
     if (pdfPath.isEmpty())
         return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
     QTemporaryDir dir;
+    if (!dir.isValid())
+        return failed(error, QStringLiteral("no place for the logger PDF of %1").arg(dataPath));
     const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
-    LoggerPdfSample sample;
-    sample.box = true;
-    sample.secondCurve = secondCurve;
-    if (!dir.isValid() || !sample.write(temp))
+    // As configuring: the real template (English, default settings), then the driver
+    // locates it into the image.
+    loggerStruct log;
+    log.m_kPod = &d;
+    CPdf writer;
+    if (writer.Create_kPodPdf(&log, temp).size() < 3)
         return failed(error, QStringLiteral("cannot write the logger PDF template"));
-    const QStringList m = sample.markers();
-    d.markerCurve = m.at(0), d.markerHistBar = m.at(2), d.markerBookmark = m.at(4);
     d.SetPdfFileNameAndSize(temp);
     if (!d.LocatePdfField(temp))
         return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));
@@ -271,6 +273,10 @@ bool BoxVolume::fillVolume(const QString& dataPath, const QDateTime& created, QS
     CkPod d;
     if (!readDriver(dataPath, &d, error))
         return false;
+    loggerStruct log;
+    log.m_kPod = &d;
+    d.CopyKPod2Log(&log);
+    d.FillData(&log, true);
     const kPodImage& im = d.image;
     LoggerPdfFiller::Values v;
     v[L::TotalRecords] = QByteArray::number(im.nbRec);
@@ -299,14 +305,47 @@ bool BoxVolume::fillVolume(const QString& dataPath, const QDateTime& created, QS
         v[f] = "0d 00:00:00";
     v[L::SensorSerial] = d.SensorIdText().toLatin1();
     d.CalculateGraphPdf();
+    d.CreateHistPdf(&log);
     for (int k = 0; k < 13; ++k) {
         const QDateTime t = d.CalculateGraphDateTime(k);
         v[L::GD0 + k] = stamp(t, "dd/MM/yy");
         v[L::GT0 + k] = stamp(t, "hh:mm:ss");
         v[L::GY0 + k] = QByteArray::number(d.graphYMin + k * d.graphYStep);
     }
-    v[L::HMax] = "Max. #0";
-    v[L::HRange] = " ";
+    v[L::HMax] = d.histMaxText.toLatin1();
+    v[L::HRange] = d.histRangeText.toLatin1();
+    const quint16 alarm = im.intTemp.alarm;
+    LoggerPdfFiller::setAlarmIndicators(&v, alarm);
+    const QString pdfPath = pdfOf(dataPath);
     const L::Block block{reinterpret_cast<uchar*>(&d.image.pdf), &L::boxLayout()};
-    return LoggerPdfFiller::fill(pdfOf(dataPath), block, v, error);
+    if (!LoggerPdfFiller::fill(pdfPath, block, v, error))
+        return false;
+
+    // Both curves and the alarm lines: three-digit heights in place of the flat ones.
+    QFile f(pdfPath);
+    if (!f.open(QIODevice::ReadWrite))
+        return failed(error, QStringLiteral("cannot open %1").arg(pdfPath));
+    QByteArray bytes = f.readAll();
+    const int origin = qint16(quint16(im.pdf.graphOriginY)), height = im.pdf.graphHeight;
+    // A curve: "x y m\n" then "x y l\n" per column, every point ten bytes on.
+    const int starts[2] = {im.pdf.graphStartPos, im.pdf.graphStartPos2};
+    for (int c = 0; c < 2; ++c) {
+        if (starts[c] == 0xFFFF && c == 1)
+            break;
+        for (int i = 0; i < 600; ++i) {
+            const int at = starts[c] + 4 + 10 * i;
+            const QByteArray end = bytes.mid(at + 3, 3);
+            if (starts[c] <= 0 || (end != (i == 0 ? " m\n" : " l\n")) ||
+                !LoggerPdfFiller::putHeight(&bytes, at, 3, origin + d.GetDataForGraph(&log, i, c), origin, height))
+                return failed(error, QStringLiteral("curve %1 point %2 lies outside %3").arg(c).arg(i).arg(pdfPath));
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+        if ((alarm & (1u << k)) && !LoggerPdfFiller::putHeight(&bytes, im.pdf.alarmLinePos[k], im.pdf.alarmLineWidth[k],
+                                                               origin + d.Val2Graph(im.intTemp.threshold[k]), origin,
+                                                               height))
+            return failed(error, QStringLiteral("alarm line %1 lies outside %2").arg(k).arg(pdfPath));
+    if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush())
+        return failed(error, QStringLiteral("cannot write %1: %2").arg(pdfPath, f.errorString()));
+    return true;
 }

@@ -50,11 +50,11 @@ public:
     // A box volume: it has "SYSTEM/CMD.TXT".
     static bool isBoxVolume(const QString& volume);
 
-    // Writes the two-curve box logger PDF template, locates its fields into the image
-    // of the data file, rewrites that header in place and puts the PDF beside it.
-    // With secondCurve false the template draws the sensor's curve only.
-    static bool installTemplate(const QString& dataPath, bool secondCurve = true, QString* error = nullptr);
-    // Fills every located field of the PDF beside the data file from its image, as the
-    // box firmware does.
+    // Writes the box logger PDF template as configuring does, locates its fields into
+    // the image of the data file, rewrites that header in place and puts the PDF beside it.
+    static bool installTemplate(const QString& dataPath, QString* error = nullptr);
+    // Plays the box firmware on the located PDF beside the data file: value fields,
+    // graph labels, histogram texts, alarm indicators, both curves and the enabled
+    // alarm lines, each in place at its width.
     static bool fillVolume(const QString& dataPath, const QDateTime& created, QString* error = nullptr);
 };

@@ -111,21 +111,8 @@ bool LcdPdfFirmware::fillVolume(const QString& dataPath, const QDateTime& create
     }
     v[L::HMax] = d.histMaxText.toLatin1();
     v[L::HRange] = d.histRangeText.toLatin1();
-    // Alarm indicators: EH, H, N, L, EL discs, then the alarm text and its colour.
     const quint16 alarm = im.intTemp.alarm;
-    const int triggered[4] = {alarm >> 8 & 1, alarm >> 9 & 1, alarm >> 10 & 1, alarm >> 11 & 1};
-    const bool any = (alarm & 0x0F00) != 0;
-    const QByteArray red = "0.9 0 0 rg", blue = "0 0 0.9 rg", green = "0 0.5 0 rg";
-    const struct {
-        bool lit;
-        QByteArray colour;
-    } discs[5] = {{bool(triggered[0]), red}, {bool(triggered[1]), red}, {!any, green},
-                  {bool(triggered[2]), blue}, {bool(triggered[3]), blue}};
-    // The locator blanked every disc's fill: a disc not lit gets its pale fill back.
-    for (int n = 0; n < 5; ++n)
-        v[L::AlarmColour0 + n] = discs[n].lit ? discs[n].colour : QByteArray("0.99 0.99 0.99") + char('1' + n) + " rg";
-    v[L::ALR] = any ? "ALARM" : "OK";
-    v[L::AlarmTextColour] = any ? red : green;
+    LoggerPdfFiller::setAlarmIndicators(&v, alarm);
 
     if (!LoggerPdfFiller::fill(pdfPath, im.pdf, v, error))
         return false;
@@ -138,11 +125,7 @@ bool LcdPdfFirmware::fillVolume(const QString& dataPath, const QDateTime& create
     const int origin = im.pdf.graphOriginY, height = im.pdf.graphHeight;
     const int start = im.pdf.graphStartPos, end = im.pdf.graphEndPos;
     auto put = [&](int pos, int width, int y) {
-        const QByteArray text = QByteArray::number(qBound(origin, y, origin + height)).rightJustified(width, ' ');
-        if (pos <= 0 || pos + width > bytes.size() || text.size() != width)
-            return false;
-        bytes.replace(pos, width, text);
-        return true;
+        return LoggerPdfFiller::putHeight(&bytes, pos, width, y, origin, height);
     };
     if (start <= 0 || end < start || end >= bytes.size())
         return failed(error, QStringLiteral("no located curve in %1").arg(pdfPath));

@@ -191,6 +191,32 @@ bool LoggerPdfFiller::fill(const QString& pdfPath, const CPdfFieldLocator::Block
     return true;
 }
 
+void LoggerPdfFiller::setAlarmIndicators(Values* v, quint16 alarm)
+{
+    using L = CPdfFieldLocator;
+    const bool any = (alarm & 0x0F00) != 0;
+    const QByteArray red = "0.9 0 0 rg", blue = "0 0 0.9 rg", green = "0 0.5 0 rg";
+    // Discs EH, H, N, L, EL.
+    const struct {
+        bool lit;
+        QByteArray colour;
+    } discs[5] = {{bool(alarm & 0x0100), red}, {bool(alarm & 0x0200), red}, {!any, green},
+                  {bool(alarm & 0x0400), blue}, {bool(alarm & 0x0800), blue}};
+    for (int n = 0; n < 5; ++n)
+        (*v)[L::AlarmColour0 + n] = discs[n].lit ? discs[n].colour : QByteArray("0.99 0.99 0.99") + char('1' + n) + " rg";
+    (*v)[L::ALR] = any ? "ALARM" : "OK";
+    (*v)[L::AlarmTextColour] = any ? red : green;
+}
+
+bool LoggerPdfFiller::putHeight(QByteArray* bytes, int pos, int width, int y, int origin, int height)
+{
+    const QByteArray text = QByteArray::number(qBound(origin, y, origin + height)).rightJustified(width, ' ');
+    if (pos <= 0 || pos + width > bytes->size() || text.size() != width)
+        return false;
+    bytes->replace(pos, width, text);
+    return true;
+}
+
 bool LoggerPdfFiller::readImage(const QString& dataPath, v7LcdMuImage* image, int* headerBytes, QString* error)
 {
     QFile f(dataPath);

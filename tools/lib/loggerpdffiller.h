@@ -28,6 +28,14 @@ public:
     static bool fill(const QString& pdfPath, const CPdfFieldLocator::Block& block, const Values& values,
                      QString* error = nullptr);
 
+    // The alarm indicator box as the firmware leaves it for an alarm word (levels EH, H,
+    // L, EL triggered at bits 8 to 11): each disc's colour (a disc not lit gets back the
+    // pale fill the locator blanked), "ALARM" or "OK" and that text's colour.
+    static void setAlarmIndicators(Values* values, quint16 alarm);
+    // Writes a graph height, kept inside the plot, right-aligned over the width digits
+    // at pos; false when they do not lie inside the bytes.
+    static bool putHeight(QByteArray* bytes, int pos, int width, int y, int origin, int height);
+
     // Writes a logger PDF template, locates its fields into the image of the data file
     // at dataPath, rewrites that header in place and puts the PDF beside the data file.
     static bool installTemplate(const QString& dataPath, QString* error = nullptr);

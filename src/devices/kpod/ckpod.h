@@ -6,6 +6,7 @@
 // configuration tab, locates the logger PDF's fields, keeps recording files on the
 // computer and asks the vendor server for the sensor's calibration coefficients.
 // Operations return results and never show messages; the callers report.
+#include "cpdffieldlocator.h"
 #include "kpodimage.h"
 #include "loggerstruct.h"
 
@@ -90,6 +91,9 @@ public:
     // ---- logger PDF fields and graph ----
     quint32 SetPdfFileNameAndSize(const QString& path);
     bool LocatePdfField(const QString& path);
+    // Translation context of the template's sought labels; none (English) in Chinese
+    // and Japanese, whose templates carry the English labels.
+    const char* PdfLabelContext() const;
     bool ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width);
     static QString ReplaceCharInText(const QString& text, const QString& escape, const QString& letter, int limit);
     void CalculateGraphPdf();
@@ -138,6 +142,7 @@ public:
     QString stopDelayText;
 
 private:
+    CPdfFieldLocator pdfLocator() const;
     bool displayCelsius() const;
     double activationEnergy() const;
     int language() const;

@@ -1,6 +1,5 @@
 #include "ckpod.h"
 
-#include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cpdfgraphscale.h"
 
@@ -9,15 +8,19 @@
 
 // ---- logger PDF field location ----
 
-namespace {
-CPdfFieldLocator locatorFor(const CMainApp* app)
+const char* CkPod::PdfLabelContext() const
 {
-    if (!app)
-        return CPdfFieldLocator("Cv7LcdMu", 3);
-    return CPdfFieldLocator("Cv7LcdMu", app->setting.language,
-                            [app](const QString& label) { return app->GetChineseStringCodes(label); });
+    // The template's WinAnsi fonts show no Chinese or Japanese: in those languages it
+    // carries the English labels, and they are sought as written.
+    const int lang = language();
+    return lang == 0 || lang == 9 ? nullptr : "Cv7LcdMu";
 }
-}  // namespace
+
+CPdfFieldLocator CkPod::pdfLocator() const
+{
+    // Latin placeholders in every language: never the Chinese hexadecimal rule.
+    return CPdfFieldLocator(PdfLabelContext(), 1);
+}
 
 quint32 CkPod::SetPdfFileNameAndSize(const QString& path)
 {
@@ -28,7 +31,7 @@ quint32 CkPod::SetPdfFileNameAndSize(const QString& path)
 
 bool CkPod::LocatePdfField(const QString& path)
 {
-    CPdfFieldLocator locator = locatorFor(mainApp);
+    CPdfFieldLocator locator = pdfLocator();
     if (!locator.read(path))
         return false;
     locator.normaliseEscapes();
@@ -50,7 +53,7 @@ bool CkPod::LocatePdfField(const QString& path)
 
 bool CkPod::ExtractPdfField(QString* text, const QString& label, quint16* position, quint8* width)
 {
-    return locatorFor(mainApp).extractField(text, label, position, width);
+    return pdfLocator().extractField(text, label, position, width);
 }
 
 QString CkPod::ReplaceCharInText(const QString& text, const QString& escape, const QString& letter, int limit)

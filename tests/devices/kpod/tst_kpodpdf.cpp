@@ -1,11 +1,13 @@
 #include "boxvolume.h"
 #include "brelvanatest.h"
 #include "ckpod.h"
+#include "cpdffieldlocator.h"
 #include "filebytes.h"
 #include "loggerpdfsample.h"
 #include "pdfreadback.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QProcess>
 
 namespace {
@@ -152,6 +154,9 @@ private slots:
         QCOMPARE(d.CalculateGraphDateTime(12), start.addSecs(12 * 3600));
     }
 
+    // "make --template" puts the real template, located, on the volume; "fill" plays
+    // the firmware: values beside their labels, graph labels, the alarm text and the
+    // triggered level's colour, both curves and the enabled alarm line at their heights.
     void filledByTheLogger()
     {
         QProcess tool;
@@ -161,20 +166,56 @@ private slots:
         QVERIFY(tool.waitForFinished(30000) && tool.exitCode() == 0);
         const QString data = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
         QCOMPARE(data, testkit::volumes() + "/kPod/UG000777.VTD");
-        QString error;
-        QVERIFY2(BoxVolume::fillVolume(data, QDateTime(QDate(2024, 3, 20), QTime(9, 15, 0)), &error), qPrintable(error));
         const QString pdf = testkit::volumes() + "/kPod/UG000777.PDF";
-        QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
-        const QString text = pdfreadback::text(pdf);
-        QVERIFY2(text.contains("Sensor Serial: 0000000100000002"), qPrintable(text));
-        QVERIFY(text.contains("Total Records: 3"));
-        QVERIFY(text.contains("Maximum Temperature: -16.00"));
-        QVERIFY(text.contains("File Created at: 20/03/24 09:15:00"));
-        // The application's driver reads the header the template step wrote.
+        const QByteArray before = readFile(pdf);
+        QVERIFY(before.contains("(Sensor Serial:)") && !before.contains("xx             018"));
+        QVERIFY(pdfreadback::info(pdf).contains(CPdfFieldLocator::producerText().trimmed()));
         CkPod d;
         QVERIFY(d.LoadFromLogger(data));
         QVERIFY(d.image.pdf.graphStartPos2 != 0xFFFF);
-        QCOMPARE(quint32(d.image.pdfSize), quint32(QFileInfo(pdf).size()));
+        QCOMPARE(quint32(d.image.pdfSize), quint32(before.size()));
+        // Level H enabled at 5 C and triggered.
+        d.image.intTemp.alarm = quint16(d.image.intTemp.alarm | 0x0002 | 0x0200);
+        d.image.intTemp.threshold[1] = 500;
+        QVERIFY(d.Save2Logger(data));
+
+        tool.start(testkit::builtProgram("loggervolume"), {"fill", QFileInfo(data).path(), "--clock", "2024-03-20T09:15:00"});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QByteArray after = readFile(pdf);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
+        const QString text = pdfreadback::text(pdf);
+        const QList<QPair<QString, QString>> pairs = {{"Sensor Serial:", "0000000100000002"},
+                                                      {"Total Records:", "3"},
+                                                      {"Maximum Temperature:", "-16.00"},
+                                                      {"Minimum Temperature:", "-18.25"},
+                                                      {"File Created at:", "20/03/24 09:15:00"},
+                                                      {"Started Time:", "15/03/24 14:45:00"}};
+        for (const auto& pair : pairs) {
+            const QRegularExpression beside(QRegularExpression::escape(pair.first) + "\\s+" +
+                                            QRegularExpression::escape(pair.second));
+            QVERIFY2(text.contains(beside), qPrintable(pair.first + "\n" + text));
+        }
+        QVERIFY(text.contains("ALARM"));
+        QVERIFY(text.contains("14:47:00"));
+        QVERIFY2(!text.contains("xx") && !text.contains("GT0") && !text.contains("HMax"), qPrintable(text));
+        const kPodPdfStruct& p = d.image.pdf;
+        QCOMPARE(after.mid(p.posAlarmColour[1], 18), QByteArray("0.9 0 0 rg        "));
+        QCOMPARE(after.mid(p.posAlarmColour[0], 18), QByteArray("0.99 0.99 0.991 rg"));
+        QCOMPARE(after.mid(p.posALR, 5), QByteArray("ALARM"));
+        // Both curves rise inside the plot: the internal sensor's above the probe's.
+        const int origin = p.graphOriginY;
+        auto height = [&](int start, int i) { return after.mid(start + 4 + 10 * i, 3).trimmed().toInt(); };
+        const int in0 = height(p.graphStartPos, 0), in599 = height(p.graphStartPos, 599);
+        const int ex0 = height(p.graphStartPos2, 0), ex599 = height(p.graphStartPos2, 599);
+        QVERIFY2(origin <= ex0 && ex0 < ex599 && ex599 < in0 && in0 < in599 && in599 <= origin + 312,
+                 qPrintable(QString("%1 %2 %3 %4").arg(in0).arg(in599).arg(ex0).arg(ex599)));
+        QCOMPARE(after.mid(p.graphStartPos2 + 4 + 10 * 599 + 3, 3), QByteArray(" l\n"));
+        // The H line at its threshold; the others stay under the flat curve.
+        d.CalculateGraphPdf();
+        QCOMPARE(after.mid(p.alarmLinePos[1], 3), QByteArray::number(origin + d.Val2Graph(500)));
+        QCOMPARE(after.mid(p.alarmLinePos[0], 3), QByteArray("403"));
     }
 };
 BRELVANA_TEST(TestKPodPdf)
