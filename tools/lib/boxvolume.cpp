@@ -321,7 +321,7 @@ bool BoxVolume::fillVolume(const QString& dataPath, const QDateTime& created, QS
     if (!LoggerPdfFiller::fill(pdfPath, block, v, error))
         return false;
 
-    // Both curves and the alarm lines: three-digit heights in place of the flat ones.
+    // Both curves, the histogram bars and the alarm lines, in place of the flat ones.
     QFile f(pdfPath);
     if (!f.open(QIODevice::ReadWrite))
         return failed(error, QStringLiteral("cannot open %1").arg(pdfPath));
@@ -340,6 +340,8 @@ bool BoxVolume::fillVolume(const QString& dataPath, const QDateTime& created, QS
                 return failed(error, QStringLiteral("curve %1 point %2 lies outside %3").arg(c).arg(i).arg(pdfPath));
         }
     }
+    if (!LoggerPdfFiller::putBars(&bytes, im.pdf.histBarPos, im.pdf.histBarTextLen, d.histBins))
+        return failed(error, QStringLiteral("no located histogram in %1").arg(pdfPath));
     for (int k = 0; k < 4; ++k)
         if ((alarm & (1u << k)) && !LoggerPdfFiller::putHeight(&bytes, im.pdf.alarmLinePos[k], im.pdf.alarmLineWidth[k],
                                                                origin + d.Val2Graph(im.intTemp.threshold[k]), origin,

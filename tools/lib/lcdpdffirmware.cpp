@@ -117,7 +117,7 @@ bool LcdPdfFirmware::fillVolume(const QString& dataPath, const QDateTime& create
     if (!LoggerPdfFiller::fill(pdfPath, im.pdf, v, error))
         return false;
 
-    // The curve and the alarm lines: three-digit heights in place of the flat ones.
+    // The curve, the histogram bars and the alarm lines, in place of the flat ones.
     QFile f(pdfPath);
     if (!f.open(QIODevice::ReadWrite))
         return failed(error, QStringLiteral("cannot open %1").arg(pdfPath));
@@ -132,6 +132,8 @@ bool LcdPdfFirmware::fillVolume(const QString& dataPath, const QDateTime& create
     for (int i = 0; i < 600 && start + 10 * i + 2 <= end; ++i)
         if (!put(start + 10 * i, 3, origin + d.GetDataForGraph(&log, i)))
             return failed(error, QStringLiteral("curve point %1 lies outside %2").arg(i).arg(pdfPath));
+    if (!LoggerPdfFiller::putBars(&bytes, im.pdf.histBarPos, im.pdf.histBarTextLen, d.histBins))
+        return failed(error, QStringLiteral("no located histogram in %1").arg(pdfPath));
     for (int k = 0; k < 4; ++k)
         if ((alarm & (1u << k)) &&
             !put(im.pdf.alarmLinePos[k], im.pdf.alarmLineWidth[k], origin + d.Val2Graph(im.intTemp.threshold[k])))

@@ -217,6 +217,21 @@ bool LoggerPdfFiller::putHeight(QByteArray* bytes, int pos, int width, int y, in
     return true;
 }
 
+bool LoggerPdfFiller::putBars(QByteArray* bytes, int pos, int width, const qint32 (&bins)[24])
+{
+    int at = pos;
+    for (int k = 0; k < 24; ++k) {
+        const QByteArray text = ("-" + QByteArray::number(qBound(0, int(bins[k]), 60))).rightJustified(width, ' ');
+        if (at <= 0 || at + width + 7 > bytes->size() || text.size() != width ||
+            bytes->mid(at + width, 7) != " 10 re\n")
+            return false;
+        bytes->replace(at, width, text);
+        // The next bar's "x y" come first: its width follows their second blank.
+        at = bytes->indexOf(' ', bytes->indexOf(' ', at + width + 7) + 1) + 1;
+    }
+    return true;
+}
+
 bool LoggerPdfFiller::readImage(const QString& dataPath, v7LcdMuImage* image, int* headerBytes, QString* error)
 {
     QFile f(dataPath);

@@ -36,6 +36,11 @@ public:
     // at pos; false when they do not lie inside the bytes.
     static bool putHeight(QByteArray* bytes, int pos, int width, int y, int origin, int height);
 
+    // Writes the 24 histogram bar lengths (0 to 60 points, growing left) over the bars'
+    // width operands, the first at pos and each after the next rectangle's "x y";
+    // false when a bar is not where the template draws it.
+    static bool putBars(QByteArray* bytes, int pos, int width, const qint32 (&bins)[24]);
+
     // Writes a logger PDF template, locates its fields into the image of the data file
     // at dataPath, rewrites that header in place and puts the PDF beside the data file.
     static bool installTemplate(const QString& dataPath, QString* error = nullptr);

@@ -156,7 +156,8 @@ private slots:
 
     // "make --template" puts the real template, located, on the volume; "fill" plays
     // the firmware: values beside their labels, graph labels, the alarm text and the
-    // triggered level's colour, both curves and the enabled alarm line at their heights.
+    // triggered level's colour, both curves, the histogram bars and the enabled alarm
+    // line at their heights.
     void filledByTheLogger()
     {
         QProcess tool;
@@ -212,8 +213,21 @@ private slots:
         QVERIFY2(origin <= ex0 && ex0 < ex599 && ex599 < in0 && in0 < in599 && in599 <= origin + 312,
                  qPrintable(QString("%1 %2 %3 %4").arg(in0).arg(in599).arg(ex0).arg(ex599)));
         QCOMPARE(after.mid(p.graphStartPos2 + 4 + 10 * 599 + 3, 3), QByteArray(" l\n"));
-        // The H line at its threshold; the others stay under the flat curve.
+        // The histogram of the internal sensor: each bar at its length.
+        loggerStruct log;
+        log.m_kPod = &d;
+        d.CopyKPod2Log(&log);
+        d.FillData(&log, true);
         d.CalculateGraphPdf();
+        d.CreateHistPdf(&log);
+        QCOMPARE(after.mid(p.histBarPos, 3), ("-" + QByteArray::number(d.histBins[0])).rightJustified(3, ' '));
+        int full = 0;
+        for (int k = 0; k < 24; ++k)
+            full += d.histBins[k] == 60;
+        QVERIFY(full >= 1 && full < 24);
+        QCOMPARE(after.count("-60 10 re\n"), full);
+        QCOMPARE(after.count(" 10 re\n"), before.count(" 10 re\n"));
+        // The H line at its threshold; the others stay under the flat curve.
         QCOMPARE(after.mid(p.alarmLinePos[1], 3), QByteArray::number(origin + d.Val2Graph(500)));
         QCOMPARE(after.mid(p.alarmLinePos[0], 3), QByteArray("403"));
     }

@@ -347,6 +347,10 @@ private slots:
         d.image.intTemp.min = qint16(-1800);
         d.image.intTemp.max = qint16(-1625);
         d.CalculateGraphPdf();
+        // The histogram bars at their lengths: the fullest class only at 60.
+        QCOMPARE(before.count("-60 10 re\n"), 24);
+        QVERIFY(after.count("-60 10 re\n") >= 1 && after.count("-60 10 re\n") < 24);
+        QCOMPARE(after.count(" 10 re\n"), before.count(" 10 re\n"));
         QCOMPARE(after.mid(d.image.pdf.alarmLinePos[1], 3), QByteArray::number(origin + d.Val2Graph(-1700)));
         QCOMPARE(d.ExtractDateTimeFromPdf(data), QDateTime(QDate(2025, 3, 13), QTime(8, 0, 5)));
     }
