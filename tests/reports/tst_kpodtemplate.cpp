@@ -51,6 +51,7 @@ void setImage(CkPod& d, const Setup& s)
 struct Written {
     QStringList markers = {"not run"};
     QStringList memberList;
+    bool handlesCleared = false;
     QString path;
     QByteArray bytes;
     QByteArray content;
@@ -67,6 +68,7 @@ Written writeTemplate(CkPod& d, const Setup& s, CMainApp* app, const QString& na
     CPdf pdf(app);
     w.markers = pdf.Create_kPodPdf(&log, w.path);
     w.memberList = pdf.markerList;
+    w.handlesCleared = !pdf.pdf && !pdf.page;
     w.bytes = readAll(w.path);
     if (!w.markers.isEmpty()) {
         w.content = pdfreadback::pageContents(w.path).value(0);
@@ -209,6 +211,7 @@ private slots:
         s.tripMax = tripMax;
         const Written w = writeTemplate(d, s, app);
         QCOMPARE(w.markers.size(), 3);
+        QVERIFY(w.handlesCleared);
         QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
         QVERIFY(!w.bytes.contains("/FlateDecode"));
         QVERIFY(w.bytes.contains("(Summary \\057 Statistics         File Created at: xx            017) Tj"));
@@ -476,6 +479,7 @@ private slots:
         Written w = writeTemplate(d, Setup(), app, "missing/folder/temp");
         QVERIFY(w.markers.isEmpty());
         QVERIFY(w.memberList.isEmpty());
+        QVERIFY(w.handlesCleared);
         QVERIFY(!QFile::exists(w.path));
         QCOMPARE(d.markerCurve, QString("kept"));
 
@@ -494,7 +498,6 @@ private slots:
         CPdf pdf(app);
         QVERIFY(pdf.Create_kPodPdf(&none, pdfPath("none")).isEmpty());
         QVERIFY(!QFile::exists(pdfPath("none")));
-        QVERIFY(pdf.pdf == nullptr && pdf.page == nullptr);
     }
 };
 
