@@ -212,6 +212,8 @@ private:
     // Grey title band (when there is a title) and frame of a box.
     void DrawBoxFrame(int x, int y, int w, int h, const QString& title, int band);
     void DrawBoxRule(int x, int top, int bottom);
+    // The text's Latin-1 bytes when PageShowText would draw exactly those; false otherwise.
+    bool PlainLatin1(const QStringRef& text, QByteArray* bytes) const;
     // One text object at (x, y): through PageShowText, or as Latin-1 bytes.
     void DrawBoxText(double x, double y, const QString& text, bool latin1);
     // Font and fill of a cell; a cell starting with "[B]" makes the rest of the line bold.

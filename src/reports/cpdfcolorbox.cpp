@@ -2,6 +2,8 @@
 // their value colours in cells of their own, a bookmarked row drawn bold.
 #include "cpdf.h"
 
+#include "settingstruct.h"
+
 #include <algorithm>
 
 namespace {
@@ -25,7 +27,7 @@ int hexDigit(QChar c)
 
 // "\t%02X%02X%02X" as a scan reads it: white space, then three numbers of at most two
 // hexadecimal digits. False, with rgb untouched, when the cell does not read so.
-bool readColourCell(const QString& cell, int rgb[3])
+bool readColourCell(const QStringRef& cell, int rgb[3])
 {
     int at = 0;
     while (at < cell.size() && cell.at(at).isSpace())
@@ -76,6 +78,12 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
     // before the first line that is black.
     int first[3] = {0, 0, 0};
     int second[3] = {0, 0, 0};
+    // Every cell ends black, and the font stays until changed: a page of a full
+    // memory holds some 1,500 cells, so unchanged state is not written again, and
+    // cells are read in place.
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Font current = nullptr;
+    QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
         if (line.isEmpty())
@@ -85,7 +93,7 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
             line.remove(kArrow);
             line.remove(kArrowBack);
         }
-        QStringList cells = line.split(QLatin1Char('|'));
+        QVector<QStringRef> cells = line.splitRef(QLatin1Char('|'));
         if (cells.size() > 5) {
             readColourCell(cells.at(4), first);
             readColourCell(cells.last(), second);
@@ -98,27 +106,59 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
         const int baseline = y + 2 - 2 * ts - ls * i;
         bool bold = bookmarked;
         for (int j = 0; j < cells.size(); ++j) {
-            QString text = cells.at(j).trimmed();
-            const bool red = text.startsWith(kRed);
-            text.remove(kRed);
-            if (text.startsWith(kBold))
-                bold = true;
-            if (bold)
-                text.remove(kBold);
-            HPDF_Page_SetFontAndSize(page, bold ? fontBold : font, ls);
+            const QStringRef cell = cells.at(j).trimmed();
+            bool red = false;
+            QString marked;
+            const bool markup = cell.contains(QLatin1Char('['));
+            if (markup) {
+                marked = cell.toString();
+                red = marked.startsWith(kRed);
+                marked.remove(kRed);
+                if (marked.startsWith(kBold))
+                    bold = true;
+                if (bold)
+                    marked.remove(kBold);
+            }
+            HPDF_Font cellFont = bold ? fontBold : font;
+            if (cellFont != current) {
+                HPDF_Page_SetFontAndSize(page, cellFont, ls);
+                current = cellFont;
+            }
+            const int* rgb = red ? nullptr : j == 3 ? first : j == 4 ? second : nullptr;
+            const bool coloured = red || (rgb && (rgb[0] || rgb[1] || rgb[2]));
             if (red)
                 HPDF_Page_SetRGBFill(page, 1, 0, 0);
-            else if (j == 3)
-                HPDF_Page_SetRGBFill(page, HPDF_REAL(first[0] / 255.0), HPDF_REAL(first[1] / 255.0),
-                                     HPDF_REAL(first[2] / 255.0));
-            else if (j == 4)
-                HPDF_Page_SetRGBFill(page, HPDF_REAL(second[0] / 255.0), HPDF_REAL(second[1] / 255.0),
-                                     HPDF_REAL(second[2] / 255.0));
-            else
-                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+            else if (coloured)
+                HPDF_Page_SetRGBFill(page, HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0),
+                                     HPDF_REAL(rgb[2] / 255.0));
             const int cx = x + 4 + (j >= 1 ? c1 : 0) + (j >= 2 ? c2 : 0) + (j >= 3 ? c3 : 0) + (j >= 4 ? c4 : 0);
-            DrawBoxText(cx, baseline, text, false);
-            HPDF_Page_SetRGBFill(page, 0, 0, 0);
+            if (markup || !PlainLatin1(cell, &bytes)) {
+                DrawBoxText(cx, baseline, markup ? marked : cell.toString(), false);
+            } else {
+                HPDF_Page_BeginText(page);
+                HPDF_Page_MoveTextPos(page, cx, baseline);
+                HPDF_Page_ShowText(page, bytes.constData());
+                HPDF_Page_EndText(page);
+            }
+            if (coloured)
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
         }
     }
+}
+
+bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes) const
+{
+    // Only where PageShowText would draw the Latin-1 bytes of the text as they are.
+    const int language = Settings().language;
+    if (app && !latinText && (language == 0 || language == 9))
+        return false;
+    bytes->resize(text.size());
+    char* out = bytes->data();
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == 0 || u > 0xFF || u == kTextBreak.unicode())
+            return false;
+        *out++ = char(u);
+    }
+    return true;
 }

@@ -18,9 +18,21 @@ void digits(QChar*& out, int v, int count)
 }
 
 // "%0*d" of a value that may need more digits than the width, or a sign.
-QString zeroPadded(qint64 v, int width)
+void appendPadded(QString* s, qint64 v, int width)
 {
-    return v >= 0 ? QString::number(v).rightJustified(width, QLatin1Char('0')) : QString::asprintf("%0*lld", width, v);
+    if (v < 0) {
+        s->append(QString::asprintf("%0*lld", width, v));
+        return;
+    }
+    QChar buffer[20];
+    int n = 0;
+    do {
+        buffer[19 - n++] = QLatin1Char(char('0' + v % 10));
+        v /= 10;
+    } while (v > 0);
+    for (; n < width; ++n)
+        buffer[19 - n] = QLatin1Char('0');
+    s->append(buffer + 20 - n, n);
 }
 
 // "hh:mm:ss".
@@ -60,10 +72,10 @@ QString CPdf::DataRowText(int index, const tableStruct& row, bool colour)
 {
     QString s;
     s.reserve(64);
-    s += zeroPadded(qint64(index) + 1, 5);
+    appendPadded(&s, qint64(index) + 1, 5);
     s += kJoin;
     // Whole days since the first sample, then its time of day.
-    s += zeroPadded(kElapsedOrigin.daysTo(row.elapsed.date()), 3);
+    appendPadded(&s, kElapsedOrigin.daysTo(row.elapsed.date()), 3);
     s += QLatin1Char(' ');
     appendTime(&s, row.elapsed.time());
     s += kJoin;
