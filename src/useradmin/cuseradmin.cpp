@@ -62,14 +62,18 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
 
     // Entries a former run could not write go first; the spool goes once they are written.
     LoadAuditSpool();
-    if (FlushAudit())
-        QFile::remove(AuditSpoolPath());
+    if (FlushAudit()) {
+        if (heldAudit.isEmpty())
+            QFile::remove(AuditSpoolPath());
+        else
+            SaveAuditSpool();
+    }
 }
 
 CUserAdmin::~CUserAdmin()
 {
     FlushAudit();
-    if (!pendingAudit.isEmpty())
+    if (!pendingAudit.isEmpty() || !heldAudit.isEmpty())
         SaveAuditSpool();
 }
 

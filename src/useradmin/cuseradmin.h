@@ -89,6 +89,7 @@ public:
     // Writes the waiting entries in order; false while some are still waiting.
     bool FlushAudit();
     int PendingAuditCount() const { return pendingAudit.size(); }
+    int HeldAuditCount() const { return heldAudit.size(); }
     QString ReadAudit(const QDate& day) const;
     QString AuditFilePath(const QDate& day) const;
 
@@ -126,6 +127,10 @@ private:
         QByteArray bytes;
     };
     QList<PendingEntry> pendingAudit;
+    // Spooled entries that name no day file of this audit folder: never replayed,
+    // kept in the spool.
+    QList<PendingEntry> heldAudit;
+    bool IsAuditFilePath(const QString& path) const;
     // Where entries still waiting at exit are kept for the next start.
     QString AuditSpoolPath() const;
     void LoadAuditSpool();

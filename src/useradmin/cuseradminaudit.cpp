@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 QString CUserAdmin::AuditFilePath(const QDate& day) const
@@ -67,6 +69,17 @@ QString CUserAdmin::AuditSpoolPath() const
     return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA/.audit-pending.dat");
 }
 
+bool CUserAdmin::IsAuditFilePath(const QString& path) const
+{
+    static const QRegularExpression name(QStringLiteral("^\\.QuelvoManagerAudit-(\\d{6})\\.txt$"));
+    const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
+    if (!match.hasMatch())
+        return false;
+    const QDate day = QDate::fromString(match.captured(1), QStringLiteral("yyMMdd"));
+    return day.isValid()
+        && QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == QDir::cleanPath(QFileInfo(AuditFilePath(day)).absoluteFilePath());
+}
+
 void CUserAdmin::SaveAuditSpool()
 {
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"));
@@ -75,8 +88,9 @@ void CUserAdmin::SaveAuditSpool()
         return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_15);
-    out << qint32(pendingAudit.size());
-    for (const PendingEntry& e : pendingAudit)
+    const QList<PendingEntry> entries = heldAudit + pendingAudit;
+    out << qint32(entries.size());
+    for (const PendingEntry& e : entries)
         out << e.path << e.bytes;
     file.commit();
 }
@@ -91,11 +105,18 @@ void CUserAdmin::LoadAuditSpool()
     qint32 count = 0;
     in >> count;
     QList<PendingEntry> spooled;
+    heldAudit.clear();
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         PendingEntry e;
         in >> e.path >> e.bytes;
-        if (in.status() == QDataStream::Ok)
+        if (in.status() != QDataStream::Ok)
+            break;
+        // The spool is replayed only into this folder's day files; an entry naming any
+        // other path (another shared folder, or a spool edited by hand) is kept, not written.
+        if (IsAuditFilePath(e.path))
             spooled.append(e);
+        else
+            heldAudit.append(e);
     }
     file.close();
     // Entries of the last run go first, before anything this run writes.

@@ -3,6 +3,7 @@
 #include "cuseradmin.h"
 #include "usersfixture.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -11,6 +12,20 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
+QString spoolFile() { return userFolder() + "/.audit-pending.dat"; }
+
+// A spool as an earlier run leaves it: a count, then path and bytes of each entry.
+void writeSpool(const QList<QPair<QString, QByteArray>>& entries)
+{
+    QDir().mkpath(userFolder());
+    QFile file(spoolFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << qint32(entries.size());
+    for (const auto& e : entries)
+        out << e.first << e.second;
+}
 }  // namespace
 
 // The daily audit trail: the entry's form, and nothing lost while the folder cannot
@@ -87,6 +102,45 @@ private slots:
         // Written once: a third start finds nothing waiting.
         CUserAdmin third;
         QCOMPARE(third.ReadAudit(kNow.date()).count("Logout"), 1);
+    }
+
+    // An edited spool must not make the program append to files other than the audit
+    // folder's day files: such entries are kept in the spool and never written.
+    void spoolReplaysOnlyIntoTheAuditFolder()
+    {
+        const QString outside = testkit::home() + "/outside.txt";
+        const QString users = userFolder() + "/.ua.bin";
+        const QList<QPair<QString, QByteArray>> entries = {
+            {todaysFile(), "kept 1\n\n"},
+            {outside, "outside\n"},
+            {userFolder() + "/../.QuelvoManagerAudit-261210.txt", "climbed\n"},
+            {users, "users\n"},
+            {userFolder() + "/.QuelvoManagerAudit-261399.txt", "no such day\n"},
+            {"relative/.QuelvoManagerAudit-261210.txt", "relative\n"},
+            {userFolder() + "/.QuelvoManagerAudit-261209.txt", "kept 2\n\n"},
+        };
+        {
+            CUserAdmin first;  // creates the users file
+        }
+        const QByteArray usersBefore = usersfixture::read(users);
+        writeSpool(entries);
+        {
+            CUserAdmin store;
+            QCOMPARE(store.PendingAuditCount(), 0);
+            QCOMPARE(store.HeldAuditCount(), 5);
+        }
+        QCOMPARE(usersfixture::read(todaysFile()), QByteArray("kept 1\n\n"));
+        QCOMPARE(usersfixture::read(userFolder() + "/.QuelvoManagerAudit-261209.txt"), QByteArray("kept 2\n\n"));
+        QVERIFY(!QFile::exists(outside));
+        QVERIFY(!QFile::exists(testkit::home() + "/.QuelvoManagerAudit-261210.txt"));
+        QVERIFY(!QFile::exists(userFolder() + "/.QuelvoManagerAudit-261399.txt"));
+        QCOMPARE(usersfixture::read(users), usersBefore);
+        // The refused entries stay in the spool; the replayed ones are not written twice.
+        QVERIFY(QFile::exists(spoolFile()));
+        CUserAdmin again;
+        QCOMPARE(again.HeldAuditCount(), 5);
+        QCOMPARE(usersfixture::read(todaysFile()), QByteArray("kept 1\n\n"));
+        QVERIFY(!QFile::exists(outside));
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()
