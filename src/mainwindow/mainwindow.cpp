@@ -34,9 +34,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->setupUi(this);
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("%1 Admin %2 QLib:%3").arg(appinfo::kName, appinfo::kVersion, QString::fromLatin1(qVersion())));
-    // The logger password is a secret: it is never shown in the clear.
+    // The logger password is a secret: it is never shown in the clear, and only its
+    // dialog changes it.
     ui->m_lineEditConfPassword->setEchoMode(QLineEdit::Password);
-    ui->m_lineEditConfPassword->setReadOnly(false);
     ui->m_tabWidget->setCurrentWidget(ui->m_configure);
     ui->m_checkBoxProdCreateStatementOfAccuracy->hide();
     ui->m_labelDebugNameID1->hide();

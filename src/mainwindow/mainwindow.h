@@ -220,6 +220,8 @@ private slots:
     void on_m_pushButtonUserAdminAddAuditMessage_clicked();
     void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime);
     void AuditTrailFailed(const QString& path);
+    // The configuration tab's logger password: changed only through the password dialog.
+    void on_m_pushButtonConfPassword_clicked();
     // The template tab's administrator box: a password is set once, then asked for.
     void on_m_checkBoxTemplateButtonAdmin_clicked(bool checked);
     // Calibration points tab.

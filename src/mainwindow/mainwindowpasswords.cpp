@@ -1,8 +1,14 @@
-// The template tab's administrator password.
+// The logger password of the configuration tab and the template tab's administrator
+// password.
 #include "mainwindow.h"
 
 #include "cfile.h"
+#include "ckpod.h"
 #include "cmainapp.h"
+#include "configtab.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "cpass.h"
 #include "cpassask.h"
 #include "passwordhash.h"
@@ -36,4 +42,28 @@ void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked(bool checked)
         s.templateButtonPass = PasswordHash::make(pass.result);
         mainApp->file->SaveSetting(&s);
     }
+}
+
+void MainWindow::on_m_pushButtonConfPassword_clicked()
+{
+    CPass pass(this, ui->m_lineEditConfPassword->text(), false);
+    pass.exec();
+    if (!pass.valid)
+        return;
+    ui->m_lineEditConfPassword->setText(pass.result);
+    const int index = mainApp->currentLogger;
+    if (index >= 0 && index < mainApp->loggerList.size()) {
+        // Only the image changes here; the logger gets it with the next configuration.
+        loggerStruct& log = mainApp->loggerList[index];
+        log.strPassword = pass.result;
+        if (log.m_v7Mu)
+            ConfigTab::storePassword(log.m_v7Mu->image.strPassword, pass.result);
+        else if (log.m_v7Lcd)
+            ConfigTab::storePassword(log.m_v7Lcd->image.strPassword, pass.result);
+        else if (log.m_v7LcdMu)
+            ConfigTab::storePassword(log.m_v7LcdMu->image.strPassword, pass.result);
+        else if (log.m_kPod)
+            ConfigTab::storePassword(log.m_kPod->image.strPassword, pass.result);
+    }
+    UpdateControls();
 }
