@@ -34,4 +34,17 @@ QByteArray firmwareImage(bool pic24, quint8 type, quint8 major, quint8 minor, ch
     return image;
 }
 
+QByteArray familyImage(const CFirmwareImage::Family& family, quint8 type, quint8 major, quint8 minor, char letter)
+{
+    QByteArray image(family.size, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i / 65536 + 1) * 37 + i % 251);
+    image[family.hardwareAt] = char(type);
+    image[family.majorAt] = char(major);
+    image[family.minorAt] = char(minor);
+    image[family.letterAt] = letter;
+    CFirmwareImage::Seal(family, &image);
+    return image;
+}
+
 }  // namespace FirmwareBuilder

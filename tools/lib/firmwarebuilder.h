@@ -1,6 +1,8 @@
 #pragma once
-// Firmware image files of the multi-sensor LCD logger for tests and tools: a
-// complete image of either family with its version fields and trailer checksum.
+// Firmware image files for tests and tools: a complete image of a family with its
+// version fields and trailer checksums.
+#include "cfirmwareimage.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -14,4 +16,6 @@ quint16 trailerChecksum(const QByteArray& image, bool pic24);
 void sealImage(QByteArray* image, bool pic24);
 // A complete, sealed image whose 64 KiB pieces are told apart by their contents.
 QByteArray firmwareImage(bool pic24, quint8 type, quint8 major, quint8 minor, char letter);
+// The same for any image family: every checksum of the family sealed in its place.
+QByteArray familyImage(const CFirmwareImage::Family& family, quint8 type, quint8 major, quint8 minor, char letter);
 }  // namespace FirmwareBuilder

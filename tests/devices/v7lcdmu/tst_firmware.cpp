@@ -4,16 +4,12 @@
 #include "firmwarebuilder.h"
 #include "firmwarestruct.h"
 #include "loggervolume.h"
+#include "writetrace.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QElapsedTimer>
 #include <QMap>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -92,79 +88,6 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     }
     return files;
 }
-
-// Records the writes this process makes to one file: strace attached to the test
-// process sees every pwrite as the logger's firmware would, in order.
-class WriteTrace
-{
-public:
-    ~WriteTrace() { stop(); }
-
-    bool start(const QString& path, QString* why)
-    {
-        const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-        if (strace.isEmpty()) {
-            *why = QStringLiteral("strace is not installed");
-            return false;
-        }
-        m_log = testkit::root() + QStringLiteral("/writes.trace");
-        m_process.start(strace, {"-qq", "-xx", "-s", "4", "-e", "trace=pwrite64", "-P", path, "-o", m_log, "-p",
-                                 QString::number(QCoreApplication::applicationPid())});
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
-            if (traced())
-                return true;
-            QThread::msleep(10);
-        }
-        *why = QStringLiteral("strace cannot follow this process: ") +
-               QString::fromLocal8Bit(m_process.readAllStandardError());
-        stop();
-        return false;
-    }
-
-    struct Write
-    {
-        QByteArray head;  // first bytes written
-        qint64 size = 0;
-        qint64 offset = 0;
-        qint64 written = 0;
-    };
-
-    QVector<Write> stop()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            m_process.waitForFinished(10000);
-        }
-        QVector<Write> writes;
-        static const QRegularExpression call(
-            QStringLiteral(R"re(pwrite64\(\d+, "((?:\\x[0-9a-f]{2})*)"(?:\.\.\.)?, (\d+), (\d+)\) = (-?\d+))re"));
-        for (const QByteArray& line : readFile(m_log).split('\n')) {
-            const auto m = call.match(QString::fromLatin1(line));
-            if (!m.hasMatch())
-                continue;
-            Write w;
-            w.head = QByteArray::fromHex(m.captured(1).remove(QStringLiteral("\\x")).toLatin1());
-            w.size = m.captured(2).toLongLong();
-            w.offset = m.captured(3).toLongLong();
-            w.written = m.captured(4).toLongLong();
-            writes.append(w);
-        }
-        return writes;
-    }
-
-private:
-    static bool traced()
-    {
-        const QByteArray status = readFile(QStringLiteral("/proc/self/status"));
-        const int at = status.indexOf("TracerPid:");
-        return at >= 0 && status.mid(at + 10, status.indexOf('\n', at) - at - 10).trimmed() != "0";
-    }
-
-    QProcess m_process;
-    QString m_log;
-};
 
 // A logger volume laid out by the volume tool, with room for 60,000 words so that
 // its data file is longer than one firmware piece.
@@ -484,7 +407,7 @@ private slots:
 
         WriteTrace trace;
         QString why;
-        if (!trace.start(dataFile, &why))
+        if (!trace.start({dataFile}, &why))
             QSKIP(qPrintable(why));
         const bool ok = driver.UpgradeFirmware(vkx, 2);
         const auto writes = trace.stop();
@@ -496,7 +419,7 @@ private slots:
             QCOMPARE(writes[i].offset, 0);
             QCOMPARE(writes[i].size, size);
             QCOMPARE(writes[i].written, size);
-            QCOMPARE(writes[i].head, image.mid(i * 65536, 4));
+            QCOMPARE(writes[i].head(), image.mid(i * 65536, 4));
         }
     }
 

@@ -1,0 +1,45 @@
+#include "firmwaretransfer.h"
+
+#include "externalcommand.h"
+#include "uncachedfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+bool FirmwareTransfer::writePieces(const QString& dataFile, const QByteArray& image, int pieceSize, QString* error)
+{
+    const int pieces = (image.size() + pieceSize - 1) / pieceSize;
+    for (int i = 0; i < pieces; ++i) {
+        QString why;
+        if (!UncachedFile::writeAtStart(dataFile, image.mid(i * pieceSize, pieceSize), &why)) {
+            *error = QCoreApplication::translate("FirmwareTransfer", "Writing firmware piece %1 of %2 to the logger failed: %3")
+                         .arg(QString::number(i + 1), QString::number(pieces), why);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DdFirmwareCopy::prepare(const QByteArray& image, QString* error)
+{
+    m_temp.setFileTemplate(QDir::homePath() + QStringLiteral("/temp.XXXXXX.txt"));
+    if (!m_temp.open() || m_temp.write(image) != image.size() || !m_temp.flush()) {
+        *error = QCoreApplication::translate("FirmwareTransfer", "Cannot write the temporary firmware file: %1")
+                     .arg(m_temp.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool DdFirmwareCopy::run(const QString& target, int count, QString* error)
+{
+    const QStringList arguments = {QStringLiteral("if=") + m_temp.fileName(), QStringLiteral("of=") + target,
+                                   QStringLiteral("conv=notrunc"), QStringLiteral("bs=1"),
+                                   QStringLiteral("count=%1").arg(count)};
+    QString why;
+    if (!ExternalCommand::run(QStringLiteral("dd"), arguments, ExternalCommand::DefaultTimeoutMs, &why)) {
+        *error = QCoreApplication::translate("FirmwareTransfer", "Copying the firmware to the logger failed: %1").arg(why);
+        return false;
+    }
+    return true;
+}
