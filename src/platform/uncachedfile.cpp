@@ -47,7 +47,17 @@ bool UncachedFile::read(const QString& path, QByteArray* data, QString* error)
 bool UncachedFile::writeAtStart(const QString& path, const QByteArray& data, QString* error)
 {
     // No O_CREAT: the files of a volume belong to the logger.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    return writeFrom(path, O_RDWR | O_CLOEXEC, data, error);
+}
+
+bool UncachedFile::writeWhole(const QString& path, const QByteArray& data, QString* error)
+{
+    return writeFrom(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, data, error);
+}
+
+bool UncachedFile::writeFrom(const QString& path, int flags, const QByteArray& data, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0644);
     if (fd < 0) {
         setError(error, path, "cannot open", errno);
         return false;

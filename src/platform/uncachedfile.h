@@ -13,4 +13,10 @@ public:
     // Writes data at offset 0 of an existing file, keeps any bytes beyond it, syncs.
     // Every failure (open, short write, sync) returns false.
     static bool writeAtStart(const QString& path, const QByteArray& data, QString* error = nullptr);
+    // Creates or replaces a whole file on the volume with data, synced (what "cp"
+    // does). Every failure returns false.
+    static bool writeWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+private:
+    static bool writeFrom(const QString& path, int flags, const QByteArray& data, QString* error);
 };

@@ -8,6 +8,7 @@
 // Operations return results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
 #include "kpodimage.h"
+#include "firmwarestruct.h"
 #include "loggerstruct.h"
 
 #include <QByteArray>
@@ -108,6 +109,18 @@ public:
     // due date has passed (an unset due date counts as passed). The record is not used.
     void CheckAndDownloadCalibrationFile(loggerStruct* log);
 
+    // ---- firmware images and upgrade ----
+    // HEX file into the 174,080-byte image, saved as ".vkx".
+    bool Hex2Bin(const QString& path);
+    // Version record of a ".hex" or ".vkx" file for a logger of that hardware version;
+    // false (record unchanged) when the file holds no valid image of that kind.
+    bool ExtractFirmwareVersionFromUpgradeFile(const QString& path, firmwareStruct* record);
+    // Checks the logger and the ".vkx" image before anything is written, then sends
+    // the update command and transfers the image.
+    bool UpgradeFirmware(const QString& path);
+    // Why the last firmware operation failed; empty after a success.
+    QString firmwareError;
+
     // Settings of a driver without application object (tools, tests). A driver
     // whose parent is the application object reads the application's settings.
     struct DriverSettings
@@ -137,12 +150,15 @@ public:
     QDateTime downloadDateTime;
     QString comment;
     QByteArray rawData;  // whole data file or recording file as read
+    static constexpr int FirmwareBufferSize = 174080;
+    QByteArray firmwareBuffer;
     qint32 histBins[24] = {};
     QString histMaxText, histRangeText;
     QString stopDelayText;
 
 private:
     CPdfFieldLocator pdfLocator() const;
+    bool FirmwareFailure(const QString& reason);
     bool displayCelsius() const;
     double activationEnergy() const;
     int language() const;

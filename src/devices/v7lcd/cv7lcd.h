@@ -6,6 +6,7 @@
 // locates the logger PDF's fields. Operations return results and never show
 // messages; the callers report.
 #include "cpdffieldlocator.h"
+#include "firmwarestruct.h"
 #include "loggerstruct.h"
 #include "v7lcdimage.h"
 
@@ -114,6 +115,20 @@ public:
     int Val2Graph(int value) const;
     int Val2GraphBookmark(int value) const;
 
+    // ---- firmware images and upgrade ----
+    // HEX file into the 64,512-byte image (hardware 4 and below), saved as ".vkx".
+    bool Hex2Bin(const QString& path);
+    // HEX file into the 348,160-byte PIC24 image (hardware 5 and above), saved as ".vkx".
+    bool Hex2BinPIC24(const QString& path);
+    // Version record of a ".hex" or ".vkx" file for a logger of that hardware version;
+    // false (record unchanged) when the file holds no valid image of that kind.
+    bool ExtractFirmwareVersionFromUpgradeFile(const QString& path, firmwareStruct* record, quint8 hardware);
+    // Checks the logger and the ".vkx" image before anything is written, then sends
+    // the update command and transfers the image.
+    bool UpgradeFirmware(const QString& path, quint8 hardware);
+    // Why the last firmware operation failed; empty after a success.
+    QString firmwareError;
+
     // Settings of a driver without application object (tools, tests). A driver
     // whose parent is the application object reads the application's settings.
     struct DriverSettings
@@ -157,6 +172,7 @@ public:
     QString stopDelayText;
 
 private:
+    bool FirmwareFailure(const QString& reason);
     bool displayCelsius() const;
     double activationEnergy() const;
     QString timeZoneId() const;

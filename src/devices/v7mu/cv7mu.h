@@ -4,6 +4,7 @@
 // through its command file and keeps its recording files on the computer.
 // Operations return results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
+#include "firmwarestruct.h"
 #include "loggerstruct.h"
 #include "v7muimage.h"
 
@@ -120,6 +121,21 @@ public:
     int Val2GraphBookmark(int value) const;
     int Hum2Graph(int value) const;
 
+    // ---- firmware images and upgrade ----
+    // HEX file into the 64,512-byte image (hardware 4 and below), saved as ".vkx".
+    bool Hex2Bin(const QString& path);
+    // HEX file into the 133,120-byte PIC32 image (hardware 5 and above): program
+    // flash and boot flash, each with its checksum; saved as ".vkx".
+    bool Hex2BinPIC32(const QString& path);
+    // Version record of a ".hex" or ".vkx" file for a logger of that hardware version;
+    // false (record unchanged) when the file holds no valid image of that kind.
+    bool ExtractFirmwareVersionFromUpgradeFile(const QString& path, firmwareStruct* record, quint8 hardware);
+    // Checks the logger and the ".vkx" image before anything is written, then sends
+    // the update command and transfers the image.
+    bool UpgradeFirmware(const QString& path, quint8 hardware);
+    // Why the last firmware operation failed; empty after a success.
+    QString firmwareError;
+
     // Settings of a driver without application object (tools, tests). A driver
     // whose parent is the application object reads the application's settings.
     struct DriverSettings
@@ -162,6 +178,7 @@ public:
     double f0Value = 0;
 
 private:
+    bool FirmwareFailure(const QString& reason);
     CPdfFieldLocator pdfLocator() const;
     bool temperatureChannel(int channel) const;
     // What the configuration tab reads of the application object.
