@@ -20,7 +20,7 @@ bool FirmwareTransfer::writePieces(const QString& dataFile, const QByteArray& im
     return true;
 }
 
-bool DdFirmwareCopy::prepare(const QByteArray& image, QString* error)
+bool FirmwareTransfer::prepareCopy(const QByteArray& image, QString* error)
 {
     m_temp.setFileTemplate(QDir::homePath() + QStringLiteral("/temp.XXXXXX.txt"));
     if (!m_temp.open() || m_temp.write(image) != image.size() || !m_temp.flush()) {
@@ -31,7 +31,7 @@ bool DdFirmwareCopy::prepare(const QByteArray& image, QString* error)
     return true;
 }
 
-bool DdFirmwareCopy::run(const QString& target, int count, QString* error)
+bool FirmwareTransfer::runCopy(const QString& target, int count, QString* error)
 {
     const QStringList arguments = {QStringLiteral("if=") + m_temp.fileName(), QStringLiteral("of=") + target,
                                    QStringLiteral("conv=notrunc"), QStringLiteral("bs=1"),

@@ -92,13 +92,13 @@ bool Cv7Lcd::UpgradeFirmware(const QString& path, quint8 hardware)
         return FirmwareFailure(tr("The logger data file %1 has no firmware file beside it.").arg(loggerFilePath));
 
     // The copy "dd" reads is made before the logger is told to wait for an image.
-    DdFirmwareCopy copy;
-    if (!pic24 && !copy.prepare(bytes, &error))
+    FirmwareTransfer copy;
+    if (!pic24 && !copy.prepareCopy(bytes, &error))
         return FirmwareFailure(error);
 
     if (!SaveCmd2Logger(loggerFilePath, QStringLiteral(".FD\r\n")))
         return FirmwareFailure(tr("Cannot send the firmware update command to the logger."));
     const bool sent = pic24 ? FirmwareTransfer::writePieces(loggerFilePath, bytes, UpgradePieceSize, &error)
-                            : copy.run(target, CFirmwareImage::Small.size, &error);
+                            : copy.runCopy(target, CFirmwareImage::Small.size, &error);
     return sent || FirmwareFailure(error);
 }

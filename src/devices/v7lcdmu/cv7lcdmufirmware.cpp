@@ -106,15 +106,15 @@ bool Cv7LcdMu::UpgradeFirmware(const QString& path, quint8 hardware)
 
     // The copy the old hardware's transfer reads is made before the logger is told to
     // wait for an image, so that a failure here leaves the logger as it was.
-    DdFirmwareCopy copy;
+    FirmwareTransfer copy;
     QString error;
-    if (!pic24 && !copy.prepare(bytes, &error))
+    if (!pic24 && !copy.prepareCopy(bytes, &error))
         return FirmwareFailure(error);
 
     if (!SaveCmd2Logger(loggerFilePath, QStringLiteral(".FD\r\n")))
         return FirmwareFailure(tr("Cannot send the firmware update command to the logger."));
 
     const bool sent = pic24 ? FirmwareTransfer::writePieces(loggerFilePath, bytes, UpgradePieceSize, &error)
-                            : copy.run(target, CFirmwareImage::LcdMuSmall.size, &error);
+                            : copy.runCopy(target, CFirmwareImage::LcdMuSmall.size, &error);
     return sent || FirmwareFailure(error);
 }

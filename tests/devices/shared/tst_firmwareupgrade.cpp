@@ -239,8 +239,12 @@ private slots:
         }
         QCOMPARE(player.journal(), expected);
         QVERIFY(player.received() == image);
-        for (const auto& w : writes)
+        for (const auto& w : writes) {
             QCOMPARE(w.written, w.size);
+            // Every piece goes over the start of the data file.
+            if (QFileInfo(w.path).fileName() == QFileInfo(dataFile).fileName())
+                QCOMPARE(w.offset, qint64(0));
+        }
     }
 
     void refusal_data()
