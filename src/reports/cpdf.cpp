@@ -6,7 +6,10 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QByteArrayMatcher>
 #include <QSaveFile>
+#include <cstring>
+#include <utility>
 
 CPdf::CPdf(QObject* parent) : QObject(parent), app(qobject_cast<CMainApp*>(parent))
 {
@@ -108,24 +111,70 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permi
 
 bool CPdf::SaveDocument(const QString& path, bool rewriteProducer)
 {
-    QByteArray bytes;
+    // Read from libharu's memory stream in pieces straight into the file: a report
+    // of a full memory is megabytes that need not be held twice.
+    constexpr HPDF_UINT32 kPiece = 64 * 1024;
     bool ok = pdf && haruError == 0 && HPDF_SaveToStream(pdf) == HPDF_OK && haruError == 0;
+    QSaveFile file(path);
     if (ok) {
         const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
-        bytes.resize(int(size));
-        HPDF_UINT32 read = size;
-        const HPDF_STATUS status = HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &read);
-        ok = size > 0 && read == size && (status == HPDF_OK || status == HPDF_STREAM_EOF);
+        ProducerRewriter rewriter(rewriteProducer);
+        QByteArray piece(int(kPiece), '\0');
+        HPDF_UINT32 done = 0;
+        ok = size > 0 && file.open(QIODevice::WriteOnly);
+        while (ok && done < size) {
+            HPDF_UINT32 read = qMin(kPiece, size - done);
+            const HPDF_STATUS status = HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(piece.data()), &read);
+            ok = read > 0 && (status == HPDF_OK || status == HPDF_STREAM_EOF);
+            done += read;
+            if (ok) {
+                const QByteArray out = rewriter.feed(piece.constData(), int(read), done >= size);
+                ok = file.write(out) == out.size();
+            }
+        }
+        ok = ok && done == size;
     }
     if (!ok && pdf)
         qDebug("PDF not saved to %s: libharu error 0x%04X", qPrintable(path), unsigned(haruError));
     FreeDocument();
-    if (!ok)
-        return false;
-    if (rewriteProducer)
-        RewriteProducer(&bytes);
-    return writeWhole(path, bytes);
+    // Without a commit QSaveFile leaves nothing at path.
+    return ok && file.commit();
 }
+
+QByteArray CPdf::ProducerRewriter::feed(const char* data, int size, bool last)
+{
+    static_assert(sizeof(BRELVANA_HARU_PRODUCER) - 2 <= size_t(kKeep), "the Producer must fit what is kept back");
+    pending.append(data, size);
+    if (!active)
+        return std::exchange(pending, QByteArray());
+    // The rewrite stops at the first zero byte (see RewriteProducer).
+    const int zero = pending.indexOf('\0');
+    const int limit = zero < 0 ? pending.size() : zero;
+    QByteArray head = pending.left(limit);
+    RewriteProducer(&head);
+    std::memcpy(pending.data(), head.constData(), size_t(limit));
+    if (zero >= 0)
+        active = false;
+    // A text split between two pieces is found with the next one: keep back as many
+    // bytes as the longest sought text less one.
+    const int keep = (last || !active) ? 0 : qMin(pending.size(), kKeep);
+    QByteArray out = pending.left(pending.size() - keep);
+    pending = pending.right(keep);
+    return out;
+}
+
+namespace {
+
+// Every occurrence, left to right, overwritten by a text of the same length: nothing
+// moves and nothing is copied.
+void overwriteAll(char* data, int size, const QByteArray& from, const QByteArray& to)
+{
+    const QByteArrayMatcher matcher(from);
+    for (int at = matcher.indexIn(data, size, 0); at >= 0; at = matcher.indexIn(data, size, at + from.size()))
+        std::memcpy(data + at, to.constData(), size_t(to.size()));
+}
+
+}  // namespace
 
 void CPdf::RewriteProducer(QByteArray* bytes)
 {
@@ -133,10 +182,12 @@ void CPdf::RewriteProducer(QByteArray* bytes)
     // bytes must stay, and nothing may move so the cross-reference table holds.
     const int zero = bytes->indexOf('\0');
     const int limit = zero < 0 ? bytes->size() : zero;
-    QByteArray head = bytes->left(limit);
-    head.replace("Elapsed", "ELAPSED");
-    head.replace(BRELVANA_HARU_PRODUCER, CPdfFieldLocator::producerText().toLatin1());
-    bytes->replace(0, limit, head);
+    const QByteArray producer = CPdfFieldLocator::producerText().toLatin1();
+    const QByteArray haru(BRELVANA_HARU_PRODUCER);
+    char* data = bytes->data();
+    overwriteAll(data, limit, QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED"));
+    if (producer.size() == haru.size())
+        overwriteAll(data, limit, haru, producer);
 }
 
 bool CPdf::ReformatPdfForEmbeddedJpg(const QString& path)

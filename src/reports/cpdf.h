@@ -85,6 +85,20 @@ public:
     // The same on bytes, before the first zero byte only; lengths never change.
     static void RewriteProducer(QByteArray* bytes);
 
+    // The Producer rewrite of bytes that arrive in pieces: feed returns what can be
+    // written, the same bytes RewriteProducer makes of the whole.
+    class ProducerRewriter
+    {
+    public:
+        explicit ProducerRewriter(bool rewrite) : active(rewrite) {}
+        QByteArray feed(const char* data, int size, bool last);
+
+    private:
+        static constexpr int kKeep = 26;  // longest sought text, the library's Producer, less one
+        bool active;
+        QByteArray pending;
+    };
+
     // ---- logos ----
     void DrawBrelvanaLogo(int x, int y, int w, int h, bool frame);
     // The raster logo at its own pixel size; w, h and frame are not used.

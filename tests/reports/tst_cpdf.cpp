@@ -213,6 +213,30 @@ private slots:
         QCOMPARE(readAll(pdfPath("producer2")), after);
     }
 
+    // Bytes rewritten piece by piece as the save streams them: the same as the whole,
+    // wherever a sought text or the zero byte falls between two pieces.
+    void producerRewriteInPieces()
+    {
+        QByteArray whole = "(Elapsed) Tj /Producer (" BRELVANA_HARU_PRODUCER ") ElapsedElapsed Elapse";
+        whole += "d " BRELVANA_HARU_PRODUCER;
+        whole += QByteArray(1, '\0') + "Elapsed " BRELVANA_HARU_PRODUCER;
+        QByteArray expected = whole;
+        CPdf::RewriteProducer(&expected);
+        QVERIFY(expected.contains("(ELAPSED) Tj"));
+        QVERIFY(expected.endsWith("Elapsed " BRELVANA_HARU_PRODUCER));
+        for (int piece = 1; piece <= whole.size(); ++piece) {
+            CPdf::ProducerRewriter rewriter(true);
+            QByteArray out;
+            for (int at = 0; at < whole.size(); at += piece) {
+                const int n = qMin(piece, whole.size() - at);
+                out += rewriter.feed(whole.constData() + at, n, at + n >= whole.size());
+            }
+            QCOMPARE(out, expected);
+        }
+        CPdf::ProducerRewriter off(false);
+        QCOMPARE(off.feed(whole.constData(), whole.size(), true), whole);
+    }
+
     void producerRewriteWithoutImage()
     {
         CPdf pdf;
