@@ -33,8 +33,9 @@ void CPdf::LoadFullReportFonts(bool firstPage)
             HPDF_UseJPEncodings(pdf);
             HPDF_UseJPFonts(pdf);
         }
-        fontBold = HPDF_GetFont(pdf, "MS-Mincyo,Bold", "90ms-RKSJ-H");
-        font = HPDF_GetFont(pdf, "MS-Mincyo", "90ms-RKSJ-H");
+        // libharu's Japanese serif font is "MS-Mincho"; no font of any other spelling exists.
+        fontBold = HPDF_GetFont(pdf, "MS-Mincho,Bold", "90ms-RKSJ-H");
+        font = HPDF_GetFont(pdf, "MS-Mincho", "90ms-RKSJ-H");
     } else if (language == 11 && firstPage) {
         fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1258");
         font = HPDF_GetFont(pdf, "Courier", "CP1258");

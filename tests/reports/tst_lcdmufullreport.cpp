@@ -228,6 +228,44 @@ private slots:
         }
     }
 
+    // Fonts by the language: the foot sentence of each page, the box fonts of each page.
+    void languages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("firstFoot");
+        QTest::addColumn<QString>("secondFoot");
+        QTest::addColumn<QString>("secondBoxes");
+        QTest::newRow("english") << 3 << "Times-Italic" << "Times-Italic" << "Courier";
+        QTest::newRow("vietnamese") << 11 << "Times-Italic" << "Times-Italic" << "Courier";
+        QTest::newRow("japanese") << 9 << "MS-Mincho" << "Times-Italic" << "MS-Mincho";
+        QTest::newRow("chinese") << 0 << "SimSun" << "SimSun" << "SimSun";
+    }
+    void languages()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, firstFoot);
+        QFETCH(QString, secondFoot);
+        QFETCH(QString, secondBoxes);
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        f.app.setting.language = language;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", temperatures(20), kStart, "H1234567");
+        p.humidities = QVector<double>(20, 55.0);
+        const int index = f.add(p);
+        const Report r = write(f, index, "language");
+        QVERIFY(r.ok);
+        QCOMPARE(r.pages, 2);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        // The link text of each page's foot line, and the serial line of its box.
+        const QList<TextRun> links = pdfreadback::runsOf(r.runs, "#H1234567");
+        QCOMPARE(links.size(), 2);
+        QVERIFY2(links.at(0).font.startsWith(firstFoot), qPrintable(links.at(0).font));
+        QVERIFY2(links.at(1).font.startsWith(secondFoot), qPrintable(links.at(1).font));
+        const QList<TextRun> serials = on(r.runs, 2, "H1234567");
+        QVERIFY(!serials.isEmpty());
+        QVERIFY2(serials.first().font.startsWith(secondBoxes), qPrintable(serials.first().font));
+    }
+
     // A failed save: false and no file.
     void missingFolder()
     {
@@ -289,12 +327,19 @@ private slots:
         QCOMPARE(pdf.LcdMuDataHeader(humidity), header);
     }
 
-    // In Chinese the data pages are written as Latin-1 in their Courier font.
-    void chineseDataPagesLatin1()
+    // In Chinese and Japanese the data pages are written as Latin-1 in their Courier font.
+    void cjkDataPagesLatin1_data()
     {
+        QTest::addColumn<int>("language");
+        QTest::newRow("chinese") << 0;
+        QTest::newRow("japanese") << 9;
+    }
+    void cjkDataPagesLatin1()
+    {
+        QFETCH(int, language);
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        f.app.setting.language = 0;
+        f.app.setting.language = language;
         const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(5), kStart, "T1234567"));
         const Report r = write(f, index, "chinese");
         QVERIFY(r.ok);
