@@ -50,7 +50,7 @@ QMap<int, int> columns(const QList<TextRun>& runs, int page)
     for (const TextRun& r : runs) {
         bool number = false;
         r.text.toInt(&number);
-        if (r.page == page && number && r.text.size() >= 5 && r.y < 575 && r.font == "Courier")
+        if (r.page == page && number && r.text.size() >= 5 && r.y < 575 && r.font.startsWith("Courier"))
             ++rows[int(r.x)];
     }
     return rows;
@@ -94,6 +94,7 @@ private slots:
         f.app.setting.pdfstatus = PdfAddData;
         LoggerVolume::Params p = TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567");
         p.description = "Cold room 4";
+        p.bookmarks = {5};
         const int index = f.add(p);
         QVERIFY(index >= 0);
         const Report r = write(f, index, "temperature");
@@ -123,6 +124,10 @@ private slots:
         const QList<TextRun> value = on(r.runs, 2, "20.00");
         QVERIFY(!value.isEmpty());
         QCOMPARE(value.first().x, 29.0 + 150);
+        // The bookmarked sample's row is bold, its arrows gone.
+        QCOMPARE(on(r.runs, 2, "00006").value(0).font, QString("Courier-Bold"));
+        QCOMPARE(on(r.runs, 2, "00005").value(0).font, QString("Courier"));
+        QVERIFY(!r.text.contains("-->"));
     }
 
     // 369 samples of one word: four full columns, then a page of one row.
