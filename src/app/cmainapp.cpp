@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
@@ -455,7 +456,8 @@ Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::
                      void (Driver::*copy)(loggerStruct*))
 {
     auto* driver = new Driver(app);
-    if (!driver->SearchForLogger() || !driver->LoadFromLogger(driver->loggerFilePath)) {
+    if (!driver->SearchForLogger() || app->IsPasswordRefused(driver->loggerFilePath)
+        || !driver->LoadFromLogger(driver->loggerFilePath)) {
         delete driver;
         return nullptr;
     }
@@ -499,6 +501,17 @@ bool CMainApp::GetSystemNetworkInterface()
 
 QString CMainApp::AuditSafe(const QString& text) { return auditSafe(text); }
 
+void CMainApp::RefusePassword(const QString& dataPath)
+{
+    if (!dataPath.isEmpty())
+        passwordRefused.insert(QFileInfo(dataPath).absoluteFilePath());
+}
+
+bool CMainApp::IsPasswordRefused(const QString& dataPath) const
+{
+    return !dataPath.isEmpty() && passwordRefused.contains(QFileInfo(dataPath).absoluteFilePath());
+}
+
 bool CMainApp::CheckForConnectedLogger(int type) const
 {
     for (const loggerStruct& rec : loggerList)
@@ -520,6 +533,13 @@ void CMainApp::Timer1Sec()
     if (userAdmin->loggedUser == -1)
         return;
 
+    // A refused logger is asked for again once it has been unplugged.
+    for (auto it = passwordRefused.begin(); it != passwordRefused.end();) {
+        if (QFile::exists(*it))
+            ++it;
+        else
+            it = passwordRefused.erase(it);
+    }
     for (const int type : kPollTypes) {
         if (CheckForConnectedLogger(type))
             continue;

@@ -174,6 +174,11 @@ public:
     static QString ConvertCode2Ascii(const QString& hexText);
 
     // ---- logger poll and download loop ----
+    // Data files of connected loggers whose password prompt was refused: not downloaded
+    // again while their volume stays, so that the prompt does not come back every second.
+    void RefusePassword(const QString& dataPath);
+    bool IsPasswordRefused(const QString& dataPath) const;
+    QSet<QString> passwordRefused;
     // True when a connected recording of that device type is open.
     bool CheckForConnectedLogger(int type) const;
     // Drops connected recordings whose data file has gone or that are marked for closing.

@@ -15,8 +15,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
-#include "imagetext.h"
-#include "tripstruct.h"
+#include "vendorserver.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -26,11 +25,14 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QUrl>
 #include <QTimer>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
+    m_plotView = QRect(QPoint(0, 0), QPoint(-1, -1));
     ui->setupUi(this);
     setAcceptDrops(true);
     setWindowTitle(QStringLiteral("%1 Admin %2 QLib:%3").arg(appinfo::kName, appinfo::kVersion, QString::fromLatin1(qVersion())));
@@ -45,8 +47,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     // Live values come from the logger's command file: shown as they are, never as markup.
     ui->m_labelStatusCurrentT->setTextFormat(Qt::PlainText);
     ui->m_labelStatusCurrentH->setTextFormat(Qt::PlainText);
+    for (QLabel* label : {ui->m_labelProgressBar, ui->m_labelConfStartStopArrow, ui->m_labelConfDurationMax, ui->m_labelBatt})
+        label->setFrameShape(QFrame::NoFrame);
+    ui->m_labelBatt->setStyleSheet(QString());
+    ui->m_comboBoxCalDateUpdate->clear();
+    ui->m_comboBoxCalDateUpdate->addItems({QStringLiteral("Today"), QStringLiteral("D-1"), QStringLiteral("D-2"),
+                                           QStringLiteral("D-3"), QStringLiteral("D-4"), QStringLiteral("D-5"),
+                                           QStringLiteral("D-6"), QStringLiteral("D-7"), QStringLiteral("D-8"),
+                                           QStringLiteral("D-9"), QStringLiteral("D-10")});
+
+    m_progressCountdown = 0;
+    m_progressBar = new QProgressBar(this);
+    statusBar()->addPermanentWidget(m_progressBar, 0);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setAlignment(Qt::AlignCenter);
 
     mainApp = new CMainApp(this);
+    const QDateTime now = Clock::now();
+    ui->m_dateTimeEditConfStartTime->setDateTime(now);
+    ui->m_dateTimeEditConfStopTime->setDateTime(now);
     FillProductionDeviceTypes();
     // Replies of the vendor server are reported in the status bar.
     connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
@@ -67,10 +86,20 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     ApplyFactoryDefaultsIfNeeded();
 
+    ui->m_comboBoxConfStartTemp->clear();
+    ui->m_pushButtonConfMax->hide();
+    ui->m_pushButtonConfMaxUnder->show();
+    ui->m_comboBoxConfStartTemp->addItems({QStringLiteral(">="), QStringLiteral("<=")});
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
+    const QDate today = now.date();
+    ui->m_dateEditCalDate->setDate(today);
+    ui->m_dateEditCalDue->setDate(today.addYears(1));
+    ui->m_dateEditCalRepDate->setDate(today);
+    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
     UpdateControls();
     UpdateCalTable();
+    UpdateTemplateButton(-1);
 
     ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabDebug));
     ui->m_actionDebug->setVisible(false);
@@ -91,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     const QString noLimit = tr("Password in Admin mode has no limitation.");
     ui->m_lineEditUserAdminPassword->setToolTip(noLimit);
     ui->m_lineEditUserAdminPassword2->setToolTip(noLimit);
+    LoadHomePage();
     resize(1000, 800);
 }
 
@@ -98,6 +128,8 @@ MainWindow::~MainWindow()
 {
     delete m_plot;
     m_plot = nullptr;
+    delete m_plotProd;
+    m_plotProd = nullptr;
     delete mainApp;
     mainApp = nullptr;
     delete ui;
@@ -145,6 +177,30 @@ void MainWindow::on_m_actionAbout_triggered()
 {
     CAbout about(this);
     about.exec();
+}
+
+void MainWindow::on_m_actionQuit_triggered() { close(); }
+
+// An address in "url.txt" beside the program replaces the vendor's home page, but
+// only an http or https address: nothing else is handed to the browser.
+QUrl MainWindow::HomePageAddress(const QString& urlFileText)
+{
+    const QUrl url(urlFileText.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        return url;
+    return QUrl(VendorServer::url(QStringLiteral("/")));
+}
+
+void MainWindow::LoadHomePage()
+{
+    if (mainApp->setting.flagAutoUpgradeDisable) {
+        ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabHome));
+        return;
+    }
+    const QString urlFile = QDir::current().filePath(QStringLiteral("url.txt"));
+    const QString text = QFile::exists(urlFile) ? mainApp->file->File2String(urlFile) : QString();
+    ui->m_widgetWebHome->load(HomePageAddress(text));
 }
 
 // ---- requests of the logger poll and what it calls ----
@@ -241,103 +297,7 @@ bool MainWindow::IsCalReportEnable() const { return ui->m_checkBoxCalReportEnabl
 
 bool MainWindow::GetStatementOfAccuracyCheckBox() const { return ui->m_checkBoxConfStatementOfAccuracy->isChecked(); }
 
-
-// ---- timers, deferred work and window refresh ----
-
-namespace {
-// Triggered alarms are bits 8 to 11 of a channel's alarm word.
-int triggered(quint16 alarm) { return (alarm >> 8) & 0xF; }
-
-// The channel shown second: humidity, or the box logger's external probe.
-const loggerChannelStruct& secondChannel(const loggerStruct& rec)
-{
-    return rec.loggerType == LoggerTypeKPod ? rec.channel[1] : rec.channel[2];
-}
-
-int channelCount(const loggerStruct& rec) { return rec.loggerType == LoggerTypeKPod || rec.flagHum ? 2 : 1; }
-
-// The live values a driver read from its logger's command file.
-template <typename Driver>
-void showLiveValues(Ui::MainWindow* ui, const Driver* driver)
-{
-    if (!driver->liveTempText.isEmpty())
-        ui->m_labelStatusCurrentT->setText(driver->liveTempText);
-    if (!driver->liveHumText.isEmpty())
-        ui->m_labelStatusCurrentH->setText(driver->liveHumText);
-}
-
-// The single-sensor LCD logger's live line has a temperature only.
-void showLiveValues(Ui::MainWindow* ui, const Cv7Lcd* driver)
-{
-    if (!driver->liveTempText.isEmpty())
-        ui->m_labelStatusCurrentT->setText(driver->liveTempText);
-}
-
-// Name and serial as the logger keeps them in its memory image.
-void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
-{
-    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strSerial));
-    } else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strSerial));
-    } else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strSerial));
-    } else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strSerial));
-    } else {
-        *name = rec.strName;
-        *serial = rec.strSerial;
-    }
-}
-}  // namespace
-
-void MainWindow::Timer()
-{
-    ServeLogoutRequest();
-    // The password prompt does not exist yet: the request is dropped so that the refresh can run.
-    if (m_askPasswordRequest)
-        m_askPasswordRequest = false;
-    if (m_refreshRequest && !m_askPasswordRequest) {
-        m_refreshRequest = false;
-        UpdateControls();
-        TreeSelectionChanged();
-    }
-    // Maximum duration and adjusting the delay editors have no implementation yet;
-    // their requests are consumed so that they do not pile up.
-    if (m_maxDurationRequest)
-        m_maxDurationRequest = false;
-    if (m_adjustRequest)
-        m_adjustRequest = false;
-    if (m_autoSaveRequest) {
-        m_autoSaveRequest = false;
-        const QString home = mainApp->GetHomePath();
-        if (!home.isEmpty() && QDir(home).exists())
-            mainApp->SaveFileAutomation();
-        else
-            QMessageBox::warning(this, appinfo::title(), tr("This home path doesn't exist: ") + home, QMessageBox::Ok);
-    }
-}
-
-void MainWindow::Timer1s()
-{
-    // Once, for the Italian interface, when the logger time-zone code is not UTC+1.
-    settingStruct& s = mainApp->setting;
-    if (isVisible() && !s.flagItalianTimeZone && s.language == 6 && ((s.GMT >> 4) & 0x0F) != 1) {
-        s.flagItalianTimeZone = true;
-        CItalianTimeZone reminder(this);
-        if (reminder.exec())
-            on_m_actionPreferences_triggered();
-    }
-    // The first two visible ticks: the window manager may have sized the window before it was shown.
-    if (earlyResizeCount > 0 && isVisible()) {
-        --earlyResizeCount;
-        resize(1000, 800);
-    }
-}
+// ---- dock and window refresh ----
 
 void MainWindow::UpdateDeviceList()
 {
@@ -358,377 +318,4 @@ void MainWindow::on_m_actionDeviceList_toggled(bool)
     UpdateDeviceList();
     // Saved here, where the setting changed, not at every start.
     mainApp->file->SaveSetting(&mainApp->setting);
-}
-
-void MainWindow::UpdateControls()
-{
-    m_updating = true;
-    UpdateTree(mainApp->currentLogger);
-
-    const QList<loggerStruct>& list = mainApp->loggerList;
-    const bool anyOpen = !list.isEmpty();
-    const int current = mainApp->currentLogger;
-    loggerStruct* rec = current >= 0 && current < list.size() ? &mainApp->loggerList[current] : nullptr;
-
-    ui->m_groupBoxConfAlarm->setEnabled(anyOpen);
-    ui->m_groupBoxConfGeneral->setEnabled(anyOpen);
-    const bool batch = mainApp->selectedLoggers.size() >= 2;
-    ui->m_actionExportBatchText->setVisible(batch);
-    ui->m_actionExportBatchExcel->setVisible(batch);
-    ui->m_actionExportBatchPdf->setVisible(batch);
-    ui->m_groupBoxRecoverMode->hide();
-    if (!anyOpen) {
-        ui->m_actionGetCalibrationFromCloud->setVisible(false);
-        ui->m_actionOpenCalibrationFile->setVisible(false);
-    } else if (rec) {
-        ui->m_groupBoxRecoverMode->show();
-        ui->m_actionRecoverMode->setChecked(rec->flagRecoverMode);
-    }
-
-    // The driver shows again what its model offers.
-    ui->m_checkBoxConfLedOnDemand->hide();
-    ui->m_pushButtonConfLcdMenu->hide();
-    ui->m_checkBoxConfLcdAlwaysOn->hide();
-    ui->m_pushButtonSensor->hide();
-    ui->m_checkBoxConfTPXEnable->hide();
-    ui->m_labelTPX->hide();
-    ui->m_checkBoxConfTurnOff->show();
-    if (rec && rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
-        rec->m_v7LcdMu->UpdateControls(ui, rec);
-    else if (rec && rec->loggerType == LoggerTypeV7Lcd && rec->m_v7Lcd)
-        rec->m_v7Lcd->UpdateControls(ui, rec);
-    else if (rec && rec->loggerType == LoggerTypeV7Mu && rec->m_v7Mu)
-        rec->m_v7Mu->UpdateControls(ui, rec);
-    else if (rec && rec->loggerType == LoggerTypeKPod && rec->m_kPod)
-        rec->m_kPod->UpdateControls(ui, rec);
-    else if (rec && rec->loggerType == LoggerTypeQ8 && rec->m_q8)
-        rec->m_q8->UpdateControls(ui, rec);
-    else
-        CleanAllControls();  // also the models whose configuration display does not exist yet
-
-    ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
-    ui->m_actionSave_As->setEnabled(rec != nullptr);
-    EnableAlarmLevels();
-    UpdateProductionControls();
-    ApplyUserRights();
-
-    UpdateStatus();
-    m_updating = false;
-}
-
-void MainWindow::EnableAlarmLevels()
-{
-    // Threshold, slider and the two delays of a level follow that level's check box.
-    static const char* const channels[][2] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
-    static const char* const levels[] = {"HH", "H", "L", "LL"};
-    for (const auto& c : channels) {
-        for (const char* l : levels) {
-            const QString suffix = QStringLiteral("_%1_%2").arg(QLatin1String(c[0]), QLatin1String(l));
-            const auto* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfAlarm") + suffix);
-            if (!box)
-                continue;
-            const QString delay = QLatin1String(c[1]) + QLatin1String(l);
-            for (const QString& name : {QStringLiteral("m_spinBoxConfAlarm") + suffix,
-                                        QStringLiteral("m_horizontalSlider") + suffix,
-                                        QStringLiteral("m_timeEditConfAlarmDelay") + delay,
-                                        QStringLiteral("m_timeEditConfAlarmTotal") + delay})
-                if (QWidget* w = findChild<QWidget*>(name))
-                    w->setEnabled(box->isChecked());
-        }
-    }
-}
-
-void MainWindow::UpdateTree(int currentIndex)
-{
-    if (m_treeUpdating)
-        return;
-    QTreeWidget* tree = ui->m_treeWidgetLogger;
-    tree->clear();
-    tree->setColumnCount(7);
-    tree->setColumnWidth(0, 106);
-    tree->setColumnWidth(1, 80);
-    tree->setColumnWidth(2, 80);
-
-    auto picture = [this](int bits) {
-        return mainApp->CreateAlarmPixmap(bits).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-    for (const loggerStruct& rec : mainApp->loggerList) {
-        auto* item = new QTreeWidgetItem(tree);
-        QString name, serial;
-        imageIdentity(rec, &name, &serial);
-        item->setText(0, name);
-        item->setText(1, serial);
-        const bool recorded = rec.nbRec != 0;
-        auto addChannel = [&](const QString& text, int bits, bool withPicture) {
-            auto* child = new QTreeWidgetItem(item);
-            child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
-            child->setCheckState(0, Qt::Checked);
-            child->setText(1, text);
-            if (withPicture && recorded)
-                child->setData(2, Qt::DecorationRole, picture(bits));
-        };
-        const int first = triggered(rec.channel[0].alarm);
-        const int second = triggered(secondChannel(rec).alarm);
-        int topBits = -1;
-        switch (rec.loggerType) {
-        case LoggerTypeV7LcdMu: {
-            const bool tripMode = rec.m_v7LcdMu && (rec.m_v7LcdMu->image.status2 & v7LcdMuStatus2::TripMode);
-            if (tripMode) {
-                int number = 1;
-                for (const tripStruct* trip : rec.m_v7LcdMu->tripList) {
-                    auto* child = new QTreeWidgetItem(item);
-                    child->setText(0, QString::number(number++));
-                    if (triggered(quint16(trip->alarm)) && recorded)
-                        child->setData(1, Qt::DecorationRole, picture(triggered(quint16(trip->alarm))));
-                }
-                break;
-            }
-            topBits = first | second;
-            addChannel(QStringLiteral("intTemp."), first, true);
-            if (rec.status & v7LcdMuStatus::HumChannel)
-                addChannel(QStringLiteral("intHum."), second, true);
-            if (rec.status & v7LcdMuStatus::LightChannel)
-                addChannel(QStringLiteral("intLight"), second, true);
-            break;
-        }
-        case LoggerTypeV7Mu:
-            topBits = first | second;
-            addChannel(QStringLiteral("intTemp."), first, true);
-            if (rec.status & v7LcdMuStatus::HumChannel)
-                addChannel(QStringLiteral("intHum."), second, true);
-            break;
-        case LoggerTypeV7Lcd:
-            topBits = first;
-            addChannel(QStringLiteral("intTemp."), first, true);
-            break;
-        case LoggerTypeKPod:
-            topBits = first;
-            addChannel(QStringLiteral("intTemp."), first, true);
-            addChannel(QStringLiteral("extTemp."), 0, false);
-            break;
-        case LoggerTypeQ8:
-            item->setText(0, QStringLiteral("q8"));
-            break;
-        default:
-            break;
-        }
-        if (topBits >= 0 && recorded)
-            item->setData(2, Qt::DecorationRole, picture(topBits));
-    }
-    tree->expandAll();
-
-    if (currentIndex != -1 && mainApp->selectedLoggers.size() <= 1) {
-        const int index = ui->m_checkBoxCalReportEnable->isChecked() ? 0 : currentIndex;
-        if (QTreeWidgetItem* item = tree->topLevelItem(index))
-            tree->setCurrentItem(item);
-    }
-    if (currentIndex == -1)
-        ui->m_pushButtonCalSet->setChecked(false);
-}
-
-void MainWindow::TreeSelectionChanged()
-{
-    mainApp->currentLogger = -1;
-    mainApp->currentChannel = -1;
-    mainApp->selectedLoggers.clear();
-    int last = -1;
-    QTreeWidget* tree = ui->m_treeWidgetLogger;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (item->isSelected()) {
-            mainApp->selectedLoggers.append(i);
-            last = i;
-        }
-        for (int j = 0; j < item->childCount(); ++j) {
-            if (!item->child(j)->isSelected())
-                continue;
-            last = i;
-            mainApp->currentChannel = j;
-            mainApp->selectedLoggers.append(i);
-        }
-    }
-    mainApp->currentLogger = last < mainApp->loggerList.size() ? last : -1;
-
-    if (mainApp->currentLogger != -1) {
-        m_treeUpdating = true;
-        RefreshPlot(&mainApp->selectedLoggers, true);
-        RefreshTable(mainApp->currentLogger, mainApp->currentChannel != -1);
-        tree->setFocus();
-        ui->m_widgetGraph->setEnabled(true);
-        ui->m_tableWidgetTable->setEnabled(true);
-        UpdateControls();
-        m_treeUpdating = false;
-    } else {
-        const bool updating = m_updating;
-        m_updating = true;
-        ui->m_groupBoxConfGeneral->setEnabled(false);
-        ui->m_groupBoxConfAlarm->setEnabled(false);
-        ui->m_gridLayoutConfigurationLedLcd->setEnabled(false);
-        ui->m_widgetGraph->setEnabled(false);
-        ui->m_tableWidgetTable->setEnabled(false);
-        m_updating = updating;
-    }
-    qDebug("TreeSelectionChanged: %d - %d", mainApp->currentLogger, mainApp->currentChannel);
-}
-
-void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
-{
-    if (!m_updating && !mainApp->loggerList.isEmpty())
-        TreeSelectionChanged();
-}
-
-void MainWindow::CleanAllControls()
-{
-    ui->m_lineEditConfDeviceName->clear();
-    ui->m_lineEditConfDeviceSerial->clear();
-    ui->m_lineEditConfFirmwareVersion->clear();
-    ui->m_lineEditConfDeviceDescription->clear();
-    static const char* const channels[] = {"IT", "IH", "ET"};
-    static const char* const levels[] = {"HH", "H", "L", "LL"};
-    for (const char* c : channels) {
-        for (const char* l : levels) {
-            const QString suffix = QStringLiteral("_%1_%2").arg(QLatin1String(c), QLatin1String(l));
-            if (auto* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfAlarm") + suffix))
-                box->setChecked(false);
-            if (auto* spin = findChild<QAbstractSpinBox*>(QStringLiteral("m_spinBoxConfAlarm") + suffix))
-                spin->setProperty("value", 0);
-        }
-    }
-    const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0));
-    for (const char* l : levels) {
-        const QString level = QLatin1String(l);
-        ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmDelayIntTemp") + level)
-            ->setDateTime(zero);
-        ui->m_tabWidgetAlarm->findChild<QDateTimeEdit*>(QStringLiteral("m_timeEditConfAlarmTotalIntTemp") + level)
-            ->setDateTime(zero);
-    }
-    ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
-    ui->m_dateTimeEditConfInterval->setDateTime(zero);
-    ui->m_dateTimeEditConfStopDelay->setDateTime(
-        QDateTime::fromString(tr("000d 00h00m00s"), tr("zzz'd' hh'h'mm'm'ss's'")));
-    ui->m_checkBoxConfStartTime->setChecked(false);
-    ui->m_checkBoxConfStartDelay->setChecked(false);
-    ui->m_checkBoxConfStartTemp->setChecked(false);
-    ui->m_checkBoxConfStopTime->setChecked(false);
-    ui->m_checkBoxConfStopDelay->setChecked(false);
-    ui->m_spinBoxConfStartTemp->setValue(0);
-    ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
-    ui->m_labelConfDurationMax->clear();
-    ui->m_labelConfStartStopArrow->clear();
-    ui->m_labelProgressBar->clear();
-    ui->m_lineEditConfCurrentTrip->clear();
-    ui->m_lineEditConfMaxTrip->clear();
-    ui->m_progressBarMem->setValue(0);
-    ui->m_progressBarMem->setFormat(tr("Memory Used:"));
-    ui->m_actionProgramLogger->setEnabled(false);
-    ui->m_labelCalCert->hide();
-    ui->m_labelQualityReport->hide();
-    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
-    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
-    ui->m_lineEditProdBarcodeSerial->clear();
-    ui->m_labelBatt->setStyleSheet(QString());
-    ui->m_labelBatt->hide();
-    ui->m_pushButtonConfigureLogger->setEnabled(true);
-    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
-    ui->m_pushButtonStartStopLogger->setEnabled(true);
-    ui->m_pushButtonCalOffsetConf->setEnabled(true);
-    ui->m_lineEditConfPassword->clear();
-    ui->m_checkBoxConfStatementOfAccuracy->hide();
-    ui->m_tableWidgetCal->setRowCount(0);
-    ui->m_tableWidgetCal->setColumnCount(0);
-}
-
-void MainWindow::UpdateStatus()
-{
-    ui->m_labelStatusIcon->clear();
-    ui->m_labelStatusIcon->setFrameShape(QFrame::NoFrame);
-    ui->m_labelStatusIcon->setStyleSheet(QString());
-    ui->m_labelStatusIcon->setScaledContents(true);
-    auto vertical = [this](int bits, bool noGreen) {
-        return mainApp->CreateAlarmPixmapVertical(bits, noGreen)
-            .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    };
-
-    const int current = mainApp->currentLogger;
-    const QList<loggerStruct>& list = mainApp->loggerList;
-    if (list.isEmpty() || current < 0 || current >= list.size()) {
-        ui->m_labelStatusInfo->clear();
-        ui->m_labelStatusAlarm->clear();
-        for (QWidget* w : {static_cast<QWidget*>(ui->m_labelStatusT), static_cast<QWidget*>(ui->m_labelStatusH),
-                           static_cast<QWidget*>(ui->m_labelStatusAlarmT),
-                           static_cast<QWidget*>(ui->m_labelStatusAlarmH)})
-            w->setEnabled(false);
-        ui->m_labelStatusAlarmT->setPixmap(vertical(0, true));
-        ui->m_labelStatusAlarmH->setPixmap(vertical(0, true));
-        ui->m_pushButtonStartStopLogger->hide();
-        ui->m_labelStatusCurrentT->clear();
-        ui->m_labelStatusCurrentH->clear();
-        return;
-    }
-    const loggerStruct& rec = list.at(current);
-    for (QWidget* w : {static_cast<QWidget*>(ui->m_labelStatusT), static_cast<QWidget*>(ui->m_labelStatusH),
-                       static_cast<QWidget*>(ui->m_labelStatusAlarmT), static_cast<QWidget*>(ui->m_labelStatusAlarmH)})
-        w->setEnabled(true);
-
-    const quint32 status = rec.status;
-    QString icon, state;
-    if ((status & 0x20) && (status & 0x40)) {
-        icon = QStringLiteral("statusStopPause.png");
-        state = tr("Stopped, Ready to Restart");
-    } else if (status & 0x20) {
-        icon = QStringLiteral("statusPause.png");
-        state = (status & 0x80) ? tr("in Delay") : tr("Ready");
-    } else if (status & 0x01) {
-        icon = QStringLiteral("statusRecPlay.png");
-        state = tr("Recording");
-    } else if (status & 0x40) {
-        icon = QStringLiteral("statusStop.png");
-        state = tr("Stopped");
-    }
-    if (!icon.isEmpty())
-        ui->m_labelStatusIcon->setStyleSheet(QStringLiteral("image: url(:/Pictures/%1)").arg(icon));
-    if (!rec.flagConnected)
-        state += tr(" (file)");
-
-    const int first = triggered(rec.channel[0].alarm);
-    const int second = channelCount(rec) > 1 ? triggered(secondChannel(rec).alarm) : 0;
-    if (first != 0 || second != 0) {
-        ui->m_labelStatusAlarm->setText(tr("ALARM"));
-        ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: red"));
-    } else {
-        ui->m_labelStatusAlarm->setText(tr("OK"));
-        ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: green"));
-    }
-
-    QPushButton* startStop = ui->m_pushButtonStartStopLogger;
-    startStop->setVisible(status & 0x2061);
-    if (status & 0x01) {
-        startStop->setText(tr("Stop"));
-        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusStop.png")));
-    } else if (status & 0x20) {
-        startStop->setText(tr("Start"));
-        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusPlay.png")));
-    } else if (status & 0x2040) {
-        startStop->setText(tr("Restart"));
-        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusPlay.png")));
-    }
-
-    ui->m_labelStatusAlarmT->setPixmap(vertical(first, false));
-    if (channelCount(rec) < 2) {
-        ui->m_labelStatusH->setEnabled(false);
-        ui->m_labelStatusAlarmH->setEnabled(false);
-        ui->m_labelStatusAlarmH->setPixmap(vertical(0, true));
-    } else {
-        ui->m_labelStatusAlarmH->setPixmap(vertical(second, false));
-    }
-    ui->m_labelStatusInfo->setText(state);
-
-    if (!rec.flagConnected)
-        return;
-    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
-        showLiveValues(ui, rec.m_v7LcdMu);
-    else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
-        showLiveValues(ui, rec.m_v7Mu);
-    else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
-        showLiveValues(ui, rec.m_v7Lcd);
 }

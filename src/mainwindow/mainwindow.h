@@ -5,9 +5,11 @@
 #include <QModelIndex>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QTimer;
+class QProgressBar;
 class QTableWidgetItem;
 class Cv7LcdMu;
 struct loggerStruct;
@@ -95,6 +97,29 @@ public:
 
     // ---- timers, deferred work and window refresh ----
     bool m_maxDurationRequest = false;
+    // The mouse moved over the main graph: the cursor is reset once the pointer left the graph tab.
+    bool m_cursorResetRequest = false;
+    bool m_annotationEditing = false;
+    bool m_annotationReleaseRequest = false;
+    bool m_annotationCommitRequest = false;
+    // Seconds until the calibration dates are fetched; 0 is idle.
+    int m_calDatesCountdown = 0;
+    // The dates were asked for this way: their reply configures the logger.
+    bool m_calDatesConfigureRequest = false;
+    // Calibration get-and-set sequence: 0 idle, 10 start, 20 waiting for the file.
+    int m_calState = 0;
+    // The calibration file text received for that sequence; emptied when it starts.
+    QString m_calText;
+    // Graph object of the production graph; null until used.
+    CPlot* m_plotProd = nullptr;
+    // Permanent progress bar of the status bar and its completion countdown in seconds.
+    QProgressBar* m_progressBar = nullptr;
+    int m_progressCountdown = 0;
+    // Shows percent in the progress bar (red below 100, green at 100, plain otherwise)
+    // and, when seconds is not 0, arms the completion countdown for the current recording.
+    void ShowStatusBar(int percent, int seconds);
+    // One second of the countdown, or its end at once when force is set.
+    void ManageStatusProgressBar(bool force);
     // Set while code fills controls: the form's change slots then write nothing back.
     bool m_updating = false;
     // Set while a selection change redraws: the tree is not rebuilt under it.
@@ -108,6 +133,22 @@ public:
     void CleanAllControls();
     void UpdateStatus();
     void EnableAlarmLevels();
+    // Parts of UpdateControls: the start and stop options with their picture, the
+    // calibration report tab from the settings, and the profile combo.
+    void UpdateStartStopOptions();
+    void UpdateCalReportControls();
+    void UpdateProfiles();
+    // Selects template button n (0 to 29) or none (-1) and refreshes the template tab.
+    void UpdateTemplateButton(int n);
+    // Set while UpdateTemplateButton runs: the button slots do nothing.
+    bool m_templateUpdating = false;
+    // Adjusts the recording-time editors to the interval and memory of the current recording.
+    void AdjustControls();
+    // Calibration: asks the vendor server for the current logger's calibration file,
+    // or for its certificate dates; refreshes the merge tab's lists.
+    void CalGet();
+    void GetCalibrationDates();
+    void UpdateMerge();
 
     // ---- production tab ----
     // Shows the production settings with the tab's enabling rules (part of UpdateControls).
@@ -130,6 +171,9 @@ private slots:
     // Preferences: the dialog edits the settings in place; they are stored on return.
     void on_m_actionPreferences_triggered();
     void on_m_actionAbout_triggered();
+    void on_m_actionQuit_triggered();
+    // Shows the longest recording the logger's memory holds.
+    void on_m_pushButtonConfMax_clicked();
     // Steps the dock layout: dock shown, dock and status box shown, dock hidden.
     void on_m_actionDeviceList_toggled(bool checked);
 
@@ -194,6 +238,7 @@ private slots:
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
     void on_m_actionCloseAllFiles_triggered();
+    void on_m_actionCloseCurrentFile_triggered();
     void on_m_listWidgetUserAdminList_itemSelectionChanged();
     void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index);
     void on_m_lineEditUserAdminUserName_editingFinished();
@@ -269,6 +314,28 @@ private:
     // Takes the graph object's drawing off the main graph and deletes the object.
     void WipePlot(bool refillTable);
     int earlyResizeCount = 2;
+    void AskTemplateAdminPassword();
+    // Steps of the 10 ms timer that are more than a flag test.
+    void AskLoggerPassword();
+    void RunCalibrationSequence();
+    void RefreshVisibleStatistics();
+    void ServeAnnotationRequests();
+    void LoadHomePage();
+public:
+    // The home page: the address of "url.txt" when it is an http or https one, else the vendor's.
+    static QUrl HomePageAddress(const QString& urlFileText);
+private:
+    // Set while the logger password prompt is open: ticks inside it do not ask again.
+    bool m_passwordPrompting = false;
+    // Driver of the recording the progress countdown was armed for; null when none.
+    const QObject* m_progressOwner = nullptr;
+    // The driver object of a recording (each recording has its own) and the list
+    // index of the recording that driver belongs to, -1 once it was closed.
+    static const QObject* RecordingDriver(const loggerStruct& rec);
+    int RecordingIndexOf(const QObject* driver) const;
+    // Removes recording index from the list with its driver; the first one left
+    // becomes current. Graph, table and controls are refreshed.
+    void CloseRecording(int index);
     // The renewal at login; false when it was cancelled.
     bool RenewPassword(int index);
     userAdminStruct* SelectedUser();

@@ -77,7 +77,27 @@ void MainWindow::ConnectCalibration()
         CalClr();
         CalSet();
     });
+    // Kept for the get-set-configure sequence of the 10 ms timer.
+    connect(mainApp, &CMainApp::CalibrationFileArrived, this, [this](const QString& text) { m_calText = text; });
 }
+
+void MainWindow::CalGet()
+{
+    const loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return;
+    // The box loggers keep their calibration in their own image; the others' is on the server.
+    if (rec->loggerType == LoggerTypeV7Mu || rec->loggerType == LoggerTypeV7Lcd || rec->loggerType == LoggerTypeV7LcdMu)
+        mainApp->RequestCalFile(rec->strSerial);
+}
+
+void MainWindow::GetCalibrationDates()
+{
+    if (const loggerStruct* rec = CurrentRecording())
+        mainApp->RequestCalCertQuery(rec->strSerial);
+}
+
+void MainWindow::UpdateMerge() {}
 
 void MainWindow::CalibrationCoefficientsArrived(const QString& iniPath)
 {

@@ -17,8 +17,13 @@
 
 void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked(bool checked)
 {
-    if (!checked)
-        return;
+    if (checked)
+        AskTemplateAdminPassword();
+    UpdateTemplateButton(mainApp->templateIndex);
+}
+
+void MainWindow::AskTemplateAdminPassword()
+{
     settingStruct& s = mainApp->setting;
     if (!s.templateButtonPass.isEmpty() && !PasswordHash::isHash(s.templateButtonPass)) {
         // An older version kept it under the cipher: taken out once, then only its hash is kept.

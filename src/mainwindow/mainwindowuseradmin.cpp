@@ -151,55 +151,57 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     mainApp->userAdmin->logoutRequest = true;
 }
 
-void MainWindow::on_m_actionCloseAllFiles_triggered()
-{
-    for (const loggerStruct& rec : mainApp->loggerList) {
-        delete rec.m_v7Mu;
-        delete rec.m_v7Lcd;
-        delete rec.m_v7LcdMu;
-        delete rec.m_kPod;
-    }
-    mainApp->loggerList.clear();
-    mainApp->selectedLoggers.clear();
-    mainApp->currentLogger = -1;
-    mainApp->currentChannel = -1;
-    WipePlot(true);
-    UpdateControls();
-}
-
 void MainWindow::ApplyUserRights()
 {
     const CUserAdmin* ua = mainApp->userAdmin;
     const bool a = ua->IsCurrentUserAdmin();
+    ui->m_actionUserAdminLogout->setVisible(true);
+    ui->m_actionUserAdminBackup->setVisible(a);
+    ui->m_actionUserAdminRestore->setVisible(a);
+    // Nobody logged in (the login is running): the controls keep their state.
+    if (ua->loggedUser == -1)
+        return;
     const bool v = ua->IsCurrentUserAllowForView();
     const bool d = ua->IsCurrentUserAllowForDownload();
     const bool c = ua->IsCurrentUserAllowForConfigure();
 
-    ui->m_actionUserAdminBackup->setVisible(a);
-    ui->m_actionUserAdminRestore->setVisible(a);
-    ui->m_actionUserAdminLogout->setVisible(true);
-    ui->m_actionPreferences->setEnabled(a);
-    for (QAction* action : {ui->m_actionOpen, ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles})
-        action->setEnabled(v);
-    const bool exportAllowed = a || d || (v && !c);
-    for (QAction* action : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
-        action->setEnabled(exportAllowed);
-    if (c && !d && !v) {
-        ui->m_actionSave->setEnabled(false);
-        ui->m_actionSave_As->setEnabled(false);
-    }
-    // What writes to a logger needs the configure right; the refresh decides the rest.
-    ui->m_actionLoadTemplate->setEnabled(c);
-    ui->m_actionFirmware->setEnabled(c);
-    ui->m_pushButtonCalSet->setEnabled(c);
-    ui->m_checkBoxProdStressTestEnable->setEnabled(c);
-    for (QPushButton* button : ui->m_tabTemplate->findChildren<QPushButton*>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
-        button->setEnabled(c);
+    const QList<QAction*> exports = {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile};
+    for (QAction* action : {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionProgramLogger,
+                            ui->m_actionOpen, ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile,
+                            ui->m_actionSavePdfFile, ui->m_actionLoadTemplate, ui->m_actionPreferences})
+        action->setEnabled(true);
+    ui->m_pushButtonConfigureLogger->setEnabled(true);
+    ui->m_pushButtonStartStopLogger->setEnabled(true);
+
+    for (QAction* action : exports)
+        action->setEnabled(a || d || v);
     if (!c) {
         ui->m_actionProgramLogger->setEnabled(false);
         ui->m_pushButtonConfigureLogger->setEnabled(false);
         ui->m_pushButtonStartStopLogger->setEnabled(false);
+        ui->m_actionLoadTemplate->setEnabled(false);
     }
+    if (!v) {
+        for (QAction* action : {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen})
+            action->setEnabled(false);
+    }
+    if (c && !d && !v) {
+        ui->m_actionSave->setEnabled(false);
+        ui->m_actionSave_As->setEnabled(false);
+    }
+    ui->m_actionPreferences->setEnabled(a);
+    if (c && v && !d && !a) {
+        for (QAction* action : exports)
+            action->setEnabled(false);
+    }
+
+    // The other controls that write to a logger need the configure right too.
+    if (!c)
+        ui->m_actionFirmware->setEnabled(false);
+    ui->m_pushButtonCalSet->setEnabled(c);
+    ui->m_checkBoxProdStressTestEnable->setEnabled(c);
+    for (QPushButton* button : ui->m_tabTemplate->findChildren<QPushButton*>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+        button->setEnabled(c);
 }
 
 // ---- audit trail ----

@@ -11,6 +11,7 @@
 #include "imagebuilder.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "modaldriver.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
 
@@ -449,6 +450,8 @@ private slots:
         QFETCH(int, points);
         QFETCH(QDate, due);
         QFETCH(bool, request);
+        // The window's own timer runs here: a prompt it opens is closed, not left waiting.
+        ModalDriver prompts;
         layOutModel(LoggerTypeKPod, "K1", [&](ImageBuilder& image) {
             image.u8(120, quint8(points));
             if (due.isValid())

@@ -344,6 +344,8 @@ private slots:
         QFETCH(QByteArray, command);
         const QString path = calfixture::layOut(LoggerTypeV7LcdMu, "A7");
         QVERIFY(download());
+        // The refresh enables the offset tab's groups for the open recording.
+        window->UpdateControls();
         const QString cmd = QFileInfo(path).dir().filePath("CMD.TXT");
         const QByteArray before = readFile(cmd);
         QVERIFY(before.size() > command.size());

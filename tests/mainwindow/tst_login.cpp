@@ -223,7 +223,8 @@ private slots:
         QCOMPARE(ui->m_actionCloseAllFiles->isEnabled(), open);
         QCOMPARE(ui->m_actionSavePdfFile->isEnabled(), exportFiles);
         QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
-        QCOMPARE(ui->m_actionFirmware->isEnabled(), configure);
+        // Nothing open: no firmware to upgrade, whatever the right.
+        QVERIFY(!ui->m_actionFirmware->isEnabled());
         QCOMPARE(ui->m_checkBoxProdStressTestEnable->isEnabled(), configure);
         QCOMPARE(ui->m_pushButtonCalSet->isEnabled(), configure);
         if (!configure) {

@@ -212,17 +212,6 @@ private slots:
         QVERIFY(ui->m_pushButtonStartStopLogger->isHidden());
     }
 
-    void pendingPasswordRequestHoldsNoRefreshForEver()
-    {
-        layOutHumidityLogger("D0000003");
-        app->Timer1Sec();
-        window->m_askPasswordRequest = true;
-        window->Timer();
-        QVERIFY(!window->m_askPasswordRequest);
-        QVERIFY(!window->m_refreshRequest);
-        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
-    }
-
     // A multi-use humidity logger in the tree, its live line and alarm state in the status box.
     void multiUseLiveValuesInStatusBox()
     {

@@ -121,6 +121,8 @@ private slots:
         // The window enables its configuration groups while a recording is open.
         ui->m_groupBoxConfGeneral->setEnabled(true);
         ui->m_groupBoxConfAlarm->setEnabled(true);
+        ui->m_groupBoxCalOffset->setEnabled(true);
+        ui->m_groupBoxCalRtd->setEnabled(true);
         // What the main window puts into the start-temperature choice.
         ui->m_comboBoxConfStartTemp->clear();
         ui->m_comboBoxConfStartTemp->addItems({">=", "<="});

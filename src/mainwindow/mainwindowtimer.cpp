@@ -1,0 +1,275 @@
+// The two timers' deferred work, the status bar's progress countdown and the
+// logger password prompt.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cfile.h"
+#include "citaliantimezone.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cpassask.h"
+#include "cplot.h"
+#include "cq8.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "ui_mainwindow.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+const int kMessageSeconds = 10;
+}
+
+const QObject* MainWindow::RecordingDriver(const loggerStruct& rec)
+{
+    if (rec.m_v7Mu)
+        return rec.m_v7Mu;
+    if (rec.m_v7Lcd)
+        return rec.m_v7Lcd;
+    if (rec.m_v7LcdMu)
+        return rec.m_v7LcdMu;
+    if (rec.m_kPod)
+        return rec.m_kPod;
+    return rec.m_q8;
+}
+
+int MainWindow::RecordingIndexOf(const QObject* driver) const
+{
+    if (!driver)
+        return -1;
+    for (int i = 0; i < mainApp->loggerList.size(); ++i)
+        if (RecordingDriver(mainApp->loggerList.at(i)) == driver)
+            return i;
+    return -1;
+}
+
+void MainWindow::Timer()
+{
+    // Every step clears its flag before its work: a tick inside a nested event loop
+    // of that work does not run it again.
+    AskLoggerPassword();
+    if (m_refreshRequest && !m_askPasswordRequest) {
+        m_refreshRequest = false;
+        UpdateControls();
+        TreeSelectionChanged();
+    }
+    if (m_maxDurationRequest) {
+        m_maxDurationRequest = false;
+        on_m_pushButtonConfMax_clicked();
+    }
+    if (m_adjustRequest) {
+        m_adjustRequest = false;
+        AdjustControls();
+    }
+    if (m_autoSaveRequest) {
+        m_autoSaveRequest = false;
+        const QString home = mainApp->GetHomePath();
+        if (!home.isEmpty() && QDir(home).exists())
+            mainApp->SaveFileAutomation();
+        else
+            QMessageBox::warning(this, appinfo::title(), tr("This home path doesn't exist: ") + home, QMessageBox::Ok);
+    }
+    RefreshVisibleStatistics();
+    if (m_cursorResetRequest && !ui->m_graph->underMouse()) {
+        m_cursorResetRequest = false;
+        if (mainApp->currentLogger != -1 && m_plot)
+            m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
+                                 &mainApp->setting);
+    }
+    ServeAnnotationRequests();
+    RunCalibrationSequence();
+    ServeLogoutRequest();
+}
+
+void MainWindow::AskLoggerPassword()
+{
+    if (!m_askPasswordRequest || m_passwordPrompting)
+        return;
+    const int index = mainApp->currentLogger;
+    if (index < 0 || index >= mainApp->loggerList.size()) {
+        // Nothing left to protect: the refresh must not wait for ever.
+        m_askPasswordRequest = false;
+        return;
+    }
+    const QObject* driver = RecordingDriver(mainApp->loggerList.at(index));
+    const QString password = mainApp->loggerList.at(index).strPassword;
+    const QString serial = mainApp->loggerList.at(index).strSerial;
+    const bool connected = mainApp->loggerList.at(index).flagConnected;
+    const QString dataPath = mainApp->loggerList.at(index).strPath;
+    bool accepted = false;
+    m_passwordPrompting = true;
+    {
+        CPassAsk ask(this, password, false);
+        ask.exec();
+        accepted = ask.valid;
+    }
+    m_passwordPrompting = false;
+    m_askPasswordRequest = false;
+    // The recording may have gone while the prompt was open (logout, volume removed).
+    const int now = RecordingIndexOf(driver);
+    if (now == -1)
+        return;
+    if (accepted) {
+        const bool updating = m_updating;
+        m_updating = true;
+        ui->m_lineEditConfPassword->setText(password);
+        m_updating = updating;
+        return;
+    }
+    // Asked once: without the password the recording is closed, and a plugged-in
+    // logger is not downloaded again until it has been unplugged.
+    if (connected)
+        mainApp->RefusePassword(dataPath);
+    CloseRecording(now);
+    ShowMessage(tr("The password was not given: the recording %1 was closed.").arg(serial), kMessageSeconds);
+}
+
+void MainWindow::RefreshVisibleStatistics()
+{
+    if (!m_plot || !m_plot->viewChanged)
+        return;
+    m_plot->viewChanged = false;
+    const int index = mainApp->currentLogger;
+    if (!mainApp->setting.showStatistics || mainApp->selectedLoggers.size() != 1 || index < 0
+        || index >= mainApp->loggerList.size())
+        return;
+    loggerStruct* rec = &mainApp->loggerList[index];
+    const int curve = m_plot->statGraphIndex;
+    m_plot->RecalculateStatistics(rec, ui->m_widgetGraph, &mainApp->setting, curve);
+    m_plotView = m_plot->visibleRange;
+    m_plot->ShowStatistics(rec, ui->m_widgetGraph, &mainApp->setting, curve & 1, true);
+}
+
+void MainWindow::ServeAnnotationRequests()
+{
+    if (m_annotationReleaseRequest && m_plot) {
+        m_annotationReleaseRequest = false;
+        const bool editable = m_plot->IsAnnotationEditable(ui->m_widgetGraph);
+        if (m_annotationEditing && !editable) {
+            m_plot->RestoreAnnotationText(ui->m_widgetGraph);
+            m_plot->SetDragZoom(ui->m_widgetGraph, true);
+        }
+        m_annotationEditing = editable;
+        if (editable)
+            m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
+                                 &mainApp->setting);
+        m_annotationCommitRequest = true;
+    }
+    if (!m_annotationCommitRequest)
+        return;
+    m_annotationCommitRequest = false;
+    const int index = mainApp->currentLogger;
+    if (!m_plot || index < 0 || index >= mainApp->loggerList.size())
+        return;
+    const loggerStruct& rec = mainApp->loggerList.at(index);
+    if (rec.loggerType != LoggerTypeV7LcdMu || !rec.m_v7LcdMu)
+        return;
+    // What the recording file's trailer keeps of the graph's annotations.
+    Cv7LcdMu* d = rec.m_v7LcdMu;
+    d->annotationCount = m_plot->annotations.size();
+    d->annotationText.clear();
+    d->annotationX.clear();
+    d->annotationY.clear();
+    for (const QCPItemText* a : m_plot->annotations) {
+        d->annotationText.append(a->text());
+        d->annotationX.append(a->position->key());
+        d->annotationY.append(a->position->value());
+    }
+}
+
+void MainWindow::RunCalibrationSequence()
+{
+    // 20 is tested first: the wait for the file begins at the next tick.
+    if (m_calState == 20) {
+        if (mainApp->serverFlags & ServerFlagCalFile)
+            return;
+        m_calState = 0;
+        if (!m_calText.isEmpty()) {
+            ui->m_pushButtonCalSet->setChecked(true);
+            CalSet();
+            ConfigureLogger(true);
+        }
+    } else if (m_calState == 10) {
+        m_calText.clear();
+        CalGet();
+        m_calState = 20;
+    }
+}
+
+void MainWindow::Timer1s()
+{
+    // The first two visible ticks: the window manager may have sized the window before it was shown.
+    if (earlyResizeCount > 0 && isVisible()) {
+        --earlyResizeCount;
+        resize(1000, 800);
+    }
+    ManageStatusProgressBar(false);
+    if (m_calDatesCountdown > 0 && --m_calDatesCountdown == 0) {
+        const int index = mainApp->currentLogger;
+        if (index >= 0 && index < mainApp->loggerList.size() && mainApp->loggerList.at(index).flagConnected) {
+            m_calDatesConfigureRequest = true;
+            GetCalibrationDates();
+        }
+    }
+    // Once, for the Italian interface, when the logger time-zone code is not UTC+1.
+    settingStruct& s = mainApp->setting;
+    if (isVisible() && !s.flagItalianTimeZone && s.language == 6 && (s.GMT & 0xF0) != 0x10) {
+        s.flagItalianTimeZone = true;
+        CItalianTimeZone reminder(this);
+        if (reminder.exec())
+            on_m_actionPreferences_triggered();
+    }
+}
+
+void MainWindow::ShowStatusBar(int percent, int seconds)
+{
+    const QString base = m_progressBar->property("defaultStyleSheet").toString();
+    if (percent != 0 && percent < 100)
+        m_progressBar->setStyleSheet(base + QStringLiteral(" QProgressBar::chunk { background: red; }"));
+    else if (percent == 100)
+        m_progressBar->setStyleSheet(base + QStringLiteral(" QProgressBar::chunk { background: rgb(0,200,0); }"));
+    else
+        m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(percent);
+    if (seconds != 0) {
+        m_progressCountdown = seconds;
+        // The end of the operation is announced for the recording it was started for.
+        const int index = mainApp->currentLogger;
+        m_progressOwner = index >= 0 && index < mainApp->loggerList.size()
+                              ? RecordingDriver(mainApp->loggerList.at(index))
+                              : nullptr;
+    }
+    // Long synchronous work shows its progress.
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::ManageStatusProgressBar(bool force)
+{
+    if (m_progressCountdown == 0 && !force)
+        return;
+    --m_progressCountdown;
+    if (m_progressCountdown > 0 && !force)
+        return;
+    m_progressCountdown = 0;
+    if (mainApp->loggerList.isEmpty() || m_progressBar->value() == 100)
+        return;
+    const int index = RecordingIndexOf(m_progressOwner);
+    ShowStatusBar(100, 5);
+    mainApp->PlaySoundWav(QStringLiteral("://Sound/Configuration.wav"));
+    if (index == -1) {
+        // Its recording was closed meanwhile: nobody to name, nothing to refresh.
+        m_progressBar->setFormat(QString());
+        return;
+    }
+    loggerStruct& rec = mainApp->loggerList[index];
+    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + rec.strName);
+    rec.nbRec = 0;
+    m_refreshRequest = true;
+}

@@ -1,0 +1,350 @@
+// The tree of open recordings, the selection that makes one current, the status
+// box of the dock, and closing recordings.
+#include "mainwindow.h"
+
+#include "cfile.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cplot.h"
+#include "ctable.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "imagetext.h"
+#include "tripstruct.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QTreeWidget>
+
+namespace {
+// Triggered alarms are bits 8 to 11 of a channel's alarm word.
+int triggered(quint16 alarm) { return (alarm >> 8) & 0xF; }
+
+// The channel shown second: humidity, or the box logger's external probe.
+const loggerChannelStruct& secondChannel(const loggerStruct& rec)
+{
+    return rec.loggerType == LoggerTypeKPod ? rec.channel[1] : rec.channel[2];
+}
+
+int channelCount(const loggerStruct& rec) { return rec.loggerType == LoggerTypeKPod || rec.flagHum ? 2 : 1; }
+
+// The live values a driver read from its logger's command file.
+template <typename Driver>
+void showLiveValues(Ui::MainWindow* ui, const Driver* driver)
+{
+    if (!driver->liveTempText.isEmpty())
+        ui->m_labelStatusCurrentT->setText(driver->liveTempText);
+    if (!driver->liveHumText.isEmpty())
+        ui->m_labelStatusCurrentH->setText(driver->liveHumText);
+}
+
+// The single-sensor LCD logger's live line has a temperature only.
+void showLiveValues(Ui::MainWindow* ui, const Cv7Lcd* driver)
+{
+    if (!driver->liveTempText.isEmpty())
+        ui->m_labelStatusCurrentT->setText(driver->liveTempText);
+}
+
+// Name and serial as the logger keeps them in its memory image.
+void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
+{
+    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
+        *name = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strSerial));
+    } else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu) {
+        *name = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strSerial));
+    } else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd) {
+        *name = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strSerial));
+    } else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod) {
+        *name = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strName));
+        *serial = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strSerial));
+    } else {
+        *name = rec.strName;
+        *serial = rec.strSerial;
+    }
+}
+}  // namespace
+
+void MainWindow::UpdateTree(int currentIndex)
+{
+    if (m_treeUpdating)
+        return;
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    tree->clear();
+    tree->setColumnCount(7);
+    tree->setColumnWidth(0, 106);
+    tree->setColumnWidth(1, 80);
+    tree->setColumnWidth(2, 80);
+
+    auto picture = [this](int bits) {
+        return mainApp->CreateAlarmPixmap(bits).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    for (const loggerStruct& rec : mainApp->loggerList) {
+        auto* item = new QTreeWidgetItem(tree);
+        QString name, serial;
+        imageIdentity(rec, &name, &serial);
+        item->setText(0, name);
+        item->setText(1, serial);
+        const bool recorded = rec.nbRec != 0;
+        auto addChannel = [&](const QString& text, int bits, bool withPicture) {
+            auto* child = new QTreeWidgetItem(item);
+            child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
+            child->setCheckState(0, Qt::Checked);
+            child->setText(1, text);
+            if (withPicture && recorded)
+                child->setData(2, Qt::DecorationRole, picture(bits));
+        };
+        const int first = triggered(rec.channel[0].alarm);
+        const int second = triggered(secondChannel(rec).alarm);
+        int topBits = -1;
+        switch (rec.loggerType) {
+        case LoggerTypeV7LcdMu: {
+            const bool tripMode = rec.m_v7LcdMu && (rec.m_v7LcdMu->image.status2 & v7LcdMuStatus2::TripMode);
+            if (tripMode) {
+                int number = 1;
+                for (const tripStruct* trip : rec.m_v7LcdMu->tripList) {
+                    auto* child = new QTreeWidgetItem(item);
+                    child->setText(0, QString::number(number++));
+                    if (triggered(quint16(trip->alarm)) && recorded)
+                        child->setData(1, Qt::DecorationRole, picture(triggered(quint16(trip->alarm))));
+                }
+                break;
+            }
+            topBits = first | second;
+            addChannel(QStringLiteral("intTemp."), first, true);
+            if (rec.status & v7LcdMuStatus::HumChannel)
+                addChannel(QStringLiteral("intHum."), second, true);
+            if (rec.status & v7LcdMuStatus::LightChannel)
+                addChannel(QStringLiteral("intLight"), second, true);
+            break;
+        }
+        case LoggerTypeV7Mu:
+            topBits = first | second;
+            addChannel(QStringLiteral("intTemp."), first, true);
+            if (rec.status & v7LcdMuStatus::HumChannel)
+                addChannel(QStringLiteral("intHum."), second, true);
+            break;
+        case LoggerTypeV7Lcd:
+            topBits = first;
+            addChannel(QStringLiteral("intTemp."), first, true);
+            break;
+        case LoggerTypeKPod:
+            topBits = first;
+            addChannel(QStringLiteral("intTemp."), first, true);
+            addChannel(QStringLiteral("extTemp."), 0, false);
+            break;
+        case LoggerTypeQ8:
+            item->setText(0, QStringLiteral("q8"));
+            break;
+        default:
+            break;
+        }
+        if (topBits >= 0 && recorded)
+            item->setData(2, Qt::DecorationRole, picture(topBits));
+    }
+    tree->expandAll();
+
+    if (currentIndex != -1 && mainApp->selectedLoggers.size() <= 1) {
+        const int index = ui->m_checkBoxCalReportEnable->isChecked() ? 0 : currentIndex;
+        if (QTreeWidgetItem* item = tree->topLevelItem(index))
+            tree->setCurrentItem(item);
+    }
+    if (currentIndex == -1)
+        ui->m_pushButtonCalSet->setChecked(false);
+}
+
+void MainWindow::TreeSelectionChanged()
+{
+    mainApp->currentLogger = -1;
+    mainApp->currentChannel = -1;
+    mainApp->selectedLoggers.clear();
+    int last = -1;
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->isSelected()) {
+            mainApp->selectedLoggers.append(i);
+            last = i;
+        }
+        for (int j = 0; j < item->childCount(); ++j) {
+            if (!item->child(j)->isSelected())
+                continue;
+            last = i;
+            mainApp->currentChannel = j;
+            mainApp->selectedLoggers.append(i);
+        }
+    }
+    mainApp->currentLogger = last < mainApp->loggerList.size() ? last : -1;
+
+    if (mainApp->currentLogger != -1) {
+        m_treeUpdating = true;
+        RefreshPlot(&mainApp->selectedLoggers, true);
+        RefreshTable(mainApp->currentLogger, mainApp->currentChannel != -1);
+        tree->setFocus();
+        ui->m_widgetGraph->setEnabled(true);
+        ui->m_tableWidgetTable->setEnabled(true);
+        UpdateControls();
+        m_treeUpdating = false;
+    } else {
+        const bool updating = m_updating;
+        m_updating = true;
+        ui->m_groupBoxConfGeneral->setEnabled(false);
+        ui->m_groupBoxConfAlarm->setEnabled(false);
+        ui->m_gridLayoutConfigurationLedLcd->setEnabled(false);
+        ui->m_widgetGraph->setEnabled(false);
+        ui->m_tableWidgetTable->setEnabled(false);
+        m_updating = updating;
+    }
+    qDebug("TreeSelectionChanged: %d - %d", mainApp->currentLogger, mainApp->currentChannel);
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
+{
+    if (!m_updating && !mainApp->loggerList.isEmpty())
+        TreeSelectionChanged();
+}
+
+void MainWindow::UpdateStatus()
+{
+    ui->m_labelStatusIcon->clear();
+    ui->m_labelStatusIcon->setFrameShape(QFrame::NoFrame);
+    ui->m_labelStatusIcon->setStyleSheet(QString());
+    ui->m_labelStatusIcon->setScaledContents(true);
+    auto vertical = [this](int bits, bool noGreen) {
+        return mainApp->CreateAlarmPixmapVertical(bits, noGreen)
+            .scaled(15, 75, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+
+    const int current = mainApp->currentLogger;
+    const QList<loggerStruct>& list = mainApp->loggerList;
+    if (list.isEmpty() || current < 0 || current >= list.size()) {
+        ui->m_labelStatusInfo->clear();
+        ui->m_labelStatusAlarm->clear();
+        for (QWidget* w : {static_cast<QWidget*>(ui->m_labelStatusT), static_cast<QWidget*>(ui->m_labelStatusH),
+                           static_cast<QWidget*>(ui->m_labelStatusAlarmT),
+                           static_cast<QWidget*>(ui->m_labelStatusAlarmH)})
+            w->setEnabled(false);
+        ui->m_labelStatusAlarmT->setPixmap(vertical(0, true));
+        ui->m_labelStatusAlarmH->setPixmap(vertical(0, true));
+        ui->m_pushButtonStartStopLogger->hide();
+        ui->m_labelStatusCurrentT->clear();
+        ui->m_labelStatusCurrentH->clear();
+        return;
+    }
+    const loggerStruct& rec = list.at(current);
+    for (QWidget* w : {static_cast<QWidget*>(ui->m_labelStatusT), static_cast<QWidget*>(ui->m_labelStatusH),
+                       static_cast<QWidget*>(ui->m_labelStatusAlarmT), static_cast<QWidget*>(ui->m_labelStatusAlarmH)})
+        w->setEnabled(true);
+
+    const quint32 status = rec.status;
+    QString icon, state;
+    if ((status & 0x20) && (status & 0x40)) {
+        icon = QStringLiteral("statusStopPause.png");
+        state = tr("Stopped, Ready to Restart");
+    } else if (status & 0x20) {
+        icon = QStringLiteral("statusPause.png");
+        state = (status & 0x80) ? tr("in Delay") : tr("Ready");
+    } else if (status & 0x01) {
+        icon = QStringLiteral("statusRecPlay.png");
+        state = tr("Recording");
+    } else if (status & 0x40) {
+        icon = QStringLiteral("statusStop.png");
+        state = tr("Stopped");
+    }
+    if (!icon.isEmpty())
+        ui->m_labelStatusIcon->setStyleSheet(QStringLiteral("image: url(:/Pictures/%1)").arg(icon));
+    if (!rec.flagConnected)
+        state += tr(" (file)");
+
+    const int first = triggered(rec.channel[0].alarm);
+    const int second = channelCount(rec) > 1 ? triggered(secondChannel(rec).alarm) : 0;
+    if (first != 0 || second != 0) {
+        ui->m_labelStatusAlarm->setText(tr("ALARM"));
+        ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: red"));
+    } else {
+        ui->m_labelStatusAlarm->setText(tr("OK"));
+        ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: green"));
+    }
+
+    QPushButton* startStop = ui->m_pushButtonStartStopLogger;
+    startStop->setVisible(status & 0x2061);
+    if (status & 0x01) {
+        startStop->setText(tr("Stop"));
+        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusStop.png")));
+    } else if (status & 0x20) {
+        startStop->setText(tr("Start"));
+        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusPlay.png")));
+    } else if (status & 0x2040) {
+        startStop->setText(tr("Restart"));
+        startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusPlay.png")));
+    }
+
+    ui->m_labelStatusAlarmT->setPixmap(vertical(first, false));
+    if (channelCount(rec) < 2) {
+        ui->m_labelStatusH->setEnabled(false);
+        ui->m_labelStatusAlarmH->setEnabled(false);
+        ui->m_labelStatusAlarmH->setPixmap(vertical(0, true));
+    } else {
+        ui->m_labelStatusAlarmH->setPixmap(vertical(second, false));
+    }
+    ui->m_labelStatusInfo->setText(state);
+
+    if (!rec.flagConnected)
+        return;
+    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
+        showLiveValues(ui, rec.m_v7LcdMu);
+    else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
+        showLiveValues(ui, rec.m_v7Mu);
+    else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
+        showLiveValues(ui, rec.m_v7Lcd);
+}
+
+// ---- closing ----
+
+void MainWindow::CloseRecording(int index)
+{
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    const loggerStruct& rec = mainApp->loggerList.at(index);
+    delete rec.m_v7Mu;
+    delete rec.m_v7Lcd;
+    delete rec.m_v7LcdMu;
+    delete rec.m_kPod;
+    mainApp->loggerList.removeAt(index);
+    mainApp->selectedLoggers.clear();
+    mainApp->currentChannel = -1;
+    if (mainApp->loggerList.isEmpty()) {
+        mainApp->currentLogger = -1;
+    } else {
+        mainApp->currentLogger = 0;
+        mainApp->selectedLoggers.append(0);
+    }
+    UpdateControls();
+    RefreshCurrentPlot();
+    ForceRefreshTable();
+}
+
+void MainWindow::on_m_actionCloseCurrentFile_triggered()
+{
+    CloseRecording(mainApp->currentLogger);
+}
+
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    for (const loggerStruct& rec : mainApp->loggerList) {
+        delete rec.m_v7Mu;
+        delete rec.m_v7Lcd;
+        delete rec.m_v7LcdMu;
+        delete rec.m_kPod;
+    }
+    mainApp->loggerList.clear();
+    mainApp->currentLogger = -1;
+    mainApp->currentChannel = -1;
+    mainApp->selectedLoggers.clear();
+    UpdateControls();
+    RefreshCurrentPlot();
+    ForceRefreshTable();
+}

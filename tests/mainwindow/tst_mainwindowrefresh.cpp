@@ -1,0 +1,222 @@
+// The full refresh of the main window: rights of the logged-in user, the firmware
+// action beside lm3 volumes, the start and stop picture and the profile combo.
+#include "brelvanatest.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+QString layOutLogger(const QString& serial, const QString& label = "v7LcdMu")
+{
+    LoggerVolume::Params p;
+    p.label = label;
+    p.model = "v7LcdMuH";
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.humidities = {40.0, 41.0, 42.0, 43.0};
+    return LoggerVolume::layOut(testkit::volumes(), p);
+}
+}  // namespace
+
+class TestMainWindowRefresh : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    void download()
+    {
+        app->Timer1Sec();
+        window->Timer();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->userAdmin->countdownSeconds = 0;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    // With a recording open, the refresh applies the rights of whoever is logged in.
+    void rightsAfterRefresh_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("exports");
+        QTest::addColumn<bool>("configure");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("preferences");
+        QTest::newRow("administrator") << int(UserAdminFlagAdmin) << true << true << true << true << true;
+        QTest::newRow("viewer only") << int(UserAdminFlagViewer) << true << true << false << true << false;
+        QTest::newRow("download only") << int(UserAdminFlagDownload) << false << true << false << true << false;
+        QTest::newRow("configure only") << int(UserAdminFlagConfigure) << false << false << true << false << false;
+        QTest::newRow("configure and viewer") << int(UserAdminFlagConfigure | UserAdminFlagViewer) << true << false
+                                              << true << true << false;
+        QTest::newRow("configure, viewer and download")
+            << int(UserAdminFlagConfigure | UserAdminFlagViewer | UserAdminFlagDownload) << true << true << true << true
+            << false;
+    }
+    void rightsAfterRefresh()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, open);
+        QFETCH(bool, exports);
+        QFETCH(bool, configure);
+        QFETCH(bool, save);
+        QFETCH(bool, preferences);
+        QVERIFY(!layOutLogger("D0000031").isEmpty());
+        download();
+        QCOMPARE(app->currentLogger, 0);
+        CUserAdmin* ua = app->userAdmin;
+        ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | rights);
+        window->m_refreshRequest = true;
+        window->Timer();
+
+        QCOMPARE(ui->m_actionOpen->isEnabled(), open);
+        QCOMPARE(ui->m_actionCloseCurrentFile->isEnabled(), open);
+        QCOMPARE(ui->m_actionCloseAllFiles->isEnabled(), open);
+        for (QAction* a : {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
+            QCOMPARE(a->isEnabled(), exports);
+        QCOMPARE(ui->m_actionProgramLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_pushButtonStartStopLogger->isEnabled(), configure);
+        QCOMPARE(ui->m_actionLoadTemplate->isEnabled(), configure);
+        QCOMPARE(ui->m_actionFirmware->isEnabled(), configure);
+        QCOMPARE(ui->m_actionSave->isEnabled(), save);
+        QCOMPARE(ui->m_actionSave_As->isEnabled(), save);
+        QCOMPARE(ui->m_actionPreferences->isEnabled(), preferences);
+        QCOMPARE(ui->m_actionUserAdminBackup->isVisible(), preferences);
+    }
+
+    // While nobody is logged in (the login is running) the refresh leaves the rights' controls as they are.
+    void nobodyLoggedInKeepsTheControls()
+    {
+        QVERIFY(!layOutLogger("D0000032").isEmpty());
+        download();
+        ui->m_actionOpen->setEnabled(false);
+        ui->m_actionPreferences->setEnabled(true);
+        app->userAdmin->loggedUser = -1;
+        window->UpdateControls();
+        QVERIFY(!ui->m_actionOpen->isEnabled());
+        QVERIFY(ui->m_actionPreferences->isEnabled());
+    }
+
+    // The firmware of an lm3 logger is not upgraded here: the action is off while its
+    // volume is mounted beside the recording.
+    void firmwareBesideAnLm3Volume_data()
+    {
+        QTest::addColumn<QString>("otherVolume");
+        QTest::addColumn<bool>("firmware");
+        QTest::newRow("no other volume") << QString() << true;
+        QTest::newRow("lm3LcdMu volume") << "lm3LcdMu" << false;
+        QTest::newRow("lm3Mu volume") << "lm3Mu" << true;
+    }
+    void firmwareBesideAnLm3Volume()
+    {
+        QFETCH(QString, otherVolume);
+        QFETCH(bool, firmware);
+        QVERIFY(!layOutLogger("D0000033").isEmpty());
+        if (!otherVolume.isEmpty())
+            QVERIFY(QDir(testkit::volumes()).mkpath(otherVolume));
+        download();
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(ui->m_actionReassessment->isEnabled());
+        QCOMPARE(ui->m_actionFirmware->isEnabled(), firmware);
+        // Nothing open: neither firmware nor reassessment.
+        ui->m_actionCloseAllFiles->trigger();
+        QVERIFY(!ui->m_actionFirmware->isEnabled());
+        QVERIFY(!ui->m_actionReassessment->isEnabled());
+    }
+
+    void startStopPicture_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("time, after a delay") << "H" << "M" << "image: url(:/Pictures/confArrow_H_M.png)";
+        QTest::newRow("delay, at a time") << "M" << "H" << "image: url(:/Pictures/confArrow_M_H.png)";
+        QTest::newRow("time, delay and temperature, after a delay")
+            << "HMT" << "M" << "image: url(:/Pictures/confArrow_HMT_M.png)";
+        QTest::newRow("temperature, at a time") << "T" << "H" << "image: url(:/Pictures/confArrow_T_H.png)";
+        QTest::newRow("time, both stop boxes") << "H" << "HM" << "previous";
+        QTest::newRow("time, no stop box") << "H" << "" << "previous";
+        QTest::newRow("temperature, both stop boxes") << "T" << "HM" << "";
+        QTest::newRow("no start box") << "" << "M" << "";
+    }
+    void startStopPicture()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, stop);
+        QFETCH(QString, style);
+        ui->m_labelConfStartStopArrow->setStyleSheet("previous");
+        ui->m_checkBoxConfStartTime->setChecked(start.contains('H'));
+        ui->m_checkBoxConfStartDelay->setChecked(start.contains('M'));
+        ui->m_checkBoxConfStartTemp->setChecked(start.contains('T'));
+        ui->m_checkBoxConfStopTime->setChecked(stop.contains('H'));
+        ui->m_checkBoxConfStopDelay->setChecked(stop.contains('M'));
+        window->UpdateStartStopOptions();
+        QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(), style);
+        // Nothing is open, so their group is off: their own state is what the boxes set.
+        QCOMPARE(!ui->m_dateTimeEditConfStartTime->testAttribute(Qt::WA_ForceDisabled), start.contains('H'));
+        QCOMPARE(!ui->m_spinBoxConfStartTemp->testAttribute(Qt::WA_ForceDisabled), start.contains('T'));
+        QCOMPARE(!ui->m_dateTimeEditConfStopDelay->testAttribute(Qt::WA_ForceDisabled), stop.contains('M'));
+    }
+
+    // The profile combo lists the stored profiles after "None" and selects the one
+    // whose id the multi-sensor LCD logger keeps.
+    void profileOfTheLogger_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<int>("index");
+        QTest::newRow("second profile") << QByteArray("P-0002") << 2;
+        QTest::newRow("unknown id") << QByteArray("P-0009") << 0;
+        QTest::newRow("no id") << QByteArray() << 0;
+    }
+    void profileOfTheLogger()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(int, index);
+        app->setting.profiles = {{"Cold chain", "P-0001", QColor(0, 0, 255), QString()},
+                                 {"Freezer", "P-0002", QColor(255, 0, 0), QString()}};
+        QVERIFY(!layOutLogger("D0000034").isEmpty());
+        download();
+        loggerStruct& rec = app->loggerList[0];
+        char* bytes = reinterpret_cast<char*>(&rec.m_v7LcdMu->image) + 920;
+        std::fill(bytes, bytes + 8, '\0');
+        std::copy(id.cbegin(), id.cend(), bytes);
+        window->UpdateControls();
+        QComboBox* combo = ui->m_comboBoxConfProfile;
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QString("None"));
+        QCOMPARE(combo->itemText(2), QString("Freezer"));
+        QCOMPARE(combo->itemIcon(2).pixmap(32, 32).toImage().pixelColor(16, 16), QColor(255, 0, 0));
+        QCOMPARE(combo->currentIndex(), index);
+    }
+};
+
+BRELVANA_TEST(TestMainWindowRefresh)
+#include "tst_mainwindowrefresh.moc"

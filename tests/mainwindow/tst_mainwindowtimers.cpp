@@ -1,0 +1,386 @@
+// The main window's deferred work: the 10 ms dispatcher with the logger password
+// prompt, the calibration sequence, the status bar's progress countdown and the
+// home page address.
+#include "brelvanatest.h"
+#include "boxvolume.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "imagetext.h"
+#include "../devices/filebytes.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "modaldriver.h"
+#include "ui_mainwindow.h"
+#include "vendorserver.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+namespace {
+// A box logger's volume whose image holds a logger password.
+QString layOutProtectedBox(const QString& serial, const QString& password)
+{
+    BoxVolume::Params p;
+    p.serial = serial;
+    p.internal = {4.0, 4.5, 5.0};
+    p.external = {-18.0, -18.5, -19.0};
+    kPodImage image = BoxVolume::image(p);
+    WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
+    const QString path = BoxVolume::layOut(testkit::volumes(), p);
+    if (path.isEmpty() || !writeFile(path, BoxVolume::dataFile(image, p)))
+        return QString();
+    return path;
+}
+
+QString layOutLogger(const QString& serial)
+{
+    LoggerVolume::Params p;
+    p.model = "v7LcdMuH";
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.humidities = {40.0, 41.0, 42.0, 43.0};
+    return LoggerVolume::layOut(testkit::volumes(), p);
+}
+
+// Types into the prompt and presses OK when it can be pressed, else closes it.
+ModalDriver::Action answerPrompt(const QString& typed, bool cancel, std::function<void()> seenInside = {})
+{
+    return [=](QDialog* d) {
+        if (seenInside)
+            seenInside();
+        if (cancel) {
+            d->reject();
+            return;
+        }
+        d->findChild<QLineEdit*>("m_lineEditPassword")->setText(typed);
+        auto* ok = d->findChild<QPushButton*>("m_pushButtonOk");
+        if (ok->isEnabled())
+            ok->click();
+        else
+            d->reject();
+    };
+}
+}  // namespace
+
+class TestMainWindowTimers : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->userAdmin->countdownSeconds = 0;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    // A box logger with a password: the refresh waits for the prompt, asked once.
+    void passwordPrompt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("right password") << "s3cret" << false << true;
+        QTest::newRow("wrong password") << "s3cre" << false << false;
+        QTest::newRow("prompt closed") << "" << true << false;
+    }
+    void passwordPrompt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, cancel);
+        QFETCH(bool, kept);
+        QVERIFY(!layOutProtectedBox("UG000777", "s3cret").isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(window->m_askPasswordRequest);
+        QVERIFY(window->m_refreshRequest);
+
+        ModalDriver driver;
+        int treeItemsDuringPrompt = -1;
+        driver.add(answerPrompt(typed, cancel, [&] { treeItemsDuringPrompt = ui->m_treeWidgetLogger->topLevelItemCount(); }));
+        window->Timer();
+        QCOMPARE(driver.seen, QStringList{"CPassAsk"});
+        QCOMPARE(treeItemsDuringPrompt, 0);
+        QVERIFY(!window->m_askPasswordRequest);
+        QVERIFY(!window->m_refreshRequest);
+        QCOMPARE(ui->m_lineEditConfPassword->echoMode(), QLineEdit::Password);
+        if (kept) {
+            QCOMPARE(app->loggerList.size(), 1);
+            QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
+            QCOMPARE(ui->m_lineEditConfPassword->text(), QString("s3cret"));
+        } else {
+            QVERIFY(app->loggerList.isEmpty());
+            QCOMPARE(app->currentLogger, -1);
+            QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+            QVERIFY(ui->m_lineEditConfPassword->text().isEmpty());
+            QVERIFY2(window->statusBar()->currentMessage().contains("UG000777"),
+                     qPrintable(window->statusBar()->currentMessage()));
+        }
+        // Neither the next ticks nor the next polls ask again while the logger stays.
+        for (int i = 0; i < 3; ++i) {
+            app->Timer1Sec();
+            window->Timer();
+        }
+        QCOMPARE(driver.seen, QStringList{"CPassAsk"});
+        QCOMPARE(app->loggerList.size(), kept ? 1 : 0);
+    }
+
+    // A refused logger unplugged and plugged in again is asked for once more.
+    void refusedLoggerAskedAgainAfterReplug()
+    {
+        const QString path = layOutProtectedBox("UG000778", "s3cret");
+        app->Timer1Sec();
+        ModalDriver driver;
+        window->Timer();
+        QVERIFY(app->loggerList.isEmpty());
+        const QByteArray data = readFile(path);
+        QVERIFY(QFile::remove(path));
+        app->Timer1Sec();
+        QVERIFY(writeFile(path, data));
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(window->m_askPasswordRequest);
+        window->Timer();
+        QCOMPARE(driver.seen, QStringList({"CPassAsk", "CPassAsk"}));
+    }
+
+    // Requests set before one tick all run in it, in their order: the prompt before the
+    // refresh, the refresh before the automatic saving, the calibration sequence after
+    // it and the logout last.
+    void requestsOfOneTickRunInOrder()
+    {
+        QVERIFY(!layOutProtectedBox("UG000779", "s3cret").isEmpty());
+        app->Timer1Sec();
+        app->setting.HomePath = testkit::root() + "/no/such/home";
+        app->setting.subFolder = 0;
+        window->m_maxDurationRequest = true;
+        window->m_calState = 10;
+        app->userAdmin->logoutRequest = true;
+
+        ModalDriver driver;
+        int treeAtPrompt = -1, treeAtWarning = -1, calStateAtWarning = -1;
+        bool logoutPendingAtWarning = false;
+        QString warning;
+        driver.add(answerPrompt("s3cret", false, [&] { treeAtPrompt = ui->m_treeWidgetLogger->topLevelItemCount(); }));
+        driver.add([&](QDialog* d) {
+            warning = static_cast<QMessageBox*>(d)->text();
+            treeAtWarning = ui->m_treeWidgetLogger->topLevelItemCount();
+            calStateAtWarning = window->m_calState;
+            logoutPendingAtWarning = app->userAdmin->logoutRequest;
+            d->reject();
+        });
+        window->Timer();
+        QCOMPARE(driver.seen, QStringList({"CPassAsk", "QMessageBox"}));
+        QCOMPARE(treeAtPrompt, 0);
+        QCOMPARE(treeAtWarning, 1);
+        QCOMPARE(warning, "This home path doesn't exist: " + app->setting.HomePath);
+        QCOMPARE(calStateAtWarning, 10);
+        QVERIFY(logoutPendingAtWarning);
+        // Every request was served in that one tick; the logout closed the recordings
+        // and the kit's login driver logged the administrator in again.
+        QVERIFY(!window->m_askPasswordRequest && !window->m_refreshRequest && !window->m_maxDurationRequest);
+        QVERIFY(!window->m_adjustRequest && !window->m_autoSaveRequest);
+        QCOMPARE(window->m_calState, 20);
+        QVERIFY(!app->userAdmin->logoutRequest);
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->userAdmin->loggedUser, 0);
+    }
+
+    // With the timers running, a missing home folder is reported once and nothing is
+    // written, however many ticks run while the warning is open.
+    void missingHomeWarnedOnceWithTimersRunning()
+    {
+        QVERIFY(!layOutLogger("D0000021").isEmpty());
+        app->setting.HomePath = testkit::root() + "/gone/home";
+        app->setting.subFolder = 0;
+        app->setting.automtion = 0x02;
+        ModalDriver driver;
+        driver.add([](QDialog* d) {
+            QTest::qWait(200);
+            d->reject();
+        });
+        window->m_timer->start();
+        app->timer1Sec->start();
+        QTRY_COMPARE(app->loggerList.size(), 1);
+        QTest::qWait(400);
+        window->m_timer->stop();
+        app->timer1Sec->stop();
+        QCOMPARE(driver.seen, QStringList{"QMessageBox"});
+        QVERIFY(!QFileInfo::exists(testkit::root() + "/gone"));
+    }
+
+    // Calibration get-set-configure: 10 asks for the file, 20 waits while the request
+    // is pending, then sets and configures only when a file arrived.
+    void calibrationSequence_data()
+    {
+        QTest::addColumn<QString>("arrived");
+        QTest::newRow("no file") << QString();
+        QTest::newRow("file arrived") << QString("[Settings]\nsensorId=1\n");
+    }
+    void calibrationSequence()
+    {
+        QFETCH(QString, arrived);
+        QVERIFY(!layOutLogger("D0000022").isEmpty());
+        app->Timer1Sec();
+        window->Timer();
+        QCOMPARE(app->currentLogger, 0);
+        ui->m_pushButtonCalSet->setChecked(false);
+        window->m_calState = 10;
+        window->Timer();
+        QCOMPARE(window->m_calState, 20);
+        // The request for the file went out and is pending.
+        QVERIFY(app->serverFlags & ServerFlagCalFile);
+        window->Timer();
+        window->Timer();
+        QCOMPARE(window->m_calState, 20);
+        window->m_calText = arrived;
+        app->serverFlags &= ~quint32(ServerFlagCalFile);
+        window->Timer();
+        QCOMPARE(window->m_calState, 0);
+        QCOMPARE(ui->m_pushButtonCalSet->isChecked(), !arrived.isEmpty());
+    }
+
+    void statusBarStyle_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("running") << 50 << " QProgressBar::chunk { background: red; }";
+        QTest::newRow("complete") << 100 << " QProgressBar::chunk { background: rgb(0,200,0); }";
+        QTest::newRow("idle") << 0 << "";
+        QTest::newRow("above 100") << 150 << "";
+    }
+    void statusBarStyle()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, style);
+        window->m_progressCountdown = 7;
+        window->ShowStatusBar(percent, 0);
+        QCOMPARE(window->m_progressBar->styleSheet(), style);
+        if (percent <= 100)
+            QCOMPARE(window->m_progressBar->value(), percent);
+        QCOMPARE(window->m_progressCountdown, 7);
+    }
+
+    // An operation started with ShowStatusBar(p, 4) announces itself done four seconds later.
+    void progressCountdown_data()
+    {
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("ticksBefore");
+        QTest::newRow("four seconds") << false << 3;
+        QTest::newRow("forced") << true << 0;
+    }
+    void progressCountdown()
+    {
+        QFETCH(bool, force);
+        QFETCH(int, ticksBefore);
+        QVERIFY(!layOutLogger("D0000023").isEmpty());
+        app->Timer1Sec();
+        window->Timer();
+        QVERIFY(app->loggerList.at(0).nbRec != 0);
+        window->ShowStatusBar(40, 4);
+        for (int i = 0; i < ticksBefore; ++i) {
+            window->ManageStatusProgressBar(false);
+            QCOMPARE(window->m_progressBar->value(), 40);
+        }
+        QVERIFY(!window->m_refreshRequest);
+        window->ManageStatusProgressBar(force);
+        QCOMPARE(window->m_progressBar->value(), 100);
+        QCOMPARE(window->m_progressBar->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
+        QCOMPARE(app->loggerList.at(0).nbRec, quint32(0));
+        QVERIFY(window->m_refreshRequest);
+        QCOMPARE(window->m_progressCountdown, 5);
+        // Five seconds later the bar is found complete: nothing more.
+        window->m_refreshRequest = false;
+        for (int i = 0; i < 5; ++i)
+            window->ManageStatusProgressBar(false);
+        QVERIFY(!window->m_refreshRequest);
+        QCOMPARE(window->m_progressCountdown, 0);
+    }
+
+    void progressWithoutRecordingOrCompleteDoesNothing()
+    {
+        window->ShowStatusBar(30, 1);
+        window->ManageStatusProgressBar(false);
+        QCOMPARE(window->m_progressBar->value(), 30);
+        QVERIFY(window->m_progressBar->format() != QString("Ready, please disconnect logger: "));
+
+        QVERIFY(!layOutLogger("D0000024").isEmpty());
+        app->Timer1Sec();
+        window->Timer();
+        window->ShowStatusBar(100, 0);
+        window->ManageStatusProgressBar(true);
+        QVERIFY(!window->m_refreshRequest);
+        QVERIFY(app->loggerList.at(0).nbRec != 0);
+    }
+
+    // The countdown belongs to the recording it was started for: once that one is
+    // closed the bar only completes.
+    void progressOfClosedRecordingOnlyCompletes()
+    {
+        QVERIFY(!layOutLogger("D0000025").isEmpty());
+        app->Timer1Sec();
+        window->Timer();
+        QVERIFY(!layOutProtectedBox("UG000780", "").isEmpty());
+        app->Timer1Sec();
+        window->Timer();
+        QCOMPARE(app->loggerList.size(), 2);
+        QCOMPARE(app->currentLogger, 1);
+        window->ShowStatusBar(20, 2);
+        ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(app->currentLogger, 0);
+        window->ManageStatusProgressBar(false);
+        window->ManageStatusProgressBar(false);
+        QCOMPARE(window->m_progressBar->value(), 100);
+        QVERIFY(!window->m_progressBar->format().contains("disconnect"));
+        QVERIFY(app->loggerList.at(0).nbRec != 0);
+        QVERIFY(!window->m_refreshRequest);
+    }
+
+    void homePageAddress_data()
+    {
+        QTest::addColumn<QString>("urlFile");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https address") << "https://example.org/home\n" << true;
+        QTest::newRow("http address") << "http://example.org" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("no scheme") << "example.org/home" << false;
+    }
+    void homePageAddress()
+    {
+        QFETCH(QString, urlFile);
+        QFETCH(bool, taken);
+        const QUrl url = MainWindow::HomePageAddress(urlFile);
+        QCOMPARE(url, taken ? QUrl(urlFile.trimmed()) : QUrl(VendorServer::url("/")));
+    }
+};
+
+BRELVANA_TEST(TestMainWindowTimers)
+#include "tst_mainwindowtimers.moc"
