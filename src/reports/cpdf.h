@@ -10,8 +10,11 @@
 //   cpdftext.cpp      the text primitive of every box and title
 //   cpdfcolorbox.cpp  the data pages' column box with colour cells
 //   cpdfdatarows.cpp  the data pages' row texts
-//   cpdfdatapages.cpp the data pages of the multi-sensor LCD reports
+//   cpdfdatapages.cpp the data-page loop and the data pages of every full report
 //   cpdfv7lcdmufull.cpp the multi-sensor LCD full report, opening a saved report
+//   cpdfsensorlines.cpp  box lines of the single-sensor LCD and box full reports
+//   cpdfsensorfull.cpp   those two full reports
+//   cpdfsensorgraph.cpp  their graph box, one or two curves
 // Report creators add their own files beside these.
 #include <hpdf.h>
 
@@ -21,13 +24,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
+
+#include "tablerecords.h"
 
 class CMainApp;
 struct loggerStruct;
 struct settingStruct;
-struct tableStruct;
-struct tableListStruct;
 
 class CPdf : public QObject
 {
@@ -140,6 +144,12 @@ public:
     void AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table);
     // The column title of those pages.
     QString LcdMuDataHeader(bool humidity) const;
+    // The data pages of the single-sensor LCD and box reports: as many rows as both the
+    // record count and the lists given hold.
+    void AddDataTable(loggerStruct* logger, QList<tableStruct> rows);
+    void AddDataTable_kPod(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows);
+    // " #    Elapsed         Time" + the value titles, "°F" for "°C" in Fahrenheit.
+    QString DataColumnTitle(const QString& values, bool dutchSpacing = false) const;
 
     // ---- alarm indicator rows ----
     void DrawAlarmBox(int x, int y, int w, int h, bool eh, bool hi, bool lo, bool el);
@@ -191,7 +201,7 @@ public:
     // "GMT:+530 DST ": sign, whole hours, quarter hours as minutes, daylight saving.
     static QString TimeZoneText(quint8 zone);
     // "3.12V - 100%": the voltage (10 mV units) and its stepped level.
-    static QString BatteryText(int voltage);
+    static QString BatteryText(int voltage) { return BatteryText(voltage, Battery::LcdMu); }
     QStringList LcdMuConfigurationLines(loggerStruct* logger, bool humidity);
     QStringList LcdMuAlarmLines(loggerStruct* logger, bool humidity);
     QStringList LcdMuSummaryLines(loggerStruct* logger, bool humidity);
@@ -199,6 +209,37 @@ public:
     // the two ints after columns are not read; at most 1,024 columns.
     void DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* values,
                                   int columns, int, int, int channel);
+
+    // ---- single-sensor LCD and box full reports ----
+    // Write the report of a recording of type 17 or 33 with its table rows; false, with
+    // nothing written at path, when it could not be saved. Never open it.
+    bool Create_v7LcdFullPdf(loggerStruct* logger, QList<tableStruct> rows, QString path);
+    bool Create_kPodPdfFull(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows,
+                            QString path);
+    // Their graph boxes: the curve (both curves for the box) into the column buffer of
+    // at least columns entries; the last two ints are not read.
+    void DrawGraphBox_v7LcdFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
+                                int columns, int, int);
+    void DrawGraphBox_kPodFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
+                               int columns, int, int);
+    // The image fields they show, from either model (cpdfsensorreport.h).
+    struct SensorReport;
+    // Line lists of their text boxes, from the recording's image.
+    QStringList SensorConfigurationLines(loggerStruct* logger);
+    QStringList SensorAlarmLines(loggerStruct* logger);
+    QStringList SensorSummaryLines(loggerStruct* logger);
+    // Texts of the status word, as untranslated sources (null: none). State and start
+    // cause: the last set bit wins; stop cause: the first that applies.
+    static const char* StateSource(quint32 status);
+    static const char* StartCauseSource(quint32 status);
+    static const char* StopCauseSource(quint32 status);
+    // "%d%% %d/%d" of the records and the capacity; a capacity of 0 shows 0 %.
+    static QString MemoryText(int records, int capacity);
+    // The loggers' battery rules, from the voltage in 10 mV units.
+    enum class Battery { LcdMu, Lcd, Box };
+    static QString BatteryText(int voltage, Battery rule);
+    // A y-axis label of the single-sensor reports: "+%d" from 1 to 99, else "%2d".
+    static QString SensorAxisLabel(int value);
 
     // ---- single-sensor LCD and box logger templates (cpdfloggertemplate.cpp) ----
     // The template the logger firmware fills in; the graph markers go into the driver.
@@ -264,10 +305,34 @@ private:
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);
     // The foot sentence, then the certificate or statement link line.
     void DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial);
+    // The italic foot sentence at (39, 32); returns where it ends.
+    HPDF_Point DrawFootSentence(const QString& sentence);
+    // A lead text, then "#" + serial in blue carrying the link (none when invalid).
+    void DrawFootLink(HPDF_Point at, const QString& lead, const QString& shownSerial, const QUrl& link);
     struct LoggerTemplate;
     QString WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct* logger, const QString& path);
     QStringList DrawTemplateGraph(bool box, int x, int y, int w, int h, const QString& title, int* values,
                                   int count, int low, int high);
     // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
     QString TemplateLabel(const char* source) const;
+    static SensorReport SensorReportOf(loggerStruct* logger);
+    void DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int* buffer,
+                         int columns);
+    void DrawSensorFootLines(const SensorReport& r);
+    bool WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& rows, const QList<tableStruct>& rows2,
+                           const QString& path);
+    // One loop for every report's data pages: rows of samples 92 to a column.
+    struct DataPages {
+        int samples = 0;
+        int columnsPerPage = 4;
+        int left = 25, step = 185;    // column x = left + step * column
+        int footerX = 25;
+        QString footer;               // the page's information line
+        QString title;                // column title
+        bool colour = true;           // colour box, else the multi-column box
+        int widths[5] = {25, 50, 75, 30, 0};
+        int boxWidth = 180;
+        int deviceType = 17;
+    };
+    void DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row);
 };

@@ -1,11 +1,15 @@
-// Data-table pages of the multi-sensor LCD reports: every sample as a row, 92 rows to
-// a column, three or four columns to a page.
+// Data-table pages of the full reports: every sample as a row, 92 rows to a column,
+// three or four columns to a page. One loop serves every logger; the layouts differ.
 #include "cpdf.h"
 
+#include "ckpod.h"
 #include "clock.h"
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
+#include "imagetext.h"
 #include "settingstruct.h"
-#include "tablerecords.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,9 +17,15 @@ constexpr int kRowsPerColumn = 92;
 
 QString latin1Text(const char* field, int size) { return QString::fromLatin1(field, int(qstrnlen(field, size))); }
 
+template <size_t N>
+QString latin1(const char (&field)[N])
+{
+    return QString::fromLatin1(ReadImageText(field));
+}
+
 }  // namespace
 
-QString CPdf::LcdMuDataHeader(bool humidity) const
+QString CPdf::DataColumnTitle(const QString& values, bool dutchSpacing) const
 {
     const settingStruct& s = Settings();
     // The pages are Courier in WinAnsi whatever the language: Chinese and Japanese
@@ -23,15 +33,64 @@ QString CPdf::LcdMuDataHeader(bool humidity) const
     const bool cjk = s.language == 0 || s.language == 9;
     const QString elapsed = cjk ? QStringLiteral("Elapsed") : tr("Elapsed");
     const QString time = cjk ? QStringLiteral("Time") : tr("Time");
-    const bool dutch = s.language == 5;
-    QString header = (dutch ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + elapsed +
-                     QString(dutch ? 7 : 9, QLatin1Char(' ')) + time + QStringLiteral("      T°C");
-    if (humidity)
-        header += QStringLiteral("  %RH");
+    QString header = (dutchSpacing ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + elapsed +
+                     QString(dutchSpacing ? 7 : 9, QLatin1Char(' ')) + time + values;
     if (!s.modeCelsius)
         header.replace(QStringLiteral("°C"), QStringLiteral("°F"));
     return header;
 }
+
+QString CPdf::LcdMuDataHeader(bool humidity) const
+{
+    return DataColumnTitle(humidity ? QStringLiteral("      T°C  %RH") : QStringLiteral("      T°C"),
+                           Settings().language == 5);
+}
+
+void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row)
+{
+    const int rowsPerPage = layout.columnsPerPage * kRowsPerColumn;
+    const bool latinBefore = latinText;
+    latinText = true;
+    int column = 0;
+    QStringList lines;
+    lines.reserve(kRowsPerColumn);
+    int widths[5];
+    std::copy(std::begin(layout.widths), std::end(layout.widths), widths);
+    for (int start = 0; start < layout.samples; start += kRowsPerColumn) {
+        if (start % rowsPerPage == 0) {
+            NewPage();
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, font, 7);
+            HPDF_Page_SetRGBFill(page, 0, 0, 0);
+            HPDF_Page_MoveTextPos(page, HPDF_REAL(layout.footerX), HPDF_REAL(20 - lineSize));
+            HPDF_Page_ShowText(page, layout.footer.toLatin1().constData());
+            HPDF_Page_EndText(page);
+            column = 0;
+            AddPage();
+        }
+        lines.clear();
+        for (int i = start; i < start + kRowsPerColumn && i < layout.samples; ++i)
+            lines << row(i);
+        const int x = layout.left + column * layout.step;
+        if (layout.colour)
+            DrawGroupBoxColor(x, height - 30, layout.boxWidth, 562, layout.title, lines, widths[0], widths[1],
+                              widths[2], widths[3], layout.deviceType);
+        else
+            DrawGroupBoxMultiCol(x, height - 30, 562, layout.title, lines, widths, 5, layout.deviceType);
+        ++column;
+    }
+    latinText = latinBefore;
+}
+
+namespace {
+
+// The pages' labels: English in Chinese and Japanese, like the rest of the pages.
+QString pageLabel(const settingStruct& s, const char* source)
+{
+    return s.language == 0 || s.language == 9 ? QLatin1String(source) : CPdf::tr(source);
+}
+
+}  // namespace
 
 void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
 {
@@ -44,7 +103,6 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
 
     const v7LcdMuImage& image = logger->m_v7LcdMu->image;
     const bool humidity = image.status & v7LcdMuStatus::HumChannel;
-    const QString header = LcdMuDataHeader(humidity);
     const quint32 words = logger->nbWordPerRec;
     if (words == 0)
         return;
@@ -57,42 +115,71 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
     if (samples <= 0)
         return;
 
-    const int rowsPerPage = words == 1 ? 4 * kRowsPerColumn : 3 * kRowsPerColumn;
-    const int boxWidth = humidity ? 200 : 178;
-    const int step = humidity ? 265 : 183;
     const settingStruct& s = Settings();
-    const bool cjk = s.language == 0 || s.language == 9;
-    const QString description = cjk ? QStringLiteral("Description:") : tr("Description:");
-    const QString createdAt = cjk ? QStringLiteral("File Created at:") : tr("File Created at:");
-    const QString name = latin1Text(image.strName, sizeof image.strName);
-    const QString serial = latin1Text(image.strSerial, sizeof image.strSerial);
-    const QString text = latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription);
+    DataPages layout;
+    layout.samples = samples;
+    layout.columnsPerPage = words == 1 ? 4 : 3;
+    layout.step = humidity ? 265 : 183;
+    layout.boxWidth = humidity ? 200 : 178;
+    layout.widths[3] = 28;
+    layout.title = LcdMuDataHeader(humidity);
+    layout.footer = latin1Text(image.strName, sizeof image.strName) + QStringLiteral(" #") +
+                    latin1Text(image.strSerial, sizeof image.strSerial) + QLatin1Char(' ') +
+                    pageLabel(s, QT_TR_NOOP("Description:")) +
+                    latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription) +
+                    QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
+                    Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    DrawDataPages(layout, [&](int i) { return GetDataTableColor_v7LcdMu(logger, table, i); });
+}
 
-    const bool latinBefore = latinText;
-    latinText = true;
-    int column = 0;
-    QStringList lines;
-    lines.reserve(kRowsPerColumn);
-    for (int start = 0; start < samples; start += kRowsPerColumn) {
-        if (start % rowsPerPage == 0) {
-            NewPage();
-            const QString info = name + QStringLiteral(" #") + serial + QLatin1Char(' ') + description + text +
-                                 QStringLiteral("\t\t") + createdAt +
-                                 Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, font, 7);
-            HPDF_Page_SetRGBFill(page, 0, 0, 0);
-            HPDF_Page_MoveTextPos(page, 25, 20 - lineSize);
-            HPDF_Page_ShowText(page, info.toLatin1().constData());
-            HPDF_Page_EndText(page);
-            column = 0;
-            AddPage();
-        }
-        lines.clear();
-        for (int i = start; i < start + kRowsPerColumn && i < samples; ++i)
-            lines << GetDataTableColor_v7LcdMu(logger, table, i);
-        DrawGroupBoxColor(25 + column * step, height - 30, boxWidth, 562, header, lines, 25, 50, 75, 28, 17);
-        ++column;
-    }
-    latinText = latinBefore;
+void CPdf::AddDataTable(loggerStruct* logger, QList<tableStruct> rows)
+{
+    if (!pdf || !logger || !logger->m_v7Lcd)
+        return;
+    titleSize = 8;
+    lineSize = 6;
+    fontBold = LoadFont("Courier-Bold");
+    font = LoadFont("Courier");
+    const v7LcdImage& image = logger->m_v7Lcd->image;
+    const settingStruct& s = Settings();
+    DataPages layout;
+    // The record count, but never past the rows given.
+    layout.samples = qMin(int(image.nbRec), rows.size());
+    layout.title = DataColumnTitle(QStringLiteral("      T°C"));
+    layout.footer = latin1(image.strName) + QStringLiteral(" #") + latin1(image.strSerial) + QLatin1Char(' ') +
+                    pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +
+                    QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
+                    Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    DrawDataPages(layout, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); });
+}
+
+void CPdf::AddDataTable_kPod(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows)
+{
+    if (!pdf || !logger || !logger->m_kPod)
+        return;
+    titleSize = 8;
+    lineSize = 6;
+    fontBold = LoadFont("Courier-Bold");
+    font = LoadFont("Courier");
+    const kPodImage& image = logger->m_kPod->image;
+    const settingStruct& s = Settings();
+    DataPages layout;
+    // The record count, but never past either list given.
+    layout.samples = std::min({int(image.nbRec), internalRows.size(), externalRows.size()});
+    layout.columnsPerPage = 3;
+    layout.left = 35;
+    layout.step = 252;
+    layout.footerX = 35;
+    layout.colour = false;
+    layout.widths[4] = 30;
+    layout.deviceType = 33;
+    layout.title = DataColumnTitle(QStringLiteral("     iT°C  eT°C"));
+    layout.footer = latin1(image.strName) + QLatin1Char('#') + latin1(image.strSerial) + QLatin1Char(' ') +
+                    pageLabel(s, QT_TR_NOOP("Sensor Serial:")) + QLatin1Char('#') +
+                    logger->m_kPod->SensorIdText() +
+                    QLatin1Char(' ') + pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +
+                    QStringLiteral("\t\t") + pageLabel(s, QT_TR_NOOP("File Created at:")) +
+                    Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+    DrawDataPages(layout,
+                  [&](int i) { return GetDataTable_kPod(logger, internalRows.at(i), externalRows.at(i), i); });
 }

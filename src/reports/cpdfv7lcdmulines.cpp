@@ -34,17 +34,6 @@ QString CPdf::TimeZoneText(quint8 zone)
     return QStringLiteral("GMT:%1 ").arg(offset);
 }
 
-QString CPdf::BatteryText(int v)
-{
-    const int volts = v / 100, hundredths = v % 100;
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", volts, hundredths);
-    if (v < 230)
-        return QString::asprintf("%d.%02dV -   0%%", volts, hundredths);
-    const int level = v >= 290 ? 100 : v >= 270 ? 75 : v >= 250 ? 50 : 25;
-    return QString::asprintf("%d.%02dV - %3d%%", volts, hundredths, level);
-}
-
 QStringList CPdf::LcdMuConfigurationLines(loggerStruct* logger, bool humidity)
 {
     const Cv7LcdMu* d = logger->m_v7LcdMu;
@@ -128,33 +117,11 @@ QStringList CPdf::LcdMuSummaryLines(loggerStruct* logger, bool humidity)
         return humidity ? FormatHumToString(hundredths) + QLatin1Char('%') : FormatTempToString(hundredths) + unit;
     };
 
-    // The last set bit wins.
-    QString state;
-    for (const auto& s : {std::make_pair(5, QT_TR_NOOP("Ready")), std::make_pair(7, QT_TR_NOOP("In start delay")), std::make_pair(0, QT_TR_NOOP("Recording")),
-                          std::make_pair(6, QT_TR_NOOP("Stopped"))})
-        if (status & (1u << s.first))
-            state = tr(s.second);
-    QString startedBy;
-    for (const auto& s : {std::make_pair(21, QT_TR_NOOP("Manual")), std::make_pair(22, QT_TR_NOOP("Start timer")),
-                          std::make_pair(23, QT_TR_NOOP("Temperature"))})
-        if (status & (1u << s.first))
-            startedBy = tr(s.second);
-    // The first set reason wins; both battery bits mean a low battery.
-    QString stoppedBy;
-    if (!(status & 1u)) {
-        if ((status & (3u << 16)) == (3u << 16)) {
-            stoppedBy = tr("Low batt.");
-        } else {
-            for (const auto& s : {std::make_pair(16, QT_TR_NOOP("Manual")), std::make_pair(19, QT_TR_NOOP("Memory full")),
-                                  std::make_pair(17, QT_TR_NOOP("#Records reached")), std::make_pair(20, QT_TR_NOOP("Reset")),
-                                  std::make_pair(18, QT_TR_NOOP("Stop  timer"))}) {
-                if (status & (1u << s.first)) {
-                    stoppedBy = tr(s.second);
-                    break;
-                }
-            }
-        }
-    }
+    // Sources of the status texts; nothing while it is absent.
+    auto text = [](const char* source) { return source ? tr(source) : QString(); };
+    const QString state = text(StateSource(status));
+    const QString startedBy = text(StartCauseSource(status));
+    const QString stoppedBy = status & 1u ? QString() : text(StopCauseSource(status));
 
     const quint32 words = logger->nbWordPerRec;
     const bool recorded = im.nbRec != 0 && words != 0;
@@ -165,8 +132,7 @@ QStringList CPdf::LcdMuSummaryLines(loggerStruct* logger, bool humidity)
     const QString stamp = japanese ? QStringLiteral("yy/MM/dd hh:mm:ss") : QStringLiteral("dd/MM/yy hh:mm:ss");
     const QString started = im.nbRec ? d->Rtcc2DateTimeControl(im.recStartRtcc).toString(stamp) : QString();
     const QString stopped = im.nbRec ? d->Rtcc2DateTimeControl(im.recStopRtcc).toString(stamp) : QString();
-    const QString memory = QString::asprintf("%d%% %d/%d", im.nbRecMax ? int(im.nbRec) * 100 / int(im.nbRecMax) : 0,
-                                             int(im.nbRec), int(im.nbRecMax));
+    const QString memory = MemoryText(im.nbRec, im.nbRecMax);
     const QString bookmarks = QString::number(imageByte(im, 291));
 
     if (humidity) {

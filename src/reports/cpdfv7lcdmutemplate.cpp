@@ -13,7 +13,6 @@
 #include "settingstruct.h"
 #include "vendorlink.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QtEndian>
 #include <vector>
@@ -255,10 +254,8 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     DrawLcdMuFootLines(logger, sentence, serial);
 }
 
-void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial)
+HPDF_Point CPdf::DrawFootSentence(const QString& sentence)
 {
-    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
-    const bool statement = image.intTemp.alarm & (1u << 5);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontItalic, 7);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
@@ -266,6 +263,36 @@ void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, con
     ShowLatin1(sentence);
     const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page);
     HPDF_Page_EndText(page);
+    return end;
+}
+
+void CPdf::DrawFootLink(HPDF_Point at, const QString& lead, const QString& shownSerial, const QUrl& link)
+{
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, at.x, at.y);
+    ShowLatin1(lead);
+    HPDF_Page_SetRGBFill(page, 0, 0, 1);
+    const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
+    ShowLatin1(QLatin1Char('#') + shownSerial);
+    const HPDF_Point stop = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Page_EndText(page);
+    if (!link.isValid())
+        return;
+    const HPDF_Rect rect = {HPDF_REAL(int(start.x)), HPDF_REAL(int(start.y - 2)), HPDF_REAL(int(stop.x)),
+                            HPDF_REAL(int(start.y + 6))};
+    HPDF_Annotation annotation =
+        HPDF_Page_CreateURILinkAnnot(page, rect, link.toString(QUrl::FullyEncoded).toLatin1().constData());
+    if (annotation)
+        HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+}
+
+void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial)
+{
+    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
+    const bool statement = image.intTemp.alarm & (1u << 5);
+    const HPDF_Point end = DrawFootSentence(sentence);
 
     QUrl link;
     HPDF_Point at{39, HPDF_REAL(40 - 2 * lineSize)};
@@ -280,23 +307,8 @@ void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, con
         const QString serialText = logger->strSerialImage.isEmpty() ? latin1Text(image.strSerial, sizeof image.strSerial)
                                                                      : logger->strSerialImage;
         link = VendorLink::statementOfAccuracy(serialText);
-        qDebug().noquote() << "<<<<" + link.toString(QUrl::FullyEncoded);
     } else {
         return;
     }
-    HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, at.x, at.y);
-    ShowLatin1(lead);
-    HPDF_Page_SetRGBFill(page, 0, 0, 1);
-    const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
-    ShowLatin1(QLatin1Char('#') + shownSerial);
-    const HPDF_Point stop = HPDF_Page_GetCurrentTextPos(page);
-    HPDF_Page_EndText(page);
-    if (!link.isValid())
-        return;
-    const HPDF_Rect rect = {HPDF_REAL(int(start.x)), HPDF_REAL(int(start.y - 2)), HPDF_REAL(int(stop.x)),
-                            HPDF_REAL(int(start.y + 6))};
-    HPDF_Annotation annotation =
-        HPDF_Page_CreateURILinkAnnot(page, rect, link.toString(QUrl::FullyEncoded).toLatin1().constData());
-    HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+    DrawFootLink(at, lead, shownSerial, link);
 }

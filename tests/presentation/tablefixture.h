@@ -2,13 +2,16 @@
 // Recordings for the data-table tests: an application object with the factory
 // settings, whose open recordings the real drivers made from volumes laid out by the
 // logger-volume library, and a table widget to fill.
+#include "boxvolume.h"
 #include "brelvanatest.h"
+#include "ckpod.h"
 #include "cmainapp.h"
 #include "csettings.h"
 #include "ctable.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "lcdpdffirmware.h"
 #include "loggervolume.h"
 
 #include <QDir>
@@ -71,16 +74,42 @@ struct TableFixture
         return app.loggerList.size() - 1;
     }
 
-    int addSingleSensor(const LoggerVolume::Params& p)
+    // withTemplate: the logger PDF written and located into the image, as configuring does.
+    int addSingleSensor(const LoggerVolume::Params& p, const std::function<void(Cv7Lcd&)>& alter = {},
+                        bool withTemplate = false)
     {
         const QString path = LoggerVolume::layOut(root(), p);
+        if (withTemplate && !path.isEmpty() && !LcdPdfFirmware::installTemplate(path, nullptr))
+            return -1;
         auto* driver = new Cv7Lcd(&app);
         if (path.isEmpty() || !driver->LoadFromLogger(path))
             return -1;
         driver->loggerFilePath = path;
+        if (alter)
+            alter(*driver);
         loggerStruct log;
         driver->CopyV7Lcd2Log(&log);
         log.m_v7Lcd = driver;
+        driver->FillData(&log, false);
+        app.loggerList << log;
+        return app.loggerList.size() - 1;
+    }
+
+    // A box logger: its volume with the located logger PDF, loaded and decoded.
+    int addBox(const BoxVolume::Params& p, const std::function<void(CkPod&)>& alter = {})
+    {
+        const QString path = BoxVolume::layOut(root(), p);
+        if (path.isEmpty() || !BoxVolume::installTemplate(path))
+            return -1;
+        auto* driver = new CkPod(&app);
+        if (!driver->LoadFromLogger(path))
+            return -1;
+        driver->loggerFilePath = path;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyKPod2Log(&log);
+        log.m_kPod = driver;
         driver->FillData(&log, false);
         app.loggerList << log;
         return app.loggerList.size() - 1;
