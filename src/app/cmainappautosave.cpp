@@ -84,15 +84,26 @@ void CMainApp::SaveFileAutomation()
     }
     if (kinds & AutoSavePdf) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".pdf"));
-        // The full reports of the other models are written elsewhere.
-        if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
+        // The multi-use loggers' full report is written elsewhere.
+        const bool hasReport = rec.loggerType == LoggerTypeV7LcdMu ? rec.m_v7LcdMu != nullptr
+                             : rec.loggerType == LoggerTypeV7Lcd ? rec.m_v7Lcd != nullptr
+                             : rec.loggerType == LoggerTypeKPod  ? rec.m_kPod != nullptr
+                                                                 : false;
+        if (hasReport) {
             refreshTable();
             loggerStruct current = rec;
             tableListStruct rows = table->dataList.value(0);
             CPdf report(this);
+            bool ok = false;
+            if (rec.loggerType == LoggerTypeV7LcdMu)
+                ok = report.Create_v7LcdMuFullPdf(&current, &rows, path);
+            else if (rec.loggerType == LoggerTypeV7Lcd)
+                ok = report.Create_v7LcdFullPdf(&current, rows.rows, path);
+            else
+                ok = report.Create_kPodPdfFull(&current, rows.rows, rows.rowsExt, path);
             // A report that was not written is not opened: the viewer would show an
             // old file of that name, or nothing.
-            if (!report.Create_v7LcdMuFullPdf(&current, &rows, path))
+            if (!ok)
                 failed(path);
             else if (kinds & AutoOpenPdf)
                 CPdf::OpenPdf(path);

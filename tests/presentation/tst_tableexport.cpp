@@ -244,19 +244,23 @@ private slots:
         QVERIFY(QFileInfo(home.filePath("S1_0000.csv")).isFile());
     }
 
-    // The full report of a multi-sensor LCD recording, opened when asked; a report that
-    // could not be written is not opened.
+    // The full report of a multi-sensor LCD, single-sensor LCD or box recording, opened
+    // when asked; a report that could not be written is not opened.
     void automaticReport_data()
     {
+        QTest::addColumn<QString>("model");
         QTest::addColumn<int>("automtion");
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<int>("opened");
-        QTest::newRow("report and open") << 0x50 << false << 1;
-        QTest::newRow("report alone") << 0x10 << false << 0;
-        QTest::newRow("failed report not opened") << 0x50 << true << 0;
+        for (const QString model : {"v7LcdMu", "v7Lcd", "box"}) {
+            QTest::addRow("%s, report and open", qPrintable(model)) << model << 0x50 << false << 1;
+            QTest::addRow("%s, report alone", qPrintable(model)) << model << 0x10 << false << 0;
+            QTest::addRow("%s, failed report not opened", qPrintable(model)) << model << 0x50 << true << 0;
+        }
     }
     void automaticReport()
     {
+        QFETCH(QString, model);
         QFETCH(int, automtion);
         QFETCH(bool, blocked);
         QFETCH(int, opened);
@@ -265,7 +269,16 @@ private slots:
         f.app.setting.HomePath = home.path();
         f.app.setting.automtion = quint16(automtion);
         f.app.setting.pdfstatus = PdfAddData;
-        QVERIFY(f.add(TableFixture::recording("v7LcdMu", {21.0, 22.0}, kFirst, "S1")) >= 0);
+        if (model == "box") {
+            BoxVolume::Params p;
+            p.serial = "S1";
+            p.start = kFirst;
+            p.internal = {21.0, 22.0};
+            p.external = {5.0, 6.0};
+            QVERIFY(f.addBox(p) >= 0);
+        } else {
+            QVERIFY(f.addAny(TableFixture::recording(model, {21.0, 22.0}, kFirst, "S1")) >= 0);
+        }
         f.app.currentLogger = 0;
         f.app.selectedLoggers = {0};
         const QString path = home.filePath("S1_0000.pdf");
