@@ -9,7 +9,9 @@
 #include "cv7mu.h"
 #include "../devices/filebytes.h"
 #include "imagebuilder.h"
+#include "boxvolume.h"
 #include "loggervolume.h"
+#include "pdfreadback.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "testhttpserver.h"
@@ -184,6 +186,53 @@ private slots:
         tick(3);
         QCOMPARE(app->loggerList.size(), 1);
         QCOMPARE(todaysAudit(app).count("Download:"), 1);
+    }
+
+    // A downloaded single-sensor LCD or box volume, laid out by the tools, leaves its
+    // full report in the home folder when automatic PDF saving is on.
+    void downloadLeavesTheFullReport_data()
+    {
+        QTest::addColumn<bool>("box");
+        QTest::newRow("single-sensor LCD") << false;
+        QTest::newRow("box") << true;
+    }
+    void downloadLeavesTheFullReport()
+    {
+        QFETCH(bool, box);
+        QString path;
+        if (box) {
+            BoxVolume::Params p;
+            p.serial = "UG9R0001";
+            p.internal = {20.5, 21.0, 21.5};
+            p.external = {4.0, 4.5, 5.0};
+            path = BoxVolume::layOut(testkit::volumes(), p);
+        } else {
+            LoggerVolume::Params p;
+            p.model = p.label = "v7Lcd";
+            p.serial = "L9R00001";
+            p.temperatures = {20.5, 21.0, 21.5};
+            path = LoggerVolume::layOut(testkit::volumes(), p);
+        }
+        QVERIFY(!path.isEmpty());
+        const QString home = testkit::home() + "/reports";
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        app->setting.HomePath = home;
+        app->setting.automtion = AutoSavePdf;
+        app->setting.pdfstatus = PdfAddData;
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        QVERIFY(window->m_autoSaveRequest);
+        window->Timer();
+        const QStringList pdfs = QDir(home).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(pdfs.size(), 1);
+        const QString report = QDir(home).filePath(pdfs.first());
+        QCOMPARE(pdfreadback::qpdfCheck(report), 0);
+        QVERIFY(pdfreadback::info(report).contains(QRegularExpression("Pages:\\s+2\n")));
+        const QString text = pdfreadback::text(report);
+        QVERIFY(text.contains(box ? "UG9R0001" : "L9R00001"));
+        QVERIFY(text.contains("ELAPSED"));
+        QVERIFY(text.contains("00003"));
     }
 
     void nobodyLoggedInPollsNothing()
