@@ -88,7 +88,7 @@ public:
     void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;
-    CMainApp* mainApp;
+    CMainApp* mainApp = nullptr;
     // Graph object of the main graph, replaced at every full redraw, and the view
     // range a new one starts from.
     CPlot* m_plot = nullptr;
@@ -138,6 +138,15 @@ public:
     void UpdateStartStopOptions();
     void UpdateCalReportControls();
     void UpdateProfiles();
+    // Makes the recording of that index the tree's current item (its selection change follows).
+    void SetCurrentLogger(int index);
+    // The configuration tab into the current recording, through its driver.
+    void UpdateLogger();
+    // The tree's context menu: its actions, the batch exports only with two or more selected.
+    QList<QAction*> TreeMenuActions() const;
+    // Recording index and record count the data tab's table was last built for by a tab change.
+    int tableCacheIndex = -1;
+    int tableCacheCount = -1;
     // Selects template button n (0 to 29) or none (-1) and refreshes the template tab.
     void UpdateTemplateButton(int n);
     // Set while UpdateTemplateButton runs: the button slots do nothing.
@@ -168,6 +177,8 @@ public slots:
 
 private slots:
     void on_m_treeWidgetLogger_itemSelectionChanged();
+    void on_m_treeWidgetLogger_pressed(const QModelIndex& index);
+    void on_m_tabWidget_currentChanged(int index);
     // Preferences: the dialog edits the settings in place; they are stored on return.
     void on_m_actionPreferences_triggered();
     void on_m_actionAbout_triggered();

@@ -14,7 +14,10 @@
 #include "tripstruct.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDebug>
+#include <QMenu>
 #include <QTreeWidget>
 
 namespace {
@@ -126,6 +129,9 @@ void MainWindow::UpdateTree(int currentIndex)
             addChannel(QStringLiteral("intTemp."), first, true);
             if (rec.status & v7LcdMuStatus::HumChannel)
                 addChannel(QStringLiteral("intHum."), second, true);
+            else if ((name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("HR Peak T"))) && rec.m_v7Mu
+                     && (rec.m_v7Mu->image.intTemp.flag & 0x0004))
+                addChannel(QStringLiteral("ambient T."), second, true);
             break;
         case LoggerTypeV7Lcd:
             topBits = first;
@@ -152,8 +158,11 @@ void MainWindow::UpdateTree(int currentIndex)
         if (QTreeWidgetItem* item = tree->topLevelItem(index))
             tree->setCurrentItem(item);
     }
-    if (currentIndex == -1)
+    if (currentIndex == -1) {
         ui->m_pushButtonCalSet->setChecked(false);
+        tableCacheIndex = -1;
+        tableCacheCount = -1;
+    }
 }
 
 void MainWindow::TreeSelectionChanged()
@@ -300,6 +309,80 @@ void MainWindow::UpdateStatus()
         showLiveValues(ui, rec.m_v7Mu);
     else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
         showLiveValues(ui, rec.m_v7Lcd);
+}
+
+void MainWindow::SetCurrentLogger(int index)
+{
+    if (QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(index))
+        ui->m_treeWidgetLogger->setCurrentItem(item);
+}
+
+void MainWindow::UpdateLogger()
+{
+    const int index = mainApp->currentLogger;
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    const loggerStruct& rec = mainApp->loggerList.at(index);
+    const int connected = rec.flagConnected;
+    if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
+        rec.m_v7Mu->PopulateLogFromControls(ui, connected);
+    else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
+        rec.m_v7Lcd->PopulateLogFromControls(ui, connected);
+    else if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
+        rec.m_v7LcdMu->PopulateLogFromControls(ui, connected);
+    else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod)
+        rec.m_kPod->PopulateLogFromControls(ui, connected);
+}
+
+QList<QAction*> MainWindow::TreeMenuActions() const
+{
+    QList<QAction*> actions = {ui->m_actionCloseCurrentFile,        ui->m_actionCloseAllFiles,
+                               ui->m_actionCalibrationReport,       ui->m_actionSetAllCalibrationAdjust,
+                               ui->m_actionResetAllCalibrationAdjust, ui->m_actionSetAllFirstCalibration,
+                               ui->m_actionResetAllFirstCalibration, ui->m_actionSetAllAsFound,
+                               ui->m_actionResetAllAsFound,         ui->m_actionSetAllAsLeft,
+                               ui->m_actionResetAllAsLeft,          ui->m_actionRecoverMode,
+                               ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile};
+    if (mainApp->selectedLoggers.size() > 1)
+        actions << ui->m_actionExportBatchText << ui->m_actionExportBatchExcel << ui->m_actionExportBatchPdf;
+    return actions;
+}
+
+void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex&)
+{
+    if (!(QApplication::mouseButtons() & Qt::RightButton))
+        return;
+    QMenu menu(ui->m_treeWidgetLogger);
+    menu.addActions(TreeMenuActions());
+    menu.exec(QCursor::pos());
+}
+
+void MainWindow::on_m_tabWidget_currentChanged(int index)
+{
+    // Built by setupUi before the application object exists.
+    if (!mainApp)
+        return;
+    ui->m_pushButtonCalSet->setChecked(false);
+    if (index == -1) {
+        tableCacheIndex = -1;
+        tableCacheCount = -1;
+        return;
+    }
+    QWidget* page = ui->m_tabWidget->widget(index);
+    if (mainApp->templateIndex != -1 && page != ui->m_tabTemplate)
+        UpdateTemplateButton(-1);
+    const int current = mainApp->currentLogger;
+    if (mainApp->loggerList.isEmpty() || page != ui->m_table || current < 0 || current >= mainApp->loggerList.size())
+        return;
+    // The same recording with the same records: the table already shows it.
+    const int count = int(mainApp->loggerList.at(current).nbRec);
+    if (current != tableCacheIndex || count != tableCacheCount) {
+        tableCacheIndex = current;
+        tableCacheCount = count;
+        RefreshTable(current, false);
+    }
+    if (mainApp->selectedLoggers.size() == 1)
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }
 
 // ---- closing ----

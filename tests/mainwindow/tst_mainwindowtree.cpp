@@ -1,0 +1,151 @@
+// The tree of recordings: its context menu, closing the current recording, the data
+// tab's table cache and the high-temperature logger's ambient channel.
+#include "boxvolume.h"
+#include "brelvanatest.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+QString layOut(const QString& label, const QString& model, const QString& serial)
+{
+    LoggerVolume::Params p;
+    p.label = label;
+    p.model = model;
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.humidities = {40.0, 41.0, 42.0, 43.0};
+    return LoggerVolume::layOut(testkit::volumes(), p);
+}
+
+QString layOutBox(const QString& serial)
+{
+    BoxVolume::Params p;
+    p.serial = serial;
+    p.internal = {4.0, 4.5, 5.0};
+    p.external = {-18.0, -18.5, -19.0};
+    return BoxVolume::layOut(testkit::volumes(), p);
+}
+}  // namespace
+
+class TestMainWindowTree : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    void tick()
+    {
+        app->Timer1Sec();
+        window->Timer();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->userAdmin->countdownSeconds = 0;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    // Three recordings: the batch exports are offered only with two selected; closing
+    // the current one makes the first current.
+    void menuAndClosingTheCurrentOfThree()
+    {
+        QVERIFY(!layOut("v7LcdMu", "v7LcdMuH", "D0000041").isEmpty());
+        QVERIFY(!layOut("v7Mu", "v7MuH", "D0000042").isEmpty());
+        QVERIFY(!layOutBox("UG000043").isEmpty());
+        for (int i = 0; i < 3; ++i)
+            tick();
+        QCOMPARE(app->loggerList.size(), 3);
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(app->currentLogger, 2);
+        QVERIFY(!window->TreeMenuActions().contains(ui->m_actionExportBatchPdf));
+        QCOMPARE(window->TreeMenuActions().size(), 14);
+
+        tree->clearSelection();
+        tree->topLevelItem(0)->setSelected(true);
+        tree->topLevelItem(2)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 2}));
+        const QList<QAction*> actions = window->TreeMenuActions();
+        QCOMPARE(actions.size(), 17);
+        QVERIFY(actions.contains(ui->m_actionExportBatchText) && actions.contains(ui->m_actionExportBatchPdf));
+
+        window->SetCurrentLogger(1);
+        QCOMPARE(app->currentLogger, 1);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000042"));
+        ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(app->loggerList.size(), 2);
+        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->selectedLoggers, QList<int>({0}));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000041"));
+
+        ui->m_actionCloseAllFiles->trigger();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+        QCOMPARE(tree->topLevelItemCount(), 0);
+        QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
+    }
+
+    // Showing the data tab again for the same recording and record count keeps the table.
+    void dataTabBuildsTheTableOnce()
+    {
+        app->setting.dataStatus = 0x08;
+        QVERIFY(!layOut("v7LcdMu", "v7LcdMuH", "D0000044").isEmpty());
+        tick();
+        QTableWidget* table = ui->m_tableWidgetTable;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QVERIFY(table->rowCount() > 1);
+        table->item(1, 3)->setText("marker");
+        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCOMPARE(table->item(1, 3)->text(), QString("marker"));
+        // Another record count: built again.
+        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+        app->loggerList[0].nbRec -= 1;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCOMPARE(table->item(1, 3)->text(), QString("20.50"));
+    }
+
+    // A high-temperature multi-use logger shows its ambient sensor as a channel.
+    void highTemperatureLoggerHasAmbientChannel()
+    {
+        QVERIFY(!layOut("v7Mu", "v7MuHT", "D0000045").isEmpty());
+        tick();
+        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(item);
+        QCOMPARE(item->childCount(), 2);
+        QCOMPARE(item->child(0)->text(1), QString("intTemp."));
+        QCOMPARE(item->child(1)->text(1), QString("ambient T."));
+        QVERIFY(item->child(1)->flags() & Qt::ItemIsUserCheckable);
+    }
+};
+
+BRELVANA_TEST(TestMainWindowTree)
+#include "tst_mainwindowtree.moc"
