@@ -77,9 +77,11 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     DrawGroupBox(f.x, f.y, f.w, f.h, f.title, QStringList(), 0, 0, 0, 0, f.deviceType);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
-    DrawBoxText(2 * x + 100, f.base - 4 * ts, tr("Time/Date (dd/mm/yy)"), false);
-    ShowCentred(tr("#Readings"), x + 43, bottom + 10, false, false);
-    DrawBoxText(2 * x + 250, bottom + 10, tr("Notes:"), false);
+    // A page of WinAnsi fonts only shows the English captions in Chinese and Japanese.
+    auto caption = [this](const char* source) { return latinText ? TemplateLabel(source) : tr(source); };
+    DrawBoxText(2 * x + 100, f.base - 4 * ts, caption(QT_TR_NOOP("Time/Date (dd/mm/yy)")), false);
+    ShowCentred(caption(QT_TR_NOOP("#Readings")), x + 43, bottom + 10, false, false);
+    DrawBoxText(2 * x + 250, bottom + 10, caption(QT_TR_NOOP("Notes:")), false);
 
     // The notes field.
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);

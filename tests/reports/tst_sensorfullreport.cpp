@@ -440,6 +440,32 @@ private slots:
         QVERIFY(r.qdf.contains("CalCert_L1%202%263_Latest.pdf"));
     }
 
+    // WinAnsi fonts only: in Chinese and Japanese the labels and graph captions stay
+    // English Latin-1, and the file is sound.
+    void chineseAndJapaneseStayEnglish_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("isBox");
+        QTest::newRow("chinese lcd") << 0 << false;
+        QTest::newRow("japanese box") << 9 << true;
+    }
+    void chineseAndJapaneseStayEnglish()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, isBox);
+        TableFixture f;
+        f.app.setting.language = language;
+        f.app.setting.pdfstatus = PdfAddData;
+        const int index = isBox ? f.addBox(box(20)) : f.addSingleSensor(lcd(20), {}, true);
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "cjk");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        for (const QByteArray t : {"Time/Date (dd/mm/yy)", "#Readings", "Notes:", "Trip Duration:", "Device Name:"})
+            QVERIFY2(on(r.runs, 1, t).size() == 1, t.constData());
+        QCOMPARE(on(r.runs, 2, "00020").size(), 1);
+    }
+
     // Bad input: a missing folder writes nothing; fewer rows than records and a
     // bookmark past the series still give a sound report.
     void badInput()
