@@ -1,6 +1,7 @@
 #include "pdfrange.h"
 
 #include "cfile.h"
+#include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -49,8 +50,10 @@ const PdfRange::Entry kEntries[] = {
      [](loggerStruct* log, int c) { return rangeFields(log->m_v7Mu, c); },
      [](loggerStruct* log) { return (log->m_v7Mu->image.status & v7MuStatus::HumChannel) ? 2 : 1; },
      [](loggerStruct* log, int c) { recomputeTwoChannels(log->m_v7Mu, c); }},
-    // The box driver (33) adds its row here when it keeps the range fields: one
-    // channel (recomputeOneChannel).
+    {LoggerTypeKPod,
+     [](loggerStruct* log, int c) { return rangeFields(log->m_kPod, c); },
+     [](loggerStruct*) { return 1; },
+     [](loggerStruct* log, int c) { recomputeOneChannel(log->m_kPod, c); }},
 };
 
 bool hasDriver(const loggerStruct* log)

@@ -1,7 +1,10 @@
-// Logger-PDF graph ranges in the preferences, with multi-sensor LCD recordings
-// downloaded from volumes laid out by the logger-volume library.
+// Logger-PDF graph ranges in the preferences, with recordings downloaded from
+// volumes laid out by the logger-volume library.
+#include "boxvolume.h"
 #include "brelvanatest.h"
+#include "ckpod.h"
 #include "csettings.h"
+#include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggervolume.h"
@@ -11,6 +14,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QSpinBox>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -167,6 +171,109 @@ private slots:
             QCOMPARE(min, double(d.graphYMin));
         }
         QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2")->maximum(), log.rangeHighHum);
+    }
+
+    // One-channel recordings: only the first tab is limited and refreshed; the second
+    // tab keeps the form's limits and its fields stay as they were.
+    void singleChannelModelsLimitOnlyTabOne_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("single-sensor LCD") << "v7Lcd";
+        QTest::newRow("box") << "uKeg";
+    }
+    void singleChannelModelsLimitOnlyTabOne()
+    {
+        QFETCH(QString, model);
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        const QVector<double> samples{20.5, 21.0, 24.5, 22.0, 21.5};
+        Cv7Lcd lcd;
+        CkPod box;
+        loggerStruct log;
+        bool* manual = nullptr;
+        QDateTime* start = nullptr;
+        QDateTime* end = nullptr;
+        double* max = nullptr;
+        double* min = nullptr;
+        // The driver's own logger-PDF scale (maximum, minimum) with its range as it stands.
+        std::function<QPair<int, int>()> scale;
+        if (model == "uKeg") {
+            BoxVolume::Params p;
+            p.start = kStart;
+            p.internal = samples;
+            p.external = {30.0, 31.0, 32.0, 33.0, 34.0};
+            QVERIFY(!BoxVolume::layOut(testkit::volumes(), p).isEmpty());
+            QVERIFY(box.SearchForLogger());
+            QVERIFY(box.LoadFromLogger(box.loggerFilePath));
+            log.m_kPod = &box;
+            box.CopyKPod2Log(&log);
+            box.FillData(&log, false);
+            manual = box.pdfRangeManual;
+            start = box.pdfRangeStart;
+            end = box.pdfRangeEnd;
+            max = box.pdfRangeMax;
+            min = box.pdfRangeMin;
+            scale = [&box] {
+                box.CalculateGraphPdf();
+                return qMakePair(box.graphYMax, box.graphYMin);
+            };
+        } else {
+            LoggerVolume::Params p;
+            p.label = model;
+            p.model = model;
+            p.start = kStart;
+            p.temperatures = samples;
+            QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+            QVERIFY(lcd.SearchForLogger());
+            QVERIFY(lcd.LoadFromLogger(lcd.loggerFilePath));
+            log.m_v7Lcd = &lcd;
+            lcd.CopyV7Lcd2Log(&log);
+            lcd.FillData(&log, false);
+            manual = lcd.pdfRangeManual;
+            start = lcd.pdfRangeStart;
+            end = lcd.pdfRangeEnd;
+            max = lcd.pdfRangeMax;
+            min = lcd.pdfRangeMin;
+            scale = [&lcd] {
+                lcd.CalculateGraphPdf();
+                return qMakePair(lcd.graphYMax, lcd.graphYMin);
+            };
+        }
+        for (int c = 0; c < 2; ++c) {
+            start[c] = kOther;
+            end[c] = kOther.addDays(1);
+            max[c] = 33;
+            min[c] = 11;
+        }
+        const QPair<int, int> automatic = scale();
+        settingStruct s;
+        {
+            CSettings dialog(nullptr, &s, &log);
+            QCOMPARE(start[0], kStart);
+            QCOMPARE(end[0], kStart.addSecs(4 * 60));
+            QCOMPARE(max[0], double(automatic.first));
+            QCOMPARE(min[0], double(automatic.second));
+            QCOMPARE(start[1], kOther);
+            QCOMPARE(max[1], 33.0);
+            QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1")->maximum(), log.rangeHigh);
+            QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->minimum(), log.rangeLow);
+            QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2")->maximum(), 99);
+            QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY2")->minimum(), 1);
+            QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1")->value(), int(max[0]));
+
+            // A range typed on tab 1 becomes the scale of the logger PDF's graph.
+            child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1")->setValue(60);
+            child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->setValue(-10);
+            QVERIFY(manual[0]);
+            QVERIFY(!manual[1]);
+            QCOMPARE(max[0], 60.0);
+        }
+        QVERIFY(scale().first >= 60);
+        QVERIFY(scale().second <= -10);
+        // Opened again with the manual flag set, the range is kept.
+        CSettings again(nullptr, &s, &log);
+        QCOMPARE(max[0], 60.0);
+        QCOMPARE(min[0], -10.0);
     }
 
     void valuesShownCutTowardZero()

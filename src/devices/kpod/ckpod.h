@@ -142,9 +142,11 @@ public:
     kPodImage image;
     kPodImage imageCopy;  // production's double check
     int graphYMin = 0, graphYMax = 0, graphYStep = 0;
-    QDateTime pdfRangeStart, pdfRangeEnd;  // kept by the preferences dialog
-    double pdfRangeMax = 0, pdfRangeMin = 0;
-    quint16 pdfRangeManual = 0;
+    // Manual logger-PDF range, kept by the preferences dialog per tab; the box's
+    // one-channel PDF reads the first.
+    bool pdfRangeManual[2] = {false, false};
+    double pdfRangeMax[2] = {0, 0}, pdfRangeMin[2] = {0, 0};
+    QDateTime pdfRangeStart[2], pdfRangeEnd[2];
     quint32 nbRecWhole = 0;
     QDateTime recStartWhole, recStopWhole;
     QDateTime downloadDateTime;

@@ -70,9 +70,9 @@ void CkPod::CalculateGraphPdf()
         axis = CPdfGraphScale::fixedAxis(image.intTemp.rangeLow, image.intTemp.rangeHigh);
     } else {
         int lo, hi;
-        if (pdfRangeManual == 1) {
-            lo = int(pdfRangeMin);
-            hi = int(pdfRangeMax);
+        if (pdfRangeManual[0]) {
+            lo = int(pdfRangeMin[0]);
+            hi = int(pdfRangeMax[0]);
         } else {
             // Both curves share the axis.
             lo = CPdfGraphScale::lowBound(qMin(int(image.intTemp.min), int(image.extTemp.min)));
