@@ -67,6 +67,8 @@ void CMainApp::SaveFileAutomation()
             ok = rec.m_v7Mu->SaveLoggerFile(path);
         else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
             ok = rec.m_v7Lcd->SaveLoggerFile(path);
+        else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod)
+            ok = rec.m_kPod->SaveLoggerFile(path);
         if (ok)
             show(tr("Files have successfully been saved:") + path);
         else

@@ -4,7 +4,6 @@
 #include "cmkt.h"
 #include "cplotimage.h"
 
-#include <QDebug>
 #include <QFontMetrics>
 #include <cmath>
 
@@ -438,7 +437,6 @@ void CPlot::RecalculateStatistics(loggerStruct* r, QCustomPlot* plot, settingStr
 
 void CPlot::ShowStatistics(loggerStruct* r, QCustomPlot* plot, settingStruct* settings, int channel, bool remove)
 {
-    qDebug() << "ShowStatistics";
     if (remove) {
         for (QCPAbstractItem*& item : statItems)
             removeItem(plot, item);

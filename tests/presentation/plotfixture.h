@@ -1,8 +1,10 @@
 #pragma once
-// Recordings for the graph tests, made by the real multi-sensor LCD driver from
-// volumes laid out by the logger-volume library, and an offscreen QCustomPlot of a
+// Recordings for the graph tests, made by the real drivers from volumes laid out
+// by the logger-volume library, and an offscreen QCustomPlot of a
 // fixed size with the factory settings.
+#include "boxvolume.h"
 #include "brelvanatest.h"
+#include "ckpod.h"
 #include "cplot.h"
 #include "csettings.h"
 #include "cv7lcd.h"
@@ -22,6 +24,7 @@ struct PlotFixture
     std::vector<std::unique_ptr<Cv7LcdMu>> drivers;
     std::vector<std::unique_ptr<Cv7Mu>> multiUseDrivers;
     std::vector<std::unique_ptr<Cv7Lcd>> singleLcdDrivers;
+    std::vector<std::unique_ptr<CkPod>> boxDrivers;
     QCustomPlot widget;
 
     PlotFixture()
@@ -97,6 +100,29 @@ struct PlotFixture
         driver->FillData(&log, false);
         recordings << log;
         singleLcdDrivers.push_back(std::move(driver));
+        return recordings.size() - 1;
+    }
+
+    // The same for a box logger's volume, laid out by the volume tool's box model.
+    int addBox(BoxVolume::Params p, const std::function<void(CkPod&)>& alter = {})
+    {
+        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
+        QDir(root).removeRecursively();
+        QDir().mkpath(root);
+        const QString path = BoxVolume::layOut(root, p);
+        auto driver = std::make_unique<CkPod>();
+        driver->settings.modeCelsius = settings.modeCelsius;
+        if (path.isEmpty() || !driver->LoadFromLogger(path))
+            return -1;
+        driver->loggerFilePath = path;
+        if (alter)
+            alter(*driver);
+        loggerStruct log;
+        driver->CopyKPod2Log(&log);
+        log.m_kPod = driver.get();
+        driver->FillData(&log, false);
+        recordings << log;
+        boxDrivers.push_back(std::move(driver));
         return recordings.size() - 1;
     }
 

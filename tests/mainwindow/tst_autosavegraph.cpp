@@ -1,0 +1,138 @@
+#include "boxvolume.h"
+#include "brelvanatest.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+// Automatic saving after a download, driven by the window's tick: the graph's JPEG
+// (bit 0x20) and a box logger's recording file, and a save that fails is reported.
+class TestAutoSaveGraph : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    QTemporaryDir* home = nullptr;
+
+    // Downloads the one laid-out logger and runs the window's tick that saves it.
+    bool downloadAndSave(quint16 kinds)
+    {
+        app->setting.automtion = kinds;
+        app->Timer1Sec();
+        if (app->loggerList.size() != 1)
+            return false;
+        window->Timer();
+        return true;
+    }
+    QString saved(const QString& suffix) const
+    {
+        const QStringList names = QDir(home->path()).entryList({"*" + suffix}, QDir::Files | QDir::Dirs);
+        return names.size() == 1 ? QDir(home->path()).filePath(names.first()) : QString();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        home = new QTemporaryDir;
+        window = new MainWindow;
+        app = window->mainApp;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->setting.HomePath = home->path();
+        app->setting.subFolder = 0;
+        app->userAdmin->countdownSeconds = 0;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        delete home;
+        home = nullptr;
+    }
+
+    void graphPictureOfEveryModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD") << "v7LcdMuH";
+        QTest::newRow("box") << "uKeg";
+    }
+    void graphPictureOfEveryModel()
+    {
+        QFETCH(QString, model);
+        if (model == "uKeg") {
+            BoxVolume::Params p;
+            p.internal = {4.0, 4.5, 5.0};
+            p.external = {20.0, 21.0, 22.0};
+            QVERIFY(!BoxVolume::layOut(testkit::volumes(), p).isEmpty());
+        } else {
+            LoggerVolume::Params p;
+            p.model = model;
+            p.temperatures = {20.5, 21.0, 21.5};
+            p.humidities = {40.0, 41.0, 42.0};
+            QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        }
+        QVERIFY(downloadAndSave(0x20));
+        const QString jpg = saved(".jpg");
+        QVERIFY2(!jpg.isEmpty(), qPrintable(QDir(home->path()).entryList().join(",")));
+        QCOMPARE(QImageReader(jpg).format(), QByteArray("jpeg"));
+        QCOMPARE(QImage(jpg).size(), QSize(1024, 768));
+        // Only the chosen kind is written.
+        QCOMPARE(QDir(home->path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void boxRecordingFileIsSaved()
+    {
+        BoxVolume::Params p;
+        p.internal = {4.0, 4.5, 5.0, 5.5};
+        p.external = {20.0, 21.0, 22.0, 23.0};
+        QVERIFY(!BoxVolume::layOut(testkit::volumes(), p).isEmpty());
+        QVERIFY(downloadAndSave(0x02));
+        const QString vtd = saved(".vtd");
+        QVERIFY(!vtd.isEmpty());
+        QCOMPARE(window->statusBar()->currentMessage(), "Files have successfully been saved:" + vtd);
+        CkPod reread;
+        QVERIFY(reread.LoadLoggerFile(vtd));
+        QCOMPARE(int(reread.image.nbRec), 4);
+    }
+
+    void failedPictureIsReported()
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMu";
+        p.serial = "F0000001";
+        p.temperatures = {20.5, 21.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        // A folder stands where the picture would go.
+        app->setting.automtion = 0x02;
+        app->Timer1Sec();
+        window->Timer();
+        const QString vtd = saved(".vtd");
+        QVERIFY(!vtd.isEmpty());
+        QString jpg = vtd;
+        jpg.replace(".vtd", ".jpg");
+        QVERIFY(QFile::remove(vtd));
+        QVERIFY(QDir().mkpath(jpg));
+        app->setting.automtion = 0x20;
+        app->SaveFileAutomation();
+        QCOMPARE(window->statusBar()->currentMessage(), "The file could not be saved: " + jpg);
+        QVERIFY(QFileInfo(jpg).isDir());
+    }
+};
+
+BRELVANA_TEST(TestAutoSaveGraph)
+#include "tst_autosavegraph.moc"
