@@ -2,6 +2,9 @@
 
 #include "cfile.h"
 #include "cmainapp.h"
+#include "ckpod.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
@@ -229,6 +232,84 @@ void CTable::ColourItem(QTableWidgetItem* item, const QColor& colour) const
     }
 }
 
+void CTable::WriteRows(QTableWidget* table, int startRow, const QList<specStruct>& rows, int step,
+                       const Fonts& fonts, bool boxLogger)
+{
+    // A box logger's value covers both of its data columns.
+    const int k = boxLogger ? 2 : step;
+    for (int i = 0; i < rows.size(); ++i) {
+        const specStruct& s = rows.at(i);
+        const int r = startRow + 1 + i;
+        WriteLabel(table, r, s.label, fonts.label, false);
+        for (int j = 0; j < s.firstValues.size(); ++j) {
+            if (boxLogger)
+                table->setSpan(r, 3 + j * k, 1, 2);
+            WriteValue(table, r, 3 + j * k, s.firstValues.at(j));
+        }
+        if (k == 2 && !boxLogger) {
+            for (int j = 0; j < s.secondValues.size(); ++j)
+                WriteValue(table, r, 4 + j * k, s.secondValues.at(j));
+        }
+    }
+}
+
+QDateTime CTable::ClockOf(const loggerStruct& rec, v7LcdMuRtccTimeDate rtcc)
+{
+    switch (rec.loggerType) {
+    case LoggerTypeV7Mu:
+        return rec.m_v7Mu ? rec.m_v7Mu->Rtcc2DateTimeControl(rtcc) : QDateTime();
+    case LoggerTypeV7Lcd:
+        return rec.m_v7Lcd ? rec.m_v7Lcd->Rtcc2DateTimeControl(rtcc) : QDateTime();
+    case LoggerTypeV7LcdMu:
+        return rec.m_v7LcdMu ? rec.m_v7LcdMu->Rtcc2DateTimeControl(rtcc) : QDateTime();
+    case LoggerTypeKPod:
+        return rec.m_kPod ? rec.m_kPod->Rtcc2DateTimeControl(rtcc) : QDateTime();
+    default:
+        return QDateTime();
+    }
+}
+
+QDateTime CTable::DurationOf(const loggerStruct& rec, int seconds)
+{
+    switch (rec.loggerType) {
+    case LoggerTypeV7Mu:
+        return rec.m_v7Mu ? rec.m_v7Mu->Sec2TimeControl(seconds) : QDateTime();
+    case LoggerTypeV7Lcd:
+        return rec.m_v7Lcd ? rec.m_v7Lcd->Sec2TimeControl(seconds) : QDateTime();
+    case LoggerTypeV7LcdMu:
+        return rec.m_v7LcdMu ? rec.m_v7LcdMu->Sec2TimeControl(seconds) : QDateTime();
+    case LoggerTypeKPod:
+        return rec.m_kPod ? rec.m_kPod->Sec2TimeControl(seconds) : QDateTime();
+    default:
+        return QDateTime();
+    }
+}
+
+QDateTime CTable::DownloadTimeOf(const loggerStruct& rec)
+{
+    switch (rec.loggerType) {
+    case LoggerTypeV7Mu:
+        return rec.m_v7Mu ? rec.m_v7Mu->downloadDateTime : QDateTime();
+    case LoggerTypeV7Lcd:
+        return rec.m_v7Lcd ? rec.m_v7Lcd->downloadDateTime : QDateTime();
+    case LoggerTypeV7LcdMu:
+        return rec.m_v7LcdMu ? rec.m_v7LcdMu->downloadDateTime : QDateTime();
+    case LoggerTypeKPod:
+        return rec.m_kPod ? rec.m_kPod->downloadDateTime : QDateTime();
+    default:
+        return QDateTime();
+    }
+}
+
+double CTable::F0Of(const loggerStruct& rec)
+{
+    if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)
+        return rec.m_v7Mu->f0Value;
+    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
+        return rec.m_v7LcdMu->f0Value;
+    return 0.0;
+}
+
 // ---------------------------------------------------------------------------
 // Columns and assembly
 
@@ -342,14 +423,13 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         return 0;
     if (table)
         table->clearSpans();
-    // The specification, alarm and statistics sections come with their own code;
-    // until then the data section starts at the top.
-    return FillData(table, selected, 0);
-}
-
-void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
-{
-    // No rows yet: the table keeps what it shows.
-    Q_UNUSED(table);
-    Q_UNUSED(selection);
+    // The options are read again after each section.
+    int row = 0;
+    if (Settings().dataStatus & DataSpec)
+        row = FillSpec(table, selected, 0);
+    if (Settings().dataStatus & DataAlarms)
+        row = FillAlarms(table, selected, row);
+    if (Settings().dataStatus & DataStatistics)
+        row = FillStatistics(table, selected, row);
+    return FillData(table, selected, row);
 }

@@ -6,6 +6,7 @@
 #include "imageblocks.h"
 #include "tablerecords.h"
 
+#include <QDateTime>
 #include <QFont>
 #include <QList>
 #include <QObject>
@@ -29,6 +30,10 @@ public:
     void InitTable(QTableWidget* table, QList<int>* selected);
     // The sections the data-table options ask for; the row after the last one.
     int FillTable(QTableWidget* table, QList<int>* selected);
+    // The sections; each returns the row where the next one starts.
+    int FillSpec(QTableWidget* table, QList<int>* selected, int startRow);
+    int FillAlarms(QTableWidget* table, QList<int>* selected, int startRow);
+    int FillStatistics(QTableWidget* table, QList<int>* selected, int startRow);
     int FillData(QTableWidget* table, QList<int>* selected, int row);
     // Statistics table beside the graph, one row per selected recording.
     void FillGraphTableStat(QTableWidget* table, QList<int>* selection);
@@ -81,6 +86,20 @@ protected:
     static void WriteClosing(QTableWidget* table, int row, int span);
     // The alarm colour as text or as background, by the data-table options.
     void ColourItem(QTableWidgetItem* item, const QColor& colour) const;
+    // Writes the labelled rows of a section from startRow + 1: labels, first values
+    // at 3 + j x step and second values beside them (when step is 2).
+    void WriteRows(QTableWidget* table, int startRow, const QList<specStruct>& rows, int step,
+                   const Fonts& fonts, bool boxLogger);
+
+    // ---- what the sections read of a recording's driver ----
+    // A clock record of the image through the driver of the recording's own type;
+    // invalid without one.
+    static QDateTime ClockOf(const loggerStruct& rec, v7LcdMuRtccTimeDate rtcc);
+    // Seconds as a duration date-time (one year per day) through the driver.
+    static QDateTime DurationOf(const loggerStruct& rec, int seconds);
+    static QDateTime DownloadTimeOf(const loggerStruct& rec);
+    // F0 in seconds; 0 for models without it.
+    static double F0Of(const loggerStruct& rec);
 
     CMainApp* mainApp;
 

@@ -115,6 +115,36 @@ struct TableFixture
         return app.loggerList.size() - 1;
     }
 
+    // The memory image of a recording's driver, as bytes, to set fields the table
+    // reads after the recording was decoded.
+    uchar* image(int index)
+    {
+        loggerStruct& rec = app.loggerList[index];
+        if (rec.m_v7Mu)
+            return reinterpret_cast<uchar*>(&rec.m_v7Mu->image);
+        if (rec.m_v7Lcd)
+            return reinterpret_cast<uchar*>(&rec.m_v7Lcd->image);
+        if (rec.m_v7LcdMu)
+            return reinterpret_cast<uchar*>(&rec.m_v7LcdMu->image);
+        return reinterpret_cast<uchar*>(&rec.m_kPod->image);
+    }
+    void setU8(int index, int offset, quint8 v) { image(index)[offset] = v; }
+    void setU16(int index, int offset, quint16 v)
+    {
+        setU8(index, offset, quint8(v));
+        setU8(index, offset + 1, quint8(v >> 8));
+    }
+    void setU32(int index, int offset, quint32 v)
+    {
+        setU16(index, offset, quint16(v));
+        setU16(index, offset + 2, quint16(v >> 16));
+    }
+    quint32 u32(int index, int offset)
+    {
+        const uchar* b = image(index);
+        return quint32(b[offset]) | quint32(b[offset + 1]) << 8 | quint32(b[offset + 2]) << 16 | quint32(b[offset + 3]) << 24;
+    }
+
     // By the model's name, as the poll picks the driver.
     int addAny(const LoggerVolume::Params& p)
     {

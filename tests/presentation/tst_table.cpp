@@ -135,6 +135,8 @@ private slots:
         stale.label = "Device Name:";
         stale.firstValues << "another logger";
         f.app.table->specRows << stale;
+        // With the specification section off nothing refills them.
+        f.app.setting.dataStatus = DataData | DataColorBackground;
         f.fill({0});
         QVERIFY(f.app.table->specRows.isEmpty());
     }

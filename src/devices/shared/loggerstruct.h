@@ -53,6 +53,8 @@ struct loggerStruct
     int indexMaxTemp = -1, indexMinTemp = -1;
     int indexMaxTemp2 = -1, indexMinTemp2 = -1;
     int indexMaxHum = -1, indexMinHum = -1;
+    int indexMaxLight = -1, indexMinLight = -1;  // multi-sensor LCD light series
+    double avgLight = 0;
 
     bool flagRecoverMode = false;
     quint16 header = 0;

@@ -244,6 +244,7 @@ void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
     log->indexMaxTemp = log->indexMinTemp = -1;
     log->indexMaxTemp2 = log->indexMinTemp2 = -1;
     log->indexMaxHum = log->indexMinHum = -1;
+    log->indexMaxLight = log->indexMinLight = -1;
     log->flagRecoverMode = false;
 }
 

@@ -62,6 +62,8 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     log->minHum = log->rangeHighHum;
     log->indexMaxTemp = log->indexMinTemp = -1;
     log->indexMaxHum = log->indexMinHum = -1;
+    log->indexMaxLight = log->indexMinLight = -1;
+    log->avgLight = 0.0;
 
     // 5. Model flags.
     const int nbRec = image.nbRec;
@@ -303,8 +305,20 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     log->yData = {temps};
     if (status & v7LcdMuStatus::HumChannel)
         log->yData << hums;
-    if (light)
+    if (light) {
         log->yData << lights;
+        // The statistics table reads the light extremes and average of the series.
+        double sum = 0.0;
+        for (int i = 0; i < lights.size(); ++i) {
+            const double v = lights.at(i);
+            if (log->indexMaxLight < 0 || v > lights.at(log->indexMaxLight))
+                log->indexMaxLight = i;
+            if (log->indexMinLight < 0 || v < lights.at(log->indexMinLight))
+                log->indexMinLight = i;
+            sum += v;
+        }
+        log->avgLight = lights.isEmpty() ? 0.0 : sum / lights.size();
+    }
 
     // The averages count only the samples taken into the sums.
     const double avgTemp = tempCount ? tempSum / tempCount : 0.0;

@@ -1,0 +1,209 @@
+// The alarm section: limit, delays and time out of specification of the four alarm
+// levels, per recording and channel, as the loggers left them in their images.
+#include "cfile.h"
+#include "cmainapp.h"
+#include "cpdf.h"
+#include "ctable.h"
+#include "imagefields.h"
+#include "loggerstruct.h"
+#include "settingstruct.h"
+
+#include <QTableWidget>
+
+namespace {
+constexpr quint32 kHumidity = 1u << 26;
+constexpr quint32 kLight = 1u << 27;
+
+enum Kind { Limit, Consecutive, Total, OutOfSpec };
+
+// The second channel a recording shows beside channel 1.
+enum Second { NoSecond, Humidity, Ambient, LightChannel };
+
+const char* const kLabels[4][4] = {
+    {QT_TRANSLATE_NOOP("CTable", "Extra High Alarm:"), QT_TRANSLATE_NOOP("CTable", "Extra High Consecutive delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "Extra High Total delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "Extra High Out of Specification:")},
+    {QT_TRANSLATE_NOOP("CTable", "High Alarm:"), QT_TRANSLATE_NOOP("CTable", "High Consecutive delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "High Total delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "High Out of Specification:")},
+    {QT_TRANSLATE_NOOP("CTable", "Low Alarm:"), QT_TRANSLATE_NOOP("CTable", "Low Consecutive delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "Low Total delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "Low Out of Specification:")},
+    {QT_TRANSLATE_NOOP("CTable", "Extra Low Alarm:"), QT_TRANSLATE_NOOP("CTable", "Extra Low Consecutive delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "Extra Low Total delay before alarm:"),
+     QT_TRANSLATE_NOOP("CTable", "Extra Low Out of Specification:")},
+};
+}  // namespace
+
+int CTable::FillAlarms(QTableWidget* table, QList<int>* selected, int startRow)
+{
+    alarmStatRows.clear();
+    CPdf pdf(mainApp);
+    const int type = FirstType(selected);
+    const bool known = ImageFields::layoutOf(type) != nullptr;
+    const bool twoChannels = type == LoggerTypeV7Mu || type == LoggerTypeV7LcdMu;
+    const QString notSet = QStringLiteral("not set");
+
+    struct Rec
+    {
+        const loggerStruct* rec;
+        ImageFields f;
+        Second second;
+    };
+    QList<Rec> recs;
+    if (known) {
+        for (int index : *selected) {
+            const loggerStruct* rec = Recording(index);
+            const ImageFields f = rec ? ImageFields(*rec, type) : ImageFields(loggerStruct(), type);
+            Second second = NoSecond;
+            if (f.valid() && twoChannels) {
+                const quint32 status = f.status();
+                if (status & kHumidity)
+                    second = Humidity;
+                else if (type == LoggerTypeV7LcdMu && (status & kLight))
+                    second = LightChannel;
+                else if (type == LoggerTypeV7Mu && AmbientCase(*rec))
+                    second = Ambient;
+            }
+            recs << Rec{rec, f, second};
+        }
+    }
+
+    // The text of one recording, channel block and level; channel 0 is channel 1.
+    const auto text = [&](const Rec& r, int channel, Second kindOfValue, int m, Kind kind) -> QString {
+        const ImageFields& f = r.f;
+        const int block = f.block(channel);
+        const quint16 word = f.u16(block + ImageFields::AlarmWord);
+        if (kind == OutOfSpec) {
+            if (!(word & (0x100 << m)))
+                return QString();
+            return FormatDelay(f.i16(block + ImageFields::Counters + 2 * m), int(f.interval()));
+        }
+        if (!(word & (1 << m)))
+            return notSet;
+        if (kind == Limit) {
+            const qint16 threshold = f.i16(block + ImageFields::Thresholds + 2 * m);
+            if (kindOfValue == Humidity)
+                return pdf.FormatHumToString(threshold) + unitHum;
+            if (kindOfValue == LightChannel)
+                return pdf.FormatHumToString(threshold) + unitLight;
+            return pdf.FormatTempToString(threshold) + unitTemp;
+        }
+        const int field = kind == Consecutive ? ImageFields::DelaysConsecutive : ImageFields::DelaysCumulative;
+        const qint32 seconds = qint32(qint64(f.i16(block + field + 2 * m)) * f.interval());
+        return pdf.FormatDateTimeToStringFull(DurationOf(*r.rec, seconds)).trimmed();
+    };
+
+    if (known) {
+        QList<int> firstCodes, secondCodes, thirdCodes;
+        for (const Rec& r : recs) {
+            firstCodes << (r.f.valid() ? r.f.alarmWord(0) : 0);
+            // One code per recording, 0 where it has no such channel, so that the
+            // pictures stay under their own recording.
+            secondCodes << ((r.second == Humidity || r.second == Ambient) ? r.f.alarmWord(1) : 0);
+            thirdCodes << (r.second == LightChannel ? r.f.alarmWord(2) : 0);
+        }
+        for (int m = 0; m < 4; ++m) {
+            // Multi-use loggers show no delays of a channel where any recording
+            // has the level off.
+            bool blank1 = false;
+            bool blank2 = false;
+            for (int kind = Limit; kind <= OutOfSpec; ++kind) {
+                specStruct row;
+                row.label = tr(kLabels[m][kind]);
+                row.firstCodes = firstCodes;
+                row.secondCodes = secondCodes;
+                row.thirdCodes = thirdCodes;
+                if (kind == OutOfSpec)
+                    row.level = quint8(1 << m);
+                for (const Rec& r : recs) {
+                    QString t1, t2;
+                    if (r.f.valid()) {
+                        t1 = text(r, 0, NoSecond, m, Kind(kind));
+                        if (r.second != NoSecond)
+                            t2 = text(r, r.second == LightChannel ? 2 : 1, r.second, m, Kind(kind));
+                        else if (kind != OutOfSpec)
+                            t2 = notSet;
+                    }
+                    if (type == LoggerTypeV7Mu) {
+                        if (kind == Limit) {
+                            blank1 = blank1 || t1 == notSet;
+                            blank2 = blank2 || t2 == notSet;
+                        } else if (kind != OutOfSpec) {
+                            if (t1 == notSet || blank1)
+                                t1.clear();
+                            if (t2 == notSet || blank2)
+                                t2.clear();
+                        }
+                    }
+                    row.firstValues << t1;
+                    if (twoChannels)
+                        row.secondValues << t2;
+                }
+                alarmStatRows << row;
+            }
+        }
+    }
+
+    const int rows = alarmStatRows.size();
+    if (!table)
+        return startRow + rows + 2;
+    // The value cells keep the font the table had before this section.
+    const QFont tableFont = table->font();
+    const Fonts fonts = SectionFonts(table);
+    table->setFont(tableFont);
+    table->setRowCount(startRow + rows + 2);
+    WriteTitle(table, startRow, tr("Alarms (Time above / below Alarms)"), known ? 3 : 0, fonts.title);
+    if (!known) {
+        WriteClosing(table, startRow + 1, 0);
+        return startRow + 2;
+    }
+    const int step = ChannelsPerRecording(selected);
+    WriteRows(table, startRow, alarmStatRows, step, fonts, type == LoggerTypeKPod);
+
+    const settingStruct& s = Settings();
+    const QColor levelColours[4] = {s.alarmHHColor, s.alarmHColor, s.alarmLColor, s.alarmLLColor};
+    const int k = type == LoggerTypeKPod ? 2 : step;
+    for (int i = 0; i < rows; ++i) {
+        const specStruct& row = alarmStatRows.at(i);
+        if (!row.level)
+            continue;
+        const QColor& colour = levelColours[i / 4];
+        for (int j = 0; j < recs.size(); ++j) {
+            for (int c = 0; c < (k == 2 && type != LoggerTypeKPod ? 2 : 1); ++c) {
+                QTableWidgetItem* item = table->item(startRow + 1 + i, 3 + j * k + c);
+                if (!item || item->text().isEmpty())
+                    continue;
+                if (s.dataStatus & DataColorText) {
+                    item->setForeground(colour);
+                    item->setBackground(QColor(Qt::white));
+                } else if (s.dataStatus & DataColorBackground) {
+                    item->setForeground(QColor(Qt::white));
+                    item->setBackground(colour);
+                }
+            }
+        }
+    }
+
+    // LED pictures of the triggered levels in the title row.
+    const specStruct& codes = alarmStatRows.first();
+    const auto picture = [&](int code) {
+        const QPixmap leds = mainApp ? mainApp->CreateAlarmPixmap(code >> 8) : QPixmap();
+        return leds.isNull() ? leds : leds.scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    for (int j = 0; j < recs.size(); ++j) {
+        if (!recs[j].f.valid() || recs[j].f.recordWords() == 0)
+            continue;
+        auto* item = new QTableWidgetItem;
+        item->setData(Qt::DecorationRole, picture(codes.firstCodes.at(j)));
+        table->setItem(startRow, 3 + j * k, item);
+        if (step == 2) {
+            const int code = recs[j].second == LightChannel ? codes.thirdCodes.at(j) : codes.secondCodes.at(j);
+            auto* second = new QTableWidgetItem;
+            second->setData(Qt::DecorationRole, picture(code));
+            table->setItem(startRow, 4 + j * k, second);
+        }
+    }
+    WriteClosing(table, startRow + rows + 1, ClosingSpan(selected));
+    return startRow + rows + 2;
+}

@@ -1,0 +1,273 @@
+// The specification section: one row per configuration property of the selected
+// recordings, read from their memory images.
+#include "cfile.h"
+#include "cmainapp.h"
+#include "cpdf.h"
+#include "ctable.h"
+#include "imagefields.h"
+#include "loggerstruct.h"
+
+#include <QTableWidget>
+
+namespace {
+constexpr quint32 kStartAtTime = 1u << 3;
+constexpr quint32 kStopAtTime = 1u << 4;
+constexpr quint32 kLoggerFahrenheit = 1u << 8;
+constexpr quint32 kTemperature = 1u << 24;
+constexpr quint32 kExternal = 1u << 25;
+constexpr quint32 kHumidity = 1u << 26;
+constexpr quint32 kLight = 1u << 27;
+
+bool highTemperatureName(const QString& model)
+{
+    return model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("HR Peak T"));
+}
+
+QString timeZoneText(quint8 code)
+{
+    QString zone = QString::asprintf((code & 0x04) ? "-%d:%02d" : "+%d:%02d", code >> 4, (code & 0x03) * 15);
+    if (code & 0x08)
+        zone += QLatin1Char(' ') + CTable::tr("Daylight");
+    return QStringLiteral("GMT:%1 ").arg(zone);
+}
+
+QString batteryText(int type, int v)
+{
+    switch (type) {
+    case LoggerTypeV7Lcd:
+    case LoggerTypeKPod:
+        v = qMin(v, 300);
+        return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, v / 3);
+    case LoggerTypeV7Mu: {
+        v = qMin(v, 300);
+        const int percent = qMax(0, (v * 100 - 26000) / 40);
+        return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, percent);
+    }
+    case LoggerTypeV7LcdMu:
+        if (v >= 300)
+            return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
+        if (v < 230)
+            return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
+        return QString::asprintf("%d.%02dV - %3d%%", 2, v % 100, (v * 100 - 23000) / 70);
+    default:
+        return QString();
+    }
+}
+
+// Recorded words per record, as the recording duration counts them.
+int wordsPerRecord(int type, const ImageFields& f, bool firstHighTemperatureName)
+{
+    const quint32 status = f.status();
+    int w = 0;
+    if (status & (kTemperature | kExternal))
+        w = 1;
+    else if (status & kHumidity)
+        w = 2;
+    else if (status & kLight)
+        w = type == LoggerTypeV7LcdMu ? 2 : 1;
+    if (type != LoggerTypeV7Mu)
+        return w;
+    const bool sensor1 = f.u8(68) & 0x04;
+    if (firstHighTemperatureName)
+        return int(sensor1) + int(bool(f.u8(148) & 0x04));
+    if (f.u8(ImageFields::Major) >= 6) {
+        if (sensor1)
+            w = 1;
+        if (f.u8(148) & 0x08)
+            ++w;
+    }
+    return w;
+}
+}  // namespace
+
+int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
+{
+    specRows.clear();
+    CPdf pdf(mainApp);
+    const int type = FirstType(selected);
+    const loggerStruct* first = type ? Recording(selected->first()) : nullptr;
+    const bool known = ImageFields::layoutOf(type) != nullptr && first;
+    const bool ambient = known && AmbientCase(*first);
+    const bool multi = type == LoggerTypeV7Mu || type == LoggerTypeV7LcdMu;
+
+    // The recordings as the first one's model reads them; one of another model
+    // reads as invalid and leaves its cells empty.
+    QList<const loggerStruct*> recs;
+    QList<ImageFields> fields;
+    if (known) {
+        for (int index : *selected) {
+            const loggerStruct* rec = Recording(index);
+            recs << rec;
+            fields << (rec ? ImageFields(*rec, type) : ImageFields(loggerStruct(), type));
+        }
+    }
+    const ImageFields firstFields = known ? fields.first() : ImageFields(loggerStruct(), 0);
+    const quint32 firstStatus = firstFields.status();
+
+    // One text per recording; an invalid one gets an empty text.
+    auto add = [&](const QString& label, const std::function<QString(const loggerStruct&, const ImageFields&)>& value) {
+        specStruct row;
+        row.label = label;
+        for (int j = 0; j < fields.size(); ++j)
+            row.firstValues << (fields[j].valid() ? value(*recs[j], fields[j]) : QString());
+        specRows << row;
+    };
+    const QString notSet = type == LoggerTypeV7Lcd ? tr("Parameter not set") : QStringLiteral("Parameter not set");
+    const auto clockText = [&](const loggerStruct& rec, const ImageFields& f, int offset, quint32 bit) {
+        if (!(f.status() & bit))
+            return notSet;
+        return ClockOf(rec, f.clock(offset)).toString(QStringLiteral("dd/MM/yy hh:mm"));
+    };
+
+    if (known) {
+        const ImageFields::Layout* lay = firstFields.layout();
+        add(tr("Device Name:"), [&](const loggerStruct&, const ImageFields& f) { return f.text(lay->name, 17); });
+        add(tr("Serial Number:"), [&](const loggerStruct&, const ImageFields& f) { return f.text(lay->serial, 17); });
+        add(tr("Time Zone:"), [&](const loggerStruct&, const ImageFields& f) { return timeZoneText(f.u8(lay->timeZone)); });
+        add(tr("Firmware Version:"), [&](const loggerStruct&, const ImageFields& f) {
+            return QString::asprintf("%d.%02d", f.u8(ImageFields::Major), f.u8(ImageFields::Minor)) +
+                   QChar(f.u8(lay->firmwareLetter));
+        });
+        if (multi)
+            add(tr("Description:"), [&](const loggerStruct&, const ImageFields& f) { return f.text(lay->description, 33); });
+        add(tr("Trip Number:"), [&](const loggerStruct&, const ImageFields& f) {
+            return QString::number(f.u16(ImageFields::TripNumber));
+        });
+        add(tr("Trips Remaining:"), [&](const loggerStruct&, const ImageFields& f) {
+            const int max = f.u16(ImageFields::TripMax);
+            return max == 0xFFFF ? tr("Multiple:") : QString::number(max - f.u16(ImageFields::TripNumber));
+        });
+
+        // Unit and range rows: channel 1, then the second channel. A recording with
+        // both humidity and light shows its humidity, as the header names it.
+        enum Second { None, Hum, Light, Again };
+        const auto secondOf = [&](const ImageFields& f) {
+            const quint32 status = f.status();
+            if (!f.valid() || !multi)
+                return None;
+            if (status & kHumidity)
+                return Hum;
+            if (type == LoggerTypeV7LcdMu && (status & kLight))
+                return Light;
+            return (type == LoggerTypeV7Mu && ambient) ? Again : None;
+        };
+        const Second firstSecond = secondOf(firstFields);
+        const auto unitWord = [&](const ImageFields& f) {
+            return (f.status() & kLoggerFahrenheit) ? tr("Fahrenheit") : tr("Celsius");
+        };
+        const auto rangeText = [&](const ImageFields& f) {
+            int low = f.i16(ImageFields::Channel1 + ImageFields::RangeLow);
+            int high = f.i16(ImageFields::Channel1 + ImageFields::RangeHigh);
+            if (!Settings().modeCelsius) {
+                low = int(low * 9.0 / 5.0 + 32.0);
+                high = int(high * 9.0 / 5.0 + 32.0);
+            }
+            return QString::asprintf("%d to +%d", low, high) + unitTemp;
+        };
+        const auto twoChannelRow = [&](QString label, const QString& humLabel, const QString& lightLabel,
+                                       const std::function<QString(const ImageFields&)>& first1,
+                                       const std::function<QString(const ImageFields&, Second)>& second) {
+            if (firstSecond == Hum)
+                label += QStringLiteral(" / ") + humLabel;
+            else if (firstSecond == Light)
+                label += QStringLiteral(" / ") + lightLabel;
+            specStruct row;
+            row.label = label;
+            bool any = false;
+            for (const ImageFields& f : fields) {
+                row.firstValues << (f.valid() ? first1(f) : QString());
+                const Second s = secondOf(f);
+                row.secondValues << (s == None ? QString() : second(f, s));
+                any = any || s != None;
+            }
+            if (!any)
+                row.secondValues.clear();
+            specRows << row;
+        };
+        twoChannelRow(tr("Temp. Unit:"), tr("Hum. Unit:"), tr("Lux Unit:"), unitWord, [&](const ImageFields& f, Second s) {
+            return s == Hum ? tr("%R.H.") : s == Light ? tr("Lux") : unitWord(f);
+        });
+        twoChannelRow(tr("Temp. Range:"), tr("Hum. Range:"), tr("Light Range:"), rangeText,
+                      [&](const ImageFields& f, Second s) {
+                          if (s == Again)
+                              return rangeText(f);
+                          const int block = f.block(s == Hum ? 1 : 2);
+                          return QString::asprintf(s == Hum ? "%d to %d%%R.H." : "%d to %dLux",
+                                                   f.i16(block + ImageFields::RangeLow),
+                                                   f.i16(block + ImageFields::RangeHigh));
+                      });
+
+        add(tr("Battery:"), [&](const loggerStruct&, const ImageFields& f) { return batteryText(type, f.u16(lay->battery)); });
+        add(tr("Total Records:"), [&](const loggerStruct&, const ImageFields& f) { return QString::number(f.recordWords()); });
+        add(tr("Sampling Rate:"), [&](const loggerStruct& rec, const ImageFields& f) {
+            return pdf.FormatDateTimeToString(DurationOf(rec, int(f.interval())));
+        });
+        add(tr("Start Delay:"), [&](const loggerStruct& rec, const ImageFields& f) {
+            return pdf.FormatDateTimeToString(DurationOf(rec, int(f.u32(ImageFields::StartDelay))));
+        });
+        add(tr("Start Time:"), [&](const loggerStruct& rec, const ImageFields& f) {
+            return clockText(rec, f, ImageFields::RecordingStart, kStartAtTime);
+        });
+        add(tr("Stop Time:"), [&](const loggerStruct& rec, const ImageFields& f) {
+            return clockText(rec, f, ImageFields::RecordingStop, kStopAtTime);
+        });
+        const bool firstHighName = highTemperatureName(first->strName);
+        add(tr("Recording Duration:"), [&](const loggerStruct& rec, const ImageFields& f) {
+            const qint64 count = f.recordWords();
+            qint64 seconds = 0;
+            if (type == LoggerTypeV7Lcd) {
+                seconds = count * f.interval();
+            } else if (type == LoggerTypeKPod) {
+                seconds = qint64(f.u32(20)) * f.interval();
+            } else {
+                const int w = wordsPerRecord(type, f, firstHighName);
+                if (w == 0)
+                    return QString();
+                seconds = (count / w - 1) * qint64(f.interval());
+            }
+            if (count == 0)
+                return QString();
+            return DurationOf(rec, int(seconds)).toString(QStringLiteral("yyyy'd' hh'h'mm'm'ss's'")).mid(1);
+        });
+        if (multi) {
+            // The last recording decides whether the row exists, its own bytes its value.
+            const ImageFields& last = fields.last();
+            if (last.u8(lay->calDue + 2) != 0 && !(last.alarmWord(0) & 0x0020)) {
+                add(tr("Calibration Due:"), [&](const loggerStruct&, const ImageFields& f) {
+                    const QDate due(2000 + f.u8(lay->calDue + 2), f.u8(lay->calDue + 1), f.u8(lay->calDue));
+                    return due.toString(QStringLiteral("dd/MM/yyyy"));
+                });
+            }
+            const int b2 = firstFields.u8(ImageFields::Major);
+            const int b3 = firstFields.u8(ImageFields::Minor);
+            const bool adjusted = type == LoggerTypeV7Mu ? b2 * 256 + b3 <= 0x112 : b3 * 256 + b2 >= 0x1701;
+            if (adjusted) {
+                add(tr("Adjusted Calibration:"), [&](const loggerStruct&, const ImageFields& f) {
+                    return (f.alarmWord(0) & 0x8000) ? tr("Yes") : tr("No");
+                });
+            }
+        }
+    }
+
+    const int rows = specRows.size();
+    if (!table)
+        return startRow + rows + 2;
+    const Fonts fonts = SectionFonts(table);
+    table->setRowCount(startRow + rows + 2);
+    WriteTitle(table, startRow, tr("Specification & Configuration"), TitleSpan(selected), fonts.title);
+    const int step = known ? ChannelsPerRecording(selected) : 1;
+    WriteRows(table, startRow, specRows, step, fonts, type == LoggerTypeKPod);
+    // One value for both channels stands over the recording's two columns, but for
+    // the unit and range rows; the light channel alone is not joined.
+    const bool join = step == 2 && ((firstStatus & kHumidity) || ambient);
+    if (join) {
+        for (int i = 0; i < rows; ++i) {
+            if (i == 7 || i == 8)
+                continue;
+            for (int j = 0; j < selected->size(); ++j)
+                table->setSpan(startRow + 1 + i, 3 + j * 2, 1, 2);
+        }
+    }
+    WriteClosing(table, startRow + rows + 1, known ? ClosingSpan(selected) : 0);
+    return startRow + rows + 2;
+}
