@@ -180,6 +180,7 @@ private slots:
         f.setU8(0, 122, 3);
         f.setU8(0, 123, 24);
         f.setU32(0, 592, 1500);
+        f.setU8(0, 571, 3);  // bookmark count, as the graph and the report read it
         QList<int> sel{0};
         f.app.table->InitTable(&f.table, &sel);
         QCOMPARE(f.app.table->FillStatistics(&f.table, &sel, 4), 4 + 18 + 1);
@@ -188,6 +189,7 @@ private slots:
         QCOMPARE(statValue(t, "Sensor Serial:"), QString("00000001000000FF"));
         QCOMPARE(statValue(t, "Calibration Date:"), QString("05/03/2024"));
         QCOMPARE(statValue(t, "Odometer:"), QString("01d 01:00:00"));
+        QCOMPARE(statValue(t, "Active Bookmarks:"), QString("3"));
         // A box logger shows its stop record while still recording.
         QVERIFY(!statValue(t, "Stopped Time:").isEmpty());
         QCOMPARE(f.cell(4, 0), QString("Summary / Statistics"));
