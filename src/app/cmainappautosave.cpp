@@ -86,8 +86,8 @@ void CMainApp::SaveFileAutomation()
     }
     if (kinds & AutoSavePdf) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".pdf"));
-        // The multi-use loggers' full report is written elsewhere.
         const bool hasReport = rec.loggerType == LoggerTypeV7LcdMu ? rec.m_v7LcdMu != nullptr
+                             : rec.loggerType == LoggerTypeV7Mu  ? rec.m_v7Mu != nullptr
                              : rec.loggerType == LoggerTypeV7Lcd ? rec.m_v7Lcd != nullptr
                              : rec.loggerType == LoggerTypeKPod  ? rec.m_kPod != nullptr
                                                                  : false;
@@ -99,6 +99,8 @@ void CMainApp::SaveFileAutomation()
             bool ok = false;
             if (rec.loggerType == LoggerTypeV7LcdMu)
                 ok = report.Create_v7LcdMuFullPdf(&current, &rows, path);
+            else if (rec.loggerType == LoggerTypeV7Mu)
+                ok = report.Create_v7MuFullPdf(&current, &rows, path);
             else if (rec.loggerType == LoggerTypeV7Lcd)
                 ok = report.Create_v7LcdFullPdf(&current, rows.rows, path);
             else

@@ -32,6 +32,8 @@
 class CMainApp;
 struct loggerStruct;
 struct settingStruct;
+struct CPdfV7MuVariant;
+class Cv7Mu;
 
 class CPdf : public QObject
 {
@@ -241,6 +243,35 @@ public:
     // A y-axis label of the single-sensor reports: "+%d" from 1 to 99, else "%2d".
     static QString SensorAxisLabel(int value);
 
+    // ---- multi-use logger template (cpdfv7mutemplate.cpp) ----
+    // Writes the template the logger firmware fills in; the graph markers go into the
+    // recording's driver. False, with no file at path, when it could not be written.
+    bool Create_v7MuPdf(loggerStruct* logger, QString path);
+    // The texts a user text of the template must not hold whole.
+    static QStringList MuTemplateSoughtTexts(const Cv7Mu& driver);
+
+    // ---- multi-use full report (cpdfv7mufull.cpp, cpdfv7mufullgraph.cpp) ----
+    // Writes the report of a recording of logger type 16 with its table rows; false,
+    // with nothing written at path, when it could not be saved. Never opens it.
+    bool Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path);
+    // The recorded graph of channel 0 or 1; values and the two ints after columns are not read.
+    void DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* values,
+                               int columns, int, int, int channel);
+    // The data pages and their rows: the second channel's value for humidity or the ambient sensor.
+    void AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table);
+    static QString GetDataTableColor_v7Mu(loggerStruct* logger, tableListStruct* table, int index);
+    static QString GetDataTable_v7Mu(loggerStruct* logger, tableListStruct* table, int index);
+
+    // ---- multi-use full report: line lists of its text boxes (cpdfv7mulines.cpp) ----
+    // "2.75V -  50%": the voltage (10 mV units) and the multi-use logger's battery level.
+    static QString MuBatteryText(int voltage);
+    QStringList MuConfigurationLines(loggerStruct* logger, bool second);
+    QStringList MuAlarmLines(loggerStruct* logger, bool second);
+    QString MuSummaryTitle() const;
+    QStringList MuSummaryLines(loggerStruct* logger, bool second, bool flagHTFull, bool flagCalChamber);
+    // A count of samples as a duration at the recording's interval.
+    QString MuSamplesText(loggerStruct* logger, qint64 samples) const;
+
     // ---- single-sensor LCD and box logger templates (cpdfloggertemplate.cpp) ----
     // The template the logger firmware fills in; the graph markers go into the driver.
     // Empty on success, else why no file was written (none is left at path).
@@ -300,6 +331,14 @@ private:
     // The full report's fonts of its first or its humidity page, by the language.
     void LoadFullReportFonts(bool firstPage);
     void DrawLcdMuFullPage(loggerStruct* logger, bool humidity);
+    void DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& variant, bool second);
+    // The accuracy sentence, then the traceability line and certificate link.
+    void DrawMuFootText(const CPdfV7MuVariant& variant, const QString& sentence, const QString& shownSerial);
+    // The multi-use full report's parts.
+    void LoadMuFullFonts(bool firstPage);
+    void DrawMuFullPage(loggerStruct* logger, bool second, bool flagHTFull, bool flagV6Full);
+    static bool MuTwoTemperatures(loggerStruct* logger);
+    static QString MuDataRow(loggerStruct* logger, tableListStruct* table, int index, bool colour);
     // The parts of the template.
     void LoadTemplateFonts(bool registerFonts);
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);

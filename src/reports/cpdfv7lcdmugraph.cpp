@@ -176,7 +176,8 @@ QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w
     const settingStruct& s = Settings();
     const bool highTemp = endsWithAny(modelName, {"HT", "HR Peak T"});
     const bool firstLook = channel == 0 || highTemp;
-    const bool light = logger && (logger->status & (1u << 27));
+    // Bit 27 is the light channel of this model only; the multi-use loggers use it otherwise.
+    const bool light = logger && !logger->m_v7Mu && (logger->status & (1u << 27));
     const bool tall = channel != 1 || highTemp;
     GraphGeometry g;
     g.bottom = y - h;

@@ -252,7 +252,7 @@ private slots:
         QTest::addColumn<int>("automtion");
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<int>("opened");
-        for (const QString model : {"v7LcdMu", "v7Lcd", "box"}) {
+        for (const QString model : {"v7LcdMu", "v7Lcd", "box", "v7Mu"}) {
             QTest::addRow("%s, report and open", qPrintable(model)) << model << 0x50 << false << 1;
             QTest::addRow("%s, report alone", qPrintable(model)) << model << 0x10 << false << 0;
             QTest::addRow("%s, failed report not opened", qPrintable(model)) << model << 0x50 << true << 0;
@@ -281,7 +281,11 @@ private slots:
         }
         f.app.currentLogger = 0;
         f.app.selectedLoggers = {0};
-        const QString path = home.filePath("S1_0000.pdf");
+        quint16 trip = 0;
+        QString serial;
+        QVERIFY(CMainApp::ImageSerialAndTrip(f.app.loggerList[0].loggerType,
+                                             f.app.RecordingImage(f.app.loggerList[0]), &serial, &trip));
+        const QString path = f.app.AutoSavePath(serial, trip, ".pdf");
         if (blocked)
             QVERIFY(QDir().mkpath(path));
         QList<QUrl> urls;

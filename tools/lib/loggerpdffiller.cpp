@@ -261,15 +261,17 @@ bool LoggerPdfFiller::installMuTemplate(const QString& dataPath, QString* error)
         return failed(error, QStringLiteral("%1 is no logger data file").arg(dataPath));
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("temp.pdf"));
-    LoggerPdfSample sample;
-    sample.humidityPage = d.image.status & v7MuStatus::HumChannel;
-    sample.ambientPage = !sample.humidityPage && Cv7Mu::IsHighTemperature(QString::fromLatin1(ReadImageText(d.image.strName)));
-    sample.withTripLimit = d.image.tripMax != 0xFFFF;
-    if (!dir.isValid() || !sample.write(temp))
+    // The real template, written as configuring a logger writes it (English, default
+    // settings); the driver locates its fields into the image.
+    loggerStruct log;
+    log.loggerType = 16;
+    log.m_v7Mu = &d;
+    log.status = d.image.status;
+    log.strName = QString::fromLatin1(ReadImageText(d.image.strName));
+    log.strSerialImage = QString::fromLatin1(ReadImageText(d.image.strSerial));
+    CPdf writer;
+    if (!dir.isValid() || !writer.Create_v7MuPdf(&log, temp))
         return failed(error, QStringLiteral("cannot write the logger PDF template"));
-    const QStringList m = sample.markers();
-    d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
-    d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
     d.SetPdfFileNameAndSize(temp);
     if (!d.LocatePdfField(temp))
         return failed(error, QStringLiteral("the logger PDF template's fields were not all located"));

@@ -311,8 +311,10 @@ const Row kLcdFirst[] = {
     {MU_LABEL("Average Temperature:"), F::Average, flags, F::Average},                   \
     {MU_LABEL("Mean Kinetic Temp:"), F::Mkt, flags, F::Mkt}
 
+// The high-temperature template has no bookmark field.
+#define MU_BOOKMARK_ROW(flags) {MU_LABEL("Active Bookmarks:"), F::Bookmarks, flags, F::Bookmarks}
+
 #define MU_TIME_ROWS(flags)                                                              \
-    {MU_LABEL("Active Bookmarks:"), F::Bookmarks, flags, F::Bookmarks},                  \
     {MU_LABEL("Trip Duration:"), F::TripDuration, flags, F::TripDuration},               \
     {MU_LABEL("Time within Spec:"), F::TimeInSpec, flags, F::TimeInSpec},                \
     {MU_LABEL("Started Time:"), F::StartedTime, flags, F::StartedTime},                  \
@@ -321,6 +323,21 @@ const Row kLcdFirst[] = {
     {MU_LABEL("Stopped by:"), F::StoppedBy, flags, F::StoppedBy}
 
 const Row kMuFirst[] = {
+    MU_STATUS_ROWS(0),
+    MU_TEMPERATURE_ROWS(0),
+    MU_BOOKMARK_ROW(0),
+    MU_TIME_ROWS(0),
+    {MU_LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {MU_LABEL("File Created at:"), F::FileCreated, kSum, F::FileCreated},
+    {"HMax", F::HMax, kLit, F::HMax},
+    {"HRange", F::HRange, kLit, F::HRange},
+    GRAPH_ROWS(kLit),
+    {"GYB", F(F::GY0 + 11), kLit, F(F::GY0 + 11)},
+    {"GYC", F(F::GY0 + 12), kLit, F(F::GY0 + 12)},
+    COLOUR_ROWS(kLit),
+};
+
+const Row kMuFirstHighTemp[] = {
     MU_STATUS_ROWS(0),
     MU_TEMPERATURE_ROWS(0),
     MU_TIME_ROWS(0),
@@ -369,6 +386,7 @@ const Row kMuHumidity[] = {
     {MU_LABEL("Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
     {MU_LABEL("Minimum Humidity:"), F::Minimum, kFrom, F::Minimum},
     {MU_LABEL("Average Humidity:"), F::Average, kFrom, F::Average},
+    MU_BOOKMARK_ROW(kFrom),
     MU_TIME_ROWS(kFrom),
     {nullptr, F::MemoryUsed, kCopy, F::MemoryUsed},
     {MU_LABEL("File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
@@ -432,6 +450,11 @@ QStringList CPdfFieldLocator::soughtTexts(const Table& table, const char* contex
 CPdfFieldLocator::Table CPdfFieldLocator::muFirstPage()
 {
     return {kMuFirst, int(sizeof kMuFirst / sizeof *kMuFirst)};
+}
+
+CPdfFieldLocator::Table CPdfFieldLocator::muFirstPageHighTemp()
+{
+    return {kMuFirstHighTemp, int(sizeof kMuFirstHighTemp / sizeof *kMuFirstHighTemp)};
 }
 
 CPdfFieldLocator::Table CPdfFieldLocator::muHumidityPage()

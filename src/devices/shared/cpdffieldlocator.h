@@ -67,6 +67,8 @@ public:
     static Table lcdFirstPage();
     // The multi-use logger's first page and its humidity or ambient second page.
     static Table muFirstPage();
+    // The high-temperature model's first page: no bookmark field (nor on its ambient page).
+    static Table muFirstPageHighTemp();
     static Table muHumidityPage();
     static Table muAmbientPage();
     // The box logger's one page.

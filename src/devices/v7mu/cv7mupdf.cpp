@@ -43,17 +43,25 @@ bool Cv7Mu::LocatePdfField(const QString& path)
     locator.rewriteProducer();
 
     const bool humidity = image.status & v7MuStatus::HumChannel;
-    const bool ambient = !humidity && IsHighTemperature(QString::fromLatin1(ReadImageText(image.strName)));
+    // The template has an ambient page only when the ambient sensor is fitted (byte 148 bit 2).
+    const bool ambient = !humidity && IsHighTemperature(QString::fromLatin1(ReadImageText(image.strName))) &&
+                         (image.sensorHum() & v7MuSensor::Sts40);
     const bool second = humidity || ambient;
     const bool tripLimit = image.tripMax != 0xFFFF;
     const CPdfFieldLocator::Layout& layout = CPdfFieldLocator::standardLayout();
     const CPdfFieldLocator::Block page1{reinterpret_cast<uchar*>(&image.pdf), &layout};
     const CPdfFieldLocator::Block page2{reinterpret_cast<uchar*>(&image.pdf2), &layout};
 
-    bool found = locator.locateRows(CPdfFieldLocator::muFirstPage(), page1, nullptr, tripLimit);
+    bool found = locator.locateRows(ambient ? CPdfFieldLocator::muFirstPageHighTemp() : CPdfFieldLocator::muFirstPage(),
+                                    page1, nullptr, tripLimit);
     if (second)
         found &= locator.locateRows(humidity ? CPdfFieldLocator::muHumidityPage() : CPdfFieldLocator::muAmbientPage(),
                                     page2, &page1, tripLimit);
+    if (ambient) {
+        // No bookmark field on these pages: nothing for the logger to write there.
+        image.pdf.posBookmarks = image.pdf2.posBookmarks = 0;
+        image.pdf.lenBookmarks = image.pdf2.lenBookmarks = 0;
+    }
     found &= locator.locateCurve(page1, markerCurve, 0, 312, "pdf");
     if (second)
         found &= locator.locateCurve(page2, markerCurve2, image.pdf.graphStartPos, humidity ? 310 : 312, "pdf2");

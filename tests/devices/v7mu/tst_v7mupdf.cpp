@@ -39,6 +39,9 @@ void prepare(Cv7Mu& d, const LoggerPdfSample& s, const QString& model, bool humi
     d.PopulateNewLog(model);
     d.image.status = humidity ? 0x24000006u : 0x21000006u;
     d.image.tripMax = tripMax;
+    // The ambient page comes with the ambient sensor.
+    if (!humidity && Cv7Mu::IsHighTemperature(model))
+        d.image.sensorHum() = d.image.sensorHum() | v7MuSensor::Sts40;
     const QStringList m = s.markers();
     d.markerCurve = m.at(0), d.markerCurve2 = m.at(1), d.markerHistBar = m.at(2);
     d.markerHistBar2 = m.at(3), d.markerBookmark = m.at(4), d.markerBookmark2 = m.at(5);
@@ -453,9 +456,12 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("one channel") << "v7Mu" << QStringList({"Total Records: 3", "Maximum Temperature: 0.00"});
-        QTest::newRow("humidity") << "v7MuH" << QStringList({"Total Records: 3", "Maximum Humidity: 0.00%"});
-        QTest::newRow("ambient") << "v7HT" << QStringList({"Total Records: 3", "Memory Used: 0%"});
+        // Each value by its label, however far pdftotext sets them apart.
+        QTest::newRow("one channel") << "v7Mu"
+                                     << QStringList({"Total Records:\\s+3\\b", "Maximum Temperature:\\s+0.00"});
+        QTest::newRow("humidity") << "v7MuH"
+                                  << QStringList({"Total Records:\\s+3\\b", "Maximum Humidity:\\s+0.00%"});
+        QTest::newRow("ambient") << "v7HT" << QStringList({"Total Records:\\s+3\\b", "Memory Used:\\s+0%"});
     }
     void toolLocatesAndFills()
     {
@@ -482,7 +488,7 @@ private slots:
         const int pages = model == "v7Mu" ? 1 : 2;
         QCOMPARE(text.count("File Created at: 05/06/24 14:03:09"), pages);
         for (const QString& line : lines)
-            QVERIFY2(text.contains(line), qPrintable(line));
+            QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line + "\n" + text));
         Cv7Mu d;
         QCOMPARE(d.ExtractDateTimeFromPdf(dataPath), QDateTime(QDate(2024, 6, 5), QTime(14, 3, 9)));
     }

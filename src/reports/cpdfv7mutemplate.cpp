@@ -1,0 +1,227 @@
+// The multi-use logger's PDF template: the report the logger fills in by itself.
+// Labels, joints, placeholders and graph markers are searched by the driver and
+// overwritten by the firmware byte for byte, so the file is written uncompressed and
+// no text may move.
+#include "cpdf.h"
+
+#include "appinfo.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cpdffieldlocator.h"
+#include "cpdfv7muvariant.h"
+#include "cuseradmin.h"
+#include "cv7mu.h"
+#include "imagetext.h"
+#include "settingstruct.h"
+
+#include <QFile>
+#include <vector>
+
+namespace {
+
+const QString kJoin1 = QStringLiteral("\t|\t");
+const QString kJoin2 = QStringLiteral("\t\t|\t");
+const QString kJoin3 = QStringLiteral("\t\t\t|\t");
+
+// The placeholders after each summary label.
+const QString kValue12 = QStringLiteral("\t\t|\txx0000000012\t\t|\t");
+const QString kStatus17 = QStringLiteral("\t\t\t\t|\txx           0017");
+const QString kDuration13 = QStringLiteral("\t\t|\txx        013");
+const QString kTime17 = QStringLiteral("\t\t\t|\txx            017");
+const QString kBy16 = QStringLiteral("\t\t\t\t|\txx           016\t|\t");
+const QString kBookmarks3 = QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t");
+
+}  // namespace
+
+bool CPdf::Create_v7MuPdf(loggerStruct* logger, QString path)
+{
+    // A file left at the path from an earlier run must never be located or copied.
+    if (QFile::exists(path) && !QFile::remove(path))
+        return false;
+    pageSecond = nullptr;
+    if (!logger || !logger->m_v7Mu)
+        return false;
+    const CPdfV7MuVariant variant = CPdfV7MuVariant::of(logger);
+    if (!NewDocument(false))
+        return false;
+    LoadTemplateFonts(true);
+    pageFirst = NewPage();
+    AddPage();
+    DrawMuTemplatePage(logger, variant, false);
+    if (variant.secondPage()) {
+        LoadTemplateFonts(false);
+        pageSecond = NewPage();
+        AddPage();
+        DrawMuTemplatePage(logger, variant, true);
+    }
+
+    page = pageFirst;
+    width = int(HPDF_Page_GetWidth(page));
+    height = int(HPDF_Page_GetHeight(page));
+    DrawBrelvanaLogo(35, height - 40, 125, 125, false);
+    if (variant.flagHum && pageSecond) {
+        page = pageSecond;
+        DrawBrelvanaLogo(35, height - 40, 85, 60, false);
+    }
+    return SaveDocument(path);
+}
+
+QStringList CPdf::MuTemplateSoughtTexts(const Cv7Mu& driver)
+{
+    QStringList sought;
+    for (const CPdfFieldLocator::Table& t :
+         {CPdfFieldLocator::muFirstPage(), CPdfFieldLocator::muHumidityPage(), CPdfFieldLocator::muAmbientPage()})
+        sought << CPdfFieldLocator::soughtTexts(t, "Cv7Mu");
+    sought << QStringLiteral("xx") << QStringLiteral("Summary / Statistics") << driver.markerCurve
+           << driver.markerCurve2 << driver.markerHistBar << driver.markerHistBar2 << driver.markerBookmark
+           << driver.markerBookmark2;
+    sought.removeAll(QString());
+    return sought;
+}
+
+void CPdf::DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& variant, bool second)
+{
+    Cv7Mu* driver = logger->m_v7Mu;
+    const v7MuImage& image = driver->image;
+    const channelStruct& ch = second ? image.intHum : image.intTemp;
+    const QDate today = Clock::now().date();
+
+    // Texts of the logger and the user: split wherever the driver could find a field.
+    const QStringList sought = MuTemplateSoughtTexts(*driver);
+    auto guarded = [&sought](const QString& text) { return GuardFieldText(text, sought); };
+    const QString name = guarded(variant.name);
+    const QString serial = guarded(variant.serial);
+    const QString description = guarded(QString::fromLatin1(ReadImageText(image.strDeviceDescription)));
+    const QString user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
+
+    // Specification and configuration.
+    QString tripLine;
+    if (image.tripMax != 0xFFFF)
+        tripLine = tr("Trips Remaining:") + QStringLiteral("\t\t|\txx005");
+    else if (!second)
+        tripLine = tr("Conf. Trip Dur.:") + kJoin2 + guarded(driver->stopDelayText);
+    else
+        tripLine = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
+    auto programmed = [&](quint32 bit, const v7MuRtccTimeDate& rtcc) {
+        return (image.status & bit) ? driver->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
+                                    : tr("Parameter not set");
+    };
+    const QStringList config = {
+        tr("Device Name:") + kJoin2 + name,
+        tr("Serial Number:") + kJoin2 + serial,
+        tr("Time Zone") + kJoin3 + TimeZoneText(image.timeZone),
+        tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
+            (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString()),
+        tr("Software Version:") + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
+        tr("Trip Number:") + QStringLiteral("\t\t\t|\txx005"),
+        tripLine,
+        tr("Temp. Unit:") + kJoin3 + (Settings().modeCelsius ? tr("Celsius") : tr("Fahrenheit")),
+        tr("Battery:") + QStringLiteral("\t\t\t|\txx       012"),
+        tr("Total Records:") + QStringLiteral("\t|\txx005"),
+        tr("Sampling Rate:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
+        tr("Start Delay:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
+        tr("Start Time:") + kJoin3 + programmed(1u << 3, image.startRtcc),
+        tr("Stop Time:") + kJoin3 + programmed(1u << 4, image.stopRtcc),
+        tr("Configured by:") + kJoin1 + user,
+        tr("Configured on:") + kJoin1 + Clock::now().toString(QStringLiteral("dd/MM/yy")),
+    };
+    DrawGroupBox(170, height - 40, 200, 142, tr("Specification & Configuration"), config, 90, 0, 0, 0, 18);
+
+    // Alarms: the second page always reads as humidity, the ambient channel's too.
+    QStringList alarms = {QStringLiteral("[B]") + tr("Type:") + kJoin1 + (second ? tr("Hum.") : tr("Temp.")) + kJoin1 +
+                          tr("Consecutive") + kJoin2 + tr("Total") + kJoin3 + tr("Out of Spec.")};
+    const QString levels[4] = {tr("EH:"), tr("H:"), tr("L:"), tr("EL:")};
+    for (int k = 0; k < 4; ++k) {
+        QString threshold = tr("not set"), consecutive, total;
+        if (ch.alarm & (1u << k)) {
+            threshold = second ? FormatHumToString(ch.threshold[k]) + QLatin1Char('%')
+                               : FormatTempToString(ch.threshold[k]) + unit;
+            consecutive =
+                FormatDateTimeToStringFull(driver->Sec2TimeControl(int(ch.delayConsecutive[k] * image.interval)));
+            total = FormatDateTimeToStringFull(driver->Sec2TimeControl(int(ch.delayCumulative[k] * image.interval)));
+        }
+        alarms << levels[k] + kJoin1 + threshold + kJoin1 + consecutive + kJoin1 + total +
+                      QStringLiteral("\t|\txx       012");
+    }
+    DrawGroupBox(width - 310, height - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), alarms, 30, 45, 65, 65,
+                 18);
+
+    // Summary: placeholders only, the due date the one known value.
+    const QStringList due = variant.CalibrationDueCells(today);
+    const QString dueAfter = due.isEmpty() ? QString() : due.at(0) + kJoin1 + due.at(1);
+    const QString stoppedBy = tr("Stopped by:") + kBy16 + dueAfter;
+    QStringList summary;
+    if (variant.flagHT || !second) {
+        summary = QStringList{
+            tr("Maximum Temperature:") + kValue12 + tr("Status:") + kStatus17,
+            tr("Minimum Temperature:") + kValue12 + tr("Trip Duration:") + kDuration13,
+            tr("Average Temperature:") + kValue12 + tr("Time within Spec:") + kDuration13,
+            tr("Mean Kinetic Temp:") + kValue12 + tr("Started Time:") + kTime17,
+        };
+        if (variant.flagHT) {
+            summary << tr("Started by:") + kBy16 + tr("Stopped Time:") + kTime17
+                    << tr("Stopped by:") + kBy16 + tr("Memory Used:") + kTime17;
+            if (!due.isEmpty())
+                summary << QStringLiteral("\t\t\t\t|\t\t|\t") + due.at(0) + kJoin1 + due.at(1);
+        } else {
+            summary << tr("Active Bookmarks:") + kBookmarks3 + tr("Stopped Time:") + kTime17
+                    << tr("Started by:") + kBy16 + tr("Memory Used:") + kTime17 << stoppedBy;
+        }
+    } else {
+        summary = QStringList{
+            tr("Maximum Humidity:") + kValue12 + tr("Status:") + kStatus17,
+            tr("Minimum Humidity:") + kValue12 + tr("Trip Duration:") + kDuration13,
+            tr("Average Humidity:") + kValue12 + tr("Time within Spec:") + kDuration13,
+            tr("Active Bookmarks:") + kBookmarks3 + tr("Started Time:") + kTime17,
+            tr("Started by:") + kBy16 + tr("Stopped Time:") + kTime17,
+            stoppedBy,
+        };
+    }
+    DrawGroupBox(375, height - 104, 382, 78,
+                 tr("Summary / Statistics         File Created at:") + QStringLiteral(" xx            017"), summary, 110,
+                 85, 95, 92, 17);
+
+    // Graph box; its markers are what the driver seeks in the saved file.
+    std::vector<int> columns(600);
+    const QStringList markers =
+        DrawGraphBox_v7LcdMu(logger, 35, height - 190, width - 70, 380, tr("Description:") + QLatin1Char(' ') + description,
+                             columns.data(), 600, ch.rangeLow, ch.rangeHigh, second ? 1 : 0, variant.name);
+    if (markers.size() >= 3) {
+        QString* targets[3] = {&driver->markerCurve, &driver->markerHistBar, &driver->markerBookmark};
+        if (second)
+            targets[0] = &driver->markerCurve2, targets[1] = &driver->markerHistBar2, targets[2] = &driver->markerBookmark2;
+        for (int k = 0; k < 3; ++k)
+            *targets[k] = markers.at(k);
+    }
+    DrawAlarmBox(width - 425, height - 40, 125, 55, false, false, false, false);
+    DrawMuFootText(variant, variant.AccuracySentence(second), serial);
+}
+
+void CPdf::DrawMuFootText(const CPdfV7MuVariant& variant, const QString& sentence, const QString& shownSerial)
+{
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
+    ShowLatin1(sentence);
+    HPDF_Page_EndText(page);
+    if (!variant.flagCalChamber)
+        return;
+
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
+    ShowLatin1(variant.TraceabilitySentence());
+    HPDF_Page_SetRGBFill(page, 0, 0, 1);
+    const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
+    ShowLatin1(QLatin1Char('#') + shownSerial);
+    const HPDF_Point stop = HPDF_Page_GetCurrentTextPos(page);
+    HPDF_Page_EndText(page);
+    const QUrl link = variant.CertificateLink();
+    if (!link.isValid())
+        return;
+    const HPDF_Rect rect = {HPDF_REAL(int(start.x)), HPDF_REAL(int(start.y - 2)), HPDF_REAL(int(stop.x)),
+                            HPDF_REAL(int(start.y + 6))};
+    HPDF_Annotation annotation =
+        HPDF_Page_CreateURILinkAnnot(page, rect, link.toString(QUrl::FullyEncoded).toUtf8().constData());
+    HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
+}
