@@ -452,6 +452,53 @@ private slots:
     }
 
     // With the Data tab shown, the downloaded recording's samples are listed.
+    // The demo's multi-use recording on the data tab: the four sections in order, the
+    // alarm title row carrying the LED pictures of its levels.
+    void dataTabShowsTheDemoRecordingsSections()
+    {
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        for (int i = 0; i < 4; ++i)
+            tick();
+        app->setting.dataStatus = 0x8F;
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->text(0) == "v7MuH")
+                tree->setCurrentItem(tree->topLevelItem(i));
+        }
+        QVERIFY(tree->currentItem());
+        for (int i = 0; i < ui->m_tabWidget->count(); ++i) {
+            if (ui->m_tabWidget->widget(i)->isAncestorOf(ui->m_tableWidgetTable))
+                ui->m_tabWidget->setCurrentIndex(i);
+        }
+        tick();
+        QTableWidget* table = ui->m_tableWidgetTable;
+        const QStringList all{"Specification & Configuration", "Alarms (Time above / below Alarms)",
+                              "Summary / Statistics", "Data"};
+        QStringList found;
+        int alarmRow = -1;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* item = table->item(r, 0);
+            if (item && all.contains(item->text())) {
+                found << item->text();
+                if (item->text() == all.at(1))
+                    alarmRow = r;
+            }
+        }
+        QCOMPARE(found, all);
+        const QTableWidgetItem* leds = table->item(alarmRow, 3);
+        QVERIFY(leds);
+        const QPixmap picture = leds->data(Qt::DecorationRole).value<QPixmap>();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() <= 75 && picture.height() <= 15);
+        // The specification section is the demo logger's.
+        const QList<QTableWidgetItem*> serials = table->findItems("D0000002", Qt::MatchExactly);
+        QVERIFY(!serials.isEmpty());
+        QVERIFY(serials.first()->row() < alarmRow);
+    }
+
     void dataTabListsTheSelectedRecording()
     {
         app->setting.dataStatus = 0x08;
