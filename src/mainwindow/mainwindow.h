@@ -11,6 +11,7 @@
 class QTimer;
 class QProgressBar;
 class QTableWidgetItem;
+class QTreeWidgetItem;
 class Cv7LcdMu;
 struct loggerStruct;
 
@@ -178,6 +179,8 @@ public slots:
 private slots:
     void on_m_treeWidgetLogger_itemSelectionChanged();
     void on_m_treeWidgetLogger_pressed(const QModelIndex& index);
+    // Channel check boxes: which channels the graph shows; a high-temperature logger's two as a pair.
+    void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem* item, int column);
     void on_m_tabWidget_currentChanged(int index);
     // Preferences: the dialog edits the settings in place; they are stored on return.
     void on_m_actionPreferences_triggered();

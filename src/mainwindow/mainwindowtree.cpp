@@ -49,6 +49,25 @@ void showLiveValues(Ui::MainWindow* ui, const Cv7Lcd* driver)
         ui->m_labelStatusCurrentT->setText(driver->liveTempText);
 }
 
+bool highTemperature(const QString& model)
+{
+    return model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("HR Peak T"));
+}
+
+bool* displayFlag(loggerStruct& rec, int channel)
+{
+    switch (channel) {
+    case 0:
+        return &rec.showChannel1;
+    case 1:
+        return &rec.showChannel2;
+    case 2:
+        return &rec.showChannel3;
+    default:
+        return nullptr;
+    }
+}
+
 // Name and serial as the logger keeps them in its memory image.
 void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
 {
@@ -85,17 +104,22 @@ void MainWindow::UpdateTree(int currentIndex)
     auto picture = [this](int bits) {
         return mainApp->CreateAlarmPixmap(bits).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     };
-    for (const loggerStruct& rec : mainApp->loggerList) {
+    for (loggerStruct& rec : mainApp->loggerList) {
         auto* item = new QTreeWidgetItem(tree);
         QString name, serial;
         imageIdentity(rec, &name, &serial);
+        // The high-temperature pair shows one sensor at a time, the internal one first.
+        if (rec.loggerType == LoggerTypeV7Mu && highTemperature(name) && rec.showChannel1 && rec.showChannel2)
+            rec.showChannel2 = false;
         item->setText(0, name);
         item->setText(1, serial);
         const bool recorded = rec.nbRec != 0;
         auto addChannel = [&](const QString& text, int bits, bool withPicture) {
             auto* child = new QTreeWidgetItem(item);
             child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
-            child->setCheckState(0, Qt::Checked);
+            // A channel's box shows whether the graph shows it, over every refresh.
+            const bool* shown = displayFlag(rec, item->childCount() - 1);
+            child->setCheckState(0, !shown || *shown ? Qt::Checked : Qt::Unchecked);
             child->setText(1, text);
             if (withPicture && recorded)
                 child->setData(2, Qt::DecorationRole, picture(bits));
@@ -129,8 +153,7 @@ void MainWindow::UpdateTree(int currentIndex)
             addChannel(QStringLiteral("intTemp."), first, true);
             if (rec.status & v7LcdMuStatus::HumChannel)
                 addChannel(QStringLiteral("intHum."), second, true);
-            else if ((name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("HR Peak T"))) && rec.m_v7Mu
-                     && (rec.m_v7Mu->image.intTemp.flag & 0x0004))
+            else if (highTemperature(name) && rec.m_v7Mu && (rec.m_v7Mu->image.intTemp.flag & 0x0004))
                 addChannel(QStringLiteral("ambient T."), second, true);
             break;
         case LoggerTypeV7Lcd:
@@ -309,6 +332,40 @@ void MainWindow::UpdateStatus()
         showLiveValues(ui, rec.m_v7Mu);
     else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
         showLiveValues(ui, rec.m_v7Lcd);
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem*, int column)
+{
+    if (column != 0 || m_updating)
+        return;
+    QTreeWidget* tree = ui->m_treeWidgetLogger;
+    for (int i = 0; i < tree->topLevelItemCount() && i < mainApp->loggerList.size(); ++i) {
+        loggerStruct& rec = mainApp->loggerList[i];
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        QString name, serial;
+        imageIdentity(rec, &name, &serial);
+        const bool pair = rec.loggerType == LoggerTypeV7Mu && highTemperature(name) && item->childCount() == 2;
+        for (int j = 0; j < item->childCount(); ++j) {
+            QTreeWidgetItem* child = item->child(j);
+            bool* flag = displayFlag(rec, j);
+            // Trip numbers have no check box.
+            if (!flag || !(child->flags() & Qt::ItemIsUserCheckable))
+                continue;
+            const bool checked = child->checkState(0) == Qt::Checked;
+            if (pair) {
+                if (checked && !*flag) {
+                    m_updating = true;
+                    *flag = true;
+                    *displayFlag(rec, 1 - j) = false;
+                    item->child(1 - j)->setCheckState(0, Qt::Unchecked);
+                    m_updating = false;
+                }
+            } else if (!ui->m_checkBoxConfTPXEnable->isChecked()) {
+                *flag = checked;
+            }
+        }
+    }
+    RefreshPlot(&mainApp->selectedLoggers, true);
 }
 
 void MainWindow::SetCurrentLogger(int index)

@@ -143,7 +143,33 @@ private slots:
         QCOMPARE(item->childCount(), 2);
         QCOMPARE(item->child(0)->text(1), QString("intTemp."));
         QCOMPARE(item->child(1)->text(1), QString("ambient T."));
-        QVERIFY(item->child(1)->flags() & Qt::ItemIsUserCheckable);
+        // One sensor at a time: the internal one first.
+        QCOMPARE(item->child(0)->checkState(0), Qt::Checked);
+        QCOMPARE(item->child(1)->checkState(0), Qt::Unchecked);
+        // Checking "ambient T." unchecks "intTemp.".
+        item->child(1)->setCheckState(0, Qt::Checked);
+        emit ui->m_treeWidgetLogger->itemClicked(item->child(1), 0);
+        QCOMPARE(item->child(0)->checkState(0), Qt::Unchecked);
+        const loggerStruct& rec = app->loggerList.at(0);
+        QVERIFY(!rec.showChannel1);
+        QVERIFY(rec.showChannel2);
+        // Kept over a refresh.
+        window->UpdateControls();
+        item = ui->m_treeWidgetLogger->topLevelItem(0);
+        QCOMPARE(item->child(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(item->child(1)->checkState(0), Qt::Checked);
+    }
+
+    // Other models: each check box shows or hides its channel.
+    void channelCheckBoxesSetTheDisplayFlags()
+    {
+        QVERIFY(!layOut("v7LcdMu", "v7LcdMuH", "D0000046").isEmpty());
+        tick();
+        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
+        item->child(1)->setCheckState(0, Qt::Unchecked);
+        emit ui->m_treeWidgetLogger->itemClicked(item->child(1), 0);
+        QVERIFY(app->loggerList.at(0).showChannel1);
+        QVERIFY(!app->loggerList.at(0).showChannel2);
     }
 };
 

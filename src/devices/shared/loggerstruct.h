@@ -56,6 +56,11 @@ struct loggerStruct
     int indexMaxLight = -1, indexMinLight = -1;  // multi-sensor LCD light series
     double avgLight = 0;
 
+    // Channels shown, one per channel child of the tree of recordings, first channel
+    // first (a high-temperature logger's second is its ambient sensor).
+    bool showChannel1 = true;
+    bool showChannel2 = true;
+    bool showChannel3 = true;
     bool flagRecoverMode = false;
     quint16 header = 0;
     quint16 loggerType = 0;
