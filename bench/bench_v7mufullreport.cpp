@@ -1,0 +1,157 @@
+// The full PDF report, with data pages, of a full-memory multi-use humidity recording
+// (laid out as in bench_v7mu), beside a bare libharu loop. Run by hand:
+//   build/bench_v7mufullreport --benchmark_repetitions=5
+//
+// Report/<model>: Create_v7MuFullPdf from the decoded recording and its table rows
+// (both made before the timed loop) to the saved file.
+// BareHaru/<model>: libharu alone writing as many Letter landscape pages with as many
+// text strings, each in a text object of its own, in the same Courier fonts, saved to
+// a file. Their ratio is what the report costs over the library's own work.
+#include "cmainapp.h"
+#include "cpdf.h"
+#include "csettings.h"
+#include "ctable.h"
+#include "cv7mu.h"
+#include "loggervolume.h"
+#include "settingstruct.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <hpdf.h>
+#include <map>
+
+namespace {
+QTemporaryDir* scratch = nullptr;
+
+// A recording laid out as in bench_v7mu, decoded, its table rows filled.
+struct Recording
+{
+    CMainApp* app = nullptr;
+    tableListStruct rows;
+    int pages = 0;
+    int strings = 0;
+
+    explicit Recording(const QString& model)
+    {
+        app = new CMainApp(nullptr);
+        CSettings(nullptr, &app->setting).SetAllDefault();
+        app->setting.pdfstatus = PdfAddData;
+        LoggerVolume::Params p;
+        p.label = "v7Mu";
+        p.model = model;
+        p.serial = "V0000001";
+        p.hardware = 5;
+        p.capacityWords = 45568;
+        for (int i = 0; i < p.capacityWords / 2; ++i) {
+            p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+            p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+        }
+        p.levels[0] = 0xF;
+        p.levels[1] = 0xF;
+        QDir().mkpath(scratch->filePath(model));
+        const QString path = LoggerVolume::layOut(scratch->filePath(model), p);
+        auto* driver = new Cv7Mu(app);
+        driver->LoadFromLogger(path);
+        loggerStruct log;
+        driver->CopyV7Mu2Log(&log);
+        log.m_v7Mu = driver;
+        driver->FillData(&log, false);
+        app->loggerList << log;
+        QList<int> selection{0};
+        app->table->InitTable(nullptr, &selection);
+        app->table->FillTable(nullptr, &selection);
+        rows = app->table->dataList.value(0);
+
+        // Pages and shown strings of one report, for the bare loop.
+        const QString once = scratch->filePath(model + "-once.pdf");
+        write(once);
+        QFile file(once);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        pages = bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page\n");
+        strings = bytes.count(") Tj") + bytes.count("> Tj");
+    }
+    bool write(const QString& path)
+    {
+        CPdf pdf(app);
+        return pdf.Create_v7MuFullPdf(&app->loggerList[0], &rows, path);
+    }
+};
+
+Recording& recording(const QString& model)
+{
+    static std::map<QString, Recording*> made;
+    Recording*& r = made[model];
+    if (!r)
+        r = new Recording(model);
+    return *r;
+}
+
+void Report(benchmark::State& state, const QString& model)
+{
+    Recording& r = recording(model);
+    const QString path = scratch->filePath(model + ".pdf");
+    for (auto _ : state) {
+        if (!r.write(path))
+            state.SkipWithError("report not written");
+    }
+    state.counters["pages"] = r.pages;
+    state.counters["strings"] = r.strings;
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+
+void BareHaru(benchmark::State& state, const QString& model)
+{
+    Recording& r = recording(model);
+    const QByteArray path = QFile::encodeName(scratch->filePath(model + "-bare.pdf"));
+    const char* cells[] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
+    const int perPage = r.pages ? (r.strings + r.pages - 1) / r.pages : 0;
+    for (auto _ : state) {
+        HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+        HPDF_Font fonts[2] = {HPDF_GetFont(doc, "Courier", "WinAnsiEncoding"),
+                              HPDF_GetFont(doc, "Courier-Bold", "WinAnsiEncoding")};
+        int left = r.strings;
+        for (int p = 0; p < r.pages; ++p) {
+            HPDF_Page page = HPDF_AddPage(doc);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            for (int s = 0; s < perPage && left > 0; ++s, --left) {
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, fonts[s % 23 == 0], 6);
+                HPDF_Page_MoveTextPos(page, 29 + 265 * (s / 460 % 3) + 25 * (s % 5), 568 - 6 * (s / 5 % 92));
+                HPDF_Page_ShowText(page, cells[s % 5]);
+                HPDF_Page_EndText(page);
+            }
+        }
+        if (HPDF_SaveToFile(doc, path.constData()) != HPDF_OK)
+            state.SkipWithError("bare file not written");
+        HPDF_Free(doc);
+    }
+    state.counters["pages"] = r.pages;
+    state.counters["strings"] = r.strings;
+    state.counters["bytes"] = double(QFileInfo(QFile::decodeName(path)).size());
+}
+}  // namespace
+
+BENCHMARK_CAPTURE(Report, humidity, QString("v7MuHV5"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, humidity, QString("v7MuHV5"))->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // A home and settings store of its own, and no screen.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    scratch = &dir;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
