@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<int>("delay");
         QTest::addColumn<quint32>("interval");
         QTest::addColumn<int>("count");
-        QTest::addColumn<QStringList>("texts");  // limit, consecutive, total, out of spec
+        QTest::addColumn<QStringList>("texts");  // limit, consecutive, total, outside the limits
         QTest::newRow("negative limit") << true << quint16(0x0001) << -1050 << 0 << 60u << 0
                                         << QStringList{"-10.50°C", "00:00:00", "00:00:00", ""};
         QTest::newRow("limit in F") << false << quint16(0x0001) << 2550 << 90 << 60u << 0

@@ -280,7 +280,7 @@ private slots:
                                   << QStringList{"Specification & Configuration", "Alarms (Time above / below Alarms)",
                                                  "Summary / Statistics", "Data"};
         QTest::newRow("data alone") << int(DataData) << QStringList{"Data"};
-        QTest::newRow("spec and statistics")
+        QTest::newRow("configuration and statistics")
             << int(DataSpec | DataStatistics | DataData) << QStringList{"Specification & Configuration", "Summary / Statistics", "Data"};
     }
     void stacking()
