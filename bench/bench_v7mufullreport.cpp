@@ -15,6 +15,8 @@
 #include "loggervolume.h"
 #include "settingstruct.h"
 
+#include "bareharu.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -108,27 +110,10 @@ void BareHaru(benchmark::State& state, const QString& model)
 {
     Recording& r = recording(model);
     const QByteArray path = QFile::encodeName(scratch->filePath(model + "-bare.pdf"));
-    const char* cells[] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
-    const int perPage = r.pages ? (r.strings + r.pages - 1) / r.pages : 0;
+    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
     for (auto _ : state) {
-        HPDF_Doc doc = HPDF_New(nullptr, nullptr);
-        HPDF_Font fonts[2] = {HPDF_GetFont(doc, "Courier", "WinAnsiEncoding"),
-                              HPDF_GetFont(doc, "Courier-Bold", "WinAnsiEncoding")};
-        int left = r.strings;
-        for (int p = 0; p < r.pages; ++p) {
-            HPDF_Page page = HPDF_AddPage(doc);
-            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
-            for (int s = 0; s < perPage && left > 0; ++s, --left) {
-                HPDF_Page_BeginText(page);
-                HPDF_Page_SetFontAndSize(page, fonts[s % 23 == 0], 6);
-                HPDF_Page_MoveTextPos(page, 29 + 265 * (s / 460 % 3) + 25 * (s % 5), 568 - 6 * (s / 5 % 92));
-                HPDF_Page_ShowText(page, cells[s % 5]);
-                HPDF_Page_EndText(page);
-            }
-        }
-        if (HPDF_SaveToFile(doc, path.constData()) != HPDF_OK)
+        if (!WriteBareHaru(path, r.pages, r.strings, 265, 3, cells))
             state.SkipWithError("bare file not written");
-        HPDF_Free(doc);
     }
     state.counters["pages"] = r.pages;
     state.counters["strings"] = r.strings;
