@@ -361,6 +361,7 @@ private slots:
     // with nothing current the graph is wiped.
     void treeSelectionDrawsTheGraph()
     {
+        app->setting.showStatisticsTable = true;
         layOutHumidityLogger("D0000005");
         tick();
         tick();
@@ -375,6 +376,11 @@ private slots:
         QVERIFY(window->m_plot);
         QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
         QCOMPARE(ui->m_widgetGraph->yAxis->label(), QString("Temperature (°C) / Humidity (%RH)"));
+        // The graph's statistics table beside it: the recording's row under its headers.
+        QTableWidget* stats = ui->m_tableWidgetMultiStat;
+        QVERIFY(stats->rowCount() >= 1);
+        QCOMPARE(stats->horizontalHeaderItem(0)->text(), QString("#"));
+        QVERIFY(!stats->findItems("D0000005", Qt::MatchContains).isEmpty());
         QVERIFY(window->SavePlotJpg(path));
         QCOMPARE(QImage(path).size(), QSize(1024, 768));
         QVERIFY(!window->SavePlotJpg(testkit::home() + "/missing/graph.jpg"));
