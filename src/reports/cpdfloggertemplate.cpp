@@ -88,6 +88,35 @@ QStringList soughtTexts(const CPdfFieldLocator::Table& table, const char* contex
     return out;
 }
 
+// The fields both images keep under the same names: the user's texts guarded, the
+// internal channel's range, levels and delays.
+template <class Template, class Image, class Driver, class Guard>
+void FillTemplateFields(Template* out, const Image& im, Driver* driver, const Guard& guarded)
+{
+    Template& t = *out;
+    t.name = guarded(latin1(im.strName));
+    t.serial = guarded(latin1(im.strSerial));
+    t.description = guarded(latin1(im.strDeviceDescription));
+    t.fwMajor = im.hardware;
+    t.fwMinor = im.firmware;
+    t.fwLetter = char(im.firmwareLetter);
+    t.tripNb = im.tripNb;
+    t.tripMax = im.tripMax;
+    t.status = im.status;
+    t.interval = im.interval;
+    t.startDelay = im.startDelay;
+    t.start = driver->Rtcc2DateTimeControl(im.startRtcc);
+    t.stop = driver->Rtcc2DateTimeControl(im.stopRtcc);
+    t.rangeLow = im.intTemp.rangeLow;
+    t.rangeHigh = im.intTemp.rangeHigh;
+    for (int k = 0; k < 4; ++k) {
+        t.threshold[k] = im.intTemp.threshold[k];
+        t.consecutive[k] = qint16(quint16(im.intTemp.delayConsecutive[k]));
+        t.total[k] = qint16(quint16(im.intTemp.delayCumulative[k]));
+    }
+    t.alarm = im.intTemp.alarm;
+    t.zone = im.timeZone;
+}
 }  // namespace
 
 QString CPdf::TemplateLabel(const char* source) const
@@ -116,28 +145,7 @@ QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
     auto guarded = [&sought](const QString& text) { return GuardFieldText(text, sought); };
 
     LoggerTemplate t;
-    t.name = guarded(latin1(im.strName));
-    t.serial = guarded(latin1(im.strSerial));
-    t.description = guarded(latin1(im.strDeviceDescription));
-    t.fwMajor = im.hardware;
-    t.fwMinor = im.firmware;
-    t.fwLetter = char(im.firmwareLetter);
-    t.tripNb = im.tripNb;
-    t.tripMax = im.tripMax;
-    t.status = im.status;
-    t.interval = im.interval;
-    t.startDelay = im.startDelay;
-    t.start = driver->Rtcc2DateTimeControl(im.startRtcc);
-    t.stop = driver->Rtcc2DateTimeControl(im.stopRtcc);
-    t.rangeLow = im.intTemp.rangeLow;
-    t.rangeHigh = im.intTemp.rangeHigh;
-    for (int k = 0; k < 4; ++k) {
-        t.threshold[k] = im.intTemp.threshold[k];
-        t.consecutive[k] = qint16(quint16(im.intTemp.delayConsecutive[k]));
-        t.total[k] = qint16(quint16(im.intTemp.delayCumulative[k]));
-    }
-    t.alarm = im.intTemp.alarm;
-    t.zone = im.timeZone;
+    FillTemplateFields(&t, im, driver, guarded);
     t.tripDuration = guarded(driver->stopDelayText);
     t.user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
     t.due = QDate(2000 + im.calDueDate[2], im.calDueDate[1], im.calDueDate[0]);
@@ -173,28 +181,7 @@ QStringList CPdf::Create_kPodPdf(loggerStruct* logger, QString path)
 
     LoggerTemplate t;
     t.box = true;
-    t.name = guarded(latin1(im.strName));
-    t.serial = guarded(latin1(im.strSerial));
-    t.description = guarded(latin1(im.strDeviceDescription));
-    t.fwMajor = im.hardware;
-    t.fwMinor = im.firmware;
-    t.fwLetter = char(im.firmwareLetter);
-    t.tripNb = im.tripNb;
-    t.tripMax = im.tripMax;
-    t.status = im.status;
-    t.interval = im.interval;
-    t.startDelay = im.startDelay;
-    t.start = driver->Rtcc2DateTimeControl(im.startRtcc);
-    t.stop = driver->Rtcc2DateTimeControl(im.stopRtcc);
-    t.rangeLow = im.intTemp.rangeLow;
-    t.rangeHigh = im.intTemp.rangeHigh;
-    for (int k = 0; k < 4; ++k) {
-        t.threshold[k] = im.intTemp.threshold[k];
-        t.consecutive[k] = qint16(quint16(im.intTemp.delayConsecutive[k]));
-        t.total[k] = qint16(quint16(im.intTemp.delayCumulative[k]));
-    }
-    t.alarm = im.intTemp.alarm;
-    t.zone = im.timeZone;
+    FillTemplateFields(&t, im, driver, guarded);
     t.calibrated = im.calPoints != 0;
     t.calDay = im.calDate[0];
     t.calMonth = im.calDate[1];
