@@ -117,41 +117,17 @@ const CPdfFieldLocator::Layout& CPdfFieldLocator::standardLayout()
 const CPdfFieldLocator::Layout& CPdfFieldLocator::boxLayout()
 {
     static const Layout layout = [] {
-        Layout l;
-        for (int f = 0; f < FieldCount; ++f)
-            l.pos[f] = l.len[f] = -1;
-        // Value fields, in table order: positions from 18, widths from 166.
-        const Field values[] = {TotalRecords, Battery,   StartedBy,    StoppedBy,  EH,
-                                H,            L,         EL,           Maximum,    Minimum,
-                                Average,      Mkt,       Bookmarks,    TripDuration, TimeInSpec,
-                                StartedTime,  StoppedTime, MemoryUsed};
-        for (int i = 0; i < int(sizeof values / sizeof *values); ++i) {
-            l.pos[values[i]] = qint16(18 + 2 * i);
-            l.len[values[i]] = qint16(166 + i);
+        // The same offsets with every width two bytes lower: the table has no trip
+        // fields, and "Sensor Serial:" stands where the trip number does.
+        Layout l = standardLayout();
+        for (int f = 0; f < FieldCount; ++f) {
+            if (l.len[f] >= 0)
+                l.len[f] = qint16(l.len[f] - 2);
         }
-        for (int n = 0; n < 13; ++n) {
-            l.pos[GD0 + n] = qint16(54 + 2 * n);
-            l.len[GD0 + n] = 184;
-            l.pos[GT0 + n] = qint16(80 + 2 * n);
-            l.len[GT0 + n] = 185;
-            l.pos[GY0 + n] = qint16(106 + 2 * n);
-            l.len[GY0 + n] = 186;
-        }
-        for (int n = 0; n < 5; ++n) {
-            l.pos[AlarmColour0 + n] = qint16(142 + 2 * n);
-            l.len[AlarmColour0 + n] = 192;
-        }
-        l.pos[HMax] = 136, l.len[HMax] = 188;
-        l.pos[HRange] = 138, l.len[HRange] = 189;
-        l.pos[ALR] = 152, l.len[ALR] = 193;
-        l.pos[AlarmTextColour] = 154, l.len[AlarmTextColour] = 194;
-        l.pos[Status] = 156, l.len[Status] = 195;
-        l.pos[FileCreated] = 158, l.len[FileCreated] = 196;
+        l.alarmLineWidth -= 2, l.histBarTextLen -= 2, l.bookmarkMarkerLen -= 2, l.bookmarkSize -= 2;
+        l.pos[TripNumber] = l.len[TripNumber] = -1;
+        l.pos[TripsRemaining] = l.len[TripsRemaining] = -1;
         l.pos[SensorSerial] = 160, l.len[SensorSerial] = 197;
-        l.graphStartPos = 0, l.graphEndPos = 2, l.graphX = 4, l.graphOriginY = 6, l.graphHeight = 8;
-        l.alarmLinePos = 10, l.alarmLineWidth = 162;
-        l.histBarPos = 132, l.histBarLength = 134, l.histBarTextLen = 187;
-        l.bookmarkPos = 140, l.bookmarkMarkerLen = 190, l.bookmarkSize = 191;
         return l;
     }();
     return layout;
