@@ -1,6 +1,6 @@
 #pragma once
 // Data-table builder: the data tab's table of the selected recordings, stacked in
-// sections (specification, alarms, statistics, data), and the row lists the TXT/CSV
+// sections (configuration, alarms, statistics, data), and the row lists the TXT/CSV
 // export and the PDF reports read. Reads the open recordings and the settings
 // through the application object, its parent.
 #include "imageblocks.h"
@@ -47,7 +47,7 @@ public:
 
     QList<tableListStruct> dataList;         // one per selected recording
     QList<tableListMultiStruct> exportRows;  // rows of the data section
-    QList<specStruct> specRows;              // specification section
+    QList<specStruct> specRows;              // configuration section
     QList<specStruct> alarmStatRows;         // alarm, statistics or graph statistics rows
     spotStruct spot1;                        // channel-1 extremes
     spotStruct spot2;                        // channel-2 extremes

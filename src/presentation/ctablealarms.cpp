@@ -1,4 +1,4 @@
-// The alarm section: limit, delays and time out of specification of the four alarm
+// The alarm section: limit, delays and time out of limits of the four alarm
 // levels, per recording and channel, as the loggers left them in their images.
 #include "cfile.h"
 #include "cmainapp.h"

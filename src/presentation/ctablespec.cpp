@@ -1,4 +1,4 @@
-// The specification section: one row per configuration property of the selected
+// The configuration section: one row per configuration property of the selected
 // recordings, read from their memory images.
 #include "cfile.h"
 #include "cmainapp.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// One labelled row of the specification, alarm or statistics section.
+// One labelled row of the configuration, alarm or statistics section.
 struct specStruct
 {
     QString label;
@@ -16,7 +16,7 @@ struct specStruct
     QList<int> firstCodes;     // alarm codes: channel 1
     QList<int> secondCodes;    // humidity or ambient channel
     QList<int> thirdCodes;     // light channel
-    quint8 level = 0;          // alarm level bit of an out-of-specification row, else 0
+    quint8 level = 0;          // alarm level bit of an out-of-limits row, else 0
 };
 
 // One record of one channel.

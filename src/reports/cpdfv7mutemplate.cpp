@@ -94,7 +94,7 @@ void CPdf::DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& varia
     const QString description = guarded(QString::fromLatin1(ReadImageText(image.strDeviceDescription)));
     const QString user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
 
-    // Specification and configuration.
+    // Configuration box.
     QString tripLine;
     if (image.tripMax != 0xFFFF)
         tripLine = tr("Trips Remaining:") + QStringLiteral("\t\t|\txx005");

@@ -499,7 +499,7 @@ private slots:
         const QPixmap picture = leds->data(Qt::DecorationRole).value<QPixmap>();
         QVERIFY(!picture.isNull());
         QVERIFY(picture.width() <= 75 && picture.height() <= 15);
-        // The specification section is the demo logger's.
+        // The configuration section is the demo logger's.
         const QList<QTableWidgetItem*> serials = table->findItems("D0000002", Qt::MatchExactly);
         QVERIFY(!serials.isEmpty());
         QVERIFY(serials.first()->row() < alarmRow);

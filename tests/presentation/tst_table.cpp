@@ -135,7 +135,7 @@ private slots:
         stale.label = "Device Name:";
         stale.firstValues << "another logger";
         f.app.table->specRows << stale;
-        // With the specification section off nothing refills them.
+        // With the configuration section off nothing refills them.
         f.app.setting.dataStatus = DataData | DataColorBackground;
         f.fill({0});
         QVERIFY(f.app.table->specRows.isEmpty());

@@ -188,7 +188,7 @@ private slots:
             QVERIFY(!out->data(Qt::ForegroundRole).isValid());
             QVERIFY(!out->data(Qt::BackgroundRole).isValid());
         }
-        // The limit row is not an out-of-specification row.
+        // The limit row is not an out-of-limits row.
         QVERIFY(!f.table.item(1, 3)->data(Qt::BackgroundRole).isValid());
     }
 

@@ -41,7 +41,7 @@ private slots:
     void cleanup() { Clock::unpin(); }
 
     // One temperature and humidity recording, with the identification rows the
-    // specification section gives.
+    // configuration section gives.
     void oneRecording_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,4 +1,4 @@
-// The specification section over recordings of the real drivers.
+// The configuration section over recordings of the real drivers.
 #include "imagefields.h"
 #include "cfile.h"
 #include "tablefixture.h"
@@ -13,7 +13,7 @@ LoggerVolume::Params humidityMultiUse(const QString& serial = "M1")
     return p;
 }
 
-// Index of the specification row with this label; -1 when none.
+// Index of the configuration row with this label; -1 when none.
 int specRow(const CTable& t, const QString& label)
 {
     for (int i = 0; i < t.specRows.size(); ++i) {
