@@ -151,8 +151,6 @@ void MainWindow::ApplyFactoryDefaultsIfNeeded()
     }
 }
 
-void MainWindow::SetArg(const QString& path) { argPath = path; }
-
 void MainWindow::on_m_actionPreferences_triggered()
 {
     settingStruct& s = mainApp->setting;

@@ -21,6 +21,8 @@ class MainWindow;
 class CMainApp;
 class CPlot;
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 struct userAdminStruct;
 
 class MainWindow : public QMainWindow
@@ -30,8 +32,18 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Keeps the file named on the command line.
+    // Keeps the file named on the command line and opens it.
     void SetArg(const QString& path);
+
+    // ---- opening and creating recordings ----
+    // Opens recording files (".vtd") and memory dumps (".hex") in list order; the
+    // last one opened is current. What cannot be opened is named in the status bar.
+    void LoadFile(const QStringList& names);
+    // Device-type byte of a recording file (byte 1), 0 when it cannot be read.
+    int GetDeviceTypeFromLoggerFile(const QString& path);
+    // Applies a recording file's configuration to the current recording; false (with
+    // a warning for another device type) when nothing was changed.
+    bool LoadTemplateFile(const QString& name);
 
     // ---- hooks of the logger drivers' configuration display ----
     // Raised while a driver sets the reassessment editors, whose handlers then do nothing.
@@ -304,7 +316,38 @@ private slots:
     void on_m_pushButtonResetAdminMode_clicked();
     void on_m_pushButtonRefresh_clicked();
 
+protected:
+    // Dropped files are opened; on a reference field of the calibration report they fill it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private slots:
+    // Opening and creating recordings.
+    void on_m_actionOpen_triggered();
+    void on_m_actionLoadTemplate_triggered();
+    void on_m_actionNew_v7Lcd_triggered();
+    void on_m_actionNew_v7LcdMu_triggered();
+    void on_m_actionNew_v7LcdMuH_triggered();
+    void on_m_actionNew_v7LcdMuE_triggered();
+    void on_m_actionNew_v7LcdMuEL_triggered();
+    void on_m_actionNew_v7LcdMuC_triggered();
+    void on_m_actionNew_v7_triggered();
+    void on_m_actionNew_v7Mu_triggered();
+    void on_m_actionNew_v7MuH_triggered();
+    void on_m_actionNew_v7MuV5_triggered();
+    void on_m_actionNew_v7MuHV5_triggered();
+    void on_m_actionNew_kPod_triggered();
+    void on_m_actionNew_q8_triggered();
+
 private:
+    // Opening: a dump into a recording file beside it, one recording file by its type,
+    // the second series, the tab shown after opening, a new recording of a model.
+    QString ConvertDump(const QString& name, bool* abort);
+    bool OpenRecordingFile(const QString& name, bool whole);
+    bool OpenSecondSeriesFile(const QString& name);
+    void ApplyAutomaticTab();
+    void NewRecording(const QString& model);
+
     // ---- calibration ----
     // Receivers of the application object's calibration hand-offs.
     void CalibrationCoefficientsArrived(const QString& iniPath);
