@@ -27,13 +27,17 @@
 #include <QUrl>
 #include <functional>
 
+#include "multilogger.h"
 #include "tablerecords.h"
+
+#include <vector>
 
 class CMainApp;
 struct loggerStruct;
 struct settingStruct;
 struct CPdfV7MuVariant;
 class Cv7Mu;
+class QTableWidget;
 
 class CPdf : public QObject
 {
@@ -212,6 +216,43 @@ public:
     void DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* values,
                                   int columns, int, int, int channel);
 
+    // ---- multi-logger report and its raw dataset (cpdfmulti*.cpp, multilogger.h) ----
+    // One report over several multi-sensor LCD recordings: envelope graphs, hot and cold
+    // spots, statistics, data pages. The table widget is not read. False, with nothing
+    // written at path, when nothing is selected or it could not be saved.
+    bool Create_v7LcdMuFullMultiPdf(QTableWidget* table, QList<int>* selection, QList<loggerStruct>* recordings,
+                                    QString path);
+    // Its raw dataset: one row per instant of the common grid, one column per recording
+    // and channel. False, with no file, when nothing is selected or it could not be written.
+    bool SaveLoggerTxtFileMulti(QTableWidget* table, QList<int>* selection, QList<loggerStruct>* recordings,
+                                QString path, int separatorIndex, int decimalIndex);
+    // The dataset's text, "File Created at:" line included.
+    QByteArray MultiDatasetText(const std::vector<loggerStruct*>& selected, const MultiLogger::multiCycleStruct& cycle,
+                                int separatorIndex, int decimalIndex) const;
+    // The recording's temperature or humidity sample closest to t, or NaN.
+    static double GetClosestTemperature(const loggerStruct& logger, const QDateTime& t);
+    static double GetClosestHumidity(const loggerStruct& logger, const QDateTime& t);
+    // The combined graph of one channel: the band between the low and the high record.
+    void DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, int x, int y, int w, int h, QString title,
+                                       int* values, int columns, int, int, int channel);
+    // The statistics pages: one row per recording, the overall extremes marked.
+    void AddMultiStatPages(const std::vector<loggerStruct*>& selected, const QList<MultiLogger::spotStruct>& highT,
+                           const QList<MultiLogger::spotStruct>& lowT, const QList<MultiLogger::spotStruct>& highH,
+                           const QList<MultiLogger::spotStruct>& lowH, bool humidity);
+    struct multiStatStruct {
+        QString serial;
+        double minT = 1000000000.0, maxT = -1000000000.0, avgT = 0, mktT = 0;
+        double minH = 1000000000.0, maxH = -1000000000.0, avgH = 0;
+        int count = 0;
+        int maxTSpot = 0, minTSpot = 0, maxHSpot = 0, minHSpot = 0;
+        bool hasHumidity = false;
+    };
+    QList<multiStatStruct> MultiStatRows(const std::vector<loggerStruct*>& selected, const QList<MultiLogger::spotStruct>& highT,
+                                         const QList<MultiLogger::spotStruct>& lowT, const QList<MultiLogger::spotStruct>& highH,
+                                         const QList<MultiLogger::spotStruct>& lowH, bool humidity) const;
+    static QString MultiStatRowText(int number, const multiStatStruct& row, bool humidity);
+    QString MultiStatHeader(bool humidity) const;
+
     // ---- single-sensor LCD and box full reports ----
     // Write the report of a recording of type 17 or 33 with its table rows; false, with
     // nothing written at path, when it could not be saved. Never open it.
@@ -324,6 +365,11 @@ private:
         std::function<QString(int)> timeLabel, dateLabel;
         bool truncateTimeLabels = false;
         int deviceType = 18;
+        // The plot's left edge from x, the time labels' pitch, and the histogram's
+        // column with its texts ("#Readings"): the multi-logger graph is wider.
+        int plotLeft = 100;
+        int timePitch = 50;
+        bool histogram = true;
     };
     void DrawGraphFrame(const GraphFrame& frame);
     // A count of samples as a duration at the recording's interval.
@@ -360,6 +406,11 @@ private:
     void DrawSensorFootLines(const SensorReport& r);
     bool WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& rows, const QList<tableStruct>& rows2,
                            const QString& path);
+    // The multi-logger report's fonts by the language; italic too when asked.
+    void LoadMultiFonts(bool italic);
+    void DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, const MultiLogger::multiCycleStruct& cycle,
+                              int channel, loggerStruct* low, loggerStruct* high,
+                              const MultiLogger::extremeSpotsStruct& spots, const QString& datasetName);
     // One loop for every report's data pages: rows of samples 92 to a column.
     struct DataPages {
         int samples = 0;

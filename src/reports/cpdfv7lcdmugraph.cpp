@@ -68,7 +68,7 @@ void CPdf::ShowCentred(const QString& text, double centre, double y, bool trunca
 
 void CPdf::DrawGraphFrame(const GraphFrame& f)
 {
-    const int x = f.x, bottom = f.y - f.h, left = f.x + 100, right = f.x + 700;
+    const int x = f.x, bottom = f.y - f.h, left = f.x + f.plotLeft, right = f.x + 700;
     const int step = f.height / f.divisions;
     const int ts = titleSize;
     const int ls = lineSize;
@@ -79,22 +79,25 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
     // A page of WinAnsi fonts only shows the English captions in Chinese and Japanese.
     auto caption = [this](const char* source) { return latinText ? TemplateLabel(source) : tr(source); };
-    DrawBoxText(2 * x + 100, f.base - 4 * ts, caption(QT_TR_NOOP("Time/Date (dd/mm/yy)")), false);
-    ShowCentred(caption(QT_TR_NOOP("#Readings")), x + 43, bottom + 10, false, false);
-    DrawBoxText(2 * x + 250, bottom + 10, caption(QT_TR_NOOP("Notes:")), false);
+    DrawBoxText(2 * x + f.plotLeft, f.base - 4 * ts, caption(QT_TR_NOOP("Time/Date (dd/mm/yy)")), false);
+    if (f.histogram)
+        ShowCentred(caption(QT_TR_NOOP("#Readings")), x + 43, bottom + 10, false, false);
+    DrawBoxText(2 * x + f.plotLeft + 150, bottom + 10, caption(QT_TR_NOOP("Notes:")), false);
 
     // The notes field.
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetLineWidth(page, 0.2f);
-    HPDF_Page_Rectangle(page, 2 * x + 240, bottom + 25, f.w - x - 240, -25);
+    HPDF_Page_Rectangle(page, 2 * x + f.plotLeft + 140, bottom + 25, f.w - x - f.plotLeft - 140, -25);
     HPDF_Page_Stroke(page);
 
     // Histogram texts.
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetFontAndSize(page, font, ls);
     HPDF_Page_SetLineWidth(page, 1.0f);
-    ShowCentred(f.histogramMax, x + 43, bottom + 35, false, false);
-    ShowCentred(f.histogramRange, x + 43, bottom + 35 - ls, false, false);
+    if (f.histogram) {
+        ShowCentred(f.histogramMax, x + 43, bottom + 35, false, false);
+        ShowCentred(f.histogramRange, x + 43, bottom + 35 - ls, false, false);
+    }
 
     // The axis title, set upright along the plot.
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
@@ -122,7 +125,7 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
         const int yi = f.base + i * step;
         HPDF_Page_SetLineWidth(page, 1.0f);
         HPDF_Page_MoveTo(page, left, yi);
-        HPDF_Page_LineTo(page, x + 95, yi);
+        HPDF_Page_LineTo(page, left - 5, yi);
         HPDF_Page_Stroke(page);
         const QString label = f.leftLabel ? f.leftLabel(i) : QString();
         if (!label.isNull())
@@ -149,7 +152,7 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     HPDF_Page_SetFontAndSize(page, font, ls);
     HPDF_Page_SetLineWidth(page, 1.0f);
     for (int i = 0; i <= 12; ++i) {
-        const int xi = left + 50 * i;
+        const int xi = left + f.timePitch * i;
         HPDF_Page_MoveTo(page, xi, f.base);
         HPDF_Page_LineTo(page, xi, f.base - 5);
         HPDF_Page_Stroke(page);
@@ -161,8 +164,8 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
     for (int k = 1; k <= 12; ++k) {
-        HPDF_Page_MoveTo(page, x + 100 + 50 * k, f.base);
-        HPDF_Page_LineTo(page, x + 100 + 50 * k, f.base + f.height);
+        HPDF_Page_MoveTo(page, left + f.timePitch * k, f.base);
+        HPDF_Page_LineTo(page, left + f.timePitch * k, f.base + f.height);
         HPDF_Page_Stroke(page);
     }
 }

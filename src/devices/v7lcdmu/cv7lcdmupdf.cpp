@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <algorithm>
+#include <cmath>
 
 // ---- logger PDF field location ----
 
@@ -157,10 +158,22 @@ int Cv7LcdMu::graphMinMax(loggerStruct* log, int column, int channel, int column
     const QList<double>& values = log->yData.at(channel);
     if (start < 0 || start >= values.size())
         return 0;
-    int high = int(values.at(start) * 100);
+    // Steps without a value (NaN, on the multi-logger grid) are passed over; a column
+    // of none has no height and breaks the curve.
+    int first = start;
+    while (first <= start + per && first < values.size() && std::isnan(values.at(first)))
+        ++first;
+    if (first > start + per || first >= values.size()) {
+        *minHeight = *maxHeight = 0;
+        return 0;
+    }
+    auto hundredths = [](double v) { return int(qBound(-2.0e7, v * 100, 2.0e7)); };
+    int high = hundredths(values.at(first));
     int low = high;
-    for (int i = 1; i <= per && start + i < values.size(); ++i) {
-        const int v = int(values.at(start + i) * 100);
+    for (int i = first + 1; i <= start + per && i < values.size(); ++i) {
+        if (std::isnan(values.at(i)))
+            continue;
+        const int v = hundredths(values.at(i));
         high = qBound(graphYMin * 100, qMax(high, v), graphYMax * 100);
         low = qBound(graphYMin * 100, qMin(low, v), graphYMax * 100);
     }

@@ -1,0 +1,257 @@
+// The multi-logger report over recordings decoded from volumes laid out by the
+// logger-volume library, read back with qpdf, pdfinfo, pdftotext and the content reader.
+#include "../presentation/tablefixture.h"
+#include "clock.h"
+#include "pdffixture.h"
+#include "settingstruct.h"
+
+#include <cstring>
+
+namespace {
+
+using pdfreadback::TextRun;
+
+const QDateTime kStart(QDate(2024, 3, 15), QTime(10, 0));
+
+struct Report {
+    QString path;
+    bool ok = false;
+    int pages = 0;
+    QList<TextRun> runs;
+    QList<QByteArray> contents;
+    QString text;
+};
+
+Report write(TableFixture& f, QList<int> selection, const QString& name)
+{
+    Report r;
+    r.path = pdfPath(name);
+    CPdf pdf(&f.app);
+    r.ok = pdf.Create_v7LcdMuFullMultiPdf(nullptr, &selection, &f.app.loggerList, r.path);
+    if (!r.ok)
+        return r;
+    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(pdfreadback::info(r.path));
+    r.pages = pages.captured(1).toInt();
+    r.runs = pdfreadback::textRuns(r.path);
+    r.contents = pdfreadback::pageContents(r.path);
+    r.text = pdfreadback::text(r.path);
+    return r;
+}
+
+QList<TextRun> on(const QList<TextRun>& runs, int page, const QByteArray& t)
+{
+    QList<TextRun> out;
+    for (const TextRun& r : pdfreadback::runsOf(runs, t))
+        if (r.page == page)
+            out << r;
+    return out;
+}
+
+// Row numbers of the statistics boxes on a page, counted by their x.
+QMap<int, int> statRows(const QList<TextRun>& runs, int page)
+{
+    QMap<int, int> rows;
+    for (const TextRun& r : runs) {
+        bool number = false;
+        r.text.toInt(&number);
+        if (r.page == page && number && r.y < 560)
+            ++rows[int(r.x)];
+    }
+    return rows;
+}
+
+int add(TableFixture& f, const QVector<double>& t, const QString& serial, const QDateTime& start = kStart,
+        const QVector<double>& humidity = {}, quint32 interval = 60)
+{
+    LoggerVolume::Params p = TableFixture::recording(humidity.isEmpty() ? "v7LcdMu" : "v7LcdMuH", t, start, serial);
+    p.humidities = humidity;
+    p.interval = interval;
+    return f.add(p);
+}
+
+}  // namespace
+
+using BoxRows = QList<QMap<int, int>>;  // per statistics page: rows by x
+Q_DECLARE_METATYPE(BoxRows)
+
+class TestMultiReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::pin(QDateTime(QDate(2024, 3, 20), QTime(9, 30))); }
+    void cleanup() { Clock::unpin(); }
+
+    // Twelve samples at the maximum over three loggers fill the spots box.
+    void temperaturePage()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        const QVector<double> t{30, 30, 30, 30, 20, 21};
+        QCOMPARE(add(f, t, "A1"), 0);
+        QCOMPARE(add(f, t, "B2", kStart.addSecs(30)), 1);
+        QCOMPARE(add(f, t, "C3", kStart.addSecs(90)), 2);
+        const QByteArray before(reinterpret_cast<const char*>(&f.app.loggerList[0].m_v7LcdMu->image),
+                                sizeof(v7LcdMuImage));
+        const Report r = write(f, {0, 1, 2}, "trip");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 2);  // no data pages: the report ends with the statistics
+        QCOMPARE(on(r.runs, 1, "Highest:").size(), 9);
+        QCOMPARE(on(r.runs, 1, "Lowest:").size(), 0);
+        QVERIFY(r.text.contains(QRegularExpression("Highest: +A1 +\\+30\\.00°C +15/03/2024 10:00:00")));
+        QCOMPARE(on(r.runs, 1, "This report was generated using the following raw dataset:trip.csv").size(), 1);
+        QCOMPARE(on(r.runs, 1, "Cycle start:").size(), 1);
+        QCOMPARE(on(r.runs, 1, "15/03/24 10:00:00").size(), 1);
+        QCOMPARE(on(r.runs, 1, "15/03/24 10:06:30").size(), 1);
+        QCOMPARE(on(r.runs, 1, "00:06:30").size(), 1);
+        QCOMPARE(on(r.runs, 1, "3").size(), 1);
+        // The plot: 85 to 735 across, 92 up to 454.
+        QVERIFY(r.contents.value(0).contains("85 454 m\n85 92 l\n735 92 l\nS"));
+        QVERIFY(r.contents.value(0).contains("733 92 m\n733 454 l\nS"));
+        QCOMPARE(on(r.runs, 1, "Time/Date (dd/mm/yy)").value(0).x, 120.0);
+        QVERIFY(on(r.runs, 1, "#Readings").isEmpty());
+        QCOMPARE(on(r.runs, 1, "BRELVANA").size(), 1);
+        QVERIFY(r.text.contains("traceable to National Institute"));
+        // The first recording and its image are left as they were.
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&f.app.loggerList[0].m_v7LcdMu->image), sizeof(v7LcdMuImage)),
+                 before);
+        QCOMPARE(f.app.loggerList[0].yData.value(0).size(), 6);
+    }
+
+    // Two high spots and eight low ones: both high lines, seven low lines; the overall
+    // maximum bold red in its logger's statistics row.
+    void spotsAndStatistics()
+    {
+        TableFixture f;
+        QCOMPARE(add(f, {30, 30, 10, 10, 10, 10}, "A1"), 0);
+        QCOMPARE(add(f, {10, 10, 10, 10, 20}, "B2"), 1);
+        const Report r = write(f, {0, 1}, "spots");
+        QVERIFY(r.ok);
+        QCOMPARE(on(r.runs, 1, "Highest:").size(), 2);
+        QCOMPARE(on(r.runs, 1, "Lowest:").size(), 7);
+        const QList<TextRun> max = on(r.runs, 2, "30.00");
+        QCOMPARE(max.size(), 1);
+        QCOMPARE(max[0].font, QString("Courier-Bold"));
+        QCOMPARE(max[0].r, 1.0);
+        QCOMPARE(max[0].b, 0.0);
+        const QList<TextRun> other = on(r.runs, 2, "20.00");
+        QCOMPARE(other.size(), 1);
+        QCOMPARE(other[0].font, QString("Courier"));
+        QCOMPARE(on(r.runs, 2, " #    Serial   MaxT°C MinT°C AvgT°C  MKT°C").size() +
+                     on(r.runs, 2, QString(" #    Serial   MaxT°C MinT°C AvgT°C  MKT°C").toLatin1()).size(),
+                 1);
+    }
+
+    void duration_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one day") << 25 << "1d 00:00:00";
+        QTest::newRow("23 hours") << 24 << "23:00:00";
+    }
+    void duration()
+    {
+        QFETCH(int, samples);
+        QFETCH(QString, shown);
+        TableFixture f;
+        QCOMPARE(add(f, QVector<double>(samples, 21.0), "A1", kStart, {}, 3600), 0);
+        const Report r = write(f, {0, 0}, "duration");
+        QVERIFY(r.ok);
+        QCOMPARE(on(r.runs, 1, shown.toLatin1()).size(), 1);
+    }
+
+    void fahrenheitSpot()
+    {
+        TableFixture f;
+        f.app.setting.modeCelsius = false;
+        QCOMPARE(add(f, {37.0, 20.0}, "F1"), 0);
+        const Report r = write(f, {0}, "fahrenheit");
+        QVERIFY(r.ok);
+        QCOMPARE(on(r.runs, 1, QString("+98.60°F").toLatin1()).size(), 1);
+        QVERIFY(r.text.contains("MaxT°F"));
+    }
+
+    // The first recording decides the humidity page and columns.
+    void humidity()
+    {
+        TableFixture f;
+        QCOMPARE(add(f, {20, 21, 22}, "H1", kStart, {40, 55, 60}), 0);
+        QCOMPARE(add(f, {20, 21}, "T2"), 1);
+        const Report both = write(f, {0, 1}, "humidity");
+        QVERIFY(both.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(both.path), 0);
+        QCOMPARE(both.pages, 3);
+        QCOMPARE(on(both.runs, 2, "High & Low spots").size(), 1);
+        QCOMPARE(on(both.runs, 2, "+60.00%").size(), 1);
+        QCOMPARE(on(both.runs, 2, "BRELVANA").size(), 1);
+        QVERIFY(both.contents.value(1).contains("85 452 m\n85 92 l\n735 92 l\nS"));
+        QVERIFY(both.text.contains("MaxH%"));
+        const Report first = write(f, {1, 0}, "nohumidity");
+        QVERIFY(first.ok);
+        QCOMPARE(first.pages, 2);
+        QVERIFY(!first.text.contains("High & Low spots"));
+        QVERIFY(!first.text.contains("MaxH%"));
+    }
+
+    // One recording selected many times gives many rows: 67 to a box, three boxes (two
+    // with humidity) to a page.
+    void statisticsLayout_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<BoxRows>("boxes");
+        QTest::newRow("68 rows") << 68 << false << 2 << BoxRows{{{39, 67}, {294, 1}}};
+        QTest::newRow("202 rows") << 202 << false << 3
+                                  << BoxRows{{{39, 67}, {294, 67}, {549, 67}}, {{39, 1}}};
+        QTest::newRow("134 rows with humidity") << 134 << true << 3 << BoxRows{{{39, 67}, {419, 67}}};
+    }
+    void statisticsLayout()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, humidity);
+        QFETCH(int, pages);
+        QFETCH(BoxRows, boxes);
+        TableFixture f;
+        QCOMPARE(add(f, {20, 21, 22}, "S1", kStart, humidity ? QVector<double>{40, 50, 60} : QVector<double>{}), 0);
+        const Report r = write(f, QList<int>(QVector<int>(rows, 0).toList()), "layout");
+        QVERIFY(r.ok);
+        QCOMPARE(r.pages, pages);
+        const int firstStats = humidity ? 3 : 2;
+        for (int i = 0; i < boxes.size(); ++i)
+            QCOMPARE(statRows(r.runs, firstStats + i), boxes[i]);
+    }
+
+    void dataPages()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        QCOMPARE(add(f, QVector<double>(10, 21.0), "A1"), 0);
+        QCOMPARE(add(f, QVector<double>(10, 22.0), "B2"), 1);
+        f.fill({0, 1});
+        const Report r = write(f, {0, 1}, "data");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 4);
+        QVERIFY(r.text.contains("ELAPSED"));
+    }
+
+    void nothingSelected()
+    {
+        TableFixture f;
+        QCOMPARE(add(f, {20}, "A1"), 0);
+        const QString path = pdfPath("none");
+        CPdf pdf(&f.app);
+        QList<int> empty, invalid{-1, 4};
+        QVERIFY(!pdf.Create_v7LcdMuFullMultiPdf(nullptr, &empty, &f.app.loggerList, path));
+        QVERIFY(!pdf.Create_v7LcdMuFullMultiPdf(nullptr, &invalid, &f.app.loggerList, path));
+        QVERIFY(!pdf.Create_v7LcdMuFullMultiPdf(nullptr, nullptr, &f.app.loggerList, path));
+        QVERIFY(!QFile::exists(path));
+        QList<int> one{0};
+        QVERIFY(!pdf.Create_v7LcdMuFullMultiPdf(nullptr, &one, &f.app.loggerList, testkit::home() + "/no/such.pdf"));
+    }
+};
+
+BRELVANA_TEST(TestMultiReport)
+#include "tst_multireport.moc"
