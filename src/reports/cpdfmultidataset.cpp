@@ -7,6 +7,8 @@
 #include "settingstruct.h"
 
 #include <QSaveFile>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using namespace MultiLogger;
@@ -75,43 +77,76 @@ QByteArray CPdf::MultiDatasetText(const std::vector<loggerStruct*>& selected, co
     }
     out += header.join(sep) + QLatin1Char('\n');
 
-    auto value = [comma](double v) {
-        if (std::isnan(v))
-            return QStringLiteral(" - ");
-        QString text = QString::number(v, 'f', 2);
-        if (comma)
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
-        return text;
-    };
+    QByteArray bytes = out.toUtf8();
+    const char separator = char(sep.toLatin1());
     const qint64 instants = cycle.count();
     const qint64 start = cycle.start.toSecsSinceEpoch();
-    out.reserve(out.size() + int(instants) * int(40 + 10 * selected.size()));
+    bytes.reserve(bytes.size() + int(std::min<qint64>(instants * qint64(40 + 8 * temperatures.size() * 2), 1 << 30)));
+    char buffer[64];
+    auto digits = [&bytes, &buffer](qint64 v, int width) {
+        const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
+        for (int pad = width - int(r.ptr - buffer); pad > 0; --pad)
+            bytes.append('0');
+        bytes.append(buffer, int(r.ptr - buffer));
+    };
+    auto value = [&](double v) {
+        bytes.append(separator);
+        if (std::isnan(v)) {
+            bytes.append(" - ");
+            return;
+        }
+        const std::to_chars_result r =
+            std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 2);
+        if (comma)
+            std::replace(buffer, r.ptr, '.', ',');
+        bytes.append(buffer, int(r.ptr - buffer));
+    };
+    // The local wall clock of an instant: its offset from UTC is looked up once a
+    // quarter of an hour, where every change of offset falls.
+    qint64 offsetBlock = -1;
+    qint64 offset = 0;
     for (qint64 k = 0; k < instants; ++k) {
         const qint64 elapsed = k * cycle.step;
-        const QDateTime t = cycle.start.addSecs(elapsed);
-        const qint64 rest = elapsed % 86400;
-        out += QString::number(k + 1);
-        out += sep;
-        out += QStringLiteral("%1 %2:%3:%4")
-                   .arg(elapsed / 86400, 3, 10, QLatin1Char('0'))
-                   .arg(rest / 3600, 2, 10, QLatin1Char('0'))
-                   .arg(rest / 60 % 60, 2, 10, QLatin1Char('0'))
-                   .arg(rest % 60, 2, 10, QLatin1Char('0'));
-        out += sep;
-        out += t.toString(QStringLiteral("dd/MM/yyyy"));
-        out += sep;
-        out += t.toString(QStringLiteral("hh:mm:ss"));
-        for (size_t i = 0; i < selected.size(); ++i) {
-            out += sep;
-            out += value(temperatures[i].at(start + elapsed));
-            if (selected[i]->status & (1u << 26)) {
-                out += sep;
-                out += value(humidities[i].at(start + elapsed));
-            }
+        const qint64 t = start + elapsed;
+        if (t / 900 != offsetBlock) {
+            offsetBlock = t / 900;
+            offset = QDateTime::fromSecsSinceEpoch(t).offsetFromUtc();
         }
-        out += QLatin1Char('\n');
+        const qint64 local = t + offset;
+        const qint64 day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+        const qint64 second = local - day * 86400;
+        int year, month, dayOfMonth;
+        QDate(1970, 1, 1).addDays(day).getDate(&year, &month, &dayOfMonth);
+        const qint64 rest = elapsed % 86400;
+        digits(k + 1, 0);
+        bytes.append(separator);
+        digits(elapsed / 86400, 3);
+        bytes.append(' ');
+        digits(rest / 3600, 2);
+        bytes.append(':');
+        digits(rest / 60 % 60, 2);
+        bytes.append(':');
+        digits(rest % 60, 2);
+        bytes.append(separator);
+        digits(dayOfMonth, 2);
+        bytes.append('/');
+        digits(month, 2);
+        bytes.append('/');
+        digits(year, 4);
+        bytes.append(separator);
+        digits(second / 3600, 2);
+        bytes.append(':');
+        digits(second / 60 % 60, 2);
+        bytes.append(':');
+        digits(second % 60, 2);
+        for (size_t i = 0; i < selected.size(); ++i) {
+            value(temperatures[i].at(t));
+            if (selected[i]->status & (1u << 26))
+                value(humidities[i].at(t));
+        }
+        bytes.append('\n');
     }
-    return out.toUtf8();
+    return bytes;
 }
 
 bool CPdf::SaveLoggerTxtFileMulti(QTableWidget*, QList<int>* selection, QList<loggerStruct>* recordings,

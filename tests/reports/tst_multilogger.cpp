@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 using namespace MultiLogger;
@@ -268,6 +269,31 @@ private slots:
         QCOMPARE(lines.at(6), QString("5;000 04:00:00;05/03/2024;14:00:00;20.00; - ; - "));
         QCOMPARE(lines.at(53), QString("52;002 03:00:00;07/03/2024;13:00:00;21.00; - ; - "));
         QCOMPARE(lines.size(), 55);  // the last line ends with its line feed
+    }
+
+    // The Date and Time cells are the local wall clock, also across a change of offset.
+    void wallClockAcrossDaylightSaving()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        Recordings r;
+        const QDateTime start(QDate(2024, 3, 30), QTime(22, 0));
+        r.add(start, 1800, constant(20, 5.0), {}, "Z");
+        QList<int> selection{0};
+        const QString path = testkit::home() + "/dst.csv";
+        CPdf pdf(&app);
+        const bool written = pdf.SaveLoggerTxtFileMulti(nullptr, &selection, &r.list, path, 1, 0);
+        const QStringList lines = readFile(path).split('\n');
+        QStringList expected, got;
+        for (int k = 0; k < 20; ++k) {
+            expected << start.addSecs(1800 * k).toString("dd/MM/yyyy;hh:mm:ss");
+            got << lines.value(2 + k).section(';', 2, 3);
+        }
+        qputenv("TZ", "UTC");
+        tzset();
+        QVERIFY(written);
+        QCOMPARE(got, expected);
+        QVERIFY(got.contains("31/03/2024;03:00:00") && !got.contains("31/03/2024;02:00:00"));
     }
 
     // Serials cannot split a row or start a formula; Fahrenheit titles say so.
