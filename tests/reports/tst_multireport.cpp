@@ -5,6 +5,7 @@
 #include "pdffixture.h"
 #include "settingstruct.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -235,6 +236,36 @@ private slots:
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
         QCOMPARE(r.pages, 4);
         QVERIFY(r.text.contains("ELAPSED"));
+    }
+
+    // A light logger first, a second logger an hour later: the light curve from the
+    // first logger's samples, 240 lux at the top tick; the steps between the two have
+    // no value and break the envelope instead of becoming numbers.
+    void lightAndGap()
+    {
+        TableFixture f;
+        LoggerVolume::Params light = TableFixture::recording("v7LcdMuL", {20, 21, 22, 23, 24}, kStart, "L1");
+        light.lights = {0, 120, 240, 60, 30};
+        QCOMPARE(f.add(light), 0);
+        QCOMPARE(add(f, {25, 26, 27, 28, 29}, "B2", kStart.addSecs(3600)), 1);
+        const Report r = write(f, {0, 1}, "light");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QVERIFY(r.text.contains("Light (Lux)"));
+        QCOMPARE(on(r.runs, 1, "240").size(), 1);
+        const QByteArray& page = r.contents.value(0);
+        QVERIFY(page.contains("105 452 l\n"));  // 240 lux at step 2, column 20
+        QVERIFY(page.contains("95 272 l\n"));   // 120 lux at step 1, column 10
+
+        // A column whose steps hold no value gets no height.
+        loggerStruct gap = f.app.loggerList[0];
+        gap.yData[0] = {std::nan(""), std::nan("")};
+        gap.xData = {{0, 60}};
+        int low = -5, high = -5;
+        gap.m_v7LcdMu->CalculateGraphPdf(0);
+        gap.m_v7LcdMu->GetDataMinMaxForGraphMulti(&gap, 0, 0, &low, &high);
+        QCOMPARE(low, 0);
+        QCOMPARE(high, 0);
     }
 
     void nothingSelected()
