@@ -223,6 +223,21 @@ int main(int argc, char** argv)
                 !BoxVolume::fillVolume(boxPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
         }
+        if (mode == "demo") {
+            // A second multi-sensor LCD logger under another label of that family, half
+            // an hour later and a little warmer: two recordings to report together.
+            LoggerVolume::Params second = p;
+            second.label = "nanoKx";
+            second.serial = "D0000005";
+            second.start = p.start.addSecs(1800);
+            second.liveTemp = 7.5;
+            for (double& t : second.temperatures)
+                t += 1.5;
+            const QString secondPath = LoggerVolume::layOut(folder, second, &error);
+            if (secondPath.isEmpty() || !LoggerPdfFiller::installTemplate(secondPath, &error) ||
+                !LoggerPdfFiller::fillVolume(secondPath, QDateTime::currentDateTime(), &error))
+                return fail(error);
+        }
         if (mode == "demo" || parser.isSet(pdfTemplate)) {
             if (!LoggerPdfFiller::installTemplate(path, &error))
                 return fail(error);

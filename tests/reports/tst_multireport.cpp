@@ -5,6 +5,7 @@
 #include "pdffixture.h"
 #include "settingstruct.h"
 
+#include <QProcess>
 #include <cmath>
 #include <cstring>
 
@@ -266,6 +267,43 @@ private slots:
         gap.m_v7LcdMu->GetDataMinMaxForGraphMulti(&gap, 0, 0, &low, &high);
         QCOMPARE(low, 0);
         QCOMPARE(high, 0);
+    }
+
+    // The demo lays out two multi-sensor LCD volumes; their recordings make one report
+    // and its dataset beside it.
+    void demoVolumes()
+    {
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        TableFixture f;
+        for (const char* label : {"v7LcdMu", "nanoKx"}) {
+            const QDir volume(QDir(testkit::volumes()).filePath(label));
+            const QStringList files = volume.entryList({"*.VTD"}, QDir::Files);
+            QCOMPARE(files.size(), 1);
+            auto* driver = new Cv7LcdMu(&f.app);
+            QVERIFY(driver->LoadFromLogger(volume.filePath(files.first())));
+            loggerStruct log;
+            driver->CopyV7Lcd2Log(&log);
+            log.m_v7LcdMu = driver;
+            driver->FillData(&log, false);
+            f.app.loggerList << log;
+        }
+        const Report r = write(f, {0, 1}, "demo");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 3);
+        QVERIFY(r.text.contains("D0000005"));
+        QList<int> selection{0, 1};
+        CPdf pdf(&f.app);
+        const QString csv = QString(r.path).replace(".pdf", ".csv");
+        QVERIFY(pdf.SaveLoggerTxtFileMulti(nullptr, &selection, &f.app.loggerList, csv, 1, 1));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        QCOMPARE(lines.value(1), QString("#;Elapsed;Date;Time;D0000001 T.°C;D0000001 R.H.%;D0000005 T.°C;D0000005 R.H.%"));
+        QCOMPARE(lines.size(), 2 + 98 + 1);  // a day at 15 minutes, the second half an hour later
     }
 
     void nothingSelected()
