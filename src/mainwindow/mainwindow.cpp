@@ -71,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
     connect(mainApp, &CMainApp::CalibrationTableChanged, this, &MainWindow::UpdateCalTable);
     ConnectCalibration();
+    ConnectConfigurationTab();
     connect(mainApp, &CMainApp::CalibrationFileHandled, this, [this] {
         if (IsCalReportEnable())
             RefreshCurrentPlot();

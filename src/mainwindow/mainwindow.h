@@ -164,7 +164,8 @@ public:
     void UpdateTemplateButton(int n);
     // Set while UpdateTemplateButton runs: the button slots do nothing.
     bool m_templateUpdating = false;
-    // Adjusts the recording-time editors to the interval and memory of the current recording.
+    // Rounds the twenty-four alarm delays to the interval; a level without any delay
+    // gets a total of one interval. The form is then taken into the image.
     void AdjustControls();
     // Calibration: asks the vendor server for the current logger's calibration file,
     // or for its certificate dates; refreshes the merge tab's lists.
@@ -182,7 +183,18 @@ public:
     // The logger's firmware version equals the expected one, as texts.
     bool CompareVersions();
 
+    // ---- configuration tab: alarms, identity, trips, options, recording times ----
+    // The whole form into the current recording's image, through its driver.
+    void PopulateLogger();
+    // Puts a logger password into the tab (production); it is cut to what the image holds.
+    void SetPassword(const QString& password);
+    // Set when the interval editor accepted a value; its end of editing adjusts the delays.
+    bool m_intervalEdited = false;
+
 public slots:
+    // The graph's view into the manual logger-PDF range of a multi-sensor LCD recording.
+    void SetGraphTempRange2PDF();
+    void SetGraphHumRange2PDF();
     // 10 ms: the one-shot requests, in their fixed order.
     void Timer();
     // 1 s: the early window resizes.
@@ -200,6 +212,32 @@ private slots:
     void on_m_actionQuit_triggered();
     // Shows the longest recording the logger's memory holds.
     void on_m_pushButtonConfMax_clicked();
+    // Configuration tab (the alarm family and the delay editors are connected from a table).
+    void on_m_pushButtonConfMaxUnder_clicked();
+    void on_m_checkBoxConfStartTime_clicked();
+    void on_m_checkBoxConfStartDelay_clicked();
+    void on_m_checkBoxConfStartTemp_clicked();
+    void on_m_checkBoxConfStopTime_clicked();
+    void on_m_checkBoxConfStopDelay_clicked();
+    void on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime& t);
+    void on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime& t);
+    void on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime& d);
+    void on_m_dateTimeEditConfInterval_editingFinished();
+    void on_m_dateTimeEditConfStopDelay_editingFinished();
+    void on_m_lineEditConfDeviceName_editingFinished();
+    void on_m_lineEditConfDeviceSerial_editingFinished();
+    void on_m_lineEditConfDeviceDescription_editingFinished();
+    void on_m_lineEditConfDeviceDescription_textChanged(const QString& text);
+    void on_m_lineEditConfCurrentTrip_textChanged(const QString& text);
+    void on_m_lineEditConfMaxTrip_textChanged(const QString& text);
+    void on_m_tableWidgetTable_itemDoubleClicked(QTableWidgetItem* item);
+    void on_m_checkBoxConfManualRestartEnable_clicked();
+    void on_m_checkBoxConfStopButtonEnable_clicked();
+    void on_m_checkBoxConfLcdAlwaysOn_clicked();
+    void on_m_checkBoxConfManualResetAlarms_clicked();
+    void on_m_checkBoxConfTPXEnable_clicked();
+    void on_m_lineEditConfPassword_textChanged(const QString& text);
+    void on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked);
     // Steps the dock layout: dock shown, dock and status box shown, dock hidden.
     void on_m_actionDeviceList_toggled(bool checked);
 
@@ -347,6 +385,19 @@ private:
     bool OpenSecondSeriesFile(const QString& name);
     void ApplyAutomaticTab();
     void NewRecording(const QString& model);
+
+    // ---- configuration tab ----
+    // Connects the alarm family (channel x level: slider, spin box, check box) and the
+    // twenty-four delay editors from their table.
+    void ConnectConfigurationTab();
+    void AlarmSliderMoved(int channel, int level, int value);
+    void AlarmSpinFinished(int channel, int level);
+    void AlarmCheckClicked(int channel, int level);
+    void StartOptionClicked(QCheckBox* box, quint32 statusBit);
+    void StopOptionClicked(QCheckBox* box, QCheckBox* other);
+    void SetGraphRange2PDF(int channel);
+    // The slots that write into an image do nothing while the form is being filled.
+    bool ConfTabIdle() const { return m_updating || !mainApp; }
 
     // ---- calibration ----
     // Receivers of the application object's calibration hand-offs.

@@ -2,6 +2,7 @@
 // password.
 #include "mainwindow.h"
 
+#include "appinfo.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -14,6 +15,8 @@
 #include "passwordhash.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
+
+#include <QMessageBox>
 
 void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked(bool checked)
 {
@@ -55,6 +58,13 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     pass.exec();
     if (!pass.valid)
         return;
+    // The image's field holds 16 coded bytes: a longer password (letters outside ASCII
+    // take two or more) is refused rather than cut, so the logger holds the one typed.
+    if (CMainApp::EncodePassword(pass.result).size() > 16) {
+        QMessageBox::warning(this, QStringLiteral("%1 %2").arg(appinfo::kName, appinfo::kVersion),
+                             tr("Maximum password length: 16 characters"));
+        return;
+    }
     ui->m_lineEditConfPassword->setText(pass.result);
     const int index = mainApp->currentLogger;
     if (index >= 0 && index < mainApp->loggerList.size()) {

@@ -1,0 +1,328 @@
+#include "clock.h"
+#include "confwindow.h"
+#include "configtab.h"
+#include "loggerclock.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QTranslator>
+
+namespace {
+const QDateTime kNow(QDate(2026, 6, 10), QTime(9, 30, 0));
+
+QDateTime duration(int seconds)
+{
+    return LoggerClock::secondsToDuration(seconds);
+}
+
+int seconds(const QDateTime& d)
+{
+    return LoggerClock::durationToSeconds(d);
+}
+
+// The stop-delay editor keeps its days in the millisecond field.
+qint64 stopDelaySeconds(const QDateTimeEdit* e)
+{
+    const QTime t = e->dateTime().time();
+    return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+QDateTime imageClock(ConfWindow& w, int offset)
+{
+    v7LcdMuRtccTimeDate r;
+    std::memcpy(&r, w.image().constData() + offset, 8);
+    return LoggerClock::toDateTime(r);
+}
+
+// The German catalogue of the two duration formats, as the test builds it.
+class GermanFormats : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(context);
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(source, "zzz'd' hh'h'mm'm'ss's'") == 0)
+            return QStringLiteral("zzz'T' hh'S'mm'M'ss's'");
+        if (qstrcmp(source, "yyyy'T' hh'S'mm'M'ss's'") == 0)
+            return QStringLiteral("yyyy'T' hh'S'mm'M'ss's'");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+}  // namespace
+
+// Recording times of the configuration tab: interval limits, delays rounded to the
+// interval, the longest recording the memory holds, start and stop options and the
+// programmed times, with the clock pinned.
+class TestConfTimes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::pin(kNow); }
+    void cleanup() { Clock::unpin(); }
+
+    void interval_data()
+    {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("0 s becomes 5 s") << 0 << 5;
+        QTest::newRow("25 h becomes 24 h") << 25 * 3600 << 86400;
+        QTest::newRow("2 s kept") << 2 << 2;
+        QTest::newRow("2 min kept") << 120 << 120;
+        QTest::newRow("one day kept") << 86400 << 86400;
+    }
+    void interval()
+    {
+        QFETCH(int, typed);
+        QFETCH(int, kept);
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMu"));
+        QDateTimeEdit* e = w.ui->m_dateTimeEditConfInterval;
+        w.fill([&] { e->setDateTime(duration(kept == 2 ? 3 : 2)); });
+        w.window->m_intervalEdited = false;
+        e->setDateTime(duration(typed));
+        QCOMPARE(seconds(e->dateTime()), kept);
+        QCOMPARE(w.rec().m_v7LcdMu->image.interval.value(), quint32(kept));
+        // The corrections come back as accepted values themselves.
+        QVERIFY(w.window->m_intervalEdited);
+        emit e->editingFinished();
+        QVERIFY(!w.window->m_intervalEdited);
+    }
+
+    void alarmDelays_data()
+    {
+        QTest::addColumn<int>("consecutive");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("consecutiveAfter");
+        QTest::addColumn<int>("totalAfter");
+        QTest::newRow("14 min down to 10") << 14 * 60 << 600 << 600 << 600;
+        QTest::newRow("15 min up to 20") << 15 * 60 << 600 << 1200 << 600;
+        QTest::newRow("both 0: total one interval") << 0 << 0 << 0 << 600;
+        QTest::newRow("0 and 30 min kept") << 0 << 1800 << 0 << 1800;
+        QTest::newRow("total rounded too") << 600 << 1750 << 600 << 1800;
+    }
+    void alarmDelays()
+    {
+        QFETCH(int, consecutive);
+        QFETCH(int, total);
+        QFETCH(int, consecutiveAfter);
+        QFETCH(int, totalAfter);
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        const ConfigTab::AlarmEditors channels[] = {ConfigTab::tempEditors(w.ui), ConfigTab::humEditors(w.ui),
+                                                    ConfigTab::extEditors(w.ui)};
+        w.fill([&] {
+            w.ui->m_dateTimeEditConfInterval->setDateTime(duration(600));
+            for (const auto& e : channels)
+                for (int k = 0; k < 4; ++k) {
+                    e.check[k]->setChecked(true);
+                    e.delay[k]->setDateTime(duration(consecutive));
+                    e.total[k]->setDateTime(duration(total));
+                }
+        });
+        // Any delay editor's end of editing adjusts all twenty-four.
+        emit channels[2].total[3]->editingFinished();
+        for (const auto& e : channels)
+            for (int k = 0; k < 4; ++k) {
+                QCOMPARE(seconds(e.delay[k]->dateTime()), consecutiveAfter);
+                QCOMPARE(seconds(e.total[k]->dateTime()), totalAfter);
+            }
+        // And the form went into the image (delays in samples of 600 s).
+        const v7LcdMuImage& im = w.rec().m_v7LcdMu->image;
+        QCOMPARE(int(im.intTemp.delayConsecutive[1]), consecutiveAfter / 600);
+        QCOMPARE(int(im.intHum.delayCumulative[3]), totalAfter / 600);
+    }
+
+    void maximumDuration_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("one day x 44,543 words: capped at 365 days") << "v7LcdMu" << 86400 << 44543 << 365LL * 86400;
+        QTest::newRow("60 s x 2,048 words, one word a record") << "v7LcdMu" << 60 << 2048 << 60LL * 2048;
+        QTest::newRow("60 s x 2,048 words, two words a record") << "v7LcdMuH" << 60 << 2048 << 60LL * 1024;
+        QTest::newRow("box: records, not words") << "kPod" << 600 << 1000 << 600LL * 1000;
+    }
+    void maximumDuration()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, interval);
+        QFETCH(int, capacity);
+        QFETCH(qint64, expected);
+        ConfWindow w;
+        QVERIFY(w.open(model));
+        w.setU16(66, quint16(capacity));
+        const QDateTime start = kNow.addSecs(3600);
+        w.fill([&] {
+            w.ui->m_dateTimeEditConfInterval->setDateTime(duration(interval));
+            w.ui->m_checkBoxConfStartTime->setChecked(true);
+            w.ui->m_checkBoxConfStartDelay->setChecked(false);
+            w.ui->m_dateTimeEditConfStartTime->setDateTime(start);
+        });
+        w.ui->m_pushButtonConfMaxUnder->click();
+        QDateTimeEdit* stopDelay = w.ui->m_dateTimeEditConfStopDelay;
+        QCOMPARE(stopDelaySeconds(stopDelay), expected);
+        QCOMPARE(w.ui->m_dateTimeEditConfStopTime->dateTime(), start.addSecs(expected));
+        if (expected == 365LL * 86400)
+            QCOMPARE(stopDelay->text(), QString("365d 00h00m00s"));
+        // Editing the stop delay afterwards keeps a multiple of the interval as it is.
+        emit stopDelay->editingFinished();
+        QCOMPARE(stopDelaySeconds(stopDelay), expected);
+    }
+
+    void stopDelayRounded()
+    {
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMu"));
+        QDateTimeEdit* stopDelay = w.ui->m_dateTimeEditConfStopDelay;
+        w.fill([&] {
+            w.ui->m_dateTimeEditConfInterval->setDateTime(duration(600));
+            // 2 days 00:14:00
+            stopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(0, 14, 0, 2)));
+        });
+        emit stopDelay->editingFinished();
+        QCOMPARE(stopDelaySeconds(stopDelay), 2 * 86400LL + 600);
+        QCOMPARE(stopDelay->text(), QString("002d 00h10m00s"));
+    }
+
+    void germanStopDelay()
+    {
+        // Under German the editor reads "T", "S" and "M": the duration still survives.
+        GermanFormats german;
+        QCoreApplication::installTranslator(&german);
+        ConfWindow w;
+        const bool opened = w.open("v7LcdMu");
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(opened);
+        w.app->setting.language = 2;
+        w.setU16(66, 10000);
+        QDateTimeEdit* stopDelay = w.ui->m_dateTimeEditConfStopDelay;
+        QCOMPARE(stopDelay->displayFormat(), QString("zzz'T' hh'S'mm'M'ss's'"));
+        w.fill([&] {
+            w.ui->m_dateTimeEditConfInterval->setDateTime(duration(1800));
+            w.ui->m_checkBoxConfStopDelay->setChecked(true);
+        });
+        w.ui->m_pushButtonConfMax->click();
+        const qint64 max = 1800LL * 10000;
+        QCOMPARE(stopDelaySeconds(stopDelay), max);
+        QCOMPARE(stopDelay->text(), QString("%1T %2S%3M00s")
+                                        .arg(max / 86400, 3, 10, QChar('0'))
+                                        .arg(max % 86400 / 3600, 2, 10, QChar('0'))
+                                        .arg(max % 3600 / 60, 2, 10, QChar('0')));
+        emit stopDelay->editingFinished();
+        QCOMPARE(stopDelaySeconds(stopDelay), max);
+        // The image holds the duration in records.
+        QCOMPARE(qint64(w.rec().m_v7LcdMu->image.stopDelay.value()) * 1800, max);
+
+        // A value off the interval is rounded and written back readable.
+        w.fill([&] { stopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(5, 20, 0, 3))); });
+        emit stopDelay->editingFinished();
+        QCOMPARE(stopDelaySeconds(stopDelay), 3 * 86400LL + 5 * 3600 + 1800);
+    }
+
+    void startOptions()
+    {
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMu"));
+        QCheckBox* time = w.ui->m_checkBoxConfStartTime;
+        QCheckBox* delay = w.ui->m_checkBoxConfStartDelay;
+        QCheckBox* temp = w.ui->m_checkBoxConfStartTemp;
+        for (QCheckBox* b : {time, delay, temp})
+            b->setEnabled(true);
+        w.fill([&] {
+            time->setChecked(false);
+            delay->setChecked(true);
+            temp->setChecked(false);
+        });
+        w.window->PopulateLogger();
+        // The only start option cannot be taken away.
+        delay->click();
+        QVERIFY(delay->isChecked());
+
+        // "Auto Start Time": bit 3 and a start at now.
+        time->click();
+        QVERIFY(time->isChecked());
+        QVERIFY(w.u32(8) & (1u << 3));
+        QCOMPARE(imageClock(w, 24), kNow);
+        QCOMPARE(w.ui->m_dateTimeEditConfStartTime->dateTime(), kNow);
+        delay->click();
+        QVERIFY(!(w.u32(8) & (1u << 1)));
+        temp->click();
+        QVERIFY(w.u32(8) & (1u << 10));
+        delay->click();
+        QVERIFY(w.u32(8) & (1u << 1));
+        temp->click();
+        QVERIFY(!(w.u32(8) & (1u << 10)));
+    }
+
+    void stopOptions()
+    {
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMu"));
+        QCheckBox* time = w.ui->m_checkBoxConfStopTime;
+        QCheckBox* delay = w.ui->m_checkBoxConfStopDelay;
+        time->setEnabled(true);
+        delay->setEnabled(true);
+        w.fill([&] {
+            time->setChecked(false);
+            delay->setChecked(true);
+        });
+        w.window->PopulateLogger();
+        time->click();
+        QVERIFY(time->isChecked());
+        QVERIFY(!delay->isChecked());
+        time->click();
+        QVERIFY(!time->isChecked());
+        QVERIFY(delay->isChecked());
+        delay->click();
+        QVERIFY(time->isChecked() != delay->isChecked());
+    }
+
+    void programmedTimes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD") << "v7LcdMu";
+        QTest::newRow("single-sensor LCD") << "v7Lcd";
+        QTest::newRow("multi-use") << "v7Mu";
+        QTest::newRow("box") << "kPod";
+    }
+    void programmedTimes()
+    {
+        QFETCH(QString, model);
+        ConfWindow w;
+        QVERIFY(w.open(model));
+        QDateTimeEdit* start = w.ui->m_dateTimeEditConfStartTime;
+        QDateTimeEdit* stop = w.ui->m_dateTimeEditConfStopTime;
+
+        // A start in the past becomes now + 60 s; the stop follows it.
+        start->setDateTime(kNow.addDays(-2));
+        QCOMPARE(imageClock(w, 24), kNow.addSecs(60));
+        QCOMPARE(imageClock(w, 32), kNow.addSecs(120));
+        QCOMPARE(start->dateTime(), kNow.addSecs(60));
+
+        // A later start with the stop after it leaves the stop alone.
+        const QDateTime later = kNow.addSecs(3600);
+        stop->setDateTime(kNow.addDays(1));
+        QCOMPARE(imageClock(w, 32), kNow.addDays(1));
+        start->setDateTime(later);
+        QCOMPARE(imageClock(w, 24), later);
+        QCOMPARE(imageClock(w, 32), kNow.addDays(1));
+
+        // A stop before the start becomes start + 60 s.
+        stop->setDateTime(later.addSecs(-600));
+        QCOMPARE(imageClock(w, 32), later.addSecs(60));
+        QCOMPARE(stop->dateTime(), later.addSecs(60));
+        // A stop in the past: now + 60 s, then after the start.
+        stop->setDateTime(kNow.addDays(-1));
+        QCOMPARE(imageClock(w, 32), later.addSecs(60));
+        const QDateTime farther = kNow.addDays(3);
+        stop->setDateTime(farther);
+        QCOMPARE(imageClock(w, 32), farther);
+    }
+};
+
+BRELVANA_TEST(TestConfTimes)
+#include "tst_conftimes.moc"
