@@ -64,19 +64,24 @@ void MainWindow::AlarmSliderMoved(int channel, int level, int v)
         const QSignalBlocker block(e.slider[k]);
         e.slider[k]->setValue(n);
     };
+    // The spin box follows the slider; tenths it already holds on that whole value stay.
+    auto follow = [&e, v](int k) {
+        if (whole(e.spin[k]) != v)
+            e.spin[k]->setValue(v);
+    };
     switch (level) {
     case HH:
         // Kept above "High", enabled or not.
         if (whole(e.spin[H]) >= v)
             moveTo(HH, whole(e.spin[H]) + 1);
         else
-            e.spin[HH]->setValue(v);
+            follow(HH);
         break;
     case H:
         if (whole(e.spin[HH]) <= v && e.check[HH]->isChecked()) {
             moveTo(H, whole(e.spin[HH]) - 1);
         } else {
-            e.spin[H]->setValue(v);
+            follow(H);
             if (whole(e.spin[L]) >= v && e.check[L]->isChecked())
                 moveTo(H, whole(e.spin[L]) + 1);
         }
@@ -85,7 +90,7 @@ void MainWindow::AlarmSliderMoved(int channel, int level, int v)
         if (whole(e.spin[H]) <= v && e.check[H]->isChecked()) {
             moveTo(L, whole(e.spin[H]) - 1);
         } else {
-            e.spin[L]->setValue(v);
+            follow(L);
             if (whole(e.spin[LL]) >= v && e.check[LL]->isChecked())
                 moveTo(L, whole(e.spin[LL]) + 1);
         }
@@ -95,7 +100,7 @@ void MainWindow::AlarmSliderMoved(int channel, int level, int v)
         if (whole(e.spin[L]) <= v)
             moveTo(LL, whole(e.spin[L]) - 1);
         else
-            e.spin[LL]->setValue(v);
+            follow(LL);
         break;
     }
 }

@@ -232,7 +232,10 @@ private slots:
         configured("v7LcdMuH");
         show();
         const QByteArray before = bytes(driver->image);
+        // Set as a driver fills the form: the window's interval rule (0 becomes 5 s) stays out.
+        window->m_updating = true;
         ui->m_dateTimeEditConfInterval->setDateTime(driver->Sec2TimeControl(0));
+        window->m_updating = false;
         ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(2, 0)));
         ui->m_dateTimeEditConfStopDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 9)));
         readBack();
