@@ -306,6 +306,30 @@ private slots:
         QCOMPARE(lines.size(), 2 + 98 + 1);  // a day at 15 minutes, the second half an hour later
     }
 
+    // Chinese and Japanese pages take their CID fonts; the report is still whole.
+    void languages_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("Chinese") << 0 << "SimHei";
+        QTest::newRow("Japanese") << 9 << "MS-Mincho,Bold";
+        QTest::newRow("Vietnamese") << 11 << "Courier-Bold";
+    }
+    void languages()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, font);
+        TableFixture f;
+        f.app.setting.language = language;
+        QCOMPARE(add(f, {20, 21, 22}, "H1", kStart, {40, 55, 60}), 0);
+        QCOMPARE(add(f, {20, 23}, "H2", kStart, {45, 50}), 1);
+        const Report r = write(f, {0, 1}, "language");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 3);
+        QVERIFY(pdfreadback::run("pdffonts", {r.path}).contains(font));
+    }
+
     void nothingSelected()
     {
         TableFixture f;
