@@ -85,7 +85,8 @@ void CPdf::DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, cons
     if (channel == 0)
         DrawGroupBox(170, height - 40, 215, 90, tr("Specification & Configuration"), configuration, 100, 0, 0, 0, 18);
     else
-        DrawGroupBox(170, height - 40, 200, 142, tr("Specification & Configuration"), configuration, 90, 0, 0, 0, 18);
+        // Seven lines: 90 points high, so that it stays above the graph box at H - 140.
+        DrawGroupBox(170, height - 40, 200, 90, tr("Specification & Configuration"), configuration, 90, 0, 0, 0, 18);
 
     auto valueText = [this, channel](double v) {
         if (channel != 0)
@@ -205,6 +206,17 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
         AddPage();
         const envelopeStruct envelope = BuildEnvelope(selected, channel, cycle);
         spots[channel] = FindExtremeSpots(selected, channel);
+        // The axis spans every selected logger, not the first alone: its bounds come
+        // from the channel's minimum and maximum, here those of all of them.
+        if (!spots[channel].low.isEmpty() && !spots[channel].high.isEmpty()) {
+            const bool fahrenheit = channel == 0 && !Settings().modeCelsius;
+            auto imageHundredths = [fahrenheit](double v) {
+                return qint16(qBound(-32768.0, std::round((fahrenheit ? (v - 32) * 5 / 9 : v) * 100), 32767.0));
+            };
+            channelStruct& axis = channel == 0 ? window.image.intTemp : window.image.intHum;
+            axis.min = imageHundredths(spots[channel].lowest);
+            axis.max = imageHundredths(spots[channel].highest);
+        }
         // The envelope goes where the graph reads the channel's series.
         loggerStruct low = *first;
         loggerStruct high = selected.size() > 1 ? *selected[1] : *first;

@@ -188,6 +188,8 @@ private slots:
         QCOMPARE(on(both.runs, 2, "+60.00%").size(), 1);
         QCOMPARE(on(both.runs, 2, "BRELVANA").size(), 1);
         QVERIFY(both.contents.value(1).contains("85 452 m\n85 92 l\n735 92 l\nS"));
+        // Its configuration box stays above the graph box (top 472).
+        QVERIFY(both.contents.value(1).contains("170 572 200 -90 re"));
         QVERIFY(both.text.contains("MaxH%"));
         const Report first = write(f, {1, 0}, "nohumidity");
         QVERIFY(first.ok);
@@ -328,6 +330,21 @@ private slots:
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
         QCOMPARE(r.pages, 3);
         QVERIFY(pdfreadback::run("pdffonts", {r.path}).contains(font));
+    }
+
+    // A warmer second logger widens the axis: the band stays inside the plot.
+    void axisSpansEveryLogger()
+    {
+        TableFixture f;
+        QCOMPARE(add(f, {5, 6, 5}, "A1"), 0);
+        QCOMPARE(add(f, {30, 31, 30}, "B2"), 1);
+        const Report r = write(f, {0, 1}, "axis");
+        QVERIFY(r.ok);
+        // 5 to 31 degrees: 0 to 36 in steps of 3.
+        QCOMPARE(on(r.runs, 1, " 0").size(), 1);
+        QCOMPARE(on(r.runs, 1, "+36").size(), 1);
+        // The highest column of the band, 30 degrees, at 92 + 362 x 30 / 36.
+        QVERIFY(r.contents.value(0).contains("85 393 l"));
     }
 
     void nothingSelected()
