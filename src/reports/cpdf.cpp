@@ -176,7 +176,7 @@ void overwriteAll(char* data, int size, const QByteArray& from, const QByteArray
 
 }  // namespace
 
-void CPdf::RewriteProducer(QByteArray* bytes)
+void CPdf::RewriteProducer(QByteArray* bytes, bool elapsed)
 {
     // Only the part before the first zero byte: behind it lie image data whose
     // bytes must stay, and nothing may move so the cross-reference table holds.
@@ -185,7 +185,8 @@ void CPdf::RewriteProducer(QByteArray* bytes)
     const QByteArray producer = CPdfFieldLocator::producerText().toLatin1();
     const QByteArray haru(BRELVANA_HARU_PRODUCER);
     char* data = bytes->data();
-    overwriteAll(data, limit, QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED"));
+    if (elapsed)
+        overwriteAll(data, limit, QByteArrayLiteral("Elapsed"), QByteArrayLiteral("ELAPSED"));
     if (producer.size() == haru.size())
         overwriteAll(data, limit, haru, producer);
 }
@@ -199,4 +200,15 @@ bool CPdf::ReformatPdfForEmbeddedJpg(const QString& path)
     in.close();
     RewriteProducer(&bytes);
     return writeWhole(path, bytes, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+}
+
+bool CPdf::SetDegreeInPdf(QString path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = in.readAll();
+    in.close();
+    RewriteProducer(&bytes, false);
+    return writeWhole(path, bytes, in.permissions());
 }

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVector>
 #include <functional>
 
 #include "multilogger.h"
@@ -93,7 +94,11 @@ public:
     // be read or written, the file then staying as it was.
     bool ReformatPdfForEmbeddedJpg(const QString& path);
     // The same on bytes, before the first zero byte only; lengths never change.
-    static void RewriteProducer(QByteArray* bytes);
+    // elapsed: "Elapsed" becomes "ELAPSED" too.
+    static void RewriteProducer(QByteArray* bytes, bool elapsed = true);
+    // Only the Producer rewrite of a saved report, in place; false when it cannot be
+    // read or written.
+    bool SetDegreeInPdf(QString path);
 
     // The Producer rewrite of bytes that arrive in pieces: feed returns what can be
     // written, the same bytes RewriteProducer makes of the whole.
@@ -111,6 +116,8 @@ public:
 
     // ---- logos ----
     void DrawBrelvanaLogo(int x, int y, int w, int h, bool frame);
+    // The maker's vector logo with its web host caption and a link to the firm's site.
+    void DrawLogo(int x, int y, int w, int h, bool frame);
     // The raster logo at its own pixel size; w, h and frame are not used.
     void DrawLogo_kPod(int x, int y, int w, int h, bool frame);
 
@@ -327,6 +334,17 @@ public:
     QStringList DrawGraphBox_kPod(int x, int y, int w, int h, QString title, int* values, int count, int low,
                                   int high);
 
+    // ---- statements of accuracy (cpdfstatement.cpp) ----
+    // One logger's or a lot's statement; false, with no file at path, when not saved.
+    bool CreateStatement(QString device, QString serial, QString date, QString path, unsigned short firmware);
+    bool CreateStatementLot(QString device, QString serials, QString date, QString path);
+    // The accuracy table: rows of three cells, header first; at most 11 columns.
+    void DrawStatementGroupBoxMultiCol(int x, int y, int h, QStringList rows, int* widths, int count, int size);
+    // Its rows by the model name (and, single statement only, the firmware word).
+    static QStringList StatementTable(const QString& name, unsigned short firmware, bool lot, QVector<int>* widths);
+    // A lot's serial list as lines of 12, then 17 serials.
+    static QStringList StatementSerialLines(QString serials);
+
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
     bool Chinese() const;
@@ -425,4 +443,9 @@ private:
         int deviceType = 17;
     };
     void DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row);
+    // The statements' shared parts.
+    bool StartStatement();
+    void StatementText(double x, double y, const QString& text);
+    void DrawStatementBody(const QString& device, int top, const QStringList& rows, const QVector<int>& widths);
+    bool FinishStatement(const QString& path);
 };

@@ -1,12 +1,14 @@
 #include "cpdf.h"
 
+#include "reportlinks.h"
+
 #include <QDebug>
 #include <QFile>
 #include <cstdio>
 
 namespace {
 
-const char* const kWebSite = "https://www.brelvana.com/";
+const char* const kWebSite = ReportLinks::kFirmSite;
 const char* const kRasterLogo = ":/Pictures/BrelvanaLogoSquare_2024.jpg";
 const float kBackground[3] = {0.0667f, 0.1451f, 0.2353f};
 
@@ -109,4 +111,50 @@ void CPdf::DrawLogo_kPod(int x, int y, int, int, bool)
     if (image)
         HPDF_Page_DrawImage(page, image, x, y - ih, iw, ih);
     addLink(page, x, y - ih, x + iw, y);
+}
+
+void CPdf::DrawLogo(int x, int y, int w, int h, bool frame)
+{
+    // Whole-point geometry: every division drops its remainder.
+    const int ww = w - 5;
+    if (frame) {
+        HPDF_Page_SetLineWidth(page, 0.1f);
+        HPDF_Page_Rectangle(page, x, y - h, w, h);
+        HPDF_Page_Stroke(page);
+    }
+    HPDF_Page_SetLineCap(page, HPDF_ROUND_END);
+    HPDF_Page_SetLineJoin(page, HPDF_ROUND_JOIN);
+    HPDF_Page_SetLineWidth(page, ww / 8);
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0.8f);
+    HPDF_Page_MoveTo(page, x + ww / 8, y);
+    HPDF_Page_LineTo(page, x + ww / 2, y);
+    HPDF_Page_LineTo(page, x, y - h);
+    HPDF_Page_LineTo(page, x + ww, y - h);
+    HPDF_Page_Stroke(page);
+    HPDF_Page_MoveTo(page, x + 74 * ww / 100, y);
+    HPDF_Page_LineTo(page, x + 37 * ww / 100, y - 3 * h / 4);
+    HPDF_Page_LineTo(page, x + ww, y - 3 * h / 4);
+    HPDF_Page_Stroke(page);
+
+    const int cx = x + 90 * w / 100 + ww / 16;
+    const int cy = y + ww / 16 - 15;
+    HPDF_Page_SetRGBFill(page, 0.8f, 0, 0);
+    HPDF_Page_Circle(page, cx, cy, 15);
+    HPDF_Page_Fill(page);
+    HPDF_Page_SetRGBFill(page, 1, 1, 1);
+    HPDF_Page_Circle(page, cx, cy, 7);
+    HPDF_Page_Fill(page);
+
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontBold, 14);
+    // libharu draws nothing of a word wider than its box: a caption wider than the
+    // logo gets a box as wide as itself, centred under the logo.
+    const HPDF_REAL captionWidth = HPDF_Page_TextWidth(page, ReportLinks::kLogoCaption);
+    const HPDF_REAL spill = captionWidth > w ? (captionWidth - w) / 2 + 1 : 0;
+    HPDF_Page_TextRect(page, x - spill, y - h - 14, x + w + spill, y - h - 28, ReportLinks::kLogoCaption,
+                       HPDF_TALIGN_CENTER, nullptr);
+    HPDF_Page_EndText(page);
+
+    addLink(page, x - 10, y - h - 30, x + w + 10, y + 10);
 }
