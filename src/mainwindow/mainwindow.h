@@ -238,6 +238,7 @@ private slots:
     void on_m_checkBoxConfTPXEnable_clicked();
     void on_m_lineEditConfPassword_textChanged(const QString& text);
     void on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked);
+    void on_m_comboBoxConfProfile_currentIndexChanged(int index);
     // Steps the dock layout: dock shown, dock and status box shown, dock hidden.
     void on_m_actionDeviceList_toggled(bool checked);
 

@@ -1,6 +1,7 @@
 // The configuration tab's own controls: the form into the image, identity, trip
 // counters, options, the logger password, the statement of accuracy and the manual
-// range of the logger PDF's graph. Nothing is sent to a logger here.
+// range of the logger PDF's graph and the configuration profile. Nothing is sent to a
+// logger here.
 #include "mainwindow.h"
 
 #include "appinfo.h"
@@ -276,4 +277,38 @@ void MainWindow::SetGraphRange2PDF(int channel)
     driver->pdfRangeMin[channel] = qMax(view.top(), int(qint16(limits.rangeLow)));
     driver->pdfRangeStart[channel] = rec->startDateTime.addSecs(qint64(view.left()) * rec->interval);
     driver->pdfRangeEnd[channel] = rec->startDateTime.addSecs(qint64(view.right()) * rec->interval);
+}
+
+// ---- configuration profile ----
+
+void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
+{
+    // Entry 0 stands for no profile, entry i for profile i - 1.
+    const QList<profileStruct>& profiles = mainApp ? mainApp->setting.profiles : QList<profileStruct>();
+    if (index <= 0 || ConfTabIdle() || index > profiles.size())
+        return;
+    loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return;
+    const profileStruct profile = profiles.at(index - 1);
+    const int templateType = GetDeviceTypeFromLoggerFile(profile.templateFile);
+    if (!profile.templateFile.isEmpty() && templateType != rec->loggerType) {
+        QMessageBox::warning(this, QStringLiteral("%1 %2").arg(appinfo::kName, appinfo::kVersion),
+                             tr("The selected template doesn't match the curent device: ")
+                                 + QString::asprintf("%02X - %02X", unsigned(rec->loggerType), unsigned(templateType)));
+        return;
+    }
+    if (rec->loggerType != LoggerTypeV7LcdMu || !rec->m_v7LcdMu)
+        return;
+    Cv7LcdMu* driver = rec->m_v7LcdMu;
+    driver->LoadTemplate(profile.templateFile);
+    ConfigImage image(rec);
+    image.setBit32(image.layout()->status2, ConfigImage::Status2TripMode, true);
+    // Seven bytes and the terminating zero, cut at a character boundary.
+    image.setText(image.layout()->profileId, ConfigImage::ProfileIdSize,
+                  ConfigImage::cutToUtf8Bytes(profile.id, ConfigImage::ProfileIdSize - 1).toUtf8());
+    driver->CopyV7Lcd2Log(rec);
+    rec->loggerType = driver->image.loggerType;
+    m_askPasswordRequest = false;
+    m_refreshRequest = true;
 }
