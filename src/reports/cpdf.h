@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVector>
+#include <array>
 #include <functional>
 
 #include "multilogger.h"
@@ -344,6 +345,33 @@ public:
     static QStringList StatementTable(const QString& name, unsigned short firmware, bool lot, QVector<int>* widths);
     // A lot's serial list as lines of 12, then 17 serials.
     static QStringList StatementSerialLines(QString serials);
+
+    // ---- production documents (cpdfproduction.cpp, cpdfdocuments.cpp) ----
+    // One page each for a recording; false, with no file at path, when not saved.
+    // The quality report's record is the newest production-log line of the logger;
+    // the heat report does not read it.
+    bool CreateQualityReport(loggerStruct* logger, QString record, QString path);
+    bool CreateHeatReport(loggerStruct* logger, QString record, QString path);
+    // What a document puts on the production page: its box, and what it draws after it.
+    struct ProductionDocument {
+        QString title;  // the creation time is appended
+        QStringList lines;
+        std::array<int, 4> columns = {0, 0, 0, 0};
+        std::function<void()> afterBox;
+    };
+    bool CreateProductionPage(loggerStruct* logger, const ProductionDocument& document, const QString& path);
+    // The sixteen "Specification & Configuration" lines; none outside the three families.
+    QStringList ProductionConfigurationLines(loggerStruct* logger);
+    static QString ProductionDeviceType(int loggerType, const QString& name, quint32 status);
+    // Linear battery level from the family's empty voltage up to 3.00 V (10 mV units).
+    static QString ProductionBatteryText(int voltage, bool multiSensorLcd);
+    QString ProductionRangeText(int low, int high) const;
+    // The quality report's box lines from a production-log line; none for a short one.
+    static QStringList QualityLines(loggerStruct* logger, QString record);
+    // "Pass", "Fail" or "-" from the record's success column.
+    static QString QualityCheck(const QStringList& columns);
+    // The measured values of the results column ("T=... H=... ...").
+    static void QualityResults(const QString& results, QString* temperature, QString* humidity);
 
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
