@@ -66,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     const QDateTime now = Clock::now();
     ui->m_dateTimeEditConfStartTime->setDateTime(now);
     ui->m_dateTimeEditConfStopTime->setDateTime(now);
+    ConnectGraphSignals();
     FillProductionDeviceTypes();
     // Replies of the vendor server are reported in the status bar.
     connect(mainApp, &CMainApp::ServerMessage, this, &MainWindow::ShowMessage);
@@ -219,76 +220,6 @@ void MainWindow::ReadCmd()
     UpdateStatus();
 }
 
-
-void MainWindow::WipePlot(bool refillTable)
-{
-    if (!m_plot)
-        return;
-    m_plot->UpdatePlot(nullptr, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true, false);
-    m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
-                         &mainApp->setting);
-    delete m_plot;
-    m_plot = nullptr;
-    if (refillTable)
-        mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
-}
-
-void MainWindow::RefreshCurrentPlot()
-{
-    WipePlot(true);
-    if (mainApp->currentLogger == -1)
-        return;
-    m_plot = new CPlot;
-    m_plot->visibleRange = m_plotView;
-    m_plot->Test(&mainApp->loggerList);
-    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true,
-                       ui->m_actionReassessment->isChecked());
-    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
-}
-
-void MainWindow::RefreshPlot(QList<int>* list, bool replot)
-{
-    if (!list || list->isEmpty())
-        return;
-    const int index = list->first();
-    if (index < 0 || index >= mainApp->loggerList.size())
-        return;
-    // A recording without records keeps the drawing as it is.
-    if (m_plot && mainApp->loggerList.at(index).nbRec == 0)
-        return;
-    WipePlot(false);
-    m_plot = new CPlot;
-    m_plot->visibleRange = m_plotView;
-    m_plot->Test(&mainApp->loggerList);
-    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, replot,
-                       ui->m_actionReassessment->isChecked());
-    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, list);
-}
-
-bool MainWindow::SavePlotJpg(const QString& path)
-{
-    if (mainApp->loggerList.isEmpty() || !m_plot)
-        return false;
-    return m_plot->SaveJpg(ui->m_widgetGraph, path);
-}
-
-void MainWindow::RefreshTable(int index, bool force)
-{
-    if (index == -1) {
-        QList<int> none;
-        mainApp->table->InitTable(ui->m_tableWidgetTable, &none);
-        return;
-    }
-    const QWidget* page = ui->m_tabWidget->currentWidget();
-    if (force || (page && page->isAncestorOf(ui->m_tableWidgetTable)))
-        ForceRefreshTable();
-}
-
-void MainWindow::ForceRefreshTable()
-{
-    mainApp->table->InitTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
-    mainApp->table->FillTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
-}
 
 void MainWindow::ShowMessage(const QString& text, int seconds) { statusBar()->showMessage(text, seconds * 1000); }
 

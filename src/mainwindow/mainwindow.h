@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QUrl>
@@ -23,6 +24,10 @@ class CPlot;
 class QCheckBox;
 class QDragEnterEvent;
 class QDropEvent;
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
+class QCustomPlot;
 struct userAdminStruct;
 
 class MainWindow : public QMainWindow
@@ -355,10 +360,50 @@ private slots:
     void on_m_pushButtonResetAdminMode_clicked();
     void on_m_pushButtonRefresh_clicked();
 
+public:
+    // ---- graph interaction ----
+    // Last mouse position over the main graph; the cursor is redrawn there.
+    QPoint m_mousePos;
+    // The legend follows the mouse from a press on it until the release; the offset is
+    // the press point minus the legend's top-left, in axis-rectangle fractions.
+    bool m_legendDragging = false;
+    QPointF m_legendDragOffset;
+    // The add/edit-text controls of the graph tab are shown.
+    bool m_addTextMode = false;
+    // Clears the main graph and deletes its graph object (nothing calls it).
+    void ClearPlot();
+    // The main graph's context menu for the current recording; null without one.
+    QMenu* GraphContextMenu();
+
+    // Graph handlers, connected in the constructor (plain functions: not wired by name).
+    void on_mousePressSignal(QMouseEvent* event);
+    void on_mouseRelease(QMouseEvent* event);
+    void on_mouseMove(QMouseEvent* event);
+    void on_mouseWheel();
+    void on_beforeReplot();
+    void on_contextMenuRequest(QPoint pos);
+    void on_mouseMoveCalReport(QMouseEvent* event);
+    void on_mouseWheelCalReport();
+    void on_contextMenuRequestCalReport(QPoint pos);
+    void on_fitToScreen();
+    void on_resetZoom();
+    void on_showTitle();
+    void on_showStatistics();
+    void on_showLegends();
+    void on_showStatisticsTable();
+    void ScreenShot();
+    void AddEditText2Graph();
+
+public slots:
+    // Writes the add-text field as the comment of each selected recording's file.
+    void on_m_pushButtonAddEditText2Graph_clicked();
+
 protected:
     // Dropped files are opened; on a reference field of the calibration report they fill it.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Keys edit the annotation being edited, and nothing else.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     // Opening and creating recordings.
@@ -386,6 +431,17 @@ private:
     bool OpenSecondSeriesFile(const QString& name);
     void ApplyAutomaticTab();
     void NewRecording(const QString& model);
+    // Graph: signal wiring, the production graph's wipe, a new main graph object from
+    // the kept view, channels unchecked in the tree hidden, the calibration report run,
+    // a redraw that keeps the cursor, a show switch.
+    void ConnectGraphSignals();
+    void WipeProdPlot();
+    CPlot* NewMainPlot();
+    void HideUnshownChannels(QCustomPlot* plot);
+    void RunCalReport(bool fromSelection);
+    void RedrawKeepingCursor(bool refillTable);
+    void ToggleGraphSetting(bool* setting, bool statisticsTable);
+    bool HasCurrentRecording() const;
 
     // ---- configuration tab ----
     // Connects the alarm family (channel x level: slider, spin box, check box) and the

@@ -69,6 +69,7 @@ void MainWindow::UpdateControls()
     if (!anyOpen) {
         ui->m_actionGetCalibrationFromCloud->setVisible(false);
         ui->m_actionOpenCalibrationFile->setVisible(false);
+        m_addTextMode = false;
         ui->m_lineEditAddEditText2Graph->clear();
     } else if (rec) {
         ui->m_groupBoxRecoverMode->show();
@@ -99,6 +100,9 @@ void MainWindow::UpdateControls()
         ui->m_lineEditProdBarcodeSerial->setFocus();
         ui->m_lineEditProdBarcodeSerial->selectAll();
     }
+    // A logger's own file takes no comment.
+    if (rec && rec->flagConnected)
+        m_addTextMode = false;
 
     ui->m_actionSave->setEnabled(rec && !rec->strPath.isEmpty());
     ui->m_actionSave_As->setEnabled(rec != nullptr);
@@ -135,6 +139,9 @@ void MainWindow::UpdateControls()
 
     ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
     ui->m_groupBoxMultiStat->setVisible(mainApp->setting.showStatisticsTable);
+    ui->m_labelAddEditText2Graph->setVisible(m_addTextMode);
+    ui->m_lineEditAddEditText2Graph->setVisible(m_addTextMode);
+    ui->m_pushButtonAddEditText2Graph->setVisible(m_addTextMode);
     UpdateProfiles();
     UpdateStatus();
     m_updating = false;

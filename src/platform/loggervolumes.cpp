@@ -53,3 +53,12 @@ QString LoggerVolumes::folder(const QString& label)
     }
     return QString();
 }
+
+bool LoggerVolumes::contains(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& root : roots())
+        if (clean.startsWith(QDir::cleanPath(root) + QLatin1Char('/')))
+            return true;
+    return false;
+}

@@ -13,4 +13,6 @@ public:
     static QString folder(const QString& label);
     // The folders searched for labels, in order (for messages and tests).
     static QStringList roots();
+    // The path lies on a logger volume (under one of the roots).
+    static bool contains(const QString& path);
 };

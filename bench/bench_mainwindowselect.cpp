@@ -1,0 +1,128 @@
+// Selecting a full-memory multi-sensor LCD recording in the main window: the full
+// redraw (RefreshPlot) and the forced rebuild of the data table, against a bare
+// QCustomPlot graph of the same points and a bare QTableWidget of the same cells.
+// Run by hand: build/bench_mainwindowselect --benchmark_repetitions=5
+// (offscreen, in a temporary HOME; the login is answered as in the tests).
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "isolatedenvironment.h"
+#include "logindriver.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <qcustomplot.h>
+
+namespace {
+MainWindow* g_window = nullptr;
+
+// The window with one full-memory recording open, selected and drawn once.
+MainWindow* windowWithRecording()
+{
+    if (g_window)
+        return g_window;
+    static QTemporaryDir sources;
+    LoggerVolume::Params p;
+    p.model = p.label = "v7LcdMuH";
+    p.capacityWords = 44543;
+    for (int i = 0; i < p.capacityWords / 2; ++i) {
+        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+        p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+    }
+    const QString path = LoggerVolume::layOut(sources.path(), p);
+    g_window = new MainWindow;
+    g_window->m_timer->stop();
+    g_window->m_timer1s->stop();
+    g_window->mainApp->timer->stop();
+    g_window->mainApp->timer1Sec->stop();
+    g_window->mainApp->setting.automtion = 0;
+    g_window->resize(1024, 768);
+    g_window->show();
+    g_window->ui->m_tabWidget->setCurrentWidget(g_window->ui->m_graph);
+    g_window->LoadFile({path});
+    g_window->Timer();
+    return g_window;
+}
+
+void RefreshPlot(benchmark::State& state)
+{
+    MainWindow* w = windowWithRecording();
+    for (auto _ : state)
+        w->RefreshPlot(&w->mainApp->selectedLoggers, true);
+    state.counters["points"] = double(w->mainApp->loggerList.first().xData.value(0).size());
+}
+
+void BarePlot(benchmark::State& state)
+{
+    MainWindow* w = windowWithRecording();
+    const loggerStruct& log = w->mainApp->loggerList.first();
+    QCustomPlot plot;
+    plot.setGeometry(w->ui->m_widgetGraph->geometry());
+    plot.show();
+    for (auto _ : state) {
+        plot.clearGraphs();
+        for (int c = 0; c < 2; ++c)
+            plot.addGraph()->setData(log.xData[0].toVector(), log.yData[c].toVector(), true);
+        plot.rescaleAxes();
+        plot.replot();
+    }
+}
+
+void ForceRefreshTable(benchmark::State& state)
+{
+    MainWindow* w = windowWithRecording();
+    for (auto _ : state)
+        w->RefreshTable(w->mainApp->currentLogger, true);
+    state.counters["cells"] =
+        double(w->ui->m_tableWidgetTable->rowCount()) * double(w->ui->m_tableWidgetTable->columnCount());
+}
+
+void BareTable(benchmark::State& state)
+{
+    MainWindow* w = windowWithRecording();
+    const QTableWidget* built = w->ui->m_tableWidgetTable;
+    const int rows = built->rowCount();
+    const int columns = built->columnCount();
+    QVector<QString> cells(rows * columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (const QTableWidgetItem* item = built->item(r, c))
+                cells[r * columns + c] = item->text();
+    QTableWidget table;
+    table.resize(built->size());
+    table.show();
+    for (auto _ : state) {
+        table.clear();
+        table.setColumnCount(columns);
+        table.setRowCount(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                table.setItem(r, c, new QTableWidgetItem(cells.at(r * columns + c)));
+    }
+}
+
+BENCHMARK(RefreshPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BarePlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(ForceRefreshTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareTable)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir root;
+    testkit::isolateEnvironment(root.path());
+    QApplication app(argc, argv);
+    testkit::isolateSettingsPaths(root.path());
+    testkit::LoginDriver login;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    delete g_window;
+    return 0;
+}

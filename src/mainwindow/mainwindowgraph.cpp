@@ -1,0 +1,536 @@
+// The graph view: when graph objects are made and discarded, the data table's
+// rebuild, and mouse, wheel, key and context-menu input on the graphs.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "ccalreport.h"
+#include "cfile.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cplot.h"
+#include "ctable.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "loggervolumes.h"
+#include "ui_mainwindow.h"
+#include "v7lcdmuimage.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+namespace {
+const int kMessageSeconds = 10;
+
+bool highTemperatureModel(const QString& name)
+{
+    return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("HR Peak T"));
+}
+}  // namespace
+
+// ---- graph objects ----
+
+void MainWindow::ConnectGraphSignals()
+{
+    QCustomPlot* graph = ui->m_widgetGraph;
+    connect(graph, &QCustomPlot::mousePress, this, &MainWindow::on_mousePressSignal);
+    connect(graph, &QCustomPlot::mouseRelease, this, &MainWindow::on_mouseRelease);
+    connect(graph, &QCustomPlot::beforeReplot, this, &MainWindow::on_beforeReplot);
+    connect(graph, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMove);
+    connect(graph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheel);
+    graph->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(graph, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequest);
+    QCustomPlot* cal = ui->m_widgetGraphCal;
+    connect(cal, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMoveCalReport);
+    connect(cal, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheelCalReport);
+    cal->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(cal, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequestCalReport);
+}
+
+void MainWindow::WipePlot(bool refillTable)
+{
+    if (!m_plot)
+        return;
+    m_plot->UpdatePlot(nullptr, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true, false);
+    m_plot->UpdateCursor(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
+                         &mainApp->setting);
+    delete m_plot;
+    m_plot = nullptr;
+    if (!refillTable)
+        return;
+    // The table builder leaves the table as it is for an empty selection.
+    if (mainApp->selectedLoggers.isEmpty())
+        ui->m_tableWidgetMultiStat->clearContents();
+    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
+}
+
+void MainWindow::WipeProdPlot()
+{
+    if (!m_plotProd)
+        return;
+    m_plotProd->UpdatePlot(nullptr, &mainApp->selectedLoggers, ui->m_widgetGraphProd, &mainApp->setting, true, false);
+    m_plotProd->UpdateCursor(QPoint(0, 0), ui->m_widgetGraphProd, &mainApp->loggerList, &mainApp->selectedLoggers,
+                             &mainApp->setting);
+    delete m_plotProd;
+    m_plotProd = nullptr;
+}
+
+// A channel whose box is unchecked in the tree is not drawn.
+void MainWindow::HideUnshownChannels(QCustomPlot* plot)
+{
+    QList<int> chosen;
+    for (int index : mainApp->selectedLoggers)
+        if (index >= 0 && index < mainApp->loggerList.size())
+            chosen << index;
+    bool hidden = false;
+    for (int g = 0; g < plot->graphCount(); ++g) {
+        QCPGraph* graph = plot->graph(g);
+        const int position = CPlot::GraphPosition(graph);
+        if (position < 0 || position >= chosen.size())
+            continue;
+        const loggerStruct& rec = mainApp->loggerList.at(chosen.at(position));
+        bool shown = rec.showChannel1;
+        if (CPlot::GraphChannel(graph) == 1) {
+            // The light channel follows the humidity one in the tree when both are recorded.
+            const bool lightAfterHumidity = rec.loggerType == LoggerTypeV7LcdMu && CPlot::GraphCode(graph) == 6
+                                            && (rec.status & v7LcdMuStatus::HumChannel);
+            shown = lightAfterHumidity ? rec.showChannel3 : rec.showChannel2;
+        }
+        if (!shown && graph->visible()) {
+            graph->setVisible(false);
+            graph->removeFromLegend();
+            hidden = true;
+        }
+    }
+    if (hidden)
+        plot->replot();
+}
+
+CPlot* MainWindow::NewMainPlot()
+{
+    auto* plot = new CPlot;
+    plot->visibleRange = m_plotView;
+    plot->Test(&mainApp->loggerList);
+    return plot;
+}
+
+void MainWindow::RefreshCurrentPlot()
+{
+    if (mainApp->currentLogger == -1) {
+        WipePlot(true);
+        if (ui->m_checkBoxProdStressTestEnable->isChecked())
+            WipeProdPlot();
+        return;
+    }
+    WipePlot(true);
+    // Nothing of a protected recording is shown before its password was given.
+    if (m_askPasswordRequest)
+        return;
+    m_plot = NewMainPlot();
+    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true,
+                       ui->m_actionReassessment->isChecked());
+    HideUnshownChannels(ui->m_widgetGraph);
+    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
+    if (ui->m_checkBoxCalReportEnable->isChecked())
+        RunCalReport(false);
+}
+
+void MainWindow::RefreshPlot(QList<int>* list, bool replot)
+{
+    if (!list || list->isEmpty())
+        return;
+    const int index = list->first();
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    loggerStruct* rec = &mainApp->loggerList[index];
+    if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu
+        && (rec->m_v7LcdMu->image.status2 & v7LcdMuStatus2::TripMode) && !rec->m_v7LcdMu->tripList.isEmpty())
+        rec->m_v7LcdMu->SelectTripTPX(rec, 0, mainApp->currentChannel);
+    // A recording without records keeps the drawing as it is: a new graph object
+    // would draw nothing and leave the old one's items behind.
+    if (m_plot && rec->nbRec == 0)
+        return;
+    WipePlot(false);
+    if (m_askPasswordRequest)
+        return;
+    m_plot = NewMainPlot();
+    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, replot,
+                       ui->m_actionReassessment->isChecked());
+    HideUnshownChannels(ui->m_widgetGraph);
+    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, list);
+
+    if (ui->m_checkBoxProdStressTestEnable->isChecked() && !m_plotProd) {
+        m_plotProd = new CPlot;
+        m_plotProd->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraphProd,
+                               &mainApp->setting, replot, ui->m_actionReassessment->isChecked());
+        HideUnshownChannels(ui->m_widgetGraphProd);
+    }
+    if (ui->m_checkBoxCalReportEnable->isChecked()) {
+        CalGet();
+        mainApp->setting.calNbPoint = 0;
+        RunCalReport(true);
+    }
+}
+
+// The calibration report of the current recording on the calibration graph.
+void MainWindow::RunCalReport(bool fromSelection)
+{
+    const int index = mainApp->currentLogger;
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    loggerStruct* rec = &mainApp->loggerList[index];
+    settingStruct* s = &mainApp->setting;
+    CCalReport* report = mainApp->calReport;
+    report->syncOffset = 0;
+    report->CalculateOffset(rec, ui->m_widgetGraphCal, s);
+    report->AdjustRefFromChamberMapping();
+    report->PrepareForHT();
+    report->CalculateAlgorithmB();
+    report->CalculateAlgorithmHumB();
+    report->UpdateTable(ui->m_tableWidgetCalRepLoggerList);
+    report->UpdateTableHum(ui->m_tableWidgetCalRepLoggerListHum);
+    report->UpdatePlot(rec, ui->m_widgetGraphCal, s);
+    if (fromSelection) {
+        ui->m_radioButtonCalReportFirstCal->setChecked(rec->flagCalFirst);
+        ui->m_radioButtonCalReportAsFound->setChecked(rec->flagCalAsFound);
+        // The record keeps no As Left mark of its own: it is neither of the other two.
+        ui->m_radioButtonCalReportAsLeft->setChecked(!rec->flagCalFirst && !rec->flagCalAsFound);
+        ui->m_pushButtonCalRepAdj->setChecked(rec->flagCalAdjust);
+        ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
+        ui->m_pushButtonCalRepAdj->setEnabled(!(rec->flagCalAsFound && !rec->flagCalFirst));
+    } else {
+        ui->m_pushButtonCalRepAdj->setChecked(rec->flagCalAdjust);
+        ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
+    }
+    if (rec->flagCalAdjust)
+        report->CalculateAdjust(s);
+    UpdateCalTable();
+    if (highTemperatureModel(rec->strName))
+        report->SaveSettingsHT(rec, s);
+    qDebug() << (fromSelection ? "=============> CalculateAlgorithmB <============= A"
+                               : "=============> CalculateAlgorithmB <============= B");
+}
+
+bool MainWindow::SavePlotJpg(const QString& path)
+{
+    if (mainApp->loggerList.isEmpty() || !m_plot)
+        return false;
+    return m_plot->SaveJpg(ui->m_widgetGraph, path);
+}
+
+void MainWindow::RefreshTable(int index, bool force)
+{
+    if (index == -1 || m_askPasswordRequest) {
+        QTableWidget* table = ui->m_tableWidgetTable;
+        table->clear();
+        table->setColumnCount(0);
+        table->setRowCount(0);
+        return;
+    }
+    const QWidget* page = ui->m_tabWidget->currentWidget();
+    if (force || (page && page == ui->m_table))
+        ForceRefreshTable();
+}
+
+void MainWindow::ForceRefreshTable()
+{
+    mainApp->table->InitTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
+    mainApp->table->FillTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
+}
+
+void MainWindow::ClearPlot()
+{
+    if (!m_plot)
+        return;
+    m_plot->ClearPlot(ui->m_widgetGraph);
+    delete m_plot;
+    m_plot = nullptr;
+}
+
+// ---- main graph input ----
+
+namespace {
+// A point of the plot in fractions of its axis rectangle.
+QPointF axisFraction(QCustomPlot* plot, const QPointF& pos)
+{
+    const QRect r = plot->axisRect()->rect();
+    const double width = r.right() - r.left() + 1;
+    const double height = r.bottom() - r.top() + 1;
+    return QPointF((pos.x() - r.left()) / width, (pos.y() - r.top()) / height);
+}
+}  // namespace
+
+bool MainWindow::HasCurrentRecording() const
+{
+    return mainApp->currentLogger >= 0 && mainApp->currentLogger < mainApp->loggerList.size();
+}
+
+void MainWindow::on_mousePressSignal(QMouseEvent* event)
+{
+    QCustomPlot* plot = ui->m_widgetGraph;
+    if (plot->legend->visible() && plot->legend->selectTest(event->pos(), false) > 0) {
+        if (m_plot && !m_legendDragging)
+            m_plot->SetDragZoom(plot, false);
+        m_legendDragging = true;
+        const QRectF legend = plot->axisRect()->insetLayout()->insetRect(0);
+        m_legendDragOffset = axisFraction(plot, event->pos()) - legend.topLeft();
+    } else if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier) && m_plot) {
+        m_plot->AddAnnotation(event->pos(), plot, &mainApp->loggerList, &mainApp->selectedLoggers, &mainApp->setting);
+        m_annotationEditing = true;
+        m_plot->SetDragZoom(plot, false);
+    }
+    if (m_plot)
+        m_annotationEditing = m_plot->IsAnnotationEditable(plot);
+}
+
+void MainWindow::on_mouseMove(QMouseEvent* event)
+{
+    QCustomPlot* plot = ui->m_widgetGraph;
+    if (m_legendDragging) {
+        QCPLayoutInset* inset = plot->axisRect()->insetLayout();
+        QRectF rect = inset->insetRect(0);
+        mainApp->setting.plotLegendPositionCurrent = rect;
+        rect.moveTopLeft(axisFraction(plot, event->pos()) - m_legendDragOffset);
+        mainApp->setting.plotLegendPositionCurrent = rect;
+        inset->setInsetRect(0, rect);
+        plot->replot(QCustomPlot::rpRefreshHint);
+        return;
+    }
+    if (!HasCurrentRecording() || !m_plot)
+        return;
+    const bool editable = m_plot->IsAnnotationEditable(plot);
+    if (m_annotationEditing && !editable)
+        m_plot->SetDragZoom(plot, true);
+    m_annotationEditing = editable;
+    if (!m_annotationEditing) {
+        if (mainApp->loggerList.at(mainApp->currentLogger).nbRec != 0) {
+            m_plot->UpdateCursor(event->pos(), plot, &mainApp->loggerList, &mainApp->selectedLoggers,
+                                 &mainApp->setting);
+            mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
+            m_mousePos = event->pos();
+            m_cursorResetRequest = true;
+        }
+    } else if (event->buttons() & Qt::LeftButton) {
+        if (m_plot->MoveAnnotation(event->pos(), plot))
+            m_plot->UpdateCursor(QPoint(0, 0), plot, &mainApp->loggerList, &mainApp->selectedLoggers,
+                                 &mainApp->setting);
+    }
+}
+
+void MainWindow::on_mouseRelease(QMouseEvent*)
+{
+    if (m_legendDragging && m_plot)
+        m_plot->SetDragZoom(ui->m_widgetGraph, true);
+    m_legendDragging = false;
+    if (m_plot)
+        m_annotationEditing = m_plot->IsAnnotationEditable(ui->m_widgetGraph);
+    m_annotationReleaseRequest = true;
+}
+
+void MainWindow::on_mouseWheel()
+{
+    if (m_plot)
+        m_plot->UpdateZoom(ui->m_widgetGraph);
+}
+
+void MainWindow::on_beforeReplot()
+{
+    QCPLegend* legend = ui->m_widgetGraph->legend;
+    legend->setMaximumSize(legend->minimumOuterSizeHint());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_annotationEditing || !m_plot)
+        return;
+    m_annotationEditing = m_plot->PlotKeyPressEvent(true, ui->m_widgetGraph, event);
+    // The edit ended (entered, cancelled or the annotation removed): the recording takes the annotations.
+    if (!m_annotationEditing)
+        m_annotationCommitRequest = true;
+}
+
+// ---- context menus ----
+
+QMenu* MainWindow::GraphContextMenu()
+{
+    if (!HasCurrentRecording() || !m_plot)
+        return nullptr;
+    const loggerStruct& rec = mainApp->loggerList.at(mainApp->currentLogger);
+    const settingStruct& s = mainApp->setting;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto add = [menu](const QString& text, auto slot, int checked) {
+        QAction* action = menu->addAction(text, slot);
+        if (checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(checked != 0);
+        }
+        return action;
+    };
+    add(QStringLiteral("Zoom Fit to Screen"), [this] { on_fitToScreen(); }, s.zoomFitToScreen);
+    add(QStringLiteral("Reset Zoom"), [this] { on_resetZoom(); }, -1);
+    add(QStringLiteral("Show Title"), [this] { on_showTitle(); }, s.showTitle);
+    add(QStringLiteral("Show Statistics"), [this] { on_showStatistics(); }, s.showStatistics);
+    add(QStringLiteral("Show Legends"), [this] { on_showLegends(); }, s.showLegends);
+    add(QStringLiteral("Show Statistics Table"), [this] { on_showStatisticsTable(); }, s.showStatisticsTable);
+    add(QStringLiteral("Capture Graph"), [this] { ScreenShot(); }, -1);
+    if (!rec.flagConnected)
+        add(QStringLiteral("Add / Edit Text"), [this] { AddEditText2Graph(); }, m_addTextMode);
+    return menu;
+}
+
+void MainWindow::on_contextMenuRequest(QPoint pos)
+{
+    if (QMenu* menu = GraphContextMenu())
+        menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
+}
+
+void MainWindow::RedrawKeepingCursor(bool refillTable)
+{
+    m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true,
+                       ui->m_actionReassessment->isChecked());
+    HideUnshownChannels(ui->m_widgetGraph);
+    m_plot->UpdateCursor(m_mousePos, ui->m_widgetGraph, &mainApp->loggerList, &mainApp->selectedLoggers,
+                         &mainApp->setting);
+    if (refillTable)
+        mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
+}
+
+void MainWindow::on_fitToScreen()
+{
+    if (!m_plot)
+        return;
+    // Kept in memory: stored with the next settings save.
+    mainApp->setting.zoomFitToScreen = !mainApp->setting.zoomFitToScreen;
+    RedrawKeepingCursor(true);
+}
+
+void MainWindow::on_resetZoom()
+{
+    if (!m_plot)
+        return;
+    RedrawKeepingCursor(true);
+    if (ui->m_checkBoxCalReportEnable->isChecked() && HasCurrentRecording()) {
+        loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+        mainApp->calReport->UpdatePlot(rec, ui->m_widgetGraphCal, &mainApp->setting);
+        mainApp->calReport->UpdateCursor(m_mousePos, ui->m_widgetGraphCal, rec);
+    }
+}
+
+void MainWindow::ToggleGraphSetting(bool* setting, bool statisticsTable)
+{
+    if (!m_plot)
+        return;
+    *setting = !*setting;
+    RedrawKeepingCursor(statisticsTable);
+    mainApp->file->SaveSetting(&mainApp->setting);
+    if (statisticsTable)
+        UpdateControls();
+}
+
+void MainWindow::on_showTitle() { ToggleGraphSetting(&mainApp->setting.showTitle, false); }
+void MainWindow::on_showStatistics() { ToggleGraphSetting(&mainApp->setting.showStatistics, false); }
+void MainWindow::on_showLegends() { ToggleGraphSetting(&mainApp->setting.showLegends, false); }
+void MainWindow::on_showStatisticsTable() { ToggleGraphSetting(&mainApp->setting.showStatisticsTable, true); }
+
+void MainWindow::ScreenShot()
+{
+    if (!HasCurrentRecording() || !m_plot)
+        return;
+    m_plot->Copy2Clipboard(ui->m_widgetGraph);
+    ShowMessage(tr("Copy Graph to Clipboard."), kMessageSeconds);
+}
+
+// ---- add-text mode: the comment of the selected recordings ----
+
+void MainWindow::AddEditText2Graph()
+{
+    if (!HasCurrentRecording())
+        return;
+    m_addTextMode = !m_addTextMode;
+    UpdateControls();
+    if (m_addTextMode)
+        ui->m_lineEditAddEditText2Graph->setFocus();
+}
+
+namespace {
+// The driver writes the comment into the recording file's trailer; false when the
+// recording has no driver that keeps one or the file was not written.
+bool SaveComment(loggerStruct* rec, const QString& text)
+{
+    switch (rec->loggerType) {
+    case LoggerTypeV7Mu:
+        return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath));
+    case LoggerTypeV7Lcd:
+        return rec->m_v7Lcd && (rec->m_v7Lcd->comment = text, rec->m_v7Lcd->SaveLoggerFile(rec->strPath));
+    case LoggerTypeV7LcdMu:
+        return rec->m_v7LcdMu && (rec->m_v7LcdMu->comment = text, rec->m_v7LcdMu->SaveLoggerFile(rec->strPath));
+    case LoggerTypeKPod:
+        return rec->m_kPod && (rec->m_kPod->comment = text, rec->m_kPod->SaveLoggerFile(rec->strPath));
+    default:
+        return false;
+    }
+}
+}  // namespace
+
+void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
+{
+    m_addTextMode = false;
+    if (HasCurrentRecording()) {
+        const QString text = ui->m_lineEditAddEditText2Graph->text();
+        for (int index : mainApp->selectedLoggers) {
+            if (index < 0 || index >= mainApp->loggerList.size())
+                continue;
+            loggerStruct* rec = &mainApp->loggerList[index];
+            const QString path = rec->strPath;
+            // A logger's own data file is the firmware's: the comment goes into a copy on the computer.
+            if (path.isEmpty() || rec->flagConnected || LoggerVolumes::contains(path)) {
+                QMessageBox::warning(this, appinfo::title(),
+                                     tr("Please save the recording %1 on the computer first: its comment is kept "
+                                        "in the recording file.")
+                                         .arg(rec->strSerial),
+                                     QMessageBox::Ok);
+                continue;
+            }
+            if (SaveComment(rec, text))
+                ShowMessage(tr("Saved:") + path, kMessageSeconds);
+            else
+                QMessageBox::warning(this, appinfo::title(), tr("The comment could not be written to %1").arg(path),
+                                     QMessageBox::Ok);
+        }
+    }
+    UpdateControls();
+    RefreshCurrentPlot();
+}
+
+// ---- calibration graph ----
+
+void MainWindow::on_mouseMoveCalReport(QMouseEvent* event)
+{
+    if (!HasCurrentRecording() || !m_plot)
+        return;
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    if (rec->nbRec != 0)
+        mainApp->calReport->UpdateCursor(event->pos(), ui->m_widgetGraphCal, rec);
+}
+
+void MainWindow::on_mouseWheelCalReport()
+{
+    if (HasCurrentRecording() && m_plot)
+        m_plot->UpdateZoom(ui->m_widgetGraphCal);
+}
+
+void MainWindow::on_contextMenuRequestCalReport(QPoint pos)
+{
+    if (!HasCurrentRecording() || !m_plot)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Reset Zoom"), this, &MainWindow::on_resetZoom);
+    menu->popup(ui->m_widgetGraphCal->mapToGlobal(pos));
+}

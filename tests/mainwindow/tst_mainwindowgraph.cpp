@@ -1,0 +1,331 @@
+// Graph interaction on the offscreen plot: legend drag, annotations typed into a
+// multi-sensor LCD recording, the kept view, the context menu and its switches, the
+// tree's channel boxes and the comment of the add-text mode.
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "cplot.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "settingstruct.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <qcustomplot.h>
+
+namespace {
+QString sources() { return testkit::root() + "/sources"; }
+
+LoggerVolume::Params params(const QString& model, const QString& serial)
+{
+    LoggerVolume::Params p;
+    p.label = model;
+    p.model = model;
+    p.serial = serial;
+    for (int i = 0; i < 60; ++i) {
+        p.temperatures << 20.0 + (i % 10) * 0.5;
+        p.humidities << 40.0 + (i % 7);
+    }
+    return p;
+}
+
+// A multi-sensor LCD recording saved on the computer.
+QString savedRecording(const QString& name, const QString& model = "v7LcdMuH")
+{
+    const QString data = LoggerVolume::layOut(sources(), params(model, "G0000001"));
+    Cv7LcdMu d;
+    const QString target = testkit::home() + "/" + name;
+    return d.LoadFromLogger(data) && d.SaveLoggerFile(target) ? target : QString();
+}
+
+void send(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QMouseEvent event(type, at, w->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(w, &event);
+}
+
+QStringList entries(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << a->text();
+    return texts;
+}
+}  // namespace
+
+class TestMainWindowGraph : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+    QCustomPlot* plot = nullptr;
+
+    void open(const QString& path)
+    {
+        window->LoadFile({path});
+        window->Timer();
+        QVERIFY(window->m_plot);
+    }
+
+private slots:
+    void init()
+    {
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        QDir(sources()).removeRecursively();
+        QDir().mkpath(sources());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        plot = ui->m_widgetGraph;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->userAdmin->countdownSeconds = 0;
+        window->resize(1200, 900);
+        window->show();
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    // The legend follows a drag by the press offset, in axis-rectangle fractions.
+    void legendFollowsDrag()
+    {
+        app->setting.showLegends = true;
+        open(savedRecording("legend.vtd"));
+        plot->replot();
+        QVERIFY(plot->legend->visible());
+        const QRectF before = plot->axisRect()->insetLayout()->insetRect(0);
+        const QPoint press = plot->legend->outerRect().center();
+        send(plot, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(window->m_legendDragging);
+        QVERIFY(!plot->interactions().testFlag(QCP::iRangeDrag));
+        const QPoint moved = press + QPoint(-40, 30);
+        send(plot, QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
+        send(plot, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!window->m_legendDragging);
+        QVERIFY(plot->interactions().testFlag(QCP::iRangeDrag));
+        const QRect axes = plot->axisRect()->rect();
+        const QRectF after = plot->axisRect()->insetLayout()->insetRect(0);
+        QVERIFY(qAbs(after.left() - (before.left() - 40.0 / axes.width())) < 1e-9);
+        QVERIFY(qAbs(after.top() - (before.top() + 30.0 / axes.height())) < 1e-9);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(app->setting.plotLegendPositionCurrent, after);
+    }
+
+    // Shift+click adds an annotation and stops panning until the edit ends; the typed
+    // text reaches the recording file's trailer.
+    void typedAnnotationReachesTheFile()
+    {
+        const QString path = savedRecording("notes.vtd");
+        open(path);
+        const QPoint at = plot->axisRect()->rect().center();
+        send(plot, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(window->m_plot->annotations.size(), 1);
+        QVERIFY(window->m_annotationEditing);
+        QVERIFY(!plot->interactions().testFlag(QCP::iRangeDrag));
+        QTest::keyClicks(window, "Door open");
+        QVERIFY(window->m_annotationEditing);
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!window->m_annotationEditing);
+        window->Timer();
+        Cv7LcdMu* driver = app->loggerList.at(0).m_v7LcdMu;
+        QCOMPARE(driver->annotationText, QStringList({"Door open"}));
+        QVERIFY(driver->SaveLoggerFile(path));
+        Cv7LcdMu reread;
+        QVERIFY(reread.LoadLoggerFile(path));
+        QCOMPARE(reread.annotationText, QStringList({"Door open"}));
+    }
+
+    // A zoom is kept by the visible-range statistics: the next graph object starts
+    // from it, and a redraw that does not rescale shows it still.
+    void zoomIsKeptForTheNextGraphObject()
+    {
+        app->setting.showStatistics = true;
+        open(savedRecording("zoom.vtd"));
+        const QCPRange whole = plot->xAxis->range();
+        const QCPRange zoomed(whole.lower + whole.size() / 4, whole.upper - whole.size() / 4);
+        plot->xAxis->setRange(zoomed);
+        window->Timer();
+        QCOMPARE(window->m_plotView.left(), int(plot->xAxis->pixelToCoord(plot->axisRect()->left())));
+        QCOMPARE(window->m_plotView.right(), int(plot->xAxis->pixelToCoord(plot->axisRect()->right())));
+        window->RefreshPlot(&app->selectedLoggers, false);
+        QCOMPARE(window->m_plot->visibleRange, window->m_plotView);
+        QVERIFY(qAbs(plot->xAxis->range().lower - zoomed.lower) < 1.0);
+        QVERIFY(qAbs(plot->xAxis->range().upper - zoomed.upper) < 1.0);
+    }
+
+    // The menu offers "Add / Edit Text" only for a recording that is not connected.
+    void contextMenuEntries_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("file") << false;
+        QTest::newRow("connected logger") << true;
+    }
+    void contextMenuEntries()
+    {
+        QFETCH(bool, connected);
+        if (connected) {
+            LoggerVolume::Params p = params("v7LcdMuH", "C0000001");
+            p.label = "v7LcdMu";
+            QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+            app->Timer1Sec();
+            window->Timer();
+            QVERIFY(window->m_plot);
+        } else {
+            open(savedRecording("menu.vtd"));
+        }
+        QMenu* menu = window->GraphContextMenu();
+        QVERIFY(menu);
+        QStringList expected = {"Zoom Fit to Screen", "Reset Zoom", "Show Title", "Show Statistics", "Show Legends",
+                                "Show Statistics Table", "Capture Graph"};
+        if (!connected)
+            expected << "Add / Edit Text";
+        QCOMPARE(entries(menu), expected);
+        delete menu;
+    }
+
+    // "Zoom Fit to Screen" keeps the stored settings; the "Show" entries store them.
+    void switchesAndTheStore_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("fit") << "Zoom Fit to Screen" << false;
+        QTest::newRow("title") << "Show Title" << true;
+        QTest::newRow("statistics") << "Show Statistics" << true;
+        QTest::newRow("legends") << "Show Legends" << true;
+        QTest::newRow("statistics table") << "Show Statistics Table" << true;
+    }
+    void switchesAndTheStore()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, stored);
+        open(savedRecording("switch.vtd"));
+        settingStruct& s = app->setting;
+        bool* field = entry == "Zoom Fit to Screen" ? &s.zoomFitToScreen
+                      : entry == "Show Title"       ? &s.showTitle
+                      : entry == "Show Statistics"  ? &s.showStatistics
+                      : entry == "Show Legends"     ? &s.showLegends
+                                                    : &s.showStatisticsTable;
+        const bool before = *field;
+        app->file->SaveSetting(&s);
+        QMenu* menu = window->GraphContextMenu();
+        for (QAction* a : menu->actions())
+            if (a->text() == entry)
+                a->trigger();
+        delete menu;
+        QCOMPARE(*field, !before);
+        settingStruct reread;
+        app->file->LoadSetting(&reread);
+        bool* readField = entry == "Zoom Fit to Screen" ? &reread.zoomFitToScreen
+                          : entry == "Show Title"       ? &reread.showTitle
+                          : entry == "Show Statistics"  ? &reread.showStatistics
+                          : entry == "Show Legends"     ? &reread.showLegends
+                                                        : &reread.showStatisticsTable;
+        QCOMPARE(*readField, stored ? !before : before);
+        if (entry == "Show Statistics Table")
+            QCOMPARE(ui->m_groupBoxMultiStat->isVisibleTo(window), !before);
+    }
+
+    // A channel unchecked in the tree is not drawn.
+    void uncheckedChannelIsNotDrawn()
+    {
+        open(savedRecording("channels.vtd"));
+        auto visibleOf = [this](int channel) {
+            int n = 0;
+            for (int g = 0; g < plot->graphCount(); ++g)
+                if (CPlot::GraphChannel(plot->graph(g)) == channel && plot->graph(g)->visible())
+                    ++n;
+            return n;
+        };
+        QVERIFY(visibleOf(0) > 0);
+        QVERIFY(visibleOf(1) > 0);
+        QTreeWidgetItem* humidity = ui->m_treeWidgetLogger->topLevelItem(0)->child(1);
+        QCOMPARE(humidity->text(1), QString("intHum."));
+        humidity->setCheckState(0, Qt::Unchecked);
+        emit ui->m_treeWidgetLogger->itemClicked(humidity, 0);
+        QVERIFY(!app->loggerList.at(0).showChannel2);
+        window->RefreshPlot(&app->selectedLoggers, true);
+        QVERIFY(visibleOf(0) > 0);
+        QCOMPARE(visibleOf(1), 0);
+    }
+
+    // The add-text mode: shown from the menu; its text becomes the comment of the
+    // recording file on the computer; a logger's own file gets a warning instead.
+    void commentOfTheSelection_data()
+    {
+        QTest::addColumn<bool>("onVolume");
+        QTest::newRow("file on the computer") << false;
+        QTest::newRow("file on a logger volume") << true;
+    }
+    void commentOfTheSelection()
+    {
+        QFETCH(bool, onVolume);
+        const QString path = onVolume ? LoggerVolume::layOut(testkit::volumes(), params("v7LcdMuH", "V0000002"))
+                                      : savedRecording("comment.vtd");
+        const QByteArray before = [&path] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        open(path);
+        QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
+        window->AddEditText2Graph();
+        QVERIFY(window->m_addTextMode);
+        QVERIFY(ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
+        ui->m_lineEditAddEditText2Graph->setText("Checked by QA");
+        MessageBoxDriver boxes;
+        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        QVERIFY(!window->m_addTextMode);
+        QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (onVolume) {
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(!ui->statusBar->currentMessage().startsWith("Saved:"));
+            QCOMPARE(f.readAll(), before);
+            return;
+        }
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + path);
+        Cv7LcdMu reread;
+        QVERIFY(reread.LoadLoggerFile(path));
+        QCOMPARE(reread.comment, QString("Checked by QA"));
+    }
+
+    // With nothing current the graph is wiped and the statistics table emptied.
+    void nothingCurrentWipesTheGraph()
+    {
+        open(savedRecording("wipe.vtd"));
+        QVERIFY(plot->graphCount() > 0);
+        ui->m_actionCloseAllFiles->trigger();
+        QVERIFY(!window->m_plot);
+        QCOMPARE(plot->graphCount(), 0);
+        for (int r = 0; r < ui->m_tableWidgetMultiStat->rowCount(); ++r)
+            for (int c = 0; c < ui->m_tableWidgetMultiStat->columnCount(); ++c) {
+                const QTableWidgetItem* item = ui->m_tableWidgetMultiStat->item(r, c);
+                QVERIFY(!item || !item->text().contains("G0000001"));
+            }
+    }
+};
+
+BRELVANA_TEST(TestMainWindowGraph)
+#include "tst_mainwindowgraph.moc"
