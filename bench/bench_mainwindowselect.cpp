@@ -59,20 +59,27 @@ void RefreshPlot(benchmark::State& state)
     state.counters["points"] = double(w->mainApp->loggerList.first().xData.value(0).size());
 }
 
-void BarePlot(benchmark::State& state)
+// Plain pens, or the curve pens of the settings that the window's graph draws with.
+void BarePlot(benchmark::State& state, bool settingPens)
 {
     MainWindow* w = windowWithRecording();
     const loggerStruct& log = w->mainApp->loggerList.first();
+    const settingStruct& s = w->mainApp->setting;
     QCustomPlot plot;
-    plot.setGeometry(w->ui->m_widgetGraph->geometry());
+    plot.resize(w->ui->m_widgetGraph->size());
     plot.show();
     for (auto _ : state) {
         plot.clearGraphs();
-        for (int c = 0; c < 2; ++c)
-            plot.addGraph()->setData(log.xData[0].toVector(), log.yData[c].toVector(), true);
+        for (int c = 0; c < 2; ++c) {
+            QCPGraph* g = plot.addGraph();
+            g->setData(log.xData[0].toVector(), log.yData[c].toVector(), true);
+            if (settingPens)
+                g->setPen(QPen(c ? s.curveColor2 : s.curveColor, c ? s.curveWidth2 : s.curveWidth));
+        }
         plot.rescaleAxes();
         plot.replot();
     }
+    state.counters["width"] = plot.width();
 }
 
 void ForceRefreshTable(benchmark::State& state)
@@ -109,7 +116,8 @@ void BareTable(benchmark::State& state)
 }
 
 BENCHMARK(RefreshPlot)->Unit(benchmark::kMillisecond);
-BENCHMARK(BarePlot)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BarePlot, plainPens, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BarePlot, settingPens, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(ForceRefreshTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareTable)->Unit(benchmark::kMillisecond);
 }  // namespace
