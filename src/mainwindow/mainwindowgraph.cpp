@@ -381,6 +381,11 @@ QMenu* MainWindow::GraphContextMenu()
     add(QStringLiteral("Capture Graph"), [this] { ScreenShot(); }, -1);
     if (!rec.flagConnected)
         add(QStringLiteral("Add / Edit Text"), [this] { AddEditText2Graph(); }, m_addTextMode);
+    if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
+        add(QStringLiteral("Set Graph's range to Temperature PDF"), [this] { SetGraphTempRange2PDF(); }, -1);
+        if (rec.m_v7LcdMu->image.status & v7LcdMuStatus::HumChannel)
+            add(QStringLiteral("Set Graph's range to Humidity PDF"), [this] { SetGraphHumRange2PDF(); }, -1);
+    }
     return menu;
 }
 

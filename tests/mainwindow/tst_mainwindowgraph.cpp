@@ -174,32 +174,41 @@ private slots:
         QVERIFY(qAbs(plot->xAxis->range().upper - zoomed.upper) < 1.0);
     }
 
-    // The menu offers "Add / Edit Text" only for a recording that is not connected.
+    // The menu offers "Add / Edit Text" only for a recording that is not connected,
+    // and the logger-PDF range entries by model and humidity.
     void contextMenuEntries_data()
     {
         QTest::addColumn<bool>("connected");
-        QTest::newRow("file") << false;
-        QTest::newRow("connected logger") << true;
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("extra");
+        const QString text = "Add / Edit Text";
+        const QString temp = "Set Graph's range to Temperature PDF";
+        const QString hum = "Set Graph's range to Humidity PDF";
+        QTest::newRow("file with humidity") << false << "v7LcdMuH" << QStringList({text, temp, hum});
+        QTest::newRow("file without humidity") << false << "v7LcdMu" << QStringList({text, temp});
+        QTest::newRow("connected logger") << true << "v7LcdMuH" << QStringList({temp, hum});
+        QTest::newRow("multi-use file") << false << "v7MuH" << QStringList({text});
     }
     void contextMenuEntries()
     {
         QFETCH(bool, connected);
+        QFETCH(QString, model);
+        QFETCH(QStringList, extra);
+        LoggerVolume::Params p = params(model, "C0000001");
+        p.label = model.startsWith("v7LcdMu") ? "v7LcdMu" : "v7Mu";
         if (connected) {
-            LoggerVolume::Params p = params("v7LcdMuH", "C0000001");
-            p.label = "v7LcdMu";
             QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
             app->Timer1Sec();
             window->Timer();
             QVERIFY(window->m_plot);
         } else {
-            open(savedRecording("menu.vtd"));
+            open(LoggerVolume::layOut(sources(), p));
         }
         QMenu* menu = window->GraphContextMenu();
         QVERIFY(menu);
-        QStringList expected = {"Zoom Fit to Screen", "Reset Zoom", "Show Title", "Show Statistics", "Show Legends",
-                                "Show Statistics Table", "Capture Graph"};
-        if (!connected)
-            expected << "Add / Edit Text";
+        const QStringList expected = QStringList({"Zoom Fit to Screen", "Reset Zoom", "Show Title", "Show Statistics",
+                                                  "Show Legends", "Show Statistics Table", "Capture Graph"})
+                                     + extra;
         QCOMPARE(entries(menu), expected);
         delete menu;
     }
