@@ -287,7 +287,7 @@ public:
     // "%d%% %d/%d" of the records and the capacity; a capacity of 0 shows 0 %.
     static QString MemoryText(int records, int capacity);
     // The loggers' battery rules, from the voltage in 10 mV units.
-    enum class Battery { LcdMu, Lcd, Box };
+    enum class Battery { LcdMu, Lcd, Box, Mu };
     static QString BatteryText(int voltage, Battery rule);
     // A y-axis label of the single-sensor reports: "+%d" from 1 to 99, else "%2d".
     static QString SensorAxisLabel(int value);
@@ -312,8 +312,6 @@ public:
     static QString GetDataTable_v7Mu(loggerStruct* logger, tableListStruct* table, int index);
 
     // ---- multi-use full report: line lists of its text boxes (cpdfv7mulines.cpp) ----
-    // "2.75V -  50%": the voltage (10 mV units) and the multi-use logger's battery level.
-    static QString MuBatteryText(int voltage);
     QStringList MuConfigurationLines(loggerStruct* logger, bool second);
     QStringList MuAlarmLines(loggerStruct* logger, bool second);
     QString MuSummaryTitle() const;

@@ -180,7 +180,8 @@ QString CPdf::BatteryText(int v, Battery rule)
     struct Steps {
         int empty, half, threeQuarters, full;
     };
-    const Steps s = rule == Battery::Lcd ? Steps{260, 270, 280, 290} : Steps{230, 250, 270, 290};
+    // The single-sensor LCD and the multi-use logger share their steps.
+    const Steps s = rule == Battery::LcdMu ? Steps{230, 250, 270, 290} : Steps{260, 270, 280, 290};
     if (v >= 300)
         return QString::asprintf("%d.%02dV - 100%%", volts, hundredths);
     if (v < s.empty)

@@ -2,6 +2,7 @@
 // curve columns, the histogram and the bookmarks; this places them on the page.
 #include "cpdf.h"
 
+#include "cpdfgraphscale.h"
 #include "cv7mu.h"
 #include "imagetext.h"
 #include "settingstruct.h"
@@ -152,7 +153,9 @@ void CPdf::DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int 
         const int n = im.bookmarks[i];
         const int c = samples ? int(qint64(n) * 600 / samples) : 0;
         const int v = n < values.size() ? int(values.at(n) * 100) : 0;
-        const int e = d->Val2GraphBookmark(v);
+        // The series holds display units, as the curve: a Fahrenheit value must not be
+        // converted again (Val2GraphBookmark takes Celsius), so the mark sits on the curve.
+        const int e = CPdfGraphScale::height(v, {yMin, yMax, yStep}, im.pdf.graphHeight);
         const int origin = channel == 0 ? qFromLittleEndian<quint16>(bytes + 356) + c + halfSpan - side / 2
                                         : qFromLittleEndian<quint16>(bytes + 558) + c + halfSpan - bytes[747] / 2;
         HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);

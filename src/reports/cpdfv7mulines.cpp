@@ -21,17 +21,6 @@ const QString kJoin5 = QStringLiteral("\t\t\t\t\t|\t");
 
 }  // namespace
 
-QString CPdf::MuBatteryText(int v)
-{
-    const int volts = v / 100, hundredths = v % 100;
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", volts, hundredths);
-    if (v < 260)
-        return QString::asprintf("%d.%02dV -   0%%", volts, hundredths);
-    const int level = v >= 290 ? 100 : v >= 280 ? 75 : v >= 270 ? 50 : 25;
-    return QString::asprintf("%d.%02dV - %3d%%", 2, hundredths, level);
-}
-
 QString CPdf::MuSamplesText(loggerStruct* logger, qint64 samples) const
 {
     const qint64 seconds = samples * logger->m_v7Mu->image.interval;
@@ -64,7 +53,7 @@ QStringList CPdf::MuConfigurationLines(loggerStruct* logger, bool second)
         tr("Trip Number:") + kJoin2 + QString::number(im.tripNb),
         trip,
         tr("Temp. Unit:") + kJoin3 + (Settings().modeCelsius ? tr("Celsius") : tr("Fahrenheit")),
-        tr("Battery:") + kJoin3 + MuBatteryText(im.vBatt),
+        tr("Battery:") + kJoin3 + BatteryText(im.vBatt, Battery::Mu),
         tr("Total Records:") + kJoin2 + (words ? QString::number(im.nbRec / words) : QString()),
         tr("Sampling Rate:") + kJoin2 + FormatDateTimeToString(d->Sec2TimeControl(int(im.interval))),
         tr("Start Delay:") + kJoin2 + FormatDateTimeToString(d->Sec2TimeControl(int(im.startDelay))),

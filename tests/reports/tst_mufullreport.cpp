@@ -228,7 +228,7 @@ private slots:
     {
         QFETCH(int, voltage);
         QFETCH(QString, text);
-        QCOMPARE(CPdf::MuBatteryText(voltage), text);
+        QCOMPARE(CPdf::BatteryText(voltage, CPdf::Battery::Mu), text);
     }
 
     // Lines of the boxes from the image: records, trip duration, stop causes, configured lines.
