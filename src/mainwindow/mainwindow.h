@@ -150,6 +150,9 @@ public:
     void TreeSelectionChanged();
     void CleanAllControls();
     void UpdateStatus();
+    // Status box: the recording (data file path) whose live values are shown; another
+    // current recording starts from empty values.
+    QString m_liveValuesPath;
     void EnableAlarmLevels();
     // Parts of UpdateControls: the start and stop options with their picture, the
     // calibration report tab from the settings, and the profile combo.

@@ -264,6 +264,7 @@ void MainWindow::UpdateStatus()
         ui->m_pushButtonStartStopLogger->hide();
         ui->m_labelStatusCurrentT->clear();
         ui->m_labelStatusCurrentH->clear();
+        m_liveValuesPath.clear();
         return;
     }
     const loggerStruct& rec = list.at(current);
@@ -324,7 +325,17 @@ void MainWindow::UpdateStatus()
     }
     ui->m_labelStatusInfo->setText(state);
 
-    if (!rec.flagConnected)
+    // A value is kept while a read of the same logger comes back empty, but never shown
+    // for another recording, a file or a model without live values.
+    const bool live = rec.flagConnected && ((rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) ||
+                                            (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu) ||
+                                            (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd));
+    if (!live || rec.strPath != m_liveValuesPath) {
+        ui->m_labelStatusCurrentT->clear();
+        ui->m_labelStatusCurrentH->clear();
+        m_liveValuesPath = live ? rec.strPath : QString();
+    }
+    if (!live)
         return;
     if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
         showLiveValues(ui, rec.m_v7LcdMu);

@@ -1,6 +1,9 @@
 // The full refresh of the main window: rights of the logged-in user, the firmware
-// action beside lm3 volumes, the start and stop picture and the profile combo.
+// action beside lm3 volumes, the start and stop picture, the profile combo and the
+// status box's live values.
+#include "boxvolume.h"
 #include "brelvanatest.h"
+#include "cfile.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
@@ -9,7 +12,9 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QString layOutLogger(const QString& serial, const QString& label = "v7LcdMu")
@@ -180,10 +185,47 @@ private slots:
         ui->m_checkBoxConfStopDelay->setChecked(stop.contains('M'));
         window->UpdateStartStopOptions();
         QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(), style);
+        // The picture the style sheet names is in the resources.
+        const QString picture = QRegularExpression("url\\((.*)\\)").match(style).captured(1);
+        QVERIFY2(picture.isEmpty() || !QPixmap(picture).isNull(), qPrintable(picture));
         // Nothing is open, so their group is off: their own state is what the boxes set.
         QCOMPARE(!ui->m_dateTimeEditConfStartTime->testAttribute(Qt::WA_ForceDisabled), start.contains('H'));
         QCOMPARE(!ui->m_spinBoxConfStartTemp->testAttribute(Qt::WA_ForceDisabled), start.contains('T'));
         QCOMPARE(!ui->m_dateTimeEditConfStopDelay->testAttribute(Qt::WA_ForceDisabled), stop.contains('M'));
+    }
+
+    // Every picture the status box, the start/stop arrow, the dock action and the
+    // battery label name in a style sheet or an icon loads from the resources.
+    void picturesLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* start : {"H", "M", "T", "HM", "HT", "MT", "HMT"})
+            for (const char* stop : {"H", "M"}) {
+                const QString name = QString("confArrow_%1_%2.png").arg(start, stop);
+                QTest::newRow(qPrintable(name)) << name;
+            }
+        for (const char* name : {"sidebar0.png", "sidebar1.png", "sidebar2.png", "statusPlay.png", "statusPause.png",
+                                 "statusRecPlay.png", "statusStop.png", "statusStopPause.png", "batt0.png", "batt1.png",
+                                 "batt2.png", "batt3.png", "batt4.png"})
+            QTest::newRow(name) << QString(name);
+    }
+    void picturesLoad()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!QPixmap(":/Pictures/" + name).isNull());
+    }
+
+    // The dock action shows the picture of each layout.
+    void dockLayoutPicture()
+    {
+        for (int layout : {0, 1, 2}) {
+            app->setting.apparenceConfFrame = layout;
+            window->UpdateDeviceList();
+            const QImage shown = ui->m_actionDeviceList->icon().pixmap(64, 64).toImage();
+            const QString name = layout == 0 ? "sidebar0.png" : layout == 1 ? "sidebar2.png" : "sidebar1.png";
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     QImage(":/Pictures/" + name).convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     // The profile combo lists the stored profiles after "None" and selects the one
@@ -215,6 +257,53 @@ private slots:
         QCOMPARE(combo->itemText(2), QString("Freezer"));
         QCOMPARE(combo->itemIcon(2).pixmap(32, 32).toImage().pixelColor(16, 16), QColor(255, 0, 0));
         QCOMPARE(combo->currentIndex(), index);
+    }
+
+    // The live values belong to the recording they were read for: a box logger (no live
+    // values) or a recording file made current after a multi-use logger shows none.
+    void liveValuesOfTheCurrentRecordingOnly()
+    {
+        LoggerVolume::Params mu;
+        mu.label = "v7Mu";
+        mu.model = "v7MuH";
+        mu.serial = "M0000041";
+        mu.temperatures = {20.5, 21.0};
+        mu.humidities = {40.0, 41.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), mu).isEmpty());
+        BoxVolume::Params box;
+        box.internal = {4.0, 4.5};
+        box.external = {20.0, 21.0};
+        QVERIFY(!BoxVolume::layOut(testkit::volumes(), box).isEmpty());
+        // One logger is downloaded per poll.
+        for (int i = 0; i < 4 && app->loggerList.size() < 2; ++i)
+            download();
+        QCOMPARE(app->loggerList.size(), 2);
+        const int multiUse = app->loggerList.at(0).loggerType == LoggerTypeV7Mu ? 0 : 1;
+        QLabel* t = ui->m_labelStatusCurrentT;
+        QLabel* h = ui->m_labelStatusCurrentH;
+
+        window->SetCurrentLogger(multiUse);
+        QCOMPARE(app->currentLogger, multiUse);
+        window->ReadCmd();
+        QVERIFY(!t->text().isEmpty());
+        QVERIFY(!h->text().isEmpty());
+        const QString temperature = t->text();
+
+        window->SetCurrentLogger(1 - multiUse);
+        QCOMPARE(app->currentLogger, 1 - multiUse);
+        window->ReadCmd();
+        QCOMPARE(t->text(), QString());
+        QCOMPARE(h->text(), QString());
+
+        // Back to the multi-use logger: its own values again.
+        window->SetCurrentLogger(multiUse);
+        QCOMPARE(t->text(), temperature);
+
+        // The same recording as a file (its logger gone) has no live values.
+        app->loggerList[multiUse].flagConnected = false;
+        window->UpdateControls();
+        QCOMPARE(t->text(), QString());
+        QCOMPARE(h->text(), QString());
     }
 };
 
