@@ -214,19 +214,36 @@ QString CMainApp::GetHomePath()
 
 QString CMainApp::AutoSavePath(const QString& serialText, quint16 tripNumber, const QString& extension)
 {
+    SaveNameParts parts;
+    parts.serial = serialText;
+    parts.trip = tripNumber;
+    parts.stamp = setting.automtion & AutoDateInName;
+    parts.extension = extension;
+    return BuildSaveName(parts);
+}
+
+QString CMainApp::BuildSaveName(const SaveNameParts& parts)
+{
+    const QString folder = parts.folder.isEmpty() ? GetHomePath() : parts.folder;
+    QString name;
     RecordingIdentity identity;
-    const bool hasRecording = CurrentRecordingIdentity(&identity);
-    if (hasRecording && (setting.subFolder & SubFolderDescription) && (setting.subFolder & SubFolderNameAfterBar) &&
-        identity.description.contains(QLatin1Char('|'))) {
-        const QStringList parts = identity.description.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
-        if (parts.size() >= 2)
-            return GetHomePath() + "/" + CFile::SafeFileName(parts.at(1)) + extension;
+    if (parts.descriptionRule && CurrentRecordingIdentity(&identity) && (setting.subFolder & SubFolderDescription) &&
+        (setting.subFolder & SubFolderNameAfterBar) && identity.description.contains(QLatin1Char('|'))) {
+        const QStringList pieces = identity.description.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
+        if (pieces.size() >= 2)
+            name = folder + "/" + CFile::SafeFileName(pieces.at(1)) + parts.extension;
     }
-    QString stamp;
-    if (setting.automtion & AutoDateInName)
-        stamp = Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
-    const QString trip = QString::asprintf("_%04d", int(tripNumber));
-    return GetHomePath() + "/" + CFile::SafeFileName(serialText) + trip + stamp + extension;
+    if (name.isEmpty()) {
+        const QString trip = parts.trip >= 0 ? QString::asprintf("_%04d", parts.trip) : QString();
+        const QString stamp = parts.stamp ? Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss")) : QString();
+        name = folder + "/" + CFile::SafeFileName(parts.serial) + trip + stamp + parts.extension;
+    }
+    // A name is always a file inside its folder.
+    const QString base = QDir::cleanPath(folder) + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(name);
+    if (!clean.startsWith(base) || clean.size() == base.size() || clean.indexOf(QLatin1Char('/'), base.size()) >= 0)
+        return QString();
+    return name;
 }
 
 bool CMainApp::ImageSerialAndTrip(int loggerType, const QByteArray& image, QString* serial, quint16* trip)

@@ -25,6 +25,7 @@ class CDownloader;
 class CChamber;
 class SimpleCrypt;
 class CUserAdmin;
+class CPdf;
 
 // Kinds of vendor-server request (first argument of CMainApp::DownloadFromServer).
 // 1 and any value outside 0 to 14 load a page without a request bit: the update text.
@@ -74,6 +75,17 @@ struct RecordingIdentity {
     QString model;
     QString serial;
     QString description;
+};
+
+// The parts of a built save name: folder + "/" + serial + trip + stamp + extension.
+struct SaveNameParts
+{
+    QString serial;                // a single name component is made of it
+    int trip = -1;                 // "_%04d"; -1: none
+    bool stamp = false;            // "_yyyyMMdd_hhmmss" of now
+    QString extension;             // with its dot
+    QString folder;                // empty: GetHomePath()
+    bool descriptionRule = true;   // a "first|second" description names the file
 };
 
 // The application object: owns the settings record, the open recordings and the
@@ -133,6 +145,10 @@ public:
     static QString ComposeHomePath(const settingStruct& setting, const RecordingIdentity* recording, const QDate& today);
     // Full path of an automatically saved file of the current recording.
     QString AutoSavePath(const QString& serialText, quint16 tripNumber, const QString& extension);
+    // The one builder of save names (manual and automatic saving). With the description
+    // rule and both sub-folder bits 3 and 4, a current description "a|b" gives
+    // folder + "/b" + extension. Empty when the name would leave its folder.
+    QString BuildSaveName(const SaveNameParts& parts);
     // Serial text and trip number of a memory image of the given logger type.
     static bool ImageSerialAndTrip(int loggerType, const QByteArray& image, QString* serial, quint16* trip);
     // Identity of the current recording; false when there is none.
@@ -142,6 +158,9 @@ public:
     // Writes the kinds automtion asks for of the current recording under their
     // automatic save names; a kind that fails is reported and the next one runs.
     void SaveFileAutomation();
+    // The full PDF report of a recording of type 16, 17, 18 or 33, from the first
+    // recording's rows of the data table as last built; false when nothing was written.
+    bool WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path);
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
     // A text from a logger for a line of the audit trail: control characters removed,

@@ -32,6 +32,19 @@ QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
     }
 }
 
+bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path)
+{
+    loggerStruct current = *rec;
+    tableListStruct rows = table->dataList.value(0);
+    switch (rec->loggerType) {
+    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu && writer->Create_v7LcdMuFullPdf(&current, &rows, path);
+    case LoggerTypeV7Mu: return rec->m_v7Mu && writer->Create_v7MuFullPdf(&current, &rows, path);
+    case LoggerTypeV7Lcd: return rec->m_v7Lcd && writer->Create_v7LcdFullPdf(&current, rows.rows, path);
+    case LoggerTypeKPod: return rec->m_kPod && writer->Create_kPodPdfFull(&current, rows.rows, rows.rowsExt, path);
+    default: return false;
+    }
+}
+
 void CMainApp::SaveFileAutomation()
 {
     if (currentLogger < 0 || currentLogger >= loggerList.size())
@@ -93,18 +106,8 @@ void CMainApp::SaveFileAutomation()
                                                                  : false;
         if (hasReport) {
             refreshTable();
-            loggerStruct current = rec;
-            tableListStruct rows = table->dataList.value(0);
             CPdf report(this);
-            bool ok = false;
-            if (rec.loggerType == LoggerTypeV7LcdMu)
-                ok = report.Create_v7LcdMuFullPdf(&current, &rows, path);
-            else if (rec.loggerType == LoggerTypeV7Mu)
-                ok = report.Create_v7MuFullPdf(&current, &rows, path);
-            else if (rec.loggerType == LoggerTypeV7Lcd)
-                ok = report.Create_v7LcdFullPdf(&current, rows.rows, path);
-            else
-                ok = report.Create_kPodPdfFull(&current, rows.rows, rows.rowsExt, path);
+            const bool ok = WriteFullReport(&report, &rec, path);
             // A report that was not written is not opened: the viewer would show an
             // old file of that name, or nothing.
             if (!ok)

@@ -29,6 +29,7 @@ class QMenu;
 class QMouseEvent;
 class QCustomPlot;
 struct userAdminStruct;
+struct SaveNameParts;
 
 class MainWindow : public QMainWindow
 {
@@ -64,11 +65,23 @@ public:
     // logger's next configuration; CalClr erases it and empties the main point set.
     void CalSet();
     void CalClr();
-    // Least configuration: the driver takes the form and the image header is written
-    // onto the logger's volume; false (with a status message) when it was not.
+    // Programs the current logger from the configuration tab: template, field
+    // positions, clock, PDF and header on its volume. removeTemplate false keeps
+    // "temp.pdf" in the home folder (production compares it); a box's is always removed.
+    // False, with a warning, when it was refused or a step failed.
     bool ConfigureLogger(bool removeTemplate);
     // Set while UpdateCalTable fills the tab: its change handlers then do nothing.
     bool calTableUpdating = false;
+
+    // ---- saving and exporting ----
+    // Full PDF report of the current recording (or, with several multi-sensor LCD
+    // recordings selected, the multi-logger report): path empty for a built name in the
+    // home folder, a folder, or for a multi-sensor LCD recording a ".pdf" file name.
+    bool SavePdf(const QString& path);
+    // Save As to a chosen name, by its extension (".vtd", ".txt", ".csv", ".pdf", any case).
+    bool SaveAs(const QString& name);
+    // First recording file below folder whose name starts with prefix.
+    QString FindVtd(const QString& folder, const QString& prefix);
 
     // ---- requests of the logger poll and what it calls ----
     // One-shot requests, consumed by the 10 ms timer in this order.
@@ -458,6 +471,51 @@ private:
     void SetGraphRange2PDF(int channel);
     // The slots that write into an image do nothing while the form is being filled.
     bool ConfTabIdle() const { return m_updating || !mainApp; }
+
+private slots:
+    // ---- saving and exporting ----
+    void on_m_actionSave_triggered();
+    void on_m_actionSave_As_triggered();
+    void on_m_actionSaveTextFile_triggered();
+    void on_m_actionSaveExcelFile_triggered();
+    void on_m_actionSavePdfFile_triggered();
+    void on_m_actionExportBatchExcel_triggered();
+    void on_m_actionExportBatchText_triggered();
+    void on_m_actionExportBatchPdf_triggered();
+
+    // ---- configuring, starting and stopping loggers ----
+    void on_m_actionProgramLogger_triggered();
+    void on_m_pushButtonConfigureLogger_clicked();
+    void on_m_pushButtonStartStopLogger_clicked();
+    // The LCD / PDF dialog for the current recording; Ok writes its values into the image.
+    void on_m_pushButtonConfLcdMenu_clicked();
+
+private:
+    // ---- saving and exporting ----
+    loggerStruct* SavableRecording();
+    void TakeFormIntoImage(loggerStruct* rec);
+    bool SaveRecordingFile(loggerStruct* rec, const QString& path);
+    void RebuildTableData(QList<int>* selection);
+    // TXT or CSV (by the name) of the selection: single exports with the configuration
+    // rows, batch exports with the alarm and statistics rows.
+    bool SaveTextExport(const QString& path, QList<int>* selection, bool batch);
+    void SaveTextOrExcel(const QString& extension);
+    bool SaveMultiLoggerPdf(const QString& path);
+    void ExportBatch(const QString& extension);
+    // "Saved:" in the status bar, after the audit line when asked and a user is logged in.
+    void ReportSaved(const QString& path, bool audit);
+    void WarnNotSaved(const QString& text);
+    // A built name, or empty with a warning when it would leave its folder.
+    QString BuiltName(const loggerStruct& rec, const SaveNameParts& parts);
+
+    // ---- configuring, starting and stopping loggers ----
+    // The logged-in user may configure; otherwise a warning and an audit line.
+    bool MayConfigure(const loggerStruct& rec, const QString& what);
+    bool ConfigureV7(int index, bool removeTemplate);
+    bool ConfigureBox(int index);
+    // Ends a configuration at a failed step: empty bar, warning, audit line; false.
+    bool ConfigureFailed(const loggerStruct& rec, const QString& step);
+    bool m_configuring = false;
 
     // ---- calibration ----
     // Receivers of the application object's calibration hand-offs.

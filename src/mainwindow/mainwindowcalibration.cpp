@@ -451,36 +451,6 @@ void MainWindow::CalClr()
     ShowMessage(tr("Clear Calibration from the logger: ") + rec->strSerial, kMessageSeconds);
 }
 
-bool MainWindow::ConfigureLogger(bool removeTemplate)
-{
-    Q_UNUSED(removeTemplate);  // this form writes no template
-    loggerStruct* rec = CurrentRecording();
-    if (!rec)
-        return false;
-    bool ok = false;
-    if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu) {
-        Cv7LcdMu* driver = rec->m_v7LcdMu;
-        driver->PopulateLogFromControls(ui, 0);
-        if (GetStatementOfAccuracyCheckBox() && (driver->image.intTemp.alarm & CalImage::Present)) {
-            CalClr();
-            CalSet();
-        }
-        ok = driver->Save2Logger(driver->loggerFilePath);
-    } else if (rec->loggerType == LoggerTypeV7Mu && rec->m_v7Mu) {
-        ok = rec->m_v7Mu->Save2Logger(rec->m_v7Mu->loggerFilePath);
-    } else {
-        ShowMessage(tr("This logger cannot be configured here."), kMessageSeconds);
-        return false;
-    }
-    if (!ok) {
-        ShowMessage(tr("The logger could not be configured: %1").arg(rec->strSerial), kMessageSeconds);
-        return false;
-    }
-    AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(rec->strSerial));
-    ShowMessage(tr("Logger configured: %1").arg(rec->strSerial), kMessageSeconds);
-    return true;
-}
-
 // ---- offset tab ----
 
 void MainWindow::on_m_checkBoxCalOffsetTempEnable_stateChanged(int state)

@@ -289,8 +289,20 @@ bool LoggerVolume::answerCommand(const QString& folder, const QDateTime& clock, 
             v[i] = m.captured(1).mid(2 * i, 2).toInt(nullptr, 16);
         reported = QDateTime(QDate(2000 + v[6], v[5], v[4]), QTime(v[0], v[1], v[2]));
     }
+    // Start and stop change the state bits of the header's status word: ".2000" and
+    // ".0E00" stop a recording, ".0E01" starts a logger that is ready or stopped.
+    const quint32 recording = 0x1;
+    quint32 set = 0, cleared = 0;
     if (line == ".2000") {
-        // Stop: the firmware closes the recording in its header.
+        set = v7LcdMuStatus::Stopped;
+    } else if (line == ".0E00") {
+        set = v7LcdMuStatus::Stopped;
+        cleared = recording;
+    } else if (line == ".0E01") {
+        set = recording;
+        cleared = v7LcdMuStatus::Prepared | v7LcdMuStatus::Stopped;
+    }
+    if (set || cleared) {
         const QDir dir(folder);
         const QStringList data = dir.entryList({"*.VTD", "*.LRX"}, QDir::Files);
         if (!data.isEmpty()) {
@@ -299,7 +311,7 @@ bool LoggerVolume::answerCommand(const QString& folder, const QDateTime& clock, 
                 QByteArray head = d.read(12);
                 if (head.size() == 12) {
                     quint32 status = qFromLittleEndian<quint32>(head.constData() + 8);
-                    status |= v7LcdMuStatus::Stopped;
+                    status = (status & ~cleared) | set;
                     qToLittleEndian(status, head.data() + 8);
                     d.seek(0);
                     d.write(head);

@@ -80,7 +80,8 @@ public:
     // that is not a number is left out (the single-sensor LCD's one-value line).
     static QByteArray liveLine(double temp, double hum, const QDateTime& clock, bool multiUse = false);
     // Answers the command written over the start of <folder>/CMD.TXT: a ".31" command
-    // sets the clock that is written back; ".2000" marks the data file stopped.
+    // sets the clock that is written back; ".2000" and ".0E00" mark the data file
+    // stopped, ".0E01" recording. Other commands (".04" turn off) are only taken.
     // clock is the logger time to report otherwise. False when the folder is no volume.
     static bool answerCommand(const QString& folder, const QDateTime& clock, double temp, double hum,
                               QString* command = nullptr);

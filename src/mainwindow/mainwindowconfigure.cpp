@@ -1,0 +1,315 @@
+// Configuring the current logger, and starting or stopping it.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "calimage.h"
+#include "clock.h"
+#include "ckpod.h"
+#include "cfile.h"
+#include "clcdmenu.h"
+#include "cmainapp.h"
+#include "cpdf.h"
+#include "cq8.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace {
+const int kConfigureSeconds = 4;
+const int kReloadSeconds = 5;
+// Alarm-word bits the configuration sets for the firmware.
+const quint16 kRawMeasurement = 0x4000;
+const quint16 kCalibrationHeld = 0x8000;
+// The multi-use firmware up to this word reads bit 15 as "adjusted values".
+const quint16 kLastFirmwareWithAdjustBit = 274;
+const quint32 kStatusRecording = 0x0001;
+const quint32 kStatusReady = 0x0020;
+const quint32 kStatusStopped = 0x0040;
+const quint32 kStatusStoppedByButton = 0x2000;
+const quint32 kStatusLcdOn = 0x80000000u;
+
+void setBit(quint16* word, quint16 bit, bool on)
+{
+    *word = on ? quint16(*word | bit) : quint16(*word & ~bit);
+}
+}  // namespace
+
+bool MainWindow::MayConfigure(const loggerStruct& rec, const QString& what)
+{
+    if (mainApp->userAdmin->IsCurrentUserAllowForConfigure())
+        return true;
+    QMessageBox::warning(this, appinfo::title(), tr("You are not allowed to configure loggers."));
+    if (mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(rec.strSerial));
+    return false;
+}
+
+bool MainWindow::ConfigureFailed(const loggerStruct& rec, const QString& step)
+{
+    // No countdown may announce a logger that is not ready.
+    m_progressCountdown = 0;
+    m_progressOwner = nullptr;
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->reset();
+    m_progressBar->setFormat(QString());
+    statusBar()->clearMessage();
+    if (mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CMainApp::AuditSafe(rec.strSerial));
+    QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                    tr("The logger %1 was not configured: %2").arg(rec.strSerial, step), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+}
+
+bool MainWindow::ConfigureLogger(bool removeTemplate)
+{
+    loggerStruct* rec = CurrentRecording();
+    if (!rec || m_configuring)
+        return false;
+    if (!MayConfigure(*rec, QStringLiteral("Configure")))
+        return false;
+    const QDateTime limit = Clock::now().addSecs(-10);
+    if (ui->m_checkBoxConfStartTime->isChecked() && ui->m_dateTimeEditConfStartTime->dateTime() <= limit) {
+        QMessageBox::warning(this, appinfo::title(), tr("The autostart timer is past."));
+        ui->m_dateTimeEditConfStartTime->setFocus();
+        return false;
+    }
+    if (ui->m_checkBoxConfStopTime->isChecked() && ui->m_dateTimeEditConfStopTime->dateTime() <= limit) {
+        QMessageBox::warning(this, appinfo::title(), tr("The autostop timer is past."));
+        ui->m_dateTimeEditConfStopTime->setFocus();
+        return false;
+    }
+    m_configuring = true;
+    const QString text = tr("Configure Logger: ") + rec->strSerial;
+    statusBar()->showMessage(text, kConfigureSeconds * 1000);
+    m_progressBar->setFormat(text);
+    ShowStatusBar(0, kConfigureSeconds);
+    // The progress steps let events run: the recording is looked up again after them.
+    const int index = mainApp->currentLogger;
+    bool ok = false;
+    switch (rec->loggerType) {
+    case LoggerTypeV7Mu:
+    case LoggerTypeV7Lcd:
+    case LoggerTypeV7LcdMu:
+        ok = ConfigureV7(index, removeTemplate);
+        break;
+    case LoggerTypeKPod:
+        ok = ConfigureBox(index);
+        break;
+    case LoggerTypeQ8:
+        if (rec->m_q8)
+            rec->m_q8->PopulateLogFromControls(ui, rec);
+        ok = true;
+        break;
+    default:
+        break;
+    }
+    m_configuring = false;
+    if (ok && index >= 0 && index < mainApp->loggerList.size() && mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(mainApp->loggerList.at(index).strSerial));
+    return ok;
+}
+
+bool MainWindow::ConfigureV7(int index, bool removeTemplate)
+{
+    loggerStruct* rec = &mainApp->loggerList[index];
+    const int type = rec->loggerType;
+    Cv7Mu* mu = type == LoggerTypeV7Mu ? rec->m_v7Mu : nullptr;
+    Cv7Lcd* lcd = type == LoggerTypeV7Lcd ? rec->m_v7Lcd : nullptr;
+    Cv7LcdMu* lcdMu = type == LoggerTypeV7LcdMu ? rec->m_v7LcdMu : nullptr;
+    if (!mu && !lcd && !lcdMu)
+        return ConfigureFailed(*rec, tr("the recording has no driver"));
+    const settingStruct& s = mainApp->setting;
+    // The driver operations of the three models, under one name each.
+    auto call = [&](auto op) { return mu ? op(mu) : lcd ? op(lcd) : op(lcdMu); };
+
+    call([&](auto d) { d->PopulateLogFromControls(ui, int(rec->flagConnected)); return 0; });
+    call([&](auto d) { d->image.timeZone = quint8(s.GMT); return 0; });
+    const QString temp = QDir::homePath() + QStringLiteral("/temp.pdf");
+    const QString dataPath = call([](auto d) { return d->loggerFilePath; });
+    ShowStatusBar(25, 0);
+    rec = &mainApp->loggerList[index];
+
+    auto drop = [&] {
+        if (removeTemplate)
+            QFile::remove(temp);
+    };
+    {
+        CPdf writer(mainApp);
+        QString why;
+        if (mu)
+            why = writer.Create_v7MuPdf(rec, temp) ? QString() : tr("the logger PDF template could not be written");
+        else if (lcdMu)
+            why = writer.Create_v7LcdMuPdf(rec, temp) ? QString() : tr("the logger PDF template could not be written");
+        else
+            why = writer.Create_v7LcdPdf(rec, temp);
+        if (!why.isEmpty())
+            return ConfigureFailed(*rec, why);
+    }
+    const bool located = call([&](auto d) {
+        return d->SetPdfFileNameAndSize(temp) != 0 && d->LocatePdfField(temp) && d->SetPdfFileNameAndSize(temp) != 0;
+    });
+    if (!located) {
+        drop();
+        return ConfigureFailed(*rec, tr("the fields of the logger PDF template were not found"));
+    }
+    call([&](auto d) { d->PrepareLogger(rec); return 0; });
+    if (mu) {
+        quint16 alarm = mu->image.intTemp.alarm;
+        setBit(&alarm, kRawMeasurement, s.flagRawData);
+        if (mu->image.firmwareWord() <= kLastFirmwareWithAdjustBit)
+            setBit(&alarm, kCalibrationHeld, !s.flagRawData);
+        mu->image.intTemp.alarm = alarm;
+        quint32 status = mu->image.status;
+        status = s.flagForceLcdOn ? (status | kStatusLcdOn) : (status & ~kStatusLcdOn);
+        mu->image.status = status;
+    } else if (lcdMu && GetStatementOfAccuracyCheckBox() && (lcdMu->image.intTemp.alarm & CalImage::Present)) {
+        CalClr();
+        CalSet();
+    }
+    if (!call([&](auto d) { return d->SyncRTC(rec); })) {
+        drop();
+        return ConfigureFailed(*rec, tr("the clock command could not be written"));
+    }
+    ShowStatusBar(50, 0);
+    rec = &mainApp->loggerList[index];
+    if (!call([&](auto d) { return d->SavePdf2Logger(temp, dataPath); })) {
+        drop();
+        return ConfigureFailed(*rec, tr("the logger PDF could not be copied onto the volume"));
+    }
+    if (!call([&](auto d) { return d->Save2Logger(dataPath); })) {
+        drop();
+        return ConfigureFailed(*rec, tr("the data file header could not be written"));
+    }
+    drop();
+    if (ui->m_checkBoxConfTurnOff->isChecked() && !call([&](auto d) { return d->TurnOffLogger(rec); }))
+        return ConfigureFailed(*rec, tr("the turn-off command could not be written"));
+    ShowStatusBar(75, 0);
+    return true;
+}
+
+bool MainWindow::ConfigureBox(int index)
+{
+    loggerStruct* rec = &mainApp->loggerList[index];
+    CkPod* box = rec->m_kPod;
+    if (!box)
+        return ConfigureFailed(*rec, tr("the recording has no driver"));
+    const settingStruct& s = mainApp->setting;
+    box->PopulateLogFromControls(ui, int(rec->flagConnected));
+    box->image.timeZone = quint8(s.GMT);
+    const QString temp = QDir::homePath() + QStringLiteral("/temp.pdf");
+    const QString dataPath = box->loggerFilePath;
+    ShowStatusBar(25, 0);
+    rec = &mainApp->loggerList[index];
+    // The box's template is never kept, whatever the caller asked.
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } removeAtEnd{temp};
+    {
+        CPdf writer(mainApp);
+        if (writer.Create_kPodPdf(rec, temp).isEmpty())
+            return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
+    }
+    if (box->SetPdfFileNameAndSize(temp) == 0 || !box->LocatePdfField(temp))
+        return ConfigureFailed(*rec, tr("the fields of the logger PDF template were not found"));
+    box->PrepareLogger(rec);
+    quint16 internal = box->image.intTemp.alarm;
+    if (s.flagRawData) {
+        internal &= quint16(~kCalibrationHeld);
+        box->image.extTemp.alarm = quint16(box->image.extTemp.alarm & ~kCalibrationHeld);
+    }
+    setBit(&internal, kRawMeasurement, s.flagExtBrute);
+    box->image.intTemp.alarm = internal;
+    if (!box->SyncRTC(rec))
+        return ConfigureFailed(*rec, tr("the clock command could not be written"));
+    // The box reads its header before its PDF.
+    if (!box->Save2Logger(dataPath))
+        return ConfigureFailed(*rec, tr("the data file header could not be written"));
+    if (!box->SavePdf2Logger(temp, dataPath))
+        return ConfigureFailed(*rec, tr("the logger PDF could not be copied onto the volume"));
+    ShowStatusBar(50, 0);
+    rec = &mainApp->loggerList[index];
+    if (!box->SendCmd2Logger(rec, QStringLiteral(".0C\r\n")) || !box->SendCmd2Logger(rec, QStringLiteral(".0B00\r\n")))
+        return ConfigureFailed(*rec, tr("a command could not be written to the logger"));
+    ShowStatusBar(75, 0);
+    return true;
+}
+
+void MainWindow::on_m_actionProgramLogger_triggered() { ConfigureLogger(true); }
+
+void MainWindow::on_m_pushButtonConfigureLogger_clicked()
+{
+    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
+        QMessageBox box(QMessageBox::Question, appinfo::title(),
+                        tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is "
+                           "reached, which ends the recording."),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Cancel);
+        if (box.exec() == QMessageBox::Cancel)
+            return;
+    }
+    ConfigureLogger(true);
+    if (ui->m_pushButtonStartStopLogger->text() == QLatin1String("Restart"))
+        mainApp->reloadVTDRequest = kReloadSeconds;
+}
+
+namespace {
+// The command that starts or stops a logger in the state its status word gives; empty
+// when neither applies.
+QString StartStopCommand(quint32 status)
+{
+    if (status & kStatusRecording)
+        return QString::asprintf(".%02X%02X\r\n", 0x0E, 0x00);
+    if (status & kStatusReady)
+        return QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01);
+    if (status & (kStatusStopped | kStatusStoppedByButton))
+        return QString::asprintf(".%02X%02X\r\n", 0x0E, 0x01);
+    return QString();
+}
+}  // namespace
+
+void MainWindow::on_m_pushButtonStartStopLogger_clicked()
+{
+    loggerStruct* rec = CurrentRecording();
+    if (!rec || !MayConfigure(*rec, QStringLiteral("Start/Stop")))
+        return;
+    const QString command = StartStopCommand(rec->status);
+    bool sent = true;
+    if (!command.isEmpty()) {
+        if (rec->loggerType == LoggerTypeV7Mu && rec->m_v7Mu)
+            sent = rec->m_v7Mu->SaveCmd2Logger(rec->m_v7Mu->loggerFilePath, command);
+        else if (rec->loggerType == LoggerTypeV7Lcd && rec->m_v7Lcd)
+            sent = rec->m_v7Lcd->SaveCmd2Logger(rec->m_v7Lcd->loggerFilePath, command);
+        else if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
+            sent = rec->m_v7LcdMu->SaveCmd2Logger(rec->m_v7LcdMu->loggerFilePath, command);
+    }
+    if (!sent) {
+        QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                        tr("The command could not be written to the logger: %1").arg(rec->strSerial), QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
+    mainApp->reloadVTDRequest = kReloadSeconds;
+}
+
+void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
+{
+    loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return;
+    CLcdMenu menu(this, rec);
+    if (menu.exec() == QDialog::Accepted)
+        menu.Apply();
+}

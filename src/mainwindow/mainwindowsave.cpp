@@ -1,0 +1,331 @@
+// Saving the current recording and exporting recordings: recording files, text and
+// spreadsheet exports, full PDF reports, batch exports.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cfile.h"
+#include "ckpod.h"
+#include "cmainapp.h"
+#include "cpdf.h"
+#include "ctable.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "ui_mainwindow.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSet>
+#include <QStatusBar>
+
+namespace {
+const int kSavedSeconds = 10;
+
+bool savable(const loggerStruct& rec)
+{
+    switch (rec.loggerType) {
+    case LoggerTypeV7Mu: return rec.m_v7Mu != nullptr;
+    case LoggerTypeV7Lcd: return rec.m_v7Lcd != nullptr;
+    case LoggerTypeV7LcdMu: return rec.m_v7LcdMu != nullptr;
+    case LoggerTypeKPod: return rec.m_kPod != nullptr;
+    default: return false;
+    }
+}
+
+QString imageSerial(const loggerStruct& rec, quint16* trip = nullptr)
+{
+    QString serial;
+    CMainApp::ImageSerialAndTrip(rec.loggerType, CMainApp::RecordingImage(rec), &serial, trip);
+    return serial;
+}
+
+// A path with its extension replaced: up to the last "." of the file name.
+QString withExtension(const QString& path, const QString& extension)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return (dot > slash ? path.left(dot) : path) + extension;
+}
+}  // namespace
+
+loggerStruct* MainWindow::SavableRecording()
+{
+    loggerStruct* rec = CurrentRecording();
+    return rec && savable(*rec) ? rec : nullptr;
+}
+
+void MainWindow::TakeFormIntoImage(loggerStruct* rec)
+{
+    const int connected = int(rec->flagConnected);
+    switch (rec->loggerType) {
+    case LoggerTypeV7Mu: rec->m_v7Mu->PopulateLogFromControls(ui, connected); break;
+    case LoggerTypeV7Lcd: rec->m_v7Lcd->PopulateLogFromControls(ui, connected); break;
+    case LoggerTypeV7LcdMu: rec->m_v7LcdMu->PopulateLogFromControls(ui, connected); break;
+    case LoggerTypeKPod: rec->m_kPod->PopulateLogFromControls(ui, connected); break;
+    default: break;
+    }
+}
+
+bool MainWindow::SaveRecordingFile(loggerStruct* rec, const QString& path)
+{
+    switch (rec->loggerType) {
+    case LoggerTypeV7Mu: return rec->m_v7Mu->SaveLoggerFile(path);
+    case LoggerTypeV7Lcd: return rec->m_v7Lcd->SaveLoggerFile(path);
+    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu->SaveLoggerFile(path);
+    case LoggerTypeKPod: return rec->m_kPod->SaveLoggerFile(path);
+    default: return false;
+    }
+}
+
+void MainWindow::RebuildTableData(QList<int>* selection)
+{
+    mainApp->table->InitTable(ui->m_tableWidgetTable, selection);
+    mainApp->table->FillTable(ui->m_tableWidgetTable, selection);
+}
+
+bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool batch)
+{
+    RebuildTableData(selection);
+    CTable* t = mainApp->table;
+    return mainApp->file->SaveLoggerTxtFile(path, selection, &t->exportRows, batch ? &t->alarmStatRows : &t->specRows,
+                                            mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex);
+}
+
+void MainWindow::ReportSaved(const QString& path, bool audit)
+{
+    if (audit && mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
+    statusBar()->showMessage(tr("Saved:") + path, kSavedSeconds * 1000);
+}
+
+void MainWindow::WarnNotSaved(const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString MainWindow::BuiltName(const loggerStruct& rec, const SaveNameParts& parts)
+{
+    const QString name = mainApp->BuildSaveName(parts);
+    if (name.isEmpty())
+        WarnNotSaved(tr("No file name can be built for %1: it would leave the home folder.").arg(rec.strSerial));
+    return name;
+}
+
+void MainWindow::on_m_actionSave_triggered()
+{
+    loggerStruct* rec = SavableRecording();
+    if (!rec)
+        return;
+    SaveNameParts parts;
+    quint16 trip = 0;
+    parts.serial = imageSerial(*rec, &trip);
+    parts.trip = trip;
+    parts.stamp = mainApp->setting.automtion & AutoDateInName;
+    parts.extension = QStringLiteral(".vtd");
+    const QString name = BuiltName(*rec, parts);
+    if (name.isEmpty())
+        return;
+    TakeFormIntoImage(rec);
+    if (!SaveRecordingFile(rec, name)) {
+        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        return;
+    }
+    ReportSaved(name, true);
+}
+
+void MainWindow::on_m_actionSave_As_triggered()
+{
+    loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return;
+    SaveNameParts parts;
+    parts.serial = ui->m_lineEditConfDeviceSerial->text();
+    parts.stamp = true;
+    parts.extension = QStringLiteral(".vtd");
+    const QString proposed = mainApp->BuildSaveName(parts);
+    const QString name = QFileDialog::getSaveFileName(
+        this, tr("%1 File Save As...").arg(appinfo::kName), proposed,
+        tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)").arg(appinfo::kName, QStringLiteral(".vtd")));
+    if (name.isEmpty())
+        return;
+    SaveAs(name);
+}
+
+bool MainWindow::SaveAs(const QString& name)
+{
+    loggerStruct* rec = SavableRecording();
+    if (!rec)
+        return false;
+    enum Kind { Unknown, Recording, Text, Report } kind = Unknown;
+    if (name.endsWith(QLatin1String(".vtd"), Qt::CaseInsensitive))
+        kind = Recording;
+    else if (name.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) ||
+             name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        kind = Text;
+    else if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        kind = Report;
+    if (kind == Unknown) {
+        WarnNotSaved(tr("Files of this type cannot be saved: %1").arg(name));
+        return false;
+    }
+    if (rec->loggerType != LoggerTypeKPod || kind == Report)
+        TakeFormIntoImage(rec);
+    bool ok = false;
+    if (kind == Recording) {
+        ok = SaveRecordingFile(rec, name);
+        // A recording opened from a file now lives in the file it was saved as; a
+        // connected logger's stays on its volume.
+        if (ok && !rec->flagConnected)
+            rec->strPath = name;
+    } else if (kind == Text) {
+        ok = SaveTextExport(name, &mainApp->selectedLoggers, false);
+    } else {
+        RebuildTableData(&mainApp->selectedLoggers);
+        CPdf writer(mainApp);
+        ok = mainApp->WriteFullReport(&writer, rec, name);
+    }
+    if (!ok) {
+        WarnNotSaved(tr("The file could not be saved: %1").arg(name));
+        return false;
+    }
+    ReportSaved(name, rec->loggerType == LoggerTypeV7Lcd);
+    return true;
+}
+
+void MainWindow::SaveTextOrExcel(const QString& extension)
+{
+    loggerStruct* rec = SavableRecording();
+    if (!rec)
+        return;
+    SaveNameParts parts;
+    parts.serial = imageSerial(*rec);
+    parts.stamp = true;
+    parts.extension = extension;
+    const QString name = BuiltName(*rec, parts);
+    if (name.isEmpty())
+        return;
+    if (!SaveTextExport(name, &mainApp->selectedLoggers, false)) {
+        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        return;
+    }
+    ReportSaved(name, true);
+}
+
+void MainWindow::on_m_actionSaveTextFile_triggered() { SaveTextOrExcel(QStringLiteral(".txt")); }
+
+void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveTextOrExcel(QStringLiteral(".csv")); }
+
+void MainWindow::on_m_actionSavePdfFile_triggered() { SavePdf(QString()); }
+
+bool MainWindow::SavePdf(const QString& path)
+{
+    loggerStruct* rec = SavableRecording();
+    if (!rec)
+        return false;
+    const int recordings = QSet<int>(mainApp->selectedLoggers.begin(), mainApp->selectedLoggers.end()).size();
+    if (rec->loggerType == LoggerTypeV7LcdMu && recordings == 0)
+        return false;
+    if (rec->loggerType == LoggerTypeV7LcdMu && recordings >= 2)
+        return SaveMultiLoggerPdf(path);
+    TakeFormIntoImage(rec);
+    QString name;
+    if (path.isEmpty()) {
+        SaveNameParts parts;
+        parts.serial = imageSerial(*rec);
+        parts.stamp = true;
+        parts.extension = QStringLiteral(".pdf");
+        name = BuiltName(*rec, parts);
+        if (name.isEmpty())
+            return false;
+    } else if (rec->loggerType == LoggerTypeV7LcdMu && path.endsWith(QLatin1String(".pdf"))) {
+        name = path;
+    } else {
+        SaveNameParts parts;
+        parts.serial = imageSerial(*rec);
+        parts.stamp = true;
+        parts.extension = QStringLiteral(".pdf");
+        parts.folder = path;
+        parts.descriptionRule = false;
+        name = BuiltName(*rec, parts);
+        if (name.isEmpty())
+            return false;
+    }
+    RebuildTableData(&mainApp->selectedLoggers);
+    CPdf writer(mainApp);
+    if (!mainApp->WriteFullReport(&writer, rec, name)) {
+        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        return false;
+    }
+    ReportSaved(name, true);
+    if (mainApp->setting.pdfstatus & PdfOpenAfterSave)
+        CPdf::OpenPdf(name);
+    return true;
+}
+
+bool MainWindow::SaveMultiLoggerPdf(const QString& path)
+{
+    // The multi-logger report comes with its own writer; until it is there nothing
+    // is written for several recordings.
+    Q_UNUSED(path);
+    WarnNotSaved(tr("The report over several recordings cannot be written yet."));
+    return false;
+}
+
+void MainWindow::ExportBatch(const QString& extension)
+{
+    if (!CurrentRecording())
+        return;
+    const QList<int> selection = mainApp->selectedLoggers;
+    QStringList problems;
+    CPdf writer(mainApp);
+    for (int index : selection) {
+        if (index < 0 || index >= mainApp->loggerList.size())
+            continue;
+        loggerStruct* rec = &mainApp->loggerList[index];
+        if (!savable(*rec))
+            continue;
+        if (rec->strPath.isEmpty()) {
+            problems << tr("%1 has no file yet: skipped.").arg(rec->strSerial);
+            continue;
+        }
+        mainApp->selectedLoggers = {index};
+        const QString name = withExtension(rec->strPath, extension);
+        bool ok = false;
+        if (extension == QLatin1String(".pdf")) {
+            RebuildTableData(&mainApp->selectedLoggers);
+            ok = mainApp->WriteFullReport(&writer, rec, name);
+        } else {
+            ok = SaveTextExport(name, &mainApp->selectedLoggers, true);
+        }
+        if (ok)
+            statusBar()->showMessage(tr("Saved:") + name, kSavedSeconds * 1000);
+        else
+            problems << tr("The file could not be saved: %1").arg(name);
+    }
+    mainApp->selectedLoggers = selection;
+    RebuildTableData(&mainApp->selectedLoggers);
+    if (!problems.isEmpty())
+        WarnNotSaved(problems.join(QLatin1Char('\n')));
+}
+
+void MainWindow::on_m_actionExportBatchExcel_triggered() { ExportBatch(QStringLiteral(".csv")); }
+
+void MainWindow::on_m_actionExportBatchText_triggered() { ExportBatch(QStringLiteral(".txt")); }
+
+void MainWindow::on_m_actionExportBatchPdf_triggered() { ExportBatch(QStringLiteral(".pdf")); }
+
+QString MainWindow::FindVtd(const QString& folder, const QString& prefix)
+{
+    for (const QString& path : mainApp->file->FindAllFiles(folder, QStringLiteral("*.vtd"), 0)) {
+        if (path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).startsWith(prefix)) {
+            qDebug() << "-->" << path;
+            return path;
+        }
+    }
+    return QString();
+}

@@ -1,0 +1,452 @@
+#include "boxvolume.h"
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "ckpod.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "loggerpdffiller.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "pdfreadback.h"
+#include "ui_mainwindow.h"
+#include "writetrace.h"
+#include "../devices/filebytes.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QProgressBar>
+#include <QtEndian>
+
+namespace {
+const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+
+quint16 u16At(const QByteArray& b, int offset) { return qFromLittleEndian<quint16>(b.constData() + offset); }
+quint32 u32At(const QByteArray& b, int offset) { return qFromLittleEndian<quint32>(b.constData() + offset); }
+
+template <class Image>
+QByteArray asBytes(const Image& image)
+{
+    return QByteArray(reinterpret_cast<const char*>(&image), int(sizeof image));
+}
+
+QString pdfBeside(const QString& data) { return data.left(data.size() - 4) + ".PDF"; }
+
+// The clock command the logger firmware expects for t.
+QByteArray clockCommand(const QDateTime& t)
+{
+    return QString::asprintf(".31%02X%02X%02X%02X%02X%02X%02X\r\n", t.time().hour(), t.time().minute(),
+                             t.time().second(), t.date().dayOfWeek(), t.date().day(), t.date().month(),
+                             t.date().year() - 2000)
+        .toLatin1();
+}
+}  // namespace
+
+// Configuring a logger from the configuration tab, and starting and stopping it, on
+// logger volumes laid out by the volume tool's library, answered by its player.
+class TestConfigure : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    // Lays out one logger: 16 multi-use (firmware word given), 17, 18, 33 box.
+    QString layOut(int type, quint16 firmwareWord = 0)
+    {
+        if (type == LoggerTypeKPod) {
+            BoxVolume::Params p;
+            p.serial = "UG000777";
+            p.internal = {3.0, 3.5, 4.0};
+            p.external = {-18.0, -17.5, -17.0};
+            return BoxVolume::layOut(testkit::volumes(), p);
+        }
+        LoggerVolume::Params p;
+        p.serial = "C0000042";
+        p.temperatures = {20.5, 21.0, 21.5, 22.0};
+        if (type == LoggerTypeV7LcdMu) {
+            p.label = "v7LcdMu";
+            p.model = "v7LcdMuH";
+            p.humidities = {40, 41, 42, 43};
+        } else if (type == LoggerTypeV7Lcd) {
+            p.label = "v7Lcd";
+            p.model = "Solvan";
+            p.hardware = 4;
+        } else {
+            p.label = "v7Mu";
+            p.model = "v7MuH";
+            p.humidities = {40, 41, 42, 43};
+            p.hardware = quint8(firmwareWord >> 8);
+            p.firmware = quint8(firmwareWord & 0xFF);
+        }
+        return LoggerVolume::layOut(testkit::volumes(), p);
+    }
+    bool download()
+    {
+        app->Timer1Sec();
+        if (app->loggerList.size() != 1 || app->currentLogger != 0)
+            return false;
+        window->UpdateControls();
+        ui->m_checkBoxConfStartTime->setChecked(false);
+        ui->m_checkBoxConfStopTime->setChecked(false);
+        return true;
+    }
+    loggerStruct& rec() { return app->loggerList[0]; }
+    QByteArray image()
+    {
+        loggerStruct& r = rec();
+        if (r.m_v7LcdMu)
+            return asBytes(r.m_v7LcdMu->image);
+        if (r.m_v7Mu)
+            return asBytes(r.m_v7Mu->image);
+        if (r.m_v7Lcd)
+            return asBytes(r.m_v7Lcd->image);
+        return r.m_kPod ? asBytes(r.m_kPod->image) : QByteArray();
+    }
+    // The audit trail of the day as far as this test function wrote it.
+    QString audit() const { return app->userAdmin->ReadAudit(Clock::now().date()).mid(auditMark); }
+    int auditMark = 0;
+    QString temp() const { return testkit::home() + "/temp.pdf"; }
+    // Every file of the volume folder and its bytes.
+    QMap<QString, QByteArray> volumeFiles(const QString& data) const
+    {
+        QMap<QString, QByteArray> files;
+        const QString folder = QFileInfo(data).path();
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            files[name] = readFile(folder + "/" + name);
+        for (const QString& name : QDir(folder + "/SYSTEM").entryList(QDir::Files))
+            files["SYSTEM/" + name] = readFile(folder + "/SYSTEM/" + name);
+        return files;
+    }
+
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        QFile::remove(temp());
+        QDir(temp()).removeRecursively();
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->setting.GMT = 0x52;
+        // The logger clock is set in this zone's wall-clock time.
+        app->setting.timeZone = "UTC";
+        auditMark = 0;
+        auditMark = audit().size();
+        app->userAdmin->loggedUser = 0;
+        app->userAdmin->countdownSeconds = 0;
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        Clock::unpin();
+    }
+
+    void configuresEachModel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<quint16>("firmware");
+        QTest::addColumn<int>("headerSize");
+        QTest::addColumn<int>("zoneOffset");
+        QTest::newRow("multi-sensor LCD") << int(LoggerTypeV7LcdMu) << quint16(0) << 1024 << 287;
+        QTest::newRow("single-sensor LCD") << int(LoggerTypeV7Lcd) << quint16(0) << 512 << 287;
+        QTest::newRow("multi-use, firmware 274") << int(LoggerTypeV7Mu) << quint16(274) << 1024 << 329;
+        QTest::newRow("multi-use, firmware 275") << int(LoggerTypeV7Mu) << quint16(275) << 1024 << 329;
+    }
+    void configuresEachModel()
+    {
+        QFETCH(int, type);
+        QFETCH(quint16, firmware);
+        QFETCH(int, headerSize);
+        QFETCH(int, zoneOffset);
+        const QString data = layOut(type, firmware);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        const QByteArray before = readFile(data);
+        ui->m_lineEditConfDeviceDescription->setText("Cold room 4");
+        ui->m_checkBoxConfTurnOff->setChecked(true);
+
+        WriteTrace trace;
+        QString why;
+        QVERIFY2(trace.start({QFileInfo(data).path() + "/CMD.TXT"}, &why), qPrintable(why));
+        QVERIFY(window->ConfigureLogger(true));
+        const auto writes = trace.stop();
+
+        // The header is the prepared image, the recorded words and the length stay.
+        const QByteArray after = readFile(data);
+        const QByteArray img = image();
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.mid(headerSize), before.mid(headerSize));
+        QCOMPARE(after.left(img.size()), img);
+        QCOMPARE(after.mid(img.size(), headerSize - img.size()), QByteArray(headerSize - img.size(), char(0xFF)));
+        QVERIFY(after.indexOf("Cold room 4") > 0);
+        QVERIFY(u32At(after, 8) & 0x20);
+        QCOMPARE(quint8(after[zoneOffset]), quint8(0x52));
+        const QString pdf = pdfBeside(data);
+        const quint32 pdfSize = rec().m_v7Mu    ? quint32(rec().m_v7Mu->image.pdfSize)
+                                : rec().m_v7Lcd ? quint32(rec().m_v7Lcd->image.pdfSize)
+                                                : quint32(rec().m_v7LcdMu->image.pdfSize);
+        QCOMPARE(qint64(pdfSize), QFileInfo(pdf).size());
+        if (type == LoggerTypeV7Mu) {
+            const bool adjustBit = u16At(after, 118) & 0x8000;
+            QCOMPARE(adjustBit, firmware <= 274);
+            QCOMPARE(u16At(after, 118) & 0x4000, 0);
+        }
+        QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
+        QVERIFY(!QFile::exists(temp()));
+
+        // The clock at the pinned time first, the turn-off last.
+        QVERIFY(writes.size() >= 2);
+        QCOMPARE(writes.first().data, clockCommand(kNow));
+        QCOMPARE(writes.last().data, QByteArray(".04\r\n"));
+
+        // The firmware fills its PDF from the header just written.
+        QString error;
+        QVERIFY2(LoggerPdfFiller::fillVolume(data, kNow, &error), qPrintable(error));
+        const QString text = pdfreadback::text(pdf);
+        QVERIFY2(text.contains("C0000042"), qPrintable(text));
+        QVERIFY(text.contains("Total Records:"));
+
+        QVERIFY(audit().contains("Configure: C0000042"));
+        QCOMPARE(window->m_progressBar->value(), 75);
+        for (int i = 0; i < 4; ++i)
+            window->ManageStatusProgressBar(false);
+        QCOMPARE(window->m_progressBar->value(), 100);
+        QCOMPARE(window->m_progressBar->format(), "Ready, please disconnect logger: " + rec().strName);
+    }
+
+    // Production keeps the template it compares later; the box's is never kept.
+    void keepsTheTemplateOnlyWhenAsked_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("multi-sensor LCD") << int(LoggerTypeV7LcdMu);
+        QTest::newRow("single-sensor LCD") << int(LoggerTypeV7Lcd);
+        QTest::newRow("multi-use") << int(LoggerTypeV7Mu);
+        QTest::newRow("box") << int(LoggerTypeKPod);
+    }
+    void keepsTheTemplateOnlyWhenAsked()
+    {
+        QFETCH(int, type);
+        const QString data = layOut(type, 0x0113);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        QVERIFY(window->ConfigureLogger(false));
+        if (type == LoggerTypeKPod) {
+            QVERIFY(!QFile::exists(temp()));
+        } else {
+            QVERIFY(QFile::exists(temp()));
+            QCOMPARE(readFile(pdfBeside(data)), readFile(temp()));
+        }
+    }
+
+    void boxGetsHeaderBeforePdfAndItsTwoCommands()
+    {
+        const QString data = layOut(LoggerTypeKPod);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        ui->m_checkBoxConfTurnOff->setChecked(true);
+        const QString folder = QFileInfo(data).path();
+        WriteTrace trace;
+        QString why;
+        QVERIFY2(trace.start({data, pdfBeside(data), folder + "/SYSTEM/CMD.TXT"}, &why), qPrintable(why));
+        QVERIFY(window->ConfigureLogger(true));
+        const auto writes = trace.stop();
+        QStringList order;
+        QList<QByteArray> commands;
+        for (const auto& w : writes) {
+            if (w.path.endsWith("CMD.TXT"))
+                commands << w.data;
+            else if (order.isEmpty() || order.last() != w.path)
+                order << w.path;
+        }
+        QCOMPARE(order, QStringList({data, pdfBeside(data)}));
+        QCOMPARE(commands.size(), 3);
+        QVERIFY(commands[0].startsWith("CMD.TXT.31"));
+        QCOMPARE(commands[1], QByteArray("CMD.TXT.0C\r\n"));
+        QCOMPARE(commands[2], QByteArray("CMD.TXT.0B00\r\n"));
+        QCOMPARE(readFile(data).left(int(sizeof(kPodImage))), image());
+        QCOMPARE(quint8(readFile(data)[567]), quint8(0x52));
+        QVERIFY(!QFile::exists(temp()));
+    }
+
+    // A failed step stops the road: warning with the step and the serial, audit line,
+    // empty bar and no "Ready"; a template or clock failure leaves the volume as it was.
+    void failureRoad_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("volumeUntouched");
+        QTest::newRow("template cannot be written") << "temp" << true;
+        QTest::newRow("clock command") << "CMD.TXT" << true;
+        QTest::newRow("volume PDF") << "PDF" << false;
+        QTest::newRow("data file") << "DATA" << false;
+    }
+    void failureRoad()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, volumeUntouched);
+        const QString data = layOut(LoggerTypeV7LcdMu);
+        QVERIFY(download());
+        // A folder where a file is written: no write gets through, even for root.
+        const QString folder = QFileInfo(data).path();
+        const QString target = blocked == "temp"      ? temp()
+                               : blocked == "CMD.TXT" ? folder + "/CMD.TXT"
+                               : blocked == "PDF"     ? pdfBeside(data)
+                                                      : data;
+        QFile::remove(target);
+        QVERIFY(QDir().mkpath(target));
+        const auto before = volumeFiles(data);
+        MessageBoxDriver boxes;
+        QVERIFY(!window->ConfigureLogger(true));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains("C0000042"), qPrintable(boxes.texts[0]));
+        QVERIFY(audit().contains("Configure failed: C0000042"));
+        QVERIFY(!audit().contains("Configure: C0000042"));
+        if (volumeUntouched)
+            QCOMPARE(volumeFiles(data), before);
+        for (int i = 0; i < 5; ++i)
+            window->ManageStatusProgressBar(false);
+        QVERIFY(window->m_progressBar->value() < 100);
+        QVERIFY(!window->m_progressBar->format().startsWith("Ready"));
+    }
+
+    void pastStartOrStopTimeIsRefused_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<int>("secondsAgo");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("start 10 s ago") << true << 10 << false;
+        QTest::newRow("start 9 s ago") << true << 9 << true;
+        QTest::newRow("stop 10 s ago") << false << 10 << false;
+        QTest::newRow("stop 9 s ago") << false << 9 << true;
+    }
+    void pastStartOrStopTimeIsRefused()
+    {
+        QFETCH(bool, start);
+        QFETCH(int, secondsAgo);
+        QFETCH(bool, accepted);
+        const QString data = layOut(LoggerTypeV7LcdMu);
+        QVERIFY(download());
+        QCheckBox* box = start ? ui->m_checkBoxConfStartTime : ui->m_checkBoxConfStopTime;
+        QDateTimeEdit* edit = start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
+        box->setChecked(true);
+        edit->setDateTime(kNow.addSecs(-secondsAgo));
+        // The form may have moved its time: this is the one under test.
+        if (start)
+            ui->m_checkBoxConfStopTime->setChecked(false);
+        const auto before = volumeFiles(data);
+        MessageBoxDriver boxes;
+        QCOMPARE(window->ConfigureLogger(true), accepted);
+        if (accepted)
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join("|")));
+        if (accepted) {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join("|")));
+            return;
+        }
+        QCOMPARE(boxes.texts, QStringList(start ? "The autostart timer is past." : "The autostop timer is past."));
+        QCOMPARE(boxes.titles, QStringList("Brelvana Manager 1.26.01"));
+        QCOMPARE(volumeFiles(data), before);
+        QVERIFY(!audit().contains("Configure"));
+    }
+
+    void stopTimeOnlyAsksFirst()
+    {
+        const QString data = layOut(LoggerTypeV7LcdMu);
+        QVERIFY(download());
+        ui->m_checkBoxConfStopTime->setChecked(true);
+        ui->m_dateTimeEditConfStopTime->setDateTime(kNow.addDays(2));
+        const auto before = volumeFiles(data);
+        MessageBoxDriver boxes(QMessageBox::Cancel);
+        ui->m_pushButtonConfigureLogger->setEnabled(true);
+        ui->m_pushButtonConfigureLogger->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts[0].startsWith("Be aware that you have chosen Start option(s)"));
+        QCOMPARE(volumeFiles(data), before);
+        QVERIFY(!audit().contains("Configure"));
+        boxes.setAnswer(QMessageBox::Ok);
+        ui->m_pushButtonConfigureLogger->click();
+        QVERIFY(audit().contains("Configure: C0000042"));
+    }
+
+    // Only a user allowed to configure writes to a logger, whoever calls.
+    void nobodyLoggedInConfiguresNothing()
+    {
+        const QString data = layOut(LoggerTypeV7LcdMu);
+        QVERIFY(download());
+        ui->m_pushButtonStartStopLogger->setEnabled(true);
+        const auto before = volumeFiles(data);
+        app->userAdmin->loggedUser = -1;
+        MessageBoxDriver boxes;
+        QVERIFY(!window->ConfigureLogger(true));
+        window->findChild<QPushButton*>("m_pushButtonStartStopLogger")->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(volumeFiles(data), before);
+        QCOMPARE(app->reloadVTDRequest, 0);
+    }
+
+    // Start on a ready logger, then stop; the state the logger reports after the reload.
+    void startAndStop()
+    {
+        const QString data = layOut(LoggerTypeV7LcdMu);
+        const QString volume = QFileInfo(data).path();
+        QVERIFY(download());
+        QVERIFY(window->ConfigureLogger(true));
+        app->ReloadVTD();
+        window->UpdateControls();
+        QCOMPARE(ui->m_pushButtonStartStopLogger->text(), QString("Start"));
+
+        struct Step {
+            QByteArray command;
+            QString state, caption;
+        };
+        const Step steps[] = {{".0E01\r\n", "Recording", "Stop"}, {".0E00\r\n", "Stopped", "Restart"}};
+        for (const Step& step : steps) {
+            app->reloadVTDRequest = 0;
+            ui->m_pushButtonStartStopLogger->setEnabled(true);
+            ui->m_pushButtonStartStopLogger->click();
+            QVERIFY(readFile(volume + "/CMD.TXT").startsWith(step.command));
+            QCOMPARE(app->reloadVTDRequest, 5);
+            QString seen;
+            QVERIFY(LoggerVolume::answerCommand(volume, kNow, 21.5, 45.2, &seen));
+            QCOMPARE(seen.toLatin1() + "\r\n", step.command);
+            // The one-shot reload, five seconds later.
+            for (int i = 0; i < 5; ++i)
+                app->ManagerReloadVTD();
+            window->UpdateControls();
+            QCOMPARE(ui->m_labelStatusInfo->text(), step.state);
+            QCOMPARE(ui->m_pushButtonStartStopLogger->text(), step.caption);
+        }
+    }
+
+    void boxStartStopOnlyReloads()
+    {
+        const QString data = layOut(LoggerTypeKPod);
+        QVERIFY(download());
+        const auto before = volumeFiles(data);
+        rec().status = 0x20;
+        ui->m_pushButtonStartStopLogger->setEnabled(true);
+        ui->m_pushButtonStartStopLogger->click();
+        QCOMPARE(volumeFiles(data), before);
+        QCOMPARE(app->reloadVTDRequest, 5);
+    }
+};
+
+BRELVANA_TEST(TestConfigure)
+#include "tst_configure.moc"

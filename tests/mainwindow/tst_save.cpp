@@ -1,0 +1,258 @@
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "pdfreadback.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QDir>
+#include <QStatusBar>
+#include <QtEndian>
+
+namespace {
+const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+}
+
+// Saving and exporting recordings under built or chosen names, on recordings
+// downloaded from logger volumes laid out by the volume tool's library.
+class TestSave : public QObject
+{
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+    QString home;
+
+    // A multi-sensor LCD logger (or a multi-use one) with serial, trip and description.
+    QString layOut(const QString& serial, quint16 trip, const QString& description, bool multiUse = false)
+    {
+        LoggerVolume::Params p;
+        p.serial = serial;
+        p.description = description;
+        p.label = multiUse ? "v7Mu" : "v7LcdMu";
+        p.model = multiUse ? "v7MuH" : "v7LcdMuH";
+        if (multiUse)
+            p.hardware = 1;
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {40, 41, 42};
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        QByteArray bytes = readFile(path);
+        qToLittleEndian<quint16>(trip, reinterpret_cast<uchar*>(bytes.data()) + 4);
+        return writeFile(path, bytes) ? path : QString();
+    }
+    bool download(int count = 1)
+    {
+        for (int i = 0; i < count && app->loggerList.size() < count; ++i)
+            app->Timer1Sec();
+        if (app->loggerList.size() != count)
+            return false;
+        app->currentLogger = 0;
+        app->selectedLoggers = {0};
+        window->UpdateControls();
+        return true;
+    }
+    // The audit trail of the day as far as this test function wrote it.
+    QString audit() const { return app->userAdmin->ReadAudit(Clock::now().date()).mid(auditMark); }
+    int auditMark = 0;
+    QString status() const { return window->statusBar()->currentMessage(); }
+
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.subFolder = 0;
+        app->setting.pdfstatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        home = testkit::home() + "/saved";
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        app->setting.HomePath = home;
+        app->userAdmin->loggedUser = 0;
+        app->userAdmin->countdownSeconds = 0;
+        auditMark = 0;
+        auditMark = audit().size();
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        Clock::unpin();
+    }
+
+    void saveBuildsItsName_data()
+    {
+        QTest::addColumn<quint16>("automation");
+        QTest::addColumn<quint8>("subFolder");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("expected");  // relative to the home folder
+        QTest::newRow("serial and trip") << quint16(0) << quint8(0) << "Fridge" << "00000000_0003.vtd";
+        QTest::newRow("date in the name") << quint16(0x80) << quint8(0) << "Fridge"
+                                          << "00000000_0003_20250603_102030.vtd";
+        QTest::newRow("description names folder and file") << quint16(0) << quint8(0x18) << "A|B" << "A/B.vtd";
+        QTest::newRow("description without bar") << quint16(0) << quint8(0x18) << "Fridge" << "00000000_0003.vtd";
+        QTest::newRow("description that climbs out") << quint16(0) << quint8(0x18) << "x|../../.config/autostart/a"
+                                                     << "x/.._.._.config_autostart_a.vtd";
+    }
+    void saveBuildsItsName()
+    {
+        QFETCH(quint16, automation);
+        QFETCH(quint8, subFolder);
+        QFETCH(QString, description);
+        QFETCH(QString, expected);
+        QVERIFY(!layOut("00000000", 3, description).isEmpty());
+        QVERIFY(download());
+        app->setting.automtion = automation;
+        app->setting.subFolder = subFolder;
+        ui->m_actionSave->setEnabled(true);
+        ui->m_actionSave->trigger();
+        const QString path = home + "/" + expected;
+        QVERIFY2(QFile::exists(path), qPrintable(QDir(home).entryList().join(",")));
+        QCOMPARE(status(), "Saved:" + path);
+        QVERIFY(audit().contains("Save file: " + path));
+        QVERIFY(!QFile::exists(testkit::home() + "/.config/autostart/a.vtd"));
+    }
+
+    void textAndExcelDifferOnlyInTheExtension()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        ui->m_actionSaveTextFile->setEnabled(true);
+        ui->m_actionSaveExcelFile->setEnabled(true);
+        ui->m_actionSaveTextFile->trigger();
+        ui->m_actionSaveExcelFile->trigger();
+        QVERIFY(QFile::exists(home + "/C0000042_20250603_102030.txt"));
+        QVERIFY(QFile::exists(home + "/C0000042_20250603_102030.csv"));
+        QVERIFY(audit().contains("Save file: " + home + "/C0000042_20250603_102030.csv"));
+    }
+
+    void failedSaveWarnsWithoutAuditLine()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        // A file where the home folder should be.
+        const QString blocked = testkit::home() + "/blocked";
+        QVERIFY(writeFile(blocked, "x"));
+        app->setting.HomePath = blocked;
+        MessageBoxDriver boxes;
+        ui->m_actionSave->setEnabled(true);
+        ui->m_actionSave->trigger();
+        window->SavePdf(QString());
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[0], "This home path doesn't exist: " + blocked + "/C0000042_0003.vtd");
+        QVERIFY(boxes.texts[1].startsWith("This home path doesn't exist: " + blocked + "/C0000042_"));
+        QVERIFY(!audit().contains("Save file"));
+        QVERIFY(!status().startsWith("Saved:"));
+    }
+
+    void savePdfWritesTheFullReport()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        QVERIFY(window->SavePdf(QString()));
+        const QString built = home + "/C0000042_20250603_102030.pdf";
+        QCOMPARE(pdfreadback::qpdfCheck(built), 0);
+        QVERIFY(pdfreadback::text(built).contains("C0000042"));
+        QCOMPARE(status(), "Saved:" + built);
+        QVERIFY(audit().contains("Save file: " + built));
+        // A folder argument: no description rule; a ".pdf" argument is the name.
+        const QString folder = testkit::home() + "/production";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window->SavePdf(folder));
+        QVERIFY(QFile::exists(folder + "/C0000042_20250603_102030.pdf"));
+        QVERIFY(window->SavePdf(folder + "/named.pdf"));
+        QCOMPARE(pdfreadback::qpdfCheck(folder + "/named.pdf"), 0);
+    }
+
+    // Save As by the chosen extension, in any case; only a ".vtd" of a recording
+    // that came from a file changes the record's path.
+    void saveAsByExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("pathChanges");
+        QTest::newRow("csv keeps the path") << "b.csv" << false << true << false;
+        QTest::newRow("txt") << "b.txt" << false << true << false;
+        QTest::newRow("vtd of a file") << "c.vtd" << false << true << true;
+        QTest::newRow("vtd of a connected logger") << "c.vtd" << true << true << false;
+        QTest::newRow("capital PDF") << "b.PDF" << false << true << false;
+        QTest::newRow("unknown extension") << "b.doc" << false << false << false;
+    }
+    void saveAsByExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, connected);
+        QFETCH(bool, written);
+        QFETCH(bool, pathChanges);
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        loggerStruct& rec = app->loggerList[0];
+        const QString volumePath = rec.strPath;
+        const QString original = home + "/a.vtd";
+        if (!connected) {
+            rec.flagConnected = false;
+            rec.strPath = original;
+        }
+        MessageBoxDriver boxes;
+        const QString chosen = home + "/" + name;
+        QCOMPARE(window->SaveAs(chosen), written);
+        QCOMPARE(QFile::exists(chosen), written);
+        QCOMPARE(boxes.texts.isEmpty(), written);
+        QCOMPARE(status() == "Saved:" + chosen, written);
+        const QString expectedPath = pathChanges ? chosen : connected ? volumePath : original;
+        QCOMPARE(app->loggerList[0].strPath, expectedPath);
+        if (name.endsWith("PDF"))
+            QCOMPARE(pdfreadback::qpdfCheck(chosen), 0);
+    }
+
+    // Batch exports write beside each recording's own file and restore the selection.
+    void batchTextBesideEachRecording()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(!layOut("M0000007", 1, "Freezer", true).isEmpty());
+        QVERIFY(download(2));
+        QVERIFY(QDir().mkpath(home + "/one"));
+        QVERIFY(QDir().mkpath(home + "/two"));
+        app->loggerList[0].strPath = home + "/one/a.vtd";
+        app->loggerList[1].strPath = home + "/two/b.VTD";
+        app->selectedLoggers = {0, 1};
+        ui->m_actionExportBatchText->setEnabled(true);
+        ui->m_actionExportBatchText->trigger();
+        QVERIFY(QFile::exists(home + "/one/a.txt"));
+        QVERIFY(QFile::exists(home + "/two/b.txt"));
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
+        QCOMPARE(app->loggerList[0].strPath, home + "/one/a.vtd");
+        QCOMPARE(app->loggerList[1].strPath, home + "/two/b.VTD");
+        QVERIFY(!audit().contains("Save file"));
+
+        // A recording without a file is skipped and said so; the other is written.
+        app->loggerList[0].strPath.clear();
+        MessageBoxDriver boxes;
+        ui->m_actionExportBatchPdf->setEnabled(true);
+        ui->m_actionExportBatchPdf->trigger();
+        QCOMPARE(pdfreadback::qpdfCheck(home + "/two/b.pdf"), 0);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts[0].contains("C0000042"));
+    }
+};
+
+BRELVANA_TEST(TestSave)
+#include "tst_save.moc"
