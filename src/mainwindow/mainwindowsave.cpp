@@ -4,6 +4,7 @@
 
 #include "appinfo.h"
 #include "cfile.h"
+#include "clock.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cpdf.h"
@@ -269,11 +270,42 @@ bool MainWindow::SavePdf(const QString& path)
 
 bool MainWindow::SaveMultiLoggerPdf(const QString& path)
 {
-    // The multi-logger report comes with its own writer; until it is there nothing
-    // is written for several recordings.
-    Q_UNUSED(path);
-    WarnNotSaved(tr("The report over several recordings cannot be written yet."));
-    return false;
+    loggerStruct* rec = CurrentRecording();
+    const QString stamp = Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    QString name;
+    if (path.isEmpty()) {
+        SaveNameParts parts;
+        parts.serial = QString(rec->strName + stamp).remove(QLatin1Char(' '));
+        parts.extension = QStringLiteral(".pdf");
+        name = BuiltName(*rec, parts);
+    } else if (path.endsWith(QLatin1String(".pdf"))) {
+        name = path;
+    } else {
+        SaveNameParts parts;
+        parts.serial = stamp;
+        parts.extension = QStringLiteral(".pdf");
+        parts.folder = path;
+        parts.descriptionRule = false;
+        name = BuiltName(*rec, parts);
+    }
+    if (name.isEmpty())
+        return false;
+    if (mainApp->setting.pdfstatus & PdfAddData)
+        RebuildTableData(&mainApp->selectedLoggers);
+    CPdf writer(mainApp);
+    if (!writer.Create_v7LcdMuFullMultiPdf(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
+                                           name)) {
+        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        return false;
+    }
+    ReportSaved(name, true);
+    if (mainApp->setting.pdfstatus & PdfOpenAfterSave)
+        CPdf::OpenPdf(name);
+    const QString dataset = withExtension(name, QStringLiteral(".csv"));
+    if (!writer.SaveLoggerTxtFileMulti(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
+                                       dataset, mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex))
+        WarnNotSaved(tr("The file could not be saved: %1").arg(dataset));
+    return true;
 }
 
 void MainWindow::ExportBatch(const QString& extension)

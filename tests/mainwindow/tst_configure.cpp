@@ -346,11 +346,11 @@ private slots:
         QVERIFY(download());
         QCheckBox* box = start ? ui->m_checkBoxConfStartTime : ui->m_checkBoxConfStopTime;
         QDateTimeEdit* edit = start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
+        // As the form stands when the clock has moved on since it was filled.
+        window->m_updating = true;
         box->setChecked(true);
         edit->setDateTime(kNow.addSecs(-secondsAgo));
-        // The form may have moved its time: this is the one under test.
-        if (start)
-            ui->m_checkBoxConfStopTime->setChecked(false);
+        window->m_updating = false;
         const auto before = volumeFiles(data);
         MessageBoxDriver boxes;
         QCOMPARE(window->ConfigureLogger(true), accepted);
@@ -370,8 +370,10 @@ private slots:
     {
         const QString data = layOut(LoggerTypeV7LcdMu);
         QVERIFY(download());
+        window->m_updating = true;
         ui->m_checkBoxConfStopTime->setChecked(true);
         ui->m_dateTimeEditConfStopTime->setDateTime(kNow.addDays(2));
+        window->m_updating = false;
         const auto before = volumeFiles(data);
         MessageBoxDriver boxes(QMessageBox::Cancel);
         ui->m_pushButtonConfigureLogger->setEnabled(true);

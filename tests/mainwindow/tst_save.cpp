@@ -223,6 +223,30 @@ private slots:
             QCOMPARE(pdfreadback::qpdfCheck(chosen), 0);
     }
 
+    // Two multi-sensor LCD recordings selected: the multi-logger report and its dataset;
+    // one selected: the single report.
+    void savePdfOfSeveralRecordings()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        QVERIFY(app->loggerList[0].m_v7LcdMu->SaveLoggerFile(home + "/a.vtd"));
+        QVERIFY(app->loggerList[0].m_v7LcdMu->SaveLoggerFile(home + "/b.vtd"));
+        window->LoadFile({home + "/a.vtd", home + "/b.vtd"});
+        QCOMPARE(app->loggerList.size(), 3);
+        app->currentLogger = 1;
+        app->selectedLoggers = {1, 2};
+        QVERIFY(window->SavePdf(QString()));
+        const QString name = home + "/" + QString(app->loggerList[1].strName + "_20250603_102030").remove(' ') + ".pdf";
+        QCOMPARE(pdfreadback::qpdfCheck(name), 0);
+        QVERIFY(QFile::exists(name.left(name.size() - 4) + ".csv"));
+        QCOMPARE(status(), "Saved:" + name);
+        QVERIFY(audit().contains("Save file: " + name));
+
+        app->selectedLoggers = {1};
+        QVERIFY(window->SavePdf(QString()));
+        QCOMPARE(pdfreadback::qpdfCheck(home + "/C0000042_20250603_102030.pdf"), 0);
+    }
+
     // Batch exports write beside each recording's own file and restore the selection.
     void batchTextBesideEachRecording()
     {
