@@ -11,6 +11,8 @@
 
 class QTimer;
 class QProgressBar;
+class QPushButton;
+class QDateTimeEdit;
 class QTableWidgetItem;
 class QTreeWidgetItem;
 class Cv7LcdMu;
@@ -355,6 +357,80 @@ private slots:
     void on_m_pushButtonConfPassword_clicked();
     // The template tab's administrator box: a password is set once, then asked for.
     void on_m_checkBoxTemplateButtonAdmin_clicked(bool checked);
+    // Template tab: the thirty buttons share one handler; edit, enable and disable
+    // act on the selected button.
+    void on_m_pushButtonTemplate_1_clicked();
+    void on_m_pushButtonTemplate_2_clicked();
+    void on_m_pushButtonTemplate_3_clicked();
+    void on_m_pushButtonTemplate_4_clicked();
+    void on_m_pushButtonTemplate_5_clicked();
+    void on_m_pushButtonTemplate_6_clicked();
+    void on_m_pushButtonTemplate_7_clicked();
+    void on_m_pushButtonTemplate_8_clicked();
+    void on_m_pushButtonTemplate_9_clicked();
+    void on_m_pushButtonTemplate_10_clicked();
+    void on_m_pushButtonTemplate_11_clicked();
+    void on_m_pushButtonTemplate_12_clicked();
+    void on_m_pushButtonTemplate_13_clicked();
+    void on_m_pushButtonTemplate_14_clicked();
+    void on_m_pushButtonTemplate_15_clicked();
+    void on_m_pushButtonTemplate_16_clicked();
+    void on_m_pushButtonTemplate_17_clicked();
+    void on_m_pushButtonTemplate_18_clicked();
+    void on_m_pushButtonTemplate_19_clicked();
+    void on_m_pushButtonTemplate_20_clicked();
+    void on_m_pushButtonTemplate_21_clicked();
+    void on_m_pushButtonTemplate_22_clicked();
+    void on_m_pushButtonTemplate_23_clicked();
+    void on_m_pushButtonTemplate_24_clicked();
+    void on_m_pushButtonTemplate_25_clicked();
+    void on_m_pushButtonTemplate_26_clicked();
+    void on_m_pushButtonTemplate_27_clicked();
+    void on_m_pushButtonTemplate_28_clicked();
+    void on_m_pushButtonTemplate_29_clicked();
+    void on_m_pushButtonTemplate_30_clicked();
+    void on_m_pushButtonTemplateButtonEdit_clicked();
+    void on_m_pushButtonTemplateButtonEnable_clicked();
+    void on_m_pushButtonTemplateButtonDisable_clicked();
+    // Help menu: each action opens its documents on the vendor server.
+    void on_m_actionUserGuide_triggered();
+    void on_m_actionHelpSolvanRu_triggered();
+    void on_m_actionHelpSolvanRE_triggered();
+    void on_m_actionHelpSolvanRuTH_triggered();
+    void on_m_actionHelpSolvanMu_triggered();
+    void on_m_actionHelpSolvanMuTH_triggered();
+    void on_m_actionHelpSolvanSu_triggered();
+    void on_m_actionHelpUKeg11_triggered();
+    void on_m_actionHelpUKeg36_triggered();
+    void on_m_actionHelpProductionTab_triggered();
+    void on_m_actionHelp_v7LcdMuC_RTD_triggered();
+    void on_m_actionCheckForUpdates_triggered();
+    // Recover mode of the current recording.
+    void on_m_actionRecoverMode_triggered();
+    void on_m_pushButtonRecoverMode_clicked();
+    void on_m_tableWidgetRecoverMode_cellChanged(int row, int column);
+    void on_m_pushButtonRecoverModeReassess_clicked();
+    // Reassessment of a time window.
+    void on_m_actionReassessment_triggered();
+    void on_m_checkBoxReassessmentStart_clicked();
+    void on_m_checkBoxReassessmentStop_clicked();
+    void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime& time);
+    void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime& time);
+    void on_m_pushButtonReassessmentOK_clicked();
+    // Debug tab (removed at start) and the dock's Refresh button.
+    void on_m_pushButtonDebugShow_clicked();
+    void on_m_pushButtonDebugSyncTime_clicked();
+    void on_m_pushButtonDebugSyncRTC_clicked();
+    void on_m_pushButtonDebugReadCmd_clicked();
+    void on_m_pushButtonDebugReset_clicked();
+    void on_m_pushButtonDebugStop_clicked();
+    void on_m_pushButtonDebugRefreshVTD_clicked();
+    void on_m_pushButtonDebugCreatePDF_clicked();
+    void on_m_pushButtonDebugSavePDF_clicked();
+    void on_m_pushButtonDebugCheckUpgrade_clicked();
+    void on_m_pushButtonDebugGetFromConfig_clicked();
+    void on_m_pushButtonDebugCheckCSV_clicked();
+    void on_m_pushButtonRefreshVTD_clicked();
     // Calibration points tab.
     void on_m_spinBoxCalNbPoints_valueChanged(int value);
     void on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item);
@@ -541,6 +617,41 @@ private:
     void WipePlot(bool refillTable);
     int earlyResizeCount = 2;
     void AskTemplateAdminPassword();
+    // Template tab: button n (0 to 29) pressed; why selecting it may not switch
+    // production on (empty when it may).
+    void TemplateButtonClicked(int n);
+    QString TemplateSelectionRefusal(int n);
+    QPushButton* TemplateButton(int index) const;
+    void OpenHelpDocuments(const QString& action);
+public:
+    // Addresses a Help action opens, in order, for a language index (4 French).
+    static QList<QUrl> HelpDocumentUrls(const QString& action, int language);
+private:
+    // Recover mode: fills its table from the recording; decodes the current one again.
+    void UpdateRecoverModeControls(loggerStruct* rec);
+    void RecoverMode();
+    // Set while the recover table is filled: its handlers do nothing.
+    bool m_recoverUpdating = false;
+public:
+    // Reassessment: the window's start (or stop) of every selected recording at the
+    // sample under pos on the main graph.
+    void SetReassessmentAt(const QPoint& pos, bool start);
+private:
+    struct ReassessmentWindow;
+    // Selected recordings, each once, or the current one.
+    QList<int> ReassessmentSelection() const;
+    void SetReassessmentEdit(QDateTimeEdit* edit, const QDateTime& t);
+    // Reads the recording again from its file, whole or restricted to its window;
+    // false (recording unchanged) when the file could not be read.
+    bool ReloadForReassessment(loggerStruct* rec, bool whole);
+    void ReassessmentTimeChanged(const QDateTime& time, bool start);
+public:
+    // Debug tab: the size of the second-series record in the output list.
+    void DebugShowLoggerStruct();
+private:
+    void DebugLine(const QString& line);
+    void DebugReadCommandFile(bool syncClock);
+    void DebugSendCommand(const QString& command);
     // Steps of the 10 ms timer that are more than a flag test.
     void AskLoggerPassword();
     void RunCalibrationSequence();

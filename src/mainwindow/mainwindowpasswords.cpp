@@ -12,6 +12,7 @@
 #include "cv7mu.h"
 #include "cpass.h"
 #include "cpassask.h"
+#include "cuseradmin.h"
 #include "passwordhash.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
@@ -44,12 +45,21 @@ void MainWindow::AskTemplateAdminPassword()
             ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
         return;
     }
+    // The first password opens the tab's administration: only an administrator sets
+    // it, and without one the tab stays out of administrator mode.
+    if (!mainApp->userAdmin->IsCurrentUserAdmin()) {
+        ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
+        ShowMessage(tr("Only an administrator can set the template password."), 10);
+        return;
+    }
     CPass pass(this, QString(), true);
     pass.exec();
-    if (!pass.result.isEmpty()) {
-        s.templateButtonPass = PasswordHash::make(pass.result);
-        mainApp->file->SaveSetting(&s);
+    if (pass.result.isEmpty()) {
+        ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
+        return;
     }
+    s.templateButtonPass = PasswordHash::make(pass.result);
+    mainApp->file->SaveSetting(&s);
 }
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()

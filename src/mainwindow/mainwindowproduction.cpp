@@ -300,7 +300,8 @@ void MainWindow::on_m_actionFirmware_triggered()
     const int current = mainApp->currentLogger;
     if (current < 0 || current >= mainApp->loggerList.size())
         return;
-    mainApp->downloadFileName.clear();
+    // A firmware name left from an earlier page request must not start a download.
+    mainApp->serverText.clear();
     CFirmware dialog(this, &mainApp->loggerList[current], mainApp->downloadFilePath);
     dialog.exec();
 }

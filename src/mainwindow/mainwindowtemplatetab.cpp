@@ -1,7 +1,10 @@
 // The template tab's buttons: a selected button runs production with its template.
 #include "mainwindow.h"
 
+#include "cfile.h"
 #include "cmainapp.h"
+#include "ctemplatebutton.h"
+#include "cuseradmin.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>
@@ -14,7 +17,35 @@ const int kTemplateButtons = 30;
 // Options a template selection switches off: only configuring stays among the
 // production steps that save files or check the logger.
 const quint32 kClearedBySelection = 0x3FCFE;  // bits 1 to 7 and 10 to 17
+
+struct TemplateModel {
+    int type;
+    const char* word;   // production's model word
+    const char* shown;  // model in the ready text, null for "a logger"
+};
+const TemplateModel kTemplateModels[] = {
+    {0x11, "v7Lcd", "Solvan"},
+    {0x10, "v7Mu", "v7Mu"},
+    {0x21, "kPod", nullptr},
+    {0x12, "v7LcdMu", "v7LcdMu"},
+};
 }  // namespace
+
+QPushButton* MainWindow::TemplateButton(int index) const
+{
+    return findChild<QPushButton*>(QStringLiteral("m_pushButtonTemplate_%1").arg(index + 1));
+}
+
+QString MainWindow::TemplateSelectionRefusal(int n)
+{
+    const settingStruct& s = mainApp->setting;
+    if (!mainApp->userAdmin->IsCurrentUserAllowForConfigure())
+        return tr("Only a user allowed to configure loggers can select a template.");
+    const QString file = n >= 0 && n < s.templateButtons.size() ? s.templateButtons.at(n).templateFile : QString();
+    if (mainApp->GetTypeFromLoggerFile(file) == 0)
+        return tr("The template file cannot be read: ") + file;
+    return QString();
+}
 
 void MainWindow::UpdateTemplateButton(int n)
 {
@@ -33,12 +64,13 @@ void MainWindow::UpdateTemplateButton(int n)
     ui->m_pushButtonTemplateButtonEdit->setEnabled(selected);
 
     for (int i = 0; i < kTemplateButtons; ++i) {
-        auto* button = findChild<QPushButton*>(QStringLiteral("m_pushButtonTemplate_%1").arg(i + 1));
+        QPushButton* button = TemplateButton(i);
         auto* label = findChild<QLabel*>(QStringLiteral("m_labelTemplateButton_%1").arg(i + 1));
         if (!button || !label)
             continue;
         const templateButtonStruct record = i < s.templateButtons.size() ? s.templateButtons.at(i) : templateButtonStruct();
         button->setChecked(i == n);
+        label->setTextFormat(Qt::PlainText);
         label->setText(record.caption);
         if (!record.pictureFile.isEmpty()) {
             button->setIconSize(QSize(80, 80));
@@ -49,22 +81,24 @@ void MainWindow::UpdateTemplateButton(int n)
         label->setEnabled(i == n);
     }
 
-    if (n != -1) {
+    // A button selected only for editing (an unreadable template, or a user who may
+    // not configure) leaves production off.
+    const QString refusal = n != -1 ? TemplateSelectionRefusal(n) : QString();
+    if (n != -1 && refusal.isEmpty()) {
         s.prodStatus |= ProdConfigure;
-        s.prodTemplate = selected ? s.templateButtons.at(n).templateFile : QString();
+        s.prodTemplate = s.templateButtons.at(n).templateFile;
         const int type = mainApp->GetTypeFromLoggerFile(s.prodTemplate);
-        s.prodDeviceName = type == 0x11   ? QStringLiteral("v7Lcd")
-                           : type == 0x10 ? QStringLiteral("v7Mu")
-                           : type == 0x21 ? QStringLiteral("kPod")
-                                          : QStringLiteral("v7LcdMu");
+        const TemplateModel* model = nullptr;
+        for (const TemplateModel& m : kTemplateModels) {
+            if (m.type == type)
+                model = &m;
+        }
+        s.prodDeviceName = QString::fromLatin1(model ? model->word : "v7LcdMu");
         s.prodStatus = (s.prodStatus & ~kClearedBySelection) | ProdEnable | ProdConfigure;
         UpdateControls();
-        const QString model = type == 0x11 ? QStringLiteral("Solvan")
-                              : type == 0x10 ? QStringLiteral("v7Mu")
-                              : type == 0x12 ? QStringLiteral("v7LcdMu")
-                                             : QString();
-        ui->m_labelTemplateButtonInfo->setText(model.isEmpty() ? tr("Ready: Connect a logger...")
-                                                               : tr("Ready: Connect a %1...").arg(model));
+        ui->m_labelTemplateButtonInfo->setText(model && model->shown
+                                                   ? tr("Ready: Connect a %1...").arg(QString::fromLatin1(model->shown))
+                                                   : tr("Ready: Connect a logger..."));
     } else {
         if (s.prodStatus & ProdEnable) {
             s.prodStatus &= ~quint32(ProdEnable);
@@ -73,4 +107,104 @@ void MainWindow::UpdateTemplateButton(int n)
         ui->m_labelTemplateButtonInfo->setText(tr("Select a Template"));
     }
     m_templateUpdating = false;
+}
+
+void MainWindow::TemplateButtonClicked(int n)
+{
+    if (m_templateUpdating)
+        return;
+    QPushButton* button = TemplateButton(n);
+    if (!button)
+        return;
+    if (!button->isChecked()) {
+        UpdateTemplateButton(-1);
+        return;
+    }
+    const QString refusal = TemplateSelectionRefusal(n);
+    if (!refusal.isEmpty()) {
+        ShowMessage(refusal, 10);
+        // An administrator selects an empty or unreadable button to edit it.
+        if (!ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
+            m_templateUpdating = true;
+            button->setChecked(false);
+            m_templateUpdating = false;
+            return;
+        }
+    }
+    UpdateTemplateButton(n);
+}
+
+#define TEMPLATE_BUTTON_SLOT(N) \
+    void MainWindow::on_m_pushButtonTemplate_##N##_clicked() { TemplateButtonClicked(N - 1); }
+TEMPLATE_BUTTON_SLOT(1)
+TEMPLATE_BUTTON_SLOT(2)
+TEMPLATE_BUTTON_SLOT(3)
+TEMPLATE_BUTTON_SLOT(4)
+TEMPLATE_BUTTON_SLOT(5)
+TEMPLATE_BUTTON_SLOT(6)
+TEMPLATE_BUTTON_SLOT(7)
+TEMPLATE_BUTTON_SLOT(8)
+TEMPLATE_BUTTON_SLOT(9)
+TEMPLATE_BUTTON_SLOT(10)
+TEMPLATE_BUTTON_SLOT(11)
+TEMPLATE_BUTTON_SLOT(12)
+TEMPLATE_BUTTON_SLOT(13)
+TEMPLATE_BUTTON_SLOT(14)
+TEMPLATE_BUTTON_SLOT(15)
+TEMPLATE_BUTTON_SLOT(16)
+TEMPLATE_BUTTON_SLOT(17)
+TEMPLATE_BUTTON_SLOT(18)
+TEMPLATE_BUTTON_SLOT(19)
+TEMPLATE_BUTTON_SLOT(20)
+TEMPLATE_BUTTON_SLOT(21)
+TEMPLATE_BUTTON_SLOT(22)
+TEMPLATE_BUTTON_SLOT(23)
+TEMPLATE_BUTTON_SLOT(24)
+TEMPLATE_BUTTON_SLOT(25)
+TEMPLATE_BUTTON_SLOT(26)
+TEMPLATE_BUTTON_SLOT(27)
+TEMPLATE_BUTTON_SLOT(28)
+TEMPLATE_BUTTON_SLOT(29)
+TEMPLATE_BUTTON_SLOT(30)
+#undef TEMPLATE_BUTTON_SLOT
+
+void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
+{
+    settingStruct& s = mainApp->setting;
+    const int n = mainApp->templateIndex;
+    if (n < 0 || n >= s.templateButtons.size())
+        return;
+    templateButtonStruct& record = s.templateButtons[n];
+    CTemplateButton dialog(this, n, &record, &s);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const templateButtonStruct edited = dialog.GetTB();
+    record.caption = edited.caption;
+    record.pictureFile = edited.pictureFile;
+    record.templateFile = edited.templateFile;
+    record.enabled = 1;
+    mainApp->file->SaveSetting(&s);
+    UpdateTemplateButton(n);
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
+{
+    settingStruct& s = mainApp->setting;
+    const int n = mainApp->templateIndex;
+    if (n < 0 || n >= s.templateButtons.size())
+        return;
+    s.templateButtons[n].enabled = 1;
+    mainApp->file->SaveSetting(&s);
+    UpdateTemplateButton(n);
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
+{
+    settingStruct& s = mainApp->setting;
+    const int n = mainApp->templateIndex;
+    if (n < 0 || n >= s.templateButtons.size())
+        return;
+    s.templateButtons[n] = templateButtonStruct();
+    mainApp->file->SaveSetting(&s);
+    UpdateTemplateButton(n);
 }

@@ -274,12 +274,14 @@ bool CProduction::SaveLog(loggerStruct* log, const QString& result)
     return mainApp->file->AddStringInFile(path, line);
 }
 
-QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResults)
+QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResults, QStringList* trace)
 {
     QDateTime newest(QDate(2000, 1, 1), QTime(0, 0));
     QString chosen;
     for (const QString& file : mainApp->file->FindAllFiles(settings->prodPath, QStringLiteral("*.csv"), 0)) {
         qDebug() << file;
+        if (trace)
+            trace->append(file);
         for (QString line : mainApp->file->FindLoggerInHistory(file, serial)) {
             if (skipHistoryResults && line.contains(QLatin1String("His:")))
                 continue;
@@ -289,6 +291,8 @@ QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResult
             if (!when.isValid())
                 when = QDateTime::fromString(first, QStringLiteral("hh/mm/ss dd/MM/yyyy"));
             qDebug().noquote() << "\t" + line.trimmed();
+            if (trace)
+                trace->append("\t" + line.trimmed());
             if (when.isValid() && when > newest) {
                 newest = when;
                 chosen = line;
@@ -297,6 +301,8 @@ QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResult
     }
     if (!chosen.isEmpty())
         qDebug().noquote() << "-->" + chosen.trimmed();
+    if (trace)
+        trace->append("-->" + chosen.trimmed());
     return chosen;
 }
 
@@ -312,4 +318,14 @@ QString CProduction::GetLastHistoryLine(const QString& serial)
     if (serial.isEmpty() || !settings || !mainApp)
         return QString();
     return SearchHistory(serial, false);
+}
+
+QString CProduction::TraceHistory(const QString& serial, QStringList* trace)
+{
+    if (serial.isEmpty() || !settings || !mainApp) {
+        if (trace)
+            trace->append(QStringLiteral("-->"));
+        return QString();
+    }
+    return SearchHistory(serial, false, trace);
 }

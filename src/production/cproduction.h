@@ -46,6 +46,9 @@ public:
     bool CheckHistoryFile(const QString& serial);
     // The logger's newest history line, separators turned into ",", line end kept.
     QString GetLastHistoryLine(const QString& serial);
+    // The same search, telling in trace every file searched ("*.csv" under the
+    // production folder), each line of the logger ("\t" + line) and, last, "-->" + the newest.
+    QString TraceHistory(const QString& serial, QStringList* trace);
     // Path of the log of a year.
     QString LogFilePath(int year) const;
     // The separator of the log from csvSepIndex.
@@ -61,5 +64,5 @@ protected:
     int currentStep = 0;
 
 private:
-    QString SearchHistory(const QString& serial, bool skipHistoryResults);
+    QString SearchHistory(const QString& serial, bool skipHistoryResults, QStringList* trace = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "cmainapp.h"
 #include "cpassask.h"
+#include "cuseradmin.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "passwordhash.h"
@@ -64,6 +65,43 @@ private slots:
         box->click();
         QVERIFY(box->isChecked());
         QCOMPARE(driver.seen, QStringList({"CPass", "CPassAsk", "CPassAsk"}));
+    }
+
+    // Without a stored password only a logged-in administrator sets the first one, and
+    // the tab stays out of administrator mode until one is set.
+    void firstPasswordNeedsAnAdministrator_data()
+    {
+        QTest::addColumn<bool>("administrator");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::newRow("user without the right") << false << false << QStringList();
+        QTest::newRow("administrator cancels") << true << true << QStringList({"CPass"});
+    }
+    void firstPasswordNeedsAnAdministrator()
+    {
+        QFETCH(bool, administrator);
+        QFETCH(bool, cancel);
+        QFETCH(QStringList, dialogs);
+        MainWindow window;
+        window.mainApp->setting.templateButtonPass.clear();
+        if (!administrator) {
+            userAdminStruct user;
+            user.userName = "operator";
+            user.flags = qint16(UserAdminFlagActive | UserAdminFlagConfigure);
+            window.mainApp->userAdmin->activeUsers.append(user);
+            window.mainApp->userAdmin->SetLoggedUser(window.mainApp->userAdmin->activeUsers.size() - 1);
+        }
+        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        ModalDriver driver;
+        if (cancel)
+            driver.add(ModalDriver::reject());
+        else
+            driver.add(setTwice("Tmpl9x"));
+        box->click();
+        QVERIFY(!box->isChecked());
+        QVERIFY(window.mainApp->setting.templateButtonPass.isEmpty());
+        QCOMPARE(driver.seen, dialogs);
+        QVERIFY(window.ui->m_pushButtonTemplateButtonEdit->isHidden());
     }
 
     void olderCipherTextIsHashedOnce()

@@ -52,6 +52,8 @@ public:
     static quint32 WordsPerRecord(quint32 status);
     // Header of the data file on the volume: 1,024 bytes from firmware word 276 on.
     int HeaderSize() const;
+    // Where the recorded words begin in rawData (the volume's header, or a recording file's).
+    int DataOffset() const { return dataOffset; }
 
     // ---- recording record ----
     void CopyV7Lcd2Log(loggerStruct* log);

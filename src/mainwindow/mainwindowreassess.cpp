@@ -1,0 +1,261 @@
+// Reassessment: a recording restricted to a time window kept in its memory image,
+// with alarms and statistics recomputed over that window.
+#include "mainwindow.h"
+
+#include "cmainapp.h"
+#include "cplot.h"
+#include "ctable.h"
+#include "recordingdrivers.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDebug>
+#include <QtEndian>
+
+namespace {
+// Where each model keeps the window: bit 0 of a 32-bit word, then the start and stop
+// sample indexes (16-bit; a stop of 0 is unset).
+struct ReassessmentFields {
+    int loggerType;
+    int flagWord;
+    int start;
+    int stop;
+};
+const ReassessmentFields kReassessmentFields[] = {
+    {LoggerTypeV7Mu, 756, 760, 762},
+    {LoggerTypeV7Lcd, 276, 280, 282},
+    {LoggerTypeV7LcdMu, 248, 282, 284},
+    {LoggerTypeKPod, 528, 562, 564},
+};
+const int kRecordWordOffset = 64;
+
+const ReassessmentFields* fieldsOf(int loggerType)
+{
+    for (const ReassessmentFields& f : kReassessmentFields) {
+        if (f.loggerType == loggerType)
+            return &f;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// The window in the image of one recording, read and written by the offsets above.
+struct MainWindow::ReassessmentWindow {
+    loggerStruct* rec = nullptr;
+    uchar* image = nullptr;
+    const ReassessmentFields* fields = nullptr;
+
+    explicit ReassessmentWindow(loggerStruct* r) : rec(r)
+    {
+        const ReassessmentFields* f = r ? fieldsOf(r->loggerType) : nullptr;
+        if (f && RecordingDrivers::with(*r, [&](auto& d) { image = RecordingDrivers::imageBytes(d); }))
+            fields = f;
+        else
+            image = nullptr;
+    }
+    bool valid() const { return fields != nullptr; }
+    bool enabled() const { return qFromLittleEndian<quint32>(image + fields->flagWord) & 1u; }
+    void setEnabled(bool on)
+    {
+        const quint32 word = qFromLittleEndian<quint32>(image + fields->flagWord);
+        qToLittleEndian<quint32>(on ? word | 1u : word & ~1u, image + fields->flagWord);
+    }
+    quint16 start() const { return qFromLittleEndian<quint16>(image + fields->start); }
+    quint16 stop() const { return qFromLittleEndian<quint16>(image + fields->stop); }
+    void setStart(quint16 i) { qToLittleEndian(i, image + fields->start); }
+    void setStop(quint16 i) { qToLittleEndian(i, image + fields->stop); }
+    // Samples: the image's record count over the words of one record.
+    int samples() const
+    {
+        const quint32 perRecord = qMax<quint32>(1, rec->nbWordPerRec);
+        return int(qFromLittleEndian<quint16>(image + kRecordWordOffset) / perRecord);
+    }
+    int lastSample() const { return qMax(0, samples() - 1); }
+    // An index within the samples; times before the first or after the last take that sample.
+    quint16 clamp(qint64 index) const { return quint16(qBound<qint64>(0, index, qMin(lastSample(), 0xFFFF))); }
+    QDateTime timeOf(int index) const { return rec->startDateTime.addSecs(qint64(index) * rec->interval); }
+    quint16 indexAt(const QDateTime& t) const
+    {
+        if (rec->interval == 0 || !rec->startDateTime.isValid())
+            return 0;
+        return clamp(rec->startDateTime.secsTo(t) / qint64(rec->interval));
+    }
+};
+
+QList<int> MainWindow::ReassessmentSelection() const
+{
+    QList<int> list;
+    for (int i : mainApp->selectedLoggers) {
+        if (i >= 0 && i < mainApp->loggerList.size() && !list.contains(i))
+            list.append(i);
+    }
+    if (list.isEmpty() && mainApp->currentLogger >= 0 && mainApp->currentLogger < mainApp->loggerList.size())
+        list.append(mainApp->currentLogger);
+    return list;
+}
+
+void MainWindow::SetReassessmentEdit(QDateTimeEdit* edit, const QDateTime& t)
+{
+    const bool updating = m_updating;
+    m_updating = true;
+    edit->setDateTime(t);
+    m_updating = updating;
+}
+
+bool MainWindow::ReloadForReassessment(loggerStruct* rec, bool whole)
+{
+    bool loaded = false;
+    RecordingDrivers::with(*rec, [&](auto& d) {
+        d.loggerFilePath = rec->strPath;
+        // A file that cannot be read leaves the recording as it is.
+        loaded = d.LoadLoggerFile(rec->strPath, whole);
+        if (!loaded)
+            return;
+        RecordingDrivers::copyToLog(d, rec);
+        rec->flagConnected = false;
+        rec->flagRecoverMode = false;
+        d.FillData(rec, whole);
+        if (!whole)
+            d.ReassessAlarmAndStats(rec);
+    });
+    return loaded;
+}
+
+void MainWindow::on_m_actionReassessment_triggered()
+{
+    if (ui->m_actionReassessment->isChecked()) {
+        for (int i : ReassessmentSelection()) {
+            if (!fieldsOf(mainApp->loggerList.at(i).loggerType))
+                continue;
+            mainApp->currentLogger = i;
+            if (!ReloadForReassessment(&mainApp->loggerList[i], true))
+                ShowMessage(tr("The recording file could not be read: ") + mainApp->loggerList.at(i).strPath, 10);
+        }
+        UpdateControls();
+        RefreshTable(mainApp->currentLogger, false);
+        RefreshPlot(&mainApp->selectedLoggers, true);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        return;
+    }
+    loggerStruct* rec = CurrentRecording();
+    if (!rec || !fieldsOf(rec->loggerType))
+        return;
+    if (!ReloadForReassessment(rec, false))
+        ShowMessage(tr("The recording file could not be read: ") + rec->strPath, 10);
+    UpdateControls();
+    ForceRefreshTable();
+    RefreshPlot(&mainApp->selectedLoggers, true);
+}
+
+void MainWindow::SetReassessmentAt(const QPoint& pos, bool start)
+{
+    if (!CurrentRecording() || !m_plot)
+        return;
+    const bool merged = !m_plot->mergedTime.isEmpty() && (mainApp->setting.dataStatus & 0x10);
+    for (int i : ReassessmentSelection()) {
+        mainApp->currentLogger = i;
+        loggerStruct* rec = &mainApp->loggerList[i];
+        ReassessmentWindow window(rec);
+        if (!window.valid())
+            continue;
+        const int at = merged ? m_plot->GetMouseCoordinateMultiLink(pos, ui->m_widgetGraph, rec)
+                              : m_plot->GetMouseCoordinate(pos, ui->m_widgetGraph, rec);
+        const quint16 index = window.clamp(at);
+        window.setEnabled(true);
+        start ? window.setStart(index) : window.setStop(index);
+        RefreshPlot(&mainApp->selectedLoggers, false);
+        const bool updating = m_updating;
+        m_updating = true;
+        (start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop)->setDateTime(window.timeOf(index));
+        (start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop)->setChecked(true);
+        m_updating = updating;
+        if (start && rec->loggerType == LoggerTypeV7LcdMu)
+            qDebug("Sel=%d, Pos=%d, %s", i, int(index), qPrintable(window.timeOf(index).toString("dd/MM/yyyy hh:mm:ss")));
+    }
+    UpdateControls();
+}
+
+void MainWindow::on_m_checkBoxReassessmentStart_clicked()
+{
+    if (m_updating || flagUpdateGuard || !CurrentRecording())
+        return;
+    const bool checked = ui->m_checkBoxReassessmentStart->isChecked();
+    ui->m_dateTimeEditReassessmentStart->setEnabled(checked);
+    for (int i : ReassessmentSelection()) {
+        mainApp->currentLogger = i;
+        ReassessmentWindow window(&mainApp->loggerList[i]);
+        if (!window.valid())
+            continue;
+        if (checked) {
+            SetReassessmentEdit(ui->m_dateTimeEditReassessmentStart, window.timeOf(window.start()));
+            window.setEnabled(true);
+        } else {
+            window.setStart(0);
+            SetReassessmentEdit(ui->m_dateTimeEditReassessmentStart, window.timeOf(0));
+            window.setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
+            RefreshPlot(&mainApp->selectedLoggers, false);
+        }
+    }
+}
+
+void MainWindow::on_m_checkBoxReassessmentStop_clicked()
+{
+    if (m_updating || flagUpdateGuard || !CurrentRecording())
+        return;
+    const bool checked = ui->m_checkBoxReassessmentStop->isChecked();
+    ui->m_dateTimeEditReassessmentStop->setEnabled(checked);
+    for (int i : ReassessmentSelection()) {
+        mainApp->currentLogger = i;
+        loggerStruct* rec = &mainApp->loggerList[i];
+        ReassessmentWindow window(rec);
+        if (!window.valid())
+            continue;
+        if (checked) {
+            if (window.stop() == 0)
+                window.setStop(quint16(qMin(window.lastSample(), 0xFFFF)));
+            SetReassessmentEdit(ui->m_dateTimeEditReassessmentStop, window.timeOf(window.stop()));
+            if (rec->loggerType == LoggerTypeV7LcdMu)
+                window.setEnabled(true);
+        } else {
+            window.setStop(0);
+            SetReassessmentEdit(ui->m_dateTimeEditReassessmentStop, window.timeOf(window.lastSample()));
+            RefreshPlot(&mainApp->selectedLoggers, false);
+            window.setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
+        }
+    }
+}
+
+void MainWindow::ReassessmentTimeChanged(const QDateTime& time, bool start)
+{
+    if (m_updating || flagUpdateGuard || !CurrentRecording())
+        return;
+    const QCheckBox* box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    for (int i : ReassessmentSelection()) {
+        if (!box->isChecked())
+            break;
+        mainApp->currentLogger = i;
+        ReassessmentWindow window(&mainApp->loggerList[i]);
+        if (!window.valid())
+            continue;
+        const quint16 index = window.indexAt(time);
+        start ? window.setStart(index) : window.setStop(index);
+        RefreshPlot(&mainApp->selectedLoggers, false);
+    }
+}
+
+void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime& time)
+{
+    ReassessmentTimeChanged(time, true);
+}
+
+void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime& time)
+{
+    ReassessmentTimeChanged(time, false);
+}
+
+void MainWindow::on_m_pushButtonReassessmentOK_clicked()
+{
+    ui->m_actionReassessment->setChecked(false);
+    UpdateControls();
+}

@@ -1,0 +1,224 @@
+// The Debug tab's handlers and the dock's Refresh button on downloaded loggers.
+#include "clock.h"
+#include "cpdf.h"
+#include "loggercommands.h"
+#include "recordingfixture.h"
+#include "ui_mainwindow.h"
+#include "urlopener.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QListWidget>
+#include <QStatusBar>
+
+namespace {
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QStringList lines(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+// Every command file of the volumes, by path.
+QMap<QString, QByteArray> commandFiles()
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(testkit::volumes(), {"CMD.TXT"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files[path] = contents(path);
+    }
+    return files;
+}
+}  // namespace
+
+class TestDebugTab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Clock::unpin(); }
+
+    void syncTime()
+    {
+        fixture::Window w;
+        const QString data = fixture::layOut("v7LcdMuH", "G0000001", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        Clock::pin(QDateTime(QDate(2021, 3, 3), QTime(14, 5, 9)));
+        w.window->ui->m_pushButtonDebugSyncTime->click();
+        QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".310E050903030315\r\n"));
+        QCOMPARE(lines(w.window->ui->m_listWidgetDebugInfo), QStringList(".310E050903030315\r\n"));
+    }
+
+    // Without a current recording the handlers that need one do nothing.
+    void nothingWithoutARecording()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000002", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        w.app->currentLogger = -1;
+        const QMap<QString, QByteArray> before = commandFiles();
+        QListWidget* list = w.window->ui->m_listWidgetDebugInfo;
+        list->addItem("kept");
+        for (QPushButton* b : {w.window->ui->m_pushButtonDebugSyncTime, w.window->ui->m_pushButtonDebugSyncRTC,
+                               w.window->ui->m_pushButtonDebugReadCmd, w.window->ui->m_pushButtonDebugReset,
+                               w.window->ui->m_pushButtonDebugStop, w.window->ui->m_pushButtonDebugCreatePDF,
+                               w.window->ui->m_pushButtonDebugSavePDF, w.window->ui->m_pushButtonDebugCheckCSV})
+            b->click();
+        QCOMPARE(commandFiles(), before);
+        QCOMPARE(lines(list), QStringList("kept"));
+        QVERIFY(!QFile::exists(QDir::homePath() + "/abcd.pdf"));
+    }
+
+    void resetAndStop_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("served");
+        QTest::newRow("multi-use") << "v7MuH" << true;
+        QTest::newRow("single-sensor LCD") << "Solvan" << false;
+        QTest::newRow("multi-sensor LCD") << "v7LcdMuH" << true;
+        QTest::newRow("box") << "uKeg" << false;
+    }
+    void resetAndStop()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, served);
+        fixture::Window w;
+        const QString data = fixture::layOut(model, "G0000003", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        const QMap<QString, QByteArray> before = commandFiles();
+        w.window->ui->m_pushButtonDebugReset->click();
+        if (!served) {
+            QCOMPARE(commandFiles(), before);
+            w.window->ui->m_pushButtonDebugStop->click();
+            QCOMPARE(commandFiles(), before);
+            return;
+        }
+        QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".FF\r\n"));
+        w.window->ui->m_pushButtonDebugStop->click();
+        QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".0E00\r\n"));
+    }
+
+    // The logger answers the clock command; its answer is read back into the list.
+    void syncRtcReadsTheAnswer()
+    {
+        fixture::Window w;
+        const QString data = fixture::layOut("v7LcdMuH", "G0000004", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        w.window->ui->m_pushButtonDebugReadCmd->click();
+        QListWidget* list = w.window->ui->m_listWidgetDebugInfo;
+        QCOMPARE(list->count(), 1);
+        QVERIFY(!list->item(0)->text().isEmpty());
+        w.window->ui->m_pushButtonDebugSyncRTC->click();
+        QVERIFY(contents(LoggerCommands::commandFile(data)).startsWith(".31"));
+        QCOMPARE(list->count(), 2);
+    }
+
+    // The template is written to the home folder, located and handed to the viewer.
+    void createPdf_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-use") << "v7MuH";
+        QTest::newRow("single-sensor LCD") << "Solvan";
+        QTest::newRow("multi-sensor LCD") << "v7LcdMuH";
+        QTest::newRow("box") << "uKeg";
+    }
+    void createPdf()
+    {
+        QFETCH(QString, model);
+        fixture::Window w;
+        fixture::layOut(model, "G0000005", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        QList<QUrl> opened;
+        UrlOpener::replace([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        w.window->ui->m_pushButtonDebugCreatePDF->click();
+        UrlOpener::replace(nullptr);
+        const QString path = QDir::homePath() + "/abcd.pdf";
+        QVERIFY(contents(path).startsWith("%PDF-"));
+        QCOMPARE(opened, QList<QUrl>({QUrl::fromLocalFile(path)}));
+        QString recorded;
+        RecordingDrivers::with(w.app->loggerList[0], [&](auto& d) { recorded = d.pdfFilePath; });
+        QCOMPARE(recorded, path);
+    }
+
+    void showAndGetFromConfig()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000006", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        Ui::MainWindow* ui = w.window->ui;
+        ui->m_pushButtonDebugShow->click();
+        QCOMPARE(lines(ui->m_listWidgetDebugInfo), QStringList("loggerInternalStruct:784"));
+        Clock::pin(QDateTime(QDate(2025, 6, 30), QTime(8, 0)));
+        ui->m_pushButtonDebugGetFromConfig->click();
+        QCOMPARE(ui->m_lineEditDebugStatementBatchName->text(), ui->m_lineEditConfDeviceName->text());
+        QCOMPARE(ui->m_lineEditDebugStatementBatchSerial->text(), QString("G0000006"));
+        QCOMPARE(ui->m_dateEditDebugStatementBatchDate->date(), QDate(2025, 6, 30));
+    }
+
+    void checkCsv_data()
+    {
+        QTest::addColumn<QStringList>("first");   // lines of prod/2024.csv
+        QTest::addColumn<QStringList>("second");  // lines of prod/old/2023.csv
+        QTest::addColumn<QString>("newest");
+        const QString s = "G0000007";
+        QTest::newRow("colons") << QStringList{"10:00:00 01/02/2024," + s + ",PASS", "09:00:00 05/02/2024," + s + ",PASS"}
+                                << QStringList{"11:00:00 01/01/2023," + s + ",FAIL"} << "09:00:00 05/02/2024," + s + ",PASS";
+        QTest::newRow("slashes newest") << QStringList{"10:00:00 01/02/2024," + s + ",PASS"}
+                                        << QStringList{"12/30/00 02/02/2024," + s + ",LATE"} << "12/30/00 02/02/2024," + s + ",LATE";
+        QTest::newRow("unreadable date never newest") << QStringList{"tomorrow," + s + ",X", "08:00:00 01/01/2024," + s + ",OK"}
+                                                      << QStringList() << "08:00:00 01/01/2024," + s + ",OK";
+        QTest::newRow("no line of this logger") << QStringList{"10:00:00 01/02/2024,OTHER,PASS"} << QStringList() << "";
+    }
+    void checkCsv()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, newest);
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000007", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        const QString prod = testkit::root() + "/prod";
+        QDir().mkpath(prod + "/old");
+        auto write = [](const QString& path, const QStringList& rows) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write((rows.join("\r\n") + "\r\n").toLatin1());
+        };
+        write(prod + "/2024.csv", first);
+        write(prod + "/old/2023.csv", second);
+        w.app->setting.prodPath = prod;
+        w.window->ui->m_pushButtonDebugCheckCSV->click();
+        const QStringList out = lines(w.window->ui->m_listWidgetDebugInfo);
+        QCOMPARE(out.first(), QString("CheckCSV"));
+        QVERIFY(out.contains(prod + "/2024.csv"));
+        QVERIFY(out.contains(prod + "/old/2023.csv"));
+        QCOMPARE(out.last(), "-->" + newest);
+        for (const QString& row : first + second) {
+            if (row.contains("G0000007"))
+                QVERIFY(out.contains("\t" + row));
+        }
+    }
+
+    // The dock's Refresh: the live line, then the recording read again from its logger.
+    void refreshButton()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000008", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        w.window->ui->m_pushButtonRefreshVTD->click();
+        QVERIFY(w.window->statusBar()->currentMessage().startsWith("Reload Logger: "));
+    }
+};
+
+BRELVANA_TEST(TestDebugTab)
+#include "tst_debugtab.moc"
