@@ -311,7 +311,9 @@ private slots:
         QVERIFY(downloadLcdMu());
         window->Timer();
         QCOMPARE(app->currentLogger, 0);
-        app->downloadFileName = "left.vkx";
+        // A firmware name kept from an earlier page request must not reach the dialog.
+        app->serverText = "left.vkx";
+        app->downloadFileName = "kept.vkx";
         QString model, version;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<CFirmware*>(QApplication::activeModalWidget());
@@ -324,7 +326,8 @@ private slots:
         window->ui->m_actionFirmware->trigger();
         QCOMPARE(model, QString("v7LcdMu"));
         QCOMPARE(version, QString("5.03a"));
-        QVERIFY(app->downloadFileName.isEmpty());
+        QVERIFY(app->serverText.isEmpty());
+        QCOMPARE(app->downloadFileName, QString("kept.vkx"));
     }
 
     void removedRecordingIsNeverTouched()
