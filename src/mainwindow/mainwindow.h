@@ -431,6 +431,11 @@ private slots:
     void on_m_pushButtonDebugGetFromConfig_clicked();
     void on_m_pushButtonDebugCheckCSV_clicked();
     void on_m_pushButtonRefreshVTD_clicked();
+    void on_m_actionDebug_triggered();
+    void on_m_pushButtonDebugCreateStatement_clicked();
+    void on_m_pushButtonDebugCreateStatementBatch_clicked();
+    void on_m_pushButtonDebugCreateStatementFromVtd_clicked();
+    void on_m_pushButtonDebugCreateStatementForLot_clicked();
     // Calibration points tab.
     void on_m_spinBoxCalNbPoints_valueChanged(int value);
     void on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item);
@@ -652,6 +657,13 @@ private:
     void DebugLine(const QString& line);
     void DebugReadCommandFile(bool syncClock);
     void DebugSendCommand(const QString& command);
+    QString DebugStatementPath(const QString& prefix, const QString& serial) const;
+    void DebugWritten(bool written, const QString& path);
+    QString DebugBatchDate() const;
+public:
+    // The serial list of "Statement for Lot": every open recording's serial and ",".
+    QString DebugLotSerials() const;
+private:
     // Steps of the 10 ms timer that are more than a flag test.
     void AskLoggerPassword();
     void RunCalibrationSequence();

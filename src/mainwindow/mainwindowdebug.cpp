@@ -3,6 +3,7 @@
 // history check. Also the dock's Refresh button.
 #include "mainwindow.h"
 
+#include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cpdf.h"
@@ -135,6 +136,88 @@ void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
     ui->m_lineEditDebugStatementBatchSerial->setText(ui->m_lineEditConfDeviceSerial->text());
 }
 
+// ---- statements of accuracy ----
+
+QString MainWindow::DebugStatementPath(const QString& prefix, const QString& serial) const
+{
+    // Serials come from images and fields: one file-name component each.
+    return QDir::homePath() + QLatin1Char('/') + prefix + CFile::SafeFileName(serial) + QStringLiteral(".pdf");
+}
+
+void MainWindow::DebugWritten(bool written, const QString& path)
+{
+    if (!written)
+        DebugLine(tr("Not written: ") + path);
+}
+
+QString MainWindow::DebugBatchDate() const
+{
+    return ui->m_dateEditDebugStatementBatchDate->date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
+{
+    const loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return;
+    // The recording's own serial, whatever its model.
+    const QString path = QDir::homePath() + QStringLiteral("/Statement.pdf");
+    CPdf pdf(mainApp);
+    DebugWritten(pdf.CreateStatement(rec->strName, rec->strSerial, Clock::now().date().toString(QStringLiteral("dd/MM/yyyy")),
+                                     path, rec->firmware),
+                 path);
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
+{
+    const loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return;
+    const QString name = ui->m_lineEditDebugStatementBatchName->text();
+    const QString first = ui->m_lineEditDebugStatementBatchSerial->text();
+    const int count = ui->m_lineEditDebugStatementBatchNumber->text().toInt();
+    const QString prefix = first.left(4);
+    int n = first.right(4).toInt();
+    CPdf pdf(mainApp);
+    for (int i = 0; i < count; ++i, ++n) {
+        const QString serial = prefix + QString::asprintf("%04d", n);
+        const QString path = DebugStatementPath(QStringLiteral("BrelvanaStatementOfAccuracy_"), serial);
+        DebugWritten(pdf.CreateStatement(name, serial, DebugBatchDate(), path, rec->firmware), path);
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementFromVtd_clicked()
+{
+    if (!CurrentRecording())
+        return;
+    CPdf pdf(mainApp);
+    for (const loggerStruct& rec : qAsConst(mainApp->loggerList)) {
+        const QString path = DebugStatementPath(QStringLiteral("BrelvanaStatementOfAccuracy_"), rec.strSerial);
+        DebugWritten(pdf.CreateStatement(ui->m_lineEditDebugStatementBatchName->text(), rec.strSerial, DebugBatchDate(),
+                                         path, rec.firmware),
+                     path);
+    }
+}
+
+QString MainWindow::DebugLotSerials() const
+{
+    QString serials;
+    for (const loggerStruct& rec : qAsConst(mainApp->loggerList))
+        serials += rec.strSerial + QLatin1Char(',');
+    return serials;
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
+{
+    if (!CurrentRecording())
+        return;
+    const QString path =
+        DebugStatementPath(QStringLiteral("BrelvanaStatementOfAccuracy_"), ui->m_lineEditDebugStatementBatchSerial->text());
+    CPdf pdf(mainApp);
+    DebugWritten(pdf.CreateStatementLot(ui->m_lineEditDebugStatementBatchName->text(), DebugLotSerials(), DebugBatchDate(), path),
+                 path);
+}
+
 void MainWindow::on_m_pushButtonDebugCheckCSV_clicked()
 {
     const loggerStruct* rec = CurrentRecording();
@@ -145,6 +228,12 @@ void MainWindow::on_m_pushButtonDebugCheckCSV_clicked()
     QStringList trace;
     mainApp->production->TraceHistory(rec->strSerial, &trace);
     ui->m_listWidgetDebugInfo->addItems(trace);
+}
+
+void MainWindow::on_m_actionDebug_triggered()
+{
+    // The developer's test recording, in a folder of the home folder.
+    LoadFile({QDir::homePath() + QStringLiteral("/BrelvanaDebug/logger.vtd")});
 }
 
 void MainWindow::on_m_pushButtonRefreshVTD_clicked()

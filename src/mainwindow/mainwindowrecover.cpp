@@ -145,7 +145,7 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
-    UpdateLogger();
+    PopulateLogger();
     rec = CurrentRecording();
     RecordingDrivers::with(*rec, [rec](auto& d) { RecordingDrivers::copyToLog(d, rec); });
     rec->flagConnected = false;

@@ -2,6 +2,7 @@
 #include "clock.h"
 #include "cpdf.h"
 #include "loggercommands.h"
+#include "pdfreadback.h"
 #include "recordingfixture.h"
 #include "ui_mainwindow.h"
 #include "urlopener.h"
@@ -207,6 +208,69 @@ private slots:
             if (row.contains("G0000007"))
                 QVERIFY(out.contains("\t" + row));
         }
+    }
+
+    // A batch from "ABCD0005", three statements: one file per serial.
+    void statementBatch()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000010", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        Ui::MainWindow* ui = w.window->ui;
+        ui->m_lineEditDebugStatementBatchName->setText("v7LcdMuH");
+        ui->m_lineEditDebugStatementBatchSerial->setText("ABCD0005");
+        ui->m_lineEditDebugStatementBatchNumber->setText("3");
+        ui->m_pushButtonDebugCreateStatementBatch->click();
+        for (const char* serial : {"ABCD0005", "ABCD0006", "ABCD0007"}) {
+            const QString path = QDir::homePath() + "/BrelvanaStatementOfAccuracy_" + serial + ".pdf";
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QVERIFY(pdfreadback::text(path).contains(serial));
+        }
+        QVERIFY(!QFile::exists(QDir::homePath() + "/BrelvanaStatementOfAccuracy_ABCD0008.pdf"));
+        QCOMPARE(ui->m_listWidgetDebugInfo->count(), 0);
+    }
+
+    // Three recordings: the lot's list holds three serials, each followed by a comma;
+    // a single statement takes the recording's own serial whatever its model.
+    void statementForLotAndSingle()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000011", fixture::ramp(3));
+        fixture::layOut("Solvan", "G0000012", fixture::ramp(3));
+        fixture::layOut("uKeg", "G0000013", fixture::ramp(3));
+        QVERIFY(w.download(3));
+        QCOMPARE(w.window->DebugLotSerials().count(','), 3);
+        QVERIFY(w.window->DebugLotSerials().endsWith(','));
+        Ui::MainWindow* ui = w.window->ui;
+        ui->m_lineEditDebugStatementBatchName->setText("Lot");
+        ui->m_lineEditDebugStatementBatchSerial->setText("LOT/1");
+        ui->m_pushButtonDebugCreateStatementForLot->click();
+        const QString lot = QDir::homePath() + "/BrelvanaStatementOfAccuracy_LOT_1.pdf";
+        QVERIFY(QFile::exists(lot));
+        const QString text = pdfreadback::text(lot);
+        for (const char* serial : {"G0000011", "G0000012", "G0000013"})
+            QVERIFY(text.contains(serial));
+
+        for (int i = 0; i < 3; ++i) {
+            if (w.app->loggerList.at(i).loggerType == LoggerTypeV7Lcd)
+                w.app->currentLogger = i;
+        }
+        ui->m_pushButtonDebugCreateStatement->click();
+        QVERIFY(pdfreadback::text(QDir::homePath() + "/Statement.pdf").contains("G0000012"));
+    }
+
+    // The hidden Debug action opens the developer's recording through the Open path.
+    void debugActionOpensTheDeveloperRecording()
+    {
+        fixture::Window w;
+        fixture::layOut("Solvan", "G0000009", fixture::ramp(4));
+        QVERIFY(w.download(1));
+        QDir().mkpath(QDir::homePath() + "/BrelvanaDebug");
+        const QString path = QDir::homePath() + "/BrelvanaDebug/logger.vtd";
+        RecordingDrivers::with(w.app->loggerList[0], [&](auto& d) { QVERIFY(d.SaveLoggerFile(path)); });
+        w.window->ui->m_actionDebug->trigger();
+        QCOMPARE(w.app->loggerList.size(), 2);
+        QCOMPARE(w.app->loggerList.at(1).strPath, path);
     }
 
     // The dock's Refresh: the live line, then the recording read again from its logger.

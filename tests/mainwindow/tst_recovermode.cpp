@@ -129,6 +129,23 @@ private slots:
         QCOMPARE(rec.startDateTime, start.addSecs(3600));
         QVERIFY(w.window->statusBar()->currentMessage().startsWith("Started Time:"));
     }
+
+    // Reassess takes the configuration tab into the recording and decodes it again.
+    void reassessTakesTheForm()
+    {
+        fixture::Window w;
+        QVERIFY(!fixture::layOut("v7LcdMuH", "R0000004", fixture::ramp(5), start).isEmpty());
+        QVERIFY(w.download(1));
+        Ui::MainWindow* ui = w.window->ui;
+        loggerStruct& rec = w.app->loggerList[0];
+        QVERIFY(rec.flagConnected);
+        ui->m_actionRecoverMode->trigger();
+        ui->m_lineEditConfDeviceDescription->setText("Repaired room");
+        ui->m_pushButtonRecoverModeReassess->click();
+        QCOMPARE(rec.strDescription, QString("Repaired room"));
+        QVERIFY(!rec.flagConnected);
+        QCOMPARE(rec.xData.at(0).size(), 5);
+    }
 };
 
 BRELVANA_TEST(TestRecoverMode)
