@@ -1,6 +1,8 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 class CMainApp;
 class QCustomPlot;
@@ -42,10 +44,43 @@ public:
     void SaveSettingsHT(loggerStruct* recording, settingStruct* settings);
     void UpdateCursor(QPoint pos, QCustomPlot* plot, loggerStruct* recording);
 
+    // ---- reference-instrument files ----
+    // Readings of the temperature and humidity reference files, in file order; the
+    // times are epoch seconds plus syncOffset and refShift as they stood when read.
+    QList<double> refTime;
+    QList<double> refTemp;
+    QList<double> refHumTime;
+    QList<double> refHum;
+    int refShift = 0;
+
+    // A reading line that was passed over: its number (from 1) and why.
+    struct SkippedLine
+    {
+        int line;
+        QString reason;
+    };
+    // Lines of the last read of each file that looked like readings but did not read;
+    // headers and blank lines are not listed.
+    QList<SkippedLine> refSkipped;
+    QList<SkippedLine> refHumSkipped;
+    // What went wrong with the last read of each file, for the status bar: empty when
+    // it read cleanly, else "<file>: N lines skipped, first: line L (<reason>)" or the
+    // file that could not be opened.
+    QString refProblem;
+    QString refHumProblem;
+
+    // Read a reference file into its series; false, series kept, when it cannot be opened.
+    bool LoadRefFile(const QString& path);
+    bool LoadRefFileHum(const QString& path);
+
 public slots:
     void Timer();
 
 protected:
     CMainApp* mainApp;
     QTimer* timer;
+
+private:
+    bool LoadReference(const QString& path, QList<double>* times, QList<double>* values, QList<SkippedLine>* skipped,
+                       QString* problem);
 };

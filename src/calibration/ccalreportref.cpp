@@ -1,0 +1,110 @@
+// Reference-instrument files of the calibration report: TAB-separated readings of a
+// reference thermometer or hygrometer, one per line.
+#include "ccalreport.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+const int kMaxLineBytes = 1023;
+const int kMinReadingLength = 11;
+
+enum StampResult { StampRead, StampMissing, StampImpossible };
+
+// Date and time of a reading: "MM-dd-yy<TAB>hh:mm:ss", the year counted from 2000.
+StampResult readStamp(const QString& date, const QString& time, QDateTime* stamp)
+{
+    static const QRegularExpression dateForm(QStringLiteral("^(\\d{2})-(\\d{2})-(\\d{1,4})$"));
+    static const QRegularExpression timeForm(QStringLiteral("^(\\d{1,2}):(\\d{1,2}):(\\d{1,2})$"));
+    const QRegularExpressionMatch d = dateForm.match(date.trimmed());
+    const QRegularExpressionMatch t = timeForm.match(time.trimmed());
+    if (!d.hasMatch() || !t.hasMatch())
+        return StampMissing;
+    const QDate day(2000 + d.captured(3).toInt(), d.captured(1).toInt(), d.captured(2).toInt());
+    const QTime clock(t.captured(1).toInt(), t.captured(2).toInt(), t.captured(3).toInt());
+    if (!day.isValid() || !clock.isValid())
+        return StampImpossible;
+    *stamp = QDateTime(day, clock, Qt::LocalTime);
+    return StampRead;
+}
+
+bool readNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+}  // namespace
+
+bool CCalReport::LoadRefFile(const QString& path)
+{
+    return LoadReference(path, &refTime, &refTemp, &refSkipped, &refProblem);
+}
+
+bool CCalReport::LoadRefFileHum(const QString& path)
+{
+    return LoadReference(path, &refHumTime, &refHum, &refHumSkipped, &refHumProblem);
+}
+
+bool CCalReport::LoadReference(const QString& path, QList<double>* times, QList<double>* values,
+                               QList<SkippedLine>* skipped, QString* problem)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *problem = tr("%1: the reference file cannot be opened").arg(name.isEmpty() ? path : name);
+        return false;
+    }
+    times->clear();
+    values->clear();
+    skipped->clear();
+    problem->clear();
+    int lineNumber = 0;
+    bool continued = false;
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.readLine(kMaxLineBytes + 1);
+        if (bytes.isEmpty())
+            break;
+        // A longer line goes on as pieces of its own but keeps its number.
+        if (!continued)
+            ++lineNumber;
+        continued = !bytes.endsWith('\n');
+        QString line = QString::fromLatin1(bytes);
+        if (line.size() < kMinReadingLength || line.at(2) != QLatin1Char('-') || line.at(5) != QLatin1Char('-'))
+            continue;
+        line.replace(QLatin1Char(','), QLatin1Char('.'));
+        line.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+        const QStringList fields = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        if (fields.size() < 4) {
+            skipped->append({lineNumber, tr("fewer than four fields")});
+            continue;
+        }
+        QDateTime stamp;
+        const StampResult read = readStamp(fields.at(0), fields.at(1), &stamp);
+        if (read != StampRead) {
+            skipped->append({lineNumber, read == StampMissing ? tr("no date and time") : tr("impossible date or time")});
+            continue;
+        }
+        double value = 0.0;
+        if (!readNumber(fields.at(3), &value)) {
+            skipped->append({lineNumber, tr("value is no number")});
+            continue;
+        }
+        times->append(double(stamp.toSecsSinceEpoch()) + syncOffset + refShift);
+        values->append(value);
+    }
+    if (!skipped->isEmpty())
+        *problem = tr("%1: %n lines skipped, first: line %2 (%3)", nullptr, skipped->size())
+                       .arg(name)
+                       .arg(skipped->first().line)
+                       .arg(skipped->first().reason);
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "brelvanatest.h"
+#include "ccalreport.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace {
+QString writeRef(const QString& name, const QByteArray& text)
+{
+    const QString path = testkit::root() + "/" + name;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(text);
+    return path;
+}
+double localEpoch(int y, int mo, int d, int h, int mi, int s)
+{
+    return double(QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::LocalTime).toSecsSinceEpoch());
+}
+}  // namespace
+
+// Reading the reference-instrument files of the calibration report: which lines are
+// readings, their local time and value, and the lines passed over.
+class TestRefFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One line, read by both readers, with the expected reading or skip.
+    void oneLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("reason");  // empty: passed over silently
+        QTest::newRow("decimal comma") << QByteArray("03-15-24\t14:05:30\tT1\t21,53\n") << true << 21.53 << QString();
+        QTest::newRow("CRLF line end") << QByteArray("03-15-24\t14:05:30\tT1\t21.53\r\n") << true << 21.53 << QString();
+        QTest::newRow("extra fields") << QByteArray("03-15-24\t14:05:30\tT1\t21.53\tx\ty\n") << true << 21.53 << QString();
+        QTest::newRow("header") << QByteArray("Date\tTime\tChannel\tValue\n") << false << 0.0 << QString();
+        QTest::newRow("blank") << QByteArray("\n") << false << 0.0 << QString();
+        QTest::newRow("one-digit month") << QByteArray("3-15-24\t14:05:30\tT1\t21.53\n") << false << 0.0 << QString();
+        // Ten characters with the line end: not examined; eleven: examined.
+        QTest::newRow("10 characters") << QByteArray("03-15-24\t\n") << false << 0.0 << QString();
+        QTest::newRow("11 characters") << QByteArray("03-15-24\t1\n") << false << 0.0 << QString("fewer than four fields");
+        QTest::newRow("three fields") << QByteArray("03-15-24\t14:05:30\tT1\n") << false << 0.0
+                                      << QString("fewer than four fields");
+        QTest::newRow("month 13") << QByteArray("13-15-24\t14:05:30\tT1\t21.5\n") << false << 0.0
+                                  << QString("impossible date or time");
+        QTest::newRow("hour 25") << QByteArray("03-15-24\t25:05:30\tT1\t21.5\n") << false << 0.0
+                                 << QString("impossible date or time");
+        QTest::newRow("no time") << QByteArray("03-15-24\tnoon\tT1\t21.5\n") << false << 0.0 << QString("no date and time");
+        QTest::newRow("value abc") << QByteArray("03-15-24\t14:05:30\tT1\tabc\n") << false << 0.0
+                                   << QString("value is no number");
+        QTest::newRow("empty value") << QByteArray("03-15-24\t14:05:30\tT1\t\n") << false << 0.0
+                                     << QString("value is no number");
+    }
+    void oneLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, stored);
+        QFETCH(double, value);
+        QFETCH(QString, reason);
+        CCalReport report;
+        report.syncOffset = 120;
+        report.refShift = -60;
+        const QString path = writeRef("ref.txt", "Date\tTime\tChannel\tValue\n" + line);
+        QVERIFY(report.LoadRefFile(path));
+        QVERIFY(report.LoadRefFileHum(path));
+        QCOMPARE(report.refTime.size(), stored ? 1 : 0);
+        QCOMPARE(report.refHumTime.size(), report.refTime.size());
+        if (stored) {
+            QCOMPARE(report.refTime.first(), localEpoch(2024, 3, 15, 14, 5, 30) + 60);
+            QCOMPARE(report.refTemp.first(), value);
+            QCOMPARE(report.refHum.first(), value);
+        }
+        if (reason.isEmpty()) {
+            QVERIFY(report.refSkipped.isEmpty());
+            QVERIFY(report.refProblem.isEmpty());
+        } else {
+            QCOMPARE(report.refSkipped.size(), 1);
+            QCOMPARE(report.refSkipped.first().line, 2);
+            QCOMPARE(report.refSkipped.first().reason, reason);
+            QCOMPARE(report.refProblem, QString("ref.txt: 1 lines skipped, first: line 2 (%1)").arg(reason));
+            QCOMPARE(report.refHumProblem, report.refProblem);
+        }
+    }
+
+    void skippedLinesAreCountedAndTheFirstNamed()
+    {
+        CCalReport report;
+        const QString path = writeRef("t.dbf", "Date\tTime\n"
+                                               "03-15-24\t14:05:30\tT1\t21.5\n"
+                                               "03-15-24\t14:05:40\tT1\n"
+                                               "03-15-24\t14:05:50\tT1\t21.7\n"
+                                               "13-15-24\t14:06:00\tT1\t21.8\n"
+                                               "03-15-24\t14:06:10\tT1\tabc\n");
+        QVERIFY(report.LoadRefFile(path));
+        QCOMPARE(report.refTemp, (QList<double>{21.5, 21.7}));
+        QCOMPARE(report.refSkipped.size(), 3);
+        QCOMPARE(report.refSkipped.at(1).line, 5);
+        QCOMPARE(report.refSkipped.at(2).line, 6);
+        QCOMPARE(report.refProblem, QString("t.dbf: 3 lines skipped, first: line 3 (fewer than four fields)"));
+    }
+
+    void readingAgainReplacesAndFailureKeeps()
+    {
+        CCalReport report;
+        const QString path = writeRef("h.log", "03-15-24\t14:05:30\t21.4\t55.2\n03-15-24\t14:05:40\t21.4\t55.3\n");
+        QVERIFY(report.LoadRefFileHum(path));
+        QVERIFY(report.LoadRefFileHum(path));
+        QCOMPARE(report.refHum, (QList<double>{55.2, 55.3}));
+        QCOMPARE(report.refHumTime.at(1) - report.refHumTime.at(0), 10.0);
+        // A missing file keeps the last series and says so.
+        QVERIFY(!report.LoadRefFileHum(testkit::root() + "/missing.log"));
+        QCOMPARE(report.refHum.size(), 2);
+        QVERIFY(report.refHumProblem.contains("missing.log"));
+        // An empty file reads as no readings.
+        QVERIFY(report.LoadRefFileHum(writeRef("empty.log", "")));
+        QVERIFY(report.refHum.isEmpty());
+        QVERIFY(report.refHumProblem.isEmpty());
+    }
+
+    void longLineIsReadInPieces()
+    {
+        CCalReport report;
+        const QByteArray longLine = "03-15-24\t14:05:30\tT1\t21.5\t" + QByteArray(2000, 'x') + "\n";
+        QVERIFY(report.LoadRefFile(writeRef("long.txt", longLine + "03-15-24\t14:05:40\tT1\t21.6\n")));
+        QCOMPARE(report.refTemp, (QList<double>{21.5, 21.6}));
+        QVERIFY(report.refSkipped.isEmpty());
+    }
+};
+
+BRELVANA_TEST(TestRefFiles)
+#include "tst_reffiles.moc"
