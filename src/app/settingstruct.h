@@ -249,6 +249,8 @@ struct settingStruct {
     QString calMergePathTemp;
     QString calMergePathHum;
     QString calMergePathFinal;
+    // Chamber mapping table file; kept for this run only, never in the settings store.
+    QString chamberTablePath;
     QString calCertServerAddress;
     QString calCertFtpUser;
     // Kept for this run only: a password is never written to a settings store.
