@@ -1,0 +1,133 @@
+// Merge of side-by-side temperature and humidity recordings and of their reference
+// files, on raw bytes and text: nothing is decoded.
+#include "cmainapp.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+
+namespace {
+
+const int kHeaderSize = 1024;
+const int kRecordBytes = 4;
+// Recorded 16-bit words, in the images of every two-channel model.
+const int kWordCountOffset = 64;
+
+bool readWhole(const QString& path, QByteArray* bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return true;
+}
+
+// The output may not be one of the inputs: it would be read and written at once.
+bool isInput(const QString& output, const QStringList& inputs)
+{
+    const QFileInfo out(output);
+    for (const QString& input : inputs) {
+        const QFileInfo in(input);
+        if (out.absoluteFilePath() == in.absoluteFilePath())
+            return true;
+        if (out.exists() && in.exists() && out.canonicalFilePath() == in.canonicalFilePath())
+            return true;
+    }
+    return false;
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
+QString fieldsOf(const QString& line, int index)
+{
+    return line.split(QLatin1Char('\t'), Qt::KeepEmptyParts).value(index);
+}
+
+}  // namespace
+
+QString CMainApp::MergePairingKey(const QString& fileName)
+{
+    const int cut = fileName.indexOf(QLatin1Char('_'));
+    return cut < 0 ? fileName : fileName.left(cut);
+}
+
+QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder)
+{
+    QByteArray t, h;
+    if (!readWhole(tempFile, &t) || !readWhole(humFile, &h))
+        return QString();
+    const QString name = tempFile.mid(tempFile.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString path = finalFolder + QLatin1Char('/') + MergePairingKey(name) + QStringLiteral("_merge.vtd");
+    if (isInput(path, {tempFile, humFile}))
+        return QString();
+
+    QByteArray out = t.left(kHeaderSize);
+    out.append(QByteArray(kHeaderSize - out.size(), '\0'));
+    // Only the samples are records; what follows them (the trailer of a file saved on
+    // the computer) is copied as it stands.
+    const int words = t.size() >= kWordCountOffset + 2 ? qFromLittleEndian<quint16>(t.constData() + kWordCountOffset) : 0;
+    const int beyond = std::max(0, int(t.size()) - kHeaderSize);
+    const int records = std::min(words / 2, (beyond + kRecordBytes - 1) / kRecordBytes);
+    auto byteOf = [](const QByteArray& a, int i) { return i < a.size() ? a.at(i) : '\0'; };
+    for (int k = 0; k < records; ++k) {
+        const int at = kHeaderSize + kRecordBytes * k;
+        out.append(byteOf(t, at));
+        out.append(byteOf(t, at + 1));
+        out.append(byteOf(h, at + 2));
+        out.append(byteOf(h, at + 3));
+    }
+    const int trailer = kHeaderSize + kRecordBytes * records;
+    if (trailer < t.size())
+        out.append(t.mid(trailer));
+    return writeWhole(path, out) ? path : QString();
+}
+
+bool CMainApp::MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder)
+{
+    QByteArray tBytes, hBytes;
+    if (!readWhole(tempRefFile, &tBytes) || !readWhole(humRefFile, &hBytes))
+        return false;
+    if (QFileInfo(tempRefFile).isDir() || QFileInfo(humRefFile).isDir())
+        return false;
+    auto upToNul = [](const QByteArray& b) {
+        const int nul = b.indexOf('\0');
+        return QString::fromUtf8(nul < 0 ? b : b.left(nul));
+    };
+    const QStringList tLines = upToNul(tBytes).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    const QStringList hLines = upToNul(hBytes).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+
+    QString text;
+    for (int i = 0; i < tLines.size(); ++i) {
+        QString line = tLines.at(i);
+        line.remove(QStringLiteral("-------")).remove(QLatin1Char('\r'));
+        const QStringList fields = line.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+        if (fields.size() >= 4)
+            text += fields.at(0) + QLatin1Char('\t') + fields.at(1) + QLatin1Char('\t') + fields.at(2) + QLatin1Char('\t');
+        else
+            text += line;
+        const QString hum = hLines.value(i);
+        if (i < hLines.size() && hum.split(QLatin1Char('\t'), Qt::KeepEmptyParts).size() >= 4) {
+            QString value = fieldsOf(hum, 3);
+            value.remove(QLatin1Char('\t')).remove(QLatin1Char('\r'));
+            text += value;
+        } else {
+            text += QLatin1Char('0');
+        }
+        text += QStringLiteral("\r\n");
+    }
+
+    QString name = tempRefFile.mid(tempRefFile.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dbf = name.indexOf(QLatin1String(".dbf"));
+    if (dbf >= 0)
+        name.insert(dbf, QStringLiteral("_merge"));
+    const QString path = finalFolder + QLatin1Char('/') + name;
+    if (isInput(path, {tempRefFile, humRefFile}))
+        return false;
+    return writeWhole(path, text.toUtf8());
+}

@@ -1,0 +1,167 @@
+// Merge tab of the calibration tab: pairs temperature and humidity recordings of two
+// folders by the start of their names and merges each pair and the reference files.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace {
+
+QStringList recordingsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.vtd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QString firstReferenceIn(const QString& folder)
+{
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.dbf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return names.value(0);
+}
+
+// Names whose pairing key occurs in none of the other list's names are dropped.
+void keepPaired(QStringList* names, const QStringList& others)
+{
+    for (int i = names->size() - 1; i >= 0; --i) {
+        const QString key = CMainApp::MergePairingKey(names->at(i));
+        const bool found = std::any_of(others.begin(), others.end(), [&key](const QString& o) { return o.contains(key); });
+        if (!found)
+            names->removeAt(i);
+    }
+}
+
+}  // namespace
+
+void MainWindow::UpdateMerge()
+{
+    const settingStruct& s = mainApp->setting;
+    calMergeListTemp = recordingsIn(s.calMergePathTemp);
+    calMergeListHum = recordingsIn(s.calMergePathHum);
+    const int rowCount = std::max(calMergeListTemp.size(), calMergeListHum.size());
+    keepPaired(&calMergeListTemp, calMergeListHum);
+    keepPaired(&calMergeListHum, calMergeListTemp);
+    const QString refTemp = firstReferenceIn(s.calMergePathTemp);
+    if (!refTemp.isEmpty())
+        calMergeRefTemp = refTemp;
+    const QString refHum = firstReferenceIn(s.calMergePathHum);
+    if (!refHum.isEmpty())
+        calMergeRefHum = refHum;
+
+    QTableWidget* table = ui->m_tableWidgetCalMergeList;
+    table->clear();
+    table->setColumnCount(3);
+    table->setHorizontalHeaderLabels({tr("Temp."), tr("Hum."), tr("Merge")});
+    table->setRowCount(rowCount);
+    for (int c = 0; c < 3; ++c)
+        table->setColumnWidth(c, 85);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < rowCount; ++i) {
+        const QString texts[3] = {
+            i < calMergeListTemp.size() ? CMainApp::MergePairingKey(calMergeListTemp.at(i)) : QString(),
+            i < calMergeListHum.size() ? CMainApp::MergePairingKey(calMergeListHum.at(i)) : QString(),
+            i < calMergeListFinal.size()
+                ? CMainApp::MergePairingKey(calMergeListFinal.at(i).mid(calMergeListFinal.at(i).lastIndexOf('/') + 1))
+                : QString()};
+        const bool merged = i < calMergeResult.size() && calMergeResult.at(i);
+        for (int c = 0; c < 3; ++c) {
+            if (texts[c].isEmpty())
+                continue;
+            auto* item = new QTableWidgetItem(texts[c]);
+            item->setTextAlignment(Qt::AlignVCenter);
+            if (merged)
+                item->setBackground(QColor(200, 255, 200));
+            table->setItem(i, c, item);
+        }
+    }
+}
+
+void MainWindow::on_m_pushButtonCalMerge_clicked()
+{
+    const settingStruct& s = mainApp->setting;
+    calMergeResult.clear();
+    calMergeListFinal.clear();
+    for (int i = 0; i < calMergeListTemp.size() && i < calMergeListHum.size(); ++i) {
+        const QString& t = calMergeListTemp.at(i);
+        const QString& h = calMergeListHum.at(i);
+        QString path;
+        if (CMainApp::MergePairingKey(t) == CMainApp::MergePairingKey(h))
+            path = mainApp->MergeLoggerFile(s.calMergePathTemp + '/' + t, s.calMergePathHum + '/' + h, s.calMergePathFinal);
+        calMergeResult.append(!path.isEmpty());
+        if (!path.isEmpty())
+            calMergeListFinal.append(path);
+    }
+    mainApp->MergeLoggerRefFile(s.calMergePathTemp + '/' + calMergeRefTemp, s.calMergePathHum + '/' + calMergeRefHum,
+                                s.calMergePathFinal);
+    if (calMergeResult.contains(false))
+        ShowMessage(tr("Merge: %1 of %2 recordings could not be merged.")
+                        .arg(calMergeResult.count(false))
+                        .arg(calMergeResult.size()),
+                    10);
+    UpdateMerge();
+}
+
+void MainWindow::SetMergeFolder(QString* setting, const QString& folder)
+{
+    *setting = folder;
+    mainApp->file->SaveSetting(&mainApp->setting);
+    UpdateControls();
+}
+
+void MainWindow::ChooseMergeFolder(QString* setting, const QString& caption, const QString& start)
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, caption, start,
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        SetMergeFolder(setting, folder);
+}
+
+void MainWindow::on_m_pushButtonCalMergePathTemp_clicked()
+{
+    settingStruct& s = mainApp->setting;
+    ChooseMergeFolder(&s.calMergePathTemp, tr("%1 Temperature Logger Path").arg(appinfo::kName), s.calMergePathTemp);
+}
+
+void MainWindow::on_m_pushButtonCalMergePathHum_clicked()
+{
+    settingStruct& s = mainApp->setting;
+    ChooseMergeFolder(&s.calMergePathHum, tr("%1 Humidity Logger Path").arg(appinfo::kName), s.calMergePathHum);
+}
+
+void MainWindow::on_m_pushButtonCalMergePathFinal_clicked()
+{
+    settingStruct& s = mainApp->setting;
+    ChooseMergeFolder(&s.calMergePathFinal, tr("%1 Final Merge Path").arg(appinfo::kName), s.calMergePathHum);
+}
+
+void MainWindow::on_m_lineEditCalMergePathTemp_editingFinished()
+{
+    SetMergeFolder(&mainApp->setting.calMergePathTemp, ui->m_lineEditCalMergePathTemp->text());
+}
+
+void MainWindow::on_m_lineEditCalMergePathHum_editingFinished()
+{
+    SetMergeFolder(&mainApp->setting.calMergePathHum, ui->m_lineEditCalMergePathHum->text());
+}
+
+void MainWindow::on_m_lineEditCalMergePathFinal_editingFinished()
+{
+    SetMergeFolder(&mainApp->setting.calMergePathFinal, ui->m_lineEditCalMergePathFinal->text());
+}
+
+void MainWindow::on_m_tabWidgetCalibration_currentChanged(int index)
+{
+    Q_UNUSED(index);
+    if (!mainApp)
+        return;  // the window is still being built
+    ui->m_pushButtonCalSet->setChecked(false);
+    UpdateControls();
+}
+
+void MainWindow::on_m_pushButtonCalGetLookupTable_clicked() {}

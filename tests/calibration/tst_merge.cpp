@@ -1,0 +1,193 @@
+#include "brelvanatest.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "cv7lcdmu.h"
+#include "filedialogdriver.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTableWidget>
+#include <QtEndian>
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+// A header claiming `words` recorded words, then `after` bytes counting up from `first`.
+QByteArray recording(int words, int after, char first)
+{
+    QByteArray b(1024, '\0');
+    qToLittleEndian<quint16>(quint16(words), b.data() + 64);
+    for (int i = 0; i < after; ++i)
+        b.append(char(first + i));
+    return b;
+}
+QString folder(const QString& name)
+{
+    const QString path = testkit::root() + "/" + name;
+    QDir().mkpath(path);
+    return path;
+}
+}  // namespace
+
+// Merging temperature and humidity recordings and their reference files, and the
+// merge tab that pairs the files of two folders.
+class TestMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordBytes_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("tAfter");
+        QTest::addColumn<int>("hAfter");
+        QTest::addColumn<QByteArray>("expectedAfter");
+        // T bytes count from 0x10, H bytes from 0x60.
+        QTest::newRow("header only") << 0 << 0 << 8 << QByteArray();
+        QTest::newRow("1,030 bytes: two records") << 4 << 6 << 8 << QByteArray("\x10\x11\x62\x63\x14\x15\x66\x67");
+        QTest::newRow("short humidity: zeros") << 4 << 8 << 2 << QByteArray("\x10\x11\x00\x00\x14\x15\x00\x00", 8);
+        // Only the recorded words are records; the bytes after them pass unchanged.
+        QTest::newRow("trailer kept") << 2 << 8 << 8 << QByteArray("\x10\x11\x62\x63\x14\x15\x16\x17");
+    }
+    void recordBytes()
+    {
+        QFETCH(int, words);
+        QFETCH(int, tAfter);
+        QFETCH(int, hAfter);
+        QFETCH(QByteArray, expectedAfter);
+        CMainApp app;
+        const QByteArray t = recording(words, tAfter, 0x10);
+        QVERIFY(writeAll(folder("t") + "/A12_t.vtd", t));
+        QVERIFY(writeAll(folder("h") + "/A12_h.vtd", recording(0, hAfter, 0x60)));
+        const QString out = app.MergeLoggerFile(folder("t") + "/A12_t.vtd", folder("h") + "/A12_h.vtd", folder("m"));
+        QCOMPARE(out, folder("m") + "/A12_merge.vtd");
+        const QByteArray merged = readAll(out);
+        QCOMPARE(merged.left(1024), t.left(1024));
+        QCOMPARE(merged.mid(1024), expectedAfter);
+    }
+
+    // A recording file saved on the computer, with its comment after the samples.
+    void savedRecordingStaysLoadable()
+    {
+        LoggerVolume::Params p;
+        p.serial = "S100";
+        p.label = "v7LcdMu";
+        p.model = "v7LcdMuH";
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {40.0, 41.0, 42.0};
+        Cv7LcdMu t;
+        QVERIFY(t.LoadFromLogger(LoggerVolume::layOut(testkit::volumes(), p)));
+        t.comment = "chamber run 7";
+        QVERIFY(t.SaveLoggerFile(folder("t") + "/S100_t.vtd"));
+        p.humidities = {60.0, 61.0, 62.0};
+        p.label = "v7LcdMu2";
+        Cv7LcdMu h;
+        QVERIFY(h.LoadFromLogger(LoggerVolume::layOut(testkit::volumes(), p)));
+        QVERIFY(h.SaveLoggerFile(folder("h") + "/S100_h.vtd"));
+
+        CMainApp app;
+        const QString out = app.MergeLoggerFile(folder("t") + "/S100_t.vtd", folder("h") + "/S100_h.vtd", folder("m"));
+        QVERIFY(!out.isEmpty());
+        QCOMPARE(readAll(out).size(), readAll(folder("t") + "/S100_t.vtd").size());
+        Cv7LcdMu merged;
+        QVERIFY(merged.LoadLoggerFile(out));
+        QCOMPARE(merged.comment, QString("chamber run 7"));
+        loggerStruct log;
+        merged.CopyV7Lcd2Log(&log);
+        merged.FillData(&log, false);
+        QCOMPARE(log.yData.value(0), (QList<double>{20.5, 21.0, 21.5}));
+        QCOMPARE(log.yData.value(1), (QList<double>{60.0, 61.0, 62.0}));
+    }
+
+    void referenceLines()
+    {
+        CMainApp app;
+        QVERIFY(writeAll(folder("t") + "/REF.dbf", "Date\tTime\tCh\tValue\n"
+                                                    "03-15-24\t14:05:30\tT1\t21.5\r\n"
+                                                    "-------\t-------\n"));
+        QVERIFY(writeAll(folder("h") + "/HUM.dbf", "x\n03-15-24\t14:05:30\t21.4\t55.2\r\n"));
+        QVERIFY(app.MergeLoggerRefFile(folder("t") + "/REF.dbf", folder("h") + "/HUM.dbf", folder("m")));
+        QCOMPARE(readAll(folder("m") + "/REF_merge.dbf"),
+                 QByteArray("Date\tTime\tCh\t0\r\n"
+                            "03-15-24\t14:05:30\tT1\t55.2\r\n"
+                            "\t0\r\n"
+                            "0\r\n"));
+    }
+
+    void outputNeverOntoAnInput()
+    {
+        CMainApp app;
+        // No ".dbf" in the name: the merged name is the input's own.
+        const QString ref = folder("t") + "/REF.DBF";
+        QVERIFY(writeAll(ref, "03-15-24\t14:05:30\tT1\t21.5\n"));
+        QVERIFY(writeAll(folder("h") + "/H.dbf", "03-15-24\t14:05:30\t21.4\t55.2\n"));
+        QVERIFY(!app.MergeLoggerRefFile(ref, folder("h") + "/H.dbf", folder("t")));
+        QCOMPARE(readAll(ref), QByteArray("03-15-24\t14:05:30\tT1\t21.5\n"));
+        // A temperature recording already named like its merge.
+        const QString t = folder("t") + "/B7_merge.vtd";
+        QVERIFY(writeAll(t, recording(2, 4, 1)));
+        QVERIFY(writeAll(folder("h") + "/B7_h.vtd", recording(2, 4, 9)));
+        QVERIFY(app.MergeLoggerFile(t, folder("h") + "/B7_h.vtd", folder("t")).isEmpty());
+        QCOMPARE(readAll(t), recording(2, 4, 1));
+        // Unreadable inputs give nothing.
+        QVERIFY(app.MergeLoggerFile(folder("t") + "/none.vtd", folder("h") + "/B7_h.vtd", folder("m")).isEmpty());
+        QVERIFY(!app.MergeLoggerRefFile(folder("t") + "/", folder("h") + "/H.dbf", folder("m")));
+    }
+
+    // The tab: A12/B7 against A12/C3 keeps the A12 pair, merges it and marks the row.
+    void mergeTab()
+    {
+        MainWindow window;
+        Ui::MainWindow* ui = window.ui;
+        const QString t = folder("tt"), h = folder("hh"), m = folder("mm");
+        QVERIFY(writeAll(t + "/A12_t.vtd", recording(2, 4, 1)));
+        QVERIFY(writeAll(t + "/B7_t.vtd", recording(2, 4, 1)));
+        QVERIFY(writeAll(h + "/A12_h.vtd", recording(2, 4, 9)));
+        QVERIFY(writeAll(h + "/C3_h.vtd", recording(2, 4, 9)));
+        QVERIFY(writeAll(t + "/T.dbf", "03-15-24\t14:05:30\tT1\t21.5\n"));
+        QVERIFY(writeAll(h + "/H.dbf", "03-15-24\t14:05:30\t21.4\t55.2\n"));
+
+        FileDialogDriver dialogs;
+        dialogs.answer(t);
+        QTest::mouseClick(ui->m_pushButtonCalMergePathTemp, Qt::LeftButton);
+        QCOMPARE(window.mainApp->setting.calMergePathTemp, t);
+        QCOMPARE(dialogs.seen.value(0).caption, QString("Brelvana Manager Temperature Logger Path"));
+        QVERIFY(dialogs.seen.value(0).folders);
+        ui->m_lineEditCalMergePathHum->setText(h);
+        emit ui->m_lineEditCalMergePathHum->editingFinished();
+        ui->m_lineEditCalMergePathFinal->setText(m);
+        emit ui->m_lineEditCalMergePathFinal->editingFinished();
+        ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabMerge);
+
+        QTableWidget* table = ui->m_tableWidgetCalMergeList;
+        QCOMPARE(window.calMergeListTemp, QStringList{"A12_t.vtd"});
+        QCOMPARE(window.calMergeListHum, QStringList{"A12_h.vtd"});
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 0)->text(), QString("A12"));
+        QCOMPARE(table->item(0, 1)->text(), QString("A12"));
+        QVERIFY(!table->item(1, 0));
+
+        QTest::mouseClick(ui->m_pushButtonCalMerge, Qt::LeftButton);
+        QCOMPARE(window.calMergeResult, QList<bool>{true});
+        QCOMPARE(table->item(0, 2)->text(), QString("A12"));
+        QCOMPARE(table->item(0, 2)->background().color(), QColor(200, 255, 200));
+        QVERIFY(QFile::exists(m + "/A12_merge.vtd"));
+        QVERIFY(QFile::exists(m + "/T_merge.dbf"));
+    }
+};
+
+BRELVANA_TEST(TestMerge)
+#include "tst_merge.moc"
