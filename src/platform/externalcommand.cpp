@@ -28,3 +28,31 @@ bool ExternalCommand::run(const QString& program, const QStringList& arguments, 
     }
     return true;
 }
+
+bool ExternalCommand::runIn(const QString& folder, const QString& program, const QStringList& arguments,
+                            QByteArray* output, int timeoutMs, QString* error)
+{
+    QProcess p;
+    p.setWorkingDirectory(folder);
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, arguments);
+    bool ok = p.waitForStarted(timeoutMs);
+    if (!ok && error)
+        *error = QStringLiteral("cannot start %1: %2").arg(program, p.errorString());
+    if (ok && !p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        ok = false;
+        if (error)
+            *error = QStringLiteral("%1 did not finish in time").arg(program);
+    }
+    if (output)
+        *output = p.readAllStandardOutput();
+    if (ok && (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)) {
+        ok = false;
+        if (error)
+            *error = QStringLiteral("%1 failed (exit status %2)").arg(program).arg(p.exitCode());
+    }
+    return ok;
+}
