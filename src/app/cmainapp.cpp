@@ -931,7 +931,7 @@ bool CMainApp::UpdateCalCertDate(int days, QDate* calDate, QDate* calDue)
     RecordingIdentity identity;
     if (!CurrentRecordingIdentity(&identity) || !VendorLink::isSafeSerial(identity.serial))
         return false;
-    *calDate = QDate::currentDate().addDays(-days);
+    *calDate = Clock::now().date().addDays(-days);
     *calDue = calDate->addYears(1);
     const QString query = kCalCertFolder + QStringLiteral(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
                                                .arg(identity.serial, calDate->toString(QStringLiteral("dd-MM-yyyy")),
@@ -1144,6 +1144,8 @@ void CMainApp::RouteCalCertUpdate(const QString& serial)
 void CMainApp::CalFileMissing(const QString& message)
 {
     emit ServerMessage(message, kMessageSeconds);
+    // "Apply on arrival" belonged to this request: a later file must not be applied.
+    serverFlags &= ~quint32(ServerFlagCalSetOnArrival);
     serverFlags |= ServerFlagCalFileNotFound | ServerFlagCalFileAnswered;
 }
 

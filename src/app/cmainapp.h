@@ -223,6 +223,26 @@ public:
     QList<ServerRequestKey> pendingServerRequests;
     void SendServerRequest(int kind, const QString& key);
 
+    // ---- calibration certificates ----
+    // Uploads a file to calCertFtpUser@calCertServerAddress with scp in batch mode
+    // (keys only, host keys checked), started in folder; returns what scp wrote to its
+    // standard output up to a zero byte. A user or address that could be read as an
+    // option or is no remote target runs nothing and returns "".
+    QString SendFileFtp(const QString& folder, const QString& file);
+    // The 32 characters between a "(" and the ")" 33 characters later, trimmed; "" without.
+    static QString ExtractDescriptionFromCalCert(const QString& text);
+
+    // ---- merge of temperature and humidity recordings ----
+    // Writes finalFolder/<key>_merge.vtd: the temperature recording with each
+    // sample's humidity word taken from the humidity recording. The path, or "" when
+    // an input cannot be read or the output cannot be written (never onto an input).
+    QString MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder);
+    // Writes the temperature reference file's readings with the humidity reference's
+    // values into finalFolder (name + "_merge" before ".dbf"); false when nothing was written.
+    bool MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder);
+    // Part of a file name before its first "_", or the whole name.
+    static QString MergePairingKey(const QString& fileName);
+
 signals:
     // Server access is off and a multi-sensor LCD logger with a calibration was
     // downloaded while the statement of accuracy is asked for: the main window clears

@@ -141,8 +141,6 @@ public:
     bool m_calDatesConfigureRequest = false;
     // Calibration get-and-set sequence: 0 idle, 10 start, 20 waiting for the file.
     int m_calState = 0;
-    // The calibration file text received for that sequence; emptied when it starts.
-    QString m_calText;
     // Graph object of the production graph; null until used.
     CPlot* m_plotProd = nullptr;
     // Permanent progress bar of the status bar and its completion countdown in seconds.
@@ -192,7 +190,8 @@ public:
     void AdjustControls();
     // Calibration: asks the vendor server for the current logger's calibration file,
     // or for its certificate dates; refreshes the merge tab's lists.
-    void CalGet();
+    // CalGet: true when a request was sent (an answer will come).
+    bool CalGet();
     void GetCalibrationDates();
     void UpdateMerge();
 
@@ -456,6 +455,52 @@ private slots:
     void on_m_pushButtonSetAdminMode_clicked();
     void on_m_pushButtonResetAdminMode_clicked();
     void on_m_pushButtonRefresh_clicked();
+    // Calibration certificate service, calibration file commands, merge tab.
+    void on_m_pushButtonCalMatch_clicked();
+    void on_m_pushButtonCalGetSetConf_clicked();
+    void on_m_pushButtonCalDateUpdate_clicked();
+    void on_m_actionGetCalibrationDates_triggered();
+    void on_m_actionCalibrationReport_triggered();
+    void on_m_pushButtonCalOpen_clicked();
+    void on_m_pushButtonCalSave_clicked();
+    void on_m_pushButtonCalClose_clicked();
+    void on_m_actionGetCalibrationFromCloud_triggered();
+    void on_m_actionOpenCalibrationFile_triggered();
+    void on_m_pushButtonCalGetLookupTable_clicked();
+    void on_m_pushButtonCalMerge_clicked();
+    void on_m_pushButtonCalMergePathTemp_clicked();
+    void on_m_pushButtonCalMergePathHum_clicked();
+    void on_m_pushButtonCalMergePathFinal_clicked();
+    void on_m_lineEditCalMergePathTemp_editingFinished();
+    void on_m_lineEditCalMergePathHum_editingFinished();
+    void on_m_lineEditCalMergePathFinal_editingFinished();
+    void on_m_tabWidgetCalibration_currentChanged(int index);
+
+public:
+    // ---- calibration certificate service and merge ----
+    // One "CalDate=" or "CalDue=" field of a certificate query reply into the
+    // configuration tab's dates; a due date configures the logger when a date update asked.
+    void SetCalibrationDates(const QString& field);
+    // A calibration file from the server into the settings, the points tab and the
+    // configuration tab's dates; false when it was refused or could not be read.
+    bool SetCalibrationIniFile(const QString& text);
+    // Address of the current logger's latest certificate; empty without a recording.
+    QString LatestCalCertAddress();
+    QString lastCalCertAddress;
+    QStringList calMergeListTemp;
+    QStringList calMergeListHum;
+    QStringList calMergeListFinal;
+    QString calMergeRefTemp;
+    QString calMergeRefHum;
+    QList<bool> calMergeResult;
+
+private:
+    // Loads a chosen calibration file as the tab's calibration; false, with a message,
+    // when it cannot be read (nothing is then set).
+    bool OpenCalibrationFile(const QString& path);
+    // A merge folder chosen in a dialog or typed: stored, saved, shown.
+    void SetMergeFolder(QString* setting, const QString& folder);
+    void ChooseMergeFolder(QString* setting, const QString& caption, const QString& start);
 
 public:
     // ---- graph interaction ----

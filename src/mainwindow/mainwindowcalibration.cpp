@@ -14,6 +14,7 @@
 #include "cv7mu.h"
 #include "ui_mainwindow.h"
 
+#include <QDateEdit>
 #include <QDebug>
 #include <QLocale>
 #include <QMessageBox>
@@ -71,33 +72,18 @@ bool parseNumber(const QString& text, double* value)
 
 void MainWindow::ConnectCalibration()
 {
+    // A logger without calibration dates shows the editors' lowest date: say "None" there.
+    for (QDateEdit* edit : {ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
+        edit->setSpecialValueText(tr("None"));
     connect(mainApp, &CMainApp::CalibrationCoefficientsArrived, this, &MainWindow::CalibrationCoefficientsArrived);
     connect(mainApp, &CMainApp::CalibrationSetRequested, this, &MainWindow::CalibrationSetRequested);
     connect(mainApp, &CMainApp::LocalCalibrationRequested, this, [this] {
         CalClr();
         CalSet();
     });
-    // Kept for the get-set-configure sequence of the 10 ms timer.
-    connect(mainApp, &CMainApp::CalibrationFileArrived, this, [this](const QString& text) { m_calText = text; });
+    connect(mainApp, &CMainApp::CalibrationDatesArrived, this, &MainWindow::SetCalibrationDates);
+    connect(mainApp, &CMainApp::CalibrationFileArrived, this, &MainWindow::SetCalibrationIniFile);
 }
-
-void MainWindow::CalGet()
-{
-    const loggerStruct* rec = CurrentRecording();
-    if (!rec)
-        return;
-    // The box loggers keep their calibration in their own image; the others' is on the server.
-    if (rec->loggerType == LoggerTypeV7Mu || rec->loggerType == LoggerTypeV7Lcd || rec->loggerType == LoggerTypeV7LcdMu)
-        mainApp->RequestCalFile(rec->strSerial);
-}
-
-void MainWindow::GetCalibrationDates()
-{
-    if (const loggerStruct* rec = CurrentRecording())
-        mainApp->RequestCalCertQuery(rec->strSerial);
-}
-
-void MainWindow::UpdateMerge() {}
 
 void MainWindow::CalibrationCoefficientsArrived(const QString& iniPath)
 {

@@ -191,13 +191,13 @@ void MainWindow::RunCalibrationSequence()
         if (mainApp->serverFlags & ServerFlagCalFile)
             return;
         m_calState = 0;
-        if (!m_calText.isEmpty()) {
+        if (!mainApp->setting.calFileName.isEmpty()) {
             ui->m_pushButtonCalSet->setChecked(true);
             CalSet();
             ConfigureLogger(true);
         }
     } else if (m_calState == 10) {
-        m_calText.clear();
+        mainApp->setting.calFileName.clear();
         CalGet();
         m_calState = 20;
     }

@@ -414,7 +414,7 @@ private slots:
         const QByteArray ini = "[Settings]\nsensorId=AB1234\ncalDate=01/02/2026\n";
         QTest::newRow("found") << ini << false << 0x800 << 1 << 0;
         QTest::newRow("found, set on arrival") << ini << true << 0x800 << 1 << 1;
-        QTest::newRow("not found keeps set on arrival") << QByteArray("File Not Found") << true << 0xB00 << 0 << 0;
+        QTest::newRow("not found ends set on arrival") << QByteArray("File Not Found") << true << 0x900 << 0 << 0;
         QTest::newRow("not a calibration file") << QByteArray("<html>maintenance</html>") << false << 0x900 << 0 << 0;
     }
     void calibrationFileRoute()

@@ -235,12 +235,12 @@ private slots:
     }
 
     // Calibration get-set-configure: 10 asks for the file, 20 waits while the request
-    // is pending, then sets and configures only when a file arrived.
+    // is pending, then sets and configures only when a file was loaded (its name set).
     void calibrationSequence_data()
     {
         QTest::addColumn<QString>("arrived");
         QTest::newRow("no file") << QString();
-        QTest::newRow("file arrived") << QString("[Settings]\nsensorId=1\n");
+        QTest::newRow("file arrived") << QString("D0000022.ini");
     }
     void calibrationSequence()
     {
@@ -258,7 +258,7 @@ private slots:
         window->Timer();
         window->Timer();
         QCOMPARE(window->m_calState, 20);
-        window->m_calText = arrived;
+        app->setting.calFileName = arrived;
         app->serverFlags &= ~quint32(ServerFlagCalFile);
         window->Timer();
         QCOMPARE(window->m_calState, 0);

@@ -1,6 +1,7 @@
 #include "ckpod.h"
 
 #include "cmainapp.h"
+#include "configtab.h"
 #include "imagetext.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -82,6 +83,10 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     const bool celsius = displayCelsius();
     const quint32 status = image.status;
     const double top = celsius ? 80.0 : 176.0;
+
+    // Dates of the calibration header; an uncalibrated box shows none.
+    ConfigTab::showDate(ui->m_dateEditConfCalDate, image.calDate);
+    ConfigTab::showDate(ui->m_dateEditConfCalDue, image.calDueDate);
 
     // 1.-2. Password and program action; alarm editor ranges.
     ui->m_labelPassword->show();

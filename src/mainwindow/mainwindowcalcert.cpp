@@ -1,0 +1,356 @@
+// Calibration certificate service of the main window (dates, calibration files from
+// the server, Get/Set/Configure) and the calibration file commands of the points tab.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "calimage.h"
+#include "ccal.h"
+#include "cfile.h"
+#include "ckpod.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7mu.h"
+#include "ui_mainwindow.h"
+#include "vendorserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const int kMessageSeconds = 10;
+
+// "%d-%d-%d" as day, month, year; an invalid date when the text does not read so.
+QDate dayMonthYear(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*([+-]?\\d+)\\s*-\\s*([+-]?\\d+)\\s*-\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return QDate();
+    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+bool isHighTemperatureModel(const QString& model)
+{
+    return model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("HR Peak T"));
+}
+
+float floatAt(const uchar* image, int offset)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(image + offset);
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// A calibration file that can be read as INI: it exists, opens and parses.
+bool readableCalFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    file.close();
+    QSettings ini(path, QSettings::IniFormat);
+    return CFile::StoreReadable(ini) && ini.status() == QSettings::NoError;
+}
+
+}  // namespace
+
+// ---- certificate dates ----
+
+void MainWindow::GetCalibrationDates()
+{
+    if (const loggerStruct* rec = CurrentRecording())
+        mainApp->RequestCalCertQuery(rec->strSerial);
+}
+
+void MainWindow::on_m_actionGetCalibrationDates_triggered() { GetCalibrationDates(); }
+
+void MainWindow::SetCalibrationDates(const QString& field)
+{
+    if (field.startsWith(QLatin1String("CalDate="))) {
+        ui->m_dateEditConfCalDate->setDate(dayMonthYear(field.mid(8)));
+        return;
+    }
+    if (!field.startsWith(QLatin1String("CalDue=")))
+        return;
+    const QDate due = dayMonthYear(field.mid(7));
+    ui->m_dateEditConfCalDue->setDate(due);
+    if (!due.isValid()) {
+        // A due date that does not read must not reach a logger.
+        if (m_calDatesConfigureRequest) {
+            m_calDatesConfigureRequest = false;
+            ShowMessage(tr("The calibration due date from the server is no date: the logger was not configured."),
+                        kMessageSeconds);
+        }
+        return;
+    }
+    ShowMessage(tr("Get Calibration Dates: ") + ui->m_dateEditConfCalDue->text(), 4);
+    if (m_calDatesConfigureRequest) {
+        m_calDatesConfigureRequest = false;
+        ConfigureLogger(true);
+    }
+}
+
+void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
+{
+    const loggerStruct* rec = CurrentRecording();
+    if (!rec || !CanConfigure())
+        return;
+    QDate calDate, calDue;
+    if (!mainApp->UpdateCalCertDate(ui->m_comboBoxCalDateUpdate->currentIndex(), &calDate, &calDue))
+        return;
+    AddStrInAuditTrail(QStringLiteral("Update Calibration Dates: %1 %2 %3")
+                           .arg(CMainApp::AuditSafe(rec->strSerial), calDate.toString(QStringLiteral("dd-MM-yyyy")),
+                                calDue.toString(QStringLiteral("dd-MM-yyyy"))));
+    m_calDatesCountdown = 2;
+}
+
+QString MainWindow::LatestCalCertAddress()
+{
+    const loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return QString();
+    return VendorServer::url(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf")
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(rec->strSerial))));
+}
+
+void MainWindow::on_m_actionCalibrationReport_triggered()
+{
+    // The address is composed and kept; nothing more is done with it.
+    lastCalCertAddress = LatestCalCertAddress();
+}
+
+// ---- getting a calibration ----
+
+bool MainWindow::CalGet()
+{
+    loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return false;
+    settingStruct& s = mainApp->setting;
+    bool sent = false;
+    switch (rec->loggerType) {
+    case LoggerTypeV7LcdMu:
+        s.sensorId = rec->strSerial;
+        [[fallthrough]];
+    case LoggerTypeV7Mu:
+    case LoggerTypeV7Lcd:
+        ui->m_lineEditCalId->setText(rec->strSerial);
+        sent = mainApp->RequestCalFile(rec->strSerial);
+        if (sent)
+            ShowMessage(tr("Get Calibration file from the server: ") + rec->strSerial + QStringLiteral(".ini"),
+                        kMessageSeconds);
+        else
+            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(rec->strSerial),
+                        kMessageSeconds);
+        break;
+    case LoggerTypeKPod: {
+        if (!rec->m_kPod)
+            break;
+        const uchar* image = reinterpret_cast<const uchar*>(&rec->m_kPod->image);
+        s.sensorId = rec->m_kPod->SensorIdText();
+        ui->m_lineEditCalId->setText(s.sensorId);
+        s.calDate = QDate(2000 + image[123], image[122], image[121]);
+        s.calDue = QDate(2000 + image[126], image[125], image[124]);
+        ui->m_dateEditCalDate->setDate(s.calDate);
+        ui->m_dateEditCalDue->setDate(s.calDue);
+        s.calNbPoint = image[120];
+        for (int i = 0; i < CalImage::Coefficients; ++i) {
+            s.calCoeff[i] = double(floatAt(image, 136 + 4 * i));
+            s.calRef[i] = RoundDouble(double(floatAt(image, 164 + 4 * i)), 2);
+            s.calLogg[i] = RoundDouble(double(floatAt(image, 192 + 4 * i)), 2);
+            s.calNewErr[i] = RoundDouble(double(floatAt(image, 220 + 4 * i)), 3);
+        }
+        s.calFileName = tr("Data Logger");
+        UpdateCalTable();
+        ShowMessage(tr("Get Calibration file from the server: ") + s.sensorId + QStringLiteral(".ini"), kMessageSeconds);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!sent) {
+        // No answer will come: whoever waits for one is told at once.
+        mainApp->serverFlags &= ~quint32(ServerFlagCalSetOnArrival);
+        mainApp->serverFlags |= ServerFlagCalFileAnswered;
+    }
+    m_treeUpdating = true;
+    UpdateControls();
+    m_treeUpdating = false;
+    return sent;
+}
+
+void MainWindow::on_m_pushButtonCalMatch_clicked() { CalGet(); }
+
+void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
+{
+    if (!CurrentRecording() || !CanConfigure())
+        return;
+    m_calState = 10;
+}
+
+bool MainWindow::SetCalibrationIniFile(const QString& text)
+{
+    calSetRefusal.clear();
+    loggerStruct* rec = CurrentRecording();
+    if (!rec)
+        return false;
+    const int key = text.indexOf(QLatin1String("sensorId="));
+    const int end = key < 0 ? -1 : text.indexOf(QLatin1Char('\n'), key);
+    QString id = end < 0 ? QString() : text.mid(key + 9, end - key - 9);
+    id.remove(QLatin1Char('\r'));
+    if (id.isEmpty()) {
+        calSetRefusal = tr("The calibration file from the server holds no sensor.");
+        return false;
+    }
+    // Only the calibration of the logger that was asked about, with real coefficients,
+    // may go on towards its image.
+    if (id != rec->strSerial) {
+        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(rec->strSerial);
+        ShowMessage(calSetRefusal, kMessageSeconds);
+        return false;
+    }
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/calFile-XXXXXX.ini"));
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        calSetRefusal = tr("The calibration file from the server could not be kept: %1").arg(file.errorString());
+        ShowMessage(calSetRefusal, kMessageSeconds);
+        return false;
+    }
+    file.close();
+    settingStruct probe = mainApp->setting;
+    const bool ht = isHighTemperatureModel(rec->strName);
+    if (ht)
+        mainApp->file->LoadCalHT(file.fileName(), &probe);
+    else
+        mainApp->file->LoadCal(file.fileName(), &probe);
+    const int n = std::clamp(probe.calNbPoint, 0, CalImage::Coefficients);
+    QString bad = CalImage::NonFinite(probe.calCoeff, n);
+    if (bad.isEmpty() && ht)
+        bad = CalImage::NonFinite(probe.calTabCoefAmbientHT.calCoeff,
+                                  std::clamp(probe.calTabCoefAmbientHT.calNbPoint, 0, CalImage::Coefficients));
+    if (bad.isEmpty() && probe.calNbPointHum != 0) {
+        const double line[2] = {probe.calCoeffHumC0, probe.calCoeffHumC1};
+        bad = CalImage::NonFinite(line, 2);
+    }
+    if (probe.sensorId != rec->strSerial || !bad.isEmpty()) {
+        calSetRefusal = tr("The calibration file from the server is refused: a coefficient is not a number (%1).")
+                            .arg(rec->strSerial);
+        ShowMessage(calSetRefusal, kMessageSeconds);
+        return false;
+    }
+    mainApp->setting = probe;
+    mainApp->setting.calFileName = QDir::homePath() + QLatin1Char('/') + id + QStringLiteral(".ini");
+    UpdateCalTable();
+    ui->m_dateEditConfCalDate->setDate(mainApp->setting.calDate);
+    ui->m_dateEditConfCalDue->setDate(mainApp->setting.calDue);
+    return true;
+}
+
+// ---- calibration file commands ----
+
+bool MainWindow::OpenCalibrationFile(const QString& path)
+{
+    if (!readableCalFile(path)) {
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), tr("The calibration file cannot be read: %1").arg(path),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    settingStruct& s = mainApp->setting;
+    mainApp->file->LoadCal(path, &s);
+    s.calFileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).remove(QStringLiteral(".ini"));
+    UpdateCalTable();
+    return true;
+}
+
+namespace {
+QString openCalibrationDialog(QWidget* parent, const QString& folder)
+{
+    return QFileDialog::getOpenFileName(parent, MainWindow::tr("%1 Calibration Files Open").arg(appinfo::kName), folder,
+                                        QStringLiteral("*") + QStringLiteral(".ini"));
+}
+}  // namespace
+
+void MainWindow::on_m_pushButtonCalOpen_clicked()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    const QString path = openCalibrationDialog(this, mainApp->setting.CalHomePath);
+    if (path.isEmpty())
+        return;
+    OpenCalibrationFile(path);
+}
+
+void MainWindow::on_m_pushButtonCalSave_clicked()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    settingStruct& s = mainApp->setting;
+    s.calDate = ui->m_dateEditCalDate->date();
+    s.calDue = ui->m_dateEditCalDue->date();
+    s.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
+    QString path;
+    if (!mainApp->file->SaveCal(&s, true, &path)) {
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), tr("The calibration file could not be saved: %1").arg(path),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void MainWindow::on_m_pushButtonCalClose_clicked()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    settingStruct& s = mainApp->setting;
+    s.calFileName.clear();
+    s.calNbPoint = 0;
+    s.sensorId.clear();
+    const QDate today = Clock::now().date();
+    ui->m_dateEditCalDate->setDate(today);
+    ui->m_dateEditCalDue->setDate(today.addYears(1));
+    for (int i = 0; i < 32; ++i) {
+        s.calRef[i] = 0.0;
+        s.calCoeff[i] = 0.0;
+    }
+    ui->m_listWidgetCalInfo->clear();
+    mainApp->cal->RemoveAllGraphs(ui->m_widgetGraphCal);
+    UpdateCalTable();
+}
+
+void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    if (!CurrentRecording() || !CanConfigure())
+        return;
+    // Set only while its request is on its way: an answer or a failure clears it.
+    if (CalGet())
+        mainApp->serverFlags |= ServerFlagCalSetOnArrival;
+}
+
+void MainWindow::on_m_actionOpenCalibrationFile_triggered()
+{
+    const QString path = openCalibrationDialog(this, mainApp->setting.HomePath);
+    if (path.isEmpty())
+        return;
+    if (!OpenCalibrationFile(path) || mainApp->setting.calFileName.isEmpty())
+        return;
+    if (!CurrentRecording() || !CanConfigure())
+        return;
+    CalSet();
+    QMessageBox box(QMessageBox::Information, appinfo::title(),
+                    tr("New calibration coeficient will be transfered into the logger during the next configuration."),
+                    QMessageBox::Ok, this);
+    box.exec();
+}

@@ -1,0 +1,356 @@
+#include "calfixture.h"
+
+#include "calimage.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "filedialogdriver.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "simplecrypt.h"
+#include "testhttpserver.h"
+#include "ui_mainwindow.h"
+
+#include <QFile>
+#include <QStatusBar>
+#include <QUrl>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+float f32At(const QByteArray& bytes, int offset)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + offset);
+    float v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+// The query of a sealed update request, opened.
+QString openSealed(const QByteArray& query)
+{
+    if (!query.startsWith("set="))
+        return QString();
+    QString sealed = QUrl::fromPercentEncoding(query.mid(4));
+    sealed.replace("%PLUS%", "+");
+    SimpleCrypt crypt(BRELVANA_CIPHER_KEY);
+    return crypt.decryptToString(sealed);
+}
+QByteArray calFile(const QString& sensor, const QByteArray& coeff0 = "0.001")
+{
+    return "[Settings]\nappVersion=1.26.01\nsensorId=" + sensor.toLatin1() +
+           "\ncalDate=03/03/2025\ncalDue=03/03/2026\ncalNbPoint=3\n"
+           "calRef0=0\ncalRef1=20\ncalRef2=40\ncalLogg0=0.1\ncalLogg1=20.2\ncalLogg2=40.3\n"
+           "calCoeff0=" + coeff0 + "\ncalCoeff1=-0.02\ncalCoeff2=0.3\ncalNbPointHum=0\n";
+}
+}  // namespace
+
+// The calibration certificate service seen from the main window: dates, date updates,
+// calibration files from the server, Get/Set/Configure on a real logger volume.
+class TestCalCert : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer server;
+    MainWindow* window = nullptr;
+    CMainApp* app = nullptr;
+    Ui::MainWindow* ui = nullptr;
+
+    bool download()
+    {
+        app->Timer1Sec();
+        return app->loggerList.size() == 1 && app->currentLogger == 0;
+    }
+    loggerStruct& rec() { return app->loggerList[0]; }
+    QString status() const { return window->statusBar()->currentMessage(); }
+    bool settle(int requests)
+    {
+        const bool ok = server.waitForRequests(requests);
+        QTest::qWait(150);
+        return ok;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+    void init()
+    {
+        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
+        server.clearReplies();
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer->stop();
+        window->m_timer1s->stop();
+        app->setting.automtion = 0;
+        app->setting.prodStatus = 0;
+        app->setting.flagAutoUpgradeDisable = true;
+        app->serverTimeoutMs = 2000;
+        app->userAdmin->loggedUser = 0;
+        app->userAdmin->countdownSeconds = 0;
+        QTest::qWait(200);  // the update check of the start
+        server.clearRequests();
+    }
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        Clock::unpin();
+        qunsetenv("BRELVANA_SERVER");
+    }
+
+    void queryReplySetsTheDates()
+    {
+        calfixture::layOut(LoggerTypeV7LcdMu, "C100");
+        QVERIFY(download());
+        rec().strDescription = "Cold room";
+        server.setReply("/update.php", "Desc=Room 12 %&% CalDate=03-03-2025 %&% CalDue=03-03-2026");
+        window->GetCalibrationDates();
+        QVERIFY(settle(3));  // query, description update, query after the acknowledgement
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), QDate(2025, 3, 3));
+        QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2025 + 1, 3, 3));
+        const QList<RecordedRequest> seen = server.requests();
+        QCOMPARE(openSealed(seen.at(1).query),
+                 QString("PATH=/var/www/html/Brelvana/calCert/ SERIAL=C100 DESC=Cold~room"));
+
+        // Without "Desc=" nothing changes.
+        server.clearRequests();
+        ui->m_dateEditConfCalDate->setDate(QDate(2020, 1, 1));
+        server.setReply("/update.php", "CalDate=05-05-2025");
+        window->GetCalibrationDates();
+        QVERIFY(settle(1));
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), QDate(2020, 1, 1));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void dateFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QDate>("due");
+        QTest::newRow("date") << "CalDate=03-03-2025" << QDate(2025, 3, 3) << QDate(2001, 1, 1);
+        QTest::newRow("due") << "CalDue=3-3-2026" << QDate(2001, 1, 1) << QDate(2026, 3, 3);
+        QTest::newRow("no date") << "CalDue=soon" << QDate(2001, 1, 1) << QDate();
+        QTest::newRow("other key") << "calDate=03-03-2025" << QDate(2001, 1, 1) << QDate(2001, 1, 1);
+    }
+    void dateFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QDate, date);
+        QFETCH(QDate, due);
+        ui->m_dateEditConfCalDate->setDate(QDate(2001, 1, 1));
+        ui->m_dateEditConfCalDue->setDate(QDate(2001, 1, 1));
+        window->SetCalibrationDates(field);
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), date);
+        if (due.isValid())
+            QCOMPARE(ui->m_dateEditConfCalDue->date(), due);
+        if (field.startsWith("CalDue=") && due.isValid())
+            QCOMPARE(status(), "Get Calibration Dates: " + ui->m_dateEditConfCalDue->text());
+    }
+
+    // "D-3" on 10 January 2025: the sealed dates, the query two seconds later and one
+    // configuration that writes the dates into the logger.
+    void dateUpdateReadsBackAndConfigures()
+    {
+        Clock::pin(QDateTime(QDate(2025, 1, 10), QTime(9, 0)));
+        const QString path = calfixture::layOut(LoggerTypeV7LcdMu, "C200");
+        QVERIFY(download());
+        window->UpdateControls();
+        server.setReply("/update.php", "ok");
+        ui->m_comboBoxCalDateUpdate->setCurrentIndex(3);
+        ui->m_pushButtonCalDateUpdate->setEnabled(true);
+        ui->m_pushButtonCalDateUpdate->click();
+        QVERIFY(settle(2));  // the update and the query after its acknowledgement
+        QCOMPARE(openSealed(server.requests().at(0).query),
+                 QString("PATH=/var/www/html/Brelvana/calCert/ SERIAL=C200 CALDATE=07-01-2025 CALDUE=07-01-2026"));
+        QVERIFY(app->userAdmin->ReadAudit(QDate(2025, 1, 10)).contains("Update Calibration Dates: C200 07-01-2025 07-01-2026"));
+
+        server.clearRequests();
+        server.setReply("/update.php", "Desc=" + rec().strDescription.toLatin1() +
+                                           " %&% CalDate=07-01-2025 %&% CalDue=07-01-2026");
+        window->Timer1s();
+        QTest::qWait(150);
+        QCOMPARE(server.requests().size(), 0);
+        window->Timer1s();
+        QVERIFY(settle(1));
+        QCOMPARE(server.requests().size(), 1);
+        const QByteArray header = readFile(path);
+        QCOMPARE(QByteArray(header.constData() + 153, 3), QByteArray("\x07\x01\x19"));
+        QCOMPARE(QByteArray(header.constData() + 156, 3), QByteArray("\x07\x01\x1a"));
+        const QString audit = app->userAdmin->ReadAudit(QDate(2025, 1, 10));
+        QCOMPARE(audit.count("Configure: C200"), 1);
+        // A later reply configures nothing more.
+        window->GetCalibrationDates();
+        QVERIFY(settle(2));
+        QCOMPARE(app->userAdmin->ReadAudit(QDate(2025, 1, 10)).count("Configure: C200"), 1);
+    }
+
+    void dateUpdateNeedsTheConfigureRight()
+    {
+        calfixture::layOut(LoggerTypeV7LcdMu, "C300");
+        QVERIFY(download());
+        app->userAdmin->loggedUser = -1;
+        ui->m_pushButtonCalDateUpdate->setEnabled(true);
+        ui->m_pushButtonCalDateUpdate->click();
+        QTest::qWait(200);
+        QCOMPARE(server.requests().size(), 0);
+        QCOMPARE(window->m_calDatesCountdown, 0);
+    }
+
+    // Get/Set/Configure: the served file's coefficients reach the image and the volume.
+    void getSetConfigureEndToEnd()
+    {
+        const QString path = calfixture::layOut(LoggerTypeV7LcdMu, "C400");
+        QVERIFY(download());
+        window->UpdateControls();
+        server.setReply("/Brelvana/calCert/C400.ini", calFile("C400"));
+        ui->m_pushButtonCalGetSetConf->click();
+        window->m_timer->start(10);
+        QVERIFY(settle(1));
+        QTRY_COMPARE(window->m_calState, 0);
+        window->m_timer->stop();
+        const QByteArray header = readFile(path);
+        // Lowest power first in the logger.
+        // The tab fits the served points again; the fit goes in lowest power first.
+        const settingStruct& s = app->setting;
+        QCOMPARE(s.calNbPoint, 3);
+        QVERIFY(s.calCoeff[2] != 0.0);
+        QCOMPARE(f32At(header, 120), float(s.calCoeff[2]));
+        QCOMPARE(f32At(header, 124), float(s.calCoeff[1]));
+        QCOMPARE(f32At(header, 128), float(s.calCoeff[0]));
+        QCOMPARE(qFromLittleEndian<quint16>(header.constData() + 118) & 0x8000, 0x8000);
+        const v7LcdMuImage& img = rec().m_v7LcdMu->image;
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&img) + 118, 32), header.mid(118, 32));
+        QCOMPARE(app->setting.calFileName, QDir::homePath() + "/C400.ini");
+        QVERIFY(!QFile::exists(QDir::homePath() + "/C400.ini"));
+        QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2026, 3, 3));
+    }
+
+    void getSetConfigureNotFound()
+    {
+        const QString path = calfixture::layOut(LoggerTypeV7LcdMu, "C500");
+        QVERIFY(download());
+        const QByteArray before = readFile(path);
+        ui->m_pushButtonCalGetSetConf->click();
+        window->m_timer->start(10);
+        QVERIFY(settle(1));
+        QTRY_COMPARE(window->m_calState, 0);
+        window->m_timer->stop();
+        QCOMPARE(status(), QString("Calibration file not found on the server."));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
+    }
+
+    // From the cloud: applied on arrival through 0x200; refused files and misses leave nothing behind.
+    void getCalibrationFromCloud_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("applied");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("found") << calFile("C600") << true << QString("Set Calibration to the logger: C600");
+        QTest::newRow("not found") << QByteArray("Not Found") << false
+                                   << QString("Calibration file not found on the server.");
+        QTest::newRow("other sensor") << calFile("C999") << false
+                                      << QString("The calibration file from the server is not for C600: refused.");
+        QTest::newRow("not a number") << calFile("C600", "nan") << false
+                                      << QString("The calibration file from the server is refused: a coefficient is not a number (C600).");
+    }
+    void getCalibrationFromCloud()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, applied);
+        QFETCH(QString, message);
+        calfixture::layOut(LoggerTypeV7LcdMu, "C600");
+        QVERIFY(download());
+        server.setReply("/Brelvana/calCert/C600.ini", body);
+        ui->m_actionGetCalibrationFromCloud->trigger();
+        QVERIFY(app->serverFlags & ServerFlagCalSetOnArrival);
+        QVERIFY(settle(1));
+        QTRY_VERIFY(app->serverFlags & ServerFlagCalFileAnswered);
+        QCOMPARE(status(), message);
+        const v7LcdMuImage& img = rec().m_v7LcdMu->image;
+        QCOMPARE(bool(img.intTemp.alarm & CalImage::Present), applied);
+        QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
+    }
+
+    // A build without a vendor server: a message at once, nothing left waiting.
+    void noServerEndsWithAMessage()
+    {
+        qunsetenv("BRELVANA_SERVER");
+        calfixture::layOut(LoggerTypeV7LcdMu, "C650");
+        QVERIFY(download());
+        ui->m_actionGetCalibrationFromCloud->trigger();
+        QTRY_VERIFY(app->serverFlags & ServerFlagCalFileAnswered);
+        QVERIFY(status().startsWith("Calibration file could not be fetched from the server: "));
+        QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
+    }
+
+    void boxGetTakesTheHeader()
+    {
+        calfixture::layOut(LoggerTypeKPod, "B100", [](ImageBuilder& b) {
+            b.u8(120, 3);
+            b.u8(121, 5).u8(122, 6).u8(123, 24);
+            b.u8(124, 5).u8(125, 6).u8(126, 25);
+            b.f32(136, 0.5f).f32(164, 20.004f).f32(192, 20.5f).f32(220, 0.0004f);
+        });
+        QVERIFY(download());
+        QTest::qWait(200);
+        server.clearRequests();
+        ui->m_actionGetCalibrationFromCloud->trigger();
+        QTest::qWait(200);
+        QCOMPARE(server.requests().size(), 0);
+        const settingStruct& s = app->setting;
+        QCOMPARE(s.calFileName, QString("Data Logger"));
+        QCOMPARE(s.calNbPoint, 3);
+        QCOMPARE(s.calDate, QDate(2024, 6, 5));
+        QCOMPARE(s.calDue, QDate(2025, 6, 5));
+        QCOMPARE(s.calRef[0], 20.0);
+        QCOMPARE(s.calCoeff[0], 0.5);
+        QCOMPARE(s.sensorId, rec().m_kPod->SensorIdText());
+        QCOMPARE(ui->m_labelCalFileName->text(), QString("Data Logger"));
+        QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFileAnswered), quint32(ServerFlagCalFileAnswered));
+    }
+
+    // The configuration tab never shows the editors' lowest date as a calibration date.
+    void boxCalibrationDatesShowSensibly_data()
+    {
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("not calibrated") << false << "None" << "None";
+        QTest::newRow("calibrated") << true << "05/06/2024" << "05/06/2025";
+    }
+    void boxCalibrationDatesShowSensibly()
+    {
+        QFETCH(bool, calibrated);
+        QFETCH(QString, date);
+        QFETCH(QString, due);
+        calfixture::layOut(LoggerTypeKPod, "B200", [calibrated](ImageBuilder& b) {
+            if (calibrated)
+                b.u8(121, 5).u8(122, 6).u8(123, 24).u8(124, 5).u8(125, 6).u8(126, 25);
+            else
+                b.u8(121, 0).u8(122, 0).u8(123, 0).u8(124, 0).u8(125, 0).u8(126, 0);
+        });
+        QVERIFY(download());
+        window->UpdateControls();
+        QCOMPARE(ui->m_dateEditConfCalDate->text(), date);
+        QCOMPARE(ui->m_dateEditConfCalDue->text(), due);
+        QVERIFY(!ui->m_dateEditConfCalDate->text().contains("1752"));
+    }
+
+    void latestCertificateAddress()
+    {
+        ui->m_actionCalibrationReport->trigger();
+        QVERIFY(window->lastCalCertAddress.isEmpty());
+        calfixture::layOut(LoggerTypeV7LcdMu, "C700");
+        QVERIFY(download());
+        ui->m_actionCalibrationReport->trigger();
+        QCOMPARE(window->lastCalCertAddress, server.baseUrl() + "/Brelvana/calCert/CalCert_C700_Latest.pdf");
+    }
+};
+
+BRELVANA_TEST(TestCalCert)
+#include "tst_calcert.moc"
