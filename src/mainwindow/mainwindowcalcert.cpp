@@ -14,6 +14,7 @@
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -79,14 +80,16 @@ void MainWindow::on_m_actionGetCalibrationDates_triggered() { GetCalibrationDate
 
 void MainWindow::SetCalibrationDates(const QString& field)
 {
+    // A date that does not read shows as none (the editors' lowest date).
+    auto show = [](QDateEdit* edit, const QDate& date) { edit->setDate(date.isValid() ? date : edit->minimumDate()); };
     if (field.startsWith(QLatin1String("CalDate="))) {
-        ui->m_dateEditConfCalDate->setDate(dayMonthYear(field.mid(8)));
+        show(ui->m_dateEditConfCalDate, dayMonthYear(field.mid(8)));
         return;
     }
     if (!field.startsWith(QLatin1String("CalDue=")))
         return;
     const QDate due = dayMonthYear(field.mid(7));
-    ui->m_dateEditConfCalDue->setDate(due);
+    show(ui->m_dateEditConfCalDue, due);
     if (!due.isValid()) {
         // A due date that does not read must not reach a logger.
         if (m_calDatesConfigureRequest) {

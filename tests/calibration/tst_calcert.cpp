@@ -147,6 +147,8 @@ private slots:
         QCOMPARE(ui->m_dateEditConfCalDate->date(), date);
         if (due.isValid())
             QCOMPARE(ui->m_dateEditConfCalDue->date(), due);
+        else
+            QCOMPARE(ui->m_dateEditConfCalDue->text(), QString("None"));
         if (field.startsWith("CalDue=") && due.isValid())
             QCOMPARE(status(), "Get Calibration Dates: " + ui->m_dateEditConfCalDue->text());
     }

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
-#include <QtEndian>
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -29,7 +28,8 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 QByteArray recording(int words, int after, char first)
 {
     QByteArray b(1024, '\0');
-    qToLittleEndian<quint16>(quint16(words), b.data() + 64);
+    b[64] = char(words & 0xFF);
+    b[65] = char(words >> 8 & 0xFF);
     for (int i = 0; i < after; ++i)
         b.append(char(first + i));
     return b;
