@@ -468,7 +468,8 @@ private slots:
         windowApp->serverFlags |= ServerFlagCalSetOnArrival;
         QVERIFY(windowApp->RequestCalFile(kSerial()));
         QTRY_VERIFY(windowApp->serverFlags & ServerFlagCalFileAnswered);
-        QCOMPARE(windowApp->serverFlags, quint32(ServerFlagCalFileNotFound | ServerFlagCalSetOnArrival | ServerFlagCalFileAnswered));
+        // The miss ends the "apply on arrival" of its request.
+        QCOMPARE(windowApp->serverFlags, quint32(ServerFlagCalFileNotFound | ServerFlagCalFileAnswered));
         QCOMPARE(window.statusBar()->currentMessage(), message);
     }
 
