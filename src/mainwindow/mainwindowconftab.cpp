@@ -248,8 +248,9 @@ void MainWindow::on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked)
         else
             image.setBit16(ConfigImage::AlarmWord, ConfigImage::AlarmStatementOfAccuracy, false);
     }
-    mainApp->serverFlags |= ServerFlagCalSetOnArrival;
-    CalGet();
+    // Applied on arrival only while a request is on its way.
+    if (CalGet())
+        mainApp->serverFlags |= ServerFlagCalSetOnArrival;
 }
 
 // ---- manual range of the logger PDF's graph ----

@@ -223,7 +223,10 @@ private slots:
         QCOMPARE(quint16(after & set), set);
         QCOMPARE(quint16(after & cleared), quint16(0));
         QCOMPARE(quint16(after & ~(set | cleared)), quint16(before & ~(set | cleared)));
-        QVERIFY(w.app->serverFlags & ServerFlagCalSetOnArrival);
+        // The box asks no server: nothing waits for an answer, which counts as given.
+        const bool box = model == "kPod";
+        QCOMPARE(bool(w.app->serverFlags & ServerFlagCalSetOnArrival), !box);
+        QCOMPARE(bool(w.app->serverFlags & ServerFlagCalFileAnswered), box);
     }
 
     void graphRangeToPdf_data()
