@@ -224,9 +224,9 @@ private slots:
         QCOMPARE(quint16(after & cleared), quint16(0));
         QCOMPARE(quint16(after & ~(set | cleared)), quint16(before & ~(set | cleared)));
         // The box asks no server: nothing waits for an answer, which counts as given.
-        const bool box = model == "kPod";
-        QCOMPARE(bool(w.app->serverFlags & ServerFlagCalSetOnArrival), !box);
-        QCOMPARE(bool(w.app->serverFlags & ServerFlagCalFileAnswered), box);
+        const bool isBox = model == "kPod";
+        QCOMPARE(bool(w.app->serverFlags & ServerFlagCalSetOnArrival), !isBox);
+        QCOMPARE(bool(w.app->serverFlags & ServerFlagCalFileAnswered), isBox);
     }
 
     void graphRangeToPdf_data()
