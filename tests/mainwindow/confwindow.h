@@ -2,6 +2,7 @@
 // A main window that has downloaded one logger laid out as a real volume, with its
 // timers stopped so that a test drives the configuration tab step by step.
 #include "boxvolume.h"
+#include "quietwindow.h"
 #include "brelvanatest.h"
 #include "cmainapp.h"
 #include "ckpod.h"
@@ -51,14 +52,7 @@ struct ConfWindow
         window.reset(new MainWindow);
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window.get());
         app->Timer1Sec();
         window->Timer();
         return app->loggerList.size() == 1 && app->currentLogger == 0;

@@ -3,6 +3,7 @@
 // read a recording's memory image: the fixture of the reassessment, recover-mode and
 // debug-tab tests.
 #include "boxvolume.h"
+#include "quietwindow.h"
 #include "brelvanatest.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -59,14 +60,7 @@ public:
         QDir().mkpath(testkit::volumes());
         window = new MainWindow;
         app = window->mainApp;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window);
     }
     ~Window() { delete window; }
 

@@ -2,6 +2,7 @@
 // multi-sensor LCD recording, the kept view, the context menu and its switches, the
 // tree's channel boxes and the comment of the add-text mode.
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cplot.h"
@@ -89,14 +90,7 @@ private slots:
         app = window->mainApp;
         ui = window->ui;
         plot = ui->m_widgetGraph;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window);
         window->resize(1200, 900);
         window->show();
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);

@@ -2,6 +2,7 @@
 // tab, the password prompt before drawing, the command line, drops, the New actions
 // and Load Template.
 #include "boxvolume.h"
+#include "quietwindow.h"
 #include "brelvanatest.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -179,14 +180,7 @@ private slots:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window);
     }
     void cleanup()
     {

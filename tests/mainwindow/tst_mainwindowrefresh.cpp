@@ -2,6 +2,7 @@
 // action beside lm3 volumes, the start and stop picture, the profile combo and the
 // status box's live values.
 #include "boxvolume.h"
+#include "quietwindow.h"
 #include "brelvanatest.h"
 #include "cfile.h"
 #include "cmainapp.h"
@@ -51,14 +52,7 @@ private slots:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window);
     }
     void cleanup()
     {

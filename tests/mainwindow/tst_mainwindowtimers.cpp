@@ -2,6 +2,7 @@
 // prompt, the calibration sequence, the status bar's progress countdown and the
 // home page address.
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "boxvolume.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -84,14 +85,7 @@ private slots:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window);
     }
     void cleanup()
     {

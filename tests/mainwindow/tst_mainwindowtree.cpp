@@ -1,6 +1,7 @@
 // The tree of recordings: its context menu, closing the current recording, the data
 // tab's table cache and the high-temperature logger's ambient channel.
 #include "boxvolume.h"
+#include "quietwindow.h"
 #include "brelvanatest.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -56,14 +57,7 @@ private slots:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        quietWindow(window);
     }
     void cleanup()
     {
