@@ -6,6 +6,10 @@
 
 CCalReport::CCalReport(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
 {
+    for (int k = 0; k < 32; ++k) {
+        calAreaEnable.append(true);
+        calAreaHumEnable.append(true);
+    }
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CCalReport::Timer);
     timer->start(1000);

@@ -11,6 +11,42 @@ class QTimer;
 struct loggerStruct;
 struct settingStruct;
 
+// One detected set point (area) of the calibration report. The index fields are indexes
+// into the trimmed reference series, which are also indexes into the logger series.
+struct calAreaStruct
+{
+    qint32 refStart = 0;
+    qint32 refEnd = 0;
+    qint32 refNbPoints = 0;
+    double refSpread = 0;
+    double refMean = 0;
+    QList<double> refWinTime;
+    QList<double> refWinVal;
+    QList<double> refWinMean;
+    qint32 loggerStart = 0;
+    qint32 loggerEnd = 0;
+    qint32 loggerNbPoints = 0;
+    double loggerSpread = 0;
+    double loggerMean = 0;
+    double loggerAdj = 0;
+    QList<double> loggerWinTime;
+    QList<double> loggerWinVal;
+    QList<double> loggerWinMean;
+    qint32 winStart = 0;
+    qint32 winEnd = 0;
+    qint32 winNbPoints = 0;
+    double err = 0;
+    double newErr = 0;
+    bool adjusted = false;
+};
+
+// One as-found row: the set point and the logger's unadjusted mean there.
+struct calAsFoundAreaStruct
+{
+    double refMean = 0;
+    double loggerMean = 0;
+};
+
 // Calibration report engine with its one-second automatic certificate timer.
 class CCalReport : public QObject
 {
@@ -43,6 +79,29 @@ public:
     void CalculateAdjust(settingStruct* settings);
     void SaveSettingsHT(loggerStruct* recording, settingStruct* settings);
     void UpdateCursor(QPoint pos, QCustomPlot* plot, loggerStruct* recording);
+
+    // ---- report state shared by detection, tables, graph, adjustment and certificates ----
+    QList<double> loggerTime;
+    QList<double> loggerTemp;
+    QList<double> loggerHum;
+    QList<double> loggerTempHT;
+    QList<double> loggerTempAdj;
+    QList<calAreaStruct> calArea;
+    QList<calAreaStruct> calAreaHum;
+    // One flag per table row (never more than 32): the area of that row takes part.
+    QList<bool> calAreaEnable;
+    QList<bool> calAreaHumEnable;
+    QList<calAsFoundAreaStruct> calAsFound;
+    QList<calAsFoundAreaStruct> calAsFoundHum;
+    QList<calAreaStruct> calAreaIntHT;
+    QList<calAreaStruct> calAreaAmbientHT;
+    QList<calAsFoundAreaStruct> calAsFoundIntHT;
+    QList<calAsFoundAreaStruct> calAsFoundAmbientHT;
+    int refStep = 0;
+    bool celsius = true;
+    bool tableUpdating = false;
+    QString calCertFileName;
+    QString calCertFileNameLatest;
 
     // ---- reference-instrument files ----
     // Readings of the temperature and humidity reference files, in file order; the

@@ -196,18 +196,18 @@ void MainWindow::RunCalReport(bool fromSelection)
     report->UpdateTableHum(ui->m_tableWidgetCalRepLoggerListHum);
     report->UpdatePlot(rec, ui->m_widgetGraphCal, s);
     if (fromSelection) {
-        ui->m_radioButtonCalReportFirstCal->setChecked(rec->flagCalFirst);
-        ui->m_radioButtonCalReportAsFound->setChecked(rec->flagCalAsFound);
+        ui->m_radioButtonCalReportFirstCal->setChecked(rec->m_calRepFirstCal);
+        ui->m_radioButtonCalReportAsFound->setChecked(rec->m_calRepAsFound);
         // The record keeps no As Left mark of its own: it is neither of the other two.
-        ui->m_radioButtonCalReportAsLeft->setChecked(!rec->flagCalFirst && !rec->flagCalAsFound);
-        ui->m_pushButtonCalRepAdj->setChecked(rec->flagCalAdjust);
+        ui->m_radioButtonCalReportAsLeft->setChecked(!rec->m_calRepFirstCal && !rec->m_calRepAsFound);
+        ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
         ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
-        ui->m_pushButtonCalRepAdj->setEnabled(!(rec->flagCalAsFound && !rec->flagCalFirst));
+        ui->m_pushButtonCalRepAdj->setEnabled(!(rec->m_calRepAsFound && !rec->m_calRepFirstCal));
     } else {
-        ui->m_pushButtonCalRepAdj->setChecked(rec->flagCalAdjust);
+        ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
         ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
     }
-    if (rec->flagCalAdjust)
+    if (rec->m_calRepAdjust)
         report->CalculateAdjust(s);
     UpdateCalTable();
     if (highTemperatureModel(rec->strName))

@@ -160,9 +160,9 @@ Driver* LoadWith(CMainApp* app, const QString& name, bool whole, loggerStruct* r
     rec->loggerType = imageType(driver);
     rec->flagConnected = false;
     rec->flagRecoverMode = false;
-    rec->flagCalAdjust = false;
-    rec->flagCalFirst = true;
-    rec->flagCalAsFound = false;
+    rec->m_calRepAdjust = false;
+    rec->m_calRepFirstCal = true;
+    rec->m_calRepAsFound = false;
     return driver;
 }
 }  // namespace
@@ -324,7 +324,7 @@ void NewWith(CMainApp* app, Driver* loggerStruct::*member, void (Driver::*copy)(
     rec.loggerType = imageType(driver);
     rec.flagConnected = false;
     rec.flagRecoverMode = false;
-    rec.flagCalAdjust = rec.flagCalFirst = rec.flagCalAsFound = false;
+    rec.m_calRepAdjust = rec.m_calRepFirstCal = rec.m_calRepAsFound = false;
     app->loggerList.append(rec);
     app->currentLogger = app->loggerList.size() - 1;
 }
@@ -429,9 +429,9 @@ bool MainWindow::LoadTemplateFile(const QString& name)
     rec->strPath = marks.strPath;
     rec->flagConnected = marks.flagConnected;
     rec->flagRecoverMode = marks.flagRecoverMode;
-    rec->flagCalAdjust = marks.flagCalAdjust;
-    rec->flagCalFirst = marks.flagCalFirst;
-    rec->flagCalAsFound = marks.flagCalAsFound;
+    rec->m_calRepAdjust = marks.m_calRepAdjust;
+    rec->m_calRepFirstCal = marks.m_calRepFirstCal;
+    rec->m_calRepAsFound = marks.m_calRepAsFound;
     m_askPasswordRequest = false;
     m_refreshRequest = true;
     return true;

@@ -270,9 +270,9 @@ private slots:
         QCOMPARE(rec.strPath, path);
         QVERIFY(!rec.flagConnected);
         QVERIFY(!rec.flagRecoverMode);
-        QVERIFY(!rec.flagCalAdjust);
-        QVERIFY(rec.flagCalFirst);
-        QVERIFY(!rec.flagCalAsFound);
+        QVERIFY(!rec.m_calRepAdjust);
+        QVERIFY(rec.m_calRepFirstCal);
+        QVERIFY(!rec.m_calRepAsFound);
         QVERIFY(rec.nbRec > 0);
         QVERIFY(window->m_refreshRequest);
         QVERIFY(!window->m_askPasswordRequest);
@@ -455,7 +455,7 @@ private slots:
         const loggerStruct& rec = app->loggerList.at(0);
         QCOMPARE(int(rec.loggerType), type);
         QVERIFY(rec.strPath.isEmpty());
-        QVERIFY(!rec.flagConnected && !rec.flagCalFirst);
+        QVERIFY(!rec.flagConnected && !rec.m_calRepFirstCal);
         QVERIFY(window->m_refreshRequest);
         QVERIFY(!window->m_askPasswordRequest);
         QCOMPARE(window->m_maxDurationRequest, maxDuration);

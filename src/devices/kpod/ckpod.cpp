@@ -169,8 +169,8 @@ void CkPod::CopyKPod2Log(loggerStruct* log)
     log->flagTemp = true;
     log->flagHum = true;
     log->interval = image.interval;
-    log->flagCalAdjust = false;
-    log->flagCalFirst = false;
+    log->m_calRepAdjust = false;
+    log->m_calRepFirstCal = false;
     log->flagRecoverMode = false;
 }
 

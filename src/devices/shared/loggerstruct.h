@@ -84,6 +84,7 @@ struct loggerStruct
     quint32 nbRec = 0;
     quint32 nbWordPerRec = 0;
     QString strPath;  // data file on the logger volume
-    bool flagCalAdjust = false, flagCalFirst = false, flagCalAsFound = false;
+    // Calibration report marks of this recording; only the report reads and writes them.
+    bool m_calRepAdjust = false, m_calRepFirstCal = false, m_calRepAsFound = false, m_calRepAsLeft = false;
     QDateTime loggerDateTime;  // creation time the logger wrote into its PDF
 };

@@ -178,7 +178,7 @@ void Cv7Lcd::CopyV7Lcd2Log(loggerStruct* log)
     log->interval = image.interval;
     log->flagTemp = true;
     log->flagHum = false;
-    log->flagCalAdjust = log->flagCalFirst = false;
+    log->m_calRepAdjust = log->m_calRepFirstCal = false;
     log->indexMaxTemp = log->indexMinTemp = -1;
     log->indexMaxTemp2 = log->indexMinTemp2 = -1;
     log->indexMaxHum = log->indexMinHum = -1;

@@ -192,8 +192,8 @@ void Cv7Mu::CopyV7Mu2Log(loggerStruct* log)
     log->interval = image.interval;
     log->flagTemp = true;
     log->flagHum = (status & v7MuStatus::HumChannel) || ambient;
-    log->flagCalAdjust = false;
-    log->flagCalFirst = false;
+    log->m_calRepAdjust = false;
+    log->m_calRepFirstCal = false;
     log->indexMaxTemp = log->indexMinTemp = -1;
     log->indexMaxHum = log->indexMinHum = -1;
     log->flagRecoverMode = false;
