@@ -1,4 +1,3969 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Nombre de la aplicación</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferencias: perfiles de configuración exportados a un archivo JSON e importados desde él.&lt;/li&gt;
+&lt;li&gt;Preferencias: rangos X e Y manuales del gráfico del PDF del registrador.&lt;/li&gt;
+&lt;li&gt;Temas del gráfico Blanco, Gris y Oscuro.&lt;/li&gt;
+&lt;li&gt;Zona horaria del registrador tomada de la ubicación elegida, con horario de verano.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Desarrollado por el equipo de software de %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>el número de puntos no permite el ajuste.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>varios puntos comparten un valor de referencia, por lo que no determinan todos los coeficientes.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>el cálculo ha fallado (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>un coeficiente no es un número finito.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>varios puntos comparten un valor de referencia, por lo que no determinan la pendiente.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Ajuste de temperatura no realizado: el archivo de calibración tiene menos de sus %1 puntos; se conservan sus coeficientes.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Ajuste de temperatura no realizado: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>una corrección no es un número finito.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Ajuste de humedad no realizado: el archivo de calibración tiene menos de sus %1 puntos; se conservan sus coeficientes.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Ajuste de humedad no realizado: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Error del registrador (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Error del registrador (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Error de tendencia (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Error de tendencia (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Error tras el ajuste (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Error tras el ajuste (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Tendencia tras el ajuste (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Tendencia tras el ajuste (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Humedad (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Error (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Error (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: no se puede abrir el archivo de referencia</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>menos de cuatro campos</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>sin fecha ni hora</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>fecha u hora imposible</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>el valor no es un número</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: %n línea omitida, primera: línea %2 (%3)</numerusform>
+            <numerusform>%1: %n líneas omitidas, primera: línea %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>sin respuesta del servidor (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>el servidor respondió HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>no hay ningún servidor del fabricante configurado</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>el servidor envió un archivo vacío</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Tipo de registrador:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Versión de firmware actual:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Nuevo archivo de firmware:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Nueva versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Comprobar firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Actualización de firmware... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir archivo</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>El archivo de firmware %1 no termina en &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>No se puede leer el archivo de firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>El archivo de firmware %1 no termina con el registro final.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>La línea %1 del archivo de firmware %2 no es un registro HEX.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>La línea %1 del archivo de firmware %2 tiene una suma de control errónea.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 no es una imagen de firmware para este registrador: %2 bytes en lugar de %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>La imagen de firmware %1 está dañada: suma de control %2 en lugar de %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 no es un archivo de firmware &quot;.hex&quot; ni &quot;.vkx&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Asegúrese de elegir la zona horaria local correcta.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Para cambiar la zona horaria, vaya a &quot;Preferencias&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menú LCD</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valor actual</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>TCM</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmas</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>N.º registros</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Fecha / hora</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Inicio / parada</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>Opciones LCD</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Mostrar alarmas</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Alternar temp./hum.</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Hum. grande / temp. pequeña</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Mostrar temp./30 s</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>Rangos PDF</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Fijar máx. / mín.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>El archivo de configuración %1 está dañado y no se pudo leer. No se utiliza.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>El archivo de configuración %1 está dañado y no se pudo leer. Se guardó como %2 y no se utiliza.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Recargar registrador: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Nombre de archivo de firmware rechazado: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>La lista de firmware del servidor no indica ningún archivo válido.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>No se pudieron obtener los coeficientes de calibración del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Error al actualizar el certificado de calibración: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Archivo de calibración no encontrado en el servidor.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>No se pudo obtener el archivo de calibración del servidor: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>No se pudo obtener la lista de firmware del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Información de actualización no encontrada en el servidor:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Los coeficientes de calibración del servidor no corresponden a este registrador.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Se han descargado nuevos coeficientes de calibración; se transferirán al uKeg en la próxima configuración.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nueva fecha de calibración es: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La fecha de vencimiento de la calibración es: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Descripción del certificado de calibración actualizada:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Fechas del certificado de calibración actualizadas:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de firmware: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>No se pudo descargar el archivo de firmware: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Esta nueva versión está disponible: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>¿Desea esta actualización?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Esta aplicación está actualizada: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>No se pudo guardar el archivo: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Archivos guardados correctamente:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Sin contraseña</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Establecer contraseña</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Introduzca la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Introduzca de nuevo la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Longitud máxima de la contraseña: 16 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Este registrador / archivo está protegido con contraseña.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EB</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EA</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARMA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Transcurrido</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Archivo creado el:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Serie del sensor:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Informe de calidad              Archivo creado el:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Protocolo de tratamiento térmico Quelvo Virus    Archivo creado:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>No se puede eliminar el archivo antiguo %1.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>No hay ningún registrador LCD de un sensor para el que escribir una plantilla.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>El rango del registrador de %1 a %2 está dañado: no se ha escrito ninguna plantilla.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>La biblioteca PDF no puede iniciar un documento.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parámetro no configurado</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo de equipo:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Registrador inteligente multiuso</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>N.º de viaje:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viajes restantes:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Versión de software:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Dur. viaje conf.:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unidad temp.:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Rango temp.:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registros:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Intervalo de muestreo:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Retardo de inicio:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Inicio programado:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Parada programada:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configurado por:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configurado el:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Especificación y configuración</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Fuera de espec.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>no configurado</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Estado de alarmas/Estadísticas</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Resumen / Estadísticas       Archivo creado el:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Duración del viaje:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tiempo en espec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética media:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores activos:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de parada:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Detenido por:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Fecha de calibración:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Vencimiento calibración:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Este uKeg, con una exactitud de +/-0.5°C de -40°C a -10°C y de +/-0.3°C de -10°C a 80°C (+/-0.9°F de -40°F a 14°F, +/-0.6°F de 14°F a 176°F) y una resolución de 0.01°C (°F), ha sido calibrado en temperatura en la cámara de calibración de Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Lcd, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Este v7Lcd, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>El equipo de referencia utilizado es trazable al National Institute of Standards and Technology. Equipo:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>No se puede escribir la plantilla PDF del registrador %1.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Luz (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Humedad %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Inicio del ciclo:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Fin del ciclo:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Duración del ciclo:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>N.º registradores:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Más alto:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Más bajo:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Puntos calientes y fríos</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Puntos altos y bajos</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Este informe se generó con el siguiente conjunto de datos brutos:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Archivo creado por:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Lcd tiene una exactitud de ±0.2°C de -40°C a +80°C y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Este v7Lcd tiene una exactitud de ±0.3°C de -40°C a +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Este v7Lcd tiene una exactitud de ±0.3°C de -40°C a +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Este v7Lcd tiene una exactitud de ±2.0%RH de 0%RH a 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>El equipo de referencia utilizado es trazable al National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Un solo uso temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Multiuso temp./hum.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Multiuso temp. ext.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Multiuso temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Multiuso alta temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Multiuso temp./hum. int.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiple</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Este v7Lcd, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido probado en la cámara climática de Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Lcd tiene una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>En retardo de inicio</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Temporizador de inicio</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Memoria llena</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>N.º registros alcanzado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicio</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Temporizador de parada</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Hora/fecha (dd/mm/aa)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>N.º lecturas</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>hora de verano</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Hum.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humedad máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humedad mínima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humedad media:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Este v7Lcd, con una exactitud de +/-0.2°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Declaración de exactitud: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Mu, con una exactitud típica de temperatura de +/-0.2°C de -40°C a +80°C (-40°F a +176°F), tiempo de respuesta (T63%) de 2 s y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Mu tiene una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Este v7Lcd, con una exactitud típica de humedad relativa de 1.8 %RH de 0 a 100%RH, tiempo de respuesta (T63%) de 4 s y una resolución de 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Este v7Mu, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7HT, con una exactitud de +/-0.2°C de -40°C a +125°C (-40°F a +257°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Este v7MuH, con una exactitud típica de humedad relativa de 1.8 %RH de 0 a 100%RH, tiempo de respuesta (T63%) de 4 s y una resolución de 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Mu, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Humedad interna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Luz interna (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Temperatura externa (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Humedad (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Luz (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Temperatura ambiente (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Crear subcarpeta por:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Fecha (aaaammdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Nombre de archivo tras el separador &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hora del Este - Ontario y Quebec - la mayoría de ubicaciones&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Hora actual en la ubicación indicada:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Unidad de temperatura:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Separador CSV de Excel:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Decimal de Excel:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>Energía de activación TCM (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Retardo del botón de inicio (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Desactivar actualización autom.</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Al detectar un registrador</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Pestaña activa</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Añadir fecha y hora al nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Guardar VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Abrir PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registrador</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Recarga automática</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Pitido del botón</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Pitido de alarma</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Color / grosor / temas</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Curva n.º 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Alarma muy alta</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Alarma alta</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Alarma baja</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Alarma muy baja</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Número de serie (multienlace)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Estilo líneas</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Estilo relleno</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Opciones de datos:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Añadir especificaciones</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Añadir alarmas</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Añadir estadísticas</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Añadir datos</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Sin colores</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Texto en color</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Fondo en color</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Sincr. multienlace por fecha y hora</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Sincr. multienlace desde el primer registro</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>Color / grosor del PDF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>Rangos X &amp;&amp; Y del PDF</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Rango manual</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Tomar rango del gráfico</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>Inicio X</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>Fin X</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y máx. (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y mín. (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y máx. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y mín. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>Opciones PDF.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Añadir datos al PDF generado por esta aplicación</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Abrir el PDF al crearlo</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Modo de datos brutos</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>T. int.=ajustada / T. ext.=bruta</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Forzar LCD encendido</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Calibración &quot;como se encontró&quot; (guardar archivo de calibración en la ruta dAV)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Usuario / administrador</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Ruta de ajustes de usuario / administrador</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Equipo local</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Ruta remota</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Dirección del servidor CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>Usuario FTP de CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>Contraseña FTP de CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Editar perfiles</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Archivo de plantilla:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Exportar todo</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Importar todo</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Horario de verano</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Hora actual en la ubicación indicada: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Horario de verano</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Reinicie la aplicación.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Ruta de calibración</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Ruta de usuario / administrador</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir archivo de plantilla</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Guardar perfiles</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>No se pudieron guardar los perfiles en %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Abrir perfiles</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>T. interna</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>T. externa</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>R.H.% interna</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Lux interno</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Transcurrido</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Alarma extra alta:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Retardo consecutivo antes de alarma extra alta:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Retardo total antes de alarma extra alta:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Fuera de especificación extra alta:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Alarma alta:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Retardo consecutivo antes de alarma alta:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Retardo total antes de alarma alta:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Fuera de especificación alta:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Alarma baja:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Retardo consecutivo antes de alarma baja:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Retardo total antes de alarma baja:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Fuera de especificación baja:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Alarma extra baja:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Retardo consecutivo antes de alarma extra baja:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Retardo total antes de alarma extra baja:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Fuera de especificación extra baja:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Horario de verano</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parámetro no configurado</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>N.º de viaje:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viajes restantes:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Múltiple:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unidad temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Unidad hum.:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Unidad luz:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Rango temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Rango hum.:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Rango luz:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registros:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Intervalo de muestreo:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Retardo de inicio:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Inicio programado:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Parada programada:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Duración del registro:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Vencimiento de calibración:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Calibración ajustada:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Especificación y configuración</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Temporizador de inicio</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Memoria llena</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>N.º registros alcanzado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicio</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Temporizador de parada</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>En retardo de inicio</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Temperatura cinética media:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores activos:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Detenido por:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Duración del viaje:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Tiempo dentro de especificaciones:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de parada:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Descargado el:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Serie del sensor:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Fecha de calibración:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Contador total:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Resumen / Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Plantilla n.º</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Imagen:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Plantilla:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Plantilla n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir archivo</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir archivo de plantilla</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Usuario: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Nueva contraseña de administración de usuarios.
+Introduzca la contraseña antigua y dos veces la nueva.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Contraseña antigua:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 mayúscula.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Inicio de sesión de administración de usuarios</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Nuevo archivo kPod...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>No hay ningún archivo de datos del registrador para actualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>El registrador conectado no es un registrador de caja.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>El registrador no tiene el archivo de comandos %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>No se puede enviar la orden de actualización de firmware al registrador.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>La escritura del firmware en el registrador ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>No se pueden enviar las órdenes de instalación del firmware al registrador.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nuevo archivo...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>No quedan viajes disponibles.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 no contiene ninguna imagen de firmware para la versión de hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>No hay ningún archivo de datos del registrador para actualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>El registrador conectado no es un registrador LCD de un sensor.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>El firmware para la versión de hardware %1 no corresponde a este registrador (versión de hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>El archivo de datos del registrador %1 no tiene ningún archivo de firmware al lado.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>No se puede enviar la orden de actualización de firmware al registrador.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Resumen / Estadísticas</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Archivo creado el:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Nuevo archivo...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>No quedan viajes disponibles.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 no contiene ninguna imagen de firmware para la versión de hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>No hay ningún archivo de datos del registrador para actualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>El registrador conectado no es un registrador LCD multisensor.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>El firmware para la versión de hardware %1 no corresponde a este registrador (versión de hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>El archivo de datos del registrador %1 no tiene ningún archivo de firmware al lado.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>No se puede enviar la orden de actualización de firmware al registrador.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nuevo archivo...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>No quedan viajes disponibles.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batería baja</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 no contiene ninguna imagen de firmware para la versión de hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>No hay ningún archivo de datos del registrador para actualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>El registrador conectado no es un registrador multiuso.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>El firmware para la versión de hardware %1 no corresponde a este registrador (versión de hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>El archivo de datos del registrador %1 no tiene ningún archivo de firmware al lado.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>El registrador no tiene el archivo de firmware %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>No se puede enviar la orden de actualización de firmware al registrador.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>La escritura del firmware en el registrador ha fallado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>La escritura del fragmento de firmware %1 de %2 en el registrador ha fallado: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>No se puede escribir el archivo de firmware temporal: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>La copia del firmware en el registrador ha fallado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Ajustes generales</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificado de calibración</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Vencimiento de calibración:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Corrección hum.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Viaje actual</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Viajes máx. (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Informe de calidad</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Fecha de calibración:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Corrección temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Actualizar fechas de calibración</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>N.º reinicios</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuración / alarmas</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Extra alta</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Extra baja</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>con retardo</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Restablecer alarmas manualmente</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Botón de parada activo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Parada automática</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Inicio manual con retardo</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Inicio autom. por temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED a petición</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD siempre encendido</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Reinicio manual activo</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Duración del registro</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervalo de muestreo</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaración de exactitud</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>Activar TPX</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Añadir / editar texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Reevaluación</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Guardar y actualizar datos</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Sin solicitud</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Usuario / administrador</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 mayúscula.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Repita la contraseña:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>N.º de empleado:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>La cuenta caduca:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nivel de acceso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizador</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>¿Activo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>La contraseña caduca (días):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Tras caducar la contraseña, puede desbloquear la cuenta:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Añadir mensaje al registro de auditoría</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tiempo antes de cerrar sesión (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Registro de auditoría</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Producción por lotes</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Ruta de producción</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Comprobar fecha y hora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doble comprobación</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Activar lector de códigos de barras</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obtener</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Leer sensor (mín./máx., T/H)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo de equipo:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Comprobar n.º reinicios</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Apagar el registrador</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Parar el registrador</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Comprobar versión firm.</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Obtener calibración del servidor</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Guardar VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>N.º reg. mín.</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Incr. desc. n.º</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Comprobar historial</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Borrar calibración</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Posición cal.</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Fila:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Niv.:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Col.:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurar el registrador</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Ajuste activo</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Puntos de calibración (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Borr.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Obtener, aplicar y configurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Calc.</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>N.º puntos:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Información de calibración</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Informe PDF</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincr.</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Sincronizar trazas de referencia y registrador</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Como se dejó</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Iniciar el proceso de calibración</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como se encontró</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.ª</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Primera calibración</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Arch. ref. H:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Ruta PDF:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Arch. ref. T:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>Ruta xTD:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>N.º puntos:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Estabilidad +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Exactitud +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Hum. Tmín/Tmáx</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Pred.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Tabla de correspondencia de la cámara</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Posición de referencia</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Corrección</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Vuelva a conectar el registrador para actualizar los datos.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Poner el registrador en modo administrador.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Poner el registrador en modo usuario.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Act.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Ruta hum.:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Ruta temp.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Ruta final:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Declaración desde VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Declaración por lote</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Declaraciones en lote</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Crear PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serie:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Leer CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Sincr. hora</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Tomar de la config.</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Comprobar CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Crear declaración</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Informe térmico</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Guardar todos los archivos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicio</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Actualizar VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Buscar actualización</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Sincr. RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registrador</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Registradores / archivos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Modo de recuperación</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Reevaluar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARMA</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Lista de equipos</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>depuración</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Crear nuevo archivo v7Lcd</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Crear nuevo archivo q8</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Cargar plantilla</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferencias...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar texto</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Guardar archivo de texto</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Guardar Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Guardar archivo Excel</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Guardar archivo PDF</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Cerrar este archivo</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Cerrar todos los archivos</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Programar registrador</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Informe de calibración</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Obtener fechas de calibración</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Crear nuevo archivo v7</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Activar todos los ajustes de calibración</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Desactivar todos los ajustes de calibración</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Marcar todas como primera calibración</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Desmarcar todas como primera calibración</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Obtener calibración de la nube</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Abrir archivo de calibración</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Pestaña de producción</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Exportar lote a Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Exportar lote a texto</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Exportar lote a PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Copia de seguridad de usuarios / administrador</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Restaurar usuarios / administrador</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Marcar todas &quot;como se encontró&quot;</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Desmarcar todas &quot;como se encontró&quot;</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Marcar todas &quot;como se dejó&quot;</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Desmarcar todas &quot;como se dejó&quot;</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>La contraseña en modo administrador no tiene límite.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>La fecha de vencimiento de la calibración del servidor no es una fecha: el registrador no se ha configurado.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Obtener fechas de calibración: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Obtener archivo de calibración del servidor: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>No se puede solicitar ningún archivo de calibración para este número de serie: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Registrador de datos</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>El archivo de calibración del servidor no contiene ningún sensor.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>El archivo de calibración del servidor no es para %1: rechazado.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>No se pudo conservar el archivo de calibración del servidor: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Se rechaza el archivo de calibración del servidor: un coeficiente no es un número (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>No se puede leer el archivo de calibración: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Abrir archivos de calibración</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>No se pudo guardar el archivo de calibración: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Los coeficientes de calibración del servidor no se aplicaron: la grabación actual no es de un registrador de caja.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Los coeficientes de calibración del servidor no se aplicaron: no son para el sensor de %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>No tiene permiso para configurar registradores.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Calibración no aplicada: un coeficiente no es un número que el registrador pueda almacenar (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Aplicar calibración al registrador: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Borrar la calibración del registrador: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Tenga en cuenta que ha elegido opciones de inicio que pueden producirse después de la hora de parada automática, que termina el registro.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>No se pudo escribir la orden en el registrador: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>El registrador %1 no se ha configurado: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>La hora de inicio automático ya ha pasado.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>La hora de parada automática ya ha pasado.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configurar registrador: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>la grabación no tiene controlador</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>no se pudo escribir la plantilla PDF del registrador</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>no se encontraron los campos de la plantilla PDF del registrador</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>no se pudo escribir la orden de reloj</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>no se pudo copiar el PDF del registrador en el volumen</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>no se pudo escribir la cabecera del archivo de datos</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>no se pudo escribir la orden de apagado</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>no se pudo escribir una orden en el registrador</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>La plantilla seleccionada no corresponde al equipo actual: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>No escrito: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copiar el gráfico al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Guarde primero la grabación %1 en el ordenador: su comentario se conserva en el archivo de grabación.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>No se pudo escribir el comentario en %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Hum.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Combinar: %1 de %2 grabaciones no se pudieron combinar.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Ruta del registrador de temperatura</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Ruta del registrador de humedad</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Ruta final de combinación</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Este archivo no es un volcado de memoria de registrador válido: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>No se puede leer el volcado de memoria convertido de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Este archivo no se pudo abrir como grabación: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir archivo</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Esta plantilla no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Solo un administrador puede establecer la contraseña de la plantilla.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Longitud máxima de la contraseña: 16 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Carpeta de inicio</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir archivo de plantilla</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>No se pudo leer el archivo de grabación: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registros:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Hora de inicio: el formato es %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>No se puede crear ningún nombre de archivo para %1: saldría de la carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Esta carpeta de inicio no existe: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Guardar archivo como...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos Excel (*.csv);;Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>No se pueden guardar archivos de este tipo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>No se pudo guardar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 aún no tiene archivo: omitido.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Solo un usuario autorizado a configurar registradores puede seleccionar una plantilla.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>No se puede leer el archivo de plantilla: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Listo: conecte un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Listo: conecte un registrador...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Seleccione una plantilla</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Esta carpeta de inicio no existe: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>No se introdujo la contraseña: se ha cerrado la grabación %1.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Listo, desconecte el registrador: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Detenido, listo para reiniciar</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>en retardo</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrando</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (archivo)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>No se puede leer el archivo de usuarios %1. Se deja como está y el programa termina.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>No existe el archivo de usuarios %1.
+¿Crearlo con el administrador integrado?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>No se puede escribir el archivo de usuarios %1. El programa termina.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Usuario: %3 (n.º %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>No se puede escribir el registro de auditoría en %1. Sus entradas se conservan y se escribirán en cuanto sea posible.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Ruta de destino de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Copia de seguridad realizada.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Correcto</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Error en la copia de seguridad.
+Error</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Ruta de restauración</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Restauración realizada.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Correcto
+Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Error en la restauración.
+Error</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>¡Atención!
+
+Contraseña incorrecta, inténtelo de nuevo...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Este nombre de usuario ya existe: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>¿Eliminar definitivamente los %1 usuarios desactivados?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Cambiar tiempo de espera: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Temperatura cinética media:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.máx.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.med.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>TCM</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.máx.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.med.</translation>
+    </message>
+</context>
 </TS>
