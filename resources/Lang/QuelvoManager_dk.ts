@@ -1,4 +1,3969 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="da_DK">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Programnavn</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Præferencer: konfigurationsprofiler eksporteres til og importeres fra en JSON-fil.&lt;/li&gt;
+&lt;li&gt;Præferencer: manuelle X- og Y-områder for loggerens PDF-graf.&lt;/li&gt;
+&lt;li&gt;Graftemaerne Hvid, Grå og Mørk.&lt;/li&gt;
+&lt;li&gt;Loggerens tidszone hentes fra den valgte placering, med sommertid.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Udviklet af %1-softwareteamet</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>antallet af punkter tillader ikke tilpasningen.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>flere punkter har samme referenceværdi, så de bestemmer ikke alle koefficienter.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>løseren fejlede (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>en koefficient er ikke et endeligt tal.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>flere punkter har samme referenceværdi, så de bestemmer ikke hældningen.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Temperaturtilpasning ikke udført: kalibreringsfilen har færre end sine %1 punkter; dens koefficienter bevares.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Temperaturtilpasning ikke udført: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>en justering er ikke et endeligt tal.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Fugtighedstilpasning ikke udført: kalibreringsfilen har færre end sine %1 punkter; dens koefficienter bevares.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Fugtighedstilpasning ikke udført: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Loggerfejl (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Loggerfejl (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Trendfejl (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Trendfejl (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Fejl efter justering (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Fejl efter justering (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Trend efter justering (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Trend efter justering (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Fugtighed (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Fejl (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Fejl (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: referencefilen kan ikke åbnes</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>færre end fire felter</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>ingen dato og tid</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>umulig dato eller tid</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>værdien er ikke et tal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: %n linje sprunget over, første: linje %2 (%3)</numerusform>
+            <numerusform>%1: %n linjer sprunget over, første: linje %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>intet svar fra serveren (timeout)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>serveren svarede HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>der er ikke angivet nogen leverandørserver</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>serveren sendte en tom fil</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Dato</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Loggertype:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Nuværende firmwareversion:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Ny firmwarefil:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Ny firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Kontrollér firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Opgradér</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Genstart</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Firmwareopgradering... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Firmwarefilen %1 ender ikke på &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Firmwarefilen %1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Firmwarefilen %1 ender ikke med slutposten.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>Linje %1 i firmwarefilen %2 er ikke en HEX-post.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>Linje %1 i firmwarefilen %2 har en forkert kontrolsum.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 er ikke et firmwareimage til denne logger: %2 byte i stedet for %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>Firmwareimaget %1 er beskadiget: kontrolsum %2 i stedet for %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 er hverken en &quot;.hex&quot;- eller en &quot;.vkx&quot;-firmwarefil.</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Sørg for at vælge den korrekte lokale tidszone.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Tidszonen ændres under &quot;Præferencer&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD-menu</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Aktuel værdi</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmer</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>Antal målinger</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Dato / tid</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteri</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Start / stop</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>LCD-indstillinger</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Vis alarmer</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Skift temp./fugt.</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Fugt. stor / temp. lille</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Vis temp./30 s</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>PDF-områder</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Fuld</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Auto.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Angiv maks. / min.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Indstillingsfilen %1 er beskadiget og kunne ikke læses. Den bruges ikke.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Indstillingsfilen %1 er beskadiget og kunne ikke læses. Den er gemt som %2 og bruges ikke.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Genindlæs logger: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Afvist firmwarefilnavn: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>Firmwarelisten på serveren angiver ingen gyldig fil.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Kalibreringskoefficienterne kunne ikke hentes fra serveren: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Opdatering af kalibreringscertifikatet mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Kalibreringsfilen blev ikke fundet på serveren.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Kalibreringsfilen kunne ikke hentes fra serveren: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>Firmwarelisten kunne ikke hentes fra serveren: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Opgraderingsoplysninger blev ikke fundet på serveren:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Kalibreringskoefficienterne fra serveren passer ikke til denne logger.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til uKeg ved næste konfiguration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Den nye kalibreringsdato er: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Næste kalibreringsdato er: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Kalibreringscertifikatets beskrivelse er opdateret:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Kalibreringscertifikatets datoer er opdateret:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Firmwarefilen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Firmwarefilen kunne ikke hentes: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Denne nye version er tilgængelig: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Vil du opgradere?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Programmet er opdateret: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Filen kunne ikke gemmes: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Filerne er gemt:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Ingen adgangskode</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Angiv adgangskode</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Indtast ny adgangskode</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Indtast ny adgangskode igen</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Maksimal længde på adgangskode: 16 tegn</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Denne logger / fil er beskyttet med adgangskode.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Forløbet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fil oprettet:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensorserienr.:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Kvalitetsrapport                 Fil oprettet:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Quelvo varmebehandlingsprotokol (virus)    Fil oprettet:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Den gamle fil %1 kan ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Ingen LCD-logger med én sensor at skrive en skabelon til.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>Loggerens område %1 til %2 er beskadiget: ingen skabelon skrevet.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>PDF-biblioteket kan ikke starte et dokument.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parameter ikke angivet</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Enhedsnavn:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Enhedstype:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Flergangs smart logger</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Tidszone</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Turnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Resterende ture:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Konf. turvarighed:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Temp.-enhed:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Temp.-område:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteri:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Antal målinger:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Målinterval:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Startforsinkelse:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptid:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Konfigureret af:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Konfigureret den:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specifikation &amp; konfiguration</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Sammenhængende</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Samlet</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Uden for spec.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>ikke angivet</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Alarmstatus/statistik</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmer (tid over / under alarmgrænser)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Oversigt / statistik         Fil oprettet:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maks. temperatur:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Min. temperatur:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Turvarighed:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gns. temperatur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tid inden for spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Middel kin. temp.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive bogmærker:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptidspunkt:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Startet af:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Stoppet af:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibreringsdato:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Næste kalibrering:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Denne uKeg med en nøjagtighed på +/-0,5°C fra -40°C til -10°C, +/-0,3°C fra -10°C til 80°C (+/-0,9°F fra -40°F til 14°F, +/-0,6°F fra 14°F til 176°F) og en opløsning på 0,01°C (°F) er temperaturkalibreret i Brelvana Recorders&apos; kalibreringskammer.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Denne v7Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Quelvos kalibreringskammer.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology. Instrument:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Loggerens PDF-skabelon %1 kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Lys (lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Fugtighed %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Cyklusstart:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Cyklusslut:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Cyklusvarighed:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>Antal loggere:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Højeste:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Laveste:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Varme &amp; kolde punkter</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Høje &amp; lave punkter</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Denne rapport er lavet ud fra følgende rådatasæt:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Fil oprettet af:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7Lcd har en nøjagtighed på ±0,2°C fra -40°C til +80°C og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Denne v7Lcd har en nøjagtighed på ±0,3°C fra -40°C til +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Denne v7Lcd har en nøjagtighed på ±0,3°C fra -40°C til +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Denne v7Lcd har en nøjagtighed på ±2,0%RH fra 0%RH til 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>Det anvendte referenceudstyr er sporbart til National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Engangs int. temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Flergangs temp./fugt.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Flergangs ekst. temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Flergangs int. temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Flergangs høj temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Flergangs int. temp./fugt.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Flere</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Denne v7Lcd med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er testet i Quelvos klimakammer.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7Lcd har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>I startforsinkelse</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrerer</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Starttimer</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Lavt batteri</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Hukommelse fuld</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Antal målinger nået</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stoptimer</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Tid/dato (dd/mm/åå)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>Antal aflæsninger</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Noter:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Ekstern temperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Omgivelsestemperatur</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>sommertid</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Fugt.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Maks. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Min. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Gns. fugtighed:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Denne v7Lcd med en nøjagtighed på +/-0,2°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Quelvos kalibreringskammer.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Nøjagtighedserklæring: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7Mu med en typisk temperaturnøjagtighed på +/-0,2°C fra -40°C til +80°C (-40°F til +176°F), responstid (T63%) 2 s og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7Mu har en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Denne v7Lcd med en typisk nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, responstid (T63%) 4 s og en opløsning på 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Denne v7Mu med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F) er kalibreret i Quelvos kalibreringskammer.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7HT med en nøjagtighed på +/-0,2°C fra -40°C til +125°C (-40°F til +257°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Denne v7MuH med en typisk nøjagtighed for relativ fugtighed på 1,8 %RH fra 0 til 100%RH, responstid (T63%) 4 s og en opløsning på 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Denne v7Mu med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Ekstern temperatur</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Intern temperatur</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Intern fugtighed (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Internt lys (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Omgivelsestemperatur</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Dato &amp; tid</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Ekstern temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Fugtighed (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Lys (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Omgivelsestemperatur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Standardindstillinger</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Hjemmemappe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Opret undermappe efter:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Dato (ååååmmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Angiv filnavn efter skilletegnet &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Tidszone:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprog:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Québec - de fleste steder&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Aktuel tid på det angivne sted:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Temperaturenhed:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Excel CSV-skilletegn:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Excel-decimaltegn:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>MKT-aktiveringsenergi (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Forsinkelse af startknap (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Lyd aktiveret</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Deaktivér automatisk opgradering</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Ved registrering af logger</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Vis fane</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Tilføj dato og tid til filnavnet.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Gem VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Gem TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Gem CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Åbn PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Gem JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Automatisk genindlæsning</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Bip ved knap</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Bip ved alarm</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Farve / bredde / temaer</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Baggrund</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Kurve nr. 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Meget høj alarm</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Høj alarm</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Lav alarm</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Meget lav alarm</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Zoom til skærmen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Vis titel</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Vis forklaringer</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Serienummer (multi-link)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Stil: linjer</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Stil: udfyldt</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Dataindstillinger:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Tilføj specifikationer</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Tilføj alarmer</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Tilføj statistik</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Tilføj data</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Farver fra</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Farvet tekst</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Farvet baggrund</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Multi-link synk. på dato og tid</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Multi-link synk. fra første måling</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>PDF-farve / bredde</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>PDF X- &amp;&amp; Y-områder</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Intern temperatur</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Manuelt område</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Hent område fra graf</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X start</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X slut</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y maks. (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y min. (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Fugtighed</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y maks. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y min. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>PDF-indstillinger.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Tilføj data i de PDF&apos;er, som programmet laver</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Åbn PDF, når den er oprettet</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Rådatatilstand</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>Int. T=justeret / Ekst. T=rå</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Tving LCD TIL</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Kalibrering som fundet (gem kalibreringsfil i dAV-stien)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Bruger / administrator</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Sti til bruger-/administratorindstillinger</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Lokal maskine</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Fjernsti</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Sti:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>CalCert-serveradresse</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>CalCert FTP-brugernavn</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>CalCert FTP-adgangskode</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profiler</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Redigér profiler</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Skabelonfil:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Eksportér alle</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Importér alle</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurér</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Sommertid</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Aktuel tid på det angivne sted: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Placering:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Sommertid</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Ekstern temperatur</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Hjemmemappe</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Genstart programmet.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Kalibreringssti</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Bruger-/administratorsti</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Åbn skabelonfil</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Gem profiler</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Profilerne kunne ikke gemmes i %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Åbn profiler</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>Intern T.</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>Ekstern T.</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>Omgiv. T.</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>Intern R.H.%</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Intern lux</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Forløbet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Ekstra høj alarm:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Ekstra høj, sammenhængende forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Ekstra høj, samlet forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Ekstra høj, uden for specifikation:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Høj alarm:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Høj, sammenhængende forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Høj, samlet forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Høj, uden for specifikation:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Lav alarm:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Lav, sammenhængende forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Lav, samlet forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Lav, uden for specifikation:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Ekstra lav alarm:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Ekstra lav, sammenhængende forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Ekstra lav, samlet forsinkelse før alarm:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Ekstra lav, uden for specifikation:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmer (tid over / under alarmgrænser)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Sommertid</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parameter ikke angivet</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Enhedsnavn:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Tidszone:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beskrivelse:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Turnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Resterende ture:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Flere:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Temp.-enhed:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Fugt.-enhed:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Lux-enhed:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Temp.-område:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Fugt.-område:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Lysområde:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteri:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Antal målinger:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Målinterval:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Startforsinkelse:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttid:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoptid:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Registreringsvarighed:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Næste kalibrering:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Justeret kalibrering:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specifikation &amp; konfiguration</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Starttimer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Lavt batteri</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Hukommelse fuld</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Antal målinger nået</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stoptimer</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>I startforsinkelse</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrerer</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maks. temperatur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Min. temperatur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gns. temperatur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Middel kinetisk temperatur:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive bogmærker:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Startet af:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Stoppet af:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Turvarighed:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Tid inden for specifikation:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptidspunkt:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Hentet:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensorserienr.:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibreringsdato:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Kilometertæller:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Oversigt / statistik</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Skabelon nr.</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Billede:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Skabelon:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Skabelon nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Åbn skabelonfil</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Bruger: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Ny adgangskode til bruger/admin.
+Indtast den gamle adgangskode og den nye to gange.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Gammel adgangskode:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Ny adgangskode:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Bruger/admin-login</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Brugernavn</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Adgangskode:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Ny kPod-fil...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Ingen loggerdatafil at opgradere.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>Den tilsluttede logger er ikke en boks-logger.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>Loggeren har ingen kommandofil %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Kommandoen til firmwareopdatering kan ikke sendes til loggeren.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Skrivning af firmwaren til loggeren mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Kommandoerne til firmwareinstallation kan ikke sendes til loggeren.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Ny fil...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurér</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Ikke flere ture tilgængelige.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 indeholder intet firmwareimage til hardwareversion %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Ingen loggerdatafil at opgradere.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>Den tilsluttede logger er ikke en LCD-logger med én sensor.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware til hardwareversion %1 passer ikke til denne logger (hardwareversion %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Loggerdatafilen %1 har ingen firmwarefil ved siden af sig.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Kommandoen til firmwareopdatering kan ikke sendes til loggeren.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Oversigt / statistik</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fil oprettet:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Ny fil...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ekst. temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Ikke flere ture tilgængelige.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurér</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Lavt batt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 indeholder intet firmwareimage til hardwareversion %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Ingen loggerdatafil at opgradere.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>Den tilsluttede logger er ikke en LCD-logger med flere sensorer.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware til hardwareversion %1 passer ikke til denne logger (hardwareversion %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Loggerdatafilen %1 har ingen firmwarefil ved siden af sig.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Kommandoen til firmwareopdatering kan ikke sendes til loggeren.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Ny fil...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ekst. temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Omgiv. temp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Ikke flere ture tilgængelige.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurér</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Lavt batt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 indeholder intet firmwareimage til hardwareversion %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Ingen loggerdatafil at opgradere.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>Den tilsluttede logger er ikke en flergangslogger.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware til hardwareversion %1 passer ikke til denne logger (hardwareversion %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Loggerdatafilen %1 har ingen firmwarefil ved siden af sig.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>Loggeren har ingen firmwarefil %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Kommandoen til firmwareopdatering kan ikke sendes til loggeren.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Skrivning af firmwaren til loggeren mislykkedes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>Skrivning af firmwaredel %1 af %2 til loggeren mislykkedes: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Den midlertidige firmwarefil kan ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>Kopiering af firmwaren til loggeren mislykkedes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hovedvindue</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurér</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Generelle indstillinger</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Kalibreringscertifikat</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Næste kalibrering:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Offset fugt.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Aktuel tur</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigér</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Maks. ture (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Kvalitetsrapport</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beskrivelse</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibreringsdato:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Offset temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Opdatér kalibreringsdatoer</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>Antal nulstillinger</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Konfiguration / alarmer</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Ekstra høj</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Ekstra lav</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Sammenhængende</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Samlet</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Værdi</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. fugt.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ekst. temp.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>med forsinkelse</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Manuel nulstilling af alarmer</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Stopknap aktiveret</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Automatisk starttid</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Automatisk stoptid</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Sluk</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Manuel start med forsinkelse</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Automatisk start ved temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED efter behov</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD altid tændt</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Manuel genstart aktiveret</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Registreringsvarighed</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Overskriv</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Målinterval</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nøjagtighedserklæring</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>TPX aktiveret</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graf</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Tilføj / redigér tekst</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Revurdering</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Gem og opdatér data</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Skabelon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Ingen forespørgsel</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Bruger / administrator</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brugere</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Gentag adgangskode:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Medarbejder-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Kontoen udløber:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Adgangsniveau:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Læser</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktiv?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Adgangsk. udløber (dage):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Tilføj besked i revisionssporet</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Timeout før logout (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Revisionsspor</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Batchproduktion</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivér</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Produktionssti</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Gem JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Gem loggerens PDF</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Kontrollér dato og tid &lt;60 s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dobbelttjek</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Stregkodelæser aktiveret</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Læs sensor (min/maks, T/F)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Enhedstype:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Kontrollér antal nulstillinger</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Gem CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Sluk loggeren</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Gem TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generér</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Stop logger</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Kontrollér firmwareversion</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Hent kalibrering fra server</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Gem VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>Min. antal målinger</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Forøg beskr.-nr.</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kontrollér historik</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Ryd kalibrering</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Kal.-position</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Række:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Niv.:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Kol.:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Opgradér firmware</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Konfigurér loggeren</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Aktiv just.</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Kalibreringspunkter (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Angiv</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Hent, angiv &amp; konfigurér</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Antal punkter:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Fugtighed</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Kalibreringsoplysninger</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF-rapport</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synk.</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Synkronisér reference- og loggerkurver</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Som efterladt</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Start kalibreringsprocessen</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>SF</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Som fundet</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Første kalibrering</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>F.ref.-fil:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF-sti:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>T.ref.-fil:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>xTD-sti:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Antal punkter:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilitet +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Nøjagtighed +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Fugt. Tmin/Tmaks</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Beregn</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Just.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Kammer</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Kammeropslagstabel</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Referenceplacering</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Opdatér</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Tilslut loggeren igen for at opdatere dataene.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Sæt loggeren i administratortilstand.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Sæt loggeren i brugertilstand.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Akt.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Flet</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Fugt.-sti:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Temp.-sti:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Endelig sti:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Fejlfinding</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Erklæring fra VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Erklæring for parti</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Erklæring for batch</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Opret PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serienr.:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Læs CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Synk. tid</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Hent fra konfig.</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Kontrollér CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Opret erklæring</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Varmerapport</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Gem alle filer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Opdatér VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Søg efter opgradering</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Synk. RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjælp</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Dataloggere / filer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Gendannelsestilstand</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Gendan</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Revurdér</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Gem som...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Enhedsliste</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>fejlfinding</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Opret ny v7Lcd-fil</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Opret ny q8-fil</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Indlæs skabelon</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Præferencer...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Gem tekst</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Gem tekstfil</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Gem Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Gem Excel-fil</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Gem PDF-fil</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Luk denne fil</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Luk alle filer</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Brugervejledning</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Programmér logger</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Kalibreringsrapport</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Hent kalibreringsdatoer</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Opret ny v7-fil</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Angiv alle kalibreringsjusteringer</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Nulstil alle kalibreringsjusteringer</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Angiv alle som første kalibrering</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Nulstil alle første kalibreringer</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Hent kalibrering fra skyen</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Åbn kalibreringsfil</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Produktionsfane</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Eksportér batch til Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Eksportér batch som tekst</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Eksportér batch som PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Sikkerhedskopi af bruger / admin</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Gendan bruger / admin</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Log ud</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Angiv alle som fundet</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Nulstil alle som fundet</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Angiv alle som efterladt</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Nulstil alle som efterladt</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Søg efter opdateringer</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>Adgangskode i administratortilstand har ingen begrænsning.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>Næste kalibreringsdato fra serveren er ingen dato: loggeren blev ikke konfigureret.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Hent kalibreringsdatoer: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Hent kalibreringsfil fra serveren: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Der kan ikke anmodes om en kalibreringsfil for dette serienummer: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Kalibreringsfilen fra serveren indeholder ingen sensor.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Kalibreringsfilen fra serveren er ikke til %1: afvist.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Kalibreringsfilen fra serveren kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Kalibreringsfilen fra serveren er afvist: en koefficient er ikke et tal (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Kalibreringsfilen kan ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Åbn kalibreringsfiler</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Kalibreringsfilen kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Nye kalibreringskoefficienter overføres til loggeren ved næste konfiguration.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Kalibreringskoefficienterne fra serveren blev ikke angivet: den aktuelle registrering er ikke fra en boks-logger.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Kalibreringskoefficienterne fra serveren blev ikke angivet: de er ikke til sensoren i %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Kalibrering ikke angivet: en koefficient er ikke et tal, som loggeren kan rumme (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Angiv kalibrering i loggeren: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Ryd kalibrering i loggeren: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Bemærk, at du har valgt startindstilling(er), der kan indtræffe efter den automatiske stoptid, som afslutter registreringen.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>Kommandoen kunne ikke skrives til loggeren: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>Loggeren %1 blev ikke konfigureret: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Autostart-tidspunktet er passeret.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Autostop-tidspunktet er passeret.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Konfigurér logger: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>registreringen har ingen driver</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>loggerens PDF-skabelon kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>felterne i loggerens PDF-skabelon blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>urkommandoen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>loggerens PDF kunne ikke kopieres til drevet</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>datafilens header kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>slukkommandoen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>en kommando kunne ikke skrives til loggeren</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Den valgte skabelon passer ikke til den aktuelle enhed: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Ikke skrevet: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Kopiér graf til udklipsholder.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Gem først registreringen %1 på computeren: dens kommentar gemmes i registreringsfilen.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gemt:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Kommentaren kunne ikke skrives til %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Fugt.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Flet: %1 af %2 registreringer kunne ikke flettes.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Sti til temperaturlogger</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Sti til fugtighedslogger</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Sti til endelig fletning</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Denne fil er ikke et gyldigt hukommelsesdump fra en logger: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Det konverterede hukommelsesdump af %1 kan ikke læses</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kan ikke skrives</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Denne fil kunne ikke åbnes som en registrering: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Denne skabelon kunne ikke læses: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Kun en administrator kan angive skabelonens adgangskode.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Maksimal længde på adgangskode: 16 tegn</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Hjemmemappe</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Åbn skabelonfil</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Registreringsfilen kunne ikke læses: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Antal målinger:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Starttidspunkt: formatet er %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Der kan ikke dannes et filnavn for %1: det ville komme uden for hjemmemappen.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Denne hjemmesti findes ikke: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Gem fil som...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tekstfiler (*.txt);;Excel-filer (*.csv);;PDF-filer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Filer af denne type kan ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Filen kunne ikke gemmes: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 har endnu ingen fil: sprunget over.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Kun en bruger med tilladelse til at konfigurere loggere kan vælge en skabelon.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Skabelonfilen kan ikke læses: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Klar: Tilslut en %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Klar: Tilslut en logger...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vælg en skabelon</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Denne hjemmesti findes ikke: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>Adgangskoden blev ikke angivet: registreringen %1 blev lukket.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Klar, frakobl loggeren: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Stoppet, klar til genstart</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>i forsinkelse</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrerer</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Stoppet</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (fil)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Genstart</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Brugerfilen %1 kan ikke læses. Den efterlades som den er, og programmet afsluttes.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Der findes ingen brugerfil %1.
+Skal den oprettes med den indbyggede administrator?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Brugerfilen %1 kan ikke skrives. Programmet afsluttes.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Bruger: %3 (nr. %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>Revisionssporet kan ikke skrives til %1. Posterne bevares og skrives, så snart det er muligt.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Destinationssti til sikkerhedskopi</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Sikkerhedskopi udført.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Gennemført</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sikkerhedskopi mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Gendannelsessti</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Gendannelse udført.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Gennemført
+Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Gendannelse mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Advarsel!
+
+Forkert adgangskode, prøv igen...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Dette brugernavn er optaget: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Fjern de %1 deaktiverede brugere permanent?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Skift timeout: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maks. temperatur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Min. temperatur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gns. temperatur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Middel kinetisk temperatur:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Maks.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Gns.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Maks.F.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.F.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Gns.F.</translation>
+    </message>
+</context>
 </TS>
