@@ -1,4 +1,3969 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nom de la société</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Nom de l&apos;application</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Préférences : profils de configuration exportés vers un fichier JSON et importés depuis celui-ci.&lt;/li&gt;
+&lt;li&gt;Préférences : plages X et Y manuelles du graphique du PDF de l&apos;enregistreur.&lt;/li&gt;
+&lt;li&gt;Thèmes de graphique Blanc, Gris et Sombre.&lt;/li&gt;
+&lt;li&gt;Fuseau horaire de l&apos;enregistreur tiré du lieu choisi, avec l&apos;heure d&apos;été.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Développé par l&apos;équipe logicielle de %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version :</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>le nombre de points ne permet pas l&apos;ajustement de la courbe.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>des points partagent une valeur de référence et ne déterminent donc pas tous les coefficients.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>le calcul a échoué (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>un coefficient n&apos;est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>des points partagent une valeur de référence et ne déterminent donc pas la pente.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Ajustement de température non effectué : le fichier d&apos;étalonnage contient moins que ses %1 points ; ses coefficients sont conservés.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Ajustement de température non effectué : %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>un ajustage n&apos;est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Ajustement d&apos;humidité non effectué : le fichier d&apos;étalonnage contient moins que ses %1 points ; ses coefficients sont conservés.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Ajustement d&apos;humidité non effectué : %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Erreur enregistreur (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Erreur enregistreur (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Erreur de tendance (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Erreur de tendance (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Erreur après ajustage (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Erreur après ajustage (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Tendance après ajustage (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Tendance après ajustage (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Humidité (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Erreur (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Erreur (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1 : le fichier de référence ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>moins de quatre champs</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>ni date ni heure</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>date ou heure impossible</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>la valeur n&apos;est pas un nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1 : %n ligne ignorée, première : ligne %2 (%3)</numerusform>
+            <numerusform>%1 : %n lignes ignorées, première : ligne %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>pas de réponse du serveur (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>le serveur a répondu HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>aucun serveur du fournisseur n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>le serveur a envoyé un fichier vide</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Type d&apos;enregistreur :</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Version actuelle du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Nouveau fichier de micrologiciel :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Nouvelle version du micrologiciel :</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Vérifier le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Mise à jour du micrologiciel... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Le fichier de micrologiciel %1 ne se termine pas par &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Impossible de lire le fichier de micrologiciel %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Le fichier de micrologiciel %1 ne se termine pas par l&apos;enregistrement de fin.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>La ligne %1 du fichier de micrologiciel %2 n&apos;est pas un enregistrement HEX.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>La ligne %1 du fichier de micrologiciel %2 a une somme de contrôle erronée.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 n&apos;est pas une image de micrologiciel pour cet enregistreur : %2 octets au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>L&apos;image de micrologiciel %1 est endommagée : somme de contrôle %2 au lieu de %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 n&apos;est ni un fichier de micrologiciel &quot;.hex&quot; ni un fichier &quot;.vkx&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Veillez à choisir le bon fuseau horaire local.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Pour changer de fuseau horaire, allez dans &quot;Préférences&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valeur actuelle</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>Nb de mesures</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Date / heure</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Pile</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Marche / arrêt</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>Options LCD</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Afficher les alarmes</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Alterner temp./hum.</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Hum. grand / temp. petit</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Afficher temp./30 s</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>Plages PDF</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Auto.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Définir max. / min.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Le fichier de paramètres %1 est endommagé et n&apos;a pas pu être lu. Il n&apos;est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Le fichier de paramètres %1 est endommagé et n&apos;a pas pu être lu. Il a été conservé sous %2 et n&apos;est pas utilisé.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Recharger l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Nom de fichier de micrologiciel refusé : %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>La liste des micrologiciels du serveur ne nomme aucun fichier valide.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Les coefficients d&apos;étalonnage n&apos;ont pas pu être récupérés sur le serveur : %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Échec de la mise à jour du certificat d&apos;étalonnage : %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être récupéré sur le serveur : %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>La liste des micrologiciels n&apos;a pas pu être récupérée sur le serveur : %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Informations de mise à jour introuvables sur le serveur :</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Les coefficients d&apos;étalonnage du serveur ne correspondent pas à cet enregistreur.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uKeg lors de la prochaine configuration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nouvelle date d&apos;étalonnage est : %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La date du prochain étalonnage est : %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Description du certificat d&apos;étalonnage mise à jour :</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Dates du certificat d&apos;étalonnage mises à jour :</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Le fichier de micrologiciel n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Le fichier de micrologiciel n&apos;a pas pu être téléchargé : %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Cette nouvelle version est disponible : </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Voulez-vous faire cette mise à jour ?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Cette application est à jour : </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Le fichier n&apos;a pas pu être enregistré : </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Fichiers enregistrés avec succès :</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Texte</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Pas de mot de passe</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Définir le mot de passe</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Saisir le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Saisir à nouveau le nouveau mot de passe</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Longueur maximale du mot de passe : 16 caractères</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Cet enregistreur / ce fichier est protégé par mot de passe.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fichier créé le :</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Série capteur :</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Rapport qualité                  Fichier créé le :</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Protocole Quelvo de traitement thermique antiviral    Fichier créé :</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>L&apos;ancien fichier %1 ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Aucun enregistreur LCD à capteur unique pour lequel écrire un modèle.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>La plage %1 à %2 de l&apos;enregistreur est endommagée : aucun modèle écrit.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>La bibliothèque PDF ne peut pas créer de document.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Paramètre non défini</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Type d&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Enregistreur intelligent réutilisable</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Version microlog. :</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numéro de trajet :</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Trajets restants :</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Version logiciel :</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Durée trajet conf. :</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unité temp. :</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Plage temp. :</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pile :</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Intervalle mesure :</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Délai démarrage :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configuré par :</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configuré le :</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Spécification &amp; configuration</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consécutif</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Hors spéc.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>État des alarmes/statistiques</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Résumé / statistiques         Fichier créé le :</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Température max. :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Température min. :</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durée du trajet :</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Température moy. :</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Temps conforme :</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinétique moy. :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Signets actifs :</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Arrêté le :</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Démarré par :</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrêté par :</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Date d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Prochain étalonnage :</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Ce uKeg, d&apos;une exactitude de +/-0,5°C de -40°C à -10°C, +/-0,3°C de -10°C à 80°C (+/-0,9°F de -40°F à 14°F, +/-0,6°F de 14°F à 176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné en température dans l&apos;enceinte d&apos;étalonnage de Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Ce v7Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology. Appareil :</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Le modèle PDF d&apos;enregistreur %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Lumière (lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Humidité %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Début du cycle :</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Fin du cycle :</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Durée du cycle :</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>Nb d&apos;enregistreurs :</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Plus haut :</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Plus bas :</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Points chauds &amp; froids</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Points hauts &amp; bas</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Ce rapport a été généré à partir du jeu de données brutes suivant :</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Fichier créé par :</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7Lcd a une exactitude de ±0,2°C de -40°C à +80°C et une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Ce v7Lcd a une exactitude de ±0,3°C de -40°C à +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Ce v7Lcd a une exactitude de ±0,3°C de -40°C à +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Ce v7Lcd a une exactitude de ±2,0%RH de 0%RH à 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>L&apos;équipement de référence utilisé est raccordé au National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Usage unique temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Réutilisable temp./hum.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Réutilisable temp. ext.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Réutilisable temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Réutilisable haute temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Réutilisable temp./hum. int.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Ce v7Lcd, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été testé dans l&apos;enceinte climatique de Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7Lcd a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Délai de démarrage en cours</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrage programmé</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Pile faible</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Mémoire pleine</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Nb de mesures atteint</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialisation</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Arrêt programmé</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Heure/date (jj/mm/aa)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>Nb de lectures</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes :</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Température externe</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Hum.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humidité max. :</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humidité min. :</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humidité moy. :</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Ce v7Lcd, d&apos;une exactitude de +/-0,2°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Déclaration d&apos;exactitude : </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7Mu, d&apos;une exactitude typique en température de +/-0,2°C de -40°C à +80°C (-40°F à +176°F), d&apos;un temps de réponse (T63%) de 2 s et d&apos;une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7Mu a une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Ce v7Lcd, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Ce v7Mu, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7HT, d&apos;une exactitude de +/-0,2°C de -40°C à +125°C (-40°F à +257°F) et d&apos;une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Ce v7MuH, d&apos;une exactitude typique en humidité relative de 1,8 %RH de 0 à 100%RH, d&apos;un temps de réponse (T63%) de 4 s et d&apos;une résolution de 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ce v7Mu, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Température externe</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Température interne</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Humidité interne (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Lumière interne (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Date &amp; heure</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Température externe (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Humidité (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Lumière (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Température ambiante (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Dossier principal</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Créer un sous-dossier par :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Date (aaaammjj)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Nom du fichier après le séparateur &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Heure de l&apos;Est - Ontario &amp;amp; Québec - la plupart des lieux&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Heure actuelle au lieu indiqué :</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Unité de température :</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Séparateur CSV Excel :</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Décimale Excel :</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>Énergie d&apos;activation MKT (kJ/mol) :</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Délai du bouton de démarrage (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Désactiver la mise à jour auto.</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>À la détection d&apos;un enregistreur</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Onglet affiché</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Ajouter la date et l&apos;heure au nom du fichier.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Enregistrer VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Enregistrer TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Ouvrir PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Enregistrer JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Rechargement auto.</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Bip bouton</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Bip alarme</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Couleur / épaisseur / thèmes</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Courbe n° 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Alarme très haute</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Alarme haute</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Alarme basse</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Alarme très basse</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Zoom ajusté à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Numéro de série (multi-liaison)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Style lignes</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Style rempli</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Options des données :</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Ajouter les spécifications</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Ajouter les alarmes</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Ajouter les statistiques</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Ajouter les données</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Sans couleurs</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Texte coloré</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Fond coloré</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Synchro multi-liaison sur date et heure</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Synchro multi-liaison depuis la première mesure</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>Couleur / épaisseur PDF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>Plages X &amp;&amp; Y du PDF</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Température interne</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Plage manuelle</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Reprendre la plage du graphique</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>Début X</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>Fin X</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y max. (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y min. (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y max. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y min. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>Options PDF.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Ajouter les données dans les PDF générés par cette application</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Ouvrir le PDF une fois créé</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Mode données brutes</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>T. int.=ajustée / T. ext.=brute</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Forcer LCD allumé</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Étalonnage avant ajustage (fichier d&apos;étalonnage enregistré dans le chemin dAV)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utilisateur / admin</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Chemin des paramètres utilisateur / admin</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Machine locale</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Chemin distant</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Chemin :</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Adresse du serveur CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>Nom d&apos;utilisateur FTP CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>Mot de passe FTP CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Modifier les profils</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Fichier modèle :</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Tout exporter</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Tout importer</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Heure actuelle au lieu indiqué : </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Température externe</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Dossier principal</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Veuillez redémarrer l&apos;application.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Chemin d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Chemin utilisateur / admin</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Ouvrir un fichier modèle</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Enregistrer les profils</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Les profils n&apos;ont pas pu être enregistrés dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Ouvrir des profils</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>T. interne</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>T. externe</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>T. ambiante</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>H.R. interne %</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Lux interne</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Écoulé</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Alarme très haute :</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Très haute, délai consécutif avant alarme :</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Très haute, délai total avant alarme :</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Très haute, hors spécification :</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Alarme haute :</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Haute, délai consécutif avant alarme :</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Haute, délai total avant alarme :</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Haute, hors spécification :</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Alarme basse :</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Basse, délai consécutif avant alarme :</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Basse, délai total avant alarme :</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Basse, hors spécification :</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Alarme très basse :</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Très basse, délai consécutif avant alarme :</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Très basse, délai total avant alarme :</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Très basse, hors spécification :</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmes (temps au-dessus / au-dessous des seuils)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Paramètre non défini</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nom de l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau horaire :</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Version microlog. :</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description :</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numéro de trajet :</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Trajets restants :</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Multiple :</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unité temp. :</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Unité hum. :</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Unité lux :</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Plage temp. :</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Plage hum. :</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Plage lumière :</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pile :</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Intervalle mesure :</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Délai démarrage :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Heure de début :</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Heure de fin :</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Durée d&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Prochain étalonnage :</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Étalonnage ajusté :</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Spécification &amp; configuration</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Démarrage programmé</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Pile faible</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Mémoire pleine</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Nb de mesures atteint</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialisation</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Arrêt programmé</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Délai de démarrage en cours</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Température max. :</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Température min. :</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Température moy. :</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Température cinétique moyenne :</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Signets actifs :</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Démarré par :</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrêté par :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durée du trajet :</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Temps conforme aux spécifications :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Arrêté le :</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Téléchargé le :</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0 :</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Série capteur :</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Date d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Compteur :</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Résumé / statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Modèle n°</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Modèle :</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Modèle n° %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Ouvrir un fichier modèle</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Utilisateur : %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Nouveau mot de passe utilisateur / admin.
+Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Ancien mot de passe :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Connexion utilisateur / admin</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Nouveau fichier kPod...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Aucun fichier de données d&apos;enregistreur à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>L&apos;enregistreur connecté n&apos;est pas un enregistreur boîtier.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>L&apos;enregistreur n&apos;a pas de fichier de commande %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossible d&apos;envoyer la commande de mise à jour du micrologiciel à l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>L&apos;écriture du micrologiciel dans l&apos;enregistreur a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Impossible d&apos;envoyer les commandes d&apos;installation du micrologiciel à l&apos;enregistreur.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nouveau fichier...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Plus aucun trajet disponible.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 ne contient aucune image de micrologiciel pour la version matérielle %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Aucun fichier de données d&apos;enregistreur à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>L&apos;enregistreur connecté n&apos;est pas un enregistreur LCD à capteur unique.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Le micrologiciel pour la version matérielle %1 ne convient pas à cet enregistreur (version matérielle %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Le fichier de données d&apos;enregistreur %1 n&apos;a pas de fichier de micrologiciel à côté de lui.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossible d&apos;envoyer la commande de mise à jour du micrologiciel à l&apos;enregistreur.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Résumé / statistiques</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fichier créé le :</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Nouveau fichier...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Plus aucun trajet disponible.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Pile faible</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 ne contient aucune image de micrologiciel pour la version matérielle %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Aucun fichier de données d&apos;enregistreur à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>L&apos;enregistreur connecté n&apos;est pas un enregistreur LCD multicapteur.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Le micrologiciel pour la version matérielle %1 ne convient pas à cet enregistreur (version matérielle %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Le fichier de données d&apos;enregistreur %1 n&apos;a pas de fichier de micrologiciel à côté de lui.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossible d&apos;envoyer la commande de mise à jour du micrologiciel à l&apos;enregistreur.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nouveau fichier...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Temp. amb.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Plus aucun trajet disponible.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Pile faible</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 ne contient aucune image de micrologiciel pour la version matérielle %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Aucun fichier de données d&apos;enregistreur à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>L&apos;enregistreur connecté n&apos;est pas un enregistreur réutilisable.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Le micrologiciel pour la version matérielle %1 ne convient pas à cet enregistreur (version matérielle %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Le fichier de données d&apos;enregistreur %1 n&apos;a pas de fichier de micrologiciel à côté de lui.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>L&apos;enregistreur n&apos;a pas de fichier de micrologiciel %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossible d&apos;envoyer la commande de mise à jour du micrologiciel à l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>L&apos;écriture du micrologiciel dans l&apos;enregistreur a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>L&apos;écriture de la partie %1 sur %2 du micrologiciel dans l&apos;enregistreur a échoué : %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire du micrologiciel : %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>La copie du micrologiciel dans l&apos;enregistreur a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Paramètres généraux</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificat d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Prochain étalonnage :</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Décalage hum.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Trajet actuel</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Trajets max. (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapport qualité</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Date d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Décalage temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Mettre à jour les dates d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>Nb de réinit.</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuration / alarmes</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Très haute</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Très basse</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consécutif</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>avec délai</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Réinitialisation manuelle des alarmes</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Bouton d&apos;arrêt activé</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Heure de démarrage auto.</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Heure d&apos;arrêt auto.</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Éteindre</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Démarrage manuel avec délai</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Démarrage auto. sur temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED à la demande</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD toujours allumé</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Redémarrage manuel activé</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Durée d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>En boucle</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervalle de mesure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Déclaration d&apos;exactitude</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>TPX activé</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Ajouter / modifier le texte</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Réévaluation</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Enregistrer et mettre à jour les données</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Sans demande</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utilisateur / admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>N° d&apos;employé :(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Expiration du compte :</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Niveau d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Actif ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Expiration mot de passe (jours) :</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Après l&apos;expiration du mot de passe, le compte peut être débloqué par :</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Ajouter un message à la piste d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Délai avant déconnexion (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Piste d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Production par lots</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Chemin de production</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Enregistrer JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Vérifier date et heure &lt;60 s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Double contrôle</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Lecteur de codes-barres activé</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Lire le capteur (min/max, T/H)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Type d&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Vérifier le nb de réinit.</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Éteindre l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Enregistrer TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arrêter l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Vérifier la version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Récupérer l&apos;étalonnage sur le serveur</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Enregistrer VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>Nb de mesures min.</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Incr. n° de description</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Vérifier l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Effacer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Position d&apos;étal.</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Rangée :</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Niv. :</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Col. :</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurer l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Ajust. actif</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Points d&apos;étalonnage (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Eff.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Définir</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Lire, définir &amp; configurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Calc.</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Nb de points :</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informations d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Rapport PDF</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchro</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Synchroniser les courbes de référence et d&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>Ap.</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Après ajustage</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Lancer le processus d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>Av.</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Avant ajustage</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Premier étalonnage</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Fichier réf. H :</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Chemin PDF :</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Fichier réf. T :</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>Chemin xTD :</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Nb de points :</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilité +/-(°C) :</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Exactitude +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Hum. Tmin/Tmax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Déf.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calc</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Ajust.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Enceinte</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Table de correspondance de l&apos;enceinte</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Emplacement de la référence</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Reconnectez l&apos;enregistreur pour actualiser les données.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Passer l&apos;enregistreur en mode admin.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Passer l&apos;enregistreur en mode utilisateur.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Act.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Chemin hum. :</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Chemin temp. :</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Chemin final :</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Déclaration depuis VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Déclaration pour lot</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Déclarations par lot</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Créer PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Série :</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Lire CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Synchro heure</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Reprendre de la config.</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Vérifier CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Créer la déclaration</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Rapport thermique</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Enregistrer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialisation</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Actualiser VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Synchro RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Enregistreurs / fichiers</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Mode récupération</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Récupérer</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Réévaluer</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Liste des appareils</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>débogage</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Créer un nouveau fichier v7Lcd</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Créer un nouveau fichier q8</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Charger un modèle</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Préférences...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Enregistrer texte</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Enregistrer le fichier texte</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Enregistrer Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Enregistrer le fichier Excel</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Enregistrer le fichier PDF</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Fermer ce fichier</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Fermer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Programmer l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Rapport d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Récupérer les dates d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Créer un nouveau fichier v7</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Activer tous les ajustages d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Désactiver tous les ajustages d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Tous en premier étalonnage</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Aucun en premier étalonnage</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Récupérer l&apos;étalonnage depuis le cloud</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Ouvrir un fichier d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Onglet Production</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Exporter le lot vers Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Exporter le lot en texte</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Exporter le lot en PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Sauvegarde utilisateurs / admin</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Restauration utilisateurs / admin</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Tous avant ajustage</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Aucun avant ajustage</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Tous après ajustage</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Aucun après ajustage</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>En mode admin, le mot de passe n&apos;a pas de limitation.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>La date du prochain étalonnage reçue du serveur n&apos;est pas une date : l&apos;enregistreur n&apos;a pas été configuré.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Récupérer les dates d&apos;étalonnage : </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Récupérer le fichier d&apos;étalonnage sur le serveur : </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Aucun fichier d&apos;étalonnage ne peut être demandé pour ce numéro de série : %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Enregistreur de données</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Le fichier d&apos;étalonnage du serveur ne contient aucun capteur.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Le fichier d&apos;étalonnage du serveur n&apos;est pas pour %1 : refusé.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Le fichier d&apos;étalonnage du serveur n&apos;a pas pu être conservé : %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Le fichier d&apos;étalonnage du serveur est refusé : un coefficient n&apos;est pas un nombre (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Le fichier d&apos;étalonnage ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Ouvrir des fichiers d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Les coefficients d&apos;étalonnage du serveur n&apos;ont pas été appliqués : l&apos;enregistrement actuel ne provient pas d&apos;un enregistreur boîtier.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Les coefficients d&apos;étalonnage du serveur n&apos;ont pas été appliqués : ils ne sont pas pour le capteur de %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Étalonnage non appliqué : un coefficient n&apos;est pas un nombre que l&apos;enregistreur peut contenir (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Appliquer l&apos;étalonnage à l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Effacer l&apos;étalonnage de l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Attention : vous avez choisi des options de démarrage qui peuvent survenir après l&apos;heure d&apos;arrêt auto., laquelle met fin à l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>L&apos;enregistreur %1 n&apos;a pas été configuré : %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>L&apos;heure de démarrage auto. est passée.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>L&apos;heure d&apos;arrêt auto. est passée.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configurer l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>l&apos;enregistrement n&apos;a pas de pilote</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>le modèle PDF de l&apos;enregistreur n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>les champs du modèle PDF de l&apos;enregistreur sont introuvables</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>la commande d&apos;horloge n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être copié sur le volume</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>l&apos;en-tête du fichier de données n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>la commande d&apos;extinction n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>une commande n&apos;a pas pu être écrite dans l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Le modèle choisi ne correspond pas à l&apos;appareil actuel : </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Non écrit : </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copier le graphique dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Veuillez d&apos;abord enregistrer %1 sur l&apos;ordinateur : son commentaire est conservé dans le fichier d&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Enregistré :</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Le commentaire n&apos;a pas pu être écrit dans %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Hum.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Fusion : %1 enregistrements sur %2 n&apos;ont pas pu être fusionnés.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Chemin de l&apos;enregistreur de température</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Chemin de l&apos;enregistreur d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Chemin de la fusion finale</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Ce fichier n&apos;est pas un vidage mémoire d&apos;enregistreur valide : %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Impossible de lire le vidage mémoire converti de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Ce fichier n&apos;a pas pu être ouvert comme enregistrement : %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Ce modèle n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Seul un administrateur peut définir le mot de passe du modèle.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Longueur maximale du mot de passe : 16 caractères</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Dossier principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Ouvrir un fichier modèle</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Le fichier d&apos;enregistrement n&apos;a pas pu être lu : </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Démarré le : le format est %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Aucun nom de fichier ne peut être formé pour %1 : il sortirait du dossier principal.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Ce dossier principal n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Enregistrer le fichier sous...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Les fichiers de ce type ne peuvent pas être enregistrés : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 n&apos;a pas encore de fichier : ignoré.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Seul un utilisateur autorisé à configurer des enregistreurs peut choisir un modèle.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Le fichier modèle ne peut pas être lu : </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Prêt : connectez un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Prêt : connectez un enregistreur...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Choisir un modèle</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Ce dossier principal n&apos;existe pas : </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>Le mot de passe n&apos;a pas été saisi : l&apos;enregistrement %1 a été fermé.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Arrêté, prêt à redémarrer</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>en délai</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (fichier)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Le fichier des utilisateurs %1 ne peut pas être lu. Il est laissé tel quel et le programme s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Il n&apos;y a pas de fichier des utilisateurs %1.
+Le créer avec l&apos;administrateur intégré ?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Le fichier des utilisateurs %1 ne peut pas être écrit. Le programme s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Utilisateur : %3 (n° %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>La piste d&apos;audit ne peut pas être écrite dans %1. Ses entrées sont conservées et écrites dès que possible.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Chemin de destination de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Sauvegarde terminée.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Réussite</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Échec de la sauvegarde.
+Erreur</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Chemin de restauration</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Restauration terminée.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Réussite
+Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Échec de la restauration.
+Erreur</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Attention !
+
+Mot de passe incorrect, veuillez réessayer...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Supprimer définitivement les %1 utilisateurs désactivés ?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Modifier le délai : %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Température max. :</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Température min. :</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Température moy. :</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Température cinétique moyenne :</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.max.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.min.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.moy.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.max.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.min.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.moy.</translation>
+    </message>
+</context>
 </TS>
