@@ -1,4 +1,3970 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nazwa firmy</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Nazwa aplikacji</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferencje: profile konfiguracji eksportowane do pliku JSON i importowane z niego.&lt;/li&gt;
+&lt;li&gt;Preferencje: ręczne zakresy X i Y wykresu w PDF rejestratora.&lt;/li&gt;
+&lt;li&gt;Motywy wykresu: biały, szary i ciemny.&lt;/li&gt;
+&lt;li&gt;Strefa czasowa rejestratora pobierana z wybranej lokalizacji, z czasem letnim.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Opracowane przez zespół programistów %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Wersja:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>liczba punktów nie pozwala na dopasowanie.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>punkty mają wspólną wartość wzorca, więc nie wyznaczają wszystkich współczynników.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>obliczenia nie powiodły się (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>współczynnik nie jest liczbą skończoną.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>punkty mają wspólną wartość wzorca, więc nie wyznaczają nachylenia.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Nie wykonano dopasowania temperatury: plik wzorcowania zawiera mniej niż %1 punktów; jego współczynniki zostają zachowane.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Nie wykonano dopasowania temperatury: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>korekta nie jest liczbą skończoną.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Nie wykonano dopasowania wilgotności: plik wzorcowania zawiera mniej niż %1 punktów; jego współczynniki zostają zachowane.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Nie wykonano dopasowania wilgotności: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Błąd rejestratora (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Błąd rejestratora (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Błąd trendu (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Błąd trendu (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Błąd po korekcie (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Błąd po korekcie (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Trend po korekcie (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Trend po korekcie (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Wilgotność (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Błąd (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Błąd (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: nie można otworzyć pliku wzorca</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>mniej niż cztery pola</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>brak daty i godziny</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>niemożliwa data lub godzina</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>wartość nie jest liczbą</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: pominięto %n wiersz, pierwszy: wiersz %2 (%3)</numerusform>
+            <numerusform>%1: pominięto %n wiersze, pierwszy: wiersz %2 (%3)</numerusform>
+            <numerusform>%1: pominięto %n wierszy, pierwszy: wiersz %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>brak odpowiedzi serwera (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>serwer odpowiedział HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>nie ustawiono serwera dostawcy</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>serwer przesłał pusty plik</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Typ rejestratora:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Bieżąca wersja firmware:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Nowy plik firmware:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Nowa wersja firmware:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Sprawdź firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Aktualizacja firmware... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Plik firmware %1 nie kończy się na &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Nie można odczytać pliku firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Plik firmware %1 nie kończy się rekordem końcowym.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>Wiersz %1 pliku firmware %2 nie jest rekordem HEX.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>Wiersz %1 pliku firmware %2 ma błędną sumę kontrolną.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 nie jest obrazem firmware dla tego rejestratora: %2 bajtów zamiast %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>Obraz firmware %1 jest uszkodzony: suma kontrolna %2 zamiast %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 nie jest plikiem firmware &quot;.hex&quot; ani &quot;.vkx&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Upewnij się, że wybrano właściwą lokalną strefę czasową.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Strefę czasową można zmienić w &quot;Preferencjach&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Bieżąca wartość</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmy</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>Liczba pomiarów</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Data / godzina</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Start / stop</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>Opcje LCD</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Pokaż alarmy</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Naprzemiennie temp./wilg.</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Wilg. duża / temp. mała</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Pokaż temp./30 s</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>Zakresy PDF</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Pełny</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Auto.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Ustaw maks. / min.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie można go odczytać. Nie jest używany.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie można go odczytać. Zachowano go jako %2 i nie jest używany.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Ponowne wczytanie rejestratora: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Odrzucona nazwa pliku firmware: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>Lista firmware na serwerze nie wskazuje żadnego poprawnego pliku.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Nie można pobrać współczynników wzorcowania z serwera: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Aktualizacja świadectwa wzorcowania nie powiodła się: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Nie znaleziono pliku wzorcowania na serwerze.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Nie można pobrać pliku wzorcowania z serwera: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>Nie można pobrać listy firmware z serwera: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Nie znaleziono informacji o aktualizacji na serwerze:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Współczynniki wzorcowania z serwera nie pasują do tego rejestratora.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Pobrano nowe współczynniki wzorcowania; zostaną przesłane do uKeg podczas następnej konfiguracji.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Nowa data wzorcowania: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Termin następnego wzorcowania: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Zaktualizowano opis świadectwa wzorcowania:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Zaktualizowano daty świadectwa wzorcowania:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Nie można zapisać pliku firmware: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Nie można pobrać pliku firmware: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Dostępna jest nowa wersja: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Czy chcesz wykonać tę aktualizację?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Aplikacja jest aktualna: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Nie można zapisać pliku: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Pliki zostały zapisane:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Bez hasła</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Ustaw hasło</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Wprowadź nowe hasło</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Wprowadź ponownie nowe hasło</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Maksymalna długość hasła: 16 znaków</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Ten rejestrator / plik jest chroniony hasłem.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Upłynęło</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Plik utworzony:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Nr seryjny czujnika:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Raport jakości                 Plik utworzony:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Protokół Quelvo obróbki cieplnej (wirusy)    Plik utworzony:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Nie można usunąć starego pliku %1.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Brak rejestratora LCD z jednym czujnikiem, dla którego można zapisać szablon.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>Zakres rejestratora od %1 do %2 jest uszkodzony: nie zapisano szablonu.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>Biblioteka PDF nie może utworzyć dokumentu.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parametr nieustawiony</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsjusz</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nazwa urządzenia:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Typ urządzenia:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Inteligentny rejestrator wielokrotnego użytku</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numer seryjny:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Strefa czasowa</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Wersja firmware:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numer trasy:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Pozostałe trasy:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Wersja programu:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Konf. czas trasy:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Jedn. temp.:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Zakres temp.:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Liczba pomiarów:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Interwał pomiaru:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Opóźnienie startu:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Czas startu:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Skonfigurowany przez:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Data konfiguracji:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specyfikacja &amp; konfiguracja</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Łączny</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Poza spec.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nieustawiona</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Stan alarmów/statystyki</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmy (czas powyżej / poniżej progów)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Podsumowanie / statystyki         Plik utworzony:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura maks.:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura min.:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Czas trasy:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura śr.:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Czas w spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Śr. temp. kinetyczna:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktywne znaczniki:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Uruchomiony przez:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Zatrzymany przez:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data wzorcowania:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Następne wzorcowanie:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Ten uKeg o dokładności +/-0,5°C od -40°C do -10°C, +/-0,3°C od -10°C do 80°C (+/-0,9°F od -40°F do 14°F, +/-0,6°F od 14°F do 176°F) i rozdzielczości 0,01°C (°F) został wzorcowany w zakresie temperatury w komorze wzorcowania Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7Lcd o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Ten v7Lcd o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został wzorcowany w komorze wzorcowania Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>Użyte wyposażenie wzorcowe ma spójność pomiarową z National Institute of Standards and Technology. Przyrząd:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Nie można zapisać szablonu PDF rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Światło (lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Wilgotność %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Początek cyklu:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Koniec cyklu:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Czas cyklu:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>Liczba rejestr.:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Najwyższa:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Najniższa:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Punkty ciepłe &amp; zimne</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Punkty wysokie &amp; niskie</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Raport utworzono na podstawie następującego zbioru surowych danych:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Plik utworzony przez:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7Lcd ma dokładność ±0,2°C od -40°C do +80°C i rozdzielczość 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Ten v7Lcd ma dokładność ±0,3°C od -40°C do +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Ten v7Lcd ma dokładność ±0,3°C od -40°C do +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Ten v7Lcd ma dokładność ±2,0%RH od 0%RH do 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>Użyte wyposażenie wzorcowe ma spójność pomiarową z National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Jednorazowy temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Wielokrotny temp./wilg.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Wielokrotny temp. zewn.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Wielokrotny temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Wielokrotny wysoka temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Wielokrotny temp./wilg. wewn.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Wiele</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Ten v7Lcd o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został sprawdzony w komorze klimatycznej Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7Lcd ma dokładność +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Opóźnienie startu</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Rejestracja</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymany</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Start czasowy</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Słaba bateria</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Pamięć pełna</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Osiągnięto liczbę pomiarów</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stop czasowy</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Godzina/data (dd/mm/rr)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>Liczba odczytów</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura zewnętrzna</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>czas letni</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Wilg.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Wilgotność maks.:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Wilgotność min.:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Wilgotność śr.:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Ten v7Lcd o dokładności +/-0,2°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został wzorcowany w komorze wzorcowania Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Deklaracja dokładności: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7Mu o typowej dokładności temperatury +/-0,2°C od -40°C do +80°C (od -40°F do +176°F), czasie odpowiedzi (T63%) 2 s i rozdzielczości 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7Mu ma dokładność +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczość 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Ten v7Lcd o typowej dokładności wilgotności względnej 1,8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4 s i rozdzielczości 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Ten v7Mu o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F) został wzorcowany w komorze wzorcowania Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7HT o dokładności +/-0,2°C od -40°C do +125°C (od -40°F do +257°F) i rozdzielczości 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Ten v7MuH o typowej dokładności wilgotności względnej 1,8 %RH od 0 do 100%RH, czasie odpowiedzi (T63%) 4 s i rozdzielczości 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Ten v7Mu o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura zewnętrzna</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura wewnętrzna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Wilgotność wewnętrzna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Światło wewnętrzne (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Data &amp; godzina</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Temperatura zewnętrzna (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Wilgotność (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Światło (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Temperatura otoczenia (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Ustawienia domyślne</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Folder główny</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Twórz podfolder według:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Data (rrrrmmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Nazwa pliku po separatorze &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Strefa czasowa:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Czas wschodni - Ontario &amp;amp; Quebec - większość lokalizacji&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Bieżący czas we wskazanej lokalizacji:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Jednostka temperatury:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Separator CSV Excel:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Separator dziesiętny Excel:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>Energia aktywacji MKT (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Opóźnienie przycisku start (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Dźwięk włączony</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Wyłącz automatyczną aktualizację</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Po wykryciu rejestratora</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Pokaż kartę</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Dodaj datę i godzinę do nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Zapisz VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Zapisz TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Otwórz PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Zapisz JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Rejestrator</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Automatyczne wczytanie</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Sygnał przycisku</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Sygnał alarmu</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Kolor / grubość / motywy</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Krzywa</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Krzywa nr 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Alarm bardzo wysoki</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Alarm wysoki</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Alarm niski</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Alarm bardzo niski</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Siatka</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Dopasuj do ekranu</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Pokaż tytuł</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Numer seryjny (multi-link)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Styl: linie</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Styl: wypełniony</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Opcje danych:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Dodaj specyfikacje</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Dodaj alarmy</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Dodaj statystyki</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Dodaj dane</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Bez kolorów</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Kolorowy tekst</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Kolorowe tło</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Synchr. multi-link wg daty i godziny</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Synchr. multi-link od pierwszego pomiaru</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>Kolor / grubość PDF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>Zakresy X &amp;&amp; Y w PDF</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura wewnętrzna</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Zakres ręczny</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Pobierz zakres z wykresu</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>Początek X</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>Koniec X</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y maks. (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y min. (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y maks. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y min. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>Opcje PDF.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Dodawaj dane do plików PDF tworzonych przez tę aplikację</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Otwórz PDF po utworzeniu</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Wzorcowanie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Tryb surowych danych</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>T wewn.=skorygowana / T zewn.=surowa</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Wymuś włączony LCD</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Wzorcowanie przed korektą (zapis pliku wzorcowania w ścieżce dAV)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Użytkownik / administrator</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Ścieżka ustawień użytkowników / administratora</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Komputer lokalny</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Ścieżka zdalna</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ścieżka:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Adres serwera CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>Nazwa użytkownika FTP CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>Hasło FTP CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Edycja profili</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Plik szablonu:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Eksportuj wszystko</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Importuj wszystko</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Czas letni</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Bieżący czas we wskazanej lokalizacji: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Czas letni</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura zewnętrzna</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Folder główny</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Uruchom ponownie aplikację.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Ścieżka wzorcowania</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Ścieżka użytkowników / administratora</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Otwórz plik szablonu</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Zapisz profile</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Nie można zapisać profili w %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Otwórz profile</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>T wewn.</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>T zewn.</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>T otoczenia</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>Wewn. R.H.%</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Lux wewn.</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Upłynęło</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Alarm bardzo wysoki:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Bardzo wysoki – opóźnienie ciągłe przed alarmem:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Bardzo wysoki – opóźnienie łączne przed alarmem:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Bardzo wysoki – poza specyfikacją:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Alarm wysoki:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Wysoki – opóźnienie ciągłe przed alarmem:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Wysoki – opóźnienie łączne przed alarmem:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Wysoki – poza specyfikacją:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Alarm niski:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Niski – opóźnienie ciągłe przed alarmem:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Niski – opóźnienie łączne przed alarmem:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Niski – poza specyfikacją:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Alarm bardzo niski:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Bardzo niski – opóźnienie ciągłe przed alarmem:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Bardzo niski – opóźnienie łączne przed alarmem:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Bardzo niski – poza specyfikacją:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmy (czas powyżej / poniżej progów)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Czas letni</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parametr nieustawiony</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nazwa urządzenia:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numer seryjny:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Strefa czasowa:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Wersja firmware:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Opis:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numer trasy:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Pozostałe trasy:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Wiele:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsjusz</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Jedn. temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Jedn. wilg.:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Jedn. lux:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Zakres temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Zakres wilg.:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Zakres światła:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Liczba pomiarów:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Interwał pomiaru:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Opóźnienie startu:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Czas startu:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Czas rejestracji:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Następne wzorcowanie:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Wzorcowanie z korektą:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specyfikacja &amp; konfiguracja</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ręcznie</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Start czasowy</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Słaba bateria</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Pamięć pełna</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Osiągnięto liczbę pomiarów</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stop czasowy</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Opóźnienie startu</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Rejestracja</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymany</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura maks.:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura min.:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura śr.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Średnia temperatura kinetyczna:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktywne znaczniki:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Uruchomiony przez:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Zatrzymany przez:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Czas trasy:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Czas w specyfikacji:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Pobrano:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Nr seryjny czujnika:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data wzorcowania:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Licznik:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Podsumowanie / statystyki</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Szablon nr</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Obraz:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Szablon:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Szablon nr %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Otwórz plik szablonu</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Użytkownik: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Nowe hasło użytkownika / administratora.
+Wprowadź stare hasło i dwukrotnie nowe.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Stare hasło:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nowe hasło:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Logowanie użytkownika / administratora</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Hasło:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Nowy plik kPod...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Brak pliku danych rejestratora do aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>Podłączony rejestrator nie jest rejestratorem skrzynkowym.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>Rejestrator nie ma pliku poleceń %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Nie można wysłać do rejestratora polecenia aktualizacji firmware.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Zapis firmware do rejestratora nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Nie można wysłać do rejestratora poleceń instalacji firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nowy plik...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Brak dostępnych tras.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 nie zawiera obrazu firmware dla wersji sprzętu %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Brak pliku danych rejestratora do aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>Podłączony rejestrator nie jest rejestratorem LCD z jednym czujnikiem.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware dla wersji sprzętu %1 nie pasuje do tego rejestratora (wersja sprzętu %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Obok pliku danych rejestratora %1 nie ma pliku firmware.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Nie można wysłać do rejestratora polecenia aktualizacji firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Podsumowanie / statystyki</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Plik utworzony:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Nowy plik...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. zewn.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Brak dostępnych tras.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Słaba bat.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 nie zawiera obrazu firmware dla wersji sprzętu %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Brak pliku danych rejestratora do aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>Podłączony rejestrator nie jest wieloczujnikowym rejestratorem LCD.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware dla wersji sprzętu %1 nie pasuje do tego rejestratora (wersja sprzętu %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Obok pliku danych rejestratora %1 nie ma pliku firmware.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Nie można wysłać do rejestratora polecenia aktualizacji firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nowy plik...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. zewn.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Temp. otoczenia</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Brak dostępnych tras.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Słaba bat.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 nie zawiera obrazu firmware dla wersji sprzętu %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Brak pliku danych rejestratora do aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>Podłączony rejestrator nie jest rejestratorem wielokrotnego użytku.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware dla wersji sprzętu %1 nie pasuje do tego rejestratora (wersja sprzętu %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Obok pliku danych rejestratora %1 nie ma pliku firmware.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>Rejestrator nie ma pliku firmware %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Nie można wysłać do rejestratora polecenia aktualizacji firmware.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Zapis firmware do rejestratora nie powiódł się: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>Zapis części %1 z %2 firmware do rejestratora nie powiódł się: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Nie można zapisać tymczasowego pliku firmware: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>Kopiowanie firmware do rejestratora nie powiodło się: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Okno główne</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Strona główna</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Ustawienia ogólne</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Świadectwo wzorcowania</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Następne wzorcowanie:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Przesunięcie wilg.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Wersja firmware</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Bieżąca trasa</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Maks. tras (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Raport jakości</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data wzorcowania:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Przesunięcie temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Aktualizuj daty wzorcowania</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>Liczba resetów</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Konfiguracja / alarmy</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. wewn.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Bardzo wysoki</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Bardzo niski</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Ciągły</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Łączny</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoki</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Wilg. wewn.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. zewn.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>z opóźnieniem</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Ręczne kasowanie alarmów</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Przycisk stop aktywny</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks.</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Automatyczny czas startu</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Automatyczny czas zatrzymania</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Wyłącz</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Start ręczny z opóźnieniem</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Automatyczny start wg temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED na żądanie</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD zawsze włączony</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Ponowny start ręczny aktywny</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Czas rejestracji</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Pętla</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Interwał pomiaru</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Deklaracja dokładności</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>TPX aktywny</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Dodaj / edytuj tekst</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Ponowna ocena</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Zapisz i aktualizuj dane</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Bez pytania</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Użytkownik / administrator</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Powtórz hasło:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID pracownika:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Konto wygasa:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Poziom dostępu:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Przeglądający</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Pobieranie</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktywny?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Hasło wygasa (dni):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Dodaj wiadomość do ścieżki audytu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Czas do wylogowania (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Ścieżka audytu</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produkcja seryjna</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Ścieżka produkcji</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Zapisz JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Zapisz PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Sprawdź datę i godzinę &lt;60 s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Podwójna kontrola</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Czytnik kodów kreskowych aktywny</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Odczyt czujnika (min/maks, T/W)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Typ urządzenia:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Sprawdź liczbę resetów</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Wyłącz rejestrator</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Zapisz TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Zatrzymaj rejestrator</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Sprawdź wersję firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Pobierz wzorcowanie z serwera</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Zapisz VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>Min. liczba pomiarów</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Zwiększ nr opisu</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Sprawdź historię</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Wyczyść wzorcowanie</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Pozycja wzorc.</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Rząd:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Poz.:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Kol.:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizuj firmware</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Konfiguruj rejestrator</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Wzorcowanie</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Aktywna korekta</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Punkty wzorcowania (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Pobierz, ustaw &amp; konfiguruj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Liczba punktów:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informacje o wzorcowaniu</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Raport PDF</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchr.</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Synchronizuj przebiegi wzorca i rejestratora</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Po korekcie</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Rozpocznij proces wzorcowania</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>Przed</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Przed korektą</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Pierwsze wzorcowanie</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Plik wz. W:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Ścieżka PDF:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Plik wz. T:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>Ścieżka xTD:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Liczba punktów:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilność +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Dokładność +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Wilg. Tmin/Tmaks</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Domyśl.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Oblicz</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Korekta</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Komora</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Tabela przeliczeń komory</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Położenie wzorca</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Podłącz ponownie rejestrator, aby odświeżyć dane.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Przełącz rejestrator w tryb administratora.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Przełącz rejestrator w tryb użytkownika.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Wz.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Bież.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Scal</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Ścieżka wilg.:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Ścieżka temp.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Ścieżka końcowa:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debugowanie</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Deklaracja z VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Deklaracja dla partii</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Deklaracje seryjne</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Utwórz PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Nr ser.:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Odczytaj CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Synchr. czasu</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Pobierz z konfiguracji</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Sprawdź CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Utwórz deklarację</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Raport cieplny</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Zapisz wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Odśwież VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Sprawdź aktualizację</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Synchr. RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Rejestrator</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Rejestratory / pliki</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Nr seryjny</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Tryb odzyskiwania</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Odzyskaj</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Oceń ponownie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Lista urządzeń</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>debugowanie</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Utwórz nowy plik v7Lcd</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Utwórz nowy plik q8</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Wczytaj szablon</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferencje...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Zapisz tekst</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Zapisz plik tekstowy</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Zapisz Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Zapisz plik Excel</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Zapisz plik PDF</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Zamknij ten plik</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Zamknij wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Podręcznik użytkownika</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Programuj rejestrator</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Raport wzorcowania</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Pobierz daty wzorcowania</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Utwórz nowy plik v7</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Ustaw wszystkim korektę wzorcowania</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Wyzeruj wszystkim korektę wzorcowania</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Ustaw wszystkim pierwsze wzorcowanie</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Wyzeruj wszystkim pierwsze wzorcowanie</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Pobierz wzorcowanie z chmury</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Otwórz plik wzorcowania</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Karta Produkcja</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Eksportuj partię do Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Eksportuj partię jako tekst</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Eksportuj partię jako PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Kopia zapasowa użytkowników / administratora</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Przywróć użytkowników / administratora</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Wyloguj</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Ustaw wszystkim przed korektą</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Wyzeruj wszystkim przed korektą</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Ustaw wszystkim po korekcie</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Wyzeruj wszystkim po korekcie</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>Hasło w trybie administratora nie ma ograniczeń.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>Termin wzorcowania z serwera nie jest datą: rejestratora nie skonfigurowano.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Pobierz daty wzorcowania: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Pobierz plik wzorcowania z serwera: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Dla tego numeru seryjnego nie można zażądać pliku wzorcowania: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Rejestrator danych</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Plik wzorcowania z serwera nie zawiera żadnego czujnika.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Plik wzorcowania z serwera nie dotyczy %1: odrzucony.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Nie można zachować pliku wzorcowania z serwera: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Plik wzorcowania z serwera został odrzucony: współczynnik nie jest liczbą (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Nie można odczytać pliku wzorcowania: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Otwórz pliki wzorcowania</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Nie można zapisać pliku wzorcowania: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Nowe współczynniki wzorcowania zostaną przesłane do rejestratora podczas następnej konfiguracji.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Nie ustawiono współczynników wzorcowania z serwera: bieżący zapis nie pochodzi z rejestratora skrzynkowego.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Nie ustawiono współczynników wzorcowania z serwera: nie dotyczą czujnika %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Nie ustawiono wzorcowania: współczynnik nie jest liczbą, którą rejestrator może przechować (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Ustaw wzorcowanie w rejestratorze: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Usuń wzorcowanie z rejestratora: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Uwaga: wybrano opcje startu, które mogą nastąpić po automatycznym czasie zatrzymania, kończącym rejestrację.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>Nie można zapisać polecenia w rejestratorze: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>Rejestrator %1 nie został skonfigurowany: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Czas automatycznego startu już minął.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Czas automatycznego zatrzymania już minął.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Konfiguracja rejestratora: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>zapis nie ma sterownika</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>nie można zapisać szablonu PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>nie znaleziono pól szablonu PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>nie można zapisać polecenia zegara</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>nie można skopiować PDF rejestratora na wolumin</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>nie można zapisać nagłówka pliku danych</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>nie można zapisać polecenia wyłączenia</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>nie można zapisać polecenia w rejestratorze</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Wybrany szablon nie pasuje do bieżącego urządzenia: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Nie zapisano: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Kopiuj wykres do schowka.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Najpierw zapisz zapis %1 na komputerze: jego komentarz jest przechowywany w pliku zapisu.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Zapisano:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Nie można zapisać komentarza w %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Wilg.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Scalanie: nie można było scalić %1 z %2 zapisów.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Ścieżka rejestratora temperatury</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Ścieżka rejestratora wilgotności</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Ścieżka końcowego scalenia</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Ten plik nie jest poprawnym zrzutem pamięci rejestratora: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Nie można odczytać przekonwertowanego zrzutu pamięci %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Nie można otworzyć tego pliku jako zapisu: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Nie można odczytać tego szablonu: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Tylko administrator może ustawić hasło szablonu.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Maksymalna długość hasła: 16 znaków</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Folder główny</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Otwórz plik szablonu</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Nie można odczytać pliku zapisu: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Liczba pomiarów:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Czas uruchomienia: format to %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Nie można utworzyć nazwy pliku dla %1: wychodziłaby poza folder główny.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Ta ścieżka folderu głównego nie istnieje: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Zapisz plik jako...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Pliki tekstowe (*.txt);;Pliki Excel (*.csv);;Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Nie można zapisywać plików tego typu: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 nie ma jeszcze pliku: pominięto.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Tylko użytkownik uprawniony do konfigurowania rejestratorów może wybrać szablon.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Nie można odczytać pliku szablonu: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gotowy: podłącz %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gotowy: podłącz rejestrator...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Wybierz szablon</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Ta ścieżka folderu głównego nie istnieje: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>Nie podano hasła: zapis %1 został zamknięty.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Gotowy, odłącz rejestrator: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Zatrzymany, gotowy do ponownego startu</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>w opóźnieniu</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Rejestracja</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zatrzymany</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (plik)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Nie można odczytać pliku użytkowników %1. Pozostaje bez zmian, a program kończy działanie.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Brak pliku użytkowników %1.
+Utworzyć go z wbudowanym administratorem?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Nie można zapisać pliku użytkowników %1. Program kończy działanie.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Użytkownik: %3 (nr %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>Nie można zapisać ścieżki audytu w %1. Jej wpisy są przechowywane i zostaną zapisane, gdy tylko będzie to możliwe.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Ścieżka docelowa kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Kopia zapasowa wykonana.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Sukces</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Kopia zapasowa nie powiodła się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Ścieżka przywracania</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Przywracanie zakończone.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Sukces
+Uruchom ponownie aplikację...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Przywracanie nie powiodło się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Uwaga!
+
+Nieprawidłowe hasło, spróbuj ponownie...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Ta nazwa użytkownika jest zajęta: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Usunąć na stałe %1 wyłączonych użytkowników?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Zmień limit czasu: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura maks.:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura min.:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura śr.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Średnia temperatura kinetyczna:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Maks.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Śr.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Maks.W.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.W.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Śr.W.</translation>
+    </message>
+</context>
 </TS>
