@@ -1,4 +1,3968 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="vi_VN">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Tên công ty</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Tên ứng dụng</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Tùy chọn: xuất và nhập hồ sơ cấu hình qua tệp JSON.&lt;/li&gt;
+&lt;li&gt;Tùy chọn: phạm vi X và Y thủ công cho đồ thị PDF của bộ ghi.&lt;/li&gt;
+&lt;li&gt;Giao diện đồ thị Trắng, Xám và Tối.&lt;/li&gt;
+&lt;li&gt;Múi giờ của bộ ghi lấy theo địa điểm đã chọn, có giờ mùa hè.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Phát triển bởi nhóm phần mềm %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Lịch sử</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Phiên bản:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>số điểm không cho phép khớp đường cong.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>các điểm có cùng giá trị chuẩn nên không xác định được mọi hệ số.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>bộ giải thất bại (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>một hệ số không phải là số hữu hạn.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>các điểm có cùng giá trị chuẩn nên không xác định được độ dốc.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Chưa khớp nhiệt độ: tệp hiệu chuẩn có ít hơn %1 điểm; các hệ số của tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Chưa khớp nhiệt độ: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>một giá trị hiệu chỉnh không phải là số hữu hạn.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Chưa khớp độ ẩm: tệp hiệu chuẩn có ít hơn %1 điểm; các hệ số của tệp được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Chưa khớp độ ẩm: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Sai số bộ ghi (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Sai số bộ ghi (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Sai số xu hướng (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Sai số xu hướng (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Sai số sau hiệu chỉnh (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Sai số sau hiệu chỉnh (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Xu hướng sau hiệu chỉnh (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Xu hướng sau hiệu chỉnh (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Nhiệt độ (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Độ ẩm (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Sai số (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Sai số (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: không mở được tệp chuẩn</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>ít hơn bốn trường</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>không có ngày và giờ</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>ngày hoặc giờ không hợp lệ</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>giá trị không phải là số</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: bỏ qua %n dòng, dòng đầu: dòng %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>máy chủ không trả lời (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>máy chủ trả lời HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>chưa đặt máy chủ của nhà cung cấp</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>máy chủ gửi một tệp rỗng</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Ngày</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Loại bộ ghi:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Phiên bản firmware hiện tại:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Tệp firmware mới:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Phiên bản firmware mới:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Kiểm tra firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Nâng cấp</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Đang nâng cấp firmware... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Lịch sử</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Tệp firmware %1 không có đuôi &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Không đọc được tệp firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Tệp firmware %1 không kết thúc bằng bản ghi kết thúc.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>Dòng %1 của tệp firmware %2 không phải là bản ghi HEX.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>Dòng %1 của tệp firmware %2 có tổng kiểm tra sai.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 không phải là ảnh firmware cho bộ ghi này: %2 byte thay vì %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>Ảnh firmware %1 bị hỏng: tổng kiểm tra %2 thay vì %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 không phải là tệp firmware &quot;.hex&quot; hay &quot;.vkx&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Hãy chọn đúng múi giờ địa phương.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Để đổi múi giờ, vào &quot;Tùy chọn&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Giá trị hiện tại</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Thống kê</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Cảnh báo</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>Số bản ghi</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Ngày / giờ</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Pin</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Bắt đầu / dừng</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>Tùy chọn LCD</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Hiện cảnh báo</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Luân phiên nhiệt/ẩm</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Ẩm lớn / nhiệt nhỏ</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Hiện nhiệt độ/30 giây</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>Phạm vi PDF</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Đầy đủ</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Đặt tối đa / tối thiểu</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Tệp cài đặt %1 bị hỏng và không đọc được. Tệp này không được dùng.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Tệp cài đặt %1 bị hỏng và không đọc được. Tệp được giữ lại dưới tên %2 và không được dùng.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Tải lại bộ ghi: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Tên tệp firmware bị từ chối: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>Danh sách firmware trên máy chủ không nêu tệp hợp lệ nào.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Không lấy được hệ số hiệu chuẩn từ máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Cập nhật giấy chứng nhận hiệu chuẩn thất bại: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Không lấy được tệp hiệu chuẩn từ máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>Không lấy được danh sách firmware từ máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Không tìm thấy thông tin nâng cấp trên máy chủ:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Hệ số hiệu chuẩn từ máy chủ không khớp với bộ ghi này.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, sẽ được chuyển vào uKeg ở lần cấu hình tới.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Ngày hiệu chuẩn mới là: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Đã cập nhật mô tả giấy chứng nhận hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Đã cập nhật các ngày của giấy chứng nhận hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Không ghi được tệp firmware: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Không tải xuống được tệp firmware: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Đã có phiên bản mới: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Bạn có muốn nâng cấp không?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Ứng dụng đã được cập nhật: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Không lưu được tệp: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Đã lưu thành công các tệp:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Văn bản</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Không mật khẩu</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Đặt mật khẩu</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Nhập mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Nhập lại mật khẩu mới</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Độ dài mật khẩu tối đa: 16 ký tự</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Bộ ghi / tệp này được bảo vệ bằng mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>CẢNH BÁO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Đã trôi qua</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Thời gian</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Mô tả:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Tệp tạo lúc:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sê-ri cảm biến:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Báo cáo chất lượng                 Tệp tạo lúc:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Quy trình xử lý nhiệt diệt virus Quelvo    Tệp tạo:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Không xóa được tệp cũ %1.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Không có bộ ghi LCD một cảm biến nào để ghi mẫu.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>Phạm vi %1 đến %2 của bộ ghi bị hỏng: không ghi mẫu.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>Thư viện PDF không tạo được tài liệu.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Chưa đặt tham số</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Độ C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Độ F</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Tên thiết bị:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Loại thiết bị:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Bộ ghi thông minh dùng nhiều lần</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Số sê-ri:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Múi giờ</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Phiên bản firmware:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Số chuyến:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Số chuyến còn lại:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Phiên bản phần mềm:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>TG chuyến cấu hình:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Đơn vị nhiệt:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Phạm vi nhiệt:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pin:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Chu kỳ ghi:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Trễ khởi động:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Giờ bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Giờ dừng:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Cấu hình bởi:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Cấu hình lúc:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Thông số &amp; cấu hình</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Loại:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Nhiệt</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Liên tiếp</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tổng</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Ngoài giới hạn</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Trạng thái cảnh báo/thống kê</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Cảnh báo (thời gian trên / dưới ngưỡng)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Tóm tắt / thống kê         Tệp tạo lúc:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Nhiệt độ tối đa:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Nhiệt độ tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Thời gian chuyến:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Nhiệt độ trung bình:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>TG trong giới hạn:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Nhiệt độ MKT:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Đánh dấu hoạt động:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Thời điểm dừng:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Bắt đầu bởi:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Dừng bởi:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Ngày hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Hạn hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>uKeg này có độ chính xác +/-0,5°C từ -40°C đến -10°C, +/-0,3°C từ -10°C đến 80°C (+/-0,9°F từ -40°F đến 14°F, +/-0,6°F từ 14°F đến 176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn nhiệt độ trong buồng hiệu chuẩn của Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>v7Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>v7Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>Thiết bị chuẩn được sử dụng có liên kết chuẩn tới National Institute of Standards and Technology. Thiết bị:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Không ghi được mẫu PDF %1 của bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Ánh sáng (lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Độ ẩm %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Bắt đầu chu kỳ:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Kết thúc chu kỳ:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Thời gian chu kỳ:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>Số bộ ghi:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Cao nhất:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Thấp nhất:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Điểm nóng &amp; lạnh</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Điểm cao &amp; thấp</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Báo cáo này được tạo từ bộ dữ liệu thô sau:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Tệp tạo bởi:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>v7Lcd này có độ chính xác ±0,2°C từ -40°C đến +80°C và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>v7Lcd này có độ chính xác ±0,3°C từ -40°C đến +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>v7Lcd này có độ chính xác ±0,3°C từ -40°C đến +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>v7Lcd này có độ chính xác ±2,0%RH từ 0%RH đến 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>Thiết bị chuẩn được sử dụng có liên kết chuẩn tới National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Dùng một lần, nhiệt trong</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Nhiều lần, nhiệt/ẩm</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Nhiều lần, nhiệt ngoài</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Nhiều lần, nhiệt trong</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Nhiều lần, nhiệt cao</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Nhiều lần, nhiệt/ẩm trong</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Nhiều</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>v7Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được thử nghiệm trong buồng môi trường của Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>v7Lcd này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Sẵn sàng</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Đang trễ khởi động</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Đang ghi</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Thủ công</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Hẹn giờ bắt đầu</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Pin yếu</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Đầy bộ nhớ</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Đạt số bản ghi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Hẹn giờ dừng</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Giờ/ngày (dd/mm/yy)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>Số lần đọc</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Ghi chú:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Nhiệt độ ngoài</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Nhiệt độ môi trường</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>giờ mùa hè</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Ẩm</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Độ ẩm tối đa:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Độ ẩm tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Độ ẩm trung bình:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>v7Lcd này có độ chính xác +/-0,2°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Tuyên bố độ chính xác: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>v7Mu này có độ chính xác nhiệt độ điển hình +/-0,2°C từ -40°C đến +80°C (-40°F đến +176°F), thời gian đáp ứng (T63%) 2 giây và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>v7Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>v7Lcd này có độ chính xác độ ẩm tương đối điển hình 1,8 %RH từ 0 đến 100%RH, thời gian đáp ứng (T63%) 4 giây và độ phân giải 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>v7Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>v7HT này có độ chính xác +/-0,2°C từ -40°C đến +125°C (-40°F đến +257°F) và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>v7MuH này có độ chính xác độ ẩm tương đối điển hình 1,8 %RH từ 0 đến 100%RH, thời gian đáp ứng (T63%) 4 giây và độ phân giải 0,01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>v7Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Nhiệt độ ngoài</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Nhiệt độ trong</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Độ ẩm trong (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Ánh sáng trong (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Nhiệt độ môi trường</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Ngày &amp; giờ</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Nhiệt độ ngoài (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Nhiệt độ (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Độ ẩm (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Ánh sáng (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Nhiệt độ môi trường (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Hộp thoại</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Cài đặt mặc định</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Thư mục chính</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Tạo thư mục con theo:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Ngày (yyyymmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Tên thiết bị</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Mô tả</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Đặt tên tệp sau dấu phân cách &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Múi giờ:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Ngôn ngữ:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Giờ miền Đông - Ontario &amp;amp; Quebec - hầu hết các nơi&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Giờ hiện tại tại địa điểm đã chọn:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Đơn vị nhiệt độ:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Dấu phân cách CSV Excel:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Dấu thập phân Excel:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>Năng lượng hoạt hóa MKT (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Trễ nút bắt đầu (giây)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Bật âm thanh</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Tắt tự động nâng cấp</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Khi phát hiện bộ ghi</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Đặt thẻ</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Thêm ngày và giờ vào tên tệp.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Lưu VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Lưu TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Lưu CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Mở PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Lưu JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Bộ ghi</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Tự động tải lại</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Bíp nút bấm</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Bíp cảnh báo</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Đồ thị</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Màu / độ dày / giao diện</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Nền</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Đường cong</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Đường cong số 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Cảnh báo rất cao</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Cảnh báo cao</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Cảnh báo thấp</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Cảnh báo rất thấp</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Chữ</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Lưới</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Giao diện</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Hiện tiêu đề</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiện thống kê</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiện bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Hiện chú thích</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Số sê-ri (đa liên kết)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Kiểu đường</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Kiểu tô đầy</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dữ liệu</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Tùy chọn dữ liệu:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Thêm thông số</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Thêm cảnh báo</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Thêm thống kê</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Thêm dữ liệu</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Tắt màu</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Chữ có màu</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Nền có màu</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Đồng bộ đa liên kết theo ngày giờ</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Đồng bộ đa liên kết từ bản ghi đầu</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>Màu / độ dày PDF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>Phạm vi X &amp;&amp; Y của PDF</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Nhiệt độ trong</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Phạm vi thủ công</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Lấy phạm vi từ đồ thị</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X bắt đầu</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X kết thúc</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y tối đa (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y tối thiểu (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Độ ẩm</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y tối đa (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y tối thiểu (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>Tùy chọn PDF.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Thêm dữ liệu vào PDF do ứng dụng này tạo</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Mở PDF khi tạo xong</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Chế độ dữ liệu thô</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>Nhiệt trong=đã hiệu chỉnh / Nhiệt ngoài=thô</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Buộc bật LCD</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Hiệu chuẩn trước hiệu chỉnh (lưu tệp hiệu chuẩn vào đường dẫn dAV)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Đường dẫn cài đặt người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Máy cục bộ</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Đường dẫn từ xa</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Đường dẫn:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Quản trị</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Địa chỉ máy chủ CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>Tên người dùng FTP CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>Mật khẩu FTP CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Hồ sơ</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Sửa hồ sơ</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>Mã:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Tệp mẫu:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Xuất tất cả</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Nhập tất cả</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Sản xuất</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Giờ mùa hè</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Giờ hiện tại tại địa điểm đã chọn: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Địa điểm:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Giờ mùa hè</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Nhiệt độ ngoài</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Thư mục chính</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Vui lòng khởi động lại ứng dụng.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Đường dẫn hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Đường dẫn người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Mở tệp mẫu</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Lưu hồ sơ</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Không lưu được hồ sơ vào %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Mở hồ sơ</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>Nhiệt ngoài</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>Nhiệt môi trường</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>R.H.% trong</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Lux trong</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Đã trôi qua</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Thời gian</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Cảnh báo rất cao:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Rất cao - trễ liên tiếp trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Rất cao - trễ tổng trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Rất cao - ngoài giới hạn:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Cảnh báo cao:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Cao - trễ liên tiếp trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Cao - trễ tổng trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Cao - ngoài giới hạn:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Cảnh báo thấp:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Thấp - trễ liên tiếp trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Thấp - trễ tổng trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Thấp - ngoài giới hạn:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Cảnh báo rất thấp:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Rất thấp - trễ liên tiếp trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Rất thấp - trễ tổng trước cảnh báo:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Rất thấp - ngoài giới hạn:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Cảnh báo (thời gian trên / dưới ngưỡng)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dữ liệu</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Giờ mùa hè</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Chưa đặt tham số</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Tên thiết bị:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Số sê-ri:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Múi giờ:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Phiên bản firmware:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Mô tả:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Số chuyến:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Số chuyến còn lại:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Nhiều:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Độ F</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Độ C</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Đơn vị nhiệt:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Đơn vị ẩm:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Đơn vị lux:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Phạm vi nhiệt:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Phạm vi ẩm:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Phạm vi ánh sáng:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pin:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Chu kỳ ghi:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Trễ khởi động:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Giờ bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Giờ dừng:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Thời gian ghi:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Hạn hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Hiệu chuẩn đã hiệu chỉnh:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Thông số &amp; cấu hình</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Thủ công</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Hẹn giờ bắt đầu</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Pin yếu</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Đầy bộ nhớ</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Đạt số bản ghi</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Hẹn giờ dừng</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Sẵn sàng</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Đang trễ khởi động</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Đang ghi</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Nhiệt độ tối đa:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Nhiệt độ tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Nhiệt độ trung bình:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Nhiệt độ động học trung bình:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Đánh dấu hoạt động:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Bắt đầu bởi:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Dừng bởi:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Thời gian chuyến:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Thời gian trong giới hạn:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Thời điểm dừng:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Tải xuống lúc:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sê-ri cảm biến:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Ngày hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Đồng hồ tổng:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Tóm tắt / thống kê</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Mẫu số</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Chữ:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Hình:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Mẫu:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Mẫu số %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Mở tệp mẫu</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Người dùng: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Mật khẩu mới cho người dùng / quản trị.
+Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Mật khẩu cũ:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Mật khẩu mới:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, gồm ít nhất 1 chữ số và 1 chữ hoa.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Đăng nhập người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Tên người dùng</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Tệp kPod mới...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Không có tệp dữ liệu bộ ghi để nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>Bộ ghi đang kết nối không phải là bộ ghi dạng hộp.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>Bộ ghi không có tệp lệnh %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Không gửi được lệnh cập nhật firmware tới bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Ghi firmware vào bộ ghi thất bại: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Không gửi được các lệnh cài đặt firmware tới bộ ghi.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Tệp mới...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Không còn chuyến nào.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 không chứa ảnh firmware cho phiên bản phần cứng %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Không có tệp dữ liệu bộ ghi để nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>Bộ ghi đang kết nối không phải là bộ ghi LCD một cảm biến.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware cho phiên bản phần cứng %1 không phù hợp với bộ ghi này (phiên bản phần cứng %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Tệp dữ liệu bộ ghi %1 không có tệp firmware đi kèm.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Không gửi được lệnh cập nhật firmware tới bộ ghi.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Tóm tắt / thống kê</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Tệp tạo lúc:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Tệp mới...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Nhiệt ngoài</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Không còn chuyến nào.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Pin yếu</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 không chứa ảnh firmware cho phiên bản phần cứng %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Không có tệp dữ liệu bộ ghi để nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>Bộ ghi đang kết nối không phải là bộ ghi LCD nhiều cảm biến.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware cho phiên bản phần cứng %1 không phù hợp với bộ ghi này (phiên bản phần cứng %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Tệp dữ liệu bộ ghi %1 không có tệp firmware đi kèm.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Không gửi được lệnh cập nhật firmware tới bộ ghi.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Tệp mới...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Nhiệt ngoài</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Nhiệt môi trường</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Không còn chuyến nào.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Pin yếu</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 không chứa ảnh firmware cho phiên bản phần cứng %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Không có tệp dữ liệu bộ ghi để nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>Bộ ghi đang kết nối không phải là bộ ghi dùng nhiều lần.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware cho phiên bản phần cứng %1 không phù hợp với bộ ghi này (phiên bản phần cứng %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Tệp dữ liệu bộ ghi %1 không có tệp firmware đi kèm.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>Bộ ghi không có tệp firmware %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Không gửi được lệnh cập nhật firmware tới bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Ghi firmware vào bộ ghi thất bại: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>Ghi phần firmware %1 trên %2 vào bộ ghi thất bại: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Không ghi được tệp firmware tạm: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>Sao chép firmware vào bộ ghi thất bại: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Cửa sổ chính</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Trang chủ</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Cài đặt chung</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Giấy chứng nhận hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Hạn hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Độ lệch ẩm</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Phiên bản firmware</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Chuyến hiện tại</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Sửa</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Tên thiết bị</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Số chuyến tối đa (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Báo cáo chất lượng</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Mô tả</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Ngày hiệu chuẩn:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Độ lệch nhiệt</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Cập nhật ngày hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Hồ sơ</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>Số lần đặt lại</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Cấu hình / cảnh báo</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Nhiệt trong</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Rất cao</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Rất thấp</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Liên tiếp</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Thấp</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Tổng</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Giá trị</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Cao</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Ẩm trong</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Nhiệt ngoài</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>có trễ</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Đặt lại cảnh báo thủ công</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Bật nút dừng</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Tối đa</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Giờ tự bắt đầu</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Giờ tự dừng</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Bắt đầu thủ công có trễ</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Tự bắt đầu theo nhiệt độ</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED khi cần</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD luôn bật</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Bật khởi động lại thủ công</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Thời gian ghi</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Vòng lặp</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Chu kỳ ghi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Dừng</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Tuyên bố độ chính xác</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>Bật TPX</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Đồ thị</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Thêm / sửa chữ</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Xong</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Thống kê</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Đánh giá lại</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Lưu và cập nhật dữ liệu</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dữ liệu</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mẫu</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Không hỏi</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Quản trị</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Người dùng</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Họ:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, gồm ít nhất 1 chữ số và 1 chữ hoa.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Nhập lại mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Mã nhân viên:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Tài khoản hết hạn:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Cấp truy cập:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Quản trị viên</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Người xem</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Hoạt động?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Mật khẩu hết hạn (ngày):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Người dùng</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Thêm thông điệp vào nhật ký kiểm tra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Thời gian chờ trước khi đăng xuất (phút)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Nhật ký kiểm tra</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ngày:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Sản xuất</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Sản xuất theo lô</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Đường dẫn sản xuất</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Lưu JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Lưu PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Kiểm tra ngày giờ &lt;60 giây</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Kiểm tra kép</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Bật đầu đọc mã vạch</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lấy</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Loại thiết bị:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Kiểm tra số lần đặt lại</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Lưu CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Tắt bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Lưu TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Dừng bộ ghi</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Kiểm tra phiên bản firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Lưu VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>Số bản ghi tối thiểu</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Tăng số mô tả</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kiểm tra lịch sử</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Xóa hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Vị trí hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Hàng:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Tầng:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Cột:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Nâng cấp firmware</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Cấu hình bộ ghi</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Hiệu chỉnh đang bật</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Điểm hiệu chuẩn (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Đặt</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Lấy, đặt &amp; cấu hình</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Tính</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>Mã:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Số điểm:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Nhiệt độ</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Độ ẩm</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Thông tin hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Báo cáo PDF</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Đồng bộ</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Đồng bộ đường chuẩn và đường bộ ghi</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>Sau</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Sau hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Bắt đầu quá trình hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>Trước</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Trước hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>Lần 1</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Hiệu chuẩn lần đầu</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Tệp chuẩn ẩm:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Đường dẫn PDF:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Tệp chuẩn nhiệt:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>Đường dẫn xTD:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Số điểm:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Độ ổn định +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Độ chính xác +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Ẩm Tmin/Tmax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Mặc định</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Tính</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Buồng</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Bảng tra buồng</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Vị trí chuẩn</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Độ lệch</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Kết nối lại bộ ghi để làm mới dữ liệu.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Đặt bộ ghi vào chế độ quản trị.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Đặt bộ ghi vào chế độ người dùng.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Chuẩn</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Hiện tại</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Gộp</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Đường dẫn ẩm:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Đường dẫn nhiệt:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Đường dẫn cuối:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Gỡ lỗi</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Tuyên bố từ VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Tuyên bố cho lô</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Tuyên bố theo lô</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Tạo PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Sê-ri:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Đọc CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Đồng bộ giờ</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Lấy từ cấu hình</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Kiểm tra CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Tạo tuyên bố</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Báo cáo nhiệt</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Lưu tất cả tệp</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Đặt lại</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Làm mới VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Hiện</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Kiểm tra nâng cấp</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Đồng bộ RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Bộ ghi</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Trợ giúp</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Bộ ghi dữ liệu / tệp</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Tên</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Sê-ri</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Chế độ khôi phục</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Khôi phục</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Đánh giá lại</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>CẢNH BÁO</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Lưu thành...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Thoát</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Danh sách thiết bị</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>gỡ lỗi</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Tạo tệp v7Lcd mới</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Tạo tệp q8 mới</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Tải mẫu</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Tùy chọn...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Lưu văn bản</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Lưu tệp văn bản</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Lưu Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Lưu tệp Excel</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Lưu tệp PDF</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Đóng tệp này</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Đóng tất cả tệp</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Hướng dẫn sử dụng</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Lập trình bộ ghi</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Báo cáo hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Lấy ngày hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Tạo tệp v7 mới</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Bật tất cả hiệu chỉnh hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Tắt tất cả hiệu chỉnh hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Đặt tất cả là hiệu chuẩn lần đầu</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Bỏ tất cả hiệu chuẩn lần đầu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Lấy hiệu chuẩn từ đám mây</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Mở tệp hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Thẻ Sản xuất</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Xuất lô ra Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Xuất lô ra văn bản</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Xuất lô ra PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Sao lưu người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Khôi phục người dùng / quản trị</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Đăng xuất</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Đặt tất cả là trước hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Bỏ tất cả trước hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Đặt tất cả là sau hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Bỏ tất cả sau hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>Mật khẩu ở chế độ quản trị không bị giới hạn.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>Hạn hiệu chuẩn từ máy chủ không phải là ngày: bộ ghi chưa được cấu hình.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Lấy ngày hiệu chuẩn: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Không thể yêu cầu tệp hiệu chuẩn cho số sê-ri này: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Bộ ghi dữ liệu</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Tệp hiệu chuẩn từ máy chủ không chứa cảm biến nào.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Tệp hiệu chuẩn từ máy chủ không dành cho %1: bị từ chối.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Không giữ được tệp hiệu chuẩn từ máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Tệp hiệu chuẩn từ máy chủ bị từ chối: một hệ số không phải là số (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Không đọc được tệp hiệu chuẩn: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Mở tệp hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Không lưu được tệp hiệu chuẩn: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi ở lần cấu hình tới.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Chưa đặt hệ số hiệu chuẩn từ máy chủ: phiên ghi hiện tại không phải của bộ ghi dạng hộp.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Chưa đặt hệ số hiệu chuẩn từ máy chủ: chúng không dành cho cảm biến của %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Bạn không được phép cấu hình bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Chưa đặt hiệu chuẩn: một hệ số không phải là số mà bộ ghi có thể lưu (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Đặt hiệu chuẩn vào bộ ghi: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Lưu ý: bạn đã chọn tùy chọn bắt đầu có thể xảy ra sau giờ tự dừng, là lúc kết thúc phiên ghi.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>Không ghi được lệnh vào bộ ghi: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>Bộ ghi %1 chưa được cấu hình: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Giờ tự bắt đầu đã qua.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Giờ tự dừng đã qua.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Cấu hình bộ ghi: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>phiên ghi không có trình điều khiển</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>không ghi được mẫu PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>không tìm thấy các trường của mẫu PDF bộ ghi</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>không ghi được lệnh đồng hồ</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>không sao chép được PDF của bộ ghi lên ổ</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>không ghi được phần đầu tệp dữ liệu</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>không ghi được lệnh tắt</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>không ghi được một lệnh vào bộ ghi</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Mẫu đã chọn không khớp với thiết bị hiện tại: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Chưa ghi: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Sao chép đồ thị vào bộ nhớ tạm.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Vui lòng lưu phiên ghi %1 vào máy tính trước: ghi chú của nó được giữ trong tệp phiên ghi.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Đã lưu:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Không ghi được ghi chú vào %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Nhiệt</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Ẩm</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Gộp: không gộp được %1 trên %2 phiên ghi.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Đường dẫn bộ ghi nhiệt độ</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Đường dẫn bộ ghi độ ẩm</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Đường dẫn gộp cuối</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Tệp này không phải là bản sao bộ nhớ hợp lệ của bộ ghi: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Không đọc được bản sao bộ nhớ đã chuyển đổi của %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Không ghi được %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Không mở được tệp này như một phiên ghi: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Không đọc được mẫu này: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Chỉ quản trị viên mới đặt được mật khẩu mẫu.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Độ dài mật khẩu tối đa: 16 ký tự</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Thư mục chính</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Mở tệp mẫu</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Không đọc được tệp phiên ghi: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Thời điểm bắt đầu: định dạng là %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Không tạo được tên tệp cho %1: nó sẽ nằm ngoài thư mục chính.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Thư mục chính này không tồn tại: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Lưu tệp thành...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tệp văn bản (*.txt);;Tệp Excel (*.csv);;Tệp PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Không lưu được tệp loại này: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Không lưu được tệp: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 chưa có tệp: bỏ qua.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Chỉ người dùng được phép cấu hình bộ ghi mới chọn được mẫu.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Không đọc được tệp mẫu: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Sẵn sàng: hãy kết nối %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Chọn mẫu</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Thư mục chính này không tồn tại: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>Chưa nhập mật khẩu: phiên ghi %1 đã được đóng.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Sẵn sàng, vui lòng ngắt kết nối bộ ghi: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Đã dừng, sẵn sàng khởi động lại</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>đang trễ</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Sẵn sàng</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Đang ghi</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (tệp)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Khởi động lại</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Không đọc được tệp người dùng %1. Tệp được giữ nguyên và chương trình kết thúc.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Không có tệp người dùng %1.
+Tạo tệp với quản trị viên có sẵn?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Không ghi được tệp người dùng %1. Chương trình kết thúc.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Người dùng: %3 (số %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>Không ghi được nhật ký kiểm tra vào %1. Các mục được giữ lại và sẽ ghi ngay khi có thể.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Đường dẫn đích sao lưu</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Đã sao lưu xong.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Thành công</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sao lưu thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Đường dẫn khôi phục</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Đã khôi phục xong.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Thành công
+Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Khôi phục thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Cảnh báo!
+
+Mật khẩu không đúng, vui lòng thử lại...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Tên người dùng này đã có: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Xóa vĩnh viễn %1 người dùng đã vô hiệu hóa?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Đổi thời gian chờ: %1 phút</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Nhiệt độ tối đa:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Nhiệt độ tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Nhiệt độ trung bình:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Nhiệt độ động học trung bình:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Nhiệt max</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Nhiệt min</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Nhiệt TB</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Ẩm max</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Ẩm min</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Ẩm TB</translation>
+    </message>
+</context>
 </TS>
