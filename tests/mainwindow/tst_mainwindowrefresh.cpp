@@ -200,7 +200,8 @@ private slots:
             }
         for (const char* name : {"sidebar0.png", "sidebar1.png", "sidebar2.png", "statusPlay.png", "statusPause.png",
                                  "statusRecPlay.png", "statusStop.png", "statusStopPause.png", "batt0.png", "batt1.png",
-                                 "batt2.png", "batt3.png", "batt4.png"})
+                                 "batt2.png", "batt3.png", "batt4.png", "v7HT.png", "v7MubanSmall.png", "v7Lcd.png",
+                                 "kPod.png"})
             QTest::newRow(name) << QString(name);
     }
     void picturesLoad()

@@ -1,5 +1,5 @@
-// Draws the main window's start/stop arrows, dock layout, status and battery pictures
-// into resources/Pictures. Not part of the build; run once after changing a picture:
+// Draws the main window's start/stop arrows, dock layout, status and battery pictures,
+// and the logger pictures of the firmware dialog, into resources/Pictures. Not part of the build; run once after changing a picture:
 //   g++ -std=c++17 -fPIC tools/pictures/drawpictures.cpp $(pkg-config --cflags --libs Qt5Gui) -o /tmp/drawpictures
 //   QT_QPA_PLATFORM=offscreen /tmp/drawpictures resources/Pictures
 #include <QDir>
@@ -106,6 +106,98 @@ void battery(QPainter& p, int bars)
         p.fillRect(QRectF(6 + i * 9, 17, 7, 14), c);
 }
 
+const QColor kSteel(176, 184, 194);
+const QColor kSteelDark(120, 128, 140);
+const QColor kCase(40, 96, 170);
+const QColor kLcd(196, 214, 170);
+
+// A USB plug pointing left, its right end at (x, cy).
+void usbPlug(QPainter& p, qreal x, qreal cy)
+{
+    p.setPen(QPen(kSteelDark, 2));
+    p.setBrush(kSteel);
+    p.drawRect(QRectF(x - 34, cy - 12, 34, 24));
+    p.setBrush(kDark);
+    p.drawRect(QRectF(x - 28, cy - 5, 8, 4));
+    p.drawRect(QRectF(x - 14, cy - 5, 8, 4));
+}
+
+// A logger case with a status light and a label text.
+void loggerCase(QPainter& p, const QRectF& r, const QColor& colour, const QString& label)
+{
+    p.setPen(QPen(colour.darker(140), 3));
+    p.setBrush(colour);
+    p.drawRoundedRect(r, 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawEllipse(QRectF(r.right() - 24, r.top() + 12, 10, 10));
+    text(p, r.adjusted(0, r.height() / 2, 0, 0).toRect(), label, Qt::white, 16);
+}
+
+// Multi-use logger: a small case with its plug.
+void multiUse(QPainter& p)
+{
+    usbPlug(p, 62, 65);
+    loggerCase(p, QRectF(62, 30, 170, 70), kCase, QStringLiteral("v7Mu"));
+}
+
+// High-temperature multi-use logger: a steel cylinder with a long probe.
+void highTemperature(QPainter& p)
+{
+    usbPlug(p, 46, 65);
+    QLinearGradient g(0, 35, 0, 95);
+    g.setColorAt(0, kSteel.lighter(120));
+    g.setColorAt(0.5, kSteel);
+    g.setColorAt(1, kSteelDark);
+    p.setPen(QPen(kSteelDark, 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(46, 35, 120, 60), 26, 26);
+    p.drawRect(QRectF(166, 61, 96, 8));
+    text(p, QRect(46, 35, 120, 60), QStringLiteral("HT"), kDark, 22);
+}
+
+// Single- and multi-sensor LCD loggers: a case with its display.
+void lcd(QPainter& p)
+{
+    usbPlug(p, 52, 65);
+    p.setPen(QPen(kCase.darker(140), 3));
+    p.setBrush(kCase);
+    p.drawRoundedRect(QRectF(52, 14, 190, 102), 14, 14);
+    p.setPen(QPen(kDark, 2));
+    p.setBrush(kLcd);
+    p.drawRect(QRectF(72, 30, 130, 56));
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
+    f.setPixelSize(28);
+    p.setFont(f);
+    p.setPen(kDark);
+    p.drawText(QRectF(72, 30, 130, 56), Qt::AlignCenter, QStringLiteral("23.5\u00B0C"));
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(i ? kRed : kGreen);
+        p.drawEllipse(QRectF(216, 36 + i * 22, 12, 12));
+    }
+}
+
+// Box logger: a box with an external probe on its cable.
+void box(QPainter& p)
+{
+    p.setPen(QPen(kDark, 3));
+    p.setBrush(QColor(235, 235, 240));
+    p.drawRoundedRect(QRectF(20, 18, 150, 94), 10, 10);
+    p.setBrush(kLcd);
+    p.drawRect(QRectF(36, 32, 86, 36));
+    text(p, QRect(20, 74, 150, 34), QStringLiteral("uKeg"), kDark, 18);
+    QPainterPath cable;
+    cable.moveTo(170, 65);
+    cable.cubicTo(200, 65, 200, 100, 226, 100);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kDark, 4));
+    p.drawPath(cable);
+    p.setPen(QPen(kSteelDark, 2));
+    p.setBrush(kSteel);
+    p.drawRoundedRect(QRectF(224, 94, 40, 12), 5, 5);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -142,5 +234,11 @@ int main(int argc, char** argv)
     for (int bars = 0; bars < 4; ++bars)
         ok &= save(folder, QStringLiteral("batt%1.png").arg(bars), QSize(48, 48),
                    [bars](QPainter& p) { battery(p, bars); });
+    // The firmware dialog's logger pictures (its label is 270 x 130).
+    const QSize logger(270, 130);
+    ok &= save(folder, "v7MubanSmall.png", logger, multiUse);
+    ok &= save(folder, "v7HT.png", logger, highTemperature);
+    ok &= save(folder, "v7Lcd.png", logger, lcd);
+    ok &= save(folder, "kPod.png", logger, box);
     return ok ? 0 : 1;
 }
