@@ -621,6 +621,8 @@ private:
     loggerStruct* SavableRecording();
     void TakeFormIntoImage(loggerStruct* rec);
     bool SaveRecordingFile(loggerStruct* rec, const QString& path);
+    // The Save action: the path written, empty when nothing was saved.
+    QString SaveCurrentRecording();
     void RebuildTableData(QList<int>* selection);
     // TXT or CSV (by the name) of the selection: single exports with the configuration
     // rows, batch exports with the alarm and statistics rows.
@@ -737,4 +739,17 @@ private:
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;
     bool m_messageTrimming = false;
+
+    // ---- reassessment from the graph menu, its Update Data; debug saves and reports ----
+private slots:
+    void SetReassessmentStart();
+    void SetReassessmentStop();
+    void on_m_pushButtonReassessmentUpdateData_clicked();
+    void on_m_pushButtonDebugSaveAllFiles_clicked();
+    void on_m_pushButtonDebugCreateQualityReport_clicked();
+    void on_m_pushButtonDebugCreateHeatReport_clicked();
+
+private:
+    // One production document per open recording, named prefix + serial.
+    void DebugProductionReports(const QString& prefix, bool quality);
 };

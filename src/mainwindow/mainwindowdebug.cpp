@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <type_traits>
 
 namespace {
@@ -86,7 +87,7 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
-    const QString path = QDir::homePath() + QLatin1String(kDebugPdfName);
+    const QString path = mainApp->GetHomePath() + QLatin1String(kDebugPdfName);
     // A file left by an earlier run must not pass for this one.
     QFile::remove(path);
     CPdf pdf(mainApp);
@@ -120,7 +121,7 @@ void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
-    const QString path = QDir::homePath() + QLatin1String(kDebugPdfName);
+    const QString path = mainApp->GetHomePath() + QLatin1String(kDebugPdfName);
     RecordingDrivers::with(*rec, [&](auto& d) {
         d.SyncRTC(rec);
         d.SavePdf2Logger(path, d.loggerFilePath);
@@ -141,7 +142,7 @@ void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
 QString MainWindow::DebugStatementPath(const QString& prefix, const QString& serial) const
 {
     // Serials come from images and fields: one file-name component each.
-    return QDir::homePath() + QLatin1Char('/') + prefix + CFile::SafeFileName(serial) + QStringLiteral(".pdf");
+    return mainApp->GetHomePath() + QLatin1Char('/') + prefix + CFile::SafeFileName(serial) + QStringLiteral(".pdf");
 }
 
 void MainWindow::DebugWritten(bool written, const QString& path)
@@ -161,7 +162,7 @@ void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
     if (!rec)
         return;
     // The recording's own serial, whatever its model.
-    const QString path = QDir::homePath() + QStringLiteral("/Statement.pdf");
+    const QString path = mainApp->GetHomePath() + QStringLiteral("/Statement.pdf");
     CPdf pdf(mainApp);
     DebugWritten(pdf.CreateStatement(rec->strName, rec->strSerial, Clock::now().date().toString(QStringLiteral("dd/MM/yyyy")),
                                      path, rec->firmware),
@@ -216,6 +217,43 @@ void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
     CPdf pdf(mainApp);
     DebugWritten(pdf.CreateStatementLot(ui->m_lineEditDebugStatementBatchName->text(), DebugLotSerials(), DebugBatchDate(), path),
                  path);
+}
+
+// ---- saves and production documents ----
+
+void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
+{
+    // The list is counted again after each save.
+    for (int i = 0; i < mainApp->loggerList.size(); ++i) {
+        QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(i);
+        if (!item)
+            break;
+        ui->m_treeWidgetLogger->setCurrentItem(item);
+        on_m_actionSave_triggered();
+    }
+}
+
+void MainWindow::DebugProductionReports(const QString& prefix, bool quality)
+{
+    if (!CurrentRecording())
+        return;
+    CPdf pdf(mainApp);
+    for (int i = 0; i < mainApp->loggerList.size(); ++i) {
+        loggerStruct* rec = &mainApp->loggerList[i];
+        const QString path = DebugStatementPath(prefix, rec->strSerial);
+        const QString record = mainApp->production->GetLastHistoryLine(rec->strSerial);
+        DebugWritten(quality ? pdf.CreateQualityReport(rec, record, path) : pdf.CreateHeatReport(rec, record, path), path);
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
+{
+    DebugProductionReports(QStringLiteral("QualityReport_"), true);
+}
+
+void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
+{
+    DebugProductionReports(QStringLiteral("QuelvoVirusHeatTreatProtocolReport_"), false);
 }
 
 void MainWindow::on_m_pushButtonDebugCheckCSV_clicked()

@@ -386,6 +386,10 @@ QMenu* MainWindow::GraphContextMenu()
         if (rec.m_v7LcdMu->image.status & v7LcdMuStatus::HumChannel)
             add(QStringLiteral("Set Graph's range to Humidity PDF"), [this] { SetGraphHumRange2PDF(); }, -1);
     }
+    if (ui->m_actionReassessment->isChecked()) {
+        add(QStringLiteral("Set Report Start"), [this] { SetReassessmentStart(); }, -1);
+        add(QStringLiteral("Set Report Stop"), [this] { SetReassessmentStop(); }, -1);
+    }
     return menu;
 }
 

@@ -259,3 +259,49 @@ void MainWindow::on_m_pushButtonReassessmentOK_clicked()
     ui->m_actionReassessment->setChecked(false);
     UpdateControls();
 }
+
+void MainWindow::SetReassessmentStart() { SetReassessmentAt(m_mousePos, true); }
+
+void MainWindow::SetReassessmentStop() { SetReassessmentAt(m_mousePos, false); }
+
+void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
+{
+    if (!CurrentRecording())
+        return;
+    for (int i : ReassessmentSelection()) {
+        if (i >= mainApp->loggerList.size())
+            continue;
+        mainApp->currentLogger = i;
+        // A window always has an end.
+        if (ui->m_checkBoxReassessmentStart->isChecked() && !ui->m_checkBoxReassessmentStop->isChecked()) {
+            ui->m_checkBoxReassessmentStop->setChecked(true);
+            on_m_checkBoxReassessmentStop_clicked();
+            mainApp->currentLogger = i;
+        }
+        if (!fieldsOf(mainApp->loggerList.at(i).loggerType))
+            continue;
+        RecordingDrivers::with(mainApp->loggerList[i], [&](auto& d) { d.UpdateControls(ui, &mainApp->loggerList[i]); });
+        const QString saved = SaveCurrentRecording();
+        // The Save action has said why; the recording is not reloaded from a file that was not written.
+        if (saved.isEmpty())
+            continue;
+        mainApp->loggerList[i].strPath = saved;
+        RecordingDrivers::with(mainApp->loggerList[i], [&](auto& d) { d.loggerFilePath = saved; });
+        ui->m_actionReassessment->setChecked(false);
+        on_m_actionReassessment_triggered();
+        mainApp->currentLogger = i;
+        loggerStruct* rec = &mainApp->loggerList[i];
+        bool written = false;
+        RecordingDrivers::with(*rec, [&](auto& d) {
+            d.PopulateLogFromControls(ui, rec->flagConnected);
+            written = d.SaveLoggerFile(saved);
+        });
+        if (written)
+            ShowMessage(tr("Saved:") + saved, 10);
+        else
+            WarnNotSaved(tr("The recording could not be written: %1").arg(saved));
+        m_treeUpdating = true;
+        on_m_actionReassessment_triggered();
+        m_treeUpdating = false;
+    }
+}

@@ -117,11 +117,13 @@ QString MainWindow::BuiltName(const loggerStruct& rec, const SaveNameParts& part
     return name;
 }
 
-void MainWindow::on_m_actionSave_triggered()
+void MainWindow::on_m_actionSave_triggered() { SaveCurrentRecording(); }
+
+QString MainWindow::SaveCurrentRecording()
 {
     loggerStruct* rec = SavableRecording();
     if (!rec)
-        return;
+        return QString();
     SaveNameParts parts;
     quint16 trip = 0;
     parts.serial = imageSerial(*rec, &trip);
@@ -130,13 +132,14 @@ void MainWindow::on_m_actionSave_triggered()
     parts.extension = QStringLiteral(".vtd");
     const QString name = BuiltName(*rec, parts);
     if (name.isEmpty())
-        return;
+        return QString();
     TakeFormIntoImage(rec);
     if (!SaveRecordingFile(rec, name)) {
         WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
-        return;
+        return QString();
     }
     ReportSaved(name, true);
+    return name;
 }
 
 void MainWindow::on_m_actionSave_As_triggered()

@@ -282,6 +282,78 @@ private slots:
         w.window->ui->m_pushButtonRefreshVTD->click();
         QVERIFY(w.window->statusBar()->currentMessage().startsWith("Reload Logger: "));
     }
+    // Save All Files: every open recording, made current through the tree in turn,
+    // is saved as a recording file in the home folder.
+    void saveAllFiles()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000021", fixture::ramp(3));
+        fixture::layOut("Solvan", "G0000022", fixture::ramp(4));
+        fixture::layOut("uKeg", "G0000023", fixture::ramp(5));
+        QVERIFY(w.download(3));
+        w.window->ui->m_pushButtonDebugSaveAllFiles->click();
+        QStringList saved = QDir(QDir::homePath()).entryList({"*.vtd"}, QDir::Files, QDir::Name);
+        QCOMPARE(saved.size(), 3);
+        for (const char* serial : {"G0000021", "G0000022", "G0000023"})
+            QVERIFY2(!saved.filter(serial).isEmpty(), serial);
+        QCOMPARE(w.window->ui->m_treeWidgetLogger->currentItem(), w.window->ui->m_treeWidgetLogger->topLevelItem(2));
+    }
+
+    // Quality and heat reports: one per open recording, each with the newest
+    // production-history line of its own serial.
+    void productionReports_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("quality") << "m_pushButtonDebugCreateQualityReport" << "QualityReport_" << "Quality Report";
+        QTest::newRow("heat") << "m_pushButtonDebugCreateHeatReport" << "QuelvoVirusHeatTreatProtocolReport_"
+                              << "Quelvo Virus Heat Treat Protocol";
+    }
+    void productionReports()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, prefix);
+        QFETCH(QString, title);
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000031", fixture::ramp(3));
+        fixture::layOut("Solvan", "G0000032", fixture::ramp(3));
+        QVERIFY(w.download(2));
+        const QString prod = testkit::root() + "/prod";
+        QDir().mkpath(prod);
+        QFile history(prod + "/2026.csv");
+        QVERIFY(history.open(QIODevice::WriteOnly));
+        history.write("14:03:22 01/12/2026,v7LcdMuH,G0000031,Demo,6.03,T1.pdf,Yes,-,Yes,-,14:01:00 01/12/2026,OK,3.05,1.26.01,YES\r\n"
+                      "14:03:22 11/12/2026,v7LcdMuH,G0000031,Demo,6.03,T1.pdf,Yes,-,Yes,-,14:01:00 11/12/2026,OK,3.05,1.26.01,YES\r\n"
+                      "09:00:00 07/12/2026,Solvan,G0000032,Demo,6.03,T1.pdf,Yes,-,Yes,-,08:59:00 07/12/2026,OK,3.05,1.26.01,YES\r\n");
+        history.close();
+        w.app->setting.prodPath = prod;
+        w.window->findChild<QPushButton*>(button)->click();
+        QCOMPARE(w.window->ui->m_listWidgetDebugInfo->count(), 0);
+        const QMap<QString, QString> testDates{{"G0000031", "11/12/2026"}, {"G0000032", "07/12/2026"}};
+        for (const QString& serial : testDates.keys()) {
+            const QString path = QDir::homePath() + "/" + prefix + serial + ".pdf";
+            QCOMPARE(pdfreadback::qpdfCheck(path), 0);
+            const QString text = pdfreadback::text(path);
+            QVERIFY2(text.contains(title), qPrintable(text));
+            QVERIFY2(text.contains(serial), qPrintable(text));
+            if (prefix == "QualityReport_")
+                QVERIFY2(text.contains(testDates[serial]), qPrintable(text));
+        }
+    }
+
+    // Without a current recording the reports write nothing.
+    void reportsNeedARecording()
+    {
+        fixture::Window w;
+        fixture::layOut("v7LcdMuH", "G0000033", fixture::ramp(3));
+        QVERIFY(w.download(1));
+        w.app->currentLogger = -1;
+        const QStringList before = QDir(QDir::homePath()).entryList({"*.pdf"}, QDir::Files);
+        w.window->ui->m_pushButtonDebugCreateQualityReport->click();
+        w.window->ui->m_pushButtonDebugCreateHeatReport->click();
+        QCOMPARE(QDir(QDir::homePath()).entryList({"*.pdf"}, QDir::Files), before);
+    }
 };
 
 BRELVANA_TEST(TestDebugTab)
