@@ -19,11 +19,13 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QtEndian>
+#include <cstddef>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
@@ -35,6 +37,13 @@ template <class Image>
 QByteArray asBytes(const Image& image)
 {
     return QByteArray(reinterpret_cast<const char*>(&image), int(sizeof image));
+}
+
+// Header byte of the internal temperature's threshold at level (0 HH, 1 H, 2 L, 3 LL).
+template <class Image>
+int thresholdByte(int level)
+{
+    return int(offsetof(Image, intTemp) + offsetof(channelStruct, threshold)) + 2 * level;
 }
 
 QString pdfBeside(const QString& data) { return data.left(data.size() - 4) + ".PDF"; }
@@ -182,6 +191,7 @@ private slots:
         QVERIFY(download());
         const QByteArray before = readFile(data);
         ui->m_lineEditConfDeviceDescription->setText("Cold room 4");
+        ui->m_spinBoxConfAlarm_IT_H->setValue(31.5);
         ui->m_checkBoxConfTurnOff->setChecked(true);
 
         WriteTrace trace;
@@ -198,6 +208,10 @@ private slots:
         QCOMPARE(after.left(img.size()), img);
         QCOMPARE(after.mid(img.size(), headerSize - img.size()), QByteArray(headerSize - img.size(), char(0xFF)));
         QVERIFY(after.indexOf("Cold room 4") > 0);
+        const int highByte = type == LoggerTypeV7LcdMu ? thresholdByte<v7LcdMuImage>(1)
+                             : type == LoggerTypeV7Lcd ? thresholdByte<v7LcdImage>(1)
+                                                       : thresholdByte<v7MuImage>(1);
+        QCOMPARE(qFromLittleEndian<qint16>(after.constData() + highByte), qint16(3150));
         QVERIFY(u32At(after, 8) & 0x20);
         QCOMPARE(quint8(after[zoneOffset]), quint8(0x52));
         const QString pdf = pdfBeside(data);
@@ -387,20 +401,40 @@ private slots:
         QVERIFY(audit().contains("Configure: C0000042"));
     }
 
-    // Only a user allowed to configure writes to a logger, whoever calls.
-    void nobodyLoggedInConfiguresNothing()
+    // Only a user allowed to configure writes to a logger, whoever calls; a refusal
+    // of a logged-in user is in the audit trail.
+    void onlyTheConfigureRightConfigures_data()
     {
+        QTest::addColumn<int>("rights");  // -1: nobody logged in
+        QTest::newRow("nobody logged in") << -1;
+        QTest::newRow("viewer and download") << int(UserAdminFlagViewer | UserAdminFlagDownload);
+    }
+    void onlyTheConfigureRightConfigures()
+    {
+        QFETCH(int, rights);
         const QString data = layOut(LoggerTypeV7LcdMu);
         QVERIFY(download());
         ui->m_pushButtonStartStopLogger->setEnabled(true);
         const auto before = volumeFiles(data);
-        app->userAdmin->loggedUser = -1;
+        CUserAdmin* ua = app->userAdmin;
+        if (rights < 0) {
+            ua->loggedUser = -1;
+        } else {
+            QVERIFY(ua->loggedUser >= 0 && ua->loggedUser < ua->activeUsers.size());
+            ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | rights);
+            QVERIFY(!ua->IsCurrentUserAllowForConfigure());
+        }
         MessageBoxDriver boxes;
         QVERIFY(!window->ConfigureLogger(true));
         window->findChild<QPushButton*>("m_pushButtonStartStopLogger")->click();
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts, QStringList({"You are not allowed to configure loggers.",
+                                           "You are not allowed to configure loggers."}));
         QCOMPARE(volumeFiles(data), before);
         QCOMPARE(app->reloadVTDRequest, 0);
+        QVERIFY(!QFile::exists(temp()));
+        QCOMPARE(audit().contains("Configure refused: C0000042"), rights >= 0);
+        QCOMPARE(audit().contains("Start/Stop refused: C0000042"), rights >= 0);
+        QVERIFY(!audit().contains("Configure: "));
     }
 
     // Start on a ready logger, then stop; the state the logger reports after the reload.
