@@ -8,7 +8,8 @@
 //   loggervolume demo <folder>                 one demo volume inside <folder>
 //   loggervolume make <folder> [options]       a volume from parameters
 //   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
-//   loggervolume play <volume> [--seconds N]   keep answering commands
+//   loggervolume play <volume> [--seconds N]   keep answering commands and play
+//                                              firmware upgrades (--away ms: reboot time)
 //   loggervolume fill <volume> [--clock T]     fill the located fields of its PDF
 //   loggervolume plugged                       exit 0 when a logger volume is mounted
 //
@@ -21,6 +22,7 @@
 #include "cv7mu.h"
 #include "loggerpdffiller.h"
 #include "loggervolume.h"
+#include "upgradeplayer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -81,9 +83,10 @@ int main(int argc, char** argv)
     const QCommandLineOption hum("hum", "live humidity (nan: none)", "h", "45.2");
     const QCommandLineOption seconds("seconds", "how long to play", "s", "3600");
     const QCommandLineOption pdfTemplate("template", "a located logger PDF template on the volume");
+    const QCommandLineOption away("away", "play: milliseconds a rebooting logger stays away", "ms", "2000");
     const QCommandLineOption ext("ext", "box loggers: external temperatures in degrees C, comma-separated", "list");
     parser.addOptions({label, model, serial, file, hardware, firmware, interval, start, temps, hums, words, capacity,
-                       running, clock, temp, hum, seconds, pdfTemplate, ext});
+                       running, clock, temp, hum, seconds, pdfTemplate, ext, away});
     parser.process(app);
     const QStringList pos = parser.positionalArguments();
     if (pos.size() == 1 && pos[0] == "plugged") {
@@ -281,16 +284,23 @@ int main(int argc, char** argv)
             return 0;
         }
         const qint64 until = QDateTime::currentMSecsSinceEpoch() + 1000 * parser.value(seconds).toLongLong();
+        UpgradePlayer upgrade(folder, parser.value(away).toInt());
         while (QDateTime::currentMSecsSinceEpoch() < until) {
             QFile f(QDir(folder).filePath(box ? "SYSTEM/CMD.TXT" : "CMD.TXT"));
+            QString command;
             if (f.open(QIODevice::ReadOnly) && f.peek(box ? 8 : 1).endsWith(".")) {
                 f.close();
-                QString command;
                 if (box)
                     BoxVolume::answerCommand(folder, logClock(), &command);
                 else
                     LoggerVolume::answerCommand(folder, logClock(), t, h, &command);
                 std::printf("%s\n", qPrintable(command));
+                std::fflush(stdout);
+            }
+            // The firmware's side of an upgrade: update mode, image, reboot.
+            const QString event = upgrade.tick(command);
+            if (!event.isEmpty()) {
+                std::printf("%s\n", qPrintable(event));
                 std::fflush(stdout);
             }
             QThread::msleep(100);

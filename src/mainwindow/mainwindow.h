@@ -204,6 +204,9 @@ public:
     void UpdateSerialNumberControl(const QString& serial);
     // The logger's firmware version equals the expected one, as texts.
     bool CompareVersions();
+    // Production run: shows its information text (plain text) on the production tab
+    // or the template tab, whichever is shown, coloured by what it says.
+    void SetProdInfo(const QString& text);
 
     // ---- configuration tab: alarms, identity, trips, options, recording times ----
     // The whole form into the current recording's image, through its driver.

@@ -338,6 +338,22 @@ bool MainWindow::CompareVersions()
     return ui->m_lineEditConfFirmwareVersion->text() == ui->m_lineEditProdVersion->text();
 }
 
+void MainWindow::SetProdInfo(const QString& text)
+{
+    const QString colour = text.contains(QLatin1String("ERROR")) ? QStringLiteral("color: rgb(200, 0, 0);")
+                           : text.contains(QLatin1String("Done")) ? QStringLiteral("color: rgb(0, 160, 0);")
+                                                                  : QStringLiteral("color: rgb(0, 0, 0);");
+    ui->m_labelProdInfo->setStyleSheet(colour);
+    // Serials and paths in it come from loggers and files: never markup.
+    ui->m_labelProdInfo->setTextFormat(Qt::PlainText);
+    ui->m_labelTemplateButtonInfo->setTextFormat(Qt::PlainText);
+    QWidget* shown = ui->m_tabWidget->currentWidget();
+    if (shown == ui->m_tabProduction)
+        ui->m_labelProdInfo->setText(text);
+    if (shown == ui->m_tabTemplate)
+        ui->m_labelTemplateButtonInfo->setText(text);
+}
+
 // ---- enabling rules ----
 
 void MainWindow::UpdateProductionControls()

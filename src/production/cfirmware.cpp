@@ -110,12 +110,6 @@ void CFirmware::UpdateData(QString firmwareFile)
     UpdateControls();
 }
 
-void CFirmware::Event(bool start)
-{
-    // The upgrade sequence is not part of this dialog yet: nothing starts.
-    Q_UNUSED(start);
-}
-
 void CFirmware::UpdateControls()
 {
     m_updating = true;

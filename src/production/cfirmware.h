@@ -41,6 +41,15 @@ public:
     const firmwareStruct& CurrentFirmwareRecord() const { return m_currentFirmware; }
     // The recording being upgraded; null once it has left the application's list.
     loggerStruct* Logger() const;
+    // The upgrade sequence's step (0 idle) and its end: true once "Upgrade done..."
+    // was reached; the reason when it stopped short.
+    int Step() const { return m_step; }
+    bool Upgraded() const { return m_upgraded; }
+    QString FailureText() const { return m_failure; }
+    QString BackupFile() const { return m_backupFile; }
+    // Checks the chosen file against the logger before anything is written: model,
+    // hardware family, exact size and every checksum. False with the reason.
+    bool CheckFirmwareFile(loggerStruct* log, QString* reason);
 
 public slots:
     void Timer();
@@ -63,6 +72,21 @@ private:
     // empties the record when the box logger's file cannot be read.
     void ReadFileVersion(bool resetOnFailure);
 
+    // ---- upgrade sequence ----
+    void StepStart();
+    void StepReboot();
+    void StepUpload();
+    void StepReload();
+    void StepReconfigure();
+    void StepDone();
+    // Ends the sequence short with a reason: the backup stays, the dialog started
+    // without the button closes.
+    void Stop(const QString& reason);
+    void SetInfo(const QString& text);
+    // The connected recording of the logger the upgrade started with (its serial and
+    // model), or null; index receives its place in the list.
+    loggerStruct* PinnedLogger(int* index = nullptr) const;
+
     MainWindow* m_mainWindow = nullptr;
     loggerStruct* m_logger = nullptr;
     QTimer* m_timer = nullptr;
@@ -73,5 +97,9 @@ private:
     bool m_autoClose = false;
     QString m_backupFile;
     int m_step = 0;
+    QString m_serial;   // the logger the upgrade started with
+    int m_type = 0;
+    bool m_upgraded = false;
+    QString m_failure;
     Ui::CFirmware* ui;
 };

@@ -16,8 +16,6 @@
 #include <limits>
 
 namespace {
-const int kHoldStep = 920;
-
 const char* const kDateTimeFormat = "hh:mm:ss dd/MM/yyyy";
 
 // The stored latest serial of a serial's two-character prefix; null for a prefix without a key.
@@ -61,18 +59,6 @@ CProduction::CProduction(QObject* parent) : QObject(parent), mainApp(qobject_cas
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CProduction::Timer);
     timer->start(100);
-}
-
-void CProduction::Timer() { Process(0); }
-
-void CProduction::Process(int step)
-{
-    if (!mainApp || !(mainApp->setting.prodStatus & ProdEnable)) {
-        currentStep = 0;
-        return;
-    }
-    if (step != 0 && currentStep != kHoldStep)
-        currentStep = step;
 }
 
 // ---- serial numbers and description numbers ----
@@ -208,9 +194,27 @@ QString CProduction::LogFilePath(int year) const
         + QString::number(year).rightJustified(4, QLatin1Char('0')) + QStringLiteral(".csv");
 }
 
+CProduction::RunCopy CProduction::CopyOf(const loggerStruct& log)
+{
+    RunCopy run;
+    run.valid = true;
+    run.loggerType = log.loggerType;
+    run.strName = log.strName;
+    run.image = ProductionModel::ImageBytes(log);
+    run.loggerDateTime = log.loggerDateTime;
+    if (const ProductionModel* row = ProductionModel::Of(log))
+        run.serial = ProductionModel::ImageText(run.image, row->serialOffset, 17);
+    return run;
+}
+
 bool CProduction::SaveLog(loggerStruct* log, const QString& result)
 {
-    if (!settings || !mainApp || !log)
+    return log && SaveLog(CopyOf(*log), result);
+}
+
+bool CProduction::SaveLog(const RunCopy& run, const QString& result)
+{
+    if (!settings || !mainApp || !run.valid)
         return false;
     const QString separator = Separator();
     // A field never splits the row: its separators, commas and line ends become blanks.
@@ -235,15 +239,26 @@ bool CProduction::SaveLog(loggerStruct* log, const QString& result)
     }
 
     const uint32_t status = settings->prodStatus;
-    const bool model = ProductionModel::ModelTestPasses(*log, &settings->prodDeviceName);
-    const ProductionModel* row = ProductionModel::Of(*log);
-    const QByteArray image = ProductionModel::ImageBytes(*log);
+    // The model rows need only the model of the recording, not its driver.
+    loggerStruct model;
+    model.loggerType = quint16(run.loggerType);
+    model.strName = run.strName;
+    const bool passes = ProductionModel::ModelTestPasses(model, &settings->prodDeviceName);
+    const ProductionModel* row = ProductionModel::Of(model);
+    const QByteArray& image = run.image;
     QString name, serial, description, firmware, battery;
-    if (model && row) {
+    if (passes && row) {
         name = ProductionModel::ImageText(image, row->nameOffset, 17);
         serial = ProductionModel::ImageText(image, row->serialOffset, 17);
         description = ProductionModel::ImageText(image, row->descriptionOffset, 33);
-        firmware = ImageFirmwareOf(*log).Text();
+        if (image.size() > 3) {
+            ImageFirmware version;
+            version.major = quint8(image.at(2));
+            version.minor = quint8(image.at(3));
+            if (row->letterOffset >= 0 && row->letterOffset < image.size())
+                version.letter = image.at(row->letterOffset);
+            firmware = version.Text();
+        }
         if (row->batteryOffset >= 0 && row->batteryOffset + 1 < image.size()) {
             const int word = quint8(image.at(row->batteryOffset)) | quint8(image.at(row->batteryOffset + 1)) << 8;
             battery = QString::asprintf("%3.2f", word / 100.0);
@@ -261,7 +276,7 @@ bool CProduction::SaveLog(loggerStruct* log, const QString& result)
         yes(ProdCleanCalibration),
         yes(ProdStatementOfAccuracy),
         yes(ProdDoubleCheck),
-        log->loggerDateTime.isValid() ? log->loggerDateTime.toString(QLatin1String(kDateTimeFormat)) : QString(),
+        run.loggerDateTime.isValid() ? run.loggerDateTime.toString(QLatin1String(kDateTimeFormat)) : QString(),
         result,
         battery,
         QStringLiteral("%1 Admin").arg(appinfo::kVersion),

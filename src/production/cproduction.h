@@ -1,7 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CMainApp;
 class QTimer;
@@ -17,9 +20,26 @@ class CProduction : public QObject
 public:
     explicit CProduction(QObject* parent = nullptr);
 
-    // Step 0 keeps the sequence where it is; another step restarts it there.
-    void Process(int step);
+    // One tick of the production run. start 0 continues; another step (1 from the
+    // logger poll) restarts the run there. A call made while a tick is still running
+    // (under a warning box or the firmware dialog) does nothing.
+    void Process(int start);
     int CurrentStep() const { return currentStep; }
+    // The last result line of a run ("Done...", "ERROR...").
+    QString ResultLine() const { return resultLine; }
+
+    // What the end of a run reads of its logger, kept when the steps after the
+    // configuration start: a logger that leaves once turned off is still logged.
+    struct RunCopy
+    {
+        bool valid = false;
+        int loggerType = 0;
+        QString strName;
+        QByteArray image;
+        QDateTime loggerDateTime;
+        QString serial;
+    };
+    static RunCopy CopyOf(const loggerStruct& log);
 
     // ---- serial numbers and description numbers ----
     // Proposes the serial of the next logger, stores it in prodSerial and returns it.
@@ -42,6 +62,7 @@ public:
     // Appends the run's row to the year's log (header first in a new file); false
     // when the row could not be written.
     bool SaveLog(loggerStruct* log, const QString& result);
+    bool SaveLog(const RunCopy& run, const QString& result);
     // False for an empty serial or when the logger's newest earlier run failed.
     bool CheckHistoryFile(const QString& serial);
     // The logger's newest history line, separators turned into ",", line end kept.
@@ -64,5 +85,41 @@ protected:
     int currentStep = 0;
 
 private:
+    // ---- the step machine ----
+    void Step(loggerStruct* rec);
+    void SetInfo(const QString& text);
+    void Warn(const QString& text);
+    // A file of the run: prodPath + "/" + serial + date-time + suffix.
+    QString RunFileName(const QString& suffix, bool loggerPdf = false) const;
+    bool FolderExists() const;
+    bool ModelTest(loggerStruct* rec);
+    void StepSaveVtd(loggerStruct* rec);
+    bool StepReadSensor(loggerStruct* rec);
+    bool StepCheckClock(loggerStruct* rec);
+    void StepTemplate(loggerStruct* rec);
+    void StepConfigure(loggerStruct* rec);
+    void StepDoubleCheck(loggerStruct* rec);
+    void StepResult(loggerStruct* rec);
+
+    bool processing = false;  // re-entrancy guard
+    int countdown = 0;
+    bool clearInfo = true;
+    QString clockText;
+    QString resultLine;
+    // Run result state, cleared at every start.
+    bool errorFlag = false;
+    bool clockFlag = false;
+    bool firmwareFlag = false;
+    bool dataFlag = false;
+    bool battFlag = false;
+    int resetCount = 0;
+    bool doubleCheckFlag = false;
+    bool historyFlag = false;
+    double lastTemp = 0;
+    double lastHum = 0;
+    QStringList failedFiles;  // file steps whose save failed, by name
+    bool configureFailed = false;
+    RunCopy runCopy;
+
     QString SearchHistory(const QString& serial, bool skipHistoryResults, QStringList* trace = nullptr);
 };

@@ -21,19 +21,33 @@ bool readV7LcdMuFile(loggerStruct* log, const QString& path, firmwareStruct* rec
     return log->m_v7LcdMu->ExtractFirmwareVersionFromUpgradeFile(path, record, log->m_v7LcdMu->image.hardware);
 }
 
-// Multi-use, single-sensor LCD and box loggers: their drivers do not read firmware
-// files yet, so those rows have no reader.
+bool readV7MuFile(loggerStruct* log, const QString& path, firmwareStruct* record)
+{
+    return log->m_v7Mu && log->m_v7Mu->ExtractFirmwareVersionFromUpgradeFile(path, record, log->m_v7Mu->image.hardware);
+}
+
+bool readV7LcdFile(loggerStruct* log, const QString& path, firmwareStruct* record)
+{
+    return log->m_v7Lcd &&
+           log->m_v7Lcd->ExtractFirmwareVersionFromUpgradeFile(path, record, log->m_v7Lcd->image.hardware);
+}
+
+bool readKPodFile(loggerStruct* log, const QString& path, firmwareStruct* record)
+{
+    return log->m_kPod && log->m_kPod->ExtractFirmwareVersionFromUpgradeFile(path, record);
+}
+
 const ProductionModel kModels[] = {
     {LoggerTypeV7Mu, true, "v7HT", "image: url(:/Pictures/v7HT.png)", "v7HTFirmwareHis.txt",
-     244, 261, 278, 328, 330, nullptr},
+     244, 261, 278, 328, 330, readV7MuFile},
     {LoggerTypeV7Mu, false, "v7Mu", "image: url(:/Pictures/v7MubanSmall.png)", "v7MuFirmwareHis.txt",
-     244, 261, 278, 328, 330, nullptr},
+     244, 261, 278, 328, 330, readV7MuFile},
     {LoggerTypeV7Lcd, false, "Solvan", "image: url(:/Pictures/v7Lcd.png)", "v7LcdFirmwareHis.txt",
-     164, 181, 198, 286, 288, nullptr},
+     164, 181, 198, 286, 288, readV7LcdFile},
     {LoggerTypeV7LcdMu, false, "v7LcdMu", "image: url(:/Pictures/v7Lcd.png)", "v7LcdMuFirmwareHis.txt",
      164, 181, 198, 286, 288, readV7LcdMuFile},
     {LoggerTypeKPod, false, "uKeg", "image: url(:/Pictures/kPod.png)", nullptr,
-     444, 461, -1, 566, -1, nullptr},
+     444, 461, -1, 566, -1, readKPodFile},
 };
 
 // Serial prefixes by production device name (exact names).

@@ -736,7 +736,8 @@ private slots:
         app->setting.prodStatus = 1;
         layOutLcdMu();
         tick();
-        QCOMPARE(app->production->CurrentStep(), 1);
+        // The run started at once: its first step is done.
+        QCOMPARE(app->production->CurrentStep(), 2);
     }
 
     void delay2Sec_data()

@@ -47,4 +47,30 @@ QByteArray familyImage(const CFirmwareImage::Family& family, quint8 type, quint8
     return image;
 }
 
+namespace {
+QByteArray hexRecord(int type, int address, const QByteArray& data)
+{
+    int sum = data.size() + (address >> 8) + (address & 0xFF) + type;
+    QByteArray line = QByteArray(":") + QByteArray::number(data.size(), 16).rightJustified(2, '0')
+        + QByteArray::number(address, 16).rightJustified(4, '0') + QByteArray::number(type, 16).rightJustified(2, '0');
+    for (char c : data)
+        sum += quint8(c);
+    line += data.toHex() + QByteArray::number((-sum) & 0xFF, 16).rightJustified(2, '0');
+    return line.toUpper() + "\r\n";
+}
+}  // namespace
+
+QByteArray hexFile(const QByteArray& image)
+{
+    QByteArray out;
+    for (int offset = 0; offset < image.size(); offset += 16) {
+        if (offset % 65536 == 0) {
+            const int upper = offset >> 16;
+            out += hexRecord(4, 0, QByteArray(1, char(upper >> 8)) + char(upper & 0xFF));
+        }
+        out += hexRecord(0, offset & 0xFFFF, image.mid(offset, 16));
+    }
+    return out + ":00000001FF\r\n";
+}
+
 }  // namespace FirmwareBuilder

@@ -18,4 +18,7 @@ void sealImage(QByteArray* image, bool pic24);
 QByteArray firmwareImage(bool pic24, quint8 type, quint8 major, quint8 minor, char letter);
 // The same for any image family: every checksum of the family sealed in its place.
 QByteArray familyImage(const CFirmwareImage::Family& family, quint8 type, quint8 major, quint8 minor, char letter);
+// The image as an Intel HEX file: 16-byte data records, an upper-address record at
+// every 64 KiB, the end record last.
+QByteArray hexFile(const QByteArray& image);
 }  // namespace FirmwareBuilder

@@ -1,0 +1,255 @@
+// The firmware upgrade sequence end to end: volumes laid out by tools/loggervolume
+// with its firmware player running as a process, the application's real poll and
+// timers, the vendor server as a local HTTP server. Refused files are tried without
+// the player: nothing may reach the volume.
+#include "brelvanatest.h"
+#include "cfirmware.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cv7lcdmu.h"
+#include "firmwarebuilder.h"
+#include "imagebuilder.h"
+#include "livestation.h"
+#include "loggervolume.h"
+#include "productionmodel.h"
+#include "testhttpserver.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtEndian>
+
+namespace {
+constexpr int UpgradeMs = 60000;
+
+template <class T>
+T* child(QObject* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QString::fromLatin1(name));
+}
+
+QString info(QObject* dialog) { return child<QLabel>(dialog, "m_labelInfo")->text(); }
+
+// Every file under a folder with its bytes.
+QMap<QString, QByteArray> folderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out.insert(QDir(folder).relativeFilePath(path), readFile(path));
+    }
+    return out;
+}
+
+QStringList backups() { return QDir(testkit::home()).entryList({"*_fwbackup.vtd"}, QDir::Files); }
+
+quint32 statusOf(const QByteArray& header) { return qFromLittleEndian<quint32>(header.constData() + 8); }
+}  // namespace
+
+class TestUpgradeSequence : public QObject
+{
+    Q_OBJECT
+    TestHttpServer server;
+
+    // A multi-sensor LCD logger with a description and temperature alarms.
+    static QString layOutLcdMu(const QString& label, const QString& serial, int hardware)
+    {
+        LoggerVolume::Params p;
+        p.label = label;
+        p.serial = serial;
+        p.hardware = quint8(hardware);
+        p.firmware = 1;
+        p.description = "Cold room 7";
+        p.levels[0] = 0x6;
+        p.temperatures = {4.5, 4.75, 5.0};
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        if (path.isEmpty() || !writeFile(path, ImageBuilder(readFile(path)).u8(286, 'a').bytes()))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+    void init()
+    {
+        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        for (const QString& name : backups())
+            QFile::remove(QDir(testkit::home()).filePath(name));
+        server.clearReplies();
+        server.clearRequests();
+        Clock::pin(QDateTime(QDate(2025, 11, 3), QTime(14, 15, 0)));
+    }
+    void cleanup() { Clock::unpin(); }
+
+    // "Check Firmware" fetches the list and the package it names (made from a HEX file
+    // by the project's converter); "Upgrade" backs the logger up, uploads, and the
+    // logger comes back with the new version and its own configuration.
+    void multiSensorLcdOfMajor6()
+    {
+        LiveStation station;
+        const QString data = layOutLcdMu("v7LcdMu", "LMFB0042", 6);
+        QVERIFY(!data.isEmpty());
+        const QByteArray before = readFile(data);
+        const QString volume = QFileInfo(data).absolutePath();
+        QVERIFY(station.play(volume));
+
+        const QString hex = testkit::root() + "/v7LcdMu_6_03B.hex";
+        QVERIFY(writeFile(hex, FirmwareBuilder::hexFile(FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6,
+                                                                                      3, 'B'))));
+        Cv7LcdMu converter;
+        QVERIFY2(converter.Hex2BinPIC24(hex), qPrintable(converter.firmwareError));
+        server.setReply("/Quelvo/firmware/v7LcdMuV6Firmware.txt", "v7LcdMu_6_03B.vkx\r\n");
+        server.setReply("/Quelvo/firmware/v7LcdMu_6_03B.vkx", readFile(testkit::root() + "/v7LcdMu_6_03B.vkx"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        CFirmware dialog(station.window, &station.app->loggerList[0], QString());
+        dialog.show();
+        QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditCurrentFirmwareVersion")->text(), QString("6.01a"));
+        child<QPushButton>(&dialog, "m_pushButtonCheckFirmware")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(&dialog, "m_lineEditNewFirmwareVersion")->text(), QString("6.03B"),
+                                  10000);
+        QCOMPARE(dialog.FilePath(), testkit::home() + "/v7LcdMu_6_03B.vkx");
+
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+        QVERIFY2(station.playerOutput().contains("upgraded to 6.03B"), qPrintable(station.playerOutput()));
+        QVERIFY(!station.playerOutput().contains("update mode"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(child<QProgressBar>(&dialog, "m_progressBarUpgrade")->value(), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(&dialog, "m_lineEditCurrentFirmwareVersion")->text(),
+                                  QString("6.03B"), 3000);
+
+        // Back on the volume: the new version, the configuration it had, out of update mode.
+        const QByteArray after = readFile(data);
+        QCOMPARE(quint8(after.at(2)), quint8(6));
+        QCOMPARE(quint8(after.at(3)), quint8(3));
+        QCOMPARE(after.at(286), 'B');
+        QCOMPARE(statusOf(after) & 0x40000000u, 0u);
+        QCOMPARE(ProductionModel::ImageText(after, 181, 17), QString("LMFB0042"));
+        QCOMPARE(ProductionModel::ImageText(after, 198, 33), QString("Cold room 7"));
+        Cv7LcdMu was, is;
+        std::memcpy(&was.image, before.constData(), sizeof was.image);
+        std::memcpy(&is.image, after.constData(), sizeof is.image);
+        for (int level = 0; level < 4; ++level)
+            QCOMPARE(qint16(is.image.intTemp.threshold[level]), qint16(was.image.intTemp.threshold[level]));
+        QCOMPARE(quint16(is.image.intTemp.alarm) & 0x000F, quint16(was.image.intTemp.alarm) & 0x000F);
+
+        // The backup stays, named by serial and time, with the new version in it.
+        QCOMPARE(backups(), QStringList{"LMFB0042_20251103_141500_fwbackup.vtd"});
+        QCOMPARE(dialog.BackupFile(), testkit::home() + "/LMFB0042_20251103_141500_fwbackup.vtd");
+        const QByteArray backup = readFile(dialog.BackupFile());
+        QCOMPARE(quint8(backup.at(2)), quint8(6));
+        QCOMPARE(quint8(backup.at(3)), quint8(3));
+        QCOMPARE(backup.at(286), 'B');
+
+        QStringList asked;
+        for (const RecordedRequest& r : server.requests())
+            if (r.path.startsWith("/Quelvo/"))
+                asked << QString::fromLatin1(r.path);
+        QCOMPARE(asked, QStringList({"/Quelvo/firmware/v7LcdMuV6Firmware.txt", "/Quelvo/firmware/v7LcdMu_6_03B.vkx"}));
+    }
+
+    // Older multi-use hardware reboots into its update mode first (the header with
+    // bit 30), then takes the image through the ".TXT" file beside its data file.
+    void multiUseOfMajor4RebootsFirst()
+    {
+        LiveStation station;
+        LoggerVolume::Params p;
+        p.label = "v7Mu";
+        p.model = "v7MuH";
+        p.serial = "1M0D0007";
+        p.hardware = 4;
+        p.firmware = 2;
+        p.temperatures = {3.0, 3.5};
+        p.humidities = {50.0, 51.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(writeFile(CFirmwareImage::TextTargetOf(data), QByteArray(CFirmwareImage::Small.size, char(0xFF))));
+        QVERIFY(station.play(QFileInfo(data).absolutePath()));
+        const QString package = testkit::root() + "/v7Mu_4_05c.vkx";
+        QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Small, 0x10, 4, 5, 'c')));
+
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        CFirmware dialog(station.window, &station.app->loggerList[0], package);
+        dialog.show();
+        QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditNewFirmwareVersion")->text(), QString("4.05c"));
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QCOMPARE(info(&dialog), QString("Reboot Logger"));
+        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+
+        const QString played = station.playerOutput();
+        const int reboot = played.indexOf("left and returned in update mode");
+        const int upgraded = played.indexOf("upgraded to 4.05c");
+        QVERIFY2(reboot >= 0 && upgraded > reboot, qPrintable(played));
+        const QByteArray after = readFile(data);
+        QCOMPARE(quint8(after.at(2)), quint8(4));
+        QCOMPARE(quint8(after.at(3)), quint8(5));
+        QCOMPARE(after.at(328), 'c');
+        QCOMPARE(statusOf(after) & 0x40000000u, 0u);
+        QCOMPARE(ProductionModel::ImageText(after, 261, 17), QString("1M0D0007"));
+        QCOMPARE(readFile(CFirmwareImage::TextTargetOf(data)), readFile(package));
+    }
+
+    // Refused before anything is written: the volume byte for byte as it was, no
+    // backup, the reason in the dialog.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray good = FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B');
+        QByteArray damaged = good;
+        damaged[4096] = char(damaged.at(4096) ^ 0x01);
+        QTest::newRow("package of another model")
+            << "v7Mu_6_03B.vkx" << FirmwareBuilder::familyImage(CFirmwareImage::Pic32, 0x10, 6, 3, 'B')
+            << "firmware of another logger model";
+        QTest::newRow("one wrong checksum byte") << "v7LcdMu_6_03B.vkx" << damaged << "damaged";
+        QTest::newRow("image of older hardware")
+            << "update.vkx" << FirmwareBuilder::familyImage(CFirmwareImage::LcdMuSmall, 0x12, 1, 9, 'd')
+            << "not a firmware image for this logger";
+        QTest::newRow("older major in a fitting image")
+            << "v7LcdMu_1_09d.vkx" << FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 1, 9, 'd')
+            << "hardware version 1";
+        QTest::newRow("no such file") << QString() << QByteArray() << "does not exist";
+    }
+    void refusedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        LiveStation station;
+        const QString data = layOutLcdMu("v7LcdMu", "LMFB0042", 6);
+        const QString volume = QFileInfo(data).absolutePath();
+        const QMap<QString, QByteArray> before = folderBytes(volume);
+        const QString file = testkit::root() + "/" + (name.isEmpty() ? QString("missing.vkx") : name);
+        QFile::remove(file);
+        if (!name.isEmpty())
+            QVERIFY(writeFile(file, bytes));
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        loggerStruct* rec = &station.app->loggerList[0];
+        const QByteArray image = ProductionModel::ImageBytes(*rec);
+
+        CFirmware dialog(station.window, rec, file);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QCOMPARE(dialog.Step(), 0);
+        QVERIFY2(info(&dialog).contains(reason), qPrintable(info(&dialog)));
+        QCOMPARE(dialog.FailureText(), info(&dialog));
+        QVERIFY(!dialog.Upgraded());
+        QTest::qWait(1500);
+        QCOMPARE(folderBytes(volume), before);
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(ProductionModel::ImageBytes(station.app->loggerList[0]), image);
+    }
+};
+
+BRELVANA_TEST(TestUpgradeSequence)
+#include "tst_upgradesequence.moc"

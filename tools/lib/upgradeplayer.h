@@ -1,0 +1,47 @@
+#pragma once
+// Plays a logger's side of a firmware upgrade on a live volume, beside the command
+// answers of the "play" mode. Looked at every tick:
+// - a header written with status bit 30 (firmware-update mode) makes the logger
+//   reboot: the volume leaves and comes back in update mode;
+// - after the update command (".FD"; the box's ".0B01") the image that arrives
+//   (pieces at the start of the data file, the ".TXT" file beside it, the box's
+//   "FIRMWARE.VTD") is installed once the writes have settled: the volume leaves and
+//   comes back with the data file it had, carrying that image's version bytes and
+//   revision letter, update bit cleared, serial and everything else kept.
+// Leaving is renaming the volume folder to a hidden name, so the application's
+// search no longer finds it.
+#include <QByteArray>
+#include <QString>
+
+class UpgradePlayer
+{
+public:
+    explicit UpgradePlayer(const QString& volume, int awayMs = 2000);
+
+    // One look at the volume. command is the command the answer just took (may be
+    // empty). Returns what happened ("left for update mode", "upgraded to 6.03B", …),
+    // empty when nothing did.
+    QString tick(const QString& command);
+
+    // The version an image received on this volume carries: false when the bytes
+    // are no image of the family the logger's header names.
+    static bool versionOf(const QByteArray& header, const QByteArray& arrived, bool pieces, quint8* major,
+                          quint8* minor, char* letter);
+
+private:
+    enum class State { Normal, Receiving };
+    QString dataFile() const;
+    QString imageFile() const;  // where the upload lands for the header's model and hardware
+    bool leaveAndReturn(const QByteArray& dataWhileAway, bool removeImageFile);
+    QByteArray settledBytes() const;
+
+    QString m_volume;
+    int m_awayMs;
+    State m_state = State::Normal;
+    QByteArray m_snapshot;  // the data file while it last held a valid header
+    QByteArray m_text;      // the ".TXT" file the older processors take their image through
+    QByteArray m_lastSeen;
+    int m_quietTicks = 0;
+    int m_waitTicks = 0;
+    bool m_updateMode = false;
+};
