@@ -46,22 +46,6 @@ enum ServerRequestType {
     ServerRequestFileDownloadV7HT = 14,
 };
 
-// Bits of CMainApp::serverFlags: pending requests and the results others wait for.
-enum ServerRequestFlags : quint32 {
-    ServerFlagCalCertQuery = 0x001,
-    ServerFlagCalCertUpdate = 0x002,
-    ServerFlagCalFile = 0x004,
-    ServerFlagText = 0x008,
-    ServerFlagFileDownload = 0x010,
-    ServerFlagDescriptionUpdated = 0x020,
-    ServerFlagDatesUpdated = 0x040,
-    ServerFlagCalCoef = 0x080,
-    ServerFlagCalFileNotFound = 0x100,
-    ServerFlagCalSetOnArrival = 0x200,
-    ServerFlagFileWritten = 0x400,
-    ServerFlagCalFileAnswered = 0x800,
-};
-
 // One row of the CJK phrase code table: a translated label and its bytes in the
 // PDF font's encoding (GBK or Shift-JIS), without the terminating zero.
 struct chineseCodesStruct
@@ -310,4 +294,21 @@ private:
     // ---- logger poll and download loop ----
     // Downloads the logger of that type when its volume is found; false otherwise.
     bool DownloadLogger(int type);
+};
+
+// Bits of CMainApp::serverFlags: pending requests and the results others wait for.
+// Stands behind the class: lupdate loses the class context after an enum with a base type.
+enum ServerRequestFlags : quint32 {
+    ServerFlagCalCertQuery = 0x001,
+    ServerFlagCalCertUpdate = 0x002,
+    ServerFlagCalFile = 0x004,
+    ServerFlagText = 0x008,
+    ServerFlagFileDownload = 0x010,
+    ServerFlagDescriptionUpdated = 0x020,
+    ServerFlagDatesUpdated = 0x040,
+    ServerFlagCalCoef = 0x080,
+    ServerFlagCalFileNotFound = 0x100,
+    ServerFlagCalSetOnArrival = 0x200,
+    ServerFlagFileWritten = 0x400,
+    ServerFlagCalFileAnswered = 0x800,
 };

@@ -170,7 +170,7 @@ bool CFirmwareImage::SaveImageFile(const QString& path, const QByteArray& image,
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
-        *error = QStringLiteral("Cannot write the firmware image %1: %2").arg(path, file.errorString());
+        *error = tr("Cannot write the firmware image %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;
@@ -180,12 +180,12 @@ bool CFirmwareImage::ReadImageFile(const QString& path, QByteArray* image, QStri
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open the firmware image %1: %2").arg(path, file.errorString());
+        *error = tr("Cannot open the firmware image %1: %2").arg(path, file.errorString());
         return false;
     }
     *image = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Cannot read the firmware image %1: %2").arg(path, file.errorString());
+        *error = tr("Cannot read the firmware image %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

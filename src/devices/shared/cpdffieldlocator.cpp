@@ -133,9 +133,9 @@ const CPdfFieldLocator::Layout& CPdfFieldLocator::boxLayout()
     return layout;
 }
 
-// The labels are translated in the driver's context; QT_TRANSLATE_NOOP keeps them
-// visible to the translation tools.
-#define LABEL(text) QT_TRANSLATE_NOOP("Cv7LcdMu", text)
+// The labels are translated in the driver's context. Each stands in its own
+// QT_TRANSLATE_NOOP: lupdate expands no macro, so a label inside one is never offered
+// for translation.
 
 namespace {
 
@@ -178,28 +178,28 @@ constexpr int kCopy = CPdfFieldLocator::CopyFirstPage;
     {"0.99 0.99 0.996 rg", F::AlarmTextColour, flags, F::AlarmTextColour}, {"ALR", F::ALR, flags, F::ALR}
 
 const Row kLcdMuFirst[] = {
-    {LABEL("Battery:"), F::Battery, 0, F::Battery},
-    {LABEL("Total Records:"), F::TotalRecords, 0, F::TotalRecords},
-    {LABEL("EH:"), F::EH, 0, F::EH},
-    {LABEL("H:"), F::H, 0, F::H},
-    {LABEL("L:"), F::L, 0, F::L},
-    {LABEL("EL:"), F::EL, 0, F::EL},
-    {LABEL("Trip Number:"), F::TripNumber, 0, F::TripNumber},
-    {LABEL("Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
-    {LABEL("Maximum Temperature:"), F::Maximum, 0, F::Maximum},
-    {LABEL("Status:"), F::Status, 0, F::Status},
-    {LABEL("Minimum Temperature:"), F::Minimum, 0, F::Minimum},
-    {LABEL("Trip Duration:"), F::TripDuration, 0, F::TripDuration},
-    {LABEL("Average Temperature:"), F::Average, 0, F::Average},
-    {LABEL("Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
-    {LABEL("Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
-    {LABEL("Started Time:"), F::StartedTime, 0, F::StartedTime},
-    {LABEL("Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
-    {LABEL("Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
-    {LABEL("Started by:"), F::StartedBy, 0, F::StartedBy},
-    {LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
-    {LABEL("Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
-    {LABEL("File Created at:"), F::FileCreated, kSum, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Battery:"), F::Battery, 0, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "EH:"), F::EH, 0, F::EH},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "H:"), F::H, 0, F::H},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "L:"), F::L, 0, F::L},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "EL:"), F::EL, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trip Number:"), F::TripNumber, 0, F::TripNumber},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Status:"), F::Status, 0, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Average Temperature:"), F::Average, 0, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Started by:"), F::StartedBy, 0, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "File Created at:"), F::FileCreated, kSum, F::FileCreated},
     {"HMax", F::HMax, kLit, F::HMax},
     {"HRange", F::HRange, kLit, F::HRange},
     GRAPH_ROWS(kLit),
@@ -209,58 +209,57 @@ const Row kLcdMuFirst[] = {
 };
 
 const Row kLcdMuHumidity[] = {
-    {LABEL("Total Records:"), F::TotalRecords, kFrom, F::TotalRecords},
-    {LABEL("Battery:"), F::Battery, kFrom, F::Battery},
-    {LABEL("EH:"), F::EH, kFrom, F::EL},
-    {LABEL("H:"), F::H, kFrom, F::EL},
-    {LABEL("L:"), F::L, kFrom, F::EL},
-    {LABEL("EL:"), F::EL, kFrom, F::EL},
-    {LABEL("Status:"), F::Status, kFrom, F::Status},
-    {LABEL("Trip Number:"), F::TripNumber, kFrom, F::TripNumber},
-    {LABEL("Trips Remaining:"), F::TripsRemaining, kFrom | kTrip, F::TripsRemaining},
-    {LABEL("Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
-    {LABEL("Minimum Humidity:"), F::Minimum, kFrom, F::Minimum},
-    {LABEL("Average Humidity:"), F::Average, kFrom, F::Average},
-    {LABEL("Active Bookmarks:"), F::Bookmarks, kFrom, F::Bookmarks},
-    {LABEL("Trip Duration:"), F::TripDuration, kFrom, F::TripDuration},
-    {LABEL("Time within Spec:"), F::TimeInSpec, kFrom, F::TimeInSpec},
-    {LABEL("Started Time:"), F::StartedTime, kFrom, F::StartedTime},
-    {LABEL("Stopped Time:"), F::StoppedTime, kFrom, F::StoppedTime},
-    {LABEL("Started by:"), F::StartedBy, kFrom, F::StartedBy},
-    {LABEL("Stopped by:"), F::StoppedBy, kFrom, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Total Records:"), F::TotalRecords, kFrom, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Battery:"), F::Battery, kFrom, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "EH:"), F::EH, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "H:"), F::H, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "L:"), F::L, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "EL:"), F::EL, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Status:"), F::Status, kFrom, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trip Number:"), F::TripNumber, kFrom, F::TripNumber},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trips Remaining:"), F::TripsRemaining, kFrom | kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Minimum Humidity:"), F::Minimum, kFrom, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Average Humidity:"), F::Average, kFrom, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Active Bookmarks:"), F::Bookmarks, kFrom, F::Bookmarks},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trip Duration:"), F::TripDuration, kFrom, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Time within Spec:"), F::TimeInSpec, kFrom, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Started Time:"), F::StartedTime, kFrom, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Stopped Time:"), F::StoppedTime, kFrom, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Started by:"), F::StartedBy, kFrom, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Stopped by:"), F::StoppedBy, kFrom, F::StoppedBy},
     {nullptr, F::MemoryUsed, kCopy, F::MemoryUsed},
-    {LABEL("File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
     {"HMax", F::HMax, kLit | kFrom, F::HMax},
     {"HRange", F::HRange, kLit | kFrom, F::HRange},
     GRAPH_ROWS(kLit | kFrom),
     COLOUR_ROWS(kLit | kFrom),
 };
 
-#define QOBJECT_LABEL(text) QT_TRANSLATE_NOOP("QObject", text)
 
 const Row kLcdFirst[] = {
-    {QOBJECT_LABEL("Total Records:"), F::TotalRecords, 0, F::TotalRecords},
-    {QOBJECT_LABEL("Battery:"), F::Battery, 0, F::Battery},
-    {QOBJECT_LABEL("EH:"), F::EH, 0, F::EH},
-    {QOBJECT_LABEL("H:"), F::H, 0, F::H},
-    {QOBJECT_LABEL("L:"), F::L, 0, F::L},
-    {QOBJECT_LABEL("EL:"), F::EL, 0, F::EL},
-    {QOBJECT_LABEL("Status:"), F::Status, 0, F::Status},
-    {QOBJECT_LABEL("Trip Number:"), F::TripNumber, 0, F::TripNumber},
-    {QOBJECT_LABEL("Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
-    {QOBJECT_LABEL("Maximum Temperature:"), F::Maximum, 0, F::Maximum},
-    {QOBJECT_LABEL("Minimum Temperature:"), F::Minimum, 0, F::Minimum},
-    {QOBJECT_LABEL("Average Temperature:"), F::Average, 0, F::Average},
-    {QOBJECT_LABEL("Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
-    {QOBJECT_LABEL("Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
-    {QOBJECT_LABEL("Trip Duration:"), F::TripDuration, 0, F::TripDuration},
-    {QOBJECT_LABEL("Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
-    {QOBJECT_LABEL("Started Time:"), F::StartedTime, 0, F::StartedTime},
-    {QOBJECT_LABEL("Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
-    {QOBJECT_LABEL("Started by:"), F::StartedBy, 0, F::StartedBy},
-    {QOBJECT_LABEL("Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
-    {QOBJECT_LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
-    {QOBJECT_LABEL("File Created at:"), F::FileCreated, 0, F::FileCreated},
+    {QT_TRANSLATE_NOOP("QObject", "Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("QObject", "Battery:"), F::Battery, 0, F::Battery},
+    {QT_TRANSLATE_NOOP("QObject", "EH:"), F::EH, 0, F::EH},
+    {QT_TRANSLATE_NOOP("QObject", "H:"), F::H, 0, F::H},
+    {QT_TRANSLATE_NOOP("QObject", "L:"), F::L, 0, F::L},
+    {QT_TRANSLATE_NOOP("QObject", "EL:"), F::EL, 0, F::EL},
+    {QT_TRANSLATE_NOOP("QObject", "Status:"), F::Status, 0, F::Status},
+    {QT_TRANSLATE_NOOP("QObject", "Trip Number:"), F::TripNumber, 0, F::TripNumber},
+    {QT_TRANSLATE_NOOP("QObject", "Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("QObject", "Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {QT_TRANSLATE_NOOP("QObject", "Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {QT_TRANSLATE_NOOP("QObject", "Average Temperature:"), F::Average, 0, F::Average},
+    {QT_TRANSLATE_NOOP("QObject", "Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {QT_TRANSLATE_NOOP("QObject", "Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
+    {QT_TRANSLATE_NOOP("QObject", "Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {QT_TRANSLATE_NOOP("QObject", "Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("QObject", "Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {QT_TRANSLATE_NOOP("QObject", "Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("QObject", "Started by:"), F::StartedBy, 0, F::StartedBy},
+    {QT_TRANSLATE_NOOP("QObject", "Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("QObject", "Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {QT_TRANSLATE_NOOP("QObject", "File Created at:"), F::FileCreated, 0, F::FileCreated},
     {"HMax", F::HMax, kLit, F::HMax},
     {"HRange", F::HRange, kLit, F::HRange},
     GRAPH_ROWS(kLit),
@@ -269,42 +268,31 @@ const Row kLcdFirst[] = {
     COLOUR_ROWS(kLit),
 };
 
-// The multi-use logger's pages, labels in its own translation context.
-#define MU_LABEL(text) QT_TRANSLATE_NOOP("Cv7Mu", text)
-
-#define MU_STATUS_ROWS(flags)                                                            \
-    {MU_LABEL("Total Records:"), F::TotalRecords, flags, F::TotalRecords},               \
-    {MU_LABEL("Battery:"), F::Battery, flags, F::Battery},                               \
-    {MU_LABEL("EH:"), F::EH, flags, F::EL}, {MU_LABEL("H:"), F::H, flags, F::EL},        \
-    {MU_LABEL("L:"), F::L, flags, F::EL}, {MU_LABEL("EL:"), F::EL, flags, F::EL},        \
-    {MU_LABEL("Status:"), F::Status, flags, F::Status},                                  \
-    {MU_LABEL("Trip Number:"), F::TripNumber, flags, F::TripNumber},                     \
-    {MU_LABEL("Trips Remaining:"), F::TripsRemaining, (flags) | kTrip, F::TripsRemaining}
-
-#define MU_TEMPERATURE_ROWS(flags)                                                       \
-    {MU_LABEL("Maximum Temperature:"), F::Maximum, flags, F::Maximum},                   \
-    {MU_LABEL("Minimum Temperature:"), F::Minimum, flags, F::Minimum},                   \
-    {MU_LABEL("Average Temperature:"), F::Average, flags, F::Average},                   \
-    {MU_LABEL("Mean Kinetic Temp:"), F::Mkt, flags, F::Mkt}
-
-// The high-temperature template has no bookmark field.
-#define MU_BOOKMARK_ROW(flags) {MU_LABEL("Active Bookmarks:"), F::Bookmarks, flags, F::Bookmarks}
-
-#define MU_TIME_ROWS(flags)                                                              \
-    {MU_LABEL("Trip Duration:"), F::TripDuration, flags, F::TripDuration},               \
-    {MU_LABEL("Time within Spec:"), F::TimeInSpec, flags, F::TimeInSpec},                \
-    {MU_LABEL("Started Time:"), F::StartedTime, flags, F::StartedTime},                  \
-    {MU_LABEL("Stopped Time:"), F::StoppedTime, flags, F::StoppedTime},                  \
-    {MU_LABEL("Started by:"), F::StartedBy, flags, F::StartedBy},                        \
-    {MU_LABEL("Stopped by:"), F::StoppedBy, flags, F::StoppedBy}
-
+// The multi-use logger's pages, labels in its own translation context. The
+// high-temperature template has no bookmark field.
 const Row kMuFirst[] = {
-    MU_STATUS_ROWS(0),
-    MU_TEMPERATURE_ROWS(0),
-    MU_BOOKMARK_ROW(0),
-    MU_TIME_ROWS(0),
-    {MU_LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
-    {MU_LABEL("File Created at:"), F::FileCreated, kSum, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Battery:"), F::Battery, 0, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EH:"), F::EH, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "H:"), F::H, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "L:"), F::L, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EL:"), F::EL, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Status:"), F::Status, 0, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Number:"), F::TripNumber, 0, F::TripNumber},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Average Temperature:"), F::Average, 0, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started by:"), F::StartedBy, 0, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "File Created at:"), F::FileCreated, kSum, F::FileCreated},
     {"HMax", F::HMax, kLit, F::HMax},
     {"HRange", F::HRange, kLit, F::HRange},
     GRAPH_ROWS(kLit),
@@ -314,11 +302,27 @@ const Row kMuFirst[] = {
 };
 
 const Row kMuFirstHighTemp[] = {
-    MU_STATUS_ROWS(0),
-    MU_TEMPERATURE_ROWS(0),
-    MU_TIME_ROWS(0),
-    {MU_LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
-    {MU_LABEL("File Created at:"), F::FileCreated, kSum, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Battery:"), F::Battery, 0, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EH:"), F::EH, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "H:"), F::H, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "L:"), F::L, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EL:"), F::EL, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Status:"), F::Status, 0, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Number:"), F::TripNumber, 0, F::TripNumber},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trips Remaining:"), F::TripsRemaining, kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Average Temperature:"), F::Average, 0, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started by:"), F::StartedBy, 0, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "File Created at:"), F::FileCreated, kSum, F::FileCreated},
     {"HMax", F::HMax, kLit, F::HMax},
     {"HRange", F::HRange, kLit, F::HRange},
     GRAPH_ROWS(kLit),
@@ -328,27 +332,27 @@ const Row kMuFirstHighTemp[] = {
 };
 
 const Row kBox[] = {
-    {LABEL("Total Records:"), F::TotalRecords, 0, F::TotalRecords},
-    {LABEL("Battery:"), F::Battery, 0, F::Battery},
-    {LABEL("EH:"), F::EH, 0, F::EH},
-    {LABEL("H:"), F::H, 0, F::H},
-    {LABEL("L:"), F::L, 0, F::L},
-    {LABEL("EL:"), F::EL, 0, F::EL},
-    {LABEL("Status:"), F::Status, 0, F::Status},
-    {LABEL("Maximum Temperature:"), F::Maximum, 0, F::Maximum},
-    {LABEL("Minimum Temperature:"), F::Minimum, 0, F::Minimum},
-    {LABEL("Average Temperature:"), F::Average, 0, F::Average},
-    {LABEL("Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
-    {LABEL("Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
-    {LABEL("Trip Duration:"), F::TripDuration, 0, F::TripDuration},
-    {LABEL("Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
-    {LABEL("Started Time:"), F::StartedTime, 0, F::StartedTime},
-    {LABEL("Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
-    {LABEL("Started by:"), F::StartedBy, 0, F::StartedBy},
-    {LABEL("Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
-    {LABEL("Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
-    {LABEL("File Created at:"), F::FileCreated, 0, F::FileCreated},
-    {LABEL("Sensor Serial:"), F::SensorSerial, 0, F::SensorSerial},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Total Records:"), F::TotalRecords, 0, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Battery:"), F::Battery, 0, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "EH:"), F::EH, 0, F::EH},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "H:"), F::H, 0, F::H},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "L:"), F::L, 0, F::L},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "EL:"), F::EL, 0, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Status:"), F::Status, 0, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Maximum Temperature:"), F::Maximum, 0, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Minimum Temperature:"), F::Minimum, 0, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Average Temperature:"), F::Average, 0, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Mean Kinetic Temp:"), F::Mkt, 0, F::Mkt},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Active Bookmarks:"), F::Bookmarks, 0, F::Bookmarks},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Trip Duration:"), F::TripDuration, 0, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Time within Spec:"), F::TimeInSpec, 0, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Started Time:"), F::StartedTime, 0, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Stopped Time:"), F::StoppedTime, 0, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Started by:"), F::StartedBy, 0, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Stopped by:"), F::StoppedBy, 0, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Memory Used:"), F::MemoryUsed, 0, F::MemoryUsed},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "File Created at:"), F::FileCreated, 0, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7LcdMu", "Sensor Serial:"), F::SensorSerial, 0, F::SensorSerial},
     {"HMax", F::HMax, kLit, F::HMax},
     {"HRange", F::HRange, kLit, F::HRange},
     GRAPH_ROWS(kLit),
@@ -358,14 +362,27 @@ const Row kBox[] = {
 };
 
 const Row kMuHumidity[] = {
-    MU_STATUS_ROWS(kFrom),
-    {MU_LABEL("Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
-    {MU_LABEL("Minimum Humidity:"), F::Minimum, kFrom, F::Minimum},
-    {MU_LABEL("Average Humidity:"), F::Average, kFrom, F::Average},
-    MU_BOOKMARK_ROW(kFrom),
-    MU_TIME_ROWS(kFrom),
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Total Records:"), F::TotalRecords, kFrom, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Battery:"), F::Battery, kFrom, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EH:"), F::EH, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "H:"), F::H, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "L:"), F::L, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EL:"), F::EL, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Status:"), F::Status, kFrom, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Number:"), F::TripNumber, kFrom, F::TripNumber},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trips Remaining:"), F::TripsRemaining, kFrom | kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Maximum Humidity:"), F::Maximum, kFrom, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Minimum Humidity:"), F::Minimum, kFrom, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Average Humidity:"), F::Average, kFrom, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Active Bookmarks:"), F::Bookmarks, kFrom, F::Bookmarks},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Duration:"), F::TripDuration, kFrom, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Time within Spec:"), F::TimeInSpec, kFrom, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started Time:"), F::StartedTime, kFrom, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped Time:"), F::StoppedTime, kFrom, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started by:"), F::StartedBy, kFrom, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped by:"), F::StoppedBy, kFrom, F::StoppedBy},
     {nullptr, F::MemoryUsed, kCopy, F::MemoryUsed},
-    {MU_LABEL("File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
     {"HMax", F::HMax, kLit | kFrom, F::HMax},
     {"HRange", F::HRange, kLit | kFrom, F::HRange},
     GRAPH_ROWS(kLit | kFrom),
@@ -373,11 +390,27 @@ const Row kMuHumidity[] = {
 };
 
 const Row kMuAmbient[] = {
-    MU_STATUS_ROWS(kFrom),
-    MU_TEMPERATURE_ROWS(kFrom),
-    MU_TIME_ROWS(kFrom),
-    {MU_LABEL("Memory Used:"), F::MemoryUsed, kFrom, F::MemoryUsed},
-    {MU_LABEL("File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Total Records:"), F::TotalRecords, kFrom, F::TotalRecords},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Battery:"), F::Battery, kFrom, F::Battery},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EH:"), F::EH, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "H:"), F::H, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "L:"), F::L, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "EL:"), F::EL, kFrom, F::EL},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Status:"), F::Status, kFrom, F::Status},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Number:"), F::TripNumber, kFrom, F::TripNumber},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trips Remaining:"), F::TripsRemaining, kFrom | kTrip, F::TripsRemaining},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Maximum Temperature:"), F::Maximum, kFrom, F::Maximum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Minimum Temperature:"), F::Minimum, kFrom, F::Minimum},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Average Temperature:"), F::Average, kFrom, F::Average},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Mean Kinetic Temp:"), F::Mkt, kFrom, F::Mkt},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Trip Duration:"), F::TripDuration, kFrom, F::TripDuration},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Time within Spec:"), F::TimeInSpec, kFrom, F::TimeInSpec},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started Time:"), F::StartedTime, kFrom, F::StartedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped Time:"), F::StoppedTime, kFrom, F::StoppedTime},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Started by:"), F::StartedBy, kFrom, F::StartedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Stopped by:"), F::StoppedBy, kFrom, F::StoppedBy},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "Memory Used:"), F::MemoryUsed, kFrom, F::MemoryUsed},
+    {QT_TRANSLATE_NOOP("Cv7Mu", "File Created at:"), F::FileCreated, kFrom | kSum, F::FileCreated},
     {"HMax", F::HMax, kLit | kFrom, F::HMax},
     {"HRange", F::HRange, kLit | kFrom, F::HRange},
     GRAPH_ROWS(kLit | kFrom),
