@@ -444,6 +444,9 @@ private:
                                   int count, int low, int high);
     // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
     QString TemplateLabel(const char* source) const;
+    // A label of the multi-use and multi-sensor LCD templates: translated, except in
+    // Japanese (WinAnsi fonts, and a locator that seeks Latin text).
+    QString MultiTemplateLabel(const char* source) const;
     static SensorReport SensorReportOf(loggerStruct* logger);
     void DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int* buffer,
                          int columns);

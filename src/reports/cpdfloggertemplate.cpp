@@ -129,6 +129,13 @@ QString CPdf::TemplateLabel(const char* source) const
     return tr(source);
 }
 
+QString CPdf::MultiTemplateLabel(const char* source) const
+{
+    if (Settings().language == 9)
+        return QLatin1String(source);
+    return tr(source);
+}
+
 QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
 {
     // A file left at the path must never be located or copied onto a logger.

@@ -56,6 +56,9 @@ void CPdf::LoadTemplateFonts(bool registerFonts)
         font = LoadFont("Courier");
         fontItalic = LoadFont("Times-Italic");
     }
+    // Japanese labels would reach these WinAnsi fonts as Shift-JIS codes: the template
+    // carries the English labels there, written as they are.
+    latinText = Settings().language == 9;
 }
 
 bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
@@ -89,7 +92,9 @@ bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
         page = pageSecond;
         DrawBrelvanaLogo(35, height - 40, 85, 60, false);
     }
-    return SaveDocument(path);
+    const bool saved = SaveDocument(path);
+    latinText = false;
+    return saved;
 }
 
 void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
@@ -119,42 +124,42 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     const bool unlimited = image.tripMax == 0xFFFF;
     QString tripLine;
     if (!humidity && unlimited)
-        tripLine = tr("Conf. Trip Dur.:") + kJoin2 + guarded(driver->stopDelayText);
+        tripLine = MultiTemplateLabel(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + guarded(driver->stopDelayText);
     else if (unlimited)
-        tripLine = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
+        tripLine = MultiTemplateLabel(QT_TR_NOOP("Trips Remaining:")) + kJoin2 + MultiTemplateLabel(QT_TR_NOOP("Multiple"));
     else
-        tripLine = tr("Trips Remaining:") + QStringLiteral("\t\t|\txx005");
+        tripLine = MultiTemplateLabel(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\txx005");
     auto programmed = [&](quint32 bit, const v7LcdMuRtccTimeDate& rtcc) {
         return (image.status & bit) ? driver->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
-                                    : tr("Parameter not set");
+                                    : MultiTemplateLabel(QT_TR_NOOP("Parameter not set"));
     };
     const QStringList config = {
-        tr("Device Name:") + kJoin2 + name,
-        tr("Serial Number:") + kJoin2 + serial,
-        tr("Time Zone") + kJoin3 + TimeZoneText(zone),
-        tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
+        MultiTemplateLabel(QT_TR_NOOP("Device Name:")) + kJoin2 + name,
+        MultiTemplateLabel(QT_TR_NOOP("Serial Number:")) + kJoin2 + serial,
+        MultiTemplateLabel(QT_TR_NOOP("Time Zone")) + kJoin3 + TimeZoneText(zone),
+        MultiTemplateLabel(QT_TR_NOOP("Firmware Version:")) + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
             (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString()),
-        tr("Software Version:") + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
-        tr("Trip Number:") + QStringLiteral("\t\t\t|\txx005"),
+        MultiTemplateLabel(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
+        MultiTemplateLabel(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005"),
         tripLine,
-        tr("Temp. Unit:") + kJoin3 + (Settings().modeCelsius ? tr("Celsius") : tr("Fahrenheit")),
-        tr("Battery:") + QStringLiteral("\t\t\t|\txx       012"),
-        tr("Total Records:") + QStringLiteral("\t|\txx005"),
-        tr("Sampling Rate:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
-        tr("Start Delay:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
-        tr("Start Time:") + kJoin3 + programmed(v7LcdMuStatus::StartAtTime, image.startRtcc),
-        tr("Stop Time:") + kJoin3 + programmed(v7LcdMuStatus::StopAtTime, image.stopRtcc),
-        tr("Configured by:") + kJoin1 + user,
-        tr("Configured on:") + kJoin1 + today.toString(QStringLiteral("dd/MM/yy")),
+        MultiTemplateLabel(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + (Settings().modeCelsius ? MultiTemplateLabel(QT_TR_NOOP("Celsius")) : MultiTemplateLabel(QT_TR_NOOP("Fahrenheit"))),
+        MultiTemplateLabel(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012"),
+        MultiTemplateLabel(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005"),
+        MultiTemplateLabel(QT_TR_NOOP("Sampling Rate:")) + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
+        MultiTemplateLabel(QT_TR_NOOP("Start Delay:")) + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
+        MultiTemplateLabel(QT_TR_NOOP("Start Time:")) + kJoin3 + programmed(v7LcdMuStatus::StartAtTime, image.startRtcc),
+        MultiTemplateLabel(QT_TR_NOOP("Stop Time:")) + kJoin3 + programmed(v7LcdMuStatus::StopAtTime, image.stopRtcc),
+        MultiTemplateLabel(QT_TR_NOOP("Configured by:")) + kJoin1 + user,
+        MultiTemplateLabel(QT_TR_NOOP("Configured on:")) + kJoin1 + today.toString(QStringLiteral("dd/MM/yy")),
     };
-    DrawGroupBox(170, height - 40, 200, 142, tr("Specification & Configuration"), config, 90, 0, 0, 0, 18);
+    DrawGroupBox(170, height - 40, 200, 142, MultiTemplateLabel(QT_TR_NOOP("Specification & Configuration")), config, 90, 0, 0, 0, 18);
 
     // Alarm box.
-    QStringList alarms = {QStringLiteral("[B]") + tr("Type:") + kJoin1 + (humidity ? tr("Hum.") : tr("Temp.")) + kJoin1 +
-                          tr("Consecutive") + kJoin2 + tr("Total") + kJoin3 + tr("Out of Spec.")};
-    const QString levels[4] = {tr("EH:"), tr("H:"), tr("L:"), tr("EL:")};
+    QStringList alarms = {QStringLiteral("[B]") + MultiTemplateLabel(QT_TR_NOOP("Type:")) + kJoin1 + (humidity ? MultiTemplateLabel(QT_TR_NOOP("Hum.")) : MultiTemplateLabel(QT_TR_NOOP("Temp."))) + kJoin1 +
+                          MultiTemplateLabel(QT_TR_NOOP("Consecutive")) + kJoin2 + MultiTemplateLabel(QT_TR_NOOP("Total")) + kJoin3 + MultiTemplateLabel(QT_TR_NOOP("Out of Spec."))};
+    const QString levels[4] = {MultiTemplateLabel(QT_TR_NOOP("EH:")), MultiTemplateLabel(QT_TR_NOOP("H:")), MultiTemplateLabel(QT_TR_NOOP("L:")), MultiTemplateLabel(QT_TR_NOOP("EL:"))};
     for (int k = 0; k < 4; ++k) {
-        QString threshold = tr("not set"), consecutive, total;
+        QString threshold = MultiTemplateLabel(QT_TR_NOOP("not set")), consecutive, total;
         if (ch.alarm & (1u << k)) {
             threshold = humidity ? FormatHumToString(ch.threshold[k]) + QLatin1Char('%')
                                  : FormatTempToString(ch.threshold[k]) + unit;
@@ -165,7 +170,7 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
         alarms << levels[k] + kJoin1 + threshold + kJoin1 + consecutive + kJoin1 + total +
                       QStringLiteral("\t|\txx       012");
     }
-    DrawGroupBox(width - 310, height - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), alarms, 30, 45, 65, 65,
+    DrawGroupBox(width - 310, height - 40, 275, 55, MultiTemplateLabel(QT_TR_NOOP("Alarms (Time above / below Alarms)")), alarms, 30, 45, 65, 65,
                  18);
 
     // Summary box.
@@ -173,44 +178,44 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     const QString dueText = due.toString(QStringLiteral("dd/MM/yyyy"));
     QString dueCell;
     if (due.isValid() && due > today)
-        dueCell = tr("Calibration due:") + kJoin1 + dueText;
+        dueCell = MultiTemplateLabel(QT_TR_NOOP("Calibration due:")) + kJoin1 + dueText;
     else if (humidity || image.calDueDate[2] != 0)
-        dueCell = QStringLiteral("[R][B]") + tr("Calibration due:") + kJoin1 + QStringLiteral("[R][B]") + dueText;
-    const QString stoppedBy = tr("Stopped by:") + QStringLiteral("\t\t\t\t|\txx           016");
+        dueCell = QStringLiteral("[R][B]") + MultiTemplateLabel(QT_TR_NOOP("Calibration due:")) + kJoin1 + QStringLiteral("[R][B]") + dueText;
+    const QString stoppedBy = MultiTemplateLabel(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
     QStringList summary;
     if (!humidity) {
         summary = QStringList{
-            tr("Maximum Temperature:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Status:") +
+            MultiTemplateLabel(QT_TR_NOOP("Maximum Temperature:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Status:")) +
                 QStringLiteral("\t\t\t\t|\txx           0017"),
-            tr("Minimum Temperature:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Trip Duration:") +
+            MultiTemplateLabel(QT_TR_NOOP("Minimum Temperature:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Trip Duration:")) +
                 QStringLiteral("\t\t|\txx        013"),
-            tr("Average Temperature:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Time within Spec:") +
+            MultiTemplateLabel(QT_TR_NOOP("Average Temperature:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Time within Spec:")) +
                 QStringLiteral("\t\t|\txx        013"),
-            tr("Mean Kinetic Temp:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Started Time:") +
+            MultiTemplateLabel(QT_TR_NOOP("Mean Kinetic Temp:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Started Time:")) +
                 QStringLiteral("\t\t\t|\txx            017"),
-            tr("Active Bookmarks:") + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + tr("Stopped Time:") +
+            MultiTemplateLabel(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) +
                 QStringLiteral("\t\t\t|\txx            017"),
-            tr("Started by:") + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + tr("Memory Used:") +
+            MultiTemplateLabel(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Memory Used:")) +
                 QStringLiteral("\t\t\t|\txx            017"),
             stoppedBy + kJoin1 + (statement ? QString() : dueCell),
         };
     } else {
         summary = QStringList{
-            tr("Maximum Humidity:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Status:") +
+            MultiTemplateLabel(QT_TR_NOOP("Maximum Humidity:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Status:")) +
                 QStringLiteral("\t\t\t\t|\txx           0017"),
-            tr("Minimum Humidity:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Trip Duration:") +
+            MultiTemplateLabel(QT_TR_NOOP("Minimum Humidity:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Trip Duration:")) +
                 QStringLiteral("\t\t|\txx        013"),
-            tr("Average Humidity:") + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + tr("Time within Spec:") +
+            MultiTemplateLabel(QT_TR_NOOP("Average Humidity:")) + QStringLiteral("\t\t|\txx0000000012\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Time within Spec:")) +
                 QStringLiteral("\t\t|\txx        013"),
-            tr("Active Bookmarks:") + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + tr("Started Time:") +
+            MultiTemplateLabel(QT_TR_NOOP("Active Bookmarks:")) + QStringLiteral("\t\t|\txx3\t\t\t\t\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Started Time:")) +
                 QStringLiteral("\t\t\t|\txx            017"),
-            tr("Started by:") + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + tr("Stopped Time:") +
+            MultiTemplateLabel(QT_TR_NOOP("Started by:")) + QStringLiteral("\t\t\t\t|\txx           016\t|\t") + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) +
                 QStringLiteral("\t\t\t|\txx            017"),
             statement ? stoppedBy : stoppedBy + kJoin1 + dueCell,
         };
     }
     DrawGroupBox(375, height - 104, 382, 78,
-                 tr("Summary / Statistics         File Created at:") + QStringLiteral(" xx            017"), summary, 110,
+                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + QStringLiteral(" xx            017"), summary, 110,
                  85, 95, 92, 17);
 
     // Graph box; its markers are what the driver seeks in the saved file.
@@ -218,7 +223,7 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     const int low = ch.rangeLow;
     const int high = ch.rangeHigh;
     const QStringList markers = DrawGraphBox_v7LcdMu(logger, 35, height - 190, width - 70, 380,
-                                                     tr("Description:") + QLatin1Char(' ') + description,
+                                                     MultiTemplateLabel(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + description,
                                                      columns.data(), 600, low, high, humidity ? 1 : 0, name);
     if (markers.size() >= 3) {
         if (!humidity) {
@@ -239,16 +244,16 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     QString sentence;
     if (!humidity) {
         if (image.sensor & 0x0C)
-            sentence = tr("This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).");
+            sentence = MultiTemplateLabel(QT_TR_NOOP("This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F)."));
         else if (image.sensor & 0x02)
-            sentence = tr("This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.");
+            sentence = MultiTemplateLabel(QT_TR_NOOP("This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C."));
         else
-            sentence = tr("This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.");
+            sentence = MultiTemplateLabel(QT_TR_NOOP("This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C."));
     } else if (!statement) {
-        sentence = tr("This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and "
-                      "a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.");
+        sentence = MultiTemplateLabel(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and "
+                      "a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo."));
     } else if (image.sensor & 0x0C) {
-        sentence = tr("This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.");
+        sentence = MultiTemplateLabel(QT_TR_NOOP("This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH."));
     }
     sentence.replace(QLatin1String("v7Lcd"), name).replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
     DrawLcdMuFootLines(logger, sentence, serial);
@@ -298,11 +303,11 @@ void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, con
     HPDF_Point at{39, HPDF_REAL(40 - 2 * lineSize)};
     QString lead;
     if (!statement) {
-        lead = tr("The reference equipment used is traceable to National Institute of Standards and Technology. Device:");
+        lead = MultiTemplateLabel(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and Technology. Device:"));
         link = VendorLink::calCertificate(latin1Text(image.strSerial, sizeof image.strSerial));
     } else if (image.hardware >= 6) {
         at = {end.x + 10, end.y};
-        lead = tr("Statement of accuracy: ");
+        lead = MultiTemplateLabel(QT_TR_NOOP("Statement of accuracy: "));
         // The serial kept for the links; a recording read without its tab has only the image's.
         const QString serialText = logger->strSerialImage.isEmpty() ? latin1Text(image.strSerial, sizeof image.strSerial)
                                                                      : logger->strSerialImage;

@@ -63,7 +63,9 @@ bool CPdf::Create_v7MuPdf(loggerStruct* logger, QString path)
         page = pageSecond;
         DrawBrelvanaLogo(35, height - 40, 85, 60, false);
     }
-    return SaveDocument(path);
+    const bool saved = SaveDocument(path);
+    latinText = false;
+    return saved;
 }
 
 QStringList CPdf::MuTemplateSoughtTexts(const Cv7Mu& driver)
@@ -97,42 +99,42 @@ void CPdf::DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& varia
     // Configuration box.
     QString tripLine;
     if (image.tripMax != 0xFFFF)
-        tripLine = tr("Trips Remaining:") + QStringLiteral("\t\t|\txx005");
+        tripLine = MultiTemplateLabel(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\txx005");
     else if (!second)
-        tripLine = tr("Conf. Trip Dur.:") + kJoin2 + guarded(driver->stopDelayText);
+        tripLine = MultiTemplateLabel(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + guarded(driver->stopDelayText);
     else
-        tripLine = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
+        tripLine = MultiTemplateLabel(QT_TR_NOOP("Trips Remaining:")) + kJoin2 + MultiTemplateLabel(QT_TR_NOOP("Multiple"));
     auto programmed = [&](quint32 bit, const v7MuRtccTimeDate& rtcc) {
         return (image.status & bit) ? driver->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
-                                    : tr("Parameter not set");
+                                    : MultiTemplateLabel(QT_TR_NOOP("Parameter not set"));
     };
     const QStringList config = {
-        tr("Device Name:") + kJoin2 + name,
-        tr("Serial Number:") + kJoin2 + serial,
-        tr("Time Zone") + kJoin3 + TimeZoneText(image.timeZone),
-        tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
+        MultiTemplateLabel(QT_TR_NOOP("Device Name:")) + kJoin2 + name,
+        MultiTemplateLabel(QT_TR_NOOP("Serial Number:")) + kJoin2 + serial,
+        MultiTemplateLabel(QT_TR_NOOP("Time Zone")) + kJoin3 + TimeZoneText(image.timeZone),
+        MultiTemplateLabel(QT_TR_NOOP("Firmware Version:")) + kJoin1 + QString::asprintf("%d.%02d", image.hardware, image.firmware) +
             (image.firmwareLetter ? QString(QChar(image.firmwareLetter)) : QString()),
-        tr("Software Version:") + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
-        tr("Trip Number:") + QStringLiteral("\t\t\t|\txx005"),
+        MultiTemplateLabel(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(appinfo::kVersion),
+        MultiTemplateLabel(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005"),
         tripLine,
-        tr("Temp. Unit:") + kJoin3 + (Settings().modeCelsius ? tr("Celsius") : tr("Fahrenheit")),
-        tr("Battery:") + QStringLiteral("\t\t\t|\txx       012"),
-        tr("Total Records:") + QStringLiteral("\t|\txx005"),
-        tr("Sampling Rate:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
-        tr("Start Delay:") + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
-        tr("Start Time:") + kJoin3 + programmed(1u << 3, image.startRtcc),
-        tr("Stop Time:") + kJoin3 + programmed(1u << 4, image.stopRtcc),
-        tr("Configured by:") + kJoin1 + user,
-        tr("Configured on:") + kJoin1 + Clock::now().toString(QStringLiteral("dd/MM/yy")),
+        MultiTemplateLabel(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + (Settings().modeCelsius ? MultiTemplateLabel(QT_TR_NOOP("Celsius")) : MultiTemplateLabel(QT_TR_NOOP("Fahrenheit"))),
+        MultiTemplateLabel(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012"),
+        MultiTemplateLabel(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005"),
+        MultiTemplateLabel(QT_TR_NOOP("Sampling Rate:")) + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.interval))),
+        MultiTemplateLabel(QT_TR_NOOP("Start Delay:")) + kJoin2 + FormatDateTimeToString(driver->Sec2TimeControl(int(image.startDelay))),
+        MultiTemplateLabel(QT_TR_NOOP("Start Time:")) + kJoin3 + programmed(1u << 3, image.startRtcc),
+        MultiTemplateLabel(QT_TR_NOOP("Stop Time:")) + kJoin3 + programmed(1u << 4, image.stopRtcc),
+        MultiTemplateLabel(QT_TR_NOOP("Configured by:")) + kJoin1 + user,
+        MultiTemplateLabel(QT_TR_NOOP("Configured on:")) + kJoin1 + Clock::now().toString(QStringLiteral("dd/MM/yy")),
     };
-    DrawGroupBox(170, height - 40, 200, 142, tr("Specification & Configuration"), config, 90, 0, 0, 0, 18);
+    DrawGroupBox(170, height - 40, 200, 142, MultiTemplateLabel(QT_TR_NOOP("Specification & Configuration")), config, 90, 0, 0, 0, 18);
 
     // Alarms: the second page always reads as humidity, the ambient channel's too.
-    QStringList alarms = {QStringLiteral("[B]") + tr("Type:") + kJoin1 + (second ? tr("Hum.") : tr("Temp.")) + kJoin1 +
-                          tr("Consecutive") + kJoin2 + tr("Total") + kJoin3 + tr("Out of Spec.")};
-    const QString levels[4] = {tr("EH:"), tr("H:"), tr("L:"), tr("EL:")};
+    QStringList alarms = {QStringLiteral("[B]") + MultiTemplateLabel(QT_TR_NOOP("Type:")) + kJoin1 + (second ? MultiTemplateLabel(QT_TR_NOOP("Hum.")) : MultiTemplateLabel(QT_TR_NOOP("Temp."))) + kJoin1 +
+                          MultiTemplateLabel(QT_TR_NOOP("Consecutive")) + kJoin2 + MultiTemplateLabel(QT_TR_NOOP("Total")) + kJoin3 + MultiTemplateLabel(QT_TR_NOOP("Out of Spec."))};
+    const QString levels[4] = {MultiTemplateLabel(QT_TR_NOOP("EH:")), MultiTemplateLabel(QT_TR_NOOP("H:")), MultiTemplateLabel(QT_TR_NOOP("L:")), MultiTemplateLabel(QT_TR_NOOP("EL:"))};
     for (int k = 0; k < 4; ++k) {
-        QString threshold = tr("not set"), consecutive, total;
+        QString threshold = MultiTemplateLabel(QT_TR_NOOP("not set")), consecutive, total;
         if (ch.alarm & (1u << k)) {
             threshold = second ? FormatHumToString(ch.threshold[k]) + QLatin1Char('%')
                                : FormatTempToString(ch.threshold[k]) + unit;
@@ -143,48 +145,48 @@ void CPdf::DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& varia
         alarms << levels[k] + kJoin1 + threshold + kJoin1 + consecutive + kJoin1 + total +
                       QStringLiteral("\t|\txx       012");
     }
-    DrawGroupBox(width - 310, height - 40, 275, 55, tr("Alarms (Time above / below Alarms)"), alarms, 30, 45, 65, 65,
+    DrawGroupBox(width - 310, height - 40, 275, 55, MultiTemplateLabel(QT_TR_NOOP("Alarms (Time above / below Alarms)")), alarms, 30, 45, 65, 65,
                  18);
 
     // Summary: placeholders only, the due date the one known value.
     const QStringList due = variant.CalibrationDueCells(today);
     const QString dueAfter = due.isEmpty() ? QString() : due.at(0) + kJoin1 + due.at(1);
-    const QString stoppedBy = tr("Stopped by:") + kBy16 + dueAfter;
+    const QString stoppedBy = MultiTemplateLabel(QT_TR_NOOP("Stopped by:")) + kBy16 + dueAfter;
     QStringList summary;
     if (variant.flagHT || !second) {
         summary = QStringList{
-            tr("Maximum Temperature:") + kValue12 + tr("Status:") + kStatus17,
-            tr("Minimum Temperature:") + kValue12 + tr("Trip Duration:") + kDuration13,
-            tr("Average Temperature:") + kValue12 + tr("Time within Spec:") + kDuration13,
-            tr("Mean Kinetic Temp:") + kValue12 + tr("Started Time:") + kTime17,
+            MultiTemplateLabel(QT_TR_NOOP("Maximum Temperature:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Status:")) + kStatus17,
+            MultiTemplateLabel(QT_TR_NOOP("Minimum Temperature:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Trip Duration:")) + kDuration13,
+            MultiTemplateLabel(QT_TR_NOOP("Average Temperature:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Time within Spec:")) + kDuration13,
+            MultiTemplateLabel(QT_TR_NOOP("Mean Kinetic Temp:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Started Time:")) + kTime17,
         };
         if (variant.flagHT) {
-            summary << tr("Started by:") + kBy16 + tr("Stopped Time:") + kTime17
-                    << tr("Stopped by:") + kBy16 + tr("Memory Used:") + kTime17;
+            summary << MultiTemplateLabel(QT_TR_NOOP("Started by:")) + kBy16 + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) + kTime17
+                    << MultiTemplateLabel(QT_TR_NOOP("Stopped by:")) + kBy16 + MultiTemplateLabel(QT_TR_NOOP("Memory Used:")) + kTime17;
             if (!due.isEmpty())
                 summary << QStringLiteral("\t\t\t\t|\t\t|\t") + due.at(0) + kJoin1 + due.at(1);
         } else {
-            summary << tr("Active Bookmarks:") + kBookmarks3 + tr("Stopped Time:") + kTime17
-                    << tr("Started by:") + kBy16 + tr("Memory Used:") + kTime17 << stoppedBy;
+            summary << MultiTemplateLabel(QT_TR_NOOP("Active Bookmarks:")) + kBookmarks3 + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) + kTime17
+                    << MultiTemplateLabel(QT_TR_NOOP("Started by:")) + kBy16 + MultiTemplateLabel(QT_TR_NOOP("Memory Used:")) + kTime17 << stoppedBy;
         }
     } else {
         summary = QStringList{
-            tr("Maximum Humidity:") + kValue12 + tr("Status:") + kStatus17,
-            tr("Minimum Humidity:") + kValue12 + tr("Trip Duration:") + kDuration13,
-            tr("Average Humidity:") + kValue12 + tr("Time within Spec:") + kDuration13,
-            tr("Active Bookmarks:") + kBookmarks3 + tr("Started Time:") + kTime17,
-            tr("Started by:") + kBy16 + tr("Stopped Time:") + kTime17,
+            MultiTemplateLabel(QT_TR_NOOP("Maximum Humidity:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Status:")) + kStatus17,
+            MultiTemplateLabel(QT_TR_NOOP("Minimum Humidity:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Trip Duration:")) + kDuration13,
+            MultiTemplateLabel(QT_TR_NOOP("Average Humidity:")) + kValue12 + MultiTemplateLabel(QT_TR_NOOP("Time within Spec:")) + kDuration13,
+            MultiTemplateLabel(QT_TR_NOOP("Active Bookmarks:")) + kBookmarks3 + MultiTemplateLabel(QT_TR_NOOP("Started Time:")) + kTime17,
+            MultiTemplateLabel(QT_TR_NOOP("Started by:")) + kBy16 + MultiTemplateLabel(QT_TR_NOOP("Stopped Time:")) + kTime17,
             stoppedBy,
         };
     }
     DrawGroupBox(375, height - 104, 382, 78,
-                 tr("Summary / Statistics         File Created at:") + QStringLiteral(" xx            017"), summary, 110,
+                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + QStringLiteral(" xx            017"), summary, 110,
                  85, 95, 92, 17);
 
     // Graph box; its markers are what the driver seeks in the saved file.
     std::vector<int> columns(600);
     const QStringList markers =
-        DrawGraphBox_v7LcdMu(logger, 35, height - 190, width - 70, 380, tr("Description:") + QLatin1Char(' ') + description,
+        DrawGraphBox_v7LcdMu(logger, 35, height - 190, width - 70, 380, MultiTemplateLabel(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + description,
                              columns.data(), 600, ch.rangeLow, ch.rangeHigh, second ? 1 : 0, variant.name);
     if (markers.size() >= 3) {
         QString* targets[3] = {&driver->markerCurve, &driver->markerHistBar, &driver->markerBookmark};

@@ -638,8 +638,10 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
 
 QString CPdfFieldLocator::translated(const Row& row) const
 {
-    const char* label = (row.flags & SummaryInChinese) && m_language == 0 ? QT_TRANSLATE_NOOP("Cv7LcdMu", "Summary / Statistics")
-                                                                          : row.label;
+    // Translated in the driver's context, so each driver's context must offer it.
+    static const char* const summaryTitle[] = {QT_TRANSLATE_NOOP("Cv7LcdMu", "Summary / Statistics"),
+                                               QT_TRANSLATE_NOOP("Cv7Mu", "Summary / Statistics")};
+    const char* label = (row.flags & SummaryInChinese) && m_language == 0 ? summaryTitle[0] : row.label;
     if ((row.flags & Literal) || !m_context)
         return QLatin1String(label);
     return QCoreApplication::translate(m_context, label);

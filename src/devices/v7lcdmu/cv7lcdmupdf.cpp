@@ -21,7 +21,9 @@ CPdfFieldLocator Cv7LcdMu::pdfLocator() const
     const CMainApp* app = qobject_cast<const CMainApp*>(parent());
     if (!app)
         return CPdfFieldLocator("Cv7LcdMu", 3);
-    return CPdfFieldLocator("Cv7LcdMu", app->setting.language,
+    // In Japanese the template carries the English labels (WinAnsi fonts).
+    const char* context = app->setting.language == 9 ? nullptr : "Cv7LcdMu";
+    return CPdfFieldLocator(context, app->setting.language,
                             [app](const QString& label) { return app->GetChineseStringCodes(label); });
 }
 

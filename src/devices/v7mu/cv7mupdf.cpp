@@ -20,10 +20,11 @@ constexpr quint32 StatusFixedGraphRange = 1u << 9;
 
 CPdfFieldLocator Cv7Mu::pdfLocator() const
 {
+    // In Japanese the template carries the English labels (WinAnsi fonts).
     if (!mainApp)
-        return CPdfFieldLocator("Cv7Mu", settings.language);
+        return CPdfFieldLocator(settings.language == 9 ? nullptr : "Cv7Mu", settings.language);
     const CMainApp* app = mainApp;
-    return CPdfFieldLocator("Cv7Mu", app->setting.language,
+    return CPdfFieldLocator(app->setting.language == 9 ? nullptr : "Cv7Mu", app->setting.language,
                             [app](const QString& label) { return app->GetChineseStringCodes(label); });
 }
 
