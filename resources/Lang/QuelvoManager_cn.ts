@@ -1,4 +1,4252 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名稱</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>程式名稱</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;偏好設定：配置設定檔可匯出為 JSON 文件，也可從中匯入。&lt;/li&gt;
+&lt;li&gt;偏好設定：記錄器 PDF 圖表的 X 與 Y 範圍可手動設定。&lt;/li&gt;
+&lt;li&gt;圖表主題：白色、灰色與深色。&lt;/li&gt;
+&lt;li&gt;記錄器時區取自所選地點，含夏令時間。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>由 %1 軟體團隊開發</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>歷史記錄</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>點數不足以進行擬合。</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>多個點的參考值相同，無法確定所有係數。</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>求解失敗 (%1)。</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>有係數不是有限數值。</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>多個點的參考值相同，無法確定斜率。</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>未進行温度擬合：校準文件的點數少於其 %1 點；保留其係數。</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>未進行温度擬合：%1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>有調整值不是有限數值。</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>未進行濕度擬合：校準文件的點數少於其 %1 點；保留其係數。</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>未進行濕度擬合：%1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>記錄器誤差 (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>記錄器誤差 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>誤差趨勢 (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>誤差趨勢 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>調整後誤差 (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>調整後誤差 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>調整後趨勢 (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>調整後趨勢 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>濕度 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>誤差 (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>誤差 (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1：無法開啓參考文件</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>少於四個欄位</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>沒有日期與時間</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>日期或時間不存在</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>數值不是數字</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1：跳過 %n 行，第一行：第 %2 行 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>伺服器沒有回應 (逾時)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>伺服器回應 HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>未設置廠商伺服器</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>伺服器傳來空文件</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>記錄器類型:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>目前韌體版本:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>新韌體文件:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>新韌體版本:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>檢查韌體</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新啓動</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>韌體升級... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>歷史記錄</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 開啓文件</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>無法寫入韌體映像 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>無法開啓韌體映像 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>無法讀取韌體映像 %1：%2</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>韌體文件 %1 的副檔名不是 &quot;.hex&quot;。</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>無法讀取韌體文件 %1。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>韌體文件 %1 沒有以結束記錄結尾。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>韌體文件 %2 的第 %1 行不是 HEX 記錄。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>韌體文件 %2 的第 %1 行校驗和錯誤。</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 不是此記錄器的韌體映像：%2 位元組，應為 %3。</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>韌體映像 %1 已損壞：校驗和為 %2，應為 %3。</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 既不是 &quot;.hex&quot; 也不是 &quot;.vkx&quot; 韌體文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>請確認選擇了正確的當地時區。</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>要更改時區，請前往「偏好設定」</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD 選單</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>目前數值</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>平均活躍温度</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation># 記錄數</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>日期 / 時間</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>電量</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>開始 / 停止</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>LCD 選項</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>顯示警報</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>温度/濕度交替顯示</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>濕度大字 / 温度小字</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>顯示温度/30秒</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>PDF 範圍</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>設置最大 / 最小</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>設定文件 %1 已損壞，無法讀取，不予使用。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>設定文件 %1 已損壞，無法讀取。已保存為 %2，不予使用。</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>重新載入記錄器: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>拒絕的韌體文件名：%1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>伺服器上的韌體清單沒有有效文件。</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>無法從伺服器取得校準係數：%1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>校準證書更新失敗：%1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>伺服器上找不到校準文件。</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>無法從伺服器取得校準文件：%1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>無法從伺服器取得韌體清單：%1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>伺服器上找不到升級資訊:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>伺服器的校準係數不適用於此記錄器。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>已下載新的校準係數，將在下次配置時傳入 uKeg。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新的校準日期為：%1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校準到期日為：%1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>校準證書描述已更新:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>校準證書日期已更新:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>無法寫入韌體文件：%1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>無法下載韌體文件：%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>有新版本可用: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>要進行此升級嗎？</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>此程式已是最新版本: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>無法保存文件: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>文件已成功保存:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>文字標籤</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>無密碼</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>設置密碼</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>再次輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>密碼最長 16 個字元</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>此記錄器 / 文件受密碼保護。</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Elapsed</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件被建於:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor Serial:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Quality Report                 File Created at:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Quelvo Virus Heat Treat Protocol    File Created:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>很高:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>低:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>很低:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>無法刪除舊文件 %1。</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>沒有可寫入範本的單感測器 LCD 記錄器。</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>記錄器範圍 %1 至 %2 已損壞：未寫入範本。</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>PDF 程式庫無法建立文件。</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>參數未設置</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度 °C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度 °F</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>設備名稱:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Multi-use Smart Logger</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>韌體版本:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>軟體版本:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Conf. Trip Dur.:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度單位:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範圍:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>取樣速率:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>延時開啓:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開啓 時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止 時間:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configured by:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configured on:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>參數 &amp; 配置</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總數</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>超出參數.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設置</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Alarm Status/Statistics</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>警報（高/低於警報的時間）</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>總結/統計                               文件被建於:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>無法寫入記錄器 PDF 範本 %1。</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度.</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Light (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>濕度 ％R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Cycle start:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Cycle end:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Duration cycle:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation># Loggers:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Hot &amp; Cold spots</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>High &amp; Low spots</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>This report was generated using the following raw dataset:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>File Created by:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Single use Int.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Multi-use Temp/Hum</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Multi-use Ext.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Multi-use Int.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Multi-use High Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Multi-use Int.Temp/Hum</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多次使用</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>In start delay</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在記錄</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>説明書</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始計時</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Low batt.</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>容量已滿</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記錄已滿</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重新設置</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止計時</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>時間/日期 (dd/mm/yy)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>#記錄數</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>備註:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>External Temperature</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>DST</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大濕度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小濕度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均濕度:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Statement of accuracy: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>内部濕度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>内部光照 (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日期與時間</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>外部温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>濕度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>光照 (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>環境温度 (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>預設設定</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>主文件夾</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>建立子文件夾依據:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>日期 (yyyymmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>使用分隔符 &apos;|&apos; 後的文件名</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>語言:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - 安大略省與魁北克省 - 大部分地區&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>指定地點的目前時間:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>温度單位:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Excel CSV 分隔符:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Excel 小數點:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>平均活躍温度活化能 (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>開始按鈕延時 (秒)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>啓用聲音</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>停用自動升級</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>偵測到記錄器時</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>切換分頁</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>在文件名中加入日期與時間。</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>保存 VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>開啓 PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>記錄器</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>自動重新載入</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>按鈕提示音</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>警報提示音</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>顏色 / 線寬 / 主題</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>曲線 #2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>很高警報</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>高警報</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>低警報</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>很低警報</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>格線</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>縮放至螢幕大小</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>顯示標題</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>序列號 (多記錄器)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>線條樣式</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>填充樣式</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>數據選項:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>加入規格</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>加入警報</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>加入統計</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>加入數據</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>不用顏色</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>彩色文字</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>彩色背景</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>多記錄器依日期與時間同步</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>多記錄器從第一筆記錄同步</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>PDF 顏色 / 線寬</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>PDF X &amp;&amp; Y 範圍</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>手動範圍</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>從圖表取得範圍</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X 起點</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X 終點</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y 最大 (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y 最小 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y 最大 (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y 最小 (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>PDF 選項。</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>在本程式產生的 PDF 中加入數據</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>建立後開啓 PDF</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>原始數據模式</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>内部温度=已調整 / 外部温度=原始</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>強制 LCD 常亮</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>校準前狀態 (將校準文件保存在 dAV 路徑)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>用戶 / 管理員</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>用戶 / 管理員設定路徑</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>本機</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>遠端路徑</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>路徑:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>CalCert 伺服器位址</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>CalCert FTP 用戶名</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>CalCert FTP 密碼</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>編輯設定檔</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>範本文件:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>全部匯出</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>全部匯入</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生產</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>夏令時間</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>指定地點的目前時間: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>地點:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>夏令時間</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 主文件夾</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>請重新啓動程式。</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 校準路徑</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 用戶 / 管理員路徑</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 開啓範本文件</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>保存設定檔</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>無法將設定檔保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>開啓設定檔</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>内部濕度 %</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>内部光照</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>經過時間</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>很高警報:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>很高警報前的連續延時:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>很高警報前的累計延時:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>很高超出參數:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>高警報:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>高警報前的連續延時:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>高警報前的累計延時:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>高超出參數:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>低警報:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>低警報前的連續延時:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>低警報前的累計延時:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>低超出參數:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>很低警報:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>很低警報前的連續延時:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>很低警報前的累計延時:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>很低超出參數:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>警報（高/低於警報的時間）</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>夏令時間</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>參數未設置</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>設備名稱:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>韌體版本:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>多次使用:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度 °F</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度 °C</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度單位:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>濕度單位:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>光照單位:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範圍:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>濕度範圍:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>光照範圍:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>取樣速率:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>延時開啓:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開啓 時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止 時間:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>記錄時長:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>已調整校準:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>參數 &amp; 配置</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始計時</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>容量已滿</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記錄已滿</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重新設置</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止計時</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>延時開啓中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在記錄</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>下載時間:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>感測器序列號:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>累計計數:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>總結/統計</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>範本 #</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>圖片:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>範本:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>範本 #%1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 開啓文件</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 開啓範本文件</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - 用戶：%2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>用戶管理新密碼。
+請輸入舊密碼，並輸入兩次新密碼。</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>舊密碼:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新密碼:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需 6 個字元，其中至少 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>用戶管理登入</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用戶名</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>新 kPod 文件...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>沒有可升級的記錄器數據文件。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>連接的記錄器不是箱式記錄器。</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>記錄器沒有命令文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>無法向記錄器發送韌體升級命令。</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>向記錄器寫入韌體失敗：%1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>無法向記錄器發送韌體安裝命令。</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>新文件...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>沒有可用的行程。</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 沒有硬體版本 %2 的韌體映像。</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>沒有可升級的記錄器數據文件。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>連接的記錄器不是單感測器 LCD 記錄器。</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>硬體版本 %1 的韌體不適用於此記錄器 (硬體版本 %2)。</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>記錄器數據文件 %1 旁沒有韌體文件。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>無法向記錄器發送韌體升級命令。</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Battery:</source>
+        <translation>電量:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>很高:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>低:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>很低:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件被建於:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大濕度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小濕度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均濕度:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor Serial:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>總結/統計</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>新文件...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>沒有可用的行程。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 沒有硬體版本 %2 的韌體映像。</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>沒有可升級的記錄器數據文件。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>連接的記錄器不是多感測器 LCD 記錄器。</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>硬體版本 %1 的韌體不適用於此記錄器 (硬體版本 %2)。</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>記錄器數據文件 %1 旁沒有韌體文件。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>無法向記錄器發送韌體升級命令。</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>很高:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>低:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>很低:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件被建於:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大濕度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小濕度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均濕度:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>總結/統計</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>新文件...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>環境温度</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>沒有可用的行程。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 沒有硬體版本 %2 的韌體映像。</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>沒有可升級的記錄器數據文件。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>連接的記錄器不是多次使用記錄器。</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>硬體版本 %1 的韌體不適用於此記錄器 (硬體版本 %2)。</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>記錄器數據文件 %1 旁沒有韌體文件。</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>記錄器沒有韌體文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>無法向記錄器發送韌體升級命令。</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>向記錄器寫入韌體失敗：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>向記錄器寫入韌體第 %1 部分 (共 %2 部分) 失敗：%3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>無法寫入臨時韌體文件：%1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>向記錄器複製韌體失敗：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>主視窗</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>校準證書</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>濕度偏移</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>目前行程</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>最大行程數 (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>品質報告</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>温度偏移</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>更新校準日期</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>設定檔</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation># 重設次數</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>配置 / 警報</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總數</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部濕度</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>帶延時</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>手動重設警報</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>啓用停止按鈕</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>自動開始時間</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>自動停止時間</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>關機</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>延時手動開始</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>依温度自動開始</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>按需亮 LED</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD 常亮</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>啓用手動重新開始</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>記錄時長</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>取樣速率</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>啓用 TPX</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>加入 / 編輯文字</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>重新評估</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存並更新數據</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>不提示</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>用戶 / 管理員</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名字:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓氏:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需 6 個字元，其中至少 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>再次輸入密碼:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>員工編號:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>帳戶到期:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>存取權限:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>檢視者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>啓用？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>密碼到期 (天):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>密碼到期後，可解鎖帳戶的人:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>在審計追蹤中加入訊息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>自動登出前的時間 (分鐘)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>審計追蹤</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生產</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>批次生產</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啓用</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生產路徑</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>保存記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>檢查日期與時間 &lt;60秒</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>複查</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>啓用條碼掃描器</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>讀取感測器 (最小/最大, 温度/濕度)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>檢查 # 重設次數</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>產生</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>停止記錄器</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>檢查韌體版本</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>從伺服器取得校準</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>保存 VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>最少記錄數</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>描述編號遞增</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>檢查歷史記錄</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>清除校準</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>校準位置</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>層:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>列:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>配置記錄器</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>啓用調整</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>校準點 (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啓</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>取得、設置與配置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># 點數:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>校準資訊</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF 報告</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>同步參考曲線與記錄器曲線</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>調後</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>調整後</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>開始校準流程</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>調前</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>調整前</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>首次</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>首次校準</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>濕度參考文件:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF 路徑:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>温度參考文件:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>xTD 路徑:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#點數:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>穩定度 +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>精度 +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>濕度 Tmin/tMax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>校準箱</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>校準箱修正表</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>參考位置</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>請重新連接記錄器以刷新數據。</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>將記錄器設為管理員模式。</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>將記錄器設為用戶模式。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>參考</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>目前</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>濕度路徑:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>温度路徑:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>最終路徑:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>除錯</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>從 VTD 產生聲明</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>整批聲明</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>批次聲明</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>建立 PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>序列號:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>讀取 CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>同步時間</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>從配置取得</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>檢查 CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>建立聲明</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>熱處理報告</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>保存所有文件</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重新設置</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>刷新 VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>同步 RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>記錄器</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>記錄器 / 文件</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>恢復模式</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>恢復</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>重新評估</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>温</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>濕</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存為...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>設備清單</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>除錯</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>建立新的 v7Lcd 文件</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>建立新的 q8 文件</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>載入範本</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>偏好設定...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>保存文字</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>保存文字文件</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>保存 Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>保存 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>保存 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>韌體</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>關閉此文件</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>關閉所有文件</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>用戶指南</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>程式設定記錄器</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>校準報告</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>取得校準日期</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>建立新的 v7 文件</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>全部設置校準調整</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>全部重設校準調整</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>全部設置首次校準</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>全部重設首次校準</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>從雲端取得校準</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>開啓校準文件</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>生產分頁</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>匯出批次 Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>匯出批次文字</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>匯出批次 PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>用戶 / 管理員備份</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>用戶 / 管理員還原</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>全部設置調整前</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>全部重設調整前</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>全部設置調整後</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>全部重設調整後</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>管理員模式下的密碼不受限制。</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>伺服器的校準到期日不是日期：記錄器未配置。</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>取得校準日期: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>從伺服器取得校準文件: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>無法為此序列號請求校準文件：%1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>數據記錄器</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>伺服器的校準文件中沒有感測器。</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>伺服器的校準文件不屬於 %1：已拒絕。</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>無法保留伺服器的校準文件：%1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>拒絕伺服器的校準文件：有係數不是數字 (%1)。</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>無法讀取校準文件：%1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 開啓校準文件</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>無法保存校準文件：%1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>新的校準係數將在下次配置時傳入記錄器。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>未設置伺服器的校準係數：目前的記錄不是箱式記錄器。</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>未設置伺服器的校準係數：它們不屬於 %1 的感測器。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>您無權配置記錄器。</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>未設置校準：有係數不是記錄器可保存的數字 (%1)。</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>設置記錄器校準: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>清除記錄器校準: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>請注意：您選擇的開始選項可能在自動停止時間之後才發生，而自動停止會結束記錄。</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>無法向記錄器寫入命令：%1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>記錄器 %1 未配置：%2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>自動開始時間已過。</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>自動停止時間已過。</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>配置記錄器: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>此記錄沒有驅動程式</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>無法寫入記錄器 PDF 範本</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>找不到記錄器 PDF 範本的欄位</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>無法寫入時鐘命令</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>無法將記錄器 PDF 複製到磁碟</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>無法寫入數據文件標頭</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>無法寫入關機命令</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>無法向記錄器寫入命令</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>所選範本與目前設備不符: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>未寫入: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>圖表已複製到剪貼簿。</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>請先將記錄 %1 保存到電腦：註解保存在記錄文件中。</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>已保存:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>無法將註解寫入 %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>合併：%2 個記錄中有 %1 個無法合併。</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 温度記錄器路徑</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 濕度記錄器路徑</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 合併最終路徑</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>此文件不是有效的記錄器記憶體傾印：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>無法讀取 %1 轉換後的記憶體傾印</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>無法將此文件作為記錄開啓：%1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 開啓文件</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>無法讀取此範本：%1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>只有管理員可以設置範本密碼。</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>密碼最長 16 個字元</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 主文件夾</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 開啓範本文件</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>無法讀取記錄文件: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>開始時間：格式為 %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>無法為 %1 建立文件名：它會超出主文件夾。</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>此主文件夾不存在：%1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 文件另存為...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;文字文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>無法保存此類型的文件：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>無法保存文件：%1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 尚無文件：已跳過。</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>只有可配置記錄器的用戶才能選擇範本。</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>無法讀取範本文件: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>準備：請連接 %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>準備：請連接記錄器...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>選擇範本</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>此主文件夾不存在: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>未輸入密碼：記錄 %1 已關閉。</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>準備，請拔下記錄器: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>已停止，可重新開始</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>延時中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在記錄</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (文件)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新啓動</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>無法讀取用戶文件 %1。文件保持不變，程式結束。</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>沒有用戶文件 %1。
+要以內建管理員建立它嗎？</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>無法寫入用戶文件 %1。程式結束。</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 用戶：%3 (#%4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>無法將審計追蹤寫入 %1。其條目會保留，並在可以寫入時寫入。</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 備份目標路徑</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>備份完成。
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>備份失敗。
+錯誤</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 還原路徑</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>還原完成。
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+成功
+請重新啓動程式...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>還原失敗。
+錯誤</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>警告！
+
+密碼錯誤，請重試...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>此用戶名已被使用: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>要永久移除 %1 個已停用的用戶嗎？</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>更改逾時：%1 分鐘</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>很高:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>低:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>很低:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件被建於:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>最高温度</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>平均活躍温度</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>最大濕度</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>最小濕度</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>平均濕度</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,4253 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Einstellungen: Konfigurationsprofile werden in eine JSON-Datei exportiert und daraus importiert.&lt;/li&gt;
+&lt;li&gt;Einstellungen: manuelle X- und Y-Bereiche der Grafik im Logger-PDF.&lt;/li&gt;
+&lt;li&gt;Grafik-Designs Weiß, Grau und Dunkel.&lt;/li&gt;
+&lt;li&gt;Zeitzone des Loggers aus dem gewählten Ort, mit Sommerzeit.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Entwickelt vom Software-Team von %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>die Anzahl der Punkte erlaubt keine Anpassung.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>Punkte teilen einen Referenzwert und bestimmen daher nicht jeden Koeffizienten.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>der Löser ist gescheitert (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>ein Koeffizient ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>Punkte teilen einen Referenzwert und bestimmen daher die Steigung nicht.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Temperaturanpassung nicht ausgeführt: Die Kalibrierdatei enthält weniger als ihre %1 Punkte; ihre Koeffizienten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Temperaturanpassung nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>eine Justierung ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Feuchteanpassung nicht ausgeführt: Die Kalibrierdatei enthält weniger als ihre %1 Punkte; ihre Koeffizienten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Feuchteanpassung nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Loggerfehler (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Loggerfehler (%%r.F.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Fehlertrend (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Fehlertrend (%%r.F.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Fehler nach Justierung (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Fehler nach Justierung (%%r.F.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Trend nach Justierung (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Trend nach Justierung (%%r.F.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Feuchte (%%r.F.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Fehler (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Fehler (%%r.F.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: Die Referenzdatei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>weniger als vier Felder</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>kein Datum und keine Uhrzeit</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>unmögliches Datum oder unmögliche Uhrzeit</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>Wert ist keine Zahl</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: %n Zeile übersprungen, erste: Zeile %2 (%3)</numerusform>
+            <numerusform>%1: %n Zeilen übersprungen, erste: Zeile %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>keine Antwort vom Server (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>der Server antwortete mit HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>kein Herstellerserver eingestellt</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>der Server sandte eine leere Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Loggertyp:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Aktuelle Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Neue Firmwaredatei:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Neue Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Firmware prüfen</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Firmware-Aktualisierung... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Das Firmware-Abbild %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Das Firmware-Abbild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Die Firmwaredatei %1 endet nicht auf &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Die Firmwaredatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Die Firmwaredatei %1 endet nicht mit dem Endesatz.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>Zeile %1 der Firmwaredatei %2 ist kein HEX-Satz.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>Zeile %1 der Firmwaredatei %2 hat eine falsche Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 ist kein Firmware-Abbild für diesen Logger: %2 Bytes statt %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>Das Firmware-Abbild %1 ist beschädigt: Prüfsumme %2 statt %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 ist weder eine &quot;.hex&quot;- noch eine &quot;.vkx&quot;-Firmwaredatei.</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Achten Sie darauf, die richtige lokale Zeitzone zu wählen.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Die Zeitzone ändern Sie unter „Einstellungen“</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD-Menü</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation># Messwerte</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Datum / Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Start / Stopp</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>LCD-Optionen</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Alarme anzeigen</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Temp./Feuchte abwechselnd</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Feuchte groß / Temp. klein</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Temp./30 s anzeigen</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>PDF-Bereiche</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Auto.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Max / Min setzen</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht gelesen werden. Sie wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht gelesen werden. Sie wurde als %2 aufbewahrt und wird nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Logger neu laden: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Abgelehnter Firmware-Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>Die Firmwareliste auf dem Server nennt keine gültige Datei.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Die Kalibrierkoeffizienten konnten nicht vom Server geholt werden: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Aktualisierung des Kalibrierzertifikats fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Kalibrierdatei auf dem Server nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Die Kalibrierdatei konnte nicht vom Server geholt werden: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>Die Firmwareliste konnte nicht vom Server geholt werden: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Aktualisierungsinformationen auf dem Server nicht gefunden:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Die Kalibrierkoeffizienten vom Server passen nicht zu diesem Logger.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uKeg übertragen.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Das neue Kalibrierdatum ist: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Die Kalibrierung ist fällig am: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Beschreibung des Kalibrierzertifikats aktualisiert:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Daten des Kalibrierzertifikats aktualisiert:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Die Firmwaredatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Die Firmwaredatei konnte nicht heruntergeladen werden: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Diese neue Version ist verfügbar: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Möchten Sie diese Aktualisierung?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Dieses Programm ist aktuell: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Die Datei konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Dateien wurden erfolgreich gespeichert:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Textfeld</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Kein Passwort</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Passwort setzen</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Neues Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Neues Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Passwort höchstens 16 Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Dieser Logger / diese Datei ist passwortgeschützt.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Verstrichen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Datei erstellt am:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor-Seriennr.:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Qualitätsbericht             Datei erstellt am:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Quelvo Virus-Wärmebehandlungsprotokoll  Datei erstellt:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Die alte Datei %1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Kein Einkanal-LCD-Logger, für den eine Vorlage geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>Der Bereich %1 bis %2 des Loggers ist beschädigt: keine Vorlage geschrieben.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>Die PDF-Bibliothek kann kein Dokument beginnen.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parameter nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Gerätename:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Gerätetyp:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Intelligenter Mehrweg-Logger</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Fahrtnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Verbleibende Fahrten:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Konf. Fahrtdauer:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Temp.-Einheit:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Temp.-Bereich:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterie:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Messwerte gesamt:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Messintervall:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Startverzögerung:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoppzeit:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Konfiguriert von:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Konfiguriert am:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Spezifikation &amp; Konfiguration</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Aufeinanderfolgend</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Außer Spez.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Alarmstatus/Statistik</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Übersicht / Statistik      Datei erstellt am:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Höchsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Tiefsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Fahrtdauer:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Mitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Zeit in Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Mittl. kinet. Temp.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet um:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Gestoppt um:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestartet durch:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestoppt durch:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Kalibrierung fällig:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Dieser uKeg mit einer Genauigkeit von +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Brelvana Recorders für Temperatur kalibriert.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7Lcd mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Dieser v7Lcd mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Quelvo kalibriert.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>Die verwendete Referenzausrüstung ist auf das National Institute of Standards and Technology rückführbar. Gerät:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Die Logger-PDF-Vorlage %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Feuchte %r.F.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Zyklusbeginn:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Zyklusende:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Zyklusdauer:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation># Logger:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Höchster:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Tiefster:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Warme &amp; kalte Stellen</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Hohe &amp; niedrige Stellen</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Dieser Bericht wurde aus folgendem Rohdatensatz erstellt:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Datei erstellt von:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7Lcd hat eine Genauigkeit von ±0,2°C von -40°C bis +80°C und eine Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Dieser v7Lcd hat eine Genauigkeit von ±0,3°C von -40°C bis +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Dieser v7Lcd hat eine Genauigkeit von ±0,3°C von -40°C bis +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Dieser v7Lcd hat eine Genauigkeit von ±2,0%r.F. von 0%r.F. bis 90%r.F.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>Die verwendete Referenzausrüstung ist auf das National Institute of Standards and Technology rückführbar.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Einweg Int.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Mehrweg Temp/Feuchte</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Mehrweg Ext.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Mehrweg Int.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Mehrweg Hochtemp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Mehrweg Int.Temp/Feuchte</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrfach</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Dieser v7Lcd mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Klimakammer von Quelvo geprüft.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7Lcd hat eine Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und eine Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>In Startverzögerung</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Start-Timer</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Speicher voll</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#Messwerte erreicht</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stopp-Timer</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Zeit/Datum (tt/mm/jj)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>#Messwerte</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe Temperatur</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>SZ</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Höchstfeuchte:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Tiefstfeuchte:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Mittlere Feuchte:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Dieser v7Lcd mit einer Genauigkeit von +/-0,2°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Quelvo kalibriert.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Genauigkeitserklärung: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7Mu mit einer typ. Temperaturgenauigkeit von +/-0,2°C von -40°C bis +80°C (-40°F bis +176°F), Ansprechzeit (T63%) 2 s und einer Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7Mu hat eine Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und eine Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Dieser v7Lcd mit einer typ. Genauigkeit der relativen Feuchte von 1,8 %r.F. von 0 bis 100%r.F., Ansprechzeit (T63%) 4 s und einer Auflösung von 0,01 %r.F.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Dieser v7Mu mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Quelvo kalibriert.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7HT mit einer Genauigkeit von +/-0,2°C von -40°C bis +125°C (-40°F bis +257°F) und einer Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Dieser v7MuH mit einer typ. Genauigkeit der relativen Feuchte von 1,8 %r.F. von 0 bis 100%r.F., Ansprechzeit (T63%) 4 s und einer Auflösung von 0,01 %r.F.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Dieser v7Mu mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe Temperatur</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Interne Temperatur</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Interne Feuchte (%r.F.)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Internes Licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum &amp; Uhrzeit</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Externe Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Feuchte (%r.F.)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Umgebungstemperatur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Stammordner</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Unterordner anlegen nach:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Datum (jjjjmmtt)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Dateiname nach Trennzeichen &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time – Ontario &amp;amp; Quebec – die meisten Orte&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Aktuelle Zeit am gewählten Ort:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Temperatureinheit:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Excel-CSV-Trennzeichen:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Excel-Dezimalzeichen:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>MKT-Aktivierungsenergie (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Verzögerung Starttaste (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Ton ein</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Auto-Aktualisierung aus</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Bei Logger-Erkennung</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Reiter wählen</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Datum und Uhrzeit an den Dateinamen anhängen.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD speichern</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT speichern</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF öffnen</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG speichern</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Auto. neu laden</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Tastenton</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Alarmton</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Farbe / Breite / Designs</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Kurve #2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Sehr hoher Alarm</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Hoher Alarm</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Tiefer Alarm</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Sehr tiefer Alarm</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>An Fenster anpassen</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Seriennummer (Multi-Link)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Stil Linien</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Stil gefüllt</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Datenoptionen:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Spezifikationen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Alarme hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Statistik hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Daten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Ohne Farben</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Farbiger Text</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Farbiger Hintergrund</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Multi-Link-Abgleich nach Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Multi-Link-Abgleich ab erstem Messwert</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>PDF-Farbe / -Breite</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>PDF-X- &amp;&amp; Y-Bereiche</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Interne Temperatur</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Manueller Bereich</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Bereich aus Grafik übernehmen</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X Anfang</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X Ende</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y Max (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y Min (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y Max (%r.F.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y Min (%r.F.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>PDF-Optionen.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Daten in das von diesem Programm erzeugte PDF aufnehmen</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>PDF nach dem Erstellen öffnen</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Rohdatenmodus</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>Int. T=justiert / Ext. T=roh</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>LCD immer ein</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Kalibrierung wie vorgefunden (Kalibrierdatei im dAV-Pfad speichern)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Benutzer / Admin</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Pfad der Benutzer-/Admin-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Lokaler Rechner</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Entfernter Pfad</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>CalCert-Serveradresse</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>CalCert-FTP-Benutzername</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>CalCert-FTP-Passwort</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Profile bearbeiten</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Vorlagendatei:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Alle exportieren</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Alle importieren</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Aktuelle Zeit am gewählten Ort: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe Temperatur</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Stammordner</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Bitte starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Kalibrierpfad</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Benutzer-/Admin-Pfad</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Vorlagendatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Profile speichern</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Die Profile konnten nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Profile öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>Interne T.</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>Externe T.</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>Umgebungs-T.</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>Interne r.F.%</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Interne Lux</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Verstrichen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Extrem-Hoch-Alarm:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Extrem hoch: Verzögerung am Stück vor Alarm:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Extrem hoch: Verzögerung gesamt vor Alarm:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Extrem hoch außerhalb der Spezifikation:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Hoch-Alarm:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Hoch: Verzögerung am Stück vor Alarm:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Hoch: Verzögerung gesamt vor Alarm:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Hoch außerhalb der Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Tief-Alarm:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Tief: Verzögerung am Stück vor Alarm:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Tief: Verzögerung gesamt vor Alarm:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Tief außerhalb der Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Extrem-Tief-Alarm:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Extrem tief: Verzögerung am Stück vor Alarm:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Extrem tief: Verzögerung gesamt vor Alarm:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Extrem tief außerhalb der Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Parameter nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Gerätename:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Fahrtnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Verbleibende Fahrten:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Mehrfach:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Temp.-Einheit:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Feuchte-Einheit:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Lux-Einheit:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%r.F.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Temp.-Bereich:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Feuchte-Bereich:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Lichtbereich:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterie:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Messwerte gesamt:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Messintervall:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Startverzögerung:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stoppzeit:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Aufzeichnungsdauer:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibrierung fällig:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Justierte Kalibrierung:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Spezifikation &amp; Konfiguration</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Start-Timer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Speicher voll</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#Messwerte erreicht</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stopp-Timer</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>In Startverzögerung</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Höchsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Tiefsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Mitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Mittlere kinetische Temperatur:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestartet durch:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestoppt durch:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Fahrtdauer:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Zeit in Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet um:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Gestoppt um:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Heruntergeladen am:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor-Seriennr.:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Betriebszähler:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Übersicht / Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Vorlage #</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Vorlage:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Vorlage #%1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Vorlagendatei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Benutzer: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Neues Passwort für die Benutzerverwaltung.
+Geben Sie das alte Passwort und zweimal das neue ein.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Altes Passwort:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Das Passwort muss mindestens 6 Zeichen haben, davon mindestens 1 Ziffer und 1 Großbuchstabe.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Anmeldung Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Neue kPod-Datei...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Keine Logger-Datendatei zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>Der angeschlossene Logger ist kein Box-Logger.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>Der Logger hat keine Befehlsdatei %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Der Firmware-Aktualisierungsbefehl kann nicht an den Logger gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Das Schreiben der Firmware auf den Logger ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Die Firmware-Installationsbefehle können nicht an den Logger gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. Temp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Keine Fahrt mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 enthält kein Firmware-Abbild für Hardwareversion %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Keine Logger-Datendatei zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>Der angeschlossene Logger ist kein Einkanal-LCD-Logger.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Die Firmware für Hardwareversion %1 passt nicht zu diesem Logger (Hardwareversion %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Neben der Logger-Datendatei %1 liegt keine Firmwaredatei.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Der Firmware-Aktualisierungsbefehl kann nicht an den Logger gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterie:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Messwerte gesamt:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Fahrtnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Verbleibende Fahrten:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Höchsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Tiefsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Fahrtdauer:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Mitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Zeit in Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Mittl. kinet. Temp.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet um:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Gestoppt um:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestartet durch:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestoppt durch:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Datei erstellt am:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Höchstfeuchte:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Tiefstfeuchte:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Mittlere Feuchte:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor-Seriennr.:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Übersicht / Statistik</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. Temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. Temp.</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Keine Fahrt mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 enthält kein Firmware-Abbild für Hardwareversion %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Keine Logger-Datendatei zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>Der angeschlossene Logger ist kein Mehrkanal-LCD-Logger.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Die Firmware für Hardwareversion %1 passt nicht zu diesem Logger (Hardwareversion %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Neben der Logger-Datendatei %1 liegt keine Firmwaredatei.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Der Firmware-Aktualisierungsbefehl kann nicht an den Logger gesendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>Messwerte gesamt:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterie:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Fahrtnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Verbleibende Fahrten:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Höchsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Tiefsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Mitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Mittl. kinet. Temp.:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Fahrtdauer:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Zeit in Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet um:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Gestoppt um:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestartet durch:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestoppt durch:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Datei erstellt am:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Höchstfeuchte:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Tiefstfeuchte:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Mittlere Feuchte:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Neue Datei...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. Temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. Temp.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Umgeb.-Temp.</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Keine Fahrt mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 enthält kein Firmware-Abbild für Hardwareversion %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Keine Logger-Datendatei zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>Der angeschlossene Logger ist kein Mehrweg-Logger.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Die Firmware für Hardwareversion %1 passt nicht zu diesem Logger (Hardwareversion %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Neben der Logger-Datendatei %1 liegt keine Firmwaredatei.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>Der Logger hat keine Firmwaredatei %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Der Firmware-Aktualisierungsbefehl kann nicht an den Logger gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Das Schreiben der Firmware auf den Logger ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Übersicht / Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>Das Schreiben von Firmwareteil %1 von %2 auf den Logger ist fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Die temporäre Firmwaredatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>Das Kopieren der Firmware auf den Logger ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Kalibrierzertifikat</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibrierung fällig:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Offset Feuchte</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Aktuelle Fahrt</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Max. Fahrten (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Qualitätsbericht</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibrierdatum:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Offset Temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Kalibrierdaten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation># Rücksetzungen</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Konfiguration / Alarme</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. Temp.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Extrem hoch</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Extrem tief</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Aufeinanderfolgend</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. Feuchte</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. Temp.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>mit Verzögerung</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Alarme manuell zurücksetzen</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Stopptaste aktiv</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Autom. Startzeit</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Autom. Stoppzeit</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Manueller Start mit Verzögerung</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Autom. Start bei Temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED bei Bedarf</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD immer an</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Manueller Neustart aktiv</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Aufzeichnungsdauer</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Schleife</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Messintervall</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Genauigkeitserklärung</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>TPX aktiv</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Text hinzufügen / bearbeiten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Neubewertung</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Speichern und Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Keine Abfrage</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Benutzer / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Das Passwort muss mindestens 6 Zeichen haben, davon mindestens 1 Ziffer und 1 Großbuchstabe.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Personalnr.:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Konto läuft ab:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Zugriffsebene:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Betrachter</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktiv?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Passwort läuft ab (Tage):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Nachricht im Audit-Trail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Zeit bis zur Abmeldung (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit-Trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Serienproduktion</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Produktionspfad</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG speichern</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Logger-PDF speichern</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Datum und Uhrzeit prüfen &lt;60 s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppelprüfung</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Barcodeleser aktiv</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Holen</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Sensor lesen (Min/Max, T/F)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Gerätetyp:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation># Rücksetzungen prüfen</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Logger ausschalten</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT speichern</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Firmwareversion prüfen</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Kalibrierung vom Server holen</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>Min. Anz. Messwerte</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Beschr.-# erhöhen</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verlauf prüfen</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Kalibrierung löschen</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Kal.-Position</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Reihe:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Ebene:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Spalte:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Logger konfigurieren</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Justierung aktiv</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Kalibrierpunkte (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Lösch.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Holen, Setzen &amp; Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># Punkte:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Kalibrierinformationen</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF-Bericht</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Referenz- und Loggerkurven abgleichen</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>WZ</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Wie zurückgelassen</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Kalibrierung starten</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>WV</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>Erst</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Erstkalibrierung</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>F.-Ref.-Datei:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF-Pfad:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>T.-Ref.-Datei:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>xTD-Pfad:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#Punkte:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilität +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Genauigkeit +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Feuchte Tmin/tMax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Just.</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Kammer</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Kammer-Korrekturtabelle</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Referenzposition</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Schließen Sie den Logger erneut an, um die Daten zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Logger in den Admin-Modus setzen.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Logger in den Benutzermodus setzen.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Akt.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Feuchte-Pfad:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Temp.-Pfad:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Zielpfad:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Erklärung aus VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Erklärung für Los</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Erklärung Serie</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Seriennr.:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>CMD.TXT lesen</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Zeitabgleich</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Aus Konfig. holen</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>CSV prüfen</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Erklärung erstellen</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Wärmebericht</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Alle Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>VTD aktualisieren</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Aktualisierung prüfen</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>RTC abgleichen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Datenlogger / Dateien</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Wiederherstellungsmodus</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Neu bewerten</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Geräteliste</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Neue v7Lcd-Datei anlegen</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Neue q8-Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Text speichern</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Textdatei speichern</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Excel speichern</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Excel-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>PDF-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Diese Datei schließen</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Alle Dateien schließen</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Logger programmieren</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Kalibrierbericht</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Kalibrierdaten holen</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Neue v7-Datei anlegen</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Alle Kalibrierjustierungen setzen</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Alle Kalibrierjustierungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Alle Erstkalibrierungen setzen</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Alle Erstkalibrierungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Kalibrierung aus der Cloud holen</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Kalibrierdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Reiter Produktion</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Serie als Excel exportieren</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Serie als Text exportieren</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Serie als PDF exportieren</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Sicherung Benutzer / Admin</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Wiederherstellung Benutzer / Admin</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Alle „Wie vorgefunden“ setzen</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Alle „Wie vorgefunden“ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Alle „Wie zurückgelassen“ setzen</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Alle „Wie zurückgelassen“ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>Das Passwort im Admin-Modus hat keine Begrenzung.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>Das Kalibrierfälligkeitsdatum vom Server ist kein Datum: Der Logger wurde nicht konfiguriert.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Kalibrierdaten holen: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Kalibrierdatei vom Server holen: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Für diese Seriennummer kann keine Kalibrierdatei angefordert werden: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Datenlogger</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Die Kalibrierdatei vom Server enthält keinen Sensor.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Die Kalibrierdatei vom Server ist nicht für %1: abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Die Kalibrierdatei vom Server konnte nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Die Kalibrierdatei vom Server wird abgelehnt: Ein Koeffizient ist keine Zahl (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Die Kalibrierdatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Kalibrierdateien öffnen</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Die Kalibrierdatei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Die Kalibrierkoeffizienten vom Server wurden nicht gesetzt: Die aktuelle Aufzeichnung ist kein Box-Logger.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Die Kalibrierkoeffizienten vom Server wurden nicht gesetzt: Sie gehören nicht zum Sensor von %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Sie dürfen keine Logger konfigurieren.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Kalibrierung nicht gesetzt: Ein Koeffizient ist keine Zahl, die der Logger speichern kann (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Kalibrierung auf den Logger übertragen: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Kalibrierung vom Logger löschen: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Achtung: Sie haben Startoptionen gewählt, die nach Erreichen der autom. Stoppzeit eintreten können, die die Aufzeichnung beendet.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>Der Logger %1 wurde nicht konfiguriert: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>Der Autostart-Zeitpunkt liegt in der Vergangenheit.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>Der Autostopp-Zeitpunkt liegt in der Vergangenheit.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Logger konfigurieren: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>die Aufzeichnung hat keinen Treiber</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>die Logger-PDF-Vorlage konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>die Felder der Logger-PDF-Vorlage wurden nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>der Uhrzeitbefehl konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>das Logger-PDF konnte nicht auf das Laufwerk kopiert werden</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>der Kopf der Datendatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>der Ausschaltbefehl konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>ein Befehl konnte nicht auf den Logger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Die gewählte Vorlage passt nicht zum aktuellen Gerät: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Nicht geschrieben: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Grafik in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Bitte speichern Sie die Aufzeichnung %1 zuerst auf dem Rechner: Ihr Kommentar wird in der Aufzeichnungsdatei gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Der Kommentar konnte nicht in %1 geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Zusammenführen: %1 von %2 Aufzeichnungen konnten nicht zusammengeführt werden.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Pfad Temperaturlogger</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Pfad Feuchtelogger</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Zielpfad Zusammenführung</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Diese Datei ist kein gültiges Speicherabbild eines Loggers: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Das umgewandelte Speicherabbild von %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Diese Datei konnte nicht als Aufzeichnung geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Diese Vorlage konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Nur ein Administrator kann das Vorlagenpasswort setzen.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Passwort höchstens 16 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Stammordner</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Vorlagendatei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Die Aufzeichnungsdatei konnte nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Messwerte gesamt:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet um:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Startzeit: Das Format ist %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Für %1 kann kein Dateiname gebildet werden: Er läge außerhalb des Stammordners.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Dieser Stammordner existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Datei speichern unter...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Dateien dieses Typs können nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 hat noch keine Datei: übersprungen.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Nur ein Benutzer, der Logger konfigurieren darf, kann eine Vorlage wählen.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Die Vorlagendatei kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Bereit: %1 anschließen...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Bereit: Logger anschließen...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Dieser Stammordner existiert nicht: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>Das Passwort wurde nicht eingegeben: Die Aufzeichnung %1 wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Bereit, bitte Logger abziehen: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestoppt, bereit zum Neustart</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>in Verzögerung</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (Datei)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Die Benutzerdatei %1 kann nicht gelesen werden. Sie bleibt unverändert, und das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Es gibt keine Benutzerdatei %1.
+Mit dem eingebauten Administrator anlegen?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Die Benutzerdatei %1 kann nicht geschrieben werden. Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Benutzer: %3 (#%4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>Der Audit-Trail kann nicht in %1 geschrieben werden. Seine Einträge bleiben erhalten und werden geschrieben, sobald es möglich ist.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Zielpfad der Sicherung</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Sicherung abgeschlossen.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sicherung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Pfad der Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Wiederherstellung abgeschlossen.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Erfolgreich
+Bitte das Programm neu starten...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Wiederherstellung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Warnung!
+
+Passwort falsch, bitte erneut versuchen...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Dieser Benutzername ist vergeben: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Die %1 deaktivierten Benutzer endgültig entfernen?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Zeit bis Abmeldung geändert: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>Messwerte gesamt:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterie:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Fahrtnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Verbleibende Fahrten:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Höchsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Tiefsttemperatur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Mitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Mittl. kinet. Temp.:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive Lesezeichen:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Fahrtdauer:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Zeit in Spezifikation:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Gestartet um:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Gestoppt um:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestartet durch:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestoppt durch:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Speicher belegt:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Datei erstellt am:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Mittlere kinetische Temperatur:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Max.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Mitt.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Max.F.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.F.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Mitt.F.</translation>
+    </message>
+</context>
 </TS>

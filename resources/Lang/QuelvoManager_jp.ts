@@ -1,4 +1,4252 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>会社名</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>アプリ名</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;環境設定：設定プロファイルを JSON ファイルにエクスポート、JSON ファイルからインポートできます。&lt;/li&gt;
+&lt;li&gt;環境設定：ロガー PDF のグラフの X 範囲と Y 範囲を手動で設定できます。&lt;/li&gt;
+&lt;li&gt;グラフのテーマ：ホワイト、グレー、ダーク。&lt;/li&gt;
+&lt;li&gt;ロガーのタイムゾーンを選択した地域から取得（サマータイム対応）。&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>%1 ソフトウェアチームが開発</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>点の数が足りず、近似できません。</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>複数の点が同じ基準値を持つため、すべての係数を決められません。</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>ソルバーが失敗しました (%1)。</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>係数が有限の数値ではありません。</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>複数の点が同じ基準値を持つため、傾きを決められません。</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>温度の近似を行いませんでした：校正ファイルの点が %1 点に足りません。係数はそのまま保持します。</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>温度の近似を行いませんでした：%1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>調整値が有限の数値ではありません。</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>湿度の近似を行いませんでした：校正ファイルの点が %1 点に足りません。係数はそのまま保持します。</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>湿度の近似を行いませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>ロガー誤差 (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>ロガー誤差 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>誤差の傾向 (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>誤差の傾向 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>調整後の誤差 (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>調整後の誤差 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>調整後の傾向 (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>調整後の傾向 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>湿度 (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>誤差 (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>誤差 (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1：基準ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>フィールドが4つ未満</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>日時がない</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>ありえない日付または時刻</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>値が数値ではない</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1：%n 行をスキップ、最初：%2 行目 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>サーバーから応答がありません（タイムアウト）</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>サーバーの応答は HTTP %1 です</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>ベンダーサーバーが設定されていません</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>サーバーが空のファイルを送信しました</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>ロガータイプ:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>現在のファームウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>新しいファームウェアファイル:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>新しいファームウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>ファームウェアを確認</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>ファームウェアのアップグレード... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>ファームウェアイメージ %1 を書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>ファームウェアイメージ %1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>ファームウェアイメージ %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>ファームウェアファイル %1 の拡張子が &quot;.hex&quot; ではありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>ファームウェアファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>ファームウェアファイル %1 が終了レコードで終わっていません。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>ファームウェアファイル %2 の %1 行目は HEX レコードではありません。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>ファームウェアファイル %2 の %1 行目のチェックサムが正しくありません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 はこのロガーのファームウェアイメージではありません：%3 バイトのところ %2 バイトです。</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>ファームウェアイメージ %1 が破損しています：チェックサムが %3 ではなく %2 です。</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 は &quot;.hex&quot; でも &quot;.vkx&quot; でもないファームウェアファイルです。</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>正しい現地のタイムゾーンを選択してください。</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>タイムゾーンを変更するには「環境設定」を開いてください</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD メニュー</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>現在値</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>平均運動温度</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation># レコード</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>日付 / 時刻</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>開始 / 停止</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>LCD オプション</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>アラームを表示</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>温度/湿度を交互に表示</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>湿度大 / 温度小</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>温度/30秒を表示</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>PDF 範囲</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全体</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>最大 / 最小を設定</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>設定ファイル %1 は破損していて読み込めませんでした。使用しません。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>設定ファイル %1 は破損していて読み込めませんでした。%2 として保存し、使用しません。</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>ロガーを再読み込み: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>拒否されたファームウェアファイル名：%1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>サーバーのファームウェア一覧に有効なファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>サーバーから校正係数を取得できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>校正証明書の更新に失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>サーバーに校正ファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>サーバーから校正ファイルを取得できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>サーバーからファームウェア一覧を取得できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>サーバーにアップグレード情報が見つかりません:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>サーバーの校正係数はこのロガーに合いません。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時に uKeg へ転送されます。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新しい校正日：%1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校正期限：%1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>校正証明書の説明を更新しました:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>校正証明書の日付を更新しました:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>ファームウェアファイルを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>ファームウェアファイルをダウンロードできませんでした：%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>新しいバージョンがあります: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>アップグレードしますか？</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>このアプリケーションは最新です: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>ファイルを保存できませんでした: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>ファイルを保存しました:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>テキストラベル</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>パスワードなし</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>パスワードを設定</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>新しいパスワードを入力</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>新しいパスワードを再入力</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>パスワードは最大16文字</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>このロガー / ファイルはパスワードで保護されています。</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Elapsed</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>概要:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>ファイル作成日時:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor Serial:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Quality Report                 File Created at:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Quelvo Virus Heat Treat Protocol    File Created:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>古いファイル %1 を削除できません。</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>テンプレートを書き込むシングルセンサー LCD ロガーがありません。</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>ロガーの範囲 %1～%2 が破損しています：テンプレートは書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>PDF ライブラリがドキュメントを開始できません。</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>パラメーター設定なし</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>装置名:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>デバイスタイプ:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Multi-use Smart Logger</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>シリアルナンバー:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>ファームウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>使用回数:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>使用残回数:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>ソフトウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Conf. Trip Dur.:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度単位:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範囲:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>バッテリー:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>サンプリングレート:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>遅延スタート:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configured by:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configured on:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>仕様及び設定</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>タイプ:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連続時間</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>スペック外</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>設定なし</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Alarm Status/Statistics</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>概要 / 統計データ                            ファイル生成日時:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最大温度:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ステータス:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>使用時間:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>スペック内温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>アクティブブックマーク:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>開始方法:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方法:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校正日:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>校正期限:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>ロガー PDF テンプレート %1 を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation> Light (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>湿度 %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Cycle start:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Cycle end:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Duration cycle:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation># Loggers:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation> Hot &amp; Cold spots</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation> High &amp; Low spots</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>This report was generated using the following raw dataset:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>File Created by:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Single use Int.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Multi-use Temp/Hum</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Multi-use Ext.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Multi-use Int.Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Multi-use High Temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Multi-use Int.Temp/Hum</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>無制限</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>開始待ち</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>In start delay</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始タイマー</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation> Low batt.</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>満メモリ</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記録到達</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止タイマー</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>日時（YY/MM/DD)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>読取数</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>注記:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>External Temperature</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Ambient Temperature</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>サマータイム</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大湿度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小湿度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均湿度:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Statement of accuracy: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>内部湿度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>内部照度 (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>外部温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>湿度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>照度 (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>周囲温度 (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>デフォルト設定</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>ホームフォルダー</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>サブフォルダーの作成基準:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>日付 (yyyymmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>装置名</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>区切り文字 &apos;|&apos; の後をファイル名にする</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>タイムゾーン:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>言語:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - オンタリオ州とケベック州 - ほとんどの地域&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>指定した地域の現在時刻:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>温度単位:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Excel CSV 区切り文字:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Excel 小数点:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>平均運動温度の活性化エネルギー (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>スタートボタンの遅延 (秒)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>サウンドを有効にする</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>自動アップグレードを無効にする</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>ロガー検出時</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>タブを設定</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>ファイル名に日付と時刻を付ける。</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD を保存</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT を保存</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV を保存</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF を開く</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG を保存</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>自動再読み込み</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>ボタンのビープ音</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>アラームのビープ音</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>色 / 線幅 / テーマ</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>曲線 #2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>EH アラーム</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>H アラーム</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>L アラーム</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>EL アラーム</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>タイトルを表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計表を表示</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>シリアルナンバー（マルチリンク）</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>線スタイル</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>塗りつぶしスタイル</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>データオプション:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>仕様を追加</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>アラームを追加</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>統計を追加</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>データを追加</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>色なし</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>色付き文字</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>色付き背景</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>マルチリンクを日時で同期</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>マルチリンクを最初のレコードから同期</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>PDF 色 / 線幅</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>PDF X &amp;&amp; Y 範囲</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>手動範囲</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>グラフから範囲を取得</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X 開始</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X 終了</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y 最大 (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y 最小 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y 最大 (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y 最小 (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>PDF オプション。</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>このアプリケーションで作成する PDF にデータを含める</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>作成後に PDF を開く</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>生データモード</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>内部温度=調整済み / 外部温度=生データ</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>LCD を常に点灯</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>調整前の校正（校正ファイルを dAV パスに保存）</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>ユーザー / 管理者</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>ユーザー / 管理者設定のパス</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>ローカルマシン</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>リモートパス</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>パス:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理者</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>CalCert サーバーアドレス</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>CalCert FTP ユーザー名</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>CalCert FTP パスワード</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>プロファイルの編集</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>テンプレートファイル:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>すべてエクスポート</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>すべてインポート</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>サマータイム</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>指定した地域の現在時刻: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>地域:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>サマータイム</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 ホームフォルダー</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>アプリケーションを再起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 校正パス</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 ユーザー / 管理者パス</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 テンプレートファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>プロファイルを保存</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>プロファイルを %1 に保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>プロファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>内部湿度 %</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>内部照度</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>EH アラーム:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>EH アラームまでの連続遅延:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>EH アラームまでの合計遅延:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>EH スペック外:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>H アラーム:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>H アラームまでの連続遅延:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>H アラームまでの合計遅延:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>H スペック外:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>L アラーム:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>L アラームまでの連続遅延:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>L アラームまでの合計遅延:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>L スペック外:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>EL アラーム:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>EL アラームまでの連続遅延:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>EL アラームまでの合計遅延:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>EL スペック外:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>アラーム（時間超過/不足アラーム）</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>サマータイム</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>パラメーター設定なし</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>装置名:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>シリアルナンバー:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>タイムゾーン:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>ファームウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>説明:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>使用回数:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>使用残回数:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>無制限:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度単位:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>湿度単位:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>照度単位:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範囲:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>湿度範囲:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>照度範囲:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>バッテリー:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>サンプリングレート:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>遅延スタート:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>記録時間:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校正期限:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>調整済みの校正:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>仕様及び設定</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始タイマー</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>バッテリー低下</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>満メモリ</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記録到達</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止タイマー</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>開始待ち</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>遅延スタート中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最大温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>アクティブブックマーク:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>開始方法:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方法:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ステータス:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>使用時間:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>スペック内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>ダウンロード日時:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>センサーシリアル:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校正日:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>積算カウンター:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>概要 / 統計データ</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>テンプレート #</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>画像:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>テンプレート:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>テンプレート #%1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 テンプレートファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - ユーザー：%2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>ユーザー管理の新しいパスワード。
+古いパスワードと新しいパスワードを2回入力してください。</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>古いパスワード:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新しいパスワード:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>パスワードは6文字以上で、数字1文字以上と大文字1文字以上を含めてください。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>ユーザー管理ログイン</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>新しい kPod ファイル...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>アップグレードするロガーデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>接続されたロガーはボックスロガーではありません。</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>ロガーにコマンドファイル %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>ロガーにファームウェア更新コマンドを送信できません。</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>ロガーへのファームウェア書き込みに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>ロガーにファームウェアのインストールコマンドを送信できません。</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>新しいファイル...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>使用できる回数が残っていません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 にハードウェアバージョン %2 用のファームウェアイメージがありません。</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>アップグレードするロガーデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>接続されたロガーはシングルセンサー LCD ロガーではありません。</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>ハードウェアバージョン %1 用のファームウェアはこのロガー（ハードウェアバージョン %2）に合いません。</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>ロガーデータファイル %1 のそばにファームウェアファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>ロガーにファームウェア更新コマンドを送信できません。</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Battery:</source>
+        <translation>バッテリー:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>使用回数:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>使用残回数:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最大温度:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ステータス:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>使用時間:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>スペック内温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>アクティブブックマーク:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>開始方法:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方法:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>ファイル作成日時:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大湿度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小湿度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均湿度:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensor Serial:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>概要 / 統計データ</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>新しいファイル...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>使用できる回数が残っていません。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>バッテリー低下</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 にハードウェアバージョン %2 用のファームウェアイメージがありません。</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>アップグレードするロガーデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>接続されたロガーはマルチセンサー LCD ロガーではありません。</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>ハードウェアバージョン %1 用のファームウェアはこのロガー（ハードウェアバージョン %2）に合いません。</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>ロガーデータファイル %1 のそばにファームウェアファイルがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>ロガーにファームウェア更新コマンドを送信できません。</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>バッテリー:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ステータス:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>使用回数:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>使用残回数:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最大温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>アクティブブックマーク:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>使用時間:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>スペック内温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>開始方法:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方法:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>ファイル作成日時:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大湿度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小湿度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均湿度:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>概要 / 統計データ</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>新しいファイル...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>使用できる回数が残っていません。</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>バッテリー低下</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 にハードウェアバージョン %2 用のファームウェアイメージがありません。</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>アップグレードするロガーデータファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>接続されたロガーはマルチユースロガーではありません。</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>ハードウェアバージョン %1 用のファームウェアはこのロガー（ハードウェアバージョン %2）に合いません。</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>ロガーデータファイル %1 のそばにファームウェアファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>ロガーにファームウェアファイル %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>ロガーにファームウェア更新コマンドを送信できません。</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>ロガーへのファームウェア書き込みに失敗しました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>ロガーへのファームウェア %1/%2 部の書き込みに失敗しました：%3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>一時ファームウェアファイルを書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>ロガーへのファームウェアのコピーに失敗しました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>校正証明書</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校正期限:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>湿度オフセット</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>ファームウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>現在の使用回</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>装置名</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>最大使用回数 (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>品質レポート</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校正日:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>温度オフセット</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>校正日を更新</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation># リセット</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>設定 / アラーム</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連続時間</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>遅延あり</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>アラームを手動リセット</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>停止ボタンを有効にする</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>自動開始時刻</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>自動停止時刻</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>電源オフ</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>遅延付き手動開始</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>温度で自動開始</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED を必要時に点灯</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD を常に点灯</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>手動再開を有効にする</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>記録時間</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>ループ</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度証明書</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>TPX を有効にする</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>テキストを追加 / 編集</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存してデータを更新</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>確認なし</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理者</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>ユーザー / 管理者</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>パスワードは6文字以上で、数字1文字以上と大文字1文字以上を含めてください。</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>パスワード再入力:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>社員番号:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>アカウント有効期限:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>アクセスレベル:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理者</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>閲覧者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>有効？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>パスワード有効期間（日）:</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>パスワードの期限切れ後、アカウントのロックを解除できるのは:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>監査証跡にメッセージを追加</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>自動ログアウトまでの時間（分）</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>監査証跡</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>バッチ生産</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生産パス</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG を保存</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>ロガー PDF を保存</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>日時を確認 &lt;60秒</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>ダブルチェック</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>バーコードリーダーを有効にする</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>センサー読み取り（最小/最大、温度/湿度）</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>デバイスタイプ:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation># リセットを確認</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV を保存</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>ロガーの電源を切る</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT を保存</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>ロガーを停止</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>ファームウェアバージョンを確認</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>サーバーから校正を取得</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD を保存</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>最小レコード数</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>説明番号を加算</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>履歴を確認</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>校正を消去</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>校正位置</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>段:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>列:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアをアップグレード</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>ロガーを設定</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>調整を有効にする</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>校正点 (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>取得・設定・構成</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation># 点数:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>校正情報</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF レポート</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>基準とロガーの波形を同期</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>調後</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>調整後</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>校正を開始</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>調前</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>調整前</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>初回</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>初回校正</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>湿度基準ファイル:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF パス:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>温度基準ファイル:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>xTD パス:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>#点数:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>安定度 +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>精度 +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>湿度 Tmin/tMax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>チャンバー</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>チャンバー補正表</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>基準位置</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>データを更新するにはロガーを接続し直してください。</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>ロガーを管理者モードにします。</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>ロガーをユーザーモードにします。</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>湿度パス:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>温度パス:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>出力パス:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>VTD から証明書</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>ロット用証明書</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>バッチ証明書</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF を作成</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>シリアル:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>CMD.TXT を読む</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>時刻同期</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>設定から取得</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>CSV を確認</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>証明書を作成</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>熱処理レポート</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>すべてのファイルを保存</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>VTD を更新</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>アップグレードを確認</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>RTC を同期</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>データロガー / ファイル</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>シリアル</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>復旧モード</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>復旧</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>再評価</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>ステータス</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>温</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>湿</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>デバイス一覧</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>新しい v7Lcd ファイルを作成</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>新しい q8 ファイルを作成</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>テンプレートを読み込む</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>環境設定...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>テキストを保存</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>テキストファイルを保存</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Excel を保存</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Excel ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>PDF ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>このファイルを閉じる</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>すべてのファイルを閉じる</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>ロガーをプログラム</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>校正レポート</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>校正日を取得</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>新しい v7 ファイルを作成</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>すべての校正調整を設定</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>すべての校正調整を解除</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>すべての初回校正を設定</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>すべての初回校正を解除</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>クラウドから校正を取得</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>校正ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>生産タブ</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>バッチを Excel にエクスポート</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>バッチをテキストにエクスポート</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>バッチを PDF にエクスポート</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>ユーザー / 管理者のバックアップ</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>ユーザー / 管理者の復元</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>すべての調整前を設定</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>すべての調整前を解除</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>すべての調整後を設定</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>すべての調整後を解除</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>管理者モードのパスワードには制限がありません。</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>サーバーの校正期限が日付ではありません：ロガーは設定されませんでした。</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>校正日を取得: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>サーバーから校正ファイルを取得: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>このシリアルナンバーの校正ファイルは要求できません：%1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>データロガー</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>サーバーの校正ファイルにセンサーがありません。</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>サーバーの校正ファイルは %1 用ではありません：拒否しました。</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>サーバーの校正ファイルを保持できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>サーバーの校正ファイルを拒否しました：係数が数値ではありません (%1)。</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>校正ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 校正ファイルを開く</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>校正ファイルを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>新しい校正係数は次回の設定時にロガーへ転送されます。</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>サーバーの校正係数は設定されませんでした：現在の記録はボックスロガーではありません。</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>サーバーの校正係数は設定されませんでした：%1 のセンサー用ではありません。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>ロガーを設定する権限がありません。</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>校正を設定しませんでした：係数がロガーに保存できる数値ではありません (%1)。</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>ロガーに校正を設定: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>ロガーの校正を消去: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>選択した開始オプションは、記録を終了する自動停止時刻の後に発生する可能性があります。</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>ロガーにコマンドを書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>ロガー %1 は設定されませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>自動開始時刻を過ぎています。</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>自動停止時刻を過ぎています。</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>ロガーを設定: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>記録にドライバーがありません</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>ロガー PDF テンプレートを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>ロガー PDF テンプレートのフィールドが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>時計コマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>ロガー PDF をボリュームにコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>データファイルのヘッダーを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>電源オフコマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>ロガーにコマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>選択したテンプレートは現在のデバイスに合いません: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>書き込まれていません: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>グラフをクリップボードにコピーしました。</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>先に記録 %1 をコンピューターに保存してください：コメントは記録ファイルに保存されます。</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>保存しました:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>コメントを %1 に書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>結合：%2 件の記録のうち %1 件を結合できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 温度ロガーのパス</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 湿度ロガーのパス</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 結合の出力パス</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>このファイルは有効なロガーメモリダンプではありません：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>%1 の変換済みメモリダンプを読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 を書き込めません</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>このファイルを記録として開けませんでした：%1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>このテンプレートを読み込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>テンプレートのパスワードを設定できるのは管理者だけです。</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>パスワードは最大16文字</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 ホームフォルダー</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 テンプレートファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>記録ファイルを読み込めませんでした: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>開始時間：形式は %1 です</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>%1 のファイル名を作れません：ホームフォルダーの外になります。</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>このホームパスは存在しません：%1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;テキストファイル (*.txt);;Excel ファイル (*.csv);;PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>この種類のファイルは保存できません：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>ファイルを保存できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 にはまだファイルがありません：スキップしました。</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>テンプレートを選択できるのは、ロガーの設定を許可されたユーザーだけです。</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>テンプレートファイルを読み込めません: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>準備完了：%1 を接続してください...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>準備完了：ロガーを接続してください...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>テンプレートを選択</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>このホームパスは存在しません: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>パスワードが入力されませんでした：記録 %1 を閉じました。</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>準備完了、ロガーを取り外してください: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>停止、再開の準備完了</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>遅延中</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>開始待ち</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>記録中</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (ファイル)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>ユーザーファイル %1 を読み込めません。ファイルはそのままにして、プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>ユーザーファイル %1 がありません。
+組み込みの管理者で作成しますか？</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>ユーザーファイル %1 を書き込めません。プログラムを終了します。</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 ユーザー：%3 (#%4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>監査証跡を %1 に書き込めません。記録は保持され、書き込めるようになり次第書き込まれます。</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 バックアップ先のパス</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>バックアップが完了しました。
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>バックアップに失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 復元元のパス</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>復元が完了しました。
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+成功
+アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>復元に失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>警告！
+
+パスワードが正しくありません。もう一度入力してください...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>このユーザー名は使用されています: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>無効な %1 人のユーザーを完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>ログアウト時間を変更：%1 分</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>トータルレコード:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>バッテリー:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>ステータス:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>使用回数:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>使用残回数:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最大温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>アクティブブックマーク:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>使用時間:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>スペック内温度:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>開始方法:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方法:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>使用メモリ:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>ファイル作成日時:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>平均運動温度:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>最大温度</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>最低温度</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>平均温度</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>平均運動温度</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>最大湿度</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>最小湿度</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>平均湿度</translation>
+    </message>
+</context>
 </TS>
