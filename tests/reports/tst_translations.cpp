@@ -1,0 +1,436 @@
+#include "ckpod.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cpdffieldlocator.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "imagebuilder.h"
+#include "pdffixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <cstring>
+
+namespace {
+
+// The translation files and the language index each one is chosen by.
+const QList<QPair<QString, int>> kLanguages = {
+    {"cn", 0}, {"dk", 1}, {"de", 2}, {"fr", 4}, {"nl", 5}, {"it", 6},
+    {"pl", 7}, {"pt", 8}, {"jp", 9}, {"es", 10}, {"vn", 11},
+};
+
+// The languages whose translation is complete. A language joins this list when its
+// file is; from then on every check below holds it to that.
+const QStringList kFinished = {"cn", "de", "jp"};
+
+int languageIndex(const QString& suffix)
+{
+    for (const auto& l : kLanguages)
+        if (l.first == suffix)
+            return l.second;
+    return 3;
+}
+
+QString tsPath(const QString& suffix)
+{
+    return testkit::sourcePath(QStringLiteral("resources/Lang/QuelvoManager_%1.ts").arg(suffix));
+}
+
+QString lrelease()
+{
+    const QString beside = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
+    return QFile::exists(beside) ? beside : QStringLiteral("lrelease");
+}
+
+// One message of a .ts file: its context, source and translations (one per numerus form).
+struct Message {
+    QString context;
+    QString source;
+    QStringList translations;
+    bool unfinished = false;
+};
+
+QList<Message> readTs(const QString& path)
+{
+    QList<Message> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            m = Message();
+            m.context = context;
+        } else if (name == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            m.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            // Either plain text or one numerus form per child.
+            QString text;
+            bool numerus = false;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    numerus = true;
+                    m.translations << xml.readElementText();
+                } else if (xml.isCharacters()) {
+                    text += xml.text();
+                }
+            }
+            if (!numerus)
+                m.translations << text;
+            out << m;
+        }
+    }
+    return out;
+}
+
+// The texts a locator seeks (its non-literal labels) and the context it translates
+// them in, with the tables of one model.
+struct Model {
+    const char* name;
+    const char* context;  // the locator's context in Latin languages
+    QList<CPdfFieldLocator::Table> tables;
+    bool chineseEnglish;  // WinAnsi template: English labels in Chinese too (always in Japanese)
+    bool english(const QString& suffix) const { return suffix == "en" || suffix == "jp" || (suffix == "cn" && chineseEnglish); }
+};
+
+QList<Model> models()
+{
+    return {
+        {"v7Lcd", "QObject", {CPdfFieldLocator::lcdFirstPage()}, true},
+        {"kPod", "Cv7LcdMu", {CPdfFieldLocator::boxPage()}, true},
+        {"v7Mu", "Cv7Mu", {CPdfFieldLocator::muFirstPage(), CPdfFieldLocator::muHumidityPage()}, false},
+        {"v7LcdMu", "Cv7LcdMu", {CPdfFieldLocator::lcdMuFirstPage(), CPdfFieldLocator::lcdMuHumidityPage()}, false},
+    };
+}
+
+QStringList labelsOf(const Model& m)
+{
+    QStringList out;
+    for (const auto& t : m.tables)
+        for (int i = 0; i < t.count; ++i)
+            if (t.rows[i].label && !(t.rows[i].flags & CPdfFieldLocator::Literal))
+                out << QLatin1String(t.rows[i].label);
+    out.removeDuplicates();
+    return out;
+}
+
+// The accented letters the locator turns back from the PDF's octal escapes.
+const QString kLocatableLetters = QString::fromUtf8("èéêàñøåæóúüáäöí");
+
+// Blanks collapsed; the full-width forms that the Chinese and Japanese CID fonts give
+// ASCII characters read as ASCII.
+QString collapsed(const QString& s) { return s.normalized(QString::NormalizationForm_KC).simplified(); }
+
+// Images of freshly configured loggers, one per model, with a second channel where
+// the model has one so that both pages are written.
+void setV7Lcd(Cv7Lcd& d)
+{
+    ImageBuilder b(512);
+    b.u8(0, 0xAA).u8(1, 0x11).u8(2, 4).u8(3, 3).u16(6, 10).u32(8, 0x01000000);
+    b.u32(12, 60).u32(16, 0).u16(66, 16000).i16(74, -40).i16(76, 80);
+    b.i16(86, 3000).i16(88, 2500).i16(90, 200).i16(92, -1000);
+    for (int k = 0; k < 4; ++k)
+        b.u16(94 + 2 * k, 2).u16(102 + 2 * k, 5);
+    b.u16(118, 0x000F).u8(156, 1).u8(157, 1).u8(158, 40);
+    b.text(164, 17, "Cold room").text(181, 17, "LS9A0001").text(198, 33, "Room 12");
+    b.u8(286, 'C').u8(287, 0x10);
+    std::memcpy(&d.image, b.bytes().constData(), sizeof d.image);
+}
+
+void setKPod(CkPod& d)
+{
+    ImageBuilder b(int(sizeof d.image));
+    b.u8(0, 0xAA).u8(1, 0x21).u8(2, 1).u8(3, 2).u16(4, 3).u16(6, 10).u32(8, 0x01000000);
+    b.u32(12, 60).u32(16, 120).clock(24, QDateTime(QDate(2024, 4, 1), QTime(8, 30)));
+    b.clock(32, QDateTime(QDate(2024, 4, 2), QTime(17, 45)));
+    b.i16(74, -40).i16(76, 80).i16(86, 3000).i16(88, 2500).i16(90, 200).i16(92, -1000);
+    for (int k = 0; k < 4; ++k)
+        b.u16(94 + 2 * k, 2).u16(102 + 2 * k, 5);
+    b.u16(118, 0x008F).u8(121, 5).u8(122, 3).u8(123, 24);
+    b.text(444, 17, "Keg 4").text(461, 17, "UG9A0001").text(478, 33, "Cellar");
+    b.u8(566, 'b').u8(567, 0x10);
+    std::memcpy(&d.image, b.bytes().constData(), sizeof d.image);
+}
+
+void setV7Mu(Cv7Mu& d)
+{
+    ImageBuilder b(784);
+    b.u8(0, 0xAA).u8(1, 0x10).u8(2, 5).u8(3, 4).u16(6, 10).u32(8, 0x05000000);
+    b.u32(12, 60).u32(16, 0).u16(64, 0).u16(66, 32000).u16(68, 0x0004);
+    b.i16(74, -40).i16(76, 80).i16(86, 3000).i16(88, 2500).i16(90, 200).i16(92, -1000);
+    for (int k = 0; k < 4; ++k)
+        b.u16(94 + 2 * k, 2).u16(102 + 2 * k, 5);
+    b.u16(118, 0x000F);
+    b.i16(154, 0).i16(156, 100).i16(166, 8000).i16(168, 7000).i16(170, 3000).i16(172, 2000).u16(198, 0x0003);
+    b.u8(236, 1).u8(237, 1).u8(238, 40);
+    b.text(244, 17, "v7MuH").text(261, 17, "23A1234").text(278, 33, "Room 12");
+    b.u8(328, 'B').u8(329, 0x10);
+    std::memcpy(&d.image, b.bytes().constData(), sizeof d.image);
+}
+
+void setV7LcdMu(Cv7LcdMu& d)
+{
+    ImageBuilder b(928);
+    b.u8(0, 0xAA).u8(1, 0x12).u8(2, 6).u8(3, 4).u16(6, 10).u32(8, 0x05000000);
+    b.u32(12, 60).u32(16, 0).u16(64, 0).u16(66, 44543).u16(68, 0x0004);
+    b.i16(74, -40).i16(76, 80).i16(86, 3000).i16(88, 2500).i16(90, 200).i16(92, -1000);
+    for (int k = 0; k < 4; ++k)
+        b.u16(94 + 2 * k, 2).u16(102 + 2 * k, 5);
+    b.u16(118, 0x000F).u8(156, 1).u8(157, 1).u8(158, 40);
+    b.text(164, 17, "LcdMu TH").text(181, 17, "23A1234").text(198, 33, "Room 12");
+    b.u8(286, 'B').u8(287, 0x10);
+    b.i16(518, 0).i16(520, 100).i16(530, 8000).i16(532, 7000).i16(534, 3000).i16(536, 2000).u16(562, 0x0003);
+    b.i16(598, 0).i16(600, 240);
+    std::memcpy(&d.image, b.bytes().constData(), sizeof d.image);
+}
+
+// Writes the model's template as configuring does and has its driver locate it;
+// an empty text when both worked, else what failed.
+QString writeAndLocate(const QString& model, CMainApp* app, const QString& path)
+{
+    CPdf pdf(app);
+    loggerStruct log;
+    if (model == "v7Lcd") {
+        Cv7Lcd d;
+        d.mainApp = app;
+        setV7Lcd(d);
+        d.stopDelayText = "30d 00:00:00";
+        log.m_v7Lcd = &d;
+        log.strName = "Solvan";
+        log.strSerial = "LS9A0001";
+        const QString error = pdf.Create_v7LcdPdf(&log, path);
+        if (!error.isEmpty())
+            return "not written: " + error;
+        return d.LocatePdfField(path) ? QString() : "not located";
+    }
+    if (model == "kPod") {
+        CkPod d;
+        d.mainApp = app;
+        setKPod(d);
+        log.m_kPod = &d;
+        if (pdf.Create_kPodPdf(&log, path).isEmpty())
+            return "not written";
+        return d.LocatePdfField(path) ? QString() : "not located";
+    }
+    if (model == "v7Mu") {
+        Cv7Mu d;
+        d.mainApp = app;
+        setV7Mu(d);
+        d.stopDelayText = "30d 00:00:00";
+        log.loggerType = 16;
+        log.m_v7Mu = &d;
+        log.status = d.image.status;
+        log.strName = "v7MuH";
+        log.strSerialImage = "23A1234";
+        if (!pdf.Create_v7MuPdf(&log, path))
+            return "not written";
+        return d.LocatePdfField(path) ? QString() : "not located";
+    }
+    // This driver reaches the application object as its parent.
+    Cv7LcdMu d(app);
+    d.mainApp = app;
+    setV7LcdMu(d);
+    d.stopDelayText = "30d 00:00:00";
+    log.m_v7LcdMu = &d;
+    log.status = d.image.status;
+    log.strSerialImage = "23A1234";
+    if (!pdf.Create_v7LcdMuPdf(&log, path))
+        return "not written";
+    return d.LocatePdfField(path) ? QString() : "not located";
+}
+
+}  // namespace
+
+// The translation files: complete, their markers kept, the labels that a logger PDF
+// template and its locator share translated alike, and every model's template located
+// in every finished language.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+    void finishedLanguages()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const QString& l : kFinished)
+            QTest::newRow(qPrintable(l)) << l;
+    }
+
+private slots:
+    void init()
+    {
+        qputenv("BRELVANA_SERVER", "https://docs.example.com");
+        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    }
+    void cleanup()
+    {
+        qunsetenv("BRELVANA_SERVER");
+        Clock::unpin();
+    }
+
+    void noUnfinishedMessage_data() { finishedLanguages(); }
+    void noUnfinishedMessage()
+    {
+        QFETCH(QString, suffix);
+        const QString qm = testkit::root() + "/" + suffix + ".qm";
+        int code = -1;
+        const QString out = pdfreadback::run(lrelease(), {tsPath(suffix), "-qm", qm}, &code);
+        QCOMPARE(code, 0);
+        const QRegularExpression counts("Generated (\\d+) translation\\(s\\) \\((\\d+) finished and (\\d+) unfinished\\)");
+        const auto m = counts.match(out);
+        QVERIFY2(m.hasMatch(), qPrintable(out));
+        QVERIFY2(m.captured(1).toInt() > 900, qPrintable(out));
+        QVERIFY2(m.captured(3) == "0", qPrintable(out));
+        // A message translated as nothing counts as finished to lrelease.
+        QStringList empty;
+        for (const Message& msg : readTs(tsPath(suffix)))
+            if (msg.translations.isEmpty() || msg.translations.contains(QString()))
+                empty << msg.context + ": " + msg.source;
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join('\n')));
+    }
+
+    // Every "%N" of a source text stands in each of its translations, in every file.
+    void markersKept_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const auto& l : kLanguages)
+            QTest::newRow(qPrintable(l.first)) << l.first;
+    }
+    void markersKept()
+    {
+        QFETCH(QString, suffix);
+        QVERIFY(QFile::exists(tsPath(suffix)));
+        static const QRegularExpression marker("%(\\d+)");
+        QStringList lost;
+        for (const Message& msg : readTs(tsPath(suffix))) {
+            QSet<QString> wanted;
+            for (auto it = marker.globalMatch(msg.source); it.hasNext();)
+                wanted << it.next().captured(0);
+            for (const QString& t : msg.translations) {
+                if (t.isEmpty() && msg.unfinished)
+                    continue;
+                QSet<QString> present;
+                for (auto it = marker.globalMatch(t); it.hasNext();)
+                    present << it.next().captured(0);
+                if (!present.contains(wanted))
+                    lost << msg.context + ": " + msg.source + " -> " + t;
+            }
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join('\n')));
+    }
+
+    // The template writer (context "CPdf") and each locator (its driver's context) must
+    // turn a sought label into the same text, one the locator can read back.
+    void sharedLabelsAlike_data() { finishedLanguages(); }
+    void sharedLabelsAlike()
+    {
+        QFETCH(QString, suffix);
+        QTranslator translator;
+        QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+        const bool cjk = suffix == "cn" || suffix == "jp";
+        QStringList wrong;
+        for (const Model& m : models()) {
+            if (m.english(suffix))
+                continue;
+            for (const QString& label : labelsOf(m)) {
+                const QByteArray source = label.toLatin1();
+                const QString writer = translator.translate("CPdf", source);
+                const QString locator = translator.translate(m.context, source);
+                if (writer.isEmpty() || locator.isEmpty()) {
+                    wrong << QString("%1 %2: untranslated").arg(m.name, label);
+                    continue;
+                }
+                if (writer != locator)
+                    wrong << QString("%1 %2: \"%3\" written, \"%4\" sought").arg(m.name, label, writer, locator);
+                if (!cjk)
+                    for (const QChar c : locator)
+                        if (c.unicode() > 0x7E && !kLocatableLetters.contains(c))
+                            wrong << QString("%1 %2: \"%3\" holds %4, which the locator cannot read")
+                                         .arg(m.name, label, locator, QString(c));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    void templateLocated_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("model");
+        for (const QString& l : QStringList{"en"} + kFinished)
+            for (const Model& m : models())
+                QTest::newRow(qPrintable(l + " " + m.name)) << l << QString(m.name);
+    }
+    void templateLocated()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, model);
+        const int language = languageIndex(suffix);
+        QTranslator translator;
+        if (suffix != "en")
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        CMainApp app;
+        app.setting.language = language;
+        app.setting.modeCelsius = true;
+        app.chineseCodes.clear();
+        if (language == 0)
+            app.InitChineseCodes();
+        else if (language == 9)
+            app.InitJapaneseCodes();
+
+        const QString path = pdfPath(suffix + "-" + model);
+        const QString failed = writeAndLocate(model, &app, path);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(pdfreadback::qpdfCheck(path), 0);
+        // Every placeholder was found and blanked out.
+        for (const QByteArray& page : pdfreadback::pageContents(path))
+            QVERIFY2(!page.contains("(xx") && !page.contains(" xx"), page.constData());
+
+        // The page shows the labels in the language, as the locator sought them.
+        const Model m = [&] {
+            for (const Model& x : models())
+                if (model == x.name)
+                    return x;
+            return models().first();
+        }();
+        const bool cjk = language == 0 || language == 9;
+        const bool english = m.english(suffix);
+        const QString text = collapsed(pdfreadback::text(path));
+        QStringList missing;
+        int translated = 0;
+        for (const QString& label : labelsOf(m)) {
+            QString shown = english ? label : QCoreApplication::translate(m.context, label.toLatin1());
+            if (cjk && !english) {
+                QByteArray codes;
+                const QString phrase = app.GetChineseCodes(shown, codes);
+                if (!phrase.isEmpty())
+                    shown = phrase;
+            }
+            if (!text.contains(collapsed(shown)))
+                missing << label + " as " + shown;
+            if (shown != label)
+                ++translated;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n') + "\n" + text));
+        // A translated language shows translated labels, not the English ones.
+        if (!english)
+            QVERIFY2(translated > labelsOf(m).size() / 2, qPrintable(text));
+    }
+};
+
+BRELVANA_TEST(TestTranslations)
+#include "tst_translations.moc"
