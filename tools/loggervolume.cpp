@@ -12,10 +12,12 @@
 //                                              firmware upgrades (--away ms: reboot time)
 //   loggervolume fill <volume> [--clock T]     fill the located fields of its PDF
 //   loggervolume plugged                       exit 0 when a logger volume is mounted
+//   loggervolume calrun <folder> [options]     a calibration run: recordings and reference files
 //
 // "make --template" puts a located logger PDF template on the volume (every model);
 // the demo volumes get one, filled.
 #include "boxvolume.h"
+#include "calibrationrun.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -85,8 +87,13 @@ int main(int argc, char** argv)
     const QCommandLineOption pdfTemplate("template", "a located logger PDF template on the volume");
     const QCommandLineOption away("away", "play: milliseconds a rebooting logger stays away", "ms", "2000");
     const QCommandLineOption ext("ext", "box loggers: external temperatures in degrees C, comma-separated", "list");
+    const QCommandLineOption loggers("loggers", "calrun: number of recordings", "n", "3");
+    const QCommandLineOption setPoints("setpoints", "calrun: set points in degrees C, comma-separated", "list",
+                                       "0,20,40");
+    const QCommandLineOption hold("hold", "calrun: samples held at each set point", "n", "30");
+    const QCommandLineOption ramp("ramp", "calrun: samples between two set points", "n", "10");
     parser.addOptions({label, model, serial, file, hardware, firmware, interval, start, temps, hums, words, capacity,
-                       running, clock, temp, hum, seconds, pdfTemplate, ext, away});
+                       running, clock, temp, hum, seconds, pdfTemplate, ext, away, loggers, setPoints, hold, ramp});
     parser.process(app);
     const QStringList pos = parser.positionalArguments();
     if (pos.size() == 1 && pos[0] == "plugged") {
@@ -109,6 +116,28 @@ int main(int argc, char** argv)
         parser.showHelp(2);
     const QString mode = pos[0];
     const QString folder = pos[1];
+
+    if (mode == "calrun") {
+        CalibrationRun::Params c;
+        c.loggers = parser.value(loggers).toInt();
+        c.setPoints = numbers(parser.value(setPoints));
+        c.humidities = numbers(parser.value(hums));
+        c.hold = parser.value(hold).toInt();
+        c.ramp = parser.value(ramp).toInt();
+        c.interval = parser.value(interval).toUInt();
+        if (parser.isSet(start))
+            c.start = QDateTime::fromString(parser.value(start), Qt::ISODate);
+        if (c.loggers < 1 || c.hold < 1 || c.ramp < 0 || c.interval < 1 || c.setPoints.isEmpty()
+            || (!c.humidities.isEmpty() && c.humidities.size() != c.setPoints.size()))
+            return fail("calrun: loggers, hold and interval must be 1 or more, one humidity per set point");
+        QString error;
+        const QStringList paths = CalibrationRun::write(folder, c, &error);
+        if (paths.isEmpty())
+            return fail(error);
+        for (const QString& path : paths)
+            std::printf("%s\n", qPrintable(path));
+        return 0;
+    }
 
     const bool boxModel = parser.value(model) == "uKeg" || parser.value(model) == "kPod";
     if (mode == "make" && boxModel) {

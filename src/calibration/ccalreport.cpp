@@ -20,12 +20,5 @@ void CCalReport::Timer() {}
 // Steps of the main window's redraws: the report engine fills them in.
 void CCalReport::CalculateOffset(loggerStruct*, QCustomPlot*, settingStruct*) {}
 void CCalReport::AdjustRefFromChamberMapping() {}
-void CCalReport::PrepareForHT() {}
-void CCalReport::CalculateAlgorithmB() {}
-void CCalReport::CalculateAlgorithmHumB() {}
-void CCalReport::UpdateTable(QTableWidget*) {}
-void CCalReport::UpdateTableHum(QTableWidget*) {}
-void CCalReport::UpdatePlot(loggerStruct*, QCustomPlot*, settingStruct*) {}
 void CCalReport::CalculateAdjust(settingStruct*) {}
 void CCalReport::SaveSettingsHT(loggerStruct*, settingStruct*) {}
-void CCalReport::UpdateCursor(QPoint, QCustomPlot*, loggerStruct*) {}

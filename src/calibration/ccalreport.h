@@ -7,6 +7,9 @@
 class CMainApp;
 class QCustomPlot;
 class QTableWidget;
+class QTableWidgetItem;
+class QCPItemText;
+class QCPItemTracer;
 class QTimer;
 struct loggerStruct;
 struct settingStruct;
@@ -59,8 +62,8 @@ public:
     int loggerCol = 1;
     int loggerRow = 1;
     int loggerLevel = 0;
-    int refCol = 1;
-    int refRow = 1;
+    int refCol = 3;
+    int refRow = 7;
     int refLevel = 0;
 
     // ---- steps of the main window's redraws (least forms: nothing computed yet) ----
@@ -70,15 +73,44 @@ public:
     bool automaticRunning = false;
     void CalculateOffset(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
     void AdjustRefFromChamberMapping();
-    void PrepareForHT();
-    void CalculateAlgorithmB();
-    void CalculateAlgorithmHumB();
-    void UpdateTable(QTableWidget* table);
-    void UpdateTableHum(QTableWidget* table);
-    void UpdatePlot(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
     void CalculateAdjust(settingStruct* settings);
     void SaveSettingsHT(loggerStruct* recording, settingStruct* settings);
+
+    // ---- set-point detection, set-point tables, report graph and defaults ----
+    // Report settings to their default values (the humidity temperature window is
+    // kept), then saved.
+    void SetDefault();
+    // A high-temperature model: its name ends with "HT" or "HR Peak T".
+    static bool HighTemperature(const QString& model);
+    // Device type 18 whose temperature channel stores raw sensor counts.
+    static bool RawCounts(const loggerStruct* recording);
+    // Ambient pass of a high-temperature recording: the second channel is calibrated.
+    void PrepareForHT(loggerStruct* recording, settingStruct* settings);
+    // Rebuild calArea / calAreaHum from the series (the plot is not used).
+    void CalculateAlgorithmB(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    void CalculateAlgorithmHumB(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    // Fill a set-point table from calArea / calAreaHum; in As Found mode also the as-found rows.
+    void UpdateTable(loggerStruct* recording, QTableWidget* table, settingStruct* settings);
+    void UpdateTableHum(loggerStruct* recording, QTableWidget* table, settingStruct* settings);
+    // A table cell changed: false while a table is being filled; a column-0 cell
+    // toggles its row's flag.
+    bool TableItemChanged(QTableWidgetItem* item);
+    bool TableItemHumChanged(QTableWidgetItem* item);
+    // Report graph of the recording; a null recording only empties it.
+    void UpdatePlot(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
     void UpdateCursor(QPoint pos, QCustomPlot* plot, loggerStruct* recording);
+    double C2F(double t) const;
+    void RemoveAllGraphs(QCustomPlot* plot);
+    // Temperature set points as shaded rectangles (an alternative marking).
+    void FillCalArea(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    QCPItemTracer* cursorTracer = nullptr;
+    QCPItemText* cursorText = nullptr;
+    int graphCount = 0;
+    int refGraph = -1;
+    int firstAreaGraph = -1;
+    int lastAreaGraph = -1;
+    // 0: no logger curve drawn (cursor off); 1 or 2 by the curves drawn.
+    int loggerCurveMode = 0;
 
     // ---- report state shared by detection, tables, graph, adjustment and certificates ----
     QList<double> loggerTime;

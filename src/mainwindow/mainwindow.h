@@ -5,6 +5,7 @@
 #include <QModelIndex>
 #include <QPointF>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -24,6 +25,7 @@ class MainWindow;
 class CMainApp;
 class CPlot;
 class QCheckBox;
+class QLineEdit;
 class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
@@ -583,7 +585,7 @@ private:
     void WipeProdPlot();
     CPlot* NewMainPlot();
     void HideUnshownChannels(QCustomPlot* plot);
-    void RunCalReport(bool fromSelection);
+    void RunCalReport(bool fromSelection, int index);
     void RedrawKeepingCursor(bool refillTable);
     void ToggleGraphSetting(bool* setting, bool statisticsTable);
     bool HasCurrentRecording() const;
@@ -755,4 +757,72 @@ private slots:
 private:
     // One production document per open recording, named prefix + serial.
     void DebugProductionReports(const QString& prefix, bool quality);
+
+    // ---- calibration report tab: inputs, recordings folder, pipelines, modes ----
+public:
+    // Reopens the recordings of the report's folder (less the reference recordings).
+    void UpdateCalRepLoggerList();
+    // Chamber position of the recording opened at index from the file name's suffix,
+    // else the next cell of the chamber grid; the same index again changes nothing.
+    void SetNextRowCol(int index, const QString& fileName);
+private slots:
+    void on_m_checkBoxCalReportEnable_clicked(bool checked);
+    void on_m_pushButtonCalReportLoggerPath_clicked();
+    void on_m_pushButtonCalReportPdfPath_clicked();
+    void on_m_lineEditCalReportLoggerPath_editingFinished();
+    void on_m_lineEditCalReportPdfPath_editingFinished();
+    void on_m_pushButtonCalReportRefFile_clicked();
+    void on_m_lineEditCalReportRefFile_editingFinished();
+    void on_m_pushButtonCalReportRefFileHum_clicked();
+    void on_m_lineEditCalReportRefFileHum_editingFinished();
+    void on_m_checkBoxCalReportAutoSync_clicked(bool checked);
+    void on_m_lineEditCalReportStability_editingFinished();
+    void on_m_lineEditCalReportNbPoints_editingFinished();
+    void on_m_lineEditCalReportAccuracy_editingFinished();
+    void on_m_lineEditCalReportStabilityHum_editingFinished();
+    void on_m_lineEditCalReportHumTMin_editingFinished();
+    void on_m_lineEditCalReportHumTMax_editingFinished();
+    void on_m_lineEditCalReportNbPointsHum_editingFinished();
+    void on_m_lineEditCalReportAccuracyHum_editingFinished();
+    void on_m_pushButtonCalRepDefault_clicked();
+    void on_m_pushButtonCalRepCalculate_clicked();
+    void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item);
+    void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item);
+    void on_m_spinBoxCalReportCol_valueChanged(int value);
+    void on_m_spinBoxCalReportRow_valueChanged(int value);
+    void on_m_spinBoxCalReportLevel_valueChanged(int value);
+    void on_m_spinBoxCalReportRefCol_valueChanged(int value);
+    void on_m_spinBoxCalReportRefRow_valueChanged(int value);
+    void on_m_spinBoxCalReportRefLevel_valueChanged(int value);
+    void on_m_actionSetAllCalibrationAdjust_triggered();
+    void on_m_actionResetAllCalibrationAdjust_triggered();
+    void on_m_actionSetAllFirstCalibration_triggered();
+    void on_m_actionResetAllFirstCalibration_triggered();
+    void on_m_actionSetAllAsFound_triggered();
+    void on_m_actionResetAllAsFound_triggered();
+    void on_m_actionSetAllAsLeft_triggered();
+    void on_m_actionResetAllAsLeft_triggered();
+private:
+    // Pipeline pieces: both reference files (their problems kept for one status
+    // message per run), the detection-to-graph steps, and the kept problems shown.
+    void CalReportLoadRefs();
+    void CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep);
+    void CalReportShowProblems();
+    QSet<QString> m_calRepRefProblems;
+    // Radio buttons and Adjust button from the recording's marks.
+    void ShowCalRepModes(const loggerStruct* rec);
+    // A value field read with a decimal point or comma (counts: 1 or more); a text
+    // that does not read keeps the setting, shows it again and says so.
+    bool ReadCalRepNumber(QLineEdit* field, double* value, int decimals);
+    bool ReadCalRepCount(QLineEdit* field, int* value);
+    void CalRepNumberEdited(QLineEdit* field, double* value, int decimals);
+    void CalRepCountEdited(QLineEdit* field, int* value);
+    void SetCalRepText(QString* setting, const QString& text, bool reopen);
+    void ChooseCalRepFolder(QString* setting, const QString& caption);
+    void RefillCalRepTables();
+    // Marks of every recording: -1 leaves a mark as it is.
+    void SetAllCalRepFlags(int adjust, int firstCal, int asFound, int asLeft);
+    void CalRepAdjustAll(bool adjust);
+    void CalRepModeAll(int firstCal, int asFound, int asLeft);
+    int m_calRepLastIndex = 0;
 };

@@ -26,11 +26,6 @@
 
 namespace {
 const int kMessageSeconds = 10;
-
-bool highTemperatureModel(const QString& name)
-{
-    return name.endsWith(QLatin1String("HT")) || name.endsWith(QLatin1String("HR Peak T"));
-}
 }  // namespace
 
 // ---- graph objects ----
@@ -137,7 +132,7 @@ void MainWindow::RefreshCurrentPlot()
     HideUnshownChannels(ui->m_widgetGraph);
     mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
     if (ui->m_checkBoxCalReportEnable->isChecked())
-        RunCalReport(false);
+        RunCalReport(false, mainApp->currentLogger);
 }
 
 void MainWindow::RefreshPlot(QList<int>* list, bool replot)
@@ -170,50 +165,8 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
                                &mainApp->setting, replot, ui->m_actionReassessment->isChecked());
         HideUnshownChannels(ui->m_widgetGraphProd);
     }
-    if (ui->m_checkBoxCalReportEnable->isChecked()) {
-        CalGet();
-        mainApp->setting.calNbPoint = 0;
-        RunCalReport(true);
-    }
-}
-
-// The calibration report of the current recording on the calibration graph.
-void MainWindow::RunCalReport(bool fromSelection)
-{
-    const int index = mainApp->currentLogger;
-    if (index < 0 || index >= mainApp->loggerList.size())
-        return;
-    loggerStruct* rec = &mainApp->loggerList[index];
-    settingStruct* s = &mainApp->setting;
-    CCalReport* report = mainApp->calReport;
-    report->syncOffset = 0;
-    report->CalculateOffset(rec, ui->m_widgetGraphCal, s);
-    report->AdjustRefFromChamberMapping();
-    report->PrepareForHT();
-    report->CalculateAlgorithmB();
-    report->CalculateAlgorithmHumB();
-    report->UpdateTable(ui->m_tableWidgetCalRepLoggerList);
-    report->UpdateTableHum(ui->m_tableWidgetCalRepLoggerListHum);
-    report->UpdatePlot(rec, ui->m_widgetGraphCal, s);
-    if (fromSelection) {
-        ui->m_radioButtonCalReportFirstCal->setChecked(rec->m_calRepFirstCal);
-        ui->m_radioButtonCalReportAsFound->setChecked(rec->m_calRepAsFound);
-        // The record keeps no As Left mark of its own: it is neither of the other two.
-        ui->m_radioButtonCalReportAsLeft->setChecked(!rec->m_calRepFirstCal && !rec->m_calRepAsFound);
-        ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
-        ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
-        ui->m_pushButtonCalRepAdj->setEnabled(!(rec->m_calRepAsFound && !rec->m_calRepFirstCal));
-    } else {
-        ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
-        ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
-    }
-    if (rec->m_calRepAdjust)
-        report->CalculateAdjust(s);
-    UpdateCalTable();
-    if (highTemperatureModel(rec->strName))
-        report->SaveSettingsHT(rec, s);
-    qDebug() << (fromSelection ? "=============> CalculateAlgorithmB <============= A"
-                               : "=============> CalculateAlgorithmB <============= B");
+    if (ui->m_checkBoxCalReportEnable->isChecked())
+        RunCalReport(true, index);
 }
 
 bool MainWindow::SavePlotJpg(const QString& path)

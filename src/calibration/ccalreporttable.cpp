@@ -1,0 +1,117 @@
+// Set-point tables of the calibration report: one row per area, coloured by how its
+// error compares with the accuracy asked for, with the row's take-part check box.
+#include "ccalreport.h"
+
+#include "loggerstruct.h"
+#include "settingstruct.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QtMath>
+
+namespace {
+
+const int kRowsWithFlags = 32;
+
+void FillSetPointTable(loggerStruct* recording, QTableWidget* table, const QList<calAreaStruct>& areas,
+                       const QList<bool>& enable, QList<calAsFoundAreaStruct>* asFound, double accuracy)
+{
+    table->clear();
+    table->clearContents();
+    table->setColumnCount(5);
+    table->setRowCount(areas.size());
+    table->setHorizontalHeaderLabels({CCalReport::tr("Set"), CCalReport::tr("Ref."), CCalReport::tr("Logger"),
+                                      CCalReport::tr("Err."), CCalReport::tr("Pts.")});
+    const int widths[5] = {25, 60, 60, 60, 32};
+    // The style's smallest section would widen the check-box column.
+    table->horizontalHeader()->setMinimumSectionSize(qMin(table->horizontalHeader()->minimumSectionSize(), widths[0]));
+    for (int c = 0; c < 5; ++c)
+        table->setColumnWidth(c, widths[c]);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const bool asFoundMode = recording && recording->m_calRepAsFound;
+    if (asFoundMode)
+        asFound->clear();
+    const QFont font(QStringLiteral("Courier New"), 11, QFont::Normal);
+    for (int k = 0; k < areas.size(); ++k) {
+        const calAreaStruct& a = areas[k];
+        if (asFoundMode) {
+            calAsFoundAreaStruct row;
+            row.refMean = a.refMean;
+            row.loggerMean = a.loggerMean;
+            asFound->append(row);
+        }
+        if (k >= kRowsWithFlags || k >= enable.size())
+            continue;
+        const double logger = a.adjusted ? a.loggerAdj : a.loggerMean;
+        QTableWidgetItem* cells[5];
+        // Check-only: an edited text would flip the flag without the check box.
+        cells[0] = new QTableWidgetItem();
+        cells[0]->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        cells[0]->setCheckState(enable[k] ? Qt::Checked : Qt::Unchecked);
+        cells[0]->setTextAlignment(Qt::AlignVCenter);
+        cells[1] = new QTableWidgetItem(QString::number(a.refMean, 'f', 3));
+        cells[2] = new QTableWidgetItem(QString::number(logger, 'f', 3));
+        cells[3] = new QTableWidgetItem(QString::number(a.refMean - logger, 'f', 3));
+        cells[4] = new QTableWidgetItem(QString::number(a.refNbPoints));
+        for (int c = 1; c < 5; ++c) {
+            cells[c]->setFont(font);
+            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        if (enable[k]) {
+            const double e = a.adjusted ? a.newErr : a.err;
+            QColor background = qAbs(e) <= accuracy ? QColor(200, 255, 200) : QColor(255, 200, 200);
+            if (0.9 * accuracy <= e && e <= accuracy)
+                background = QColor(255, 240, 200);
+            for (QTableWidgetItem* cell : cells) {
+                cell->setBackground(background);
+                cell->setForeground(QColor(128, 128, 128));
+            }
+        }
+        for (int c = 0; c < 5; ++c)
+            table->setItem(k, c, cells[c]);
+    }
+}
+
+// The flag of a column-0 cell's row follows every change of that cell.
+bool ToggleRowFlag(bool updating, QTableWidgetItem* item, QList<bool>* enable)
+{
+    if (updating)
+        return false;
+    if (!item || !item->tableWidget() || item->column() != 0)
+        return true;
+    const int row = item->row();
+    if (row >= 0 && row < enable->size())
+        (*enable)[row] = !enable->at(row);
+    return true;
+}
+
+}  // namespace
+
+void CCalReport::UpdateTable(loggerStruct* recording, QTableWidget* table, settingStruct* settings)
+{
+    if (!table || !settings)
+        return;
+    tableUpdating = true;
+    FillSetPointTable(recording, table, calArea, calAreaEnable, &calAsFound, settings->calRepAccuracy);
+    tableUpdating = false;
+}
+
+void CCalReport::UpdateTableHum(loggerStruct* recording, QTableWidget* table, settingStruct* settings)
+{
+    if (!table || !settings)
+        return;
+    tableUpdating = true;
+    FillSetPointTable(recording, table, calAreaHum, calAreaHumEnable, &calAsFoundHum, settings->calRepAccuracyHum);
+    tableUpdating = false;
+}
+
+bool CCalReport::TableItemChanged(QTableWidgetItem* item)
+{
+    return ToggleRowFlag(tableUpdating, item, &calAreaEnable);
+}
+
+bool CCalReport::TableItemHumChanged(QTableWidgetItem* item)
+{
+    return ToggleRowFlag(tableUpdating, item, &calAreaHumEnable);
+}

@@ -1,0 +1,503 @@
+// Calibration report tab: its inputs, the recordings folder, the pipelines that the
+// redraws run, the chamber positions and the menu actions over every recording.
+#include "mainwindow.h"
+
+#include "appinfo.h"
+#include "ccal.h"
+#include "ccalreport.h"
+#include "cchamber.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTableWidget>
+#include <cstdio>
+
+namespace {
+const int kMessageSeconds = 10;
+
+// The three integers of a "..._(col,row,level)...." name, as many as read; -1 when
+// the name has no such suffix.
+int ReadPositionSuffix(const QString& name, int* col, int* row, int* level)
+{
+    if (name.size() < 5 || name.at(name.size() - 5) != QLatin1Char(')') || !name.contains(QLatin1String("_(")))
+        return -1;
+    QString inside = name.mid(name.lastIndexOf(QLatin1String("_(")) + 2);
+    inside.truncate(inside.lastIndexOf(QLatin1Char(')')));
+    int values[3] = {0, 0, 0};
+    const QByteArray text = inside.toLatin1();
+    const int read = std::sscanf(text.constData(), "%d,%d,%d", &values[0], &values[1], &values[2]);
+    int* targets[3] = {col, row, level};
+    for (int k = 0; k < read && k < 3; ++k)
+        *targets[k] = values[k];
+    return read < 0 ? 0 : read;
+}
+
+void ClearTable(QTableWidget* table)
+{
+    table->clear();
+    table->clearContents();
+    table->setColumnCount(0);
+    table->setRowCount(0);
+}
+}  // namespace
+
+// ---- pipelines ----
+
+void MainWindow::CalReportLoadRefs()
+{
+    CCalReport* report = mainApp->calReport;
+    const settingStruct& s = mainApp->setting;
+    report->LoadRefFile(s.calRepRefFile);
+    report->LoadRefFileHum(s.calRepRefFileHum);
+    // A file that is not set is no problem of its own.
+    if (!s.calRepRefFile.isEmpty() && !report->refProblem.isEmpty())
+        m_calRepRefProblems.insert(report->refProblem);
+    if (!s.calRepRefFileHum.isEmpty() && !report->refHumProblem.isEmpty())
+        m_calRepRefProblems.insert(report->refHumProblem);
+}
+
+void MainWindow::CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep)
+{
+    CCalReport* report = mainApp->calReport;
+    settingStruct* s = &mainApp->setting;
+    QCustomPlot* plot = ui->m_widgetGraphCal;
+    if (synchronise) {
+        report->syncOffset = 0;
+        CalReportLoadRefs();
+        report->CalculateOffset(rec, plot, s);
+        CalReportLoadRefs();
+    } else {
+        CalReportLoadRefs();
+    }
+    if (chamberStep)
+        report->AdjustRefFromChamberMapping();
+    report->PrepareForHT(rec, s);
+    report->CalculateAlgorithmB(rec, plot, s);
+    report->CalculateAlgorithmHumB(rec, plot, s);
+    report->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, s);
+    report->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, s);
+    report->UpdatePlot(rec, plot, s);
+}
+
+void MainWindow::CalReportShowProblems()
+{
+    if (!m_calRepRefProblems.isEmpty())
+        ShowMessage(QStringList(m_calRepRefProblems.values()).join(QLatin1String("; ")), kMessageSeconds);
+    m_calRepRefProblems.clear();
+}
+
+void MainWindow::RunCalReport(bool fromSelection, int index)
+{
+    if (index < 0 || index >= mainApp->loggerList.size())
+        return;
+    loggerStruct* rec = &mainApp->loggerList[index];
+    settingStruct* s = &mainApp->setting;
+    CCalReport* report = mainApp->calReport;
+    if (fromSelection) {
+        CalGet();
+        s->calNbPoint = 0;
+    }
+    m_calRepRefProblems.clear();
+    CalReportDetect(rec, true, !fromSelection);
+    ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
+    ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
+    if (fromSelection) {
+        ShowCalRepModes(rec);
+    } else if (rec->m_calRepAdjust) {
+        report->CalculateAdjust(s);
+    }
+    UpdateCalTable();
+    if (CCalReport::HighTemperature(rec->strName))
+        report->SaveSettingsHT(rec, s);
+    CalReportShowProblems();
+}
+
+void MainWindow::ShowCalRepModes(const loggerStruct* rec)
+{
+    ui->m_radioButtonCalReportFirstCal->setChecked(rec->m_calRepFirstCal);
+    ui->m_radioButtonCalReportAsFound->setChecked(rec->m_calRepAsFound);
+    ui->m_radioButtonCalReportAsLeft->setChecked(rec->m_calRepAsLeft);
+    ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
+    ui->m_pushButtonCalRepAdj->setEnabled(!rec->m_calRepAsFound || rec->m_calRepFirstCal);
+}
+
+// ---- recordings folder ----
+
+void MainWindow::UpdateCalRepLoggerList()
+{
+    settingStruct& s = mainApp->setting;
+    const QString folder = s.calRepLoggerPath;
+    QStringList names;
+    if (!folder.isEmpty()) {
+        // Files only (a sub-folder is no recording), by name so the last one stays current.
+        QDir dir(folder);
+        names = dir.entryList({QStringLiteral("*.vtd")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    for (const QString& ref : {s.calRepRefFile, s.calRepRefFileHum}) {
+        if (!ref.endsWith(QLatin1String(".vtd")))
+            continue;
+        const QString prefix = ref.mid(ref.lastIndexOf(QLatin1Char('/')) + 1).left(8);
+        for (int k = names.size() - 1; k >= 0; --k)
+            if (names.at(k).startsWith(prefix))
+                names.removeAt(k);
+    }
+    const quint16 automation = s.automtion;
+    s.automtion &= quint16(~AutoSetTab);
+    on_m_actionCloseAllFiles_triggered();
+    for (const QString& name : qAsConst(names)) {
+        const int before = mainApp->loggerList.size();
+        LoadFile({folder + QLatin1Char('/') + name});
+        if (mainApp->loggerList.size() > before)
+            SetNextRowCol(mainApp->loggerList.size() - 1, name);
+    }
+    s.automtion = (s.automtion & quint16(~AutoSetTab)) | (automation & AutoSetTab);
+    mainApp->calReport->syncOffset = 0;
+    CalReportLoadRefs();
+}
+
+void MainWindow::SetNextRowCol(int index, const QString& fileName)
+{
+    if (index == m_calRepLastIndex)
+        return;
+    m_calRepLastIndex = index;
+    CCalReport* report = mainApp->calReport;
+    if (ReadPositionSuffix(fileName, &report->loggerCol, &report->loggerRow, &report->loggerLevel) >= 0)
+        return;
+    const int rows = mainApp->chamber->rows;
+    const int columns = mainApp->chamber->columns;
+    auto step = [rows, columns](int* col, int* row) {
+        if (*row >= rows) {
+            *row = 1;
+            *col = *col >= columns ? 1 : *col + 1;
+        } else {
+            *row += 1;
+        }
+    };
+    step(&report->loggerCol, &report->loggerRow);
+    if (report->loggerRow == report->refRow && report->loggerCol == report->refCol)
+        step(&report->loggerCol, &report->loggerRow);
+}
+
+// ---- switching the report on and off ----
+
+void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
+{
+    CCalReport* report = mainApp->calReport;
+    if (!checked) {
+        report->UpdatePlot(nullptr, ui->m_widgetGraphCal, &mainApp->setting);
+        on_m_actionCloseAllFiles_triggered();
+        ClearTable(ui->m_tableWidgetCalRepLoggerList);
+        ClearTable(ui->m_tableWidgetCalRepLoggerListHum);
+        UpdateControls();
+        return;
+    }
+    UpdateCalRepLoggerList();
+    if (HasCurrentRecording()) {
+        loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+        // The first pass of a high-temperature logger calibrates its internal sensor.
+        if (CCalReport::HighTemperature(rec->strName))
+            for (loggerStruct& open : mainApp->loggerList)
+                open.showChannel2 = false;
+        report->syncOffset = 0;
+        report->refShift = 0;
+        const QString ref = mainApp->setting.calRepRefFile;
+        if (ref.endsWith(QLatin1String(".vtd")))
+            ReadPositionSuffix(ref, &report->refCol, &report->refRow, &report->refLevel);
+        m_calRepRefProblems.clear();
+        CalReportDetect(rec, true, false);
+        CalReportShowProblems();
+    }
+    UpdateControls();
+}
+
+// ---- folders and reference files ----
+
+void MainWindow::SetCalRepText(QString* setting, const QString& text, bool reopen)
+{
+    *setting = text;
+    mainApp->file->SaveSetting(&mainApp->setting);
+    UpdateControls();
+    if (reopen && IsCalReportEnable())
+        UpdateCalRepLoggerList();
+}
+
+void MainWindow::ChooseCalRepFolder(QString* setting, const QString& caption)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, caption, *setting, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty()) {
+        *setting = folder;
+        mainApp->file->SaveSetting(&mainApp->setting);
+        UpdateControls();
+    }
+    if (IsCalReportEnable())
+        UpdateCalRepLoggerList();
+}
+
+void MainWindow::on_m_pushButtonCalReportLoggerPath_clicked()
+{
+    ChooseCalRepFolder(&mainApp->setting.calRepLoggerPath, tr("%1 Logger Calibration Path").arg(appinfo::title()));
+}
+
+void MainWindow::on_m_pushButtonCalReportPdfPath_clicked()
+{
+    ChooseCalRepFolder(&mainApp->setting.calRepPdfPath, tr("%1 Calibration Report Pdf Path").arg(appinfo::title()));
+}
+
+void MainWindow::on_m_lineEditCalReportLoggerPath_editingFinished()
+{
+    SetCalRepText(&mainApp->setting.calRepLoggerPath, ui->m_lineEditCalReportLoggerPath->text(), true);
+}
+
+void MainWindow::on_m_lineEditCalReportPdfPath_editingFinished()
+{
+    SetCalRepText(&mainApp->setting.calRepPdfPath, ui->m_lineEditCalReportPdfPath->text(), true);
+}
+
+void MainWindow::on_m_pushButtonCalReportRefFile_clicked()
+{
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("%1 Reference Calibration File Open").arg(appinfo::title()),
+                                     mainApp->setting.calRepRefFile, QStringLiteral("*%1;;*.txt").arg(".dbf"));
+    if (!file.isEmpty())
+        SetCalRepText(&mainApp->setting.calRepRefFile, file, false);
+}
+
+void MainWindow::on_m_lineEditCalReportRefFile_editingFinished()
+{
+    SetCalRepText(&mainApp->setting.calRepRefFile, ui->m_lineEditCalReportRefFile->text(), false);
+}
+
+void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
+{
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("%1 Reference Calibration File Open").arg(appinfo::title()),
+                                     mainApp->setting.calRepRefFileHum, QStringLiteral("*") + QStringLiteral(".log"));
+    if (!file.isEmpty())
+        SetCalRepText(&mainApp->setting.calRepRefFileHum, file, false);
+}
+
+void MainWindow::on_m_lineEditCalReportRefFileHum_editingFinished()
+{
+    SetCalRepText(&mainApp->setting.calRepRefFileHum, ui->m_lineEditCalReportRefFileHum->text(), false);
+}
+
+void MainWindow::on_m_checkBoxCalReportAutoSync_clicked(bool checked)
+{
+    if (m_updating)
+        return;
+    mainApp->setting.calRepAutoSync = checked;
+    mainApp->file->SaveSetting(&mainApp->setting);
+    UpdateControls();
+}
+
+// ---- value fields ----
+
+bool MainWindow::ReadCalRepNumber(QLineEdit* field, double* value, int decimals)
+{
+    QString text = field->text().trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double read = text.toDouble(&ok);
+    if (!ok || !qIsFinite(read)) {
+        ShowMessage(tr("\"%1\" is no number: the value is kept.").arg(field->text()), kMessageSeconds);
+        field->setText(QString::number(*value, 'f', decimals));
+        return false;
+    }
+    *value = read;
+    return true;
+}
+
+bool MainWindow::ReadCalRepCount(QLineEdit* field, int* value)
+{
+    bool ok = false;
+    const int read = field->text().trimmed().toInt(&ok, 10);
+    if (!ok || read < 1) {
+        ShowMessage(tr("\"%1\" is no number of points (1 or more): the value is kept.").arg(field->text()),
+                    kMessageSeconds);
+        field->setText(QString::number(*value));
+        return false;
+    }
+    *value = read;
+    return true;
+}
+
+void MainWindow::CalRepNumberEdited(QLineEdit* field, double* value, int decimals)
+{
+    if (m_updating)
+        return;
+    if (ReadCalRepNumber(field, value, decimals))
+        mainApp->file->SaveSetting(&mainApp->setting);
+}
+
+void MainWindow::CalRepCountEdited(QLineEdit* field, int* value)
+{
+    if (m_updating)
+        return;
+    if (ReadCalRepCount(field, value))
+        mainApp->file->SaveSetting(&mainApp->setting);
+}
+
+void MainWindow::on_m_lineEditCalReportStability_editingFinished()
+{
+    CalRepNumberEdited(ui->m_lineEditCalReportStability, &mainApp->setting.calRepStability, 3);
+}
+void MainWindow::on_m_lineEditCalReportNbPoints_editingFinished()
+{
+    CalRepCountEdited(ui->m_lineEditCalReportNbPoints, &mainApp->setting.calRepNbPoints);
+}
+void MainWindow::on_m_lineEditCalReportAccuracy_editingFinished()
+{
+    CalRepNumberEdited(ui->m_lineEditCalReportAccuracy, &mainApp->setting.calRepAccuracy, 2);
+}
+void MainWindow::on_m_lineEditCalReportStabilityHum_editingFinished()
+{
+    CalRepNumberEdited(ui->m_lineEditCalReportStabilityHum, &mainApp->setting.calRepStabilityHum, 3);
+}
+void MainWindow::on_m_lineEditCalReportHumTMin_editingFinished()
+{
+    CalRepNumberEdited(ui->m_lineEditCalReportHumTMin, &mainApp->setting.calHumTmin, 3);
+}
+void MainWindow::on_m_lineEditCalReportHumTMax_editingFinished()
+{
+    CalRepNumberEdited(ui->m_lineEditCalReportHumTMax, &mainApp->setting.calHumTmax, 3);
+}
+void MainWindow::on_m_lineEditCalReportNbPointsHum_editingFinished()
+{
+    CalRepCountEdited(ui->m_lineEditCalReportNbPointsHum, &mainApp->setting.calRepNbPointsHum);
+}
+void MainWindow::on_m_lineEditCalReportAccuracyHum_editingFinished()
+{
+    CalRepNumberEdited(ui->m_lineEditCalReportAccuracyHum, &mainApp->setting.calRepAccuracyHum, 2);
+}
+
+void MainWindow::on_m_pushButtonCalRepDefault_clicked()
+{
+    mainApp->calReport->SetDefault();
+    UpdateControls();
+}
+
+void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
+{
+    if (!HasCurrentRecording())
+        return;
+    settingStruct& s = mainApp->setting;
+    ReadCalRepNumber(ui->m_lineEditCalReportStability, &s.calRepStability, 3);
+    ReadCalRepCount(ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints);
+    ReadCalRepNumber(ui->m_lineEditCalReportAccuracy, &s.calRepAccuracy, 2);
+    mainApp->file->SaveSetting(&s);
+    RefreshCurrentPlot();
+}
+
+// ---- set-point tables ----
+
+void MainWindow::RefillCalRepTables()
+{
+    if (!HasCurrentRecording())
+        return;
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+    mainApp->calReport->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item)
+{
+    if (mainApp->calReport->TableItemChanged(item))
+        RefillCalRepTables();
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item)
+{
+    if (mainApp->calReport->TableItemHumChanged(item))
+        RefillCalRepTables();
+}
+
+// ---- chamber positions ----
+
+void MainWindow::on_m_spinBoxCalReportCol_valueChanged(int value)
+{
+    if (!m_updating)
+        mainApp->calReport->loggerCol = value;
+}
+void MainWindow::on_m_spinBoxCalReportRow_valueChanged(int value)
+{
+    if (!m_updating)
+        mainApp->calReport->loggerRow = value;
+}
+void MainWindow::on_m_spinBoxCalReportLevel_valueChanged(int value)
+{
+    if (!m_updating)
+        mainApp->calReport->loggerLevel = value;
+}
+void MainWindow::on_m_spinBoxCalReportRefCol_valueChanged(int value)
+{
+    if (!m_updating)
+        mainApp->calReport->refCol = value;
+}
+void MainWindow::on_m_spinBoxCalReportRefRow_valueChanged(int value)
+{
+    if (!m_updating)
+        mainApp->calReport->refRow = value;
+}
+void MainWindow::on_m_spinBoxCalReportRefLevel_valueChanged(int value)
+{
+    if (!m_updating)
+        mainApp->calReport->refLevel = value;
+}
+
+// ---- modes of every recording ----
+
+void MainWindow::SetAllCalRepFlags(int adjust, int firstCal, int asFound, int asLeft)
+{
+    for (loggerStruct& rec : mainApp->loggerList) {
+        if (adjust >= 0)
+            rec.m_calRepAdjust = adjust != 0;
+        if (firstCal >= 0)
+            rec.m_calRepFirstCal = firstCal != 0;
+        if (asFound >= 0)
+            rec.m_calRepAsFound = asFound != 0;
+        if (asLeft >= 0)
+            rec.m_calRepAsLeft = asLeft != 0;
+    }
+}
+
+void MainWindow::CalRepAdjustAll(bool adjust)
+{
+    if (!HasCurrentRecording())
+        return;
+    SetAllCalRepFlags(adjust ? 1 : 0, -1, -1, -1);
+    ui->m_pushButtonCalRepAdj->setChecked(adjust);
+    on_m_pushButtonCalRepCalculate_clicked();
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    if (adjust)
+        mainApp->calReport->CalculateAdjust(&mainApp->setting);
+    if (IsCalReportEnable()) {
+        mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+        if (adjust)
+            mainApp->calReport->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
+    }
+}
+
+void MainWindow::CalRepModeAll(int firstCal, int asFound, int asLeft)
+{
+    if (!HasCurrentRecording())
+        return;
+    SetAllCalRepFlags(-1, firstCal, asFound, asLeft);
+    loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+    ShowCalRepModes(rec);
+    if (IsCalReportEnable())
+        mainApp->calReport->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+    RefreshCurrentPlot();
+}
+
+void MainWindow::on_m_actionSetAllCalibrationAdjust_triggered() { CalRepAdjustAll(true); }
+void MainWindow::on_m_actionResetAllCalibrationAdjust_triggered() { CalRepAdjustAll(false); }
+void MainWindow::on_m_actionSetAllFirstCalibration_triggered() { CalRepModeAll(1, 0, 0); }
+void MainWindow::on_m_actionResetAllFirstCalibration_triggered() { CalRepModeAll(0, -1, -1); }
+void MainWindow::on_m_actionSetAllAsFound_triggered() { CalRepModeAll(0, 1, 0); }
+void MainWindow::on_m_actionResetAllAsFound_triggered() { CalRepModeAll(1, 0, 0); }
+void MainWindow::on_m_actionSetAllAsLeft_triggered() { CalRepModeAll(0, 0, 1); }
+void MainWindow::on_m_actionResetAllAsLeft_triggered() { CalRepModeAll(1, 0, 0); }
