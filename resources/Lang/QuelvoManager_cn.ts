@@ -254,6 +254,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>沒有可升級的記錄器。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>韌體文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 是其他記錄器型號的韌體。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>無法轉換韌體文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 是硬體版本 %2 的韌體；此記錄器的硬體版本為 %3。</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>等待記錄器重新啓動...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>準備韌體升級</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>備份文件 %1 已存在。</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>無法寫入備份文件 %1。</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>上傳韌體</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>重新啓動記錄器</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>無法將記錄器切換到升級模式；備份保存在 %1。</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>正在上傳韌體...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>無法轉換韌體文件 %1；備份保存在 %2。</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>無法寫入時鐘命令。</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>韌體上傳失敗：%1 備份保存在 %2。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>正在重新配置記錄器...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>記錄器重新連接後是另一型號；未寫回其配置。備份保存在 %1。</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>無法讀回備份文件 %1。</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>記錄器在寫回配置前已拔出；備份保存在 %1。</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>找不到記錄器 PDF 範本的欄位</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>無法寫入時鐘命令</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>無法寫入數據文件標頭</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>無法將記錄器 PDF 複製到磁碟</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>無法寫入命令</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>此記錄沒有驅動程式</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>無法寫回配置：%1。備份保存在 %2。</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>升級完成...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1132,6 +1244,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>環境温度 (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>等待條碼序列號</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>正在停止 v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>正在停止 v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>正在停止 v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>保存 VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>保存記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>讀取感測器</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>檢查版本</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>檢查版本：錯誤</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>從伺服器取得校準調整設定</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>錯誤：找不到校準文件...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>取得校準日期</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>檢查歷史記錄</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>温度誤差 = %1°C
+此記錄器未配置！</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>温度誤差 = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>濕度誤差 = %1%
+此記錄器未配置！</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>濕度誤差 = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>記錄器日期與時間 = %1
+誤差：%2 秒。</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>記錄器類型錯誤。範本 = %1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>載入範本: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>配置記錄器</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>複查...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>完成...</translation>
     </message>
 </context>
 <context>
@@ -4124,6 +4361,10 @@ Password incorrect, please retry...</source>
     <message>
         <source>Change time out: %1 min</source>
         <translation>更改逾時：%1 分鐘</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>無法寫入記錄：%1</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Kein Logger zum Aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Die Firmwaredatei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 ist Firmware eines anderen Loggermodells.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Die Firmwaredatei %1 konnte nicht umgewandelt werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 enthält Firmware für Hardwareversion %2; dieser Logger hat Hardwareversion %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Warten auf Neustart des Loggers...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Firmware-Aktualisierung vorbereiten</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Die Sicherungsdatei %1 existiert bereits.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Die Sicherungsdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Firmware hochladen</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Logger neu starten</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>Der Logger konnte nicht in den Aktualisierungsmodus geschaltet werden; die Sicherung liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Firmware wird hochgeladen...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Die Firmwaredatei %1 konnte nicht umgewandelt werden; die Sicherung liegt in %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>Der Uhrzeitbefehl konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Hochladen der Firmware fehlgeschlagen: %1 Die Sicherung liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Logger wird neu konfiguriert...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>Der Logger meldete sich als anderes Modell zurück; seine Konfiguration wurde nicht zurückgeschrieben. Die Sicherung liegt in %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Die Sicherungsdatei %1 konnte nicht zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>Der Logger wurde entfernt, bevor seine Konfiguration zurückgeschrieben war; die Sicherung liegt in %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>die Felder der Logger-PDF-Vorlage wurden nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>der Uhrzeitbefehl konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>der Kopf der Datendatei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>das Logger-PDF konnte nicht auf das Laufwerk kopiert werden</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>der Befehl konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>die Aufzeichnung hat keinen Treiber</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>Die Konfiguration konnte nicht zurückgeschrieben werden: %1. Die Sicherung liegt in %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Aktualisierung abgeschlossen...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1133,6 +1245,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>Umgebungstemperatur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Warten auf Barcode-Seriennr.</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>v7LcdSu wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>v7LcdMu wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>v7Mu wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD speichern</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT speichern</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Logger-PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG speichern</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Sensor lesen</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Version prüfen</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Version prüfen: FEHLER</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Kalibrierjustierung vom Server holen</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>FEHLER: Kalibrierdatei nicht gefunden...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Kalibrierdaten holen</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Logger ausschalten</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verlauf prüfen</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>Temperaturfehler = %1°C
+Dieser Logger ist nicht konfiguriert!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>Temperaturfehler = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>Feuchtefehler = %1%
+Dieser Logger ist nicht konfiguriert!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>Feuchtefehler = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Datum und Uhrzeit des Loggers = %1
+weichen ab: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Fehler Loggertyp. Vorlage=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Vorlage laden: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Logger konfigurieren</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Doppelprüfung...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Fertig...</translation>
     </message>
 </context>
 <context>
@@ -4125,6 +4362,10 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Change time out: %1 min</source>
         <translation>Zeit bis Abmeldung geändert: %1 min</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Die Aufzeichnung konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

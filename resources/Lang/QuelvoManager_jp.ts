@@ -254,6 +254,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>アップグレードするロガーがありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>ファームウェアファイル %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 は別のロガーモデルのファームウェアです。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>ファームウェアファイル %1 を変換できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 はハードウェアバージョン %2 用のファームウェアです。このロガーのハードウェアバージョンは %3 です。</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>ロガーの再起動を待っています...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>ファームウェアのアップグレードを準備</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>バックアップファイル %1 は既に存在します。</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>バックアップファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>ファームウェアをアップロード</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>ロガーを再起動</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>ロガーを更新モードに切り替えられませんでした。バックアップは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>ファームウェアをアップロード中...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>ファームウェアファイル %1 を変換できませんでした。バックアップは %2 にあります。</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>時計コマンドを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>ファームウェアのアップロードに失敗しました：%1 バックアップは %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>ロガーを再設定中...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>ロガーが別のモデルとして戻りました。設定は書き戻されていません。バックアップは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>バックアップファイル %1 を読み戻せませんでした。</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>設定を書き戻す前にロガーが取り外されました。バックアップは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>ロガー PDF テンプレートのフィールドが見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>時計コマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>データファイルのヘッダーを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>ロガー PDF をボリュームにコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>コマンドを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>記録にドライバーがありません</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>設定を書き戻せませんでした：%1。バックアップは %2 にあります。</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>アップグレード完了...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1132,6 +1244,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>周囲温度 (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>バーコードのシリアル番号を待っています</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>v7LcdSu を停止中...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>v7LcdMu を停止中...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>v7Mu を停止中...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD を保存</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT を保存</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV を保存</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>ロガー PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG を保存</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>センサーを読み取り</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>バージョンを確認</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>バージョン確認：エラー</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアをアップグレード</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>サーバーから校正調整値を取得</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>エラー：校正ファイルが見つかりません...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>校正日を取得</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>ロガーの電源を切る</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>履歴を確認</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>温度誤差 = %1°C
+このロガーは設定されていません！</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>温度誤差 = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>湿度誤差 = %1%
+このロガーは設定されていません！</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>湿度誤差 = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>ロガーの日時 = %1
+ずれ：%2 秒。</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>ロガータイプのエラー。テンプレート = %1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>テンプレートを読み込む: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>ロガーを設定</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>ダブルチェック...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>完了...</translation>
     </message>
 </context>
 <context>
@@ -4124,6 +4361,10 @@ Password incorrect, please retry...</source>
     <message>
         <source>Change time out: %1 min</source>
         <translation>ログアウト時間を変更：%1 分</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>記録を書き込めませんでした：%1</translation>
     </message>
 </context>
 <context>
