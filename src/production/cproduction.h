@@ -25,6 +25,7 @@ public:
     // (under a warning box or the firmware dialog) does nothing.
     void Process(int start);
     int CurrentStep() const { return currentStep; }
+    QTimer* StepTimer() const { return timer; }
     // The last result line of a run ("Done...", "ERROR...").
     QString ResultLine() const { return resultLine; }
 

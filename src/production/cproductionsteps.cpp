@@ -595,6 +595,9 @@ void CProduction::StepTemplate(loggerStruct* rec)
     rec->flagConnected = true;
     if (settings->prodStatus & (ProdSerialNumber | ProdBarcode)) {
         writeSerial(rec, settings->prodSerial);
+        // The recording names the logger by its new serial too: the calibration file
+        // asked for next is this one's.
+        rec->strSerial = settings->prodSerial;
         window->UpdateSerialNumberControl(settings->prodSerial);
         if (rec->loggerType == LoggerTypeV7Lcd)
             window->RefreshCurrentPlot();

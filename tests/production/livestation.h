@@ -7,6 +7,7 @@
 #include "cuseradmin.h"
 #include "mainwindow.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QTimer>
 #include <memory>
@@ -35,12 +36,15 @@ public:
     }
 
     // Plays the logger firmware on a volume folder until the test ends.
-    bool play(const QString& volume, int awayMs = 1500)
+    // clock: the logger clock it reports (default: the computer's).
+    bool play(const QString& volume, int awayMs = 1500, const QDateTime& clock = QDateTime())
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::MergedChannels);
-        p->start(testkit::builtProgram("loggervolume"),
-                 {"play", volume, "--seconds", "300", "--away", QString::number(awayMs)});
+        QStringList arguments = {"play", volume, "--seconds", "300", "--away", QString::number(awayMs)};
+        if (clock.isValid())
+            arguments << "--clock" << clock.toString(Qt::ISODate);
+        p->start(testkit::builtProgram("loggervolume"), arguments);
         if (!p->waitForStarted(10000))
             return false;
         players.push_back(std::move(p));

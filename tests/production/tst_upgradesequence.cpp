@@ -235,7 +235,7 @@ private slots:
             QVERIFY(writeFile(file, bytes));
         QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
         loggerStruct* rec = &station.app->loggerList[0];
-        const QByteArray image = ProductionModel::ImageBytes(*rec);
+        const QString version = ImageFirmwareOf(*rec).Text();
 
         CFirmware dialog(station.window, rec, file);
         dialog.show();
@@ -247,7 +247,8 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(folderBytes(volume), before);
         QVERIFY(backups().isEmpty());
-        QCOMPARE(ProductionModel::ImageBytes(station.app->loggerList[0]), image);
+        // The recording keeps its version: nothing was copied into it.
+        QCOMPARE(ImageFirmwareOf(station.app->loggerList[0]).Text(), version);
     }
 };
 

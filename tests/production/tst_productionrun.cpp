@@ -1,0 +1,355 @@
+// Production runs end to end: loggers laid out by tools/loggervolume with the
+// firmware player answering as a process, the application's real poll and timers,
+// the vendor server as a local HTTP server, the clock pinned.
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cchamber.h"
+#include "cproduction.h"
+#include "firmwarebuilder.h"
+#include "imagebuilder.h"
+#include "livestation.h"
+#include "loggervolume.h"
+#include "messageboxdriver.h"
+#include "productionmodel.h"
+#include "settingstruct.h"
+#include "testhttpserver.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+const QDateTime kNow(QDate(2025, 11, 3), QTime(14, 15, 0));
+constexpr int RunMs = 60000;
+
+QByteArray calFile(const QString& sensor)
+{
+    return "[Settings]\nappVersion=1.26.01\nsensorId=" + sensor.toLatin1() +
+           "\ncalDate=03/03/2025\ncalDue=03/03/2026\ncalNbPoint=3\n"
+           "calRef0=0\ncalRef1=20\ncalRef2=40\ncalLogg0=0.1\ncalLogg1=20.2\ncalLogg2=40.3\n"
+           "calCoeff0=0.001\ncalCoeff1=-0.02\ncalCoeff2=0.3\ncalNbPointHum=0\n";
+}
+
+// A recording file of a model to configure loggers from.
+QString templateOf(const QString& model, const QString& description)
+{
+    const QString root = testkit::root() + "/templates";
+    QDir().mkpath(root);
+    LoggerVolume::Params p;
+    p.label = model;
+    p.model = model;
+    p.serial = "T0000001";
+    p.description = description;
+    p.temperatures = {20.5, 21.0};
+    if (LoggerVolume::isMultiUse(model))
+        p.hardware = 1;
+    return LoggerVolume::layOut(root, p);
+}
+
+QStringList logRows(const QString& prodPath)
+{
+    const QStringList logs = QDir(prodPath).entryList({"*_2025.csv"}, QDir::Files);
+    if (logs.size() != 1)
+        return {};
+    QFile f(QDir(prodPath).filePath(logs.first()));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList rows = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    if (!rows.isEmpty())
+        rows.removeFirst();  // the header
+    return rows;
+}
+}  // namespace
+
+class TestProductionRun : public QObject
+{
+    Q_OBJECT
+    TestHttpServer server;
+    QString prodPath;
+
+    // A multi-sensor LCD humidity logger (firmware 6.01a) with its player.
+    static QString layOutLcdMu(LiveStation* station, const QString& serial, const QDateTime& clock,
+                               int hardware = 6)
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = serial;
+        p.hardware = quint8(hardware);
+        p.firmware = 1;
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {44.0, 45.0, 46.0};
+        const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+        if (path.isEmpty() || !writeFile(path, ImageBuilder(readFile(path)).u8(286, 'a').bytes()))
+            return QString();
+        // The live line the logger keeps in its command file, with its clock.
+        if (!LoggerVolume::answerCommand(QFileInfo(path).absolutePath(), clock, 21.5, 45.2))
+            return QString();
+        return station->play(QFileInfo(path).absolutePath(), 1500, clock) ? path : QString();
+    }
+
+    // Timers still: the test drives every tick.
+    static void quietStation(LiveStation* station)
+    {
+        station->app->timer->stop();
+        station->app->timer1Sec->stop();
+        station->window->m_timer->stop();
+        station->window->m_timer1s->stop();
+        station->app->production->StepTimer()->stop();
+    }
+
+    void startProduction(LiveStation* station, quint32 bits)
+    {
+        settingStruct& s = station->app->setting;
+        // The logger clock is kept in this zone's wall time; tests run in UTC.
+        s.timeZone = "UTC";
+        s.prodPath = prodPath;
+        s.prodDeviceName = "v7LcdMu";
+        s.prodSerial = "LMFB0012";
+        s.prodTempMin = "-10";
+        s.prodTempMax = "40";
+        s.prodHumMin = "0";
+        s.prodHumMax = "100";
+        s.prodStatus = bits | ProdEnable;
+        Ui::MainWindow* ui = station->window->ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+        station->window->UpdateControls();
+    }
+    static QString info(LiveStation* station) { return station->window->ui->m_labelProdInfo->text(); }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+    void init()
+    {
+        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
+        QDir(testkit::volumes()).removeRecursively();
+        QDir().mkpath(testkit::volumes());
+        prodPath = testkit::root() + "/prod";
+        QDir(prodPath).removeRecursively();
+        QDir().mkpath(prodPath);
+        server.clearReplies();
+        server.clearRequests();
+        Clock::pin(kNow);
+    }
+    void cleanup() { Clock::unpin(); }
+
+    // The whole run: files, sensor and clock checks, the firmware upgrade in its own
+    // dialog, template, calibration from the server, configuration, double check,
+    // history, result line, log row and the next serial and position.
+    void multiSensorLcdRun()
+    {
+        LiveStation station;
+        MessageBoxDriver boxes;
+        server.setReply("/Brelvana/calCert/LMFB0012.ini", calFile("LMFB0012"));
+        server.setReply("/update.php", "ok");
+        const QByteArray package = FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B');
+        server.setReply("/Quelvo/firmware/v7LcdMu_6_03B.vkx", package);
+        CMainApp* app = station.app;
+        app->downloadFileName = "v7LcdMu_6_03B.vkx";
+        QVERIFY(app->DownloadFromServer(ServerRequestFileDownloadV7LcdMu,
+                                        server.baseUrl() + "/Quelvo/firmware/v7LcdMu_6_03B.vkx"));
+        QTRY_VERIFY_WITH_TIMEOUT(app->serverFlags & ServerFlagFileWritten, 10000);
+        app->serverFlags &= ~quint32(ServerFlagFileWritten);
+
+        settingStruct& s = app->setting;
+        s.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
+        s.prodFirmwarePath = app->downloadFilePath;
+        s.prodVersion = "6.03B";
+        Ui::MainWindow* ui = station.window->ui;
+        // A chamber of two levels: positions run from level 0 to 2.
+        app->chamber->levelCount = 2;
+        startProduction(&station, ProdSaveVtd | ProdSaveLoggerPdf | ProdConfigure | ProdUpgradeFirmware
+                                      | ProdSerialNumber | ProdReadSensor | ProdCheckVersion | ProdDoubleCheck
+                                      | ProdGetCalibration | ProdCheckTime | ProdCheckHistory | ProdCalPos);
+        ui->m_spinBoxProdCalCol->setValue(3);
+        ui->m_spinBoxProdCalRow->setValue(7);
+        ui->m_spinBoxProdCalLevel->setValue(1);
+        QCOMPARE(ui->m_spinBoxProdCalLevel->value(), 1);
+        const QString data = layOutLcdMu(&station, "LMFB0001", kNow);
+        QVERIFY(!data.isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT(info(&station).startsWith("Done") || info(&station).startsWith("ERROR"), RunMs);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+        QCOMPARE(info(&station), QString("Done...T=21.5 H=45.2 Double Check: OK His:OK"));
+        QCOMPARE(app->production->ResultLine(), info(&station));
+
+        QStringList files = QDir(prodPath).entryList(QDir::Files, QDir::Name);
+        QVERIFY2(files.contains("LMFB0012_20251103_141500_10x24_(3,7,1).vtd"), qPrintable(files.join(' ')));
+        QVERIFY2(files.contains("LMFB0012_logger_20251103_141500.pdf"), qPrintable(files.join(' ')));
+        const QStringList rows = logRows(prodPath);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().contains("LMFB0012") && rows.first().contains("6.03B") && rows.first().endsWith("YES"),
+                 qPrintable(rows.first()));
+        QCOMPARE(s.prodSerial, QString("LMFB0013"));
+        QCOMPARE(ui->m_spinBoxProdCalCol->value(), 3);
+        QCOMPARE(ui->m_spinBoxProdCalRow->value(), 8);
+        QCOMPARE(ui->m_spinBoxProdCalLevel->value(), 1);
+
+        // The logger: upgraded once, configured from the template with the run's serial.
+        const QString played = station.playerOutput();
+        QCOMPARE(played.count("upgraded to 6.03B"), 1);
+        const QByteArray header = readFile(data);
+        QCOMPARE(ProductionModel::ImageText(header, 181, 17), QString("LMFB0012"));
+        QCOMPARE(ProductionModel::ImageText(header, 198, 33), QString("Fridge line"));
+        QCOMPARE(quint8(header.at(2)), quint8(6));
+        QCOMPARE(quint8(header.at(3)), quint8(3));
+        QCOMPARE(app->production->CurrentStep(), 0);
+        // The firmware dialog closed itself.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(!(w->inherits("CFirmware") && w->isVisible()));
+    }
+
+    // The failures of a run: the first failed check ends it through "ERROR...", with
+    // its own warning box where it has one, and the serial stays.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<uint>("bits");
+        QTest::addColumn<int>("clockOffset");
+        QTest::addColumn<QString>("tempMax");
+        QTest::addColumn<QString>("templateModel");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("box");
+        const uint sensor = ProdReadSensor;
+        QTest::newRow("record count below the minimum")
+            << "v7LcdMuH" << "v7LcdMu" << uint(ProdCheckNbRecMin) << 0 << "40" << "" << "ERROR... Not enough data" << "";
+        QTest::newRow("clock 59 s behind passes")
+            << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << -59 << "40" << "" << "Done...T=21.5 H=45.2" << "";
+        QTest::newRow("clock 60 s behind fails")
+            << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << -60 << "40" << ""
+            << "ERROR...T=21.5 H=45.2 03/11/25 14:14:00, 60s"
+            << "Logger's Date and Time=03/11/25 14:14:00\nis wrong: 60sec.";
+        QTest::newRow("clock 60 s ahead fails")
+            << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << 60 << "40" << ""
+            << "ERROR...T=21.5 H=45.2 03/11/25 14:16:00, -60s"
+            << "Logger's Date and Time=03/11/25 14:16:00\nis wrong: -60sec.";
+        QTest::newRow("temperature out of range")
+            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "20" << "" << "ERROR...T=21.5 H=45.2"
+            << QString::fromUtf8("Temperature ERROR = 21.5°C");
+        QTest::newRow("double check fails on a single-sensor LCD logger")
+            << "Solvan" << "v7LcdSu" << uint(ProdDoubleCheck) << 0 << "40" << "" << "ERROR... Double Check: ERROR" << "";
+        QTest::newRow("template of another type")
+            << "v7LcdMuH" << "v7LcdMu" << uint(ProdConfigure) << 0 << "40" << "v7MuH" << ""
+            << "Logger Type Error. Template=v7Mu";
+    }
+    void failures()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, deviceName);
+        QFETCH(uint, bits);
+        QFETCH(int, clockOffset);
+        QFETCH(QString, tempMax);
+        QFETCH(QString, templateModel);
+        QFETCH(QString, result);
+        QFETCH(QString, box);
+        QFile::remove(testkit::home() + "/temp.pdf");
+        LiveStation station;
+        MessageBoxDriver boxes;
+        settingStruct& s = station.app->setting;
+        startProduction(&station, bits);
+        s.prodDeviceName = deviceName;
+        s.prodTempMax = tempMax;
+        s.prodNbRecMin = "1000";
+        if (!templateModel.isEmpty())
+            s.prodTemplate = templateOf(templateModel, "Other");
+        LoggerVolume::Params p;
+        p.label = model == "Solvan" ? "v7Lcd" : "v7LcdMu";
+        p.model = model;
+        p.serial = "LMFB0001";
+        p.hardware = model == "Solvan" ? 4 : 6;
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {44.0, 45.0, 46.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(LoggerVolume::answerCommand(QFileInfo(data).absolutePath(), kNow.addSecs(clockOffset), 21.5, 45.2));
+        QVERIFY(station.play(QFileInfo(data).absolutePath(), 1500, kNow.addSecs(clockOffset)));
+
+        if (result.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), RunMs);
+            QTRY_COMPARE(station.app->production->CurrentStep(), 0);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(info(&station).startsWith("Done") || info(&station).startsWith("ERROR"), RunMs);
+            QCOMPARE(info(&station), result);
+        }
+        // The run's box, once: a tick under it does nothing.
+        QTest::qWait(500);
+        QCOMPARE(boxes.texts, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(logRows(prodPath).size(), result.isEmpty() ? 0 : 1);
+        // The serial is the logger's own here, and advances only after a good run.
+        QCOMPARE(s.prodSerial, QString(result.startsWith("Done") ? "LMFB0002" : "LMFB0001"));
+    }
+
+    // A logger removed while the run is at its recording-file step abandons the run:
+    // idle, the information text cleared, nothing saved, nothing logged.
+    void loggerRemovedAtStep250()
+    {
+        LiveStation station;
+        quietStation(&station);
+        startProduction(&station, ProdSaveVtd);
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        station.app->Timer1Sec();
+        QCOMPARE(station.app->loggerList.size(), 1);
+        CProduction* production = station.app->production;
+        for (int i = 0; i < 20 && production->CurrentStep() != 250; ++i)
+            production->Process(0);
+        QCOMPARE(production->CurrentStep(), 250);
+        station.window->SetProdInfo("Stop v7LcdMu...");
+
+        QVERIFY(QDir(QFileInfo(data).absolutePath()).removeRecursively());
+        station.app->Timer1Sec();
+        QVERIFY(station.app->loggerList.isEmpty());
+        production->Process(0);
+        QCOMPARE(production->CurrentStep(), 0);
+        QVERIFY(info(&station).isEmpty());
+        QVERIFY(QDir(prodPath).entryList(QDir::Files).isEmpty());
+    }
+
+    // The configure step waits while the main window has not yet shown the template.
+    void configureWaitsForTheRefresh()
+    {
+        LiveStation station;
+        quietStation(&station);
+        settingStruct& s = station.app->setting;
+        s.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
+        startProduction(&station, ProdConfigure);
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        station.app->Timer1Sec();
+        station.window->Timer();
+        QVERIFY(!station.window->m_refreshRequest);
+        CProduction* production = station.app->production;
+        for (int i = 0; i < 30 && production->CurrentStep() != 850; ++i)
+            production->Process(0);
+        QCOMPARE(production->CurrentStep(), 850);
+        QVERIFY(station.window->m_refreshRequest);
+        const QByteArray before = readFile(data);
+        for (int i = 0; i < 5; ++i)
+            production->Process(0);
+        QCOMPARE(production->CurrentStep(), 850);
+        QCOMPARE(readFile(data), before);
+
+        station.window->Timer();
+        QVERIFY(!station.window->m_refreshRequest);
+        production->Process(0);
+        QCOMPARE(production->CurrentStep(), 860);
+        QCOMPARE(info(&station), QString("Configure Logger"));
+        QCOMPARE(ProductionModel::ImageText(readFile(data), 198, 33), QString("Fridge line"));
+    }
+};
+
+BRELVANA_TEST(TestProductionRun)
+#include "tst_productionrun.moc"
