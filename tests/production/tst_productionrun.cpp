@@ -349,6 +349,60 @@ private slots:
         QCOMPARE(info(&station), QString("Configure Logger"));
         QCOMPARE(ProductionModel::ImageText(readFile(data), 198, 33), QString("Fridge line"));
     }
+
+    // A template button's configuration-only run: the result on the template tab,
+    // then, once the logger is gone, the button prepared again for the next one.
+    void templateButtonRun()
+    {
+        LiveStation station;
+        quietStation(&station);
+        MessageBoxDriver boxes;
+        CMainApp* app = station.app;
+        Ui::MainWindow* ui = station.window->ui;
+        app->setting.timeZone = "UTC";
+        app->setting.prodPath = prodPath;
+        while (app->setting.templateButtons.size() < 3)
+            app->setting.templateButtons.append(templateButtonStruct());
+        templateButtonStruct& button = app->setting.templateButtons[2];
+        button.enabled = 1;
+        button.caption = "Fridge";
+        button.templateFile = templateOf("v7LcdMuH", "Fridge line");
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        station.window->UpdateTemplateButton(2);
+        QCOMPARE(app->templateIndex, 2);
+        QVERIFY(app->setting.prodStatus & ProdEnable);
+        QVERIFY(app->setting.prodStatus & ProdConfigure);
+
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        CProduction* production = app->production;
+        for (int i = 0; i < 60 && production->CurrentStep() != 1010; ++i) {
+            production->Process(0);
+            station.window->Timer();
+        }
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+        QCOMPARE(production->CurrentStep(), 1010);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Done..."));
+        QCOMPARE(ProductionModel::ImageText(readFile(data), 198, 33), QString("Fridge line"));
+        production->Process(0);
+        QCOMPARE(production->CurrentStep(), 1010);
+
+        QVERIFY(QDir(QFileInfo(data).absolutePath()).removeRecursively());
+        app->Timer1Sec();
+        production->Process(0);
+        QCOMPARE(production->CurrentStep(), 0);
+        QVERIFY(ui->m_labelTemplateButtonInfo->text().isEmpty());
+        QCOMPARE(app->templateIndex, 2);
+        QVERIFY(app->setting.prodStatus & ProdEnable);
+        QCOMPARE(logRows(prodPath).size(), 1);
+    }
 };
 
 BRELVANA_TEST(TestProductionRun)
