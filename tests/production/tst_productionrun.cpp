@@ -18,6 +18,7 @@
 #include "../devices/filebytes.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -402,6 +403,36 @@ private slots:
         QCOMPARE(app->templateIndex, 2);
         QVERIFY(app->setting.prodStatus & ProdEnable);
         QCOMPARE(logRows(prodPath).size(), 1);
+    }
+
+    // The demo of scripts/run: with production enabled, the multi-use demo logger
+    // plugged in again runs up to its result line on the production tab.
+    void demoLoggerRun()
+    {
+        LiveStation station;
+        MessageBoxDriver boxes;
+        QProcess tool;
+        tool.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 4, 15000);
+        settingStruct& s = station.app->setting;
+        s.prodDeviceName = "v7Mu";
+        s.prodTempMin = "-20";
+        s.prodTempMax = "40";
+        s.prodHumMin = "0";
+        s.prodHumMax = "100";
+        s.prodStatus = ProdEnable | ProdReadSensor;
+        Ui::MainWindow* ui = station.window->ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+        const QString mu = testkit::volumes() + "/v7Mu";
+        QVERIFY(QDir().rename(mu, testkit::volumes() + "/.v7Mu.away"));
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 3, 5000);
+        QVERIFY(QDir().rename(testkit::volumes() + "/.v7Mu.away", mu));
+        QTRY_COMPARE_WITH_TIMEOUT(info(&station), QString("Done...T=4.5 H=61"), 15000);
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(s.prodSerial, QString("D0000003"));
+        QCOMPARE(ui->m_labelProdInfo->styleSheet(), QString("color: rgb(0, 160, 0);"));
     }
 };
 

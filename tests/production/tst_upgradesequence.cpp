@@ -8,6 +8,7 @@
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
 #include "firmwarebuilder.h"
+#include "boxvolume.h"
 #include "imagebuilder.h"
 #include "livestation.h"
 #include "loggervolume.h"
@@ -196,6 +197,41 @@ private slots:
         QCOMPARE(statusOf(after) & 0x40000000u, 0u);
         QCOMPARE(ProductionModel::ImageText(after, 261, 17), QString("1M0D0007"));
         QCOMPARE(readFile(CFirmwareImage::TextTargetOf(data)), readFile(package));
+    }
+
+    // The box logger is never rebooted: its image goes to "FIRMWARE.VTD" and, back
+    // with the new version, it is configured again and told to leave update mode.
+    void boxLogger()
+    {
+        LiveStation station;
+        BoxVolume::Params p;
+        p.serial = "UG000321";
+        p.hardware = 3;
+        p.firmware = 1;
+        p.internal = {4.0, 4.5};
+        p.external = {-18.0, -18.5};
+        const QString data = BoxVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(BoxVolume::installTemplate(data));
+        QVERIFY(station.play(QFileInfo(data).absolutePath()));
+        const QString package = testkit::root() + "/ukeg_3_04e.vkx";
+        QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Box, 0x21, 3, 4, 'e')));
+
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        CFirmware dialog(station.window, &station.app->loggerList[0], package);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QCOMPARE(info(&dialog), QString("Prepare Firmware Upgrade"));
+        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+        const QString played = station.playerOutput();
+        QVERIFY2(played.contains("upgraded to 3.04e") && played.contains(".0B00"), qPrintable(played));
+        QVERIFY(!played.contains("update mode"));
+        const QByteArray after = readFile(data);
+        QCOMPARE(quint8(after.at(2)), quint8(3));
+        QCOMPARE(quint8(after.at(3)), quint8(4));
+        QCOMPARE(after.at(566), 'e');
+        QCOMPARE(ProductionModel::ImageText(after, 461, 17), QString("UG000321"));
+        QVERIFY(!QFile::exists(QFileInfo(data).absolutePath() + "/FIRMWARE.VTD"));
     }
 
     // Refused before anything is written: the volume byte for byte as it was, no

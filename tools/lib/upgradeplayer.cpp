@@ -65,6 +65,8 @@ const CFirmwareImage::Family* familyOf(const QByteArray& header, bool* pieces, b
 
 QByteArray readAll(const QString& path)
 {
+    if (path.isEmpty())
+        return QByteArray();
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
