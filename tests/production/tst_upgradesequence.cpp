@@ -199,6 +199,39 @@ private slots:
         QCOMPARE(readFile(CFirmwareImage::TextTargetOf(data)), readFile(package));
     }
 
+    // Another logger of the same model current while the upgraded one is away: the
+    // sequence waits for its own logger and never writes to the other one.
+    void onlyTheLoggerItStartedWith()
+    {
+        LiveStation station;
+        const QString data = layOutLcdMu("v7LcdMu", "LMFB0042", 6);
+        QVERIFY(station.play(QFileInfo(data).absolutePath()));
+        const QString package = testkit::root() + "/v7LcdMu_6_03B.vkx";
+        QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B')));
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        const QString other = layOutLcdMu("nanoKx", "LMFB0099", 6);
+        const QMap<QString, QByteArray> otherBefore = folderBytes(QFileInfo(other).absolutePath());
+
+        CFirmware dialog(station.window, &station.app->loggerList[0], package);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        // The other logger takes the place of the one that left, and stays current.
+        QTRY_VERIFY_WITH_TIMEOUT(station.app->loggerList.size() == 1 && station.app->loggerList[0].strSerial == "LMFB0099",
+                                 UpgradeMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.Step(), 30, UpgradeMs);
+        QTest::qWait(3000);
+        QCOMPARE(dialog.Step(), 30);
+        QCOMPARE(info(&dialog), QString("Wait for Logger to reboot..."));
+        QCOMPARE(folderBytes(QFileInfo(other).absolutePath()), otherBefore);
+
+        // Unplugged, it lets the upgraded logger back in, and the upgrade ends on it.
+        QVERIFY(QDir(QFileInfo(other).absolutePath()).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+        const QByteArray after = readFile(data);
+        QCOMPARE(ProductionModel::ImageText(after, 181, 17), QString("LMFB0042"));
+        QCOMPARE(after.at(286), 'B');
+    }
+
     // The box logger is never rebooted: its image goes to "FIRMWARE.VTD" and, back
     // with the new version, it is configured again and told to leave update mode.
     void boxLogger()
