@@ -232,6 +232,65 @@ private slots:
         QCOMPARE(after.at(286), 'B');
     }
 
+    // The other processor families: the image goes where the logger takes it, the
+    // older hardware after its reboot into update mode.
+    void otherFamilies_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<bool>("reboot");
+        QTest::newRow("single-sensor LCD, PIC24") << "Solvan" << "v7Lcd" << 5 << "v7Lcd_5_07f.vkx" << false;
+        QTest::newRow("single-sensor LCD, small image") << "Solvan" << "v7Lcd" << 4 << "v7Lcd_4_07f.vkx" << true;
+        QTest::newRow("multi-use, PIC32") << "v7MuH" << "v7Mu" << 5 << "v7Mu_5_07f.vkx" << false;
+    }
+    void otherFamilies()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, label);
+        QFETCH(int, hardware);
+        QFETCH(QString, package);
+        QFETCH(bool, reboot);
+        LiveStation station;
+        LoggerVolume::Params p;
+        p.label = label;
+        p.model = model;
+        p.serial = "S0000077";
+        p.hardware = quint8(hardware);
+        p.firmware = 2;
+        p.temperatures = {3.0, 3.5};
+        p.humidities = {50.0, 51.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        const bool small = hardware < 5;
+        if (small)
+            QVERIFY(writeFile(CFirmwareImage::TextTargetOf(data), QByteArray(CFirmwareImage::Small.size, char(0xFF))));
+        QVERIFY(station.play(QFileInfo(data).absolutePath()));
+        const CFirmwareImage::Family& family = small ? CFirmwareImage::Small
+                                               : model == "Solvan" ? CFirmwareImage::Pic24
+                                                                   : CFirmwareImage::Pic32;
+        const QString file = testkit::root() + "/" + package;
+        QVERIFY(writeFile(file, FirmwareBuilder::familyImage(family, quint8(model == "Solvan" ? 0x11 : 0x10),
+                                                             quint8(hardware), 7, 'f')));
+
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        CFirmware dialog(station.window, &station.app->loggerList[0], file);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QCOMPARE(info(&dialog), reboot ? QString("Reboot Logger") : QString("Upload Firmware"));
+        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+        const QString played = station.playerOutput();
+        QCOMPARE(played.contains("update mode"), reboot);
+        QVERIFY2(played.contains(QString("upgraded to %1.07f").arg(hardware)), qPrintable(played));
+        const QByteArray after = readFile(data);
+        QCOMPARE(int(quint8(after.at(2))), hardware);
+        QCOMPARE(quint8(after.at(3)), quint8(7));
+        QCOMPARE(after.at(model == "Solvan" ? 286 : 328), 'f');
+        QCOMPARE(statusOf(after) & 0x40000000u, 0u);
+        QCOMPARE(ProductionModel::ImageText(after, model == "Solvan" ? 181 : 261, 17), QString("S0000077"));
+    }
+
     // The box logger is never rebooted: its image goes to "FIRMWARE.VTD" and, back
     // with the new version, it is configured again and told to leave update mode.
     void boxLogger()
