@@ -36,8 +36,9 @@ public:
     }
 
     // Plays the logger firmware on a volume folder until the test ends.
-    // clock: the logger clock it reports (default: the computer's).
-    bool play(const QString& volume, int awayMs = 1500, const QDateTime& clock = QDateTime())
+    // clock: the logger clock it reports (default: the computer's). A reboot keeps the
+    // volume away for a few one-second polls, even on a loaded machine.
+    bool play(const QString& volume, int awayMs = 3000, const QDateTime& clock = QDateTime())
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::MergedChannels);

@@ -88,7 +88,7 @@ class TestProductionRun : public QObject
         // The live line the logger keeps in its command file, with its clock.
         if (!LoggerVolume::answerCommand(QFileInfo(path).absolutePath(), clock, 21.5, 45.2))
             return QString();
-        return station->play(QFileInfo(path).absolutePath(), 1500, clock) ? path : QString();
+        return station->play(QFileInfo(path).absolutePath(), 3000, clock) ? path : QString();
     }
 
     // Timers still: the test drives every tick.
@@ -266,7 +266,7 @@ private slots:
         const QString data = LoggerVolume::layOut(testkit::volumes(), p);
         QVERIFY(!data.isEmpty());
         QVERIFY(LoggerVolume::answerCommand(QFileInfo(data).absolutePath(), kNow.addSecs(clockOffset), 21.5, 45.2));
-        QVERIFY(station.play(QFileInfo(data).absolutePath(), 1500, kNow.addSecs(clockOffset)));
+        QVERIFY(station.play(QFileInfo(data).absolutePath(), 3000, kNow.addSecs(clockOffset)));
 
         if (result.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), RunMs);
