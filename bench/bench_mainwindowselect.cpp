@@ -12,6 +12,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,19 +55,49 @@ MainWindow* windowWithRecording()
 void RefreshPlot(benchmark::State& state)
 {
     MainWindow* w = windowWithRecording();
-    for (auto _ : state)
+    // Where the time goes: the replots of the main graph and the time spent in them.
+    QCustomPlot* graph = w->ui->m_widgetGraph;
+    int replots = 0;
+    qint64 inReplot = 0;
+    QElapsedTimer clock;
+    const QMetaObject::Connection before = QObject::connect(graph, &QCustomPlot::beforeReplot, [&] { clock.start(); });
+    qint64 each[4] = {0, 0, 0, 0};
+    int nth = 0;
+    const QMetaObject::Connection after = QObject::connect(graph, &QCustomPlot::afterReplot, [&] {
+        ++replots;
+        inReplot += clock.nsecsElapsed();
+        each[qMin(nth++, 3)] += clock.nsecsElapsed();
+    });
+    qint64 total = 0;
+    for (auto _ : state) {
+        QElapsedTimer whole;
+        nth = 0;
+        whole.start();
         w->RefreshPlot(&w->mainApp->selectedLoggers, true);
+        total += whole.nsecsElapsed();
+    }
+    QObject::disconnect(before);
+    QObject::disconnect(after);
+    const double runs = double(qMax<qint64>(1, state.iterations()));
     state.counters["points"] = double(w->mainApp->loggerList.first().xData.value(0).size());
+    state.counters["replots"] = replots / runs;
+    state.counters["replotShare"] = total ? double(inReplot) / double(total) : 0.0;
+    for (int i = 0; i < 4; ++i)
+        state.counters[QStringLiteral("ms%1").arg(i).toStdString()] = each[i] / runs / 1e6;
 }
 
-// Plain pens, or the curve pens of the settings that the window's graph draws with.
-void BarePlot(benchmark::State& state, bool settingPens)
+// Plain pens, or the curve pens of the settings that the window's graph draws with
+// (also with the segment-by-segment drawing the window asks for wide pens).
+enum class Pens { Plain, Settings, SettingsFast };
+void BarePlot(benchmark::State& state, Pens pens)
 {
+    const bool settingPens = pens != Pens::Plain;
     MainWindow* w = windowWithRecording();
     const loggerStruct& log = w->mainApp->loggerList.first();
     const settingStruct& s = w->mainApp->setting;
     QCustomPlot plot;
     plot.resize(w->ui->m_widgetGraph->size());
+    plot.setPlottingHint(QCP::phFastPolylines, pens == Pens::SettingsFast);
     plot.show();
     for (auto _ : state) {
         plot.clearGraphs();
@@ -74,7 +105,8 @@ void BarePlot(benchmark::State& state, bool settingPens)
             QCPGraph* g = plot.addGraph();
             g->setData(log.xData[0].toVector(), log.yData[c].toVector(), true);
             if (settingPens)
-                g->setPen(QPen(c ? s.curveColor2 : s.curveColor, c ? s.curveWidth2 : s.curveWidth));
+                g->setPen(QPen(QBrush(c ? s.curveColor2 : s.curveColor), c ? s.curveWidth2 : s.curveWidth, Qt::SolidLine,
+                               Qt::SquareCap, Qt::BevelJoin));
         }
         plot.rescaleAxes();
         plot.replot();
@@ -116,8 +148,9 @@ void BareTable(benchmark::State& state)
 }
 
 BENCHMARK(RefreshPlot)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BarePlot, plainPens, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BarePlot, settingPens, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BarePlot, plainPens, Pens::Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BarePlot, settingPens, Pens::Settings)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BarePlot, settingPensFastPolylines, Pens::SettingsFast)->Unit(benchmark::kMillisecond);
 BENCHMARK(ForceRefreshTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareTable)->Unit(benchmark::kMillisecond);
 }  // namespace
