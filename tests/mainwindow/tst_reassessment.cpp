@@ -338,6 +338,40 @@ private slots:
         QCOMPARE(rec.nbRec, 10u);
         QVERIFY(ui->m_actionReassessment->isChecked());
     }
+    void downloadedRecordingSavedWhole_data() { models(); }
+    // A window set on a recording read from its logger (not from a file): the saved
+    // file keeps every record the logger holds, with the window.
+    void downloadedRecordingSavedWhole()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, flagWord);
+        QFETCH(int, startWord);
+        QFETCH(int, stopWord);
+        fixture::Window w;
+        const QString data = fixture::layOut(model, "S0000010", fixture::ramp(10), kStart);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(w.download(1));
+        QVERIFY(w.app->loggerList.at(0).flagConnected);
+        Ui::MainWindow* ui = w.window->ui;
+        ui->m_checkBoxReassessmentStart->click();
+        ui->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(3 * 60));
+        ui->m_checkBoxReassessmentStop->click();
+        const QString path = QDir::homePath() + "/window.vtd";
+        loggerStruct& rec = w.app->loggerList[0];
+        RecordingDrivers::with(rec, [&](auto& d) { QVERIFY(d.SaveLoggerFile(path)); });
+
+        QFile volume(data);
+        QVERIFY(volume.open(QIODevice::ReadOnly));
+        const quint16 logged = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(volume.read(66).constData()) + 64);
+        QVERIFY(logged > 0);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(saved.read(66).constData()) + 64), logged);
+        const StoredWindow window = stored(path, flagWord, startWord, stopWord);
+        QVERIFY(window.enabled);
+        QCOMPARE(window.start, quint16(3));
+        QCOMPARE(window.stop, quint16(9));
+    }
 };
 
 BRELVANA_TEST(TestReassessment)

@@ -47,6 +47,10 @@ bool Cv7Lcd::LoadFromLogger(const QString& path)
     image.reassessmentFlags = 0u;
     image.reassessmentStart = quint16(0);
     image.reassessmentEnd = quint16(0);
+    // The whole recording, which a saved file keeps once a window is set.
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
     downloadDateTime = Clock::now();
     return true;
 }

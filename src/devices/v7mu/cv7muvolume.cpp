@@ -44,6 +44,10 @@ bool Cv7Mu::LoadFromLogger(const QString& path)
     image.status2 = 0;
     image.reassessmentStart = 0;
     image.reassessmentEnd = 0;
+    // The whole recording, which a saved file keeps once a window is set.
+    nbRecWhole = image.nbRec;
+    recStartWhole = Rtcc2DateTimeControl(image.recStartRtcc);
+    recStopWhole = Rtcc2DateTimeControl(image.recStopRtcc);
     downloadDateTime = Clock::now();
     MeasureBatteryCapacity();
     return true;
