@@ -101,6 +101,24 @@ private slots:
         window = nullptr;
     }
 
+    // The cursor read-out of a graph object goes with it: a redraw leaves no old label.
+    void redrawLeavesNoCursorLabel()
+    {
+        app->setting.showStatistics = false;
+        open(savedRecording("cursor.vtd"));
+        auto texts = [this] {
+            int n = 0;
+            for (int i = 0; i < plot->itemCount(); ++i)
+                n += qobject_cast<QCPItemText*>(plot->item(i)) != nullptr;
+            return n;
+        };
+        const int before = texts();
+        send(plot, QEvent::MouseMove, plot->axisRect()->rect().center(), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(texts(), before + 1);
+        window->RefreshPlot(&app->selectedLoggers, true);
+        QCOMPARE(texts(), before);
+    }
+
     // The legend follows a drag by the press offset, in axis-rectangle fractions.
     void legendFollowsDrag()
     {
