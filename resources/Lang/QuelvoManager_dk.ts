@@ -3918,6 +3918,10 @@ Forkert adgangskode, prøv igen...</translation>
         <source>Change time out: %1 min</source>
         <translation>Skift timeout: %1 min</translation>
     </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Registreringen kunne ikke skrives: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

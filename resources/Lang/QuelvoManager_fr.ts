@@ -3918,6 +3918,10 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>Change time out: %1 min</source>
         <translation>Modifier le délai : %1 min</translation>
     </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3919,6 +3919,10 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>Change time out: %1 min</source>
         <translation>Zmień limit czasu: %1 min</translation>
     </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Nie można zapisać zapisu pomiarów: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3917,6 +3917,10 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>Change time out: %1 min</source>
         <translation>Đổi thời gian chờ: %1 phút</translation>
     </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Không ghi được phiên ghi: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
