@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Số chuyến còn lại:</translation>
+        <translation>Số chuyến khả dụng:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Nhiệt độ trung bình:</translation>
+        <translation>Nhiệt độ TB:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation>Độ ẩm trung bình:</translation>
+        <translation>Độ ẩm TB:</translation>
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
@@ -1749,7 +1749,7 @@
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Số chuyến còn lại:</translation>
+        <translation>Số chuyến khả dụng:</translation>
     </message>
     <message>
         <source>Multiple:</source>
@@ -1901,7 +1901,7 @@
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Nhiệt độ trung bình:</translation>
+        <translation>Nhiệt độ TB:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
@@ -1941,7 +1941,7 @@
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
@@ -2084,7 +2084,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>No logger data file to upgrade.</source>
@@ -2127,7 +2127,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>Configure</source>
@@ -2190,7 +2190,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -2253,7 +2253,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -3631,7 +3631,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Bộ nhớ đã dùng:</translation>
+        <translation>Bộ nhớ sử dụng:</translation>
     </message>
     <message>
         <source>Not written: </source>
@@ -3934,7 +3934,7 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Nhiệt độ trung bình:</translation>
+        <translation>Nhiệt độ TB:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
