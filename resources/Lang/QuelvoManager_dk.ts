@@ -255,6 +255,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Ingen logger at opgradere.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Firmwarefilen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 er firmware til en anden loggermodel.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Firmwarefilen %1 kunne ikke konverteres.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 indeholder firmware til hardwareversion %2; denne logger har hardwareversion %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Venter på, at loggeren genstarter...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Forbered firmwareopgradering</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Sikkerhedskopien %1 findes allerede.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Sikkerhedskopien %1 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Overfør firmware</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Genstart logger</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>Loggeren kunne ikke skifte til opdateringstilstand; sikkerhedskopien er gemt i %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Overfører firmware...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Firmwarefilen %1 kunne ikke konverteres; sikkerhedskopien er gemt i %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>Urkommandoen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Overførsel af firmware mislykkedes: %1 Sikkerhedskopien er gemt i %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Konfigurerer loggeren igen...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>Loggeren kom tilbage som en anden model; dens konfiguration blev ikke skrevet tilbage. Sikkerhedskopien er gemt i %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Sikkerhedskopien %1 kunne ikke læses igen.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>Loggeren blev frakoblet, før dens konfiguration blev skrevet tilbage; sikkerhedskopien er gemt i %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>felterne i loggerens PDF-skabelon blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>urkommandoen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>datafilens header kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>loggerens PDF kunne ikke kopieres til drevet</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>kommandoen kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>registreringen har ingen driver</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>Konfigurationen kunne ikke skrives tilbage: %1. Sikkerhedskopien er gemt i %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Opgradering udført...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1121,6 +1233,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>Omgivelsestemperatur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Venter på serienr. fra stregkode</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>Stopper v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>Stopper v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>Stopper v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Gem VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Gem TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Gem CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Gem loggerens PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Gem JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Læs sensor</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Kontrollér version</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Kontrollér version: FEJL</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Opgradér firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Hent indstillinger for kalibreringsjustering fra serveren</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>FEJL: Kalibreringsfil ikke fundet...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Hent kalibreringsdatoer</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Sluk logger</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kontrollér historik</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>Temperatur-FEJL = %1°C
+Denne logger er ikke konfigureret!!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>Temperatur-FEJL = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>Fugtigheds-FEJL = %1%
+Denne logger er ikke konfigureret!!!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>Fugtigheds-FEJL = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Loggerens dato og tid=%1
+er forkert: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Fejl i loggertype. Skabelon=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Indlæs skabelon: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Konfigurér logger</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Dobbelttjek...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Færdig...</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Aucun enregistreur à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 est le micrologiciel d&apos;un autre modèle d&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;a pas pu être converti.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 contient un micrologiciel pour la version matérielle %2 ; cet enregistreur a la version matérielle %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Attente du redémarrage de l&apos;enregistreur...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Préparer la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Le fichier de sauvegarde %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Le fichier de sauvegarde %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Charger le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Redémarrer l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>L&apos;enregistreur n&apos;a pas pu passer en mode mise à jour ; la sauvegarde est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Chargement du micrologiciel...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;a pas pu être converti ; la sauvegarde est conservée dans %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>La commande d&apos;horloge n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Échec du chargement du micrologiciel : %1 La sauvegarde est conservée dans %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Reconfiguration de l&apos;enregistreur...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>L&apos;enregistreur est revenu comme un autre modèle ; sa configuration n&apos;a pas été réécrite. La sauvegarde est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Le fichier de sauvegarde %1 n&apos;a pas pu être relu.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>L&apos;enregistreur a été déconnecté avant que sa configuration soit réécrite ; la sauvegarde est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>les champs du modèle PDF de l&apos;enregistreur sont introuvables</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>la commande d&apos;horloge n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>l&apos;en-tête du fichier de données n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>le PDF de l&apos;enregistreur n&apos;a pas pu être copié sur le volume</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>la commande n&apos;a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>l&apos;enregistrement n&apos;a pas de pilote</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>La configuration n&apos;a pas pu être réécrite : %1. La sauvegarde est conservée dans %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Mise à jour terminée...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1121,6 +1233,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>Température ambiante (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Attente du n° de série (code-barres)</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>Arrêt du v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>Arrêt du v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>Arrêt du v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Enregistrer VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Enregistrer TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Enregistrer JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Lire le capteur</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Vérifier la version</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Vérifier la version : ERREUR</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Récupérer les réglages d&apos;ajustage d&apos;étalonnage sur le serveur</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERREUR : fichier d&apos;étalonnage introuvable...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Récupérer les dates d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Éteindre l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Vérifier l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>ERREUR de température = %1°C
+Cet enregistreur n&apos;est pas configuré !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERREUR de température = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>ERREUR d&apos;humidité = %1%
+Cet enregistreur n&apos;est pas configuré !!!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERREUR d&apos;humidité = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Date et heure de l&apos;enregistreur = %1
+erronées : %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Erreur de type d&apos;enregistreur. Modèle = %1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Charger le modèle : </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configurer l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Double contrôle...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Terminé...</translation>
     </message>
 </context>
 <context>

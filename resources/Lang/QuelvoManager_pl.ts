@@ -256,6 +256,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Brak rejestratora do aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Plik firmware %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 to firmware innego modelu rejestratora.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Nie można przekonwertować pliku firmware %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 zawiera firmware dla wersji sprzętu %2; ten rejestrator ma wersję sprzętu %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Oczekiwanie na ponowne uruchomienie rejestratora...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Przygotuj aktualizację firmware</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Plik kopii zapasowej %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Nie można zapisać pliku kopii zapasowej %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Wgraj firmware</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Uruchom ponownie rejestrator</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>Nie można przełączyć rejestratora w tryb aktualizacji; kopia zapasowa jest w %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Wgrywanie firmware...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Nie można przekonwertować pliku firmware %1; kopia zapasowa jest w %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>Nie można zapisać polecenia zegara.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Wgrywanie firmware nie powiodło się: %1 Kopia zapasowa jest w %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Ponowna konfiguracja rejestratora...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>Rejestrator powrócił jako inny model; jego konfiguracji nie zapisano z powrotem. Kopia zapasowa jest w %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Nie można ponownie odczytać pliku kopii zapasowej %1.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>Rejestrator odłączono przed zapisaniem jego konfiguracji; kopia zapasowa jest w %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>nie znaleziono pól szablonu PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>nie można zapisać polecenia zegara</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>nie można zapisać nagłówka pliku danych</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>nie można skopiować PDF rejestratora na wolumin</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>nie można zapisać polecenia</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>zapis nie ma sterownika</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>Nie można zapisać z powrotem konfiguracji: %1. Kopia zapasowa jest w %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Aktualizacja zakończona...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1122,6 +1234,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>Temperatura otoczenia (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Oczekiwanie na nr seryjny z kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>Zatrzymywanie v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>Zatrzymywanie v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>Zatrzymywanie v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Zapisz VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Zapisz TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Zapisz PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Zapisz JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Odczytaj czujnik</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Sprawdź wersję</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Sprawdź wersję: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizuj firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Pobierz z serwera ustawienia korekty wzorcowania</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>BŁĄD: nie znaleziono pliku wzorcowania...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Pobierz daty wzorcowania</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Wyłącz rejestrator</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Sprawdź historię</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>BŁĄD temperatury = %1°C
+Ten rejestrator nie jest skonfigurowany!!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>BŁĄD temperatury = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>BŁĄD wilgotności = %1%
+Ten rejestrator nie jest skonfigurowany!!!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>BŁĄD wilgotności = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Data i godzina rejestratora=%1
+są błędne: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Błąd typu rejestratora. Szablon=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Wczytaj szablon: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Konfiguruj rejestrator</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Podwójna kontrola...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Gotowe...</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Không có bộ ghi nào để nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Tệp firmware %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 là firmware của một mẫu bộ ghi khác.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Không chuyển đổi được tệp firmware %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 chứa firmware cho phiên bản phần cứng %2; bộ ghi này có phiên bản phần cứng %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Đang chờ bộ ghi khởi động lại...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Chuẩn bị nâng cấp firmware</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Tệp sao lưu %1 đã tồn tại.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Không ghi được tệp sao lưu %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Nạp firmware</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Khởi động lại bộ ghi</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>Không chuyển được bộ ghi sang chế độ cập nhật; bản sao lưu được giữ trong %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Đang nạp firmware...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Không chuyển đổi được tệp firmware %1; bản sao lưu được giữ trong %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>Không ghi được lệnh đồng hồ.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Nạp firmware thất bại: %1 Bản sao lưu được giữ trong %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Đang cấu hình lại bộ ghi...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>Bộ ghi khởi động lại dưới dạng một mẫu khác; cấu hình chưa được ghi lại. Bản sao lưu được giữ trong %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Không đọc lại được tệp sao lưu %1.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>Bộ ghi đã bị rút ra trước khi ghi lại cấu hình; bản sao lưu được giữ trong %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>không tìm thấy các trường của mẫu PDF bộ ghi</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>không ghi được lệnh đồng hồ</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>không ghi được phần đầu tệp dữ liệu</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>không sao chép được PDF của bộ ghi lên ổ</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>không ghi được lệnh</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>phiên ghi không có trình điều khiển</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>Không ghi lại được cấu hình: %1. Bản sao lưu được giữ trong %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Đã nâng cấp xong...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -1120,6 +1232,131 @@
     <message>
         <source>Ambient Temperature (°C)</source>
         <translation>Nhiệt độ môi trường (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Đang chờ số sê-ri từ mã vạch</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>Đang dừng v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>Đang dừng v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>Đang dừng v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Lưu VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Lưu TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Lưu CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Lưu PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Lưu JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Đọc cảm biến</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Kiểm tra phiên bản</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Kiểm tra phiên bản: LỖI</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Nâng cấp firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Lấy cài đặt hiệu chỉnh hiệu chuẩn từ máy chủ</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>LỖI: không tìm thấy tệp hiệu chuẩn...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Lấy ngày hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Tắt bộ ghi</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kiểm tra lịch sử</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>LỖI nhiệt độ = %1°C
+Bộ ghi này chưa được cấu hình!!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>LỖI nhiệt độ = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>LỖI độ ẩm = %1%
+Bộ ghi này chưa được cấu hình!!!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>LỖI độ ẩm = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Ngày giờ của bộ ghi=%1
+bị sai: %2 giây.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Lỗi loại bộ ghi. Mẫu=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Tải mẫu: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Cấu hình bộ ghi</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Kiểm tra kép...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Xong...</translation>
     </message>
 </context>
 <context>
