@@ -402,6 +402,18 @@
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 er hverken en &quot;.hex&quot;- eller en &quot;.vkx&quot;-firmwarefil.</translation>
     </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Firmwareimaget %1 kan ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Firmwareimaget %1 kan ikke åbnes: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Firmwareimaget %1 kan ikke læses: %2</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2466,6 +2478,102 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Kommandoen til firmwareopdatering kan ikke sendes til loggeren.</translation>
     </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteri:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Antal målinger:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Turnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Resterende ture:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maks. temperatur:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Min. temperatur:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Turvarighed:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gns. temperatur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tid inden for spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Middel kin. temp.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive bogmærker:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptidspunkt:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Startet af:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Stoppet af:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Maks. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Min. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Gns. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensorserienr.:</translation>
+    </message>
 </context>
 <context>
     <name>Cv7Mu</name>
@@ -2536,6 +2644,106 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Skrivning af firmwaren til loggeren mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Antal målinger:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteri:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Turnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Resterende ture:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maks. temperatur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Min. temperatur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gns. temperatur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Middel kin. temp.:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive bogmærker:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Turvarighed:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tid inden for spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptidspunkt:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Startet af:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Stoppet af:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fil oprettet:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Maks. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Min. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Gns. fugtighed:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Oversigt / statistik</translation>
     </message>
 </context>
 <context>
@@ -4205,6 +4413,82 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Gns.F.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Antal målinger:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteri:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Turnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Resterende ture:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Middel kin. temp.:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktive bogmærker:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Turvarighed:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tid inden for spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttidspunkt:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptidspunkt:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Startet af:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Stoppet af:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Hukommelse brugt:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fil oprettet:</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,18 @@
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 n&apos;est ni un fichier de micrologiciel &quot;.hex&quot; ni un fichier &quot;.vkx&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Impossible d&apos;écrire l&apos;image de micrologiciel %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image de micrologiciel %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Impossible de lire l&apos;image de micrologiciel %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -2466,6 +2478,102 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Impossible d&apos;envoyer la commande de mise à jour du micrologiciel à l&apos;enregistreur.</translation>
     </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pile :</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numéro de trajet :</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Trajets restants :</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Température max. :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Température min. :</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durée du trajet :</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Température moy. :</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Temps conforme :</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinétique moy. :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Signets actifs :</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Arrêté le :</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Démarré par :</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrêté par :</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humidité max. :</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humidité min. :</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humidité moy. :</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Série capteur :</translation>
+    </message>
 </context>
 <context>
     <name>Cv7Mu</name>
@@ -2536,6 +2644,106 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>L&apos;écriture du micrologiciel dans l&apos;enregistreur a échoué : %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pile :</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numéro de trajet :</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Trajets restants :</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Température max. :</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Température min. :</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Température moy. :</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinétique moy. :</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Signets actifs :</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durée du trajet :</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Temps conforme :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Arrêté le :</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Démarré par :</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrêté par :</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fichier créé le :</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humidité max. :</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humidité min. :</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humidité moy. :</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Résumé / statistiques</translation>
     </message>
 </context>
 <context>
@@ -4205,6 +4413,82 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Avg.H.</source>
         <translation>H.moy.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pile :</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Statut :</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numéro de trajet :</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Trajets restants :</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinétique moy. :</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Signets actifs :</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durée du trajet :</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Temps conforme :</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Démarré le :</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Arrêté le :</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Démarré par :</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrêté par :</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Mémoire utilisée :</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Fichier créé le :</translation>
     </message>
 </context>
 </TS>

@@ -403,6 +403,18 @@
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 nie jest plikiem firmware &quot;.hex&quot; ani &quot;.vkx&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Nie można zapisać obrazu firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Nie można otworzyć obrazu firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Nie można odczytać obrazu firmware %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -1461,7 +1473,7 @@ są błędne: %2 s.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Pokaż kartę</translation>
+        <translation>Przełącz kartę</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -2467,6 +2479,102 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Nie można wysłać do rejestratora polecenia aktualizacji firmware.</translation>
     </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Liczba pomiarów:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numer trasy:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Pozostałe trasy:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura maks.:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura min.:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Czas trasy:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura śr.:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Czas w spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Śr. temp. kinetyczna:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktywne znaczniki:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Uruchomiony przez:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Zatrzymany przez:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Wilgotność maks.:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Wilgotność min.:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Wilgotność śr.:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Nr seryjny czujnika:</translation>
+    </message>
 </context>
 <context>
     <name>Cv7Mu</name>
@@ -2537,6 +2645,106 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Zapis firmware do rejestratora nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Liczba pomiarów:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numer trasy:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Pozostałe trasy:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura maks.:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura min.:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura śr.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Śr. temp. kinetyczna:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktywne znaczniki:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Czas trasy:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Czas w spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Uruchomiony przez:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Zatrzymany przez:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Plik utworzony:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Wilgotność maks.:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Wilgotność min.:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Wilgotność śr.:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Podsumowanie / statystyki</translation>
     </message>
 </context>
 <context>
@@ -4206,6 +4414,82 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Śr.W.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Liczba pomiarów:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numer trasy:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Pozostałe trasy:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Śr. temp. kinetyczna:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Aktywne znaczniki:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Czas trasy:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Czas w spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Czas uruchomienia:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Czas zatrzymania:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Uruchomiony przez:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Zatrzymany przez:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Użyta pamięć:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Plik utworzony:</translation>
     </message>
 </context>
 </TS>

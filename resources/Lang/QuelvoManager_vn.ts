@@ -401,6 +401,18 @@
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 không phải là tệp firmware &quot;.hex&quot; hay &quot;.vkx&quot;.</translation>
     </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Không ghi được ảnh firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Không mở được ảnh firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Không đọc được ảnh firmware %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CItalianTimeZone</name>
@@ -752,11 +764,11 @@
     </message>
     <message>
         <source>Celsius</source>
-        <translation>Độ C</translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>Độ F</translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Device Name:</source>
@@ -1459,7 +1471,7 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Đặt thẻ</translation>
+        <translation>Chuyển thẻ</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -1994,11 +2006,11 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>Độ F</translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation>Độ C</translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -2465,6 +2477,102 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Không gửi được lệnh cập nhật firmware tới bộ ghi.</translation>
     </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pin:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Số chuyến:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Số chuyến khả dụng:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Nhiệt độ tối đa:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Nhiệt độ tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Thời gian chuyến:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Nhiệt độ TB:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>TG trong giới hạn:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Nhiệt độ MKT:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Đánh dấu hoạt động:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Thời điểm dừng:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Bắt đầu bởi:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Dừng bởi:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Độ ẩm tối đa:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Độ ẩm tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Độ ẩm TB:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sê-ri cảm biến:</translation>
+    </message>
 </context>
 <context>
     <name>Cv7Mu</name>
@@ -2535,6 +2643,106 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>Ghi firmware vào bộ ghi thất bại: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pin:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Số chuyến:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Số chuyến khả dụng:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Nhiệt độ tối đa:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Nhiệt độ tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Nhiệt độ TB:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Nhiệt độ MKT:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Đánh dấu hoạt động:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Thời gian chuyến:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>TG trong giới hạn:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Thời điểm dừng:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Bắt đầu bởi:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Dừng bởi:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Tệp tạo lúc:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Độ ẩm tối đa:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Độ ẩm tối thiểu:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Độ ẩm TB:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Tóm tắt / thống kê</translation>
     </message>
 </context>
 <context>
@@ -4204,6 +4412,82 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Avg.H.</source>
         <translation>Ẩm TB</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Tổng số bản ghi:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Pin:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Trạng thái:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Số chuyến:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Số chuyến khả dụng:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Nhiệt độ MKT:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Đánh dấu hoạt động:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Thời gian chuyến:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>TG trong giới hạn:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Thời điểm bắt đầu:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Thời điểm dừng:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Bắt đầu bởi:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Dừng bởi:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Bộ nhớ sử dụng:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Tệp tạo lúc:</translation>
     </message>
 </context>
 </TS>
