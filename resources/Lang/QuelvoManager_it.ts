@@ -1,4 +1,4494 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="it_IT">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nome azienda</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Nome applicazione</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferenze: profili di configurazione esportati in un file JSON e importati da esso.&lt;/li&gt;
+&lt;li&gt;Preferenze: intervalli X e Y manuali del grafico del PDF del data logger.&lt;/li&gt;
+&lt;li&gt;Temi del grafico Bianco, Grigio e Scuro.&lt;/li&gt;
+&lt;li&gt;Fuso orario del data logger ricavato dalla località scelta, con ora legale.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Sviluppato dal team software di %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>il numero di punti non consente l&apos;interpolazione.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>alcuni punti hanno lo stesso valore di riferimento, quindi non determinano tutti i coefficienti.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>il calcolo non è riuscito (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>un coefficiente non è un numero finito.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>alcuni punti hanno lo stesso valore di riferimento, quindi non determinano la pendenza.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Interpolazione della temperatura non eseguita: il file di taratura contiene meno dei suoi %1 punti; i coefficienti vengono mantenuti.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Interpolazione della temperatura non eseguita: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>una regolazione non è un numero finito.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Interpolazione dell&apos;umidità non eseguita: il file di taratura contiene meno dei suoi %1 punti; i coefficienti vengono mantenuti.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Interpolazione dell&apos;umidità non eseguita: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Errore del data logger (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Errore del data logger (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Errore di tendenza (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Errore di tendenza (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Errore dopo la regolazione (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Errore dopo la regolazione (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Tendenza dopo la regolazione (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Tendenza dopo la regolazione (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Umidità (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Errore (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Errore (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: impossibile aprire il file di riferimento</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>meno di quattro campi</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>data e ora mancanti</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>data o ora impossibile</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>il valore non è un numero</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: %n riga saltata, prima: riga %2 (%3)</numerusform>
+            <numerusform>%1: %n righe saltate, prima: riga %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>nessuna risposta dal server (timeout)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>il server ha risposto HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>nessun server del produttore impostato</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>il server ha inviato un file vuoto</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Tipo di data logger:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Versione firmware attuale:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Nuovo file firmware:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Nuova versione firmware:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Verifica firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Aggiornamento firmware... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Apri file</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Nessun data logger da aggiornare.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Il file firmware %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 è il firmware di un altro modello di data logger.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Impossibile convertire il file firmware %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 contiene firmware per la versione hardware %2; questo data logger ha la versione hardware %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Attendere il riavvio del data logger...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Prepara aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Il file di backup %1 esiste già.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file di backup %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Carica firmware</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Riavvia data logger</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>Impossibile portare il data logger in modalità di aggiornamento; il backup è conservato in %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Caricamento firmware...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Impossibile convertire il file firmware %1; il backup è conservato in %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>Impossibile scrivere il comando dell&apos;orologio.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Caricamento del firmware non riuscito: %1 Il backup è conservato in %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Riconfigurazione del data logger...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>Il data logger si è ripresentato come un altro modello; la sua configurazione non è stata riscritta. Il backup è conservato in %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Impossibile rileggere il file di backup %1.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>Il data logger è stato scollegato prima che la configurazione fosse riscritta; il backup è conservato in %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>i campi del modello PDF del data logger non sono stati trovati</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>impossibile scrivere il comando dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>impossibile scrivere l&apos;intestazione del file dati</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>impossibile copiare il PDF del data logger sul volume</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>impossibile scrivere il comando</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>la registrazione non ha un driver</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>Impossibile riscrivere la configurazione: %1. Il backup è conservato in %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Aggiornamento completato...</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Il file firmware %1 non termina con &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Impossibile leggere il file firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Il file firmware %1 non termina con il record finale.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>La riga %1 del file firmware %2 non è un record HEX.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>La riga %1 del file firmware %2 ha un checksum errato.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 non è un&apos;immagine firmware per questo data logger: %2 byte invece di %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>L&apos;immagine firmware %1 è danneggiata: checksum %2 invece di %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 non è un file firmware &quot;.hex&quot; né &quot;.vkx&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Impossibile scrivere l&apos;immagine firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Impossibile aprire l&apos;immagine firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Impossibile leggere l&apos;immagine firmware %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Si assicuri di scegliere il fuso orario locale corretto.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Per cambiare il fuso orario, vada in &quot;Preferenze&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valore attuale</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>TCM</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Allarmi</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>N. registrazioni</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Data / ora</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N. di serie</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Avvio / arresto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>Opzioni LCD</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Mostra allarmi</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Alterna temp./umid.</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Umid. grande / temp. piccola</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Mostra temp./30 s</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>Intervalli PDF</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Imposta max / min</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato possibile leggerlo. Non viene usato.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Il file delle impostazioni %1 è danneggiato e non è stato possibile leggerlo. È stato conservato come %2 e non viene usato.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Ricarica data logger: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Nome del file firmware rifiutato: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>L&apos;elenco firmware sul server non indica alcun file valido.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Impossibile ottenere i coefficienti di taratura dal server: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Aggiornamento del certificato di taratura non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>File di taratura non trovato sul server.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Impossibile ottenere il file di taratura dal server: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>Impossibile ottenere l&apos;elenco firmware dal server: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Informazioni di aggiornamento non trovate sul server:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>I coefficienti di taratura del server non corrispondono a questo data logger.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uKeg alla prossima configurazione.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nuova data di taratura è: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La data di scadenza della taratura è: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Descrizione del certificato di taratura aggiornata:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Date del certificato di taratura aggiornate:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Impossibile scrivere il file firmware: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Impossibile scaricare il file firmware: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>È disponibile questa nuova versione: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Installare questo aggiornamento?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Questa applicazione è aggiornata: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Impossibile salvare il file: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>File salvati correttamente:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etichetta</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Nessuna password</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Imposta password</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Inserire la nuova password</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Inserire di nuovo la nuova password</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Lunghezza massima della password: 16 caratteri</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Questo data logger / file è protetto da password.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EB</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EA</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALLARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Trascorso</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>File creato il:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Serie sensore:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Rapporto qualità                File creato il:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Protocollo termico Quelvo Virus      File creato:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Impossibile rimuovere il vecchio file %1.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Nessun data logger LCD a sensore singolo per cui scrivere un modello.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>L&apos;intervallo del data logger da %1 a %2 è danneggiato: nessun modello scritto.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>La libreria PDF non riesce ad avviare un documento.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo dispositivo:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Data logger multiuso</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuso orario</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Vers. firmware:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numero viaggio:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viaggi rimanenti:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Vers. software:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Dur. viaggio imp.:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unità temp.:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Intervallo temp.:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>N. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Intervallo camp.:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Ritardo di avvio:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Avvio previsto:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Arresto previsto:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configurato da:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configurato il:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specifiche e configurazione</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Fuori spec.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>inattivo</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Stato allarmi/Statistiche</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Allarmi (tempo sopra/sotto soglia)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Riepilogo / Statistiche       File creato il:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura massima:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura minima:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durata viaggio:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo in spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinetica media:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Ora di avvio:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Segnalibri attivi:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Ora di arresto:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Avviato da:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrestato da:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data di taratura:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Scadenza taratura:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Questo uKeg, con un&apos;accuratezza di +/-0.5°C da -40°C a -10°C e di +/-0.3°C da -10°C a 80°C (+/-0.9°F da -40°F a 14°F, +/-0.6°F da 14°F a 176°F) e una risoluzione di 0.01°C (°F), è stato tarato in temperatura nella camera di taratura di Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7Lcd, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Questo v7Lcd, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F), è stato tarato nella camera di taratura di Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>Lo strumento di riferimento utilizzato è riferibile al National Institute of Standards and Technology. Strumento:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Impossibile scrivere il modello PDF del data logger %1.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Luce (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Umidità %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Inizio ciclo:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Fine ciclo:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Durata ciclo:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>N. data logger:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Massimo:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Minimo:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Punti caldi e freddi</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Punti alti e bassi</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Questo rapporto è stato generato con il seguente insieme di dati grezzi:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>File creato da:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7Lcd ha un&apos;accuratezza di ±0.2°C da -40°C a +80°C e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Questo v7Lcd ha un&apos;accuratezza di ±0.3°C da -40°C a +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Questo v7Lcd ha un&apos;accuratezza di ±0.3°C da -40°C a +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Questo v7Lcd ha un&apos;accuratezza di ±2.0%RH da 0%RH a 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>Lo strumento di riferimento utilizzato è riferibile al National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Monouso temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Multiuso temp./umid.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Multiuso temp. est.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Multiuso temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Multiuso alta temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Multiuso temp./umid. int.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiplo</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Questo v7Lcd, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F), è stato provato nella camera climatica di Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7Lcd ha un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>In ritardo avvio</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer di avvio</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Memoria piena</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>N. reg. raggiunto</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzeramento</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Timer di arresto</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Ora/data (gg/mm/aa)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>N. letture</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura esterna</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>ora legale</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Umid.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Umidità massima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Umidità minima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Umidità media:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Questo v7Lcd, con un&apos;accuratezza di +/-0.2°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F), è stato tarato nella camera di taratura di Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Dichiarazione di accuratezza: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7Mu, con un&apos;accuratezza tipica di temperatura di +/-0.2°C da -40°C a +80°C (da -40°F a +176°F), tempo di risposta (T63%) di 2 s e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7Mu ha un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Questo v7Lcd, con un&apos;accuratezza tipica di umidità relativa di 1.8 %RH da 0 a 100%RH, tempo di risposta (T63%) di 4 s e una risoluzione di 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Questo v7Mu, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F), è stato tarato nella camera di taratura di Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7HT, con un&apos;accuratezza di +/-0.2°C da -40°C a +125°C (da -40°F a +257°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Questo v7MuH, con un&apos;accuratezza tipica di umidità relativa di 1.8 %RH da 0 a 100%RH, tempo di risposta (T63%) di 4 s e una risoluzione di 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Questo v7Mu, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura esterna</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Umidità interna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Luce interna (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Temperatura esterna (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Umidità (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Luce (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Temperatura ambiente (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>In attesa del n. di serie dal codice a barre</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>Arresto v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>Arresto v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>Arresto v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Salva VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salva TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salva il PDF del data logger</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salva JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Leggi sensore</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Verifica versione</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Verifica versione: ERRORE</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Ottieni le impostazioni di regolazione della taratura dal server</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERRORE: file di taratura non trovato...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Ottieni date di taratura</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Spegni data logger</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verifica cronologia</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>ERRORE di temperatura = %1°C
+Questo data logger non è configurato!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERRORE di temperatura = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>ERRORE di umidità = %1%
+Questo data logger non è configurato!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERRORE di umidità = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Data e ora del data logger=%1
+errate: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Errore tipo di data logger. Modello=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Carica modello: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configura data logger</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Doppia verifica...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Fatto...</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Impostazioni predefinite</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Cartella principale</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Crea sottocartella per:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Data (aaaammgg)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Nome file dopo il separatore &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuso orario:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ora dell&apos;Est - Ontario e Québec - la maggior parte delle località&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Ora attuale nella località indicata:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Unità di temperatura:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Separatore CSV di Excel:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Decimale di Excel:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>Energia di attivazione TCM (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Ritardo pulsante di avvio (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Suono attivo</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Disattiva aggiornamento autom.</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Al rilevamento di un data logger</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Cambia scheda</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Aggiungi data e ora al nome del file.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Salva VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salva TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Apri PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salva JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Data logger</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Ricarica automatica</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Segnale acustico pulsante</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Segnale acustico allarme</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Colore / spessore / temi</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Curva n. 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Allarme molto alto</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Allarme alto</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Allarme basso</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Allarme molto basso</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Adatta lo zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostra titolo</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Numero di serie (multi-collegamento)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Stile linee</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Stile riempito</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Opzioni dati:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Aggiungi specifiche</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Aggiungi allarmi</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Aggiungi statistiche</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Aggiungi dati</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Senza colori</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Testo colorato</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Sfondo colorato</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Sincr. multi-collegamento su data e ora</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Sincr. multi-collegamento dalla prima registrazione</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>Colore / spessore PDF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>Intervalli X &amp;&amp; Y del PDF</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Intervallo manuale</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Prendi intervallo dal grafico</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>Inizio X</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>Fine X</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y max (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y min (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y max (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y min (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>Opzioni PDF.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Aggiungi i dati nel PDF generato da questa applicazione</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Apri il PDF alla creazione</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Taratura</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Modalità dati grezzi</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>T. int.=regolata / T. est.=grezza</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Forza LCD acceso</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Taratura &quot;come trovato&quot; (salva il file di taratura nel percorso dAV)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utente / amministratore</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Percorso impostazioni utente / amministratore</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Computer locale</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Percorso remoto</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Indirizzo server CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>Nome utente FTP CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>Password FTP CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profili</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Modifica profili</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>File modello:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Esporta tutto</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Importa tutto</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Ora legale</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Ora attuale nella località indicata: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Località:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Ora legale</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura esterna</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Cartella principale</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Riavviare l&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Percorso di taratura</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Percorso utente / amministratore</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Apri file modello</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Salva profili</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Impossibile salvare i profili in %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Apri profili</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>T. interna</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>T. esterna</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>R.H.% interna</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Lux interni</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Trascorso</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Allarme extra alto:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Ritardo consecutivo prima dell&apos;allarme extra alto:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Ritardo totale prima dell&apos;allarme extra alto:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Fuori specifica extra alto:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Allarme alto:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Ritardo consecutivo prima dell&apos;allarme alto:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Ritardo totale prima dell&apos;allarme alto:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Fuori specifica alto:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Allarme basso:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Ritardo consecutivo prima dell&apos;allarme basso:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Ritardo totale prima dell&apos;allarme basso:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Fuori specifica basso:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Allarme extra basso:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Ritardo consecutivo prima dell&apos;allarme extra basso:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Ritardo totale prima dell&apos;allarme extra basso:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Fuori specifica extra basso:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Allarmi (tempo sopra/sotto soglia)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Ora legale</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Non impostato</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuso orario:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Vers. firmware:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrizione:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numero viaggio:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viaggi rimanenti:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Multiplo:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unità temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Unità umid.:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Unità luce:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Intervallo temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Intervallo umid.:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Intervallo luce:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>N. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Intervallo camp.:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Ritardo di avvio:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Avvio previsto:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Arresto previsto:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Durata registrazione:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Scadenza della taratura:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Taratura regolata:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specifiche e configurazione</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Timer di avvio</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Memoria piena</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>N. reg. raggiunto</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzeramento</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Timer di arresto</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>In ritardo avvio</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura massima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura minima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Temperatura cinetica media:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Segnalibri attivi:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Avviato da:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrestato da:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durata viaggio:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Tempo entro le specifiche:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Ora di avvio:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Ora di arresto:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Scaricato il:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Serie sensore:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data di taratura:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Contatore totale:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Riepilogo / Statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Modello n.</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Immagine:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Modello:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Modello n. %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Apri file</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Apri file modello</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Utente: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Nuova password di amministrazione utenti.
+Inserire la vecchia password e due volte la nuova.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Vecchia password:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nuova password:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La password deve avere almeno 6 caratteri, con almeno 1 cifra e 1 lettera maiuscola.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Accesso amministrazione utenti</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Nuovo file kPod...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nessun file dati del data logger da aggiornare.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>Il data logger collegato non è un data logger a scatola.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>Il data logger non ha il file di comandi %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossibile inviare il comando di aggiornamento firmware al data logger.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Scrittura del firmware nel data logger non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Impossibile inviare i comandi di installazione del firmware al data logger.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nuovo file...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Nessun altro viaggio disponibile.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 non contiene alcuna immagine firmware per la versione hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nessun file dati del data logger da aggiornare.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>Il data logger collegato non è un data logger LCD a sensore singolo.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Il firmware per la versione hardware %1 non è adatto a questo data logger (versione hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Il file dati del data logger %1 non ha alcun file firmware accanto.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossibile inviare il comando di aggiornamento firmware al data logger.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Riepilogo / Statistiche</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>File creato il:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Nuovo file...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. est.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Nessun altro viaggio disponibile.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 non contiene alcuna immagine firmware per la versione hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nessun file dati del data logger da aggiornare.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>Il data logger collegato non è un data logger LCD multisensore.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Il firmware per la versione hardware %1 non è adatto a questo data logger (versione hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Il file dati del data logger %1 non ha alcun file firmware accanto.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossibile inviare il comando di aggiornamento firmware al data logger.</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>N. registrazioni:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numero viaggio:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viaggi rimanenti:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura massima:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura minima:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durata viaggio:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo in spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinetica media:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Ora di avvio:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Segnalibri attivi:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Ora di arresto:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Avviato da:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrestato da:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Umidità massima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Umidità minima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Umidità media:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Serie sensore:</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nuovo file...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. est.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Nessun altro viaggio disponibile.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batteria scarica</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 non contiene alcuna immagine firmware per la versione hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nessun file dati del data logger da aggiornare.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>Il data logger collegato non è un data logger multiuso.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Il firmware per la versione hardware %1 non è adatto a questo data logger (versione hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Il file dati del data logger %1 non ha alcun file firmware accanto.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>Il data logger non ha il file firmware %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Impossibile inviare il comando di aggiornamento firmware al data logger.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Scrittura del firmware nel data logger non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>N. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteria:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numero viaggio:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viaggi rimanenti:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura massima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura minima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinetica media:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Segnalibri attivi:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durata viaggio:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo in spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Ora di avvio:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Ora di arresto:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Avviato da:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrestato da:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>File creato il:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Umidità massima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Umidità minima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Umidità media:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Riepilogo / Statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>Scrittura della parte %1 di %2 del firmware nel data logger non riuscita: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Impossibile scrivere il file firmware temporaneo: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>Copia del firmware nel data logger non riuscita: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Impostazioni generali</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificato di taratura</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Scadenza della taratura:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Correzione umid.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Viaggio attuale</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Viaggi max (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapporto qualità</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data di taratura:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Correzione temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Aggiorna date di taratura</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>N. azzeramenti</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configurazione / allarmi</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Extra alto</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Extra basso</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Umid. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. est.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>con ritardo</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Azzeramento manuale allarmi</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Pulsante di arresto attivo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Arresto automatico</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Spegni</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Avvio manuale con ritardo</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Avvio autom. su temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED su richiesta</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD sempre acceso</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Riavvio manuale attivo</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Durata registrazione</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Circolare</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervallo di campionamento</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Dichiarazione di accuratezza</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>Attiva TPX</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Aggiungi / modifica testo</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Rivalutazione</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Salva e aggiorna dati</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Senza conferma</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utente / amministratore</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utenti</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La password deve avere almeno 6 caratteri, con almeno 1 cifra e 1 lettera maiuscola.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Ripeti la password:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID dipendente:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>L&apos;account scade:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Livello di accesso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizzatore</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scaricamento</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Attivo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Scadenza password (giorni):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Dopo la scadenza della password, l&apos;account può essere sbloccato da:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Aggiungi messaggio all&apos;audit trail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tempo prima della disconnessione (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produzione a lotti</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Percorso di produzione</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salva JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salva il PDF del data logger</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Verifica data e ora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppia verifica</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Attiva lettore di codici a barre</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ottieni</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Leggi sensore (min/max, T/U)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo dispositivo:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Verifica n. azzeramenti</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Spegni il data logger</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salva TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arresta il data logger</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Verifica versione firm.</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Ottieni taratura dal server</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Salva VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>N. reg. min</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Incr. descr. n.</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verifica cronologia</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Cancella taratura</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Posizione tar.</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Riga:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Liv.:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Col.:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configura il data logger</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Taratura</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Regolazione attiva</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Punti di taratura (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Canc.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Ottieni, applica e configura</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Calc.</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>N. punti:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informazioni di taratura</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Rapporto PDF</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincr.</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Sincronizza tracce di riferimento e data logger</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>CL</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Come lasciato</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Avvia il processo di taratura</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>CT</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Come trovato</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1ª</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Prima taratura</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>File rif. U:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Percorso PDF:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>File rif. T:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>Percorso xTD:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>N. punti:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabilità +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Accuratezza +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Umid. Tmin/Tmax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Pred.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calcola</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Tabella di corrispondenza della camera</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Posizione di riferimento</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Correzione</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Ricolleghi il data logger per aggiornare i dati.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Mettere il data logger in modalità amministratore.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Mettere il data logger in modalità utente.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Rif.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Att.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Percorso umid.:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Percorso temp.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Percorso finale:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Dichiarazione da VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Dichiarazione per lotto</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Dichiarazioni a lotti</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Crea PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serie:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Leggi CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Sincr. ora</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Prendi dalla config.</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Verifica CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Crea dichiarazione</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Rapporto termico</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Salva tutti i file</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzeramento</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Aggiorna VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Cerca aggiornamento</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Sincr. RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Data logger</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Data logger / file</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Modalità di recupero</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recupera</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Rivaluta</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALLARME</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Elenco dispositivi</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>diagnostica</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Crea nuovo file v7Lcd</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Crea nuovo file q8</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Carica modello</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferenze...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Salva testo</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Salva file di testo</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Salva Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Salva file Excel</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Salva file PDF</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Chiudi questo file</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Chiudi tutti i file</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida utente</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Programma data logger</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Rapporto di taratura</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Ottieni date di taratura</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Crea nuovo file v7</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Attiva tutte le regolazioni di taratura</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Disattiva tutte le regolazioni di taratura</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Segna tutte come prima taratura</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Togli a tutte prima taratura</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Ottieni taratura dal cloud</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Apri file di taratura</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Scheda produzione</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Esporta lotto in Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Esporta lotto in testo</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Esporta lotto in PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Backup utenti / amministratore</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Ripristino utenti / amministratore</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Segna tutte &quot;come trovato&quot;</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Togli a tutte &quot;come trovato&quot;</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Segna tutte &quot;come lasciato&quot;</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Togli a tutte &quot;come lasciato&quot;</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>La password in modalità amministratore non ha limiti.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>La data di scadenza della taratura dal server non è una data: il data logger non è stato configurato.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Ottieni date di taratura: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Ottieni file di taratura dal server: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Nessun file di taratura può essere richiesto per questo numero di serie: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Data logger</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Il file di taratura del server non contiene alcun sensore.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Il file di taratura del server non è per %1: rifiutato.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Impossibile conservare il file di taratura del server: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Il file di taratura del server è rifiutato: un coefficiente non è un numero (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Impossibile leggere il file di taratura: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Apri file di taratura</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Impossibile salvare il file di taratura: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>I nuovi coefficienti di taratura verranno trasferiti nel data logger alla prossima configurazione.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>I coefficienti di taratura del server non sono stati applicati: la registrazione attuale non è di un data logger a scatola.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>I coefficienti di taratura del server non sono stati applicati: non sono per il sensore di %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Non è autorizzato a configurare i data logger.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Taratura non applicata: un coefficiente non è un numero che il data logger può memorizzare (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Applica la taratura al data logger: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Cancella la taratura dal data logger: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Attenzione: sono state scelte opzioni di avvio che possono verificarsi dopo l&apos;ora di arresto automatico, che termina la registrazione.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>Impossibile scrivere il comando nel data logger: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>Il data logger %1 non è stato configurato: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>L&apos;ora di avvio automatico è già passata.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>L&apos;ora di arresto automatico è già passata.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configura data logger: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>la registrazione non ha un driver</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>impossibile scrivere il modello PDF del data logger</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>i campi del modello PDF del data logger non sono stati trovati</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>impossibile scrivere il comando dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>impossibile copiare il PDF del data logger sul volume</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>impossibile scrivere l&apos;intestazione del file dati</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>impossibile scrivere il comando di spegnimento</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>impossibile scrivere un comando nel data logger</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Il modello selezionato non corrisponde al dispositivo attuale: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Non scritto: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copia il grafico negli appunti.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Salvare prima la registrazione %1 sul computer: il suo commento è conservato nel file di registrazione.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvato:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Impossibile scrivere il commento in %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Umid.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Unione: %1 di %2 registrazioni non sono state unite.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Percorso data logger temperatura</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Percorso data logger umidità</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Percorso finale di unione</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Questo file non è un dump di memoria valido di un data logger: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Impossibile leggere il dump di memoria convertito di %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Impossibile aprire questo file come registrazione: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Apri file</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Impossibile leggere questo modello: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Solo un amministratore può impostare la password del modello.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Lunghezza massima della password: 16 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Cartella principale</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Apri file modello</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Impossibile leggere il file di registrazione: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>N. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Ora di avvio:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Ora di avvio: il formato è %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Impossibile creare un nome di file per %1: uscirebbe dalla cartella principale.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Questa cartella principale non esiste: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Salva file con nome...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;File di testo (*.txt);;File Excel (*.csv);;File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Impossibile salvare file di questo tipo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Impossibile salvare il file: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 non ha ancora un file: saltato.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Solo un utente autorizzato a configurare i data logger può selezionare un modello.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Impossibile leggere il file modello: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: collegare un %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: collegare un data logger...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selezionare un modello</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Questa cartella principale non esiste: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>La password non è stata inserita: la registrazione %1 è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Pronto, scollegare il data logger: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Arrestato, pronto per il riavvio</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>in ritardo</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (file)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Impossibile leggere il file utenti %1. Viene lasciato com&apos;è e il programma termina.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Il file utenti %1 non esiste.
+Crearlo con l&apos;amministratore integrato?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Impossibile scrivere il file utenti %1. Il programma termina.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Utente: %3 (n. %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>Impossibile scrivere l&apos;audit trail in %1. Le voci vengono conservate e scritte appena possibile.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Percorso di destinazione del backup</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Backup eseguito.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Operazione riuscita</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Backup non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Percorso di ripristino</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Ripristino eseguito.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Operazione riuscita
+Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Ripristino non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Attenzione!
+
+Password errata, riprovare...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Questo nome utente è già in uso: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Rimuovere definitivamente i %1 utenti disattivati?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Modifica timeout: %1 min</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Impossibile scrivere la registrazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura massima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura minima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Temperatura cinetica media:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.max</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.min</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.med.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>TCM</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>U.max</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>U.min</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>U.med.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>N. registrazioni:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batteria:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Numero viaggio:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viaggi rimanenti:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinetica media:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Segnalibri attivi:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Durata viaggio:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo in spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Ora di avvio:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Ora di arresto:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Avviato da:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Arrestato da:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usata:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>File creato il:</translation>
+    </message>
+</context>
 </TS>
