@@ -1,4 +1,4494 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Nome da empresa</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Nome da aplicação</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferências: perfis de configuração exportados para um ficheiro JSON e importados a partir dele.&lt;/li&gt;
+&lt;li&gt;Preferências: intervalos X e Y manuais do gráfico do PDF do registador.&lt;/li&gt;
+&lt;li&gt;Temas do gráfico Branco, Cinzento e Escuro.&lt;/li&gt;
+&lt;li&gt;Fuso horário do registador obtido a partir da localização escolhida, com hora de verão.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Desenvolvido pela equipa de software da %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versão:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>o número de pontos não permite o ajuste da curva.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>vários pontos partilham um valor de referência, pelo que não determinam todos os coeficientes.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>o cálculo falhou (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>um coeficiente não é um número finito.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>vários pontos partilham um valor de referência, pelo que não determinam o declive.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Ajuste da curva de temperatura não efetuado: o ficheiro de calibração tem menos do que os seus %1 pontos; os coeficientes são mantidos.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Ajuste da curva de temperatura não efetuado: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>um ajuste não é um número finito.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Ajuste da curva de humidade não efetuado: o ficheiro de calibração tem menos do que os seus %1 pontos; os coeficientes são mantidos.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Ajuste da curva de humidade não efetuado: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Erro do registador (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Erro do registador (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Erro de tendência (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Erro de tendência (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Erro após o ajuste (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Erro após o ajuste (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Tendência após o ajuste (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Tendência após o ajuste (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Humidade (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Erro (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Erro (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: não é possível abrir o ficheiro de referência</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>menos de quatro campos</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>sem data nem hora</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>data ou hora impossível</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>o valor não é um número</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: %n linha ignorada, primeira: linha %2 (%3)</numerusform>
+            <numerusform>%1: %n linhas ignoradas, primeira: linha %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>sem resposta do servidor (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>o servidor respondeu HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>nenhum servidor do fabricante definido</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>o servidor enviou um ficheiro vazio</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Tipo de registador:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Versão de firmware atual:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Novo ficheiro de firmware:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Nova versão de firmware:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Verificar firmware</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Atualização de firmware... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Nenhum registador para atualizar.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>O ficheiro de firmware %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 é firmware de outro modelo de registador.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Não foi possível converter o ficheiro de firmware %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 contém firmware para a versão de hardware %2; este registador tem a versão de hardware %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Aguarde que o registador reinicie...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Preparar atualização de firmware</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>O ficheiro de cópia de segurança %1 já existe.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro de cópia de segurança %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Carregar firmware</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Reiniciar registador</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>Não foi possível colocar o registador em modo de atualização; a cópia de segurança é mantida em %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>A carregar firmware...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Não foi possível converter o ficheiro de firmware %1; a cópia de segurança é mantida em %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>Não foi possível escrever o comando do relógio.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Falha ao carregar o firmware: %1 A cópia de segurança é mantida em %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>A reconfigurar o registador...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>O registador voltou como outro modelo; a sua configuração não foi reescrita. A cópia de segurança é mantida em %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Não foi possível reler o ficheiro de cópia de segurança %1.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>O registador saiu antes de a sua configuração ser reescrita; a cópia de segurança é mantida em %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>os campos do modelo PDF do registador não foram encontrados</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>não foi possível escrever o comando do relógio</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>não foi possível escrever o cabeçalho do ficheiro de dados</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>não foi possível copiar o PDF do registador para o volume</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>não foi possível escrever o comando</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>a gravação não tem controlador</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>Não foi possível reescrever a configuração: %1. A cópia de segurança é mantida em %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Atualização concluída...</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>O ficheiro de firmware %1 não termina em &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Não é possível ler o ficheiro de firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>O ficheiro de firmware %1 não termina com o registo final.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>A linha %1 do ficheiro de firmware %2 não é um registo HEX.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>A linha %1 do ficheiro de firmware %2 tem uma soma de verificação errada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 não é uma imagem de firmware para este registador: %2 bytes em vez de %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>A imagem de firmware %1 está danificada: soma de verificação %2 em vez de %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 não é um ficheiro de firmware &quot;.hex&quot; nem &quot;.vkx&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>Não é possível escrever a imagem de firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>Não é possível abrir a imagem de firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>Não é possível ler a imagem de firmware %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Certifique-se de que escolhe o fuso horário local correto.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Para alterar o fuso horário, vá a &quot;Preferências&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>Menu LCD</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Valor atual</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>TCM</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>N.º registos</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Data / hora</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>N.º de série</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Início / paragem</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinido</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>Opções LCD</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Mostrar alarmes</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Alternar temp./hum.</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Hum. grande / temp. pequena</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Mostrar temp./30 s</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>Intervalos PDF</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Definir máx. / mín.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>O ficheiro de definições %1 está danificado e não pôde ser lido. Não é utilizado.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>O ficheiro de definições %1 está danificado e não pôde ser lido. Foi guardado como %2 e não é utilizado.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Recarregar registador: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Nome de ficheiro de firmware recusado: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>A lista de firmware do servidor não indica nenhum ficheiro válido.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Não foi possível obter os coeficientes de calibração do servidor: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Falha ao atualizar o certificado de calibração: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Ficheiro de calibração não encontrado no servidor.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Não foi possível obter o ficheiro de calibração do servidor: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>Não foi possível obter a lista de firmware do servidor: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Informação de atualização não encontrada no servidor:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>Os coeficientes de calibração do servidor não correspondem a este registador.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Foram transferidos novos coeficientes de calibração, que serão enviados para o uKeg na próxima configuração.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>A nova data de calibração é: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>A data de validade da calibração é: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Descrição do certificado de calibração atualizada:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Datas do certificado de calibração atualizadas:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Não foi possível escrever o ficheiro de firmware: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Não foi possível transferir o ficheiro de firmware: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Está disponível esta nova versão: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Pretende esta atualização?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Esta aplicação está atualizada: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Não foi possível guardar o ficheiro: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Ficheiros guardados com êxito:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Sem palavra-passe</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Definir palavra-passe</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Introduza a nova palavra-passe</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Introduza novamente a nova palavra-passe</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Comprimento máximo da palavra-passe: 16 caracteres</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Este registador / ficheiro está protegido por palavra-passe.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EB</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EA</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Decorrido</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Ficheiro criado em:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Série do sensor:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Relatório de qualidade      Ficheiro criado em:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Protocolo térmico Quelvo Virus   Ficheiro criado:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Não é possível remover o ficheiro antigo %1.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Nenhum registador LCD de sensor único para o qual escrever um modelo.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>O intervalo do registador de %1 a %2 está danificado: nenhum modelo escrito.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>A biblioteca PDF não consegue iniciar um documento.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome equipamento:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo equipamento:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Registador multiuso</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de série:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuso horário</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versão firmware:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número da viagem:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viagens rest.:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Versão software:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Dur. viagem conf.:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unidade temp.:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Intervalo temp.:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registos:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Int. amostragem:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Atraso de início:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Início previsto:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Fim previsto:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configurado por:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configurado em:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Especificação e configuração</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Fora espec.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>inativo</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Alarmes/Estatísticas</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmes (tempo acima/abaixo alarme)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Resumo / Estatísticas     Ficheiro criado em:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Tempo de viagem:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura média:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo em espec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética média:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores ativos:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de paragem:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Parado por:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data calibração:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Validade calib.:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Este uKeg, com uma exatidão de +/-0.5°C de -40°C a -10°C e de +/-0.3°C de -10°C a 80°C (+/-0.9°F de -40°F a 14°F, +/-0.6°F de 14°F a 176°F) e uma resolução de 0.01°C (°F), foi calibrado em temperatura na câmara de calibração da Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Lcd, com uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Este v7Lcd, com uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F), foi calibrado na câmara de calibração da Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>O equipamento de referência utilizado é rastreável ao National Institute of Standards and Technology. Equipamento:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Não é possível escrever o modelo PDF do registador %1.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Luz (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Humidade %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Início do ciclo:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Fim do ciclo:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Duração do ciclo:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>N.º registadores:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Mais alto:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Mais baixo:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Pontos quentes e frios</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Pontos altos e baixos</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Este relatório foi gerado com o seguinte conjunto de dados brutos:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Ficheiro criado por:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Lcd tem uma exatidão de ±0.2°C de -40°C a +80°C e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Este v7Lcd tem uma exatidão de ±0.3°C de -40°C a +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Este v7Lcd tem uma exatidão de ±0.3°C de -40°C a +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Este v7Lcd tem uma exatidão de ±2.0%RH de 0%RH a 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>O equipamento de referência utilizado é rastreável ao National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Uso único temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Multiuso temp./hum.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Multiuso temp. ext.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Multiuso temp. int.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Multiuso alta temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Multiuso temp./hum. int.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiplo</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Este v7Lcd, com uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F), foi testado na câmara climática da Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Lcd tem uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Em atraso início</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>A registar</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Temporiz. início</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Memória cheia</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Limite registos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reposição</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Temporiz. fim</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Hora/data (dd/mm/aa)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>N.º leituras</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notas:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>h. verão</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Hum.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humidade máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humidade mínima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humidade média:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Este v7Lcd, com uma exatidão de +/-0.2°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F), foi calibrado na câmara de calibração da Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Declaração de exatidão: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Mu, com uma exatidão típica de temperatura de +/-0.2°C de -40°C a +80°C (-40°F a +176°F), tempo de resposta (T63%) de 2 s e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Mu tem uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Este v7Lcd, com uma exatidão típica de humidade relativa de 1.8 %RH de 0 a 100%RH, tempo de resposta (T63%) de 4 s e uma resolução de 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Este v7Mu, com uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F), foi calibrado na câmara de calibração da Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7HT, com uma exatidão de +/-0.2°C de -40°C a +125°C (-40°F a +257°F) e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Este v7MuH, com uma exatidão típica de humidade relativa de 1.8 %RH de 0 a 100%RH, tempo de resposta (T63%) de 4 s e uma resolução de 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Este v7Mu, com uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Humidade interna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Luz interna (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Temperatura externa (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Humidade (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Luz (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Temperatura ambiente (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>A aguardar o n.º de série do código de barras</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>A parar v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>A parar v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>A parar v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Guardar VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar o PDF do registador</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Ler sensor</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Verificar versão</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Verificar versão: ERRO</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Obter as definições de ajuste da calibração do servidor</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERRO: ficheiro de calibração não encontrado...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Obter datas de calibração</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Desligar o registador</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verificar histórico</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>ERRO de temperatura = %1°C
+Este registador não está configurado!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERRO de temperatura = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>ERRO de humidade = %1%
+Este registador não está configurado!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERRO de humidade = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>A data e hora do registador=%1
+está errada: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Erro de tipo de registador. Modelo=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Carregar modelo: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configurar registador</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Verificação dupla...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Concluído...</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Definições predefinidas</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Pasta inicial</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Criar subpasta por:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Data (aaaammdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome do equipamento</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Nome de ficheiro após o separador &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuso horário:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hora do Leste - Ontário e Quebeque - a maioria das localizações&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Hora atual na localização indicada:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Unidade de temperatura:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Separador CSV do Excel:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Decimal do Excel:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>Energia de ativação TCM (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Atraso do botão de início (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Som ativado</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Desativar atualização autom.</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Ao detetar um registador</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Mudar de separador</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Adicionar data e hora ao nome do ficheiro.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Guardar VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Abrir PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registador</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Recarregamento automático</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Sinal sonoro do botão</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Sinal sonoro de alarme</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Cor / espessura / temas</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Curva n.º 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Alarme muito alto</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Alarme alto</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Alarme baixo</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Alarme muito baixo</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grelha</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Ajustar zoom ao ecrã</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Número de série (multiligação)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Estilo linhas</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Estilo preenchido</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Opções de dados:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Adicionar especificações</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Adicionar alarmes</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Adicionar estatísticas</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Adicionar dados</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Sem cores</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Texto a cores</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Fundo a cores</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Sincr. multiligação por data e hora</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Sincr. multiligação desde o primeiro registo</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>Cor / espessura do PDF</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinido</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>Intervalos X &amp;&amp; Y do PDF</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Intervalo manual</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Obter intervalo do gráfico</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>Início X</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>Fim X</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y máx. (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y mín. (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidade</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y máx. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y mín. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>Opções PDF.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Adicionar dados ao PDF gerado por esta aplicação</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>Abrir o PDF ao criá-lo</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Modo de dados brutos</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>T. int.=ajustada / T. ext.=bruta</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>Forçar LCD ligado</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Calibração &quot;como encontrado&quot; (guardar ficheiro de calibração no caminho dAV)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utilizador / administrador</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Caminho das definições de utilizador / administrador</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Computador local</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Caminho remoto</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Caminho:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Endereço do servidor CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>Utilizador FTP do CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>Palavra-passe FTP do CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfis</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Editar perfis</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Ficheiro de modelo:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Exportar tudo</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Importar tudo</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Hora de verão</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Hora atual na localização indicada: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Localização:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Hora de verão</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Pasta inicial</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Reinicie a aplicação.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Caminho de calibração</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Caminho de utilizador / administrador</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir ficheiro de modelo</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Guardar perfis</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>Não foi possível guardar os perfis em %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Abrir perfis</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>T. interna</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>T. externa</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>T. ambiente</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>R.H.% interna</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Lux interno</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Decorrido</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Alarme extra alto:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Atraso consecutivo antes do alarme extra alto:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Atraso total antes do alarme extra alto:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Fora de especificação extra alto:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Alarme alto:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Atraso consecutivo antes do alarme alto:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Atraso total antes do alarme alto:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Fora de especificação alto:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Alarme baixo:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Atraso consecutivo antes do alarme baixo:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Atraso total antes do alarme baixo:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Fora de especificação baixo:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Alarme extra baixo:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Atraso consecutivo antes do alarme extra baixo:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Atraso total antes do alarme extra baixo:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Fora de especificação extra baixo:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmes (tempo acima/abaixo alarme)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Hora de verão</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Nome equipamento:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de série:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuso horário:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versão firmware:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descrição:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número da viagem:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viagens rest.:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Múltiplo:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Unidade temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Unidade hum.:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Unidade luz:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Intervalo temp.:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Intervalo hum.:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Intervalo luz:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registos:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Int. amostragem:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Atraso de início:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Início previsto:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Fim previsto:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Duração do registo:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Validade da calibração:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Calibração ajustada:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Especificação e configuração</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Temporiz. início</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Memória cheia</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Limite registos</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reposição</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Temporiz. fim</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Em atraso início</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>A registar</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura média:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Temperatura cinética média:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores ativos:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Parado por:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Tempo de viagem:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Tempo dentro das especificações:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de paragem:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Transferido em:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Série do sensor:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data calibração:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Contador total:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Resumo / Estatísticas</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Modelo n.º</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Imagem:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Modelo n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir ficheiro de modelo</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Utilizador: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Nova palavra-passe de administração de utilizadores.
+Introduza a palavra-passe antiga e duas vezes a nova.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome de utilizador:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Palavra-passe antiga:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>A palavra-passe deve ter pelo menos 6 caracteres, incluindo pelo menos 1 algarismo e 1 maiúscula.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Início de sessão da administração de utilizadores</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Nome de utilizador:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Novo ficheiro kPod...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nenhum ficheiro de dados do registador para atualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>O registador ligado não é um registador de caixa.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>O registador não tem o ficheiro de comandos %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Não é possível enviar o comando de atualização de firmware ao registador.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>A escrita do firmware no registador falhou: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>Não é possível enviar os comandos de instalação do firmware ao registador.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Novo ficheiro...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Não há mais viagens disponíveis.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 não contém nenhuma imagem de firmware para a versão de hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nenhum ficheiro de dados do registador para atualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>O registador ligado não é um registador LCD de sensor único.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>O firmware para a versão de hardware %1 não é adequado a este registador (versão de hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>O ficheiro de dados do registador %1 não tem nenhum ficheiro de firmware ao lado.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Não é possível enviar o comando de atualização de firmware ao registador.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Resumo / Estatísticas</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Ficheiro criado em:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Novo ficheiro...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Não há mais viagens disponíveis.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 não contém nenhuma imagem de firmware para a versão de hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nenhum ficheiro de dados do registador para atualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>O registador ligado não é um registador LCD multissensor.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>O firmware para a versão de hardware %1 não é adequado a este registador (versão de hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>O ficheiro de dados do registador %1 não tem nenhum ficheiro de firmware ao lado.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Não é possível enviar o comando de atualização de firmware ao registador.</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registos:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número da viagem:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viagens rest.:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Tempo de viagem:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura média:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo em espec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética média:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores ativos:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de paragem:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Parado por:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humidade máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humidade mínima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humidade média:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Série do sensor:</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Novo ficheiro...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Temp. ambiente</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Não há mais viagens disponíveis.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Bateria fraca</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 não contém nenhuma imagem de firmware para a versão de hardware %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Nenhum ficheiro de dados do registador para atualizar.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>O registador ligado não é um registador multiutilização.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>O firmware para a versão de hardware %1 não é adequado a este registador (versão de hardware %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>O ficheiro de dados do registador %1 não tem nenhum ficheiro de firmware ao lado.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>O registador não tem o ficheiro de firmware %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>Não é possível enviar o comando de atualização de firmware ao registador.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>A escrita do firmware no registador falhou: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registos:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número da viagem:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viagens rest.:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura média:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética média:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores ativos:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Tempo de viagem:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo em espec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de paragem:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Parado por:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Ficheiro criado em:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humidade máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humidade mínima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humidade média:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Resumo / Estatísticas</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>A escrita da parte %1 de %2 do firmware no registador falhou: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Não é possível escrever o ficheiro de firmware temporário: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>A cópia do firmware para o registador falhou: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Janela principal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Definições gerais</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Palavra-passe</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Certificado de calibração</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Validade da calibração:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Correção hum.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versão de firmware</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Viagem atual</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Nome do equipamento</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Viagens máx. (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Relatório de qualidade</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Data calibração:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Correção temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Atualizar datas de calibração</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>N.º reposições</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuração / alarmes</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Temp. int.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Extra alto</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Extra baixo</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Consecutivo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Temp. ext.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>com atraso</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Reposição manual dos alarmes</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Botão de paragem ativo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Início automático</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Paragem automática</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Desligar</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Início manual com atraso</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Início autom. por temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED a pedido</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD sempre ligado</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Reinício manual ativo</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Duração do registo</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Intervalo de amostragem</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaração de exatidão</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>Ativar TPX</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Adicionar / editar texto</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Reavaliação</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Guardar e atualizar dados</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Sem confirmação</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utilizador / administrador</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilizadores</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Utilizador:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome próprio:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Apelido:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>A palavra-passe deve ter pelo menos 6 caracteres, incluindo pelo menos 1 algarismo e 1 maiúscula.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Repita a palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>N.º de funcionário:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>A conta expira:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nível de acesso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizador</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Ativo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Palavra-passe expira (dias):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Depois de a palavra-passe expirar, a conta pode ser desbloqueada por:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilizador</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Adicionar mensagem ao registo de auditoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tempo até terminar a sessão (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Registo de auditoria</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produção em lote</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Caminho de produção</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar o PDF do registador</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Verificar data e hora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Verificação dupla</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Ativar leitor de código de barras</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Obter</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Ler sensor (mín./máx., T/H)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo equipamento:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Verificar n.º reposições</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Desligar o registador</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Parar o registador</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Verificar versão firm.</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Obter calibração do servidor</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Guardar VTD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>N.º reg. mín.</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Incr. desc. n.º</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verificar histórico</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Limpar calibração</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Posição cal.</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Linha:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Nív.:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Col.:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurar o registador</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Ajuste ativo</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Pontos de calibração (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Limp.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Obter, aplicar e configurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Calc.</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>N.º pontos:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidade</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Informação de calibração</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>Relatório PDF</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincr.</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Sincronizar traçados de referência e do registador</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>CD</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Como deixado</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Iniciar o processo de calibração</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>CE</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Como encontrado</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.ª</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Primeira calibração</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>Fich. ref. H:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>Caminho PDF:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>Fich. ref. T:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>Caminho xTD:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>N.º pontos:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Estabilidade +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Exatidão +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Hum. Tmín/Tmáx</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Pred.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Câmara</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Tabela de correspondência da câmara</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Posição de referência</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Correção</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Volte a ligar o registador para atualizar os dados.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>Colocar o registador em modo de administrador.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>Colocar o registador em modo de utilizador.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Atual</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Caminho hum.:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Caminho temp.:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Caminho final:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Declaração a partir de VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Declaração por lote</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Declarações em lote</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Criar PDF</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Série:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>Ler CMD.TXT</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Sincr. hora</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Obter da config.</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Verificar CSV</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Criar declaração</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Relatório térmico</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Guardar todos os ficheiros</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reposição</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>Atualizar VTD</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Procurar atualização</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>Sincr. RTC</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registador</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Registadores / ficheiros</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Modo de recuperação</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Recuperar</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Reavaliar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARME</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Lista de equipamentos</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>depuração</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Criar novo ficheiro v7Lcd</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Criar novo ficheiro q8</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Carregar modelo</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferências...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Guardar texto</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Guardar ficheiro de texto</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Guardar Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Guardar ficheiro Excel</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>Guardar ficheiro PDF</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Fechar este ficheiro</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Fechar todos os ficheiros</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guia do utilizador</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Programar registador</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Relatório de calibração</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Obter datas de calibração</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Criar novo ficheiro v7</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Ativar todos os ajustes de calibração</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Desativar todos os ajustes de calibração</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Marcar todas como primeira calibração</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Desmarcar todas como primeira calibração</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Obter calibração da nuvem</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Abrir ficheiro de calibração</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Separador de produção</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Exportar lote para Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Exportar lote para texto</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Exportar lote para PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Cópia de segurança de utilizadores / administrador</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Restaurar utilizadores / administrador</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Marcar todas &quot;como encontrado&quot;</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>Desmarcar todas &quot;como encontrado&quot;</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Marcar todas &quot;como deixado&quot;</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>Desmarcar todas &quot;como deixado&quot;</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>A palavra-passe em modo de administrador não tem limite.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>A data de validade da calibração do servidor não é uma data: o registador não foi configurado.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Obter datas de calibração: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Obter ficheiro de calibração do servidor: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Não é possível pedir nenhum ficheiro de calibração para este número de série: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Registador de dados</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>O ficheiro de calibração do servidor não contém nenhum sensor.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>O ficheiro de calibração do servidor não é para %1: recusado.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Não foi possível manter o ficheiro de calibração do servidor: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>O ficheiro de calibração do servidor foi recusado: um coeficiente não é um número (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Não é possível ler o ficheiro de calibração: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Abrir ficheiros de calibração</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Não foi possível guardar o ficheiro de calibração: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Os novos coeficientes de calibração serão enviados para o registador na próxima configuração.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>Os coeficientes de calibração do servidor não foram aplicados: a gravação atual não é de um registador de caixa.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>Os coeficientes de calibração do servidor não foram aplicados: não são para o sensor de %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>Não tem permissão para configurar registadores.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Calibração não aplicada: um coeficiente não é um número que o registador possa guardar (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Aplicar calibração ao registador: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Apagar a calibração do registador: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Atenção: escolheu opções de início que podem ocorrer depois da hora de paragem automática, que termina o registo.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>Não foi possível escrever o comando no registador: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>O registador %1 não foi configurado: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>A hora de início automático já passou.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>A hora de paragem automática já passou.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Configurar registador: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>a gravação não tem controlador</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>não foi possível escrever o modelo PDF do registador</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>os campos do modelo PDF do registador não foram encontrados</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>não foi possível escrever o comando do relógio</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>não foi possível copiar o PDF do registador para o volume</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>não foi possível escrever o cabeçalho do ficheiro de dados</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>não foi possível escrever o comando de desligar</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>não foi possível escrever um comando no registador</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>O modelo selecionado não corresponde ao equipamento atual: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Não escrito: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Copiar o gráfico para a área de transferência.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Guarde primeiro a gravação %1 no computador: o seu comentário é mantido no ficheiro de gravação.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Não foi possível escrever o comentário em %1</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Hum.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Unir: %1 de %2 gravações não puderam ser unidas.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Caminho do registador de temperatura</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Caminho do registador de humidade</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Caminho final da união</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Este ficheiro não é uma cópia de memória de registador válida: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>Não é possível ler a cópia de memória convertida de %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Não é possível escrever %1</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Não foi possível abrir este ficheiro como gravação: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Não foi possível ler este modelo: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Só um administrador pode definir a palavra-passe do modelo.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Comprimento máximo da palavra-passe: 16 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Pasta inicial</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Abrir ficheiro de modelo</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Não foi possível ler o ficheiro de gravação: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registos:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Hora de início: o formato é %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Não é possível criar nenhum nome de ficheiro para %1: sairia da pasta inicial.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Esta pasta inicial não existe: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Guardar ficheiro como...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Ficheiros de texto (*.txt);;Ficheiros Excel (*.csv);;Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Não é possível guardar ficheiros deste tipo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Não foi possível guardar o ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 ainda não tem ficheiro: ignorado.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Só um utilizador autorizado a configurar registadores pode selecionar um modelo.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Não é possível ler o ficheiro de modelo: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: ligue um %1...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: ligue um registador...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecione um modelo</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Esta pasta inicial não existe: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>A palavra-passe não foi introduzida: a gravação %1 foi fechada.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Pronto, desligue o registador: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Parado, pronto para reiniciar</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>em atraso</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>A registar</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (ficheiro)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Não é possível ler o ficheiro de utilizadores %1. Fica como está e o programa termina.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>O ficheiro de utilizadores %1 não existe.
+Criá-lo com o administrador integrado?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Não é possível escrever o ficheiro de utilizadores %1. O programa termina.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Utilizador: %3 (n.º %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>Não é possível escrever o registo de auditoria em %1. As entradas são mantidas e escritas assim que possível.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Caminho de destino da cópia de segurança</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Cópia de segurança concluída.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Êxito</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Falha na cópia de segurança.
+Erro</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Caminho de restauro</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Restauro concluído.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Êxito
+Reinicie a aplicação...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Falha no restauro.
+Erro</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Atenção!
+
+Palavra-passe incorreta, tente novamente...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Este nome de utilizador já existe: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>Remover definitivamente os %1 utilizadores desativados?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Alterar tempo limite: %1 min</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Não foi possível escrever a gravação: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura média:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Temperatura cinética média:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>T.máx.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>T.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>T.méd.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>TCM</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>H.máx.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>H.mín.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>H.méd.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registos:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Bateria:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número da viagem:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viagens rest.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética média:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores ativos:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Tempo de viagem:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tempo em espec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de início:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de paragem:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Parado por:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memória usada:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Ficheiro criado em:</translation>
+    </message>
+</context>
 </TS>
