@@ -1,4 +1,4494 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Bedrijfsnaam</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>Naam applicatie</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Preferences: configuration profiles exported to and imported from a JSON file.&lt;/li&gt;
+&lt;li&gt;Preferences: manual X and Y ranges of the logger PDF graph.&lt;/li&gt;
+&lt;li&gt;Graph themes White, Grey and Dark.&lt;/li&gt;
+&lt;li&gt;Logger time zone taken from the chosen location, with daylight-saving time.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;1.26.01&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Voorkeuren: configuratieprofielen geëxporteerd naar en geïmporteerd uit een JSON-bestand.&lt;/li&gt;
+&lt;li&gt;Voorkeuren: handmatige X- en Y-bereiken van de grafiek in de PDF van de datalogger.&lt;/li&gt;
+&lt;li&gt;Grafiekthema&apos;s Wit, Grijs en Donker.&lt;/li&gt;
+&lt;li&gt;Tijdzone van de datalogger afgeleid van de gekozen locatie, met zomertijd.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Developed by the %1 software team</source>
+        <translation>Ontwikkeld door het softwareteam van %1</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+</context>
+<context>
+    <name>CCal</name>
+    <message>
+        <source>the number of points does not allow the fit.</source>
+        <translation>met dit aantal punten is de curve-aanpassing niet mogelijk.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine every coefficient.</source>
+        <translation>punten delen een referentiewaarde en bepalen dus niet alle coëfficiënten.</translation>
+    </message>
+    <message>
+        <source>the solver failed (%1).</source>
+        <translation>de berekening is mislukt (%1).</translation>
+    </message>
+    <message>
+        <source>a coefficient is not a finite number.</source>
+        <translation>een coëfficiënt is geen eindig getal.</translation>
+    </message>
+    <message>
+        <source>points share a reference value, so they do not determine the slope.</source>
+        <translation>punten delen een referentiewaarde en bepalen dus niet de helling.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Curve-aanpassing temperatuur niet uitgevoerd: het kalibratiebestand bevat minder dan zijn %1 punten; de coëfficiënten blijven behouden.</translation>
+    </message>
+    <message>
+        <source>Temperature fit not made: %1</source>
+        <translation>Curve-aanpassing temperatuur niet uitgevoerd: %1</translation>
+    </message>
+    <message>
+        <source>an adjustment is not a finite number.</source>
+        <translation>een justering is geen eindig getal.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
+        <translation>Curve-aanpassing vochtigheid niet uitgevoerd: het kalibratiebestand bevat minder dan zijn %1 punten; de coëfficiënten blijven behouden.</translation>
+    </message>
+    <message>
+        <source>Humidity fit not made: %1</source>
+        <translation>Curve-aanpassing vochtigheid niet uitgevoerd: %1</translation>
+    </message>
+    <message>
+        <source>Logger Error (°C)</source>
+        <translation>Fout datalogger (°C)</translation>
+    </message>
+    <message>
+        <source>Logger Error (%%R.H.)</source>
+        <translation>Fout datalogger (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend Error (°C)</source>
+        <translation>Trendfout (°C)</translation>
+    </message>
+    <message>
+        <source>Trend Error (%%R.H.)</source>
+        <translation>Trendfout (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (°C)</source>
+        <translation>Fout na justering (°C)</translation>
+    </message>
+    <message>
+        <source>Error after adjustment (%%R.H.)</source>
+        <translation>Fout na justering (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (°C)</source>
+        <translation>Trend na justering (°C)</translation>
+    </message>
+    <message>
+        <source>Trend after adjustment (%%R.H.)</source>
+        <translation>Trend na justering (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatuur (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%%R.H.)</source>
+        <translation>Vochtigheid (%%R.H.)</translation>
+    </message>
+    <message>
+        <source>Error (°C)</source>
+        <translation>Fout (°C)</translation>
+    </message>
+    <message>
+        <source>Error (%%R.H.)</source>
+        <translation>Fout (%%R.H.)</translation>
+    </message>
+</context>
+<context>
+    <name>CCalReport</name>
+    <message>
+        <source>%1: the reference file cannot be opened</source>
+        <translation>%1: het referentiebestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>fewer than four fields</source>
+        <translation>minder dan vier velden</translation>
+    </message>
+    <message>
+        <source>no date and time</source>
+        <translation>geen datum en tijd</translation>
+    </message>
+    <message>
+        <source>impossible date or time</source>
+        <translation>onmogelijke datum of tijd</translation>
+    </message>
+    <message>
+        <source>value is no number</source>
+        <translation>waarde is geen getal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n lines skipped, first: line %2 (%3)</source>
+        <translation>
+            <numerusform>%1: %n regel overgeslagen, eerste: regel %2 (%3)</numerusform>
+            <numerusform>%1: %n regels overgeslagen, eerste: regel %2 (%3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>geen antwoord van de server (time-out)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>de server antwoordde HTTP %1</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>er is geen leveranciersserver ingesteld</translation>
+    </message>
+    <message>
+        <source>the server sent an empty file</source>
+        <translation>de server stuurde een leeg bestand</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>Type datalogger:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>Huidige firmwareversie:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>Nieuw firmwarebestand:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>Nieuwe firmwareversie:</translation>
+    </message>
+    <message>
+        <source>Check Firmware</source>
+        <translation>Firmware controleren</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>Firmware bijwerken... %1 %2</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>Geen datalogger om bij te werken.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>Het firmwarebestand %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 is firmware van een ander dataloggermodel.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>Het firmwarebestand %1 kon niet worden geconverteerd.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 bevat firmware voor hardwareversie %2; deze datalogger heeft hardwareversie %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Wacht tot de datalogger opnieuw is opgestart...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Firmware-update voorbereiden</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>Het back-upbestand %1 bestaat al.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>Het back-upbestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Firmware uploaden</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Datalogger herstarten</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>De datalogger kon niet in updatemodus worden gezet; de back-up is bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Firmware uploaden...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>Het firmwarebestand %1 kon niet worden geconverteerd; de back-up is bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>De klokopdracht kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Uploaden van firmware mislukt: %1 De back-up is bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Datalogger opnieuw configureren...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>De datalogger kwam terug als een ander model; de configuratie is niet teruggeschreven. De back-up is bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>Het back-upbestand %1 kon niet opnieuw worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>De datalogger verdween voordat de configuratie was teruggeschreven; de back-up is bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>de velden van het PDF-sjabloon van de datalogger zijn niet gevonden</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>de klokopdracht kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>de header van het gegevensbestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>de PDF van de datalogger kon niet naar het volume worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>de opdracht kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>de registratie heeft geen driver</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>De configuratie kon niet worden teruggeschreven: %1. De back-up is bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Update voltooid...</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmwareImage</name>
+    <message>
+        <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
+        <translation>Het firmwarebestand %1 eindigt niet op &quot;.hex&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware file %1.</source>
+        <translation>Het firmwarebestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not end with the end record.</source>
+        <translation>Het firmwarebestand %1 eindigt niet met het eindrecord.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 is not a HEX record.</source>
+        <translation>Regel %1 van het firmwarebestand %2 is geen HEX-record.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the firmware file %2 has a wrong checksum.</source>
+        <translation>Regel %1 van het firmwarebestand %2 heeft een onjuiste controlesom.</translation>
+    </message>
+    <message>
+        <source>%1 is not a firmware image for this logger: %2 bytes instead of %3.</source>
+        <translation>%1 is geen firmware-image voor deze datalogger: %2 bytes in plaats van %3.</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged: checksum %2 instead of %3.</source>
+        <translation>De firmware-image %1 is beschadigd: controlesom %2 in plaats van %3.</translation>
+    </message>
+    <message>
+        <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
+        <translation>%1 is geen &quot;.hex&quot;- of &quot;.vkx&quot;-firmwarebestand.</translation>
+    </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>De firmware-image %1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>De firmware-image %1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>De firmware-image %1 kan niet worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CItalianTimeZone</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Make sure to choose the correct local time zone.</source>
+        <translation>Zorg dat u de juiste lokale tijdzone kiest.</translation>
+    </message>
+    <message>
+        <source>To change the time zone, go to the &quot;Preferences&quot;</source>
+        <translation>Ga naar &quot;Voorkeuren&quot; om de tijdzone te wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD-menu</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>Huidige waarde</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarmen</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>Datum / tijd</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Batterij</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>Start / stop</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>LCD-opties</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>Alarmen tonen</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>Temp./vocht. afwisselen</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>Vocht. groot / temp. klein</translation>
+    </message>
+    <message>
+        <source>Show Temp./30s</source>
+        <translation>Temp./30 s tonen</translation>
+    </message>
+    <message>
+        <source>PDF Ranges</source>
+        <translation>PDF-bereiken</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Volledig</translation>
+    </message>
+    <message>
+        <source>Auto.</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Set Max / Min</source>
+        <translation>Max. / min. instellen</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It is not used.</source>
+        <translation>Het instellingenbestand %1 is beschadigd en kon niet worden gelezen. Het wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.</source>
+        <translation>Het instellingenbestand %1 is beschadigd en kon niet worden gelezen. Het is bewaard als %2 en wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>Reload Logger: </source>
+        <translation>Datalogger opnieuw laden: </translation>
+    </message>
+    <message>
+        <source>Refused firmware file name: %1</source>
+        <translation>Geweigerde firmwarebestandsnaam: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list on the server names no valid file.</source>
+        <translation>De firmwarelijst op de server noemt geen geldig bestand.</translation>
+    </message>
+    <message>
+        <source>Calibration coefficients could not be fetched from the server: %1</source>
+        <translation>Kalibratiecoëfficiënten konden niet van de server worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate update failed: %1</source>
+        <translation>Bijwerken van het kalibratiecertificaat mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not found on the server.</source>
+        <translation>Kalibratiebestand niet gevonden op de server.</translation>
+    </message>
+    <message>
+        <source>Calibration file could not be fetched from the server: %1</source>
+        <translation>Kalibratiebestand kon niet van de server worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>The firmware list could not be fetched from the server: %1</source>
+        <translation>De firmwarelijst kon niet van de server worden opgehaald: %1</translation>
+    </message>
+    <message>
+        <source>Upgrade information not found on the server:</source>
+        <translation>Update-informatie niet gevonden op de server:</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server do not fit this logger.</source>
+        <translation>De kalibratiecoëfficiënten van de server passen niet bij deze datalogger.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.
+</source>
+        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uKeg overgebracht.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>De nieuwe kalibratiedatum is: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>De vervaldatum van de kalibratie is: %1</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>Omschrijving van het kalibratiecertificaat bijgewerkt:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>Datums van het kalibratiecertificaat bijgewerkt:</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be written: %1</source>
+        <translation>Het firmwarebestand kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The firmware file could not be downloaded: %1</source>
+        <translation>Het firmwarebestand kon niet worden gedownload: %1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Deze nieuwe versie is beschikbaar: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Wilt u deze update?</translation>
+    </message>
+    <message>
+        <source>This application is up to date: </source>
+        <translation>Deze applicatie is up-to-date: </translation>
+    </message>
+    <message>
+        <source>The file could not be saved: </source>
+        <translation>Het bestand kon niet worden opgeslagen: </translation>
+    </message>
+    <message>
+        <source>Files have successfully been saved:</source>
+        <translation>Bestanden zijn opgeslagen:</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Tekstlabel</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>No Password</source>
+        <translation>Geen wachtwoord</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Wachtwoord instellen</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>Voer het nieuwe wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>Voer het nieuwe wachtwoord opnieuw in</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Maximale wachtwoordlengte: 16 tekens</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>Deze datalogger / dit bestand is met een wachtwoord beveiligd.</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>EL</source>
+        <translation>EL</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>EH</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Verstreken</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Omschrijving:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Aangemaakt op:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensorserienr.:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>Kwaliteitsrapport                Aangemaakt op:</translation>
+    </message>
+    <message>
+        <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
+        <translation>Quelvo Virus hittebehandeling         Aangemaakt:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>The old file %1 cannot be removed.</source>
+        <translation>Het oude bestand %1 kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>No single-sensor LCD logger to write a template for.</source>
+        <translation>Geen LCD-datalogger met één sensor om een sjabloon voor te schrijven.</translation>
+    </message>
+    <message>
+        <source>The logger&apos;s range %1 to %2 is damaged: no template written.</source>
+        <translation>Het bereik %1 tot %2 van de datalogger is beschadigd: geen sjabloon geschreven.</translation>
+    </message>
+    <message>
+        <source>The PDF library cannot start a document.</source>
+        <translation>De PDF-bibliotheek kan geen document starten.</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Apparaattype:</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>Meermalige logger</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Tijdzone</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmwareversie:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Ritnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Ritten resterend:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversie:</translation>
+    </message>
+    <message>
+        <source>Conf. Trip Dur.:</source>
+        <translation>Ingest. duur rit:</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Temp.-eenheid:</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Temp.-bereik:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterij:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Meetinterval:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Startvertraging:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Geplande start:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Geplande stop:</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Ingesteld door:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Ingesteld op:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specificatie en configuratie</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Aaneengesl.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>Buiten spec.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>Alarmstatus/Statistieken</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmen (tijd boven/onder grens)</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>Samenvatting / Statistieken    Aangemaakt op:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maximumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Minimumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Ritduur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gem. temperatuur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tijd binnen spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Gem. kinet. temp.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Actieve bladwijzers:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestart door:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestopt door:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibratiedatum:</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>Kal. vervaldatum:</translation>
+    </message>
+    <message>
+        <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
+        <translation>Deze uKeg, met een nauwkeurigheid van +/-0.5°C van -40°C tot -10°C en +/-0.3°C van -10°C tot 80°C (+/-0.9°F van -40°F tot 14°F, +/-0.6°F van 14°F tot 176°F) en een resolutie van 0.01°C (°F), is voor temperatuur gekalibreerd in de kalibratiekamer van Brelvana Recorders.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7Lcd, met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Deze v7Lcd, met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F), is gekalibreerd in de kalibratiekamer van Quelvo.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>De gebruikte referentie-apparatuur is herleidbaar naar het National Institute of Standards and Technology. Apparaat:</translation>
+    </message>
+    <message>
+        <source>The logger PDF template %1 cannot be written.</source>
+        <translation>Het PDF-sjabloon %1 van de datalogger kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>Vochtigheid %R.H.</translation>
+    </message>
+    <message>
+        <source>Cycle start:</source>
+        <translation>Begin cyclus:</translation>
+    </message>
+    <message>
+        <source>Cycle end:</source>
+        <translation>Einde cyclus:</translation>
+    </message>
+    <message>
+        <source>Duration cycle:</source>
+        <translation>Duur cyclus:</translation>
+    </message>
+    <message>
+        <source># Loggers:</source>
+        <translation>Aantal dataloggers:</translation>
+    </message>
+    <message>
+        <source>[RGB1.0,0.0,0.0]Highest:</source>
+        <translation>[RGB1.0,0.0,0.0]Hoogste:</translation>
+    </message>
+    <message>
+        <source>[RGB0.0,0.0,1.0]Lowest:</source>
+        <translation>[RGB0.0,0.0,1.0]Laagste:</translation>
+    </message>
+    <message>
+        <source>Hot &amp; Cold spots</source>
+        <translation>Warme en koude plekken</translation>
+    </message>
+    <message>
+        <source>High &amp; Low spots</source>
+        <translation>Hoge en lage plekken</translation>
+    </message>
+    <message>
+        <source>This report was generated using the following raw dataset:</source>
+        <translation>Dit rapport is gemaakt met de volgende ruwe dataset:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>Aangemaakt door:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7Lcd heeft een nauwkeurigheid van ±0.2°C van -40°C tot +80°C en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
+        <translation>Deze v7Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +130°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
+        <translation>Deze v7Lcd heeft een nauwkeurigheid van ±0.3°C van -40°C tot +80°C.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
+        <translation>Deze v7Lcd heeft een nauwkeurigheid van ±2.0%RH van 0%RH tot 90%RH.</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
+        <translation>De gebruikte referentie-apparatuur is herleidbaar naar het National Institute of Standards and Technology.</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>Eenmalig int. temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>Meermalig temp./vocht.</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>Meermalig ext. temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>Meermalig int. temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use High Temp.</source>
+        <translation>Meermalig hoge temp.</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>Meermalig int. temp./vocht.</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Meerdere</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
+        <translation>Deze v7Lcd, met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F), is getest in de klimaatkamer van Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7Lcd heeft een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Startvertraging</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registreert</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Starttimer</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Geheugen vol</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Limiet metingen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stoptimer</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>Tijd/datum (dd/mm/jj)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>Aantal metingen</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notities:</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe temperatuur</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>zomertijd</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Vocht.</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Max. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Min. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Gem. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Deze v7Lcd, met een nauwkeurigheid van +/-0.2°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F), is gekalibreerd in de kalibratiekamer van Quelvo.</translation>
+    </message>
+    <message>
+        <source>Statement of accuracy: </source>
+        <translation>Nauwkeurigheidsverklaring: </translation>
+    </message>
+    <message>
+        <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7Mu, met een typische temperatuurnauwkeurigheid van +/-0.2°C van -40°C tot +80°C (-40°F tot +176°F), een responstijd (T63%) van 2 s en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7Mu heeft een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Deze v7Lcd, met een typische nauwkeurigheid voor relatieve vochtigheid van 1.8 %RH van 0 tot 100%RH, een responstijd (T63%) van 4 s en een resolutie van 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
+        <translation>Deze v7Mu, met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F), is gekalibreerd in de kalibratiekamer van Quelvo.</translation>
+    </message>
+    <message>
+        <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7HT, met een nauwkeurigheid van +/-0.2°C van -40°C tot +125°C (-40°F tot +257°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
+        <translation>Deze v7MuH, met een typische nauwkeurigheid voor relatieve vochtigheid van 1.8 %RH van 0 tot 100%RH, een responstijd (T63%) van 4 s en een resolutie van 0.01 %RH.</translation>
+    </message>
+    <message>
+        <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
+        <translation>Deze v7Mu, met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+</context>
+<context>
+    <name>CPlot</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe temperatuur</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Interne temperatuur</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Interne vochtigheid (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Intern licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>External Temperature (°C)</source>
+        <translation>Externe temperatuur (°C)</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatuur (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>Vochtigheid (%RH)</translation>
+    </message>
+    <message>
+        <source>Light (Lux)</source>
+        <translation>Licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature (°C)</source>
+        <translation>Omgevingstemperatuur (°C)</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Wachten op serienr. van barcode</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>v7LcdSu stoppen...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>v7LcdMu stoppen...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>v7Mu stoppen...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD opslaan</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT opslaan</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>PDF van de datalogger opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG opslaan</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Sensor lezen</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Versie controleren</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Versie controleren: FOUT</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Kalibratiejusteringen van de server ophalen</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>FOUT: kalibratiebestand niet gevonden...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Kalibratiedatums ophalen</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Datalogger uitschakelen</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Geschiedenis controleren</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>Temperatuur-FOUT = %1°C
+Deze datalogger is niet geconfigureerd!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>Temperatuur-FOUT = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>Vochtigheids-FOUT = %1%
+Deze datalogger is niet geconfigureerd!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>Vochtigheids-FOUT = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Datum en tijd van de datalogger=%1
+is onjuist: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Fout in type datalogger. Sjabloon=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Sjabloon laden: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Datalogger configureren</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Dubbele controle...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Gereed...</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>Standaardinstellingen</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>Basismap</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>Submap maken per:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>Datum (jjjjmmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message>
+        <source>Set file name after separator &apos;|&apos;</source>
+        <translation>Bestandsnaam na scheidingsteken &apos;|&apos;</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Tijdzone:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario en Quebec - de meeste locaties&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>Huidige tijd op de opgegeven locatie:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>Temperatuureenheid:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>CSV-scheidingsteken Excel:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Decimaalteken Excel:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>MKT-activeringsenergie (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>Vertraging startknop (s)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>Autom. update uitschakelen</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>Bij detectie van een datalogger</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>Tabblad wisselen</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>Datum en tijd aan de bestandsnaam toevoegen.</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD opslaan</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT opslaan</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF openen</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG opslaan</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>Auto Reload</source>
+        <translation>Automatisch herladen</translation>
+    </message>
+    <message>
+        <source>Beep Button</source>
+        <translation>Pieptoon knop</translation>
+    </message>
+    <message>
+        <source>Beep Alarm</source>
+        <translation>Pieptoon alarm</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>Kleur / dikte / thema&apos;s</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Achtergrond</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>Curve nr. 2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>Alarm zeer hoog</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>Alarm hoog</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>Alarm laag</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>Alarm zeer laag</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>Zoom passend op scherm</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>Titel tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiekentabel tonen</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>Legenda&apos;s tonen</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>Serienummer (multi-link)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>Stijl lijnen</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>Stijl gevuld</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>Gegevensopties:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>Specificaties toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>Alarmen toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>Statistieken toevoegen</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>Gegevens toevoegen</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>Geen kleuren</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>Gekleurde tekst</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>Gekleurde achtergrond</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>Multi-link synchr. op datum en tijd</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>Multi-link synchr. vanaf eerste meting</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>PDF-kleur / -dikte</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>PDF X- &amp;&amp; Y-bereiken</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Interne temperatuur</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>Handmatig bereik</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>Bereik uit grafiek nemen</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X-begin</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X-einde</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y max. (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y min. (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Vochtigheid</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y max. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y min. (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>PDF-opties.</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>Gegevens toevoegen aan de PDF die deze applicatie maakt</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>PDF openen na aanmaken</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>Modus ruwe gegevens</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>Int. T=gejusteerd / Ext. T=ruw</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>LCD altijd AAN forceren</translation>
+    </message>
+    <message>
+        <source>Calibration As Found (save calibration file in dAV Path)</source>
+        <translation>Kalibratie &quot;voor justering&quot; (kalibratiebestand opslaan in dAV-pad)</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Gebruiker / beheerder</translation>
+    </message>
+    <message>
+        <source>User / Admin settings path</source>
+        <translation>Pad instellingen gebruiker / beheerder</translation>
+    </message>
+    <message>
+        <source>Local machine</source>
+        <translation>Lokale computer</translation>
+    </message>
+    <message>
+        <source>Remote path</source>
+        <translation>Extern pad</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pad:</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Beheerder</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>Adres CalCert-server</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>FTP-gebruikersnaam CalCert</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>FTP-wachtwoord CalCert</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Profielen</translation>
+    </message>
+    <message>
+        <source>Profiles Edit</source>
+        <translation>Profielen bewerken</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Template file:</source>
+        <translation>Sjabloonbestand:</translation>
+    </message>
+    <message>
+        <source>Export All</source>
+        <translation>Alles exporteren</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>Alles importeren</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Productie</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Zomertijd</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>Huidige tijd op de opgegeven locatie: </translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>Zomertijd</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe temperatuur</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Basismap</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>Start de applicatie opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 Kalibratiepad</translation>
+    </message>
+    <message>
+        <source>%1 User / Admin Path</source>
+        <translation>%1 Pad gebruiker / beheerder</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Sjabloonbestand openen</translation>
+    </message>
+    <message>
+        <source>Save Profiles</source>
+        <translation>Profielen opslaan</translation>
+    </message>
+    <message>
+        <source>The profiles could not be saved to %1: %2</source>
+        <translation>De profielen konden niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>Open Profiles</source>
+        <translation>Profielen openen</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>Interne T.</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>Externe T.</translation>
+    </message>
+    <message>
+        <source>Ambient T.</source>
+        <translation>Omgevings-T.</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>Interne R.H.%</translation>
+    </message>
+    <message>
+        <source>Internal Lux</source>
+        <translation>Interne lux</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Verstreken</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>Alarm extra hoog:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>Aaneengesloten vertraging vóór alarm extra hoog:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>Totale vertraging vóór alarm extra hoog:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>Buiten specificatie extra hoog:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>Alarm hoog:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>Aaneengesloten vertraging vóór alarm hoog:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>Totale vertraging vóór alarm hoog:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>Buiten specificatie hoog:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>Alarm laag:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>Aaneengesloten vertraging vóór alarm laag:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>Totale vertraging vóór alarm laag:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>Buiten specificatie laag:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>Alarm extra laag:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>Aaneengesloten vertraging vóór alarm extra laag:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>Totale vertraging vóór alarm extra laag:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>Buiten specificatie extra laag:</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>Alarmen (tijd boven/onder grens)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Zomertijd</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>Niet ingesteld</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Apparaatnaam:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Tijdzone:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmwareversie:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Omschrijving:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Ritnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Ritten resterend:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>Meerdere:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>Temp.-eenheid:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>Vochteenheid:</translation>
+    </message>
+    <message>
+        <source>Lux Unit:</source>
+        <translation>Lichteenheid:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>Temp.-bereik:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>Vochtbereik:</translation>
+    </message>
+    <message>
+        <source>Light Range:</source>
+        <translation>Lichtbereik:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterij:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>Meetinterval:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>Startvertraging:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Geplande start:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Geplande stop:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>Registratieduur:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibratie vervalt op:</translation>
+    </message>
+    <message>
+        <source>Adjusted Calibration:</source>
+        <translation>Gejusteerde kalibratie:</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>Specificatie en configuratie</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>Starttimer</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>Geheugen vol</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>Limiet metingen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>Stoptimer</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>Startvertraging</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registreert</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maximumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Minimumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gem. temperatuur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Gemiddelde kinetische temperatuur:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Actieve bladwijzers:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestart door:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestopt door:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Ritduur:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>Tijd binnen specificaties:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>Gedownload op:</translation>
+    </message>
+    <message>
+        <source>F0:</source>
+        <translation>F0:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensorserienr.:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibratiedatum:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>Totaalteller:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Samenvatting / Statistieken</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Template #</source>
+        <translation>Sjabloon nr.</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Afbeelding:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>Sjabloon:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>Sjabloon nr. %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Sjabloonbestand openen</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;</source>
+        <translation>%1 (*%2);;</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1/%2-%3.txt</source>
+        <translation>%1/%2-%3.txt</translation>
+    </message>
+    <message>
+        <source>%1 - User: %2
+</source>
+        <translation>%1 - Gebruiker: %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>User Admin New Password.
+Enter old password and two times the new one.</source>
+        <translation>Nieuw wachtwoord gebruikersbeheer.
+Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Oud wachtwoord:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nieuw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>User Admin Login</source>
+        <translation>Aanmelden gebruikersbeheer</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CkPod</name>
+    <message>
+        <source>New kPod file...</source>
+        <translation>Nieuw kPod-bestand...</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Geen gegevensbestand van een datalogger om bij te werken.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a box logger.</source>
+        <translation>De aangesloten datalogger is geen boxlogger.</translation>
+    </message>
+    <message>
+        <source>The logger has no command file %1.</source>
+        <translation>De datalogger heeft geen opdrachtbestand %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>De opdracht voor de firmware-update kan niet naar de datalogger worden gestuurd.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Het schrijven van de firmware naar de datalogger is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware install commands to the logger.</source>
+        <translation>De installatieopdrachten voor de firmware kunnen niet naar de datalogger worden gestuurd.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Lcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nieuw bestand...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Geen ritten meer beschikbaar.</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 bevat geen firmware-image voor hardwareversie %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Geen gegevensbestand van een datalogger om bij te werken.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a single-sensor LCD logger.</source>
+        <translation>De aangesloten datalogger is geen LCD-datalogger met één sensor.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware voor hardwareversie %1 past niet bij deze datalogger (hardwareversie %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Naast het gegevensbestand %1 van de datalogger staat geen firmwarebestand.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>De opdracht voor de firmware-update kan niet naar de datalogger worden gestuurd.</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7LcdMu</name>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Samenvatting / Statistieken</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Aangemaakt op:</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>Nieuw bestand...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Geen ritten meer beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 bevat geen firmware-image voor hardwareversie %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Geen gegevensbestand van een datalogger om bij te werken.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-sensor LCD logger.</source>
+        <translation>De aangesloten datalogger is geen LCD-datalogger met meerdere sensoren.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware voor hardwareversie %1 past niet bij deze datalogger (hardwareversie %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Naast het gegevensbestand %1 van de datalogger staat geen firmwarebestand.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>De opdracht voor de firmware-update kan niet naar de datalogger worden gestuurd.</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterij:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Ritnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Ritten resterend:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maximumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Minimumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Ritduur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gem. temperatuur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tijd binnen spec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Gem. kinet. temp.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Actieve bladwijzers:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestart door:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestopt door:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Max. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Min. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Gem. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Sensorserienr.:</translation>
+    </message>
+</context>
+<context>
+    <name>Cv7Mu</name>
+    <message>
+        <source>New file...</source>
+        <translation>Nieuw bestand...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. temp.</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Ambient Temp.</source>
+        <translation>Omgevingstemp.</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>Geen ritten meer beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>Batterij laag</translation>
+    </message>
+    <message>
+        <source>%1 holds no firmware image for hardware version %2.</source>
+        <translation>%1 bevat geen firmware-image voor hardwareversie %2.</translation>
+    </message>
+    <message>
+        <source>No logger data file to upgrade.</source>
+        <translation>Geen gegevensbestand van een datalogger om bij te werken.</translation>
+    </message>
+    <message>
+        <source>The connected logger is not a multi-use logger.</source>
+        <translation>De aangesloten datalogger is geen datalogger voor meervoudig gebruik.</translation>
+    </message>
+    <message>
+        <source>Firmware for hardware version %1 does not fit this logger (hardware version %2).</source>
+        <translation>Firmware voor hardwareversie %1 past niet bij deze datalogger (hardwareversie %2).</translation>
+    </message>
+    <message>
+        <source>The logger data file %1 has no firmware file beside it.</source>
+        <translation>Naast het gegevensbestand %1 van de datalogger staat geen firmwarebestand.</translation>
+    </message>
+    <message>
+        <source>The logger has no firmware file %1.</source>
+        <translation>De datalogger heeft geen firmwarebestand %1.</translation>
+    </message>
+    <message>
+        <source>Cannot send the firmware update command to the logger.</source>
+        <translation>De opdracht voor de firmware-update kan niet naar de datalogger worden gestuurd.</translation>
+    </message>
+    <message>
+        <source>Writing the firmware to the logger failed: %1</source>
+        <translation>Het schrijven van de firmware naar de datalogger is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterij:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Ritnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Ritten resterend:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maximumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Minimumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gem. temperatuur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Gem. kinet. temp.:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Actieve bladwijzers:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Ritduur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tijd binnen spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestart door:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestopt door:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Aangemaakt op:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Max. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Min. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Gem. vochtigheid:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Samenvatting / Statistieken</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareTransfer</name>
+    <message>
+        <source>Writing firmware piece %1 of %2 to the logger failed: %3</source>
+        <translation>Het schrijven van firmwaredeel %1 van %2 naar de datalogger is mislukt: %3</translation>
+    </message>
+    <message>
+        <source>Cannot write the temporary firmware file: %1</source>
+        <translation>Het tijdelijke firmwarebestand kan niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Copying the firmware to the logger failed: %1</source>
+        <translation>Het kopiëren van de firmware naar de datalogger is mislukt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hoofdvenster</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>Algemene instellingen</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>Kalibratiecertificaat</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>Kalibratie vervalt op:</translation>
+    </message>
+    <message>
+        <source>Offset Hum.</source>
+        <translation>Correctie vocht.</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>Huidige rit</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>Max. ritten (65535)</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Kwaliteitsrapport</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Omschrijving</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>Kalibratiedatum:</translation>
+    </message>
+    <message>
+        <source>Offset Temp.</source>
+        <translation>Correctie temp.</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>Kalibratiedatums bijwerken</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiel</translation>
+    </message>
+    <message>
+        <source># Reset</source>
+        <translation>Aantal resets</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>Configuratie / alarmen</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>Int. temp.</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>Extra hoog</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>Extra laag</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>Aaneengesl.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. vocht.</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>Ext. temp.</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>met vertraging</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>Alarmen handmatig resetten</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>Stopknop actief</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>Automatische starttijd</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>Automatische stoptijd</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>Uitschakelen</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>Handmatige start met vertraging</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>Autom. start op temp.</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>LED op verzoek</translation>
+    </message>
+    <message>
+        <source>LCD / PDF</source>
+        <translation>LCD / PDF</translation>
+    </message>
+    <message>
+        <source>LCD always on</source>
+        <translation>LCD altijd aan</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>Handmatige herstart actief</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>Registratieduur</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Doorlopend</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>Meetinterval</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <source>TPX Enable</source>
+        <translation>TPX inschakelen</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>Tekst toevoegen / bewerken</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>Herbeoordeling</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>Opslaan en gegevens bijwerken</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Sjabloon</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>No Prompt</source>
+        <translation>Zonder bevestiging</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Beheerder</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>Gebruiker / beheerder</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Gebruikers</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Voornaam:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Achternaam:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
+    </message>
+    <message>
+        <source>Re-enter passworrd:</source>
+        <translation>Wachtwoord herhalen:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Personeelsnr.:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Account verloopt:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Toegangsniveau:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Beheerder</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lezer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Actief?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Wachtwoord verloopt (dagen):</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Na het verlopen van het wachtwoord kan het account worden gedeblokkeerd door:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Bericht toevoegen aan audittrail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tijd tot afmelden (min)</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audittrail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Productie</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Batchproductie</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Productiepad</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG opslaan</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>PDF van de datalogger opslaan</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Datum en tijd controleren &lt;60s</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dubbele controle</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Barcodelezer inschakelen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ophalen</translation>
+    </message>
+    <message>
+        <source>vBatt</source>
+        <translation>vBatt</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Sensor lezen (min./max., T/V)</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Apparaattype:</translation>
+    </message>
+    <message>
+        <source>Check # Reset</source>
+        <translation>Aantal resets controleren</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Datalogger uitschakelen</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT opslaan</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genereren</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Datalogger stoppen</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Firmwareversie controleren</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Kalibratie van server ophalen</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>VTD opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Nb. Rec. Min</source>
+        <translation>Min. aantal metingen</translation>
+    </message>
+    <message>
+        <source>Inc. Desc #</source>
+        <translation>Omschr.-nr. ophogen</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Geschiedenis controleren</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Kalibratie wissen</translation>
+    </message>
+    <message>
+        <source>Cal. Position</source>
+        <translation>Kal.-positie</translation>
+    </message>
+    <message>
+        <source>Row:</source>
+        <translation>Rij:</translation>
+    </message>
+    <message>
+        <source>Lvl:</source>
+        <translation>Niv.:</translation>
+    </message>
+    <message>
+        <source>Col:</source>
+        <translation>Kol.:</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Datalogger configureren</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibratie</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>Justering actief</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>Kalibratiepunten (°C)</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Toepassen</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>Ophalen, toepassen en configureren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Calc.</source>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>Aantal punten:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Vochtigheid</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>Kalibratie-informatie</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF-rapport</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchr.</translation>
+    </message>
+    <message>
+        <source>Sync Ref. and Logger traces</source>
+        <translation>Referentie- en loggercurves synchroniseren</translation>
+    </message>
+    <message>
+        <source>AL</source>
+        <translation>NJ</translation>
+    </message>
+    <message>
+        <source>As Left</source>
+        <translation>Na justering</translation>
+    </message>
+    <message>
+        <source>Start the Calibration process</source>
+        <translation>Het kalibratieproces starten</translation>
+    </message>
+    <message>
+        <source>AF</source>
+        <translation>VJ</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Voor justering</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1e</translation>
+    </message>
+    <message>
+        <source>First Calibration</source>
+        <translation>Eerste kalibratie</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>V-ref.bestand:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF-pad:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>T-ref.bestand:</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>xTD Path:</source>
+        <translation>xTD-pad:</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>Aantal punten:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>Stabiliteit +/-(°C):</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>Nauwkeurigheid +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Hum. Tmin/tMax</source>
+        <translation>Vocht. Tmin/Tmax</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>Bereken</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>Justeer</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Autom.</translation>
+    </message>
+    <message>
+        <source>Chamber</source>
+        <translation>Klimaatkamer</translation>
+    </message>
+    <message>
+        <source>Chamber Lookup Table</source>
+        <translation>Opzoektabel klimaatkamer</translation>
+    </message>
+    <message>
+        <source>Reference Location</source>
+        <translation>Referentiepositie</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Correctie</translation>
+    </message>
+    <message>
+        <source>RTD / PT100</source>
+        <translation>RTD / PT100</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Reconnect the logger to refresh the data.</source>
+        <translation>Sluit de datalogger opnieuw aan om de gegevens te vernieuwen.</translation>
+    </message>
+    <message>
+        <source>Set the logger in Admin mode.</source>
+        <translation>De datalogger in beheerdersmodus zetten.</translation>
+    </message>
+    <message>
+        <source>Set the logger in User mode.</source>
+        <translation>De datalogger in gebruikersmodus zetten.</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Cur.</source>
+        <translation>Act.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>Vochtpad:</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>Temp.-pad:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>Eindpad:</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Foutopsporing</translation>
+    </message>
+    <message>
+        <source>Statement from VTD</source>
+        <translation>Verklaring uit VTD</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Verklaring voor partij</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Verklaringen in batch</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF maken</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serienr.:</translation>
+    </message>
+    <message>
+        <source>Read CMD.TXT</source>
+        <translation>CMD.TXT lezen</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Tijd synchr.</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Uit configuratie halen</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>CSV controleren</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Verklaring maken</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Hitterapport</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Alle bestanden opslaan</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Refresh VTD</source>
+        <translation>VTD vernieuwen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Op update controleren</translation>
+    </message>
+    <message>
+        <source>Sync RTC</source>
+        <translation>RTC synchr.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>Dataloggers / bestanden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serienr.</translation>
+    </message>
+    <message>
+        <source>Recover Mode</source>
+        <translation>Herstelmodus</translation>
+    </message>
+    <message>
+        <source>Recover</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Reassess</source>
+        <translation>Herbeoordelen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>Apparatenlijst</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>foutopsporing</translation>
+    </message>
+    <message>
+        <source>v7Lcd</source>
+        <translation>v7Lcd</translation>
+    </message>
+    <message>
+        <source>Create new v7Lcd file</source>
+        <translation>Nieuw v7Lcd-bestand maken</translation>
+    </message>
+    <message>
+        <source>q8</source>
+        <translation>q8</translation>
+    </message>
+    <message>
+        <source>Create new q8 file</source>
+        <translation>Nieuw q8-bestand maken</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Sjabloon laden</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Voorkeuren...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>Tekst opslaan</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>Tekstbestand opslaan</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>Excel opslaan</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>Excel-bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>PDF-bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>uKeg</source>
+        <translation>uKeg</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>Dit bestand sluiten</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>Alle bestanden sluiten</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Gebruikershandleiding</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>Datalogger programmeren</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Kalibratierapport</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Kalibratiedatums ophalen</translation>
+    </message>
+    <message>
+        <source>v7LcdMu</source>
+        <translation>v7LcdMu</translation>
+    </message>
+    <message>
+        <source>v7Mu</source>
+        <translation>v7Mu</translation>
+    </message>
+    <message>
+        <source>v7LcdMuH</source>
+        <translation>v7LcdMuH</translation>
+    </message>
+    <message>
+        <source>v7MuH</source>
+        <translation>v7MuH</translation>
+    </message>
+    <message>
+        <source>v7</source>
+        <translation>v7</translation>
+    </message>
+    <message>
+        <source>Create new v7 file</source>
+        <translation>Nieuw v7-bestand maken</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>Alle kalibratiejusteringen aan</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>Alle kalibratiejusteringen uit</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>Alle als eerste kalibratie markeren</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>Eerste kalibratie bij alle opheffen</translation>
+    </message>
+    <message>
+        <source>v7LcdMuE</source>
+        <translation>v7LcdMuE</translation>
+    </message>
+    <message>
+        <source>v7LcdMuEL</source>
+        <translation>v7LcdMuEL</translation>
+    </message>
+    <message>
+        <source>SolvanSu</source>
+        <translation>SolvanSu</translation>
+    </message>
+    <message>
+        <source>SolvanMu</source>
+        <translation>SolvanMu</translation>
+    </message>
+    <message>
+        <source>uKeg11</source>
+        <translation>uKeg11</translation>
+    </message>
+    <message>
+        <source>uKeg36</source>
+        <translation>uKeg36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>Kalibratie uit de cloud ophalen</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>Kalibratiebestand openen</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>Tabblad productie</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>Batch exporteren naar Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>Batch exporteren naar tekst</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>Batch exporteren naar PDF</translation>
+    </message>
+    <message>
+        <source>SolvanMuTH</source>
+        <translation>SolvanMuTH</translation>
+    </message>
+    <message>
+        <source>SolvanR</source>
+        <translation>SolvanR</translation>
+    </message>
+    <message>
+        <source>SolvanRTH</source>
+        <translation>SolvanRTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>Back-up gebruikers / beheerder</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>Herstel gebruikers / beheerder</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC</source>
+        <translation>v7LcdMuC</translation>
+    </message>
+    <message>
+        <source>Set all As Found</source>
+        <translation>Alle &quot;voor justering&quot; markeren</translation>
+    </message>
+    <message>
+        <source>Reset all As Found</source>
+        <translation>&quot;Voor justering&quot; bij alle opheffen</translation>
+    </message>
+    <message>
+        <source>Set all As Left</source>
+        <translation>Alle &quot;na justering&quot; markeren</translation>
+    </message>
+    <message>
+        <source>Reset all As Left</source>
+        <translation>&quot;Na justering&quot; bij alle opheffen</translation>
+    </message>
+    <message>
+        <source>SolvanRE</source>
+        <translation>SolvanRE</translation>
+    </message>
+    <message>
+        <source>v7MuV5</source>
+        <translation>v7MuV5</translation>
+    </message>
+    <message>
+        <source>v7MuHV5</source>
+        <translation>v7MuHV5</translation>
+    </message>
+    <message>
+        <source>v7LcdMuC RTD</source>
+        <translation>v7LcdMuC RTD</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Op updates controleren</translation>
+    </message>
+    <message>
+        <source>Password in Admin mode has no limitation.</source>
+        <translation>Het wachtwoord in beheerdersmodus heeft geen beperking.</translation>
+    </message>
+    <message>
+        <source>The calibration due date from the server is no date: the logger was not configured.</source>
+        <translation>De vervaldatum van de kalibratie van de server is geen datum: de datalogger is niet geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: </source>
+        <translation>Kalibratiedatums ophalen: </translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>Kalibratiebestand van de server ophalen: </translation>
+    </message>
+    <message>
+        <source>No calibration file can be asked for this serial number: %1</source>
+        <translation>Voor dit serienummer kan geen kalibratiebestand worden opgevraagd: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server holds no sensor.</source>
+        <translation>Het kalibratiebestand van de server bevat geen sensor.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is not for %1: refused.</source>
+        <translation>Het kalibratiebestand van de server is niet voor %1: geweigerd.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server could not be kept: %1</source>
+        <translation>Het kalibratiebestand van de server kon niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server is refused: a coefficient is not a number (%1).</source>
+        <translation>Het kalibratiebestand van de server is geweigerd: een coëfficiënt is geen getal (%1).</translation>
+    </message>
+    <message>
+        <source>The calibration file cannot be read: %1</source>
+        <translation>Het kalibratiebestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 Kalibratiebestanden openen</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved: %1</source>
+        <translation>Het kalibratiebestand kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>Nieuwe kalibratiecoëfficiënten worden bij de volgende configuratie naar de datalogger overgebracht.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: the current recording is no box logger.</source>
+        <translation>De kalibratiecoëfficiënten van de server zijn niet ingesteld: de huidige registratie is niet van een boxlogger.</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients from the server were not set: they are not for the sensor of %1.</source>
+        <translation>De kalibratiecoëfficiënten van de server zijn niet ingesteld: ze zijn niet voor de sensor van %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>You are not allowed to configure loggers.</source>
+        <translation>U mag geen dataloggers configureren.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
+        <translation>Kalibratie niet ingesteld: een coëfficiënt is geen getal dat de datalogger kan opslaan (%1).</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>Kalibratie naar de datalogger schrijven: </translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>Kalibratie uit de datalogger wissen: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>Let op: u hebt startopties gekozen die kunnen optreden na de automatische stoptijd, waarop de registratie eindigt.</translation>
+    </message>
+    <message>
+        <source>The command could not be written to the logger: %1</source>
+        <translation>De opdracht kon niet naar de datalogger worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: %2</source>
+        <translation>De datalogger %1 is niet geconfigureerd: %2</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>De automatische starttijd is verstreken.</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>De automatische stoptijd is verstreken.</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>Datalogger configureren: </translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>de registratie heeft geen driver</translation>
+    </message>
+    <message>
+        <source>the logger PDF template could not be written</source>
+        <translation>het PDF-sjabloon van de datalogger kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>de velden van het PDF-sjabloon van de datalogger zijn niet gevonden</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>de klokopdracht kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>de PDF van de datalogger kon niet naar het volume worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>de header van het gegevensbestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the turn-off command could not be written</source>
+        <translation>de uitschakelopdracht kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>a command could not be written to the logger</source>
+        <translation>een opdracht kon niet naar de datalogger worden geschreven</translation>
+    </message>
+    <message>
+        <source>The selected template doesn&apos;t match the curent device: </source>
+        <translation>Het gekozen sjabloon past niet bij het huidige apparaat: </translation>
+    </message>
+    <message>
+        <source>000d 00h00m00s</source>
+        <translation>000d 00h00m00s</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>Not written: </source>
+        <translation>Niet geschreven: </translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>Grafiek naar klembord kopiëren.</translation>
+    </message>
+    <message>
+        <source>Please save the recording %1 on the computer first: its comment is kept in the recording file.</source>
+        <translation>Sla de registratie %1 eerst op de computer op: het commentaar wordt in het registratiebestand bewaard.</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Opgeslagen:</translation>
+    </message>
+    <message>
+        <source>The comment could not be written to %1</source>
+        <translation>Het commentaar kon niet naar %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>Vocht.</translation>
+    </message>
+    <message>
+        <source>Merge: %1 of %2 recordings could not be merged.</source>
+        <translation>Samenvoegen: %1 van %2 registraties konden niet worden samengevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 Temperature Logger Path</source>
+        <translation>%1 Pad temperatuurlogger</translation>
+    </message>
+    <message>
+        <source>%1 Humidity Logger Path</source>
+        <translation>%1 Pad vochtigheidslogger</translation>
+    </message>
+    <message>
+        <source>%1 Final Merge Path</source>
+        <translation>%1 Eindpad samenvoeging</translation>
+    </message>
+    <message>
+        <source>This file is no valid logger memory dump: %1</source>
+        <translation>Dit bestand is geen geldige geheugendump van een datalogger: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the converted memory dump of %1</source>
+        <translation>De geconverteerde geheugendump van %1 kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>This file could not be opened as a recording: %1</source>
+        <translation>Dit bestand kon niet als registratie worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>This template could not be read: %1</source>
+        <translation>Dit sjabloon kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>Only an administrator can set the template password.</source>
+        <translation>Alleen een beheerder kan het sjabloonwachtwoord instellen.</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>Maximale wachtwoordlengte: 16 tekens</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Basismap</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Sjabloonbestand openen</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex);;%2 (*.vkx)</source>
+        <translation>%1 (*.hex);;%2 (*.vkx)</translation>
+    </message>
+    <message>
+        <source>The recording file could not be read: </source>
+        <translation>Het registratiebestand kon niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Started Time: the format is %1</source>
+        <translation>Starttijd: het formaat is %1</translation>
+    </message>
+    <message>
+        <source>No file name can be built for %1: it would leave the home folder.</source>
+        <translation>Voor %1 kan geen bestandsnaam worden gemaakt: deze zou buiten de basismap vallen.</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Deze basismap bestaat niet: %1</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 Bestand opslaan als...</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;Tekstbestanden (*.txt);;Excel-bestanden (*.csv);;PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Files of this type cannot be saved: %1</source>
+        <translation>Bestanden van dit type kunnen niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Het bestand kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>%1 has no file yet: skipped.</source>
+        <translation>%1 heeft nog geen bestand: overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Only a user allowed to configure loggers can select a template.</source>
+        <translation>Alleen een gebruiker die dataloggers mag configureren, kan een sjabloon kiezen.</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: </source>
+        <translation>Het sjabloonbestand kan niet worden gelezen: </translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gereed: sluit een %1 aan...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gereed: sluit een datalogger aan...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Kies een sjabloon</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>Deze basismap bestaat niet: </translation>
+    </message>
+    <message>
+        <source>The password was not given: the recording %1 was closed.</source>
+        <translation>Het wachtwoord is niet opgegeven: de registratie %1 is gesloten.</translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>Gereed, koppel de datalogger los: </translation>
+    </message>
+    <message>
+        <source>Stopped, Ready to Restart</source>
+        <translation>Gestopt, gereed voor herstart</translation>
+    </message>
+    <message>
+        <source>in Delay</source>
+        <translation>in vertraging</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registreert</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source> (file)</source>
+        <translation> (bestand)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Herstarten</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be read. It is left as it is and the program ends.</source>
+        <translation>Het gebruikersbestand %1 kan niet worden gelezen. Het blijft ongewijzigd en het programma wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>There is no users file %1.
+Create it with the built-in administrator?</source>
+        <translation>Er is geen gebruikersbestand %1.
+Aanmaken met de ingebouwde beheerder?</translation>
+    </message>
+    <message>
+        <source>The users file %1 cannot be written. The program ends.</source>
+        <translation>Het gebruikersbestand %1 kan niet worden geschreven. Het programma wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 Gebruiker: %3 (nr. %4)</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.</source>
+        <translation>De audittrail kan niet naar %1 worden geschreven. De regels worden bewaard en geschreven zodra dat kan.</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 Doelpad back-up</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Backup done.
+</source>
+        <translation>Back-up voltooid.
+</translation>
+    </message>
+    <message>
+        <source>
+Success</source>
+        <translation>
+Gelukt</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Back-up mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 Pad herstel</translation>
+    </message>
+    <message>
+        <source>Restore done.
+</source>
+        <translation>Herstel voltooid.
+</translation>
+    </message>
+    <message>
+        <source>
+Success
+Restart the Application...</source>
+        <translation>
+Gelukt
+Start de applicatie opnieuw...</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Herstel mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Waarschuwing!
+
+Wachtwoord onjuist, probeer het opnieuw...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
+    </message>
+    <message>
+        <source>Remove the %1 disabled users for good?</source>
+        <translation>De %1 uitgeschakelde gebruikers definitief verwijderen?</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>Time-out wijzigen: %1 min</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>De registratie kon niet worden geschreven: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Maximumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Minimumtemperatuur:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Gem. temperatuur:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>Gemiddelde kinetische temperatuur:</translation>
+    </message>
+    <message>
+        <source>Max.T.</source>
+        <translation>Max.T.</translation>
+    </message>
+    <message>
+        <source>Min.T.</source>
+        <translation>Min.T.</translation>
+    </message>
+    <message>
+        <source>Avg.T.</source>
+        <translation>Gem.T.</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Max.H.</source>
+        <translation>Max.V.</translation>
+    </message>
+    <message>
+        <source>Min.H.</source>
+        <translation>Min.V.</translation>
+    </message>
+    <message>
+        <source>Avg.H.</source>
+        <translation>Gem.V.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Totaal metingen:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batterij:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EH:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EL:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Ritnummer:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Ritten resterend:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Gem. kinet. temp.:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Actieve bladwijzers:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Ritduur:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tijd binnen spec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Stoptijd:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Gestart door:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Gestopt door:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Gebruikt geheugen:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Aangemaakt op:</translation>
+    </message>
+</context>
 </TS>
