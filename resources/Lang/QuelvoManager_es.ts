@@ -255,6 +255,118 @@
         <source>%1 (*.hex);;%2 (*.vkx)</source>
         <translation>%1 (*.hex);;%2 (*.vkx)</translation>
     </message>
+    <message>
+        <source>No logger to upgrade.</source>
+        <translation>No hay ningún registrador que actualizar.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 does not exist.</source>
+        <translation>El archivo de firmware %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is firmware of another logger model.</source>
+        <translation>%1 es firmware de otro modelo de registrador.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted.</source>
+        <translation>No se pudo convertir el archivo de firmware %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds firmware for hardware version %2; this logger has hardware version %3.</source>
+        <translation>%1 contiene firmware para la versión de hardware %2; este registrador tiene la versión de hardware %3.</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Espere a que el registrador se reinicie...</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>Preparar actualización de firmware</translation>
+    </message>
+    <message>
+        <source>The backup file %1 exists already.</source>
+        <translation>El archivo de copia de seguridad %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware</source>
+        <translation>Cargar firmware</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>Reiniciar registrador</translation>
+    </message>
+    <message>
+        <source>The logger could not be switched to its update mode; the backup is kept in %1.</source>
+        <translation>No se pudo poner el registrador en modo de actualización; la copia de seguridad se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>Cargando firmware...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
+        <translation>No se pudo convertir el archivo de firmware %1; la copia de seguridad se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>The clock command could not be written.</source>
+        <translation>No se pudo escribir la orden de reloj.</translation>
+    </message>
+    <message>
+        <source>Firmware upload failed: %1 The backup is kept in %2.</source>
+        <translation>Error al cargar el firmware: %1 La copia de seguridad se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>Reconfigurando el registrador...</translation>
+    </message>
+    <message>
+        <source>The logger came back as another model; its configuration was not written back. The backup is kept in %1.</source>
+        <translation>El registrador volvió como otro modelo; su configuración no se ha vuelto a escribir. La copia de seguridad se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>The backup file %1 could not be read back.</source>
+        <translation>No se pudo volver a leer el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <source>The logger left before its configuration was written back; the backup is kept in %1.</source>
+        <translation>El registrador se desconectó antes de volver a escribir su configuración; la copia de seguridad se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>the fields of the logger PDF template were not found</source>
+        <translation>no se encontraron los campos de la plantilla PDF del registrador</translation>
+    </message>
+    <message>
+        <source>the clock command could not be written</source>
+        <translation>no se pudo escribir la orden de reloj</translation>
+    </message>
+    <message>
+        <source>the data file header could not be written</source>
+        <translation>no se pudo escribir la cabecera del archivo de datos</translation>
+    </message>
+    <message>
+        <source>the logger PDF could not be copied onto the volume</source>
+        <translation>no se pudo copiar el PDF del registrador en el volumen</translation>
+    </message>
+    <message>
+        <source>the command could not be written</source>
+        <translation>no se pudo escribir la orden</translation>
+    </message>
+    <message>
+        <source>the recording has no driver</source>
+        <translation>la grabación no tiene controlador</translation>
+    </message>
+    <message>
+        <source>The configuration could not be written back: %1. The backup is kept in %2.</source>
+        <translation>No se pudo volver a escribir la configuración: %1. La copia de seguridad se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>Actualización terminada...</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -289,6 +401,18 @@
     <message>
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 no es un archivo de firmware &quot;.hex&quot; ni &quot;.vkx&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot write the firmware image %1: %2</source>
+        <translation>No se puede escribir la imagen de firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the firmware image %1: %2</source>
+        <translation>No se puede abrir la imagen de firmware %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1: %2</source>
+        <translation>No se puede leer la imagen de firmware %1: %2</translation>
     </message>
 </context>
 <context>
@@ -597,11 +721,11 @@
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Informe de calidad              Archivo creado el:</translation>
+        <translation>Informe de calidad           Archivo creado el:</translation>
     </message>
     <message>
         <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Protocolo de tratamiento térmico Quelvo Virus    Archivo creado:</translation>
+        <translation>Protocolo térmico Quelvo Virus    Archivo creado:</translation>
     </message>
     <message>
         <source>EH:</source>
@@ -637,7 +761,7 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parámetro no configurado</translation>
+        <translation>No configurado</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -649,7 +773,7 @@
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nombre del equipo:</translation>
+        <translation>Nombre equipo:</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -657,7 +781,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Registrador inteligente multiuso</translation>
+        <translation>Registrador multiuso</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -669,11 +793,11 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Versión firmware:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>N.º de viaje:</translation>
+        <translation>Número de viaje:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -681,7 +805,7 @@
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>Versión de software:</translation>
+        <translation>Versión software:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
@@ -705,19 +829,19 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo de muestreo:</translation>
+        <translation>Int. muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>Retardo de inicio:</translation>
+        <translation>Retardo inicio:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Inicio programado:</translation>
+        <translation>Inicio previsto:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Parada programada:</translation>
+        <translation>Parada prevista:</translation>
     </message>
     <message>
         <source>Configured by:</source>
@@ -749,23 +873,23 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Fuera de espec.</translation>
+        <translation>Fuera espec.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation>no configurado</translation>
+        <translation>inactiva</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Estado de alarmas/Estadísticas</translation>
+        <translation>Alarmas/Estadísticas</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
+        <translation>Alarmas (tiempo sobre/bajo alarma)</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation>Resumen / Estadísticas       Archivo creado el:</translation>
+        <translation>Resumen / Estadísticas     Archivo creado el:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -781,7 +905,7 @@
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Duración del viaje:</translation>
+        <translation>Duración viaje:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
@@ -821,11 +945,11 @@
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Fecha de calibración:</translation>
+        <translation>Fecha calibración:</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation>Vencimiento calibración:</translation>
+        <translation>Venc. calibración:</translation>
     </message>
     <message>
         <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
@@ -961,7 +1085,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>En retardo de inicio</translation>
+        <translation>En retardo inicio</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -977,7 +1101,7 @@
     </message>
     <message>
         <source>Start timer</source>
-        <translation>Temporizador de inicio</translation>
+        <translation>Temporiz. inicio</translation>
     </message>
     <message>
         <source>Low batt.</source>
@@ -989,7 +1113,7 @@
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>N.º registros alcanzado</translation>
+        <translation>Límite registros</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -997,7 +1121,7 @@
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>Temporizador de parada</translation>
+        <translation>Temporiz. parada</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
@@ -1021,7 +1145,7 @@
     </message>
     <message>
         <source>DST</source>
-        <translation>hora de verano</translation>
+        <translation>h. verano</translation>
     </message>
     <message>
         <source>Hum.</source>
@@ -1124,6 +1248,131 @@
     </message>
 </context>
 <context>
+    <name>CProduction</name>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Esperando el n.º de serie del código de barras</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdSu...</source>
+        <translation>Parando v7LcdSu...</translation>
+    </message>
+    <message>
+        <source>Stop v7LcdMu...</source>
+        <translation>Parando v7LcdMu...</translation>
+    </message>
+    <message>
+        <source>Stop v7Mu...</source>
+        <translation>Parando v7Mu...</translation>
+    </message>
+    <message>
+        <source>Save VTD</source>
+        <translation>Guardar VTD</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Leer sensor</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Comprobar versión</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Comprobar versión: ERROR</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Obtener los ajustes de calibración del servidor</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERROR: archivo de calibración no encontrado...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Obtener fechas de calibración</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Apagar el registrador</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Comprobar historial</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C
+This logger is not configured !!!</source>
+        <translation>ERROR de temperatura = %1°C
+¡Este registrador no está configurado!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERROR de temperatura = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%
+This logger is not configured !!!</source>
+        <translation>ERROR de humedad = %1%
+¡Este registrador no está configurado!</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERROR de humedad = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>La fecha y hora del registrador=%1
+es errónea: %2 s.</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Error de tipo de registrador. Plantilla=%1</translation>
+    </message>
+    <message>
+        <source>Load Template: </source>
+        <translation>Cargar plantilla: </translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configurar registrador</translation>
+    </message>
+    <message>
+        <source>Double Check...</source>
+        <translation>Doble comprobación...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Hecho...</translation>
+    </message>
+</context>
+<context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
@@ -1223,7 +1472,7 @@
     </message>
     <message>
         <source>Set Tab</source>
-        <translation>Pestaña activa</translation>
+        <translation>Cambiar de pestaña</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
@@ -1710,7 +1959,7 @@
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
+        <translation>Alarmas (tiempo sobre/bajo alarma)</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1722,11 +1971,11 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parámetro no configurado</translation>
+        <translation>No configurado</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nombre del equipo:</translation>
+        <translation>Nombre equipo:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1738,7 +1987,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
+        <translation>Versión firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -1746,7 +1995,7 @@
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation>N.º de viaje:</translation>
+        <translation>Número de viaje:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
@@ -1806,19 +2055,19 @@
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Intervalo de muestreo:</translation>
+        <translation>Int. muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>Retardo de inicio:</translation>
+        <translation>Retardo inicio:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Inicio programado:</translation>
+        <translation>Inicio previsto:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation>Parada programada:</translation>
+        <translation>Parada prevista:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
@@ -1850,7 +2099,7 @@
     </message>
     <message>
         <source>Start timer</source>
-        <translation>Temporizador de inicio</translation>
+        <translation>Temporiz. inicio</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -1866,7 +2115,7 @@
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>N.º registros alcanzado</translation>
+        <translation>Límite registros</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -1874,7 +2123,7 @@
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation>Temporizador de parada</translation>
+        <translation>Temporiz. parada</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1882,7 +2131,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>En retardo de inicio</translation>
+        <translation>En retardo inicio</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1926,7 +2175,7 @@
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation>Duración del viaje:</translation>
+        <translation>Duración viaje:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
@@ -1958,7 +2207,7 @@
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Fecha de calibración:</translation>
+        <translation>Fecha calibración:</translation>
     </message>
     <message>
         <source>Odometer:</source>
@@ -2229,6 +2478,102 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>No se puede enviar la orden de actualización de firmware al registrador.</translation>
     </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registros:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número de viaje:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viajes restantes:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Duración viaje:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tiempo en espec.:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética media:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores activos:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de parada:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Detenido por:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humedad máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humedad mínima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humedad media:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>Serie del sensor:</translation>
+    </message>
 </context>
 <context>
     <name>Cv7Mu</name>
@@ -2299,6 +2644,106 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>La escritura del firmware en el registrador ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registros:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número de viaje:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viajes restantes:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>Temperatura máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>Temperatura mínima:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>Temperatura media:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética media:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores activos:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Duración viaje:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tiempo en espec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de parada:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Detenido por:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Archivo creado el:</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>Humedad máxima:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>Humedad mínima:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>Humedad media:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>Resumen / Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -2388,7 +2833,7 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation>Fecha de calibración:</translation>
+        <translation>Fecha calibración:</translation>
     </message>
     <message>
         <source>Offset Temp.</source>
@@ -2600,7 +3045,7 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     </message>
     <message>
         <source>No Prompt</source>
-        <translation>Sin solicitud</translation>
+        <translation>Sin confirmación</translation>
     </message>
     <message>
         <source>Admin</source>
@@ -3918,6 +4363,10 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <source>Change time out: %1 min</source>
         <translation>Cambiar tiempo de espera: %1 min</translation>
     </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>No se pudo escribir la grabación: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3964,6 +4413,82 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>Avg.H.</source>
         <translation>H.med.</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>Total registros:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>Batería:</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>EA:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>EB:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>Número de viaje:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>Viajes restantes:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>Temp. cinética media:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>Marcadores activos:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>Duración viaje:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>Tiempo en espec.:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>Hora de parada:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>Iniciado por:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>Detenido por:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>Memoria usada:</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>Archivo creado el:</translation>
     </message>
 </context>
 </TS>
