@@ -26,7 +26,7 @@ const QList<QPair<QString, int>> kLanguages = {
 
 // The languages whose translation is complete. A language joins this list when its
 // file is; from then on every check below holds it to that.
-const QStringList kFinished = {"cn", "de", "jp"};
+const QStringList kFinished = {"cn", "de", "jp", "es", "it", "nl", "pt"};
 
 int languageIndex(const QString& suffix)
 {
