@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,7 +18,7 @@ const int kMinReadingLength = 11;
 enum StampResult { StampRead, StampMissing, StampImpossible };
 
 // Date and time of a reading: "MM-dd-yy<TAB>hh:mm:ss", the year counted from 2000.
-StampResult readStamp(const QString& date, const QString& time, QDateTime* stamp)
+StampResult readStamp(const QString& date, const QString& time, QDate* dayRead, QTime* clockRead)
 {
     static const QRegularExpression dateForm(QStringLiteral("^(\\d{2})-(\\d{2})-(\\d{1,4})$"));
     static const QRegularExpression timeForm(QStringLiteral("^(\\d{1,2}):(\\d{1,2}):(\\d{1,2})$"));
@@ -28,8 +30,31 @@ StampResult readStamp(const QString& date, const QString& time, QDateTime* stamp
     const QTime clock(t.captured(1).toInt(), t.captured(2).toInt(), t.captured(3).toInt());
     if (!day.isValid() || !clock.isValid())
         return StampImpossible;
-    *stamp = QDateTime(day, clock, Qt::LocalTime);
+    *dayRead = day;
+    *clockRead = clock;
     return StampRead;
+}
+
+const qint64 kZoneChanges = std::numeric_limits<qint64>::min();
+
+// Epoch seconds of a local time. Each conversion asks the time zone (a file look-up),
+// so an hour without a zone change is converted once and its minutes and seconds added.
+qint64 localEpoch(const QDate& day, const QTime& clock, QHash<qint64, qint64>* hours)
+{
+    const qint64 key = day.toJulianDay() * 24 + clock.hour();
+    auto it = hours->constFind(key);
+    if (it == hours->constEnd()) {
+        const QTime first(clock.hour(), 0, 0);
+        const QTime last(clock.hour(), 59, 59);
+        const QDateTime start(day, first, Qt::LocalTime);
+        const QDateTime end(day, last, Qt::LocalTime);
+        const bool steady =
+            start.offsetFromUtc() == end.offsetFromUtc() && start.time() == first && end.time() == last;
+        it = hours->insert(key, steady ? start.toSecsSinceEpoch() : kZoneChanges);
+    }
+    if (it.value() != kZoneChanges)
+        return it.value() + clock.minute() * 60 + clock.second();
+    return QDateTime(day, clock, Qt::LocalTime).toSecsSinceEpoch();
 }
 
 bool readNumber(const QString& text, double* value)
@@ -69,6 +94,7 @@ bool CCalReport::LoadReference(const QString& path, QList<double>* times, QList<
     problem->clear();
     int lineNumber = 0;
     bool continued = false;
+    QHash<qint64, qint64> hours;
     while (!file.atEnd()) {
         const QByteArray bytes = file.readLine(kMaxLineBytes + 1);
         if (bytes.isEmpty())
@@ -87,8 +113,9 @@ bool CCalReport::LoadReference(const QString& path, QList<double>* times, QList<
             skipped->append({lineNumber, tr("fewer than four fields")});
             continue;
         }
-        QDateTime stamp;
-        const StampResult read = readStamp(fields.at(0), fields.at(1), &stamp);
+        QDate day;
+        QTime clock;
+        const StampResult read = readStamp(fields.at(0), fields.at(1), &day, &clock);
         if (read != StampRead) {
             skipped->append({lineNumber, read == StampMissing ? tr("no date and time") : tr("impossible date or time")});
             continue;
@@ -98,7 +125,7 @@ bool CCalReport::LoadReference(const QString& path, QList<double>* times, QList<
             skipped->append({lineNumber, tr("value is no number")});
             continue;
         }
-        times->append(double(stamp.toSecsSinceEpoch()) + syncOffset + refShift);
+        times->append(double(localEpoch(day, clock, &hours)) + syncOffset + refShift);
         values->append(value);
     }
     if (!skipped->isEmpty())

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <ctime>
 
 namespace {
 QString writeRef(const QString& name, const QByteArray& text)
@@ -118,6 +119,30 @@ private slots:
         QVERIFY(report.LoadRefFileHum(writeRef("empty.log", "")));
         QVERIFY(report.refHum.isEmpty());
         QVERIFY(report.refHumProblem.isEmpty());
+    }
+
+    // Readings around the zone's clock changes get the times a direct conversion gives.
+    void clockChangesOfTheZone()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        QByteArray text;
+        QList<QDateTime> stamps;
+        for (const QDate& day : {QDate(2024, 3, 31), QDate(2024, 10, 27)}) {
+            for (int minutes = 0; minutes < 5 * 60; minutes += 7) {
+                const QTime clock = QTime(0, 0).addSecs(minutes * 60 + 13);
+                text += day.toString("MM-dd-yy").toLatin1() + "\t" + clock.toString("hh:mm:ss").toLatin1() + "\tT1\t20.0\n";
+                stamps << QDateTime(day, clock, Qt::LocalTime);
+            }
+        }
+        CCalReport report;
+        QVERIFY(report.LoadRefFile(writeRef("zone.txt", text)));
+        QCOMPARE(report.refTime.size(), stamps.size());
+        for (int k = 0; k < stamps.size(); ++k)
+            QCOMPARE(report.refTime.at(k), double(stamps.at(k).toSecsSinceEpoch()));
+        qputenv("TZ", zone);
+        tzset();
     }
 
     void longLineIsReadInPieces()
