@@ -66,9 +66,11 @@ void MainWindow::UpdateControls()
     ui->m_groupBoxCalRtd->setEnabled(anyOpen);
     ui->m_actionSavePdfFile->setEnabled(true);
     ui->m_groupBoxRecoverMode->hide();
+    // Both act on the current logger: offered again once a recording is open (hidden
+    // at start, they would otherwise never come back).
+    ui->m_actionGetCalibrationFromCloud->setVisible(anyOpen);
+    ui->m_actionOpenCalibrationFile->setVisible(anyOpen);
     if (!anyOpen) {
-        ui->m_actionGetCalibrationFromCloud->setVisible(false);
-        ui->m_actionOpenCalibrationFile->setVisible(false);
         m_addTextMode = false;
         ui->m_lineEditAddEditText2Graph->clear();
     } else if (rec) {

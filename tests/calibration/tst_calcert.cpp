@@ -290,6 +290,26 @@ private slots:
         QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
     }
 
+    // The Logger menu offers the two calibration-file actions while a recording is open.
+    void calibrationFileActionsFollowTheOpenRecordings()
+    {
+        const QList<QAction*> actions{ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile};
+        auto offered = [&] {
+            int n = 0;
+            for (QAction* a : actions)
+                n += a->isVisible() && ui->menuLogger->actions().contains(a);
+            return n;
+        };
+        window->UpdateControls();
+        QCOMPARE(offered(), 0);
+        calfixture::layOut(LoggerTypeV7LcdMu, "C660");
+        QVERIFY(download());
+        window->UpdateControls();
+        QCOMPARE(offered(), 2);
+        ui->m_actionCloseAllFiles->trigger();
+        QCOMPARE(offered(), 0);
+    }
+
     void boxGetTakesTheHeader()
     {
         calfixture::layOut(LoggerTypeKPod, "B100", [](ImageBuilder& b) {
