@@ -123,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_lineEditUserAdminPassword->setToolTip(noLimit);
     ui->m_lineEditUserAdminPassword2->setToolTip(noLimit);
     LoadHomePage();
+    SetUpWindowFit();
     resize(1000, 800);
 }
 

@@ -16,6 +16,8 @@ class QPushButton;
 class QDateTimeEdit;
 class QTableWidgetItem;
 class QTreeWidgetItem;
+class QLineEdit;
+class QScrollArea;
 class Cv7LcdMu;
 struct loggerStruct;
 
@@ -825,4 +827,15 @@ private:
     void CalRepAdjustAll(bool adjust);
     void CalRepModeAll(int firstCal, int asFound, int asLeft);
     int m_calRepLastIndex = 0;
+
+    // ---- window size on small screens, field widths, unset dates ----
+public:
+    // Sizes the window for a screen of the given available size: pages taller or wider
+    // than it scroll instead of pushing the window past the screen.
+    void FitToScreen(const QSize& available);
+    // Width of a field that must show its longest value whole (maxLength characters).
+    static int FieldWidthForLongestValue(const QLineEdit* edit);
+private:
+    void SetUpWindowFit();
+    QList<QScrollArea*> m_pageScrollAreas;
 };

@@ -72,9 +72,9 @@ bool parseNumber(const QString& text, double* value)
 
 void MainWindow::ConnectCalibration()
 {
-    // A logger without calibration dates shows the editors' lowest date: say "None" there.
+    // A logger without calibration dates shows the editors' lowest date: say "not set" there.
     for (QDateEdit* edit : {ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
-        edit->setSpecialValueText(tr("None"));
+        edit->setSpecialValueText(tr("not set"));
     connect(mainApp, &CMainApp::CalibrationCoefficientsArrived, this, &MainWindow::CalibrationCoefficientsArrived);
     connect(mainApp, &CMainApp::CalibrationSetRequested, this, &MainWindow::CalibrationSetRequested);
     connect(mainApp, &CMainApp::LocalCalibrationRequested, this, [this] {

@@ -148,7 +148,7 @@ private slots:
         if (due.isValid())
             QCOMPARE(ui->m_dateEditConfCalDue->date(), due);
         else
-            QCOMPARE(ui->m_dateEditConfCalDue->text(), QString("None"));
+            QCOMPARE(ui->m_dateEditConfCalDue->text(), QString("not set"));
         if (field.startsWith("CalDue=") && due.isValid())
             QCOMPARE(status(), "Get Calibration Dates: " + ui->m_dateEditConfCalDue->text());
     }
@@ -342,7 +342,7 @@ private slots:
         QTest::addColumn<bool>("calibrated");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("due");
-        QTest::newRow("not calibrated") << false << "None" << "None";
+        QTest::newRow("not calibrated") << false << "not set" << "not set";
         QTest::newRow("calibrated") << true << "05/06/2024" << "05/06/2025";
     }
     void boxCalibrationDatesShowSensibly()

@@ -1,0 +1,115 @@
+// The window on screens smaller than its tallest pages, and fields that must show
+// their longest value whole.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Moves a page's contents into a scroll area inside the page. The page itself stays
+// the tab's widget (callers find tabs by their page).
+QScrollArea* ScrollPageContents(QWidget* page)
+{
+    auto* old = qobject_cast<QGridLayout*>(page->layout());
+    if (!old)
+        return nullptr;
+    auto* inner = new QWidget;
+    inner->setObjectName(page->objectName() + QStringLiteral("Contents"));
+    auto* grid = new QGridLayout(inner);
+    grid->setContentsMargins(old->contentsMargins());
+    grid->setHorizontalSpacing(old->horizontalSpacing());
+    grid->setVerticalSpacing(old->verticalSpacing());
+    for (int r = 0; r < old->rowCount(); ++r)
+        grid->setRowStretch(r, old->rowStretch(r));
+    for (int c = 0; c < old->columnCount(); ++c)
+        grid->setColumnStretch(c, old->columnStretch(c));
+    while (old->count() > 0) {
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        old->getItemPosition(0, &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem* item = old->takeAt(0);
+        const Qt::Alignment alignment = item->alignment();
+        if (QWidget* w = item->widget()) {
+            delete item;
+            grid->addWidget(w, row, column, rowSpan, columnSpan, alignment);
+        } else if (QLayout* l = item->layout()) {
+            grid->addLayout(l, row, column, rowSpan, columnSpan, alignment);
+        } else {
+            grid->addItem(item, row, column, rowSpan, columnSpan, alignment);
+        }
+    }
+    delete old;
+    auto* outer = new QGridLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea(page);
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(inner);
+    outer->addWidget(area, 0, 0);
+    // A page that was already shown shows no child added later by itself.
+    area->show();
+    return area;
+}
+
+}  // namespace
+
+int MainWindow::FieldWidthForLongestValue(const QLineEdit* edit)
+{
+    // The widest letter repeated: any value of that length fits.
+    const int text = edit->fontMetrics().horizontalAdvance(QString(edit->maxLength(), QLatin1Char('W')));
+    const QMargins margins = edit->textMargins();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    // A line edit keeps 2 pixels on each side of its text besides the frame.
+    const QSize contents(text + margins.left() + margins.right() + 4, edit->sizeHint().height());
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
+}
+
+void MainWindow::SetUpWindowFit()
+{
+    // The configuration tab squeezed the name and serial columns on narrow screens.
+    for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial})
+        edit->setMinimumWidth(FieldWidthForLongestValue(edit));
+    // The pages taller than a 1280 x 800 screen leaves room for.
+    for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin}) {
+        if (QScrollArea* area = ScrollPageContents(page))
+            m_pageScrollAreas.append(area);
+    }
+    if (const QScreen* shown = QGuiApplication::primaryScreen())
+        FitToScreen(shown->availableGeometry().size());
+}
+
+void MainWindow::FitToScreen(const QSize& available)
+{
+    // The layouts above a page keep their size hints until told: a page that is not
+    // shown (or a window not yet shown) tells them nothing.
+    auto least = [this] {
+        for (QScrollArea* area : m_pageScrollAreas) {
+            for (QWidget* w = area; w; w = w->parentWidget()) {
+                w->updateGeometry();
+                if (w->layout())
+                    w->layout()->invalidate();
+            }
+        }
+        return minimumSizeHint();
+    };
+    for (QScrollArea* area : m_pageScrollAreas)
+        area->setMinimumSize(0, 0);
+    // Each page as large as its contents, less what would push the window past the
+    // screen; the pages share one tab widget, so each is measured on its own.
+    for (QScrollArea* area : m_pageScrollAreas) {
+        const QSize natural = area->widget()->minimumSizeHint();
+        area->setMinimumSize(natural);
+        const QSize over = (least() - available).expandedTo(QSize(0, 0));
+        area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
+    }
+    resize(size().expandedTo(least()).boundedTo(available));
+}
