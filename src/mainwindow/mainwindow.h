@@ -16,7 +16,6 @@ class QPushButton;
 class QDateTimeEdit;
 class QTableWidgetItem;
 class QTreeWidgetItem;
-class QLineEdit;
 class QScrollArea;
 class Cv7LcdMu;
 struct loggerStruct;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace {
@@ -208,6 +209,9 @@ void MainWindow::Timer1s()
     // The first two visible ticks: the window manager may have sized the window before it was shown.
     if (earlyResizeCount > 0 && isVisible()) {
         --earlyResizeCount;
+        // Shown, the pages have their real sizes: measure them again for this screen.
+        if (const QScreen* shown = screen())
+            FitToScreen(shown->availableGeometry().size());
         resize(1000, 800);
     }
     ManageStatusProgressBar(false);
