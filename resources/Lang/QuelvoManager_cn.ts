@@ -173,6 +173,50 @@
             <numerusform>%1：跳過 %n 行，第一行：第 %2 行 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日期與時間</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>内部 </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部濕度</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>外部 </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> 差值:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>參考</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>記錄器</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>誤差</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>點數</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4365,6 +4409,26 @@ Password incorrect, please retry...</source>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>無法寫入記錄：%1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 記錄器校準路徑</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 校準報告 PDF 路徑</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 開啓參考校準文件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; 不是數字：保留原值。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; 不是點數 (1 或以上)：保留原值。</translation>
     </message>
 </context>
 <context>

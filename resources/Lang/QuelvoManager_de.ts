@@ -174,6 +174,50 @@
             <numerusform>%1: %n Zeilen übersprungen, erste: Zeile %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum &amp; Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. Feuchte</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ext. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> Abw.:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Setzen</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Fehl.</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Pkt.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,26 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>Die Aufzeichnung konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Pfad Logger-Kalibrierung</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 PDF-Pfad Kalibrierbericht</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Referenz-Kalibrierdatei öffnen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; ist keine Zahl: Der Wert bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; ist keine Punktanzahl (1 oder mehr): Der Wert bleibt erhalten.</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,50 @@
             <numerusform>%1：%n 行をスキップ、最初：%2 行目 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>内部 </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部湿度</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>外部 </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> 差:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>ロガー</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>誤差</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>点数</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4365,6 +4409,26 @@ Password incorrect, please retry...</source>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>記録を書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 ロガー校正のパス</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 校正レポート PDF のパス</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 基準校正ファイルを開く</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; は数値ではありません：値はそのままです。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; は点数（1以上）ではありません：値はそのままです。</translation>
     </message>
 </context>
 <context>
