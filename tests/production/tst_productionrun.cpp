@@ -144,7 +144,7 @@ private slots:
         LiveStation station;
         MessageBoxDriver boxes;
         server.setReply("/Brelvana/calCert/LMFB0012.ini", calFile("LMFB0012"));
-        server.setReply("/update.php", "ok");
+        server.setReply("/update.php", "Desc=Fridge line %&% CalDate=1-2-2026 %&% CalDue=1-2-2027");
         const QByteArray package = FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B');
         server.setReply("/Quelvo/firmware/v7LcdMu_6_03B.vkx", package);
         CMainApp* app = station.app;
@@ -187,6 +187,13 @@ private slots:
         QCOMPARE(ui->m_spinBoxProdCalCol->value(), 3);
         QCOMPARE(ui->m_spinBoxProdCalRow->value(), 8);
         QCOMPARE(ui->m_spinBoxProdCalLevel->value(), 1);
+
+        // Its calibration file and certificate dates were asked for under the run's serial.
+        QStringList asked;
+        for (const RecordedRequest& r : server.requests())
+            asked << QString::fromLatin1(r.target);
+        QVERIFY2(asked.contains("/Brelvana/calCert/LMFB0012.ini"), qPrintable(asked.join(' ')));
+        QVERIFY2(asked.filter("/update.php").filter("LMFB0012").size() >= 1, qPrintable(asked.join(' ')));
 
         // The logger: upgraded once, configured from the template with the run's serial.
         const QString played = station.playerOutput();
