@@ -321,6 +321,42 @@ private slots:
         QVERIFY(QDir(prodPath).entryList(QDir::Files).isEmpty());
     }
 
+    // A logger turned off leaves the list; the end of its run goes on with the run's
+    // own copy: history checked, result shown, row logged with its serial.
+    void turnedOffLoggerIsStillLogged()
+    {
+        LiveStation station;
+        quietStation(&station);
+        startProduction(&station, ProdTurnOff | ProdCheckHistory);
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        station.app->Timer1Sec();
+        CProduction* production = station.app->production;
+        for (int i = 0; i < 30 && production->CurrentStep() != 930; ++i)
+            production->Process(0);
+        QCOMPARE(production->CurrentStep(), 930);
+        production->Process(0);
+        QCOMPARE(production->CurrentStep(), 940);
+        QVERIFY(readFile(QFileInfo(data).absolutePath() + "/CMD.TXT").startsWith(".04"));
+
+        QVERIFY(QDir(QFileInfo(data).absolutePath()).removeRecursively());
+        station.app->Timer1Sec();
+        QVERIFY(station.app->loggerList.isEmpty());
+        production->Process(0);
+        production->Process(0);
+        QCOMPARE(production->CurrentStep(), 0);
+        QCOMPARE(info(&station), QString("Done... OFF  His:OK"));
+        const QStringList rows = logRows(prodPath);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().contains("LMFB0001") && rows.first().endsWith("YES"), qPrintable(rows.first()));
+        QCOMPARE(station.app->setting.prodSerial, QString("LMFB0002"));
+    }
+
     // The configure step waits while the main window has not yet shown the template.
     void configureWaitsForTheRefresh()
     {
