@@ -321,6 +321,31 @@ private slots:
         QVERIFY(QDir(prodPath).entryList(QDir::Files).isEmpty());
     }
 
+    // A file step whose save fails fails the run and is named in its result.
+    void failedSaveIsNamed()
+    {
+        LiveStation station;
+        quietStation(&station);
+        startProduction(&station, ProdSaveVtd);
+        // A folder in the way of the recording file the run is about to write.
+        QVERIFY(QDir().mkpath(prodPath + "/LMFB0001_20251103_141500.vtd"));
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        station.app->Timer1Sec();
+        CProduction* production = station.app->production;
+        for (int i = 0; i < 40 && !info(&station).startsWith("ERROR") && !info(&station).startsWith("Done"); ++i)
+            production->Process(0);
+        QCOMPARE(info(&station), QString("ERROR... Not saved: VTD"));
+        const QStringList rows = logRows(prodPath);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().endsWith("ERROR"));
+        QCOMPARE(station.app->setting.prodSerial, QString("LMFB0001"));
+    }
+
     // A logger turned off leaves the list; the end of its run goes on with the run's
     // own copy: history checked, result shown, row logged with its serial.
     void turnedOffLoggerIsStillLogged()
