@@ -10,8 +10,33 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
+#include <functional>
 
 namespace {
+
+// Calls back once, after the events of the moment, when a page's contents change
+// their size needs (a logger model that shows other fields).
+class RefitOnLayoutChange : public QObject
+{
+public:
+    RefitOnLayoutChange(QObject* parent, std::function<void()> refit) : QObject(parent), m_refit(std::move(refit)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest && !m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                m_refit();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_refit;
+    bool m_pending = false;
+};
 
 // Moves a page's contents into a scroll area inside the page. The page itself stays
 // the tab's widget (callers find tabs by their page).
@@ -79,9 +104,15 @@ void MainWindow::SetUpWindowFit()
     for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial})
         edit->setMinimumWidth(FieldWidthForLongestValue(edit));
     // The pages taller than a 1280 x 800 screen leaves room for.
+    auto* refit = new RefitOnLayoutChange(this, [this] {
+        if (const QScreen* shown = screen())
+            FitToScreen(shown->availableGeometry().size());
+    });
     for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin}) {
-        if (QScrollArea* area = ScrollPageContents(page))
+        if (QScrollArea* area = ScrollPageContents(page)) {
             m_pageScrollAreas.append(area);
+            area->widget()->installEventFilter(refit);
+        }
     }
     if (const QScreen* shown = QGuiApplication::primaryScreen())
         FitToScreen(shown->availableGeometry().size());
