@@ -174,6 +174,50 @@
             <numerusform>%1: %n linjer sprunget over, første: linje %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Dato &amp; tid</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatur (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. fugt.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ekst. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> afvigelse:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Sætpunkt</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Pkt.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,26 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>Registreringen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Sti til loggerkalibrering</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Sti til PDF-kalibreringsrapporter</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Åbn referencekalibreringsfil</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; er ikke et tal: værdien bevares.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; er ikke et antal punkter (1 eller flere): værdien bevares.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,50 @@
             <numerusform>%1 : %n lignes ignorées, première : ligne %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Date &amp; heure</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Température (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ext. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> écart :</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Consigne</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Réf.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Enregistreur</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Err.</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Pts</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,26 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>L&apos;enregistrement n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Chemin d&apos;étalonnage des enregistreurs</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Chemin des PDF de rapport d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Ouvrir un fichier d&apos;étalonnage de référence</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre : la valeur est conservée.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre de points (1 ou plus) : la valeur est conservée.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,50 @@
             <numerusform>%1: pominięto %n wierszy, pierwszy: wiersz %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Data &amp; godzina</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Wewn. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Wilg. wewn.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Zewn. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> różnica:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Nastawa</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Wz.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Rejestrator</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Pkt.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4367,6 +4411,26 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>Nie można zapisać zapisu pomiarów: %1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Ścieżka wzorcowania rejestratorów</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Ścieżka PDF raportów wzorcowania</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Otwórz plik wzorcowania wzorca</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; nie jest liczbą: wartość zostaje zachowana.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; nie jest liczbą punktów (1 lub więcej): wartość zostaje zachowana.</translation>
     </message>
 </context>
 <context>

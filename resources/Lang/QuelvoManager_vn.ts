@@ -173,6 +173,50 @@
             <numerusform>%1: bỏ qua %n dòng, dòng đầu: dòng %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Ngày &amp; giờ</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Nhiệt độ (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Trong </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Ẩm trong</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ngoài </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> chênh lệch:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Điểm đặt</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Chuẩn</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Bộ ghi</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Sai số</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Điểm</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4365,6 +4409,26 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>Không ghi được phiên ghi: %1</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Đường dẫn hiệu chuẩn bộ ghi</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Đường dẫn PDF báo cáo hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Mở tệp hiệu chuẩn chuẩn</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; không phải là số: giữ nguyên giá trị.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; không phải là số điểm (1 trở lên): giữ nguyên giá trị.</translation>
     </message>
 </context>
 <context>
