@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QTranslator>
 #include <QtEndian>
 #include <cstddef>
 
@@ -56,6 +57,20 @@ QByteArray clockCommand(const QDateTime& t)
                              t.date().year() - 2000)
         .toLatin1();
 }
+
+// A damaged catalogue: the template writer's label reads otherwise than the one the
+// driver's locator looks for, so the fields of a freshly written template are not found.
+class MismatchedLabel : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "CPdf") == 0 && qstrcmp(source, "Total Records:") == 0)
+            return QStringLiteral("Records in total:");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 }  // namespace
 
 // Configuring a logger from the configuration tab, and starting and stopping it, on
@@ -311,6 +326,7 @@ private slots:
         QTest::newRow("clock command") << "CMD.TXT" << true;
         QTest::newRow("volume PDF") << "PDF" << false;
         QTest::newRow("data file") << "DATA" << false;
+        QTest::newRow("field location") << "locate" << true;
     }
     void failureRoad()
     {
@@ -324,13 +340,20 @@ private slots:
                                : blocked == "CMD.TXT" ? folder + "/CMD.TXT"
                                : blocked == "PDF"     ? pdfBeside(data)
                                                       : data;
-        QFile::remove(target);
-        QVERIFY(QDir().mkpath(target));
+        MismatchedLabel catalogue;
+        if (blocked == "locate") {
+            QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        } else {
+            QFile::remove(target);
+            QVERIFY(QDir().mkpath(target));
+        }
         const auto before = volumeFiles(data);
         MessageBoxDriver boxes;
         QVERIFY(!window->ConfigureLogger(true));
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains("C0000042"), qPrintable(boxes.texts[0]));
+        if (blocked == "locate")
+            QVERIFY2(boxes.texts[0].contains("fields of the logger PDF template"), qPrintable(boxes.texts[0]));
         QVERIFY(audit().contains("Configure failed: C0000042"));
         QVERIFY(!audit().contains("Configure: C0000042"));
         if (volumeUntouched)
