@@ -174,6 +174,50 @@
             <numerusform>%1: %n líneas omitidas, primera: línea %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ext. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> delta:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Cons.</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registrador</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Err.</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Ptos.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,30 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>No se pudo escribir la grabación: %1</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>inactiva</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Ruta de calibración del registrador</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Ruta PDF del informe de calibración</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Abrir archivo de referencia de calibración</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; no es un número: se conserva el valor.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; no es un número de puntos válido (1 o más): se conserva el valor.</translation>
     </message>
 </context>
 <context>

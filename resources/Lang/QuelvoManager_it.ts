@@ -174,6 +174,50 @@
             <numerusform>%1: %n righe saltate, prima: riga %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Data e ora</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Umid. int.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Est. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> delta:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Imp.</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Rif.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Data logger</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Err.</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Pt.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,30 @@ Password errata, riprovare...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>Impossibile scrivere la registrazione: %1</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>inattivo</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Percorso di taratura del data logger</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Percorso PDF del rapporto di taratura</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Apri file di riferimento della taratura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; non è un numero: il valore viene mantenuto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; non è un numero di punti valido (1 o più): il valore viene mantenuto.</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,50 @@
             <numerusform>%1: %n regels overgeslagen, eerste: regel %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Datum en tijd</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatuur (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Int. vocht.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ext. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> delta:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Inst.</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Datalogger</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Ptn.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,30 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>De registratie kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Kalibratiepad datalogger</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 PDF-pad kalibratierapport</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Referentiebestand kalibratie openen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; is geen getal: de waarde blijft behouden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; is geen geldig aantal punten (1 of meer): de waarde blijft behouden.</translation>
     </message>
 </context>
 <context>

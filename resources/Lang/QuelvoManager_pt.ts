@@ -174,6 +174,50 @@
             <numerusform>%1: %n linhas ignoradas, primeira: linha %2 (%3)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>Data e hora</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>Temperatura (°C)</translation>
+    </message>
+    <message>
+        <source>Int. </source>
+        <translation>Int. </translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>Hum. int.</translation>
+    </message>
+    <message>
+        <source>Ext. </source>
+        <translation>Ext. </translation>
+    </message>
+    <message>
+        <source> delta:</source>
+        <translation> delta:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Cons.</translation>
+    </message>
+    <message>
+        <source>Ref.</source>
+        <translation>Ref.</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Registador</translation>
+    </message>
+    <message>
+        <source>Err.</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Pts.</source>
+        <translation>Pts.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4366,6 +4410,30 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>The recording could not be written: %1</source>
         <translation>Não foi possível escrever a gravação: %1</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>inativo</translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 Caminho de calibração do registador</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 Caminho PDF do relatório de calibração</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 Abrir ficheiro de referência da calibração</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number: the value is kept.</source>
+        <translation>&quot;%1&quot; não é um número: o valor é mantido.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
+        <translation>&quot;%1&quot; não é um número de pontos válido (1 ou mais): o valor é mantido.</translation>
     </message>
 </context>
 <context>
