@@ -4430,6 +4430,10 @@ Password incorrect, please retry...</source>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; 不是點數 (1 或以上)：保留原值。</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>未設置</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4431,6 +4431,10 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; ist keine Punktanzahl (1 oder mehr): Der Wert bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4430,6 +4430,10 @@ Password incorrect, please retry...</source>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; は点数（1以上）ではありません：値はそのままです。</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>設定なし</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
