@@ -4431,6 +4431,10 @@ Forkert adgangskode, prøv igen...</translation>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; er ikke et antal punkter (1 eller flere): værdien bevares.</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>ikke angivet</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4431,6 +4431,10 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; n&apos;est pas un nombre de points (1 ou plus) : la valeur est conservée.</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -922,7 +922,7 @@
     </message>
     <message>
         <source>not set</source>
-        <translation>nieustawiona</translation>
+        <translation>nie ustawiono</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -4431,6 +4431,10 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; nie jest liczbą punktów (1 lub więcej): wartość zostaje zachowana.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nie ustawiono</translation>
     </message>
 </context>
 <context>

@@ -4430,6 +4430,10 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; không phải là số điểm (1 trở lên): giữ nguyên giá trị.</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
