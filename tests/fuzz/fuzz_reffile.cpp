@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QSettings>
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 
 namespace {
@@ -42,6 +43,9 @@ void checkRead(const QList<double>& times, const QList<double>& values, const QL
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static CMainApp* app = [] {
+        // Local times with clock changes: the kit's UTC has none.
+        qputenv("TZ", "Europe/Paris");
+        tzset();
         // No update check of its own at start.
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
         s.setValue("Settings/appVersion", appinfo::kVersion);
