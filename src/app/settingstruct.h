@@ -210,7 +210,7 @@ struct settingStruct {
     int calRepPdfSignatureX = 0;
     int calRepPdfSignatureY = 0;
     double calRepPdfSignatureScale = 0.0;
-    QStringList calCertLines;
+    QStringList calRepPdfLines;
     bool calRepAutoSync = false;
     int calUpdateCounter = 0;
     bool flagRawData = false;

@@ -141,16 +141,16 @@ bool CCal::LinearFit(int n, double* x, double* y, double* c0, double* c1, QStrin
     return true;
 }
 
-void CCal::CalculatePolyReg(settingStruct* s)
+bool CCal::CalculatePolyReg(settingStruct* s)
 {
     const int n = std::min(s->calNbPoint, kMaxPoints);
     if (n < 3)
-        return;
+        return false;
     info(QString());
     if (s->calPointsMissing) {
         info(tr("Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.")
                  .arg(n));
-        return;
+        return false;
     }
     const int m = std::min(n, kMaxTerms);
     double x[kMaxPoints], y[kMaxPoints];
@@ -162,14 +162,14 @@ void CCal::CalculatePolyReg(settingStruct* s)
     QString why;
     if (!PolynomialFit(n, m, x, y, c, &why)) {
         info(tr("Temperature fit not made: %1").arg(why));
-        return;
+        return false;
     }
     double adj[kMaxPoints];
     for (int j = 0; j < n; ++j)
         adj[j] = polynomial(c, m, s->calLogg[j]);
     if (!allFinite(adj, n)) {
         info(tr("Temperature fit not made: %1").arg(tr("an adjustment is not a finite number.")));
-        return;
+        return false;
     }
     for (int j = 0; j < n; ++j) {
         s->calAdj[j] = adj[j];
@@ -181,17 +181,18 @@ void CCal::CalculatePolyReg(settingStruct* s)
     for (int j = 0; j < n; ++j)
         info(QString::asprintf("Adj%d=%5.3f, Val=%5.3f", j, s->calAdj[j], s->calNewVal[j]));
     std::copy(c, c + m, s->calCoeff);
+    return true;
 }
 
-void CCal::CalculateLinearReg(settingStruct* s)
+bool CCal::CalculateLinearReg(settingStruct* s)
 {
     const int n = std::min(s->calNbPointHum, kMaxPoints);
     if (n < 3)
-        return;
+        return false;
     if (s->calPointsMissingHum) {
         info(tr("Humidity fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.")
                  .arg(n));
-        return;
+        return false;
     }
     double x[kMaxPoints], y[kMaxPoints];
     for (int i = 0; i < n; ++i) {
@@ -202,14 +203,14 @@ void CCal::CalculateLinearReg(settingStruct* s)
     QString why;
     if (!LinearFit(std::min(n, kMaxTerms), x, y, &c0, &c1, &why)) {
         info(tr("Humidity fit not made: %1").arg(why));
-        return;
+        return false;
     }
     double adj[kMaxPoints];
     for (int j = 0; j < n; ++j)
         adj[j] = c1 * s->calLoggHum[j] + c0;
     if (!allFinite(adj, n)) {
         info(tr("Humidity fit not made: %1").arg(tr("an adjustment is not a finite number.")));
-        return;
+        return false;
     }
     for (int j = 0; j < n; ++j) {
         s->calAdjHum[j] = adj[j];
@@ -219,6 +220,7 @@ void CCal::CalculateLinearReg(settingStruct* s)
     info(QString::asprintf("y=%fx+%f", c1, c0));
     s->calCoeffHumC0 = c0;
     s->calCoeffHumC1 = c1;
+    return true;
 }
 
 void CCal::RemoveAllGraphs(QCustomPlot* plot)

@@ -18,9 +18,9 @@ public:
 
     // Each fit leaves the previous results untouched, and says why in the list, when
     // the solver fails, the points do not determine every term (shared reference
-    // values) or a coefficient is not finite.
-    void CalculatePolyReg(settingStruct* s);
-    void CalculateLinearReg(settingStruct* s);
+    // values) or a coefficient is not finite. True when the fit was made and written.
+    bool CalculatePolyReg(settingStruct* s);
+    bool CalculateLinearReg(settingStruct* s);
     // Least squares with `terms` terms; out is written highest power first. False,
     // with out untouched and the reason in *why, when the fit cannot be trusted.
     bool PolynomialFit(int obs, int terms, double* x, double* y, double* out, QString* why = nullptr);

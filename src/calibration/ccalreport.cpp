@@ -15,10 +15,5 @@ CCalReport::CCalReport(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     timer->start(1000);
 }
 
-void CCalReport::Timer() {}
-
 // Steps of the main window's redraws: the report engine fills them in.
-void CCalReport::CalculateOffset(loggerStruct*, QCustomPlot*, settingStruct*) {}
 void CCalReport::AdjustRefFromChamberMapping() {}
-void CCalReport::CalculateAdjust(settingStruct*) {}
-void CCalReport::SaveSettingsHT(loggerStruct*, settingStruct*) {}

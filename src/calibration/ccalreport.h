@@ -1,4 +1,7 @@
 #pragma once
+#include <hpdf.h>
+
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -69,12 +72,7 @@ public:
     // ---- steps of the main window's redraws (least forms: nothing computed yet) ----
     // Time synchronisation offset of the reference files, seconds.
     int syncOffset = 0;
-    // The automatic certificate sequence is running.
-    bool automaticRunning = false;
-    void CalculateOffset(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
     void AdjustRefFromChamberMapping();
-    void CalculateAdjust(settingStruct* settings);
-    void SaveSettingsHT(loggerStruct* recording, settingStruct* settings);
 
     // ---- set-point detection, set-point tables, report graph and defaults ----
     // Report settings to their default values (the humidity temperature window is
@@ -164,6 +162,84 @@ public:
     bool LoadRefFile(const QString& path);
     bool LoadRefFileHum(const QString& path);
 
+    // ==== synchronisation, adjustment, ordering, certificates, report files and the
+    //      automatic certificate sequence (ccalreportsync/cert/files/auto.cpp) ====
+
+    // Copies of the enabled areas (flag i for area i; an area past the flags counts as
+    // disabled) in ascending refMean order, equal set points in input order; set points
+    // of 1000 or more and NaN last, in input order. The input is not changed.
+    static QList<calAreaStruct> SortCal(const QList<calAreaStruct>* areas, const QList<bool>* enable);
+    // The same for as-found rows; *rows is replaced by the result.
+    static QList<calAsFoundAreaStruct> SortCalAsFound(QList<calAsFoundAreaStruct>* rows, const QList<bool>* enable);
+    // An area whose logger took part: it has a logger window (the reference window did
+    // not reach back to reading 0 and the logger was stable there).
+    static bool HasLoggerWindow(const calAreaStruct& area);
+
+    // Rebuilds the logger series from the recording (every sample but the last, the
+    // settings' calibration applied in As Found mode), trims them and the reference to
+    // one span, sets refStep and finds the lag of best correlation of the first
+    // differences; syncOffset = -lag x refStep with calRepAutoSync, else 0. Returns
+    // syncOffset; 0 with syncOffset and refStep kept when a series is empty.
+    int CalculateOffset(loggerStruct* recording, QCustomPlot* plot, settingStruct* settings);
+    // Lag (in readings) of the best correlation of dRef against dLog, lowest lag on ties;
+    // 0 with fewer than two differences on a side. Needs at least 5 pairs per lag.
+    static int BestLag(const double* dRef, int d, const double* dLog, int e);
+    // Drops logger readings or reference readings at both ends until both cover one span
+    // (whole seconds), and humidity reference readings before the first temperature one.
+    void TrimLoggerToRef(loggerStruct* recording = nullptr);
+    // -1 moves refShift back by refStep, 1 forward; anything else does nothing.
+    void ShiftRef(int direction);
+    // Enabled areas with a logger window, lowest set point first, become the settings'
+    // point sets (at most 32 each); fits them and marks the matching areas. Returns calNbPoint.
+    int CalculateAdjust(settingStruct* settings);
+    // Keeps the pass of a high-temperature logger: internal sensor when only the first
+    // channel is shown, ambient when only the second is.
+    void SaveSettingsHT(loggerStruct* recording, settingStruct* settings);
+
+    // ---- certificate template and certificate PDF ----
+    // Reads calRepPdfPath/fileName (group "Settings") into the template fields of settings;
+    // a missing file reads as an empty one.
+    void LoadCalRepPdfIniFile(const QString& fileName, settingStruct* settings);
+    // Certificate of the recording's areas: "CalCert_<serial>_dd-MM-yy.pdf" and
+    // "CalCert_<serial>_Latest.pdf" in calRepPdfPath. False, nothing written and the
+    // reason in certError, after a libharu error or a failed save.
+    bool CreateCalCertPdf(loggerStruct* logger, settingStruct* settings, QDate startDate, QDate endDate,
+                          bool firstCal);
+    // Certificate of the first calibration point with its acceptance row.
+    bool CreateManualCalCertPdf(loggerStruct* logger, settingStruct* settings, QDate startDate, QDate endDate,
+                                bool firstCal);
+    void DrawTable(int x, int y, int width, const QString& title, int titleOffset, const QStringList& rows,
+                   int fontSize, bool mono);
+    // The JPEG at path with its top-left corner at (x, y), centred across the page for x -1.
+    void DrawLogoFromResource(int x, int y, double scale, const QString& path);
+    // Producer text of a certificate: "Brelvana Manager 1.26.01-%04X".
+    static QString CertProducer(int counter);
+    // Why the last certificate was not written; empty after a written one.
+    QString certError;
+    // Drawing state of template lines and the document being written.
+    int certLineX = 0, certLineY = 0, certLineSize = 0, certLineBold = 0, certLineUnderline = 0, certLineLink = 0;
+    HPDF_Doc certPdf = nullptr;
+    HPDF_Page certPage = nullptr;
+    HPDF_Font certFontRegular = nullptr;
+    HPDF_Font certFontBold = nullptr;
+    HPDF_Font certFontMono = nullptr;
+    int certPageWidth = 0;
+    int certPageHeight = 0;
+
+    // ---- report files ----
+    // CalHomePath/name[_yyyyMMdd_hhmmss].csv: temperature areas, then the enabled
+    // humidity areas. False, with the reason in fileError, when it was not written.
+    bool SaveCalRepCsvFile(const QString& name, settingStruct* settings, bool stamped);
+    // CalHomePath/<sensorId>[_stamp]_table.ini and the driver's point table (at most 32 pairs).
+    bool SaveCalTable(loggerStruct* recording, settingStruct* settings, bool stamped);
+    QString fileError;
+
+    // ---- automatic certificate sequence, one step per timer tick ----
+    int autoState = 0;
+    int autoLoggerIndex = 0;
+    int autoLoggerCount = 0;
+    bool autoSequenceError = false;
+
 public slots:
     void Timer();
 
@@ -172,6 +248,20 @@ protected:
     QTimer* timer;
 
 private:
+    // ---- certificate writer (ccalreportcert.cpp) ----
+    static void HPDF_STDCALL RecordCertError(HPDF_STATUS error, HPDF_STATUS detail, void* engine);
+    HPDF_STATUS certHaruError = 0;
+    // Keeps the first reason a certificate cannot be written.
+    void CertFail(const QString& why);
+    bool CertFontSize(int size, const QString& where);
+    void DrawTemplateLine(int index, const QString& line, const loggerStruct* logger, QDate startDate, QDate endDate);
+    // Names, document, page, fonts, images and template lines; false without a document.
+    bool BeginCertificate(loggerStruct* logger, settingStruct* settings, QDate startDate, QDate endDate);
+    // Saves both files unless something failed; frees the document. True when written.
+    bool FinishCertificate();
+    // Check of the sequence: every enabled area within the accuracy; else the error state.
+    bool AutoCheckAreas(const QList<calAreaStruct>& areas, const QList<bool>& enable, double accuracy);
+
     bool LoadReference(const QString& path, QList<double>* times, QList<double>* values, QList<SkippedLine>* skipped,
                        QString* problem);
 };

@@ -103,7 +103,7 @@ void MainWindow::RunCalReport(bool fromSelection, int index)
     m_calRepRefProblems.clear();
     CalReportDetect(rec, true, !fromSelection);
     ui->m_pushButtonCalRepAdj->setChecked(rec->m_calRepAdjust);
-    ui->m_pushButtonCalRepAuto->setChecked(report->automaticRunning);
+    ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);
     if (fromSelection) {
         ShowCalRepModes(rec);
     } else if (rec->m_calRepAdjust) {
