@@ -837,4 +837,31 @@ public:
 private:
     void SetUpWindowFit();
     QList<QScrollArea*> m_pageScrollAreas;
+
+    // ---- calibration report: modes, adjustment, certificates, Auto button ----
+public:
+    // Report mode of the current recording as its radio button sets it; the selection
+    // is then redrawn (unless the window is updating).
+    void CalReportFirstCal(bool on);
+    void CalReportAsFound(bool on);
+    void CalReportAsLeft(bool on);
+    void CalRepAdj();
+    void ClickOnPushButtonCalRepAdj(bool on);
+    // Certificate and calibration file (or table file) of the current recording; false,
+    // with the reason shown, when something was not written.
+    bool CreateCalReportPdf();
+    // Certificate of the first calibration point of the points tab.
+    bool CreateManualCalReportPdf();
+private slots:
+    void on_m_radioButtonCalReportFirstCal_clicked(bool checked);
+    void on_m_radioButtonCalReportAsFound_clicked(bool checked);
+    void on_m_radioButtonCalReportAsLeft_clicked(bool checked);
+    void on_m_pushButtonCalRepAdj_clicked();
+    void on_m_pushButtonCalRepPdf_clicked();
+    void on_m_pushButtonManualCal_clicked();
+    void on_m_pushButtonCalRepAuto_clicked();
+private:
+    loggerStruct* CalRepRecording();
+    void CalRepModeChanged();
+    void CalRepFailed(const QString& why);
 };

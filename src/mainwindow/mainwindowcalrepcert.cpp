@@ -1,0 +1,197 @@
+// Calibration report tab of the main window: the report modes of a recording, the
+// adjustment, the certificates with their calibration files, and the Auto button.
+#include "mainwindow.h"
+
+#include "ccalreport.h"
+#include "cfile.h"
+#include "cmainapp.h"
+#include "cv7lcdmu.h"
+#include "ui_mainwindow.h"
+
+#include <QDateEdit>
+#include <QStatusBar>
+
+namespace {
+
+const int kMessageSeconds = 30;
+
+bool highTemperatureRecording(const loggerStruct& rec)
+{
+    return rec.strName.endsWith(QLatin1String("HT")) || rec.strName.endsWith(QLatin1String("HR Peak T"));
+}
+
+// A multi-sensor LCD logger that stores raw sensor counts is calibrated by table.
+bool calibratedByTable(const loggerStruct& rec)
+{
+    return rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu && (rec.m_v7LcdMu->image.intTemp.alarm & 0x4000);
+}
+
+}  // namespace
+
+loggerStruct* MainWindow::CalRepRecording()
+{
+    const int index = mainApp->currentLogger;
+    return (index >= 0 && index < mainApp->loggerList.size()) ? &mainApp->loggerList[index] : nullptr;
+}
+
+void MainWindow::CalRepModeChanged()
+{
+    if (!m_updating && !mainApp->loggerList.isEmpty())
+        TreeSelectionChanged();
+}
+
+void MainWindow::CalReportFirstCal(bool on)
+{
+    loggerStruct* rec = CalRepRecording();
+    if (!rec)
+        return;
+    rec->m_calRepFirstCal = on;
+    if (on)
+        rec->m_calRepAsFound = false;
+    ui->m_pushButtonCalRepAdj->setEnabled(on || !rec->m_calRepAsFound);
+    CalRepModeChanged();
+}
+
+void MainWindow::CalReportAsFound(bool on)
+{
+    loggerStruct* rec = CalRepRecording();
+    if (!rec)
+        return;
+    rec->m_calRepAsFound = on;
+    rec->m_calRepAsLeft = !on;
+    rec->m_calRepFirstCal = false;
+    ui->m_pushButtonCalRepAdj->setEnabled(!on);
+    if (rec->m_calRepAsFound) {
+        mainApp->setting.calCoeffHumC0 = 0;
+        mainApp->setting.calCoeffHumC1 = 0;
+    }
+    CalRepModeChanged();
+}
+
+void MainWindow::CalReportAsLeft(bool on)
+{
+    loggerStruct* rec = CalRepRecording();
+    if (!rec)
+        return;
+    rec->m_calRepAsLeft = on;
+    rec->m_calRepAsFound = !on;
+    rec->m_calRepFirstCal = false;
+    ui->m_pushButtonCalRepAdj->setEnabled(on);
+    CalRepModeChanged();
+}
+
+void MainWindow::on_m_radioButtonCalReportFirstCal_clicked(bool checked) { CalReportFirstCal(checked); }
+void MainWindow::on_m_radioButtonCalReportAsFound_clicked(bool checked) { CalReportAsFound(checked); }
+void MainWindow::on_m_radioButtonCalReportAsLeft_clicked(bool checked) { CalReportAsLeft(checked); }
+
+void MainWindow::CalRepAdj()
+{
+    loggerStruct* rec = CalRepRecording();
+    if (!rec)
+        return;
+    rec->m_calRepAdjust = ui->m_pushButtonCalRepAdj->isChecked();
+    RefreshCurrentPlot();
+    // The pipeline may have changed the current recording.
+    rec = CalRepRecording();
+    if (!rec)
+        return;
+    CCalReport* report = mainApp->calReport;
+    if (ui->m_pushButtonCalRepAdj->isChecked()) {
+        report->CalculateAdjust(&mainApp->setting);
+        report->UpdatePlot(rec, ui->m_widgetGraphCal, &mainApp->setting);
+    }
+    if (IsCalReportEnable()) {
+        report->UpdateTable(ui->m_tableWidgetCalRepLoggerList);
+        report->UpdateTableHum(ui->m_tableWidgetCalRepLoggerListHum);
+    }
+}
+
+void MainWindow::ClickOnPushButtonCalRepAdj(bool on)
+{
+    ui->m_pushButtonCalRepAdj->setChecked(on);
+    CalRepAdj();
+}
+
+void MainWindow::on_m_pushButtonCalRepAdj_clicked() { CalRepAdj(); }
+
+void MainWindow::CalRepFailed(const QString& why)
+{
+    SetTextCalInfo(why);
+    ShowMessage(why, kMessageSeconds);
+}
+
+bool MainWindow::CreateCalReportPdf()
+{
+    loggerStruct* rec = CalRepRecording();
+    if (!rec)
+        return false;
+    settingStruct* s = &mainApp->setting;
+    CCalReport* report = mainApp->calReport;
+    const bool byTable = calibratedByTable(*rec);
+    if (!byTable &&
+        !report->CreateCalCertPdf(rec, s, ui->m_dateEditCalRepDate->date(), ui->m_dateEditCalRepDue->date(),
+                                  ui->m_radioButtonCalReportFirstCal->isChecked())) {
+        // No calibration file for a certificate that was not written.
+        CalRepFailed(tr("Calibration certificate not written: %1").arg(report->certError));
+        return false;
+    }
+    if (report->calArea.isEmpty())
+        return true;
+    const bool adjusted = report->calArea.first().adjusted;
+    if (!adjusted && !byTable)
+        return true;
+    s->calDate = ui->m_dateEditCalRepDate->date();
+    s->calDue = ui->m_dateEditCalRepDue->date();
+    s->CalHomePath = ui->m_lineEditCalReportPdfPath->text();
+    s->sensorId = rec->strSerial;
+    if (adjusted) {
+        QString path;
+        const bool saved = highTemperatureRecording(*rec) ? mainApp->file->SaveCalHT(s, false, &path)
+                                                          : mainApp->file->SaveCal(s, false, &path);
+        if (!saved) {
+            CalRepFailed(tr("Calibration file not written: %1").arg(path));
+            return false;
+        }
+        return true;
+    }
+    s->calNbPoint = report->calArea.size();
+    if (!report->SaveCalTable(rec, s, false)) {
+        CalRepFailed(report->fileError);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::on_m_pushButtonCalRepPdf_clicked() { CreateCalReportPdf(); }
+
+bool MainWindow::CreateManualCalReportPdf()
+{
+    loggerStruct* rec = CalRepRecording();
+    settingStruct* s = &mainApp->setting;
+    if (!rec || calibratedByTable(*rec) || s->calNbPoint == 0)
+        return false;
+    CCalReport* report = mainApp->calReport;
+    calAreaStruct point;
+    point.refMean = s->calRef[0];
+    point.loggerMean = s->calLogg[0];
+    report->calArea = {point};
+    if (!report->CreateManualCalCertPdf(rec, s, ui->m_dateEditCalDate->date(), ui->m_dateEditCalDue->date(), true)) {
+        CalRepFailed(tr("Calibration certificate not written: %1").arg(report->certError));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::on_m_pushButtonManualCal_clicked() { CreateManualCalReportPdf(); }
+
+void MainWindow::on_m_pushButtonCalRepAuto_clicked()
+{
+    CCalReport* report = mainApp->calReport;
+    if (report->autoState != 0) {
+        report->autoState = 0;
+        ShowMessage(QStringLiteral("CalReport Auto: Stoped !"), kMessageSeconds);
+    } else {
+        report->autoState = 1;
+    }
+    ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);
+}
