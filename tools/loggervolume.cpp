@@ -5,7 +5,8 @@
 // v7Lcd; hardware 4 unless given). Box models: uKeg, kPod (--temps internal, --ext
 // external; volume label uKeg or kPod).
 //
-//   loggervolume demo <folder>                 one demo volume inside <folder>
+//   loggervolume demo <folder>                 demo volumes inside <folder>, and its
+//                                              certificate folder <folder>/CalCert
 //   loggervolume make <folder> [options]       a volume from parameters
 //   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
 //   loggervolume play <volume> [--seconds N]   keep answering commands and play
@@ -18,6 +19,7 @@
 // the demo volumes get one, filled.
 #include "boxvolume.h"
 #include "calibrationrun.h"
+#include "certfolder.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -270,6 +272,9 @@ int main(int argc, char** argv)
                 !LoggerPdfFiller::fillVolume(secondPath, QDateTime::currentDateTime(), &error))
                 return fail(error);
         }
+        // The certificate folder of the calibration report: template and pictures.
+        if (mode == "demo" && !CertFolder::layOut(QDir(folder).filePath("CalCert"), &error))
+            return fail(error);
         if (mode == "demo" || parser.isSet(pdfTemplate)) {
             if (!LoggerPdfFiller::installTemplate(path, &error))
                 return fail(error);

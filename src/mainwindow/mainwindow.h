@@ -860,8 +860,12 @@ private slots:
     void on_m_pushButtonCalRepPdf_clicked();
     void on_m_pushButtonManualCal_clicked();
     void on_m_pushButtonCalRepAuto_clicked();
+    // Both set-point tables write the same CSV of the current recording.
+    void on_m_tableWidgetCalRepLoggerList_doubleClicked(const QModelIndex& index);
+    void on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex& index);
 private:
-    loggerStruct* CalRepRecording();
-    void CalRepModeChanged();
+    void SaveCalRepCsv();
+    // Adjust button by the mode, then the selection redrawn.
+    void CalRepModeChanged(bool adjustAllowed);
     void CalRepFailed(const QString& why);
 };

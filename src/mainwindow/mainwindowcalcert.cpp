@@ -189,9 +189,11 @@ bool MainWindow::CalGet()
         mainApp->serverFlags &= ~quint32(ServerFlagCalSetOnArrival);
         mainApp->serverFlags |= ServerFlagCalFileAnswered;
     }
+    // Called inside a selection change too: the tree stays as that change left it.
+    const bool treeUpdating = m_treeUpdating;
     m_treeUpdating = true;
     UpdateControls();
-    m_treeUpdating = false;
+    m_treeUpdating = treeUpdating;
     return sent;
 }
 

@@ -28,56 +28,52 @@ bool calibratedByTable(const loggerStruct& rec)
 
 }  // namespace
 
-loggerStruct* MainWindow::CalRepRecording()
+void MainWindow::CalRepModeChanged(bool adjustAllowed)
 {
-    const int index = mainApp->currentLogger;
-    return (index >= 0 && index < mainApp->loggerList.size()) ? &mainApp->loggerList[index] : nullptr;
-}
-
-void MainWindow::CalRepModeChanged()
-{
+    ui->m_pushButtonCalRepAdj->setEnabled(adjustAllowed);
     if (!m_updating && !mainApp->loggerList.isEmpty())
         TreeSelectionChanged();
+    // The redraw fills the configuration tab, whose driver enables the button unless the
+    // logger stores raw counts: the mode's rule applies on top of that.
+    if (!adjustAllowed)
+        ui->m_pushButtonCalRepAdj->setEnabled(false);
 }
 
 void MainWindow::CalReportFirstCal(bool on)
 {
-    loggerStruct* rec = CalRepRecording();
+    loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
     rec->m_calRepFirstCal = on;
     if (on)
         rec->m_calRepAsFound = false;
-    ui->m_pushButtonCalRepAdj->setEnabled(on || !rec->m_calRepAsFound);
-    CalRepModeChanged();
+    CalRepModeChanged(on || !rec->m_calRepAsFound);
 }
 
 void MainWindow::CalReportAsFound(bool on)
 {
-    loggerStruct* rec = CalRepRecording();
+    loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
     rec->m_calRepAsFound = on;
     rec->m_calRepAsLeft = !on;
     rec->m_calRepFirstCal = false;
-    ui->m_pushButtonCalRepAdj->setEnabled(!on);
     if (rec->m_calRepAsFound) {
         mainApp->setting.calCoeffHumC0 = 0;
         mainApp->setting.calCoeffHumC1 = 0;
     }
-    CalRepModeChanged();
+    CalRepModeChanged(!on);
 }
 
 void MainWindow::CalReportAsLeft(bool on)
 {
-    loggerStruct* rec = CalRepRecording();
+    loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
     rec->m_calRepAsLeft = on;
     rec->m_calRepAsFound = !on;
     rec->m_calRepFirstCal = false;
-    ui->m_pushButtonCalRepAdj->setEnabled(on);
-    CalRepModeChanged();
+    CalRepModeChanged(on);
 }
 
 void MainWindow::on_m_radioButtonCalReportFirstCal_clicked(bool checked) { CalReportFirstCal(checked); }
@@ -86,13 +82,13 @@ void MainWindow::on_m_radioButtonCalReportAsLeft_clicked(bool checked) { CalRepo
 
 void MainWindow::CalRepAdj()
 {
-    loggerStruct* rec = CalRepRecording();
+    loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
     rec->m_calRepAdjust = ui->m_pushButtonCalRepAdj->isChecked();
     RefreshCurrentPlot();
     // The pipeline may have changed the current recording.
-    rec = CalRepRecording();
+    rec = CurrentRecording();
     if (!rec)
         return;
     CCalReport* report = mainApp->calReport;
@@ -122,7 +118,7 @@ void MainWindow::CalRepFailed(const QString& why)
 
 bool MainWindow::CreateCalReportPdf()
 {
-    loggerStruct* rec = CalRepRecording();
+    loggerStruct* rec = CurrentRecording();
     if (!rec)
         return false;
     settingStruct* s = &mainApp->setting;
@@ -166,7 +162,7 @@ void MainWindow::on_m_pushButtonCalRepPdf_clicked() { CreateCalReportPdf(); }
 
 bool MainWindow::CreateManualCalReportPdf()
 {
-    loggerStruct* rec = CalRepRecording();
+    loggerStruct* rec = CurrentRecording();
     settingStruct* s = &mainApp->setting;
     if (!rec || calibratedByTable(*rec) || s->calNbPoint == 0)
         return false;
@@ -183,6 +179,19 @@ bool MainWindow::CreateManualCalReportPdf()
 }
 
 void MainWindow::on_m_pushButtonManualCal_clicked() { CreateManualCalReportPdf(); }
+
+void MainWindow::SaveCalRepCsv()
+{
+    loggerStruct* rec = CurrentRecording();
+    if (m_updating || !rec)
+        return;
+    CCalReport* report = mainApp->calReport;
+    if (!report->SaveCalRepCsvFile(rec->strSerial, &mainApp->setting, false))
+        CalRepFailed(report->fileError);
+}
+
+void MainWindow::on_m_tableWidgetCalRepLoggerList_doubleClicked(const QModelIndex&) { SaveCalRepCsv(); }
+void MainWindow::on_m_tableWidgetCalRepLoggerListHum_doubleClicked(const QModelIndex&) { SaveCalRepCsv(); }
 
 void MainWindow::on_m_pushButtonCalRepAuto_clicked()
 {
