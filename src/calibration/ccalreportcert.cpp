@@ -30,11 +30,6 @@ const int kMaxHumColumns = 2;
 const int kMinFontSize = 1;
 const int kMaxFontSize = 300;
 
-bool isHighTemperatureModel(const QString& model)
-{
-    return model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("HR Peak T"));
-}
-
 QString zeroTerminated(const char* field, int size)
 {
     return QString::fromLatin1(field, int(qstrnlen(field, uint(size))));
@@ -415,7 +410,7 @@ bool CCalReport::CreateCalCertPdf(loggerStruct* logger, settingStruct* settings,
 {
     if (!logger || !settings)
         return false;
-    const bool ht = isHighTemperatureModel(logger->strName);
+    const bool ht = CCalReport::HighTemperature(logger->strName);
     if (BeginCertificate(logger, settings, startDate, endDate)) {
         const int H = certPageHeight;
         const QString asFound = tr("As found");
@@ -487,7 +482,7 @@ bool CCalReport::CreateManualCalCertPdf(loggerStruct* logger, settingStruct* set
         const int y = certPageHeight - 246;
         DrawTable(57, y, 95, QString(), 0,
                   {tr("Offered T"), tr("Reading T"), tr("Deviation"), tr("Acceptance Criteria")}, 10, false);
-        if (!isHighTemperatureModel(logger->strName)) {
+        if (!CCalReport::HighTemperature(logger->strName)) {
             // The manual point has no logger window: it is the only area and is printed as typed.
             const QList<calAreaStruct> sorted = SortCal(&calArea, &calAreaEnable);
             const QList<QPair<QString, QString>> columns = areaColumns(sorted, kMaxTempColumns, firstAdjusted(calArea));

@@ -19,11 +19,6 @@ const int kMaxTerms = 7;
 const double kSortCeiling = 1000.0;
 const int kMinPairs = 5;
 
-bool isHighTemperatureModel(const QString& model)
-{
-    return model.endsWith(QLatin1String("HT")) || model.endsWith(QLatin1String("HR Peak T"));
-}
-
 qint64 wholeSeconds(double t) { return qint64(std::trunc(t)); }
 
 template <class Row>
@@ -303,7 +298,7 @@ int CCalReport::CalculateAdjust(settingStruct* settings)
 
 void CCalReport::SaveSettingsHT(loggerStruct* recording, settingStruct* settings)
 {
-    if (!recording || !settings || !isHighTemperatureModel(recording->strName))
+    if (!recording || !settings || !HighTemperature(recording->strName))
         return;
     calTabCoefStruct* target = nullptr;
     const char* name = nullptr;

@@ -12,21 +12,8 @@
 #include <QStatusBar>
 
 namespace {
-
 const int kMessageSeconds = 30;
-
-bool highTemperatureRecording(const loggerStruct& rec)
-{
-    return rec.strName.endsWith(QLatin1String("HT")) || rec.strName.endsWith(QLatin1String("HR Peak T"));
 }
-
-// A multi-sensor LCD logger that stores raw sensor counts is calibrated by table.
-bool calibratedByTable(const loggerStruct& rec)
-{
-    return rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu && (rec.m_v7LcdMu->image.intTemp.alarm & 0x4000);
-}
-
-}  // namespace
 
 void MainWindow::CalRepModeChanged(bool adjustAllowed)
 {
@@ -86,7 +73,8 @@ void MainWindow::CalRepAdj()
     if (!rec)
         return;
     rec->m_calRepAdjust = ui->m_pushButtonCalRepAdj->isChecked();
-    RefreshCurrentPlot();
+    // The Calculate button's work: the three fields into the settings, then the pipeline.
+    on_m_pushButtonCalRepCalculate_clicked();
     // The pipeline may have changed the current recording.
     rec = CurrentRecording();
     if (!rec)
@@ -97,8 +85,8 @@ void MainWindow::CalRepAdj()
         report->UpdatePlot(rec, ui->m_widgetGraphCal, &mainApp->setting);
     }
     if (IsCalReportEnable()) {
-        report->UpdateTable(ui->m_tableWidgetCalRepLoggerList);
-        report->UpdateTableHum(ui->m_tableWidgetCalRepLoggerListHum);
+        report->UpdateTable(rec, ui->m_tableWidgetCalRepLoggerList, &mainApp->setting);
+        report->UpdateTableHum(rec, ui->m_tableWidgetCalRepLoggerListHum, &mainApp->setting);
     }
 }
 
@@ -123,7 +111,7 @@ bool MainWindow::CreateCalReportPdf()
         return false;
     settingStruct* s = &mainApp->setting;
     CCalReport* report = mainApp->calReport;
-    const bool byTable = calibratedByTable(*rec);
+    const bool byTable = CCalReport::RawCounts(rec);
     if (!byTable &&
         !report->CreateCalCertPdf(rec, s, ui->m_dateEditCalRepDate->date(), ui->m_dateEditCalRepDue->date(),
                                   ui->m_radioButtonCalReportFirstCal->isChecked())) {
@@ -142,7 +130,7 @@ bool MainWindow::CreateCalReportPdf()
     s->sensorId = rec->strSerial;
     if (adjusted) {
         QString path;
-        const bool saved = highTemperatureRecording(*rec) ? mainApp->file->SaveCalHT(s, false, &path)
+        const bool saved = CCalReport::HighTemperature(rec->strName) ? mainApp->file->SaveCalHT(s, false, &path)
                                                           : mainApp->file->SaveCal(s, false, &path);
         if (!saved) {
             CalRepFailed(tr("Calibration file not written: %1").arg(path));
@@ -164,7 +152,7 @@ bool MainWindow::CreateManualCalReportPdf()
 {
     loggerStruct* rec = CurrentRecording();
     settingStruct* s = &mainApp->setting;
-    if (!rec || calibratedByTable(*rec) || s->calNbPoint == 0)
+    if (!rec || CCalReport::RawCounts(rec) || s->calNbPoint == 0)
         return false;
     CCalReport* report = mainApp->calReport;
     calAreaStruct point;
