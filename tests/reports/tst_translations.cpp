@@ -26,7 +26,10 @@ const QList<QPair<QString, int>> kLanguages = {
 
 // The languages whose translation is complete. A language joins this list when its
 // file is; from then on every check below holds it to that.
-const QStringList kFinished = {"cn", "de", "jp", "es", "it", "nl", "pt"};
+const QStringList kFinished = {"cn", "de", "jp", "es", "it", "nl", "pt", "dk", "fr"};
+// Finished, but their letters are not all in the Latin-1 the PDF pages are written in:
+// their templates show a '?' for such a letter and must still be located.
+const QStringList kLatin1Pdf = {"pl", "vn"};
 
 int languageIndex(const QString& suffix)
 {
@@ -281,7 +284,12 @@ private slots:
         Clock::unpin();
     }
 
-    void noUnfinishedMessage_data() { finishedLanguages(); }
+    void noUnfinishedMessage_data()
+    {
+        finishedLanguages();
+        for (const QString& l : kLatin1Pdf)
+            QTest::newRow(qPrintable(l)) << l;
+    }
     void noUnfinishedMessage()
     {
         QFETCH(QString, suffix);
@@ -369,7 +377,7 @@ private slots:
     {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("model");
-        for (const QString& l : QStringList{"en"} + kFinished)
+        for (const QString& l : QStringList{"en"} + kFinished + kLatin1Pdf)
             for (const Model& m : models())
                 QTest::newRow(qPrintable(l + " " + m.name)) << l << QString(m.name);
     }
@@ -419,6 +427,8 @@ private slots:
                 if (!phrase.isEmpty())
                     shown = phrase;
             }
+            if (kLatin1Pdf.contains(suffix))
+                shown = QString::fromLatin1(shown.toLatin1());
             if (!text.contains(collapsed(shown)))
                 missing << label + " as " + shown;
             if (shown != label)

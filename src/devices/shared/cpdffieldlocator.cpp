@@ -644,7 +644,12 @@ QString CPdfFieldLocator::translated(const Row& row) const
     const char* label = (row.flags & SummaryInChinese) && m_language == 0 ? summaryTitle[0] : row.label;
     if ((row.flags & Literal) || !m_context)
         return QLatin1String(label);
-    return QCoreApplication::translate(m_context, label);
+    const QString text = QCoreApplication::translate(m_context, label);
+    // Outside Chinese and Japanese the page text is written in Latin-1: a letter it lacks
+    // stands as '?' in the template, and the label must be sought as it stands there.
+    if (m_language == 0 || m_language == 9)
+        return text;
+    return QString::fromLatin1(text.toLatin1());
 }
 
 bool CPdfFieldLocator::locateRows(const Table& table, Block page, const Block* firstPage, bool tripLimit)
