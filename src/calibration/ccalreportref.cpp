@@ -2,6 +2,8 @@
 // reference thermometer or hygrometer, one per line.
 #include "ccalreport.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -37,24 +39,43 @@ StampResult readStamp(const QString& date, const QString& time, QDate* dayRead, 
 
 const qint64 kZoneChanges = std::numeric_limits<qint64>::min();
 
+// Offset from UTC in force at an instant: one answer per instant, unlike a wall time.
+int offsetAt(qint64 epoch) { return QDateTime::fromSecsSinceEpoch(epoch).offsetFromUtc(); }
+
+// Epoch seconds of a local wall time given as seconds since 1970 read as UTC, by one fixed
+// rule: a time the clock shows twice (the hour repeated when it goes back) is its first
+// occurrence; a time it skips is read with the offset after the change. The C library's
+// own answer for such times depends on the conversions made before it, so a file read
+// twice could move by an hour.
+qint64 wallToEpoch(qint64 wall)
+{
+    const int before = offsetAt(wall - 86400);
+    const int after = offsetAt(wall + 86400);
+    const qint64 early = wall - before;
+    const qint64 late = wall - after;
+    const bool earlyFits = offsetAt(early) == before;
+    const bool lateFits = offsetAt(late) == after;
+    if (earlyFits && lateFits)
+        return std::min(early, late);
+    return earlyFits ? early : late;
+}
+
 // Epoch seconds of a local time. Each conversion asks the time zone (a file look-up),
 // so an hour without a zone change is converted once and its minutes and seconds added.
 qint64 localEpoch(const QDate& day, const QTime& clock, QHash<qint64, qint64>* hours)
 {
     const qint64 key = day.toJulianDay() * 24 + clock.hour();
+    const qint64 hourWall = QDateTime(day, QTime(clock.hour(), 0, 0), Qt::UTC).toSecsSinceEpoch();
     auto it = hours->constFind(key);
     if (it == hours->constEnd()) {
-        const QTime first(clock.hour(), 0, 0);
-        const QTime last(clock.hour(), 59, 59);
-        const QDateTime start(day, first, Qt::LocalTime);
-        const QDateTime end(day, last, Qt::LocalTime);
-        const bool steady =
-            start.offsetFromUtc() == end.offsetFromUtc() && start.time() == first && end.time() == last;
-        it = hours->insert(key, steady ? start.toSecsSinceEpoch() : kZoneChanges);
+        const qint64 start = wallToEpoch(hourWall);
+        const bool steady = wallToEpoch(hourWall + 3599) - start == 3599;
+        it = hours->insert(key, steady ? start : kZoneChanges);
     }
+    const int rest = clock.minute() * 60 + clock.second();
     if (it.value() != kZoneChanges)
-        return it.value() + clock.minute() * 60 + clock.second();
-    return QDateTime(day, clock, Qt::LocalTime).toSecsSinceEpoch();
+        return it.value() + rest;
+    return wallToEpoch(hourWall + rest);
 }
 
 bool readNumber(const QString& text, double* value)

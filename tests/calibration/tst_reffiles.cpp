@@ -145,6 +145,36 @@ private slots:
         tzset();
     }
 
+    // The hour the clock shows twice reads as its first occurrence, whatever was converted
+    // before it, and a skipped time reads the same way every time: a file read twice (the
+    // report reads it before and after synchronising) keeps its times.
+    void repeatedAndSkippedTimesReadAlike()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Paris");
+        tzset();
+        const QByteArray text = "10-27-24\t03:00:00\tT1\t20.5\n"
+                                "10-27-24\t02:30:00\tT1\t20.4\n"
+                                "10-27-24\t01:59:50\tT1\t20.3\n"
+                                "10-27-24\t02:00:00\tT1\t20.2\n"
+                                "03-31-24\t02:30:00\tT1\t20.1\n";
+        const QString path = writeRef("twice.txt", text);
+        CCalReport report;
+        QVERIFY(report.LoadRefFile(path));
+        const QList<double> first = report.refTime;
+        QCOMPARE(first.size(), 5);
+        QCOMPARE(first.at(0), double(QDateTime(QDate(2024, 10, 27), QTime(2, 0), Qt::UTC).toSecsSinceEpoch()));
+        // 02:30 summer time, not winter time, though 03:00 (winter) was read just before.
+        QCOMPARE(first.at(1), double(QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC).toSecsSinceEpoch()));
+        QCOMPARE(first.at(3) - first.at(2), 10.0);
+        // 02:30 on the day the clock skips it: read with summer time, 00:30 UTC.
+        QCOMPARE(first.at(4), double(QDateTime(QDate(2024, 3, 31), QTime(0, 30), Qt::UTC).toSecsSinceEpoch()));
+        QVERIFY(report.LoadRefFile(path));
+        QCOMPARE(report.refTime, first);
+        qputenv("TZ", zone);
+        tzset();
+    }
+
     void longLineIsReadInPieces()
     {
         CCalReport report;
