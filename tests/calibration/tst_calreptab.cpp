@@ -8,6 +8,7 @@
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "../mainwindow/quietwindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,15 +82,8 @@ private slots:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        quietWindow(window);
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
     }
     void cleanup()
     {

@@ -1,4 +1,5 @@
 #include "calfixture.h"
+#include "../mainwindow/quietwindow.h"
 
 #include "calimage.h"
 #include "ccal.h"
@@ -83,15 +84,8 @@ private slots:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        quietWindow(window);
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
     }
     void cleanup()
     {
