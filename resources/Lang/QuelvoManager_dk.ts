@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Uden for spec.</translation>
+        <translation>Uden for grænser</translation>
     </message>
     <message>
         <source>not set</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tid inden for spec.:</translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2576,7 +2576,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tid inden for spec.:</translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2751,7 +2751,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tid inden for spec.:</translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4532,7 +4532,7 @@ Forkert adgangskode, prøv igen...</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tid inden for spec.:</translation>
+        <translation>Tid inden for grænser:</translation>
     </message>
     <message>
         <source>Started Time:</source>

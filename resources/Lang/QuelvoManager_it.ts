@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Fuori spec.</translation>
+        <translation>Fuori limiti</translation>
     </message>
     <message>
         <source>not set</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tempo in spec.:</translation>
+        <translation>Tempo nei limiti:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2576,7 +2576,7 @@ Inserire la vecchia password e due volte la nuova.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tempo in spec.:</translation>
+        <translation>Tempo nei limiti:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2751,7 +2751,7 @@ Inserire la vecchia password e due volte la nuova.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tempo in spec.:</translation>
+        <translation>Tempo nei limiti:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4532,7 +4532,7 @@ Password errata, riprovare...</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tempo in spec.:</translation>
+        <translation>Tempo nei limiti:</translation>
     </message>
     <message>
         <source>Started Time:</source>

@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Buiten spec.</translation>
+        <translation>Buiten grenzen</translation>
     </message>
     <message>
         <source>not set</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tijd binnen spec.:</translation>
+        <translation>Tijd binnen grenzen:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2576,7 +2576,7 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tijd binnen spec.:</translation>
+        <translation>Tijd binnen grenzen:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2751,7 +2751,7 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tijd binnen spec.:</translation>
+        <translation>Tijd binnen grenzen:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4532,7 +4532,7 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Tijd binnen spec.:</translation>
+        <translation>Tijd binnen grenzen:</translation>
     </message>
     <message>
         <source>Started Time:</source>

@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Poza spec.</translation>
+        <translation>Poza limitami</translation>
     </message>
     <message>
         <source>not set</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Czas w spec.:</translation>
+        <translation>Czas w limitach:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2577,7 +2577,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Czas w spec.:</translation>
+        <translation>Czas w limitach:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2752,7 +2752,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Czas w spec.:</translation>
+        <translation>Czas w limitach:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4533,7 +4533,7 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Czas w spec.:</translation>
+        <translation>Czas w limitach:</translation>
     </message>
     <message>
         <source>Started Time:</source>
