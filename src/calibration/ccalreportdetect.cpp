@@ -193,6 +193,7 @@ void CCalReport::CalculateAlgorithmB(loggerStruct* recording, QCustomPlot*, sett
 {
     if (!settings)
         return;
+    TrimLoggerToRef(recording);
     if (refTime.isEmpty() || loggerTime.isEmpty() || refStep <= 0)
         return;
     calArea.clear();

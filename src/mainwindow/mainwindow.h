@@ -789,6 +789,8 @@ private slots:
     void on_m_pushButtonCalRepCalculate_clicked();
     void on_m_tableWidgetCalRepLoggerList_itemChanged(QTableWidgetItem* item);
     void on_m_tableWidgetCalRepLoggerListHum_itemChanged(QTableWidgetItem* item);
+    void on_m_pushButtonCalReportRefLeft_clicked();
+    void on_m_pushButtonCalReportRefRight_clicked();
     void on_m_spinBoxCalReportCol_valueChanged(int value);
     void on_m_spinBoxCalReportRow_valueChanged(int value);
     void on_m_spinBoxCalReportLevel_valueChanged(int value);
@@ -825,6 +827,8 @@ private:
     void SetAllCalRepFlags(int adjust, int firstCal, int asFound, int asLeft);
     void CalRepAdjustAll(bool adjust);
     void CalRepModeAll(int firstCal, int asFound, int asLeft);
+    // "<" and ">": the reference moved by one step, the folder reopened, the set points found again.
+    void CalRepShiftRef(int direction);
     int m_calRepLastIndex = 0;
 
     // ---- window size on small screens, field widths, unset dates ----

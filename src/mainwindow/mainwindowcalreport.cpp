@@ -106,6 +106,8 @@ void MainWindow::RunCalReport(bool fromSelection, int index)
     ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);
     if (fromSelection) {
         ShowCalRepModes(rec);
+        if (rec->m_calRepAdjust)
+            CalRepAdj();
     } else if (rec->m_calRepAdjust) {
         report->CalculateAdjust(s);
     }
@@ -212,6 +214,31 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
     }
     UpdateControls();
 }
+
+// ---- reference shift ----
+
+void MainWindow::CalRepShiftRef(int direction)
+{
+    CCalReport* report = mainApp->calReport;
+    report->ShiftRef(direction);
+    if (IsCalReportEnable()) {
+        UpdateCalRepLoggerList();
+        if (HasCurrentRecording()) {
+            loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
+            if (CCalReport::HighTemperature(rec->strName))
+                for (loggerStruct& open : mainApp->loggerList)
+                    open.showChannel2 = false;
+            // The reopening set syncOffset to 0; the references are read with the new shift.
+            m_calRepRefProblems.clear();
+            CalReportDetect(rec, false, false);
+            CalReportShowProblems();
+        }
+    }
+    UpdateControls();
+}
+
+void MainWindow::on_m_pushButtonCalReportRefLeft_clicked() { CalRepShiftRef(-1); }
+void MainWindow::on_m_pushButtonCalReportRefRight_clicked() { CalRepShiftRef(1); }
 
 // ---- folders and reference files ----
 
