@@ -304,6 +304,12 @@ bool CCalReport::BeginCertificate(loggerStruct* logger, settingStruct* settings,
     certHaruError = 0;
     certLineX = certLineY = certLineSize = certLineBold = certLineUnderline = certLineLink = 0;
     LoadCalRepPdfIniFile(QString::fromLatin1(kTemplateFile), settings);
+    // Without it every picture path is the bare folder: name the file that is missing.
+    const QString templatePath = settings->calRepPdfPath + "/" + QString::fromLatin1(kTemplateFile);
+    if (!QFileInfo(templatePath).isFile()) {
+        CertFail(tr("The certificate template %1 does not exist.").arg(templatePath));
+        return false;
+    }
 
     const QString stamp = Clock::now().date().toString(QStringLiteral("_dd-MM-yy"));
     const QString serial = imageSerial(logger);

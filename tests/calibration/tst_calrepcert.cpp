@@ -301,7 +301,8 @@ private slots:
                                            << "sign.jpg does not exist";
         QTest::newRow("logo not a JPEG") << QStringList{"<10,100,12>Ok"} << QStringList{} << "notjpeg"
                                          << "logo.jpg is not a JPEG file";
-        QTest::newRow("no template file") << QStringList{} << QStringList{} << "template" << "does not exist";
+        QTest::newRow("no template file") << QStringList{} << QStringList{} << "template"
+                                          << "BrelvanaCalCertPdfTemplate.ini does not exist";
     }
     void refusedCertificates()
     {

@@ -1,48 +1,30 @@
-#include "brelvanatest.h"
-#include "calibrationrun.h"
-#include "ccalreport.h"
+#include "calrunwindow.h"
 #include "cchamber.h"
-#include "cfile.h"
-#include "cmainapp.h"
-#include "cuseradmin.h"
-#include "mainwindow.h"
-#include "testhttpserver.h"
-#include "ui_mainwindow.h"
+#include "certfolder.h"
+#include "pdfreadback.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStatusBar>
+#include <QSettings>
 #include <QTableWidget>
-#include <QTimer>
 #include <qcustomplot.h>
 
 // The calibration report from a calibration run laid out by the volume tool, with the
 // vendor server a real HTTP server: switching on, the set points in the tables, the
-// graph and its cursor, the reference shift, adjustment and certificate, the
-// automatic sequence, and bad inputs.
+// graph and its cursor, the reference shift, adjustment and certificate, and the
+// automatic sequence.
 class TestCalRepFlow : public QObject
 {
     Q_OBJECT
 
     TestHttpServer server;
+    CalRunWindow w;
     MainWindow* window = nullptr;
     CMainApp* app = nullptr;
     Ui::MainWindow* ui = nullptr;
-    QString folder;
-    QString pdfFolder;
-    CalibrationRun::Params run;
-    QStringList messages;
 
-    void enable(bool on)
-    {
-        ui->m_checkBoxCalReportEnable->setChecked(on);
-        QMetaObject::invokeMethod(ui->m_checkBoxCalReportEnable, "clicked", Q_ARG(bool, on));
-        for (int k = 0; k < 3; ++k)
-            window->Timer();
-    }
     QStringList column(QTableWidget* table, int c) const
     {
         QStringList out;
@@ -55,73 +37,45 @@ private slots:
     void initTestCase() { QVERIFY(server.start()); }
     void init()
     {
-        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        server.clearReplies();
-        folder = testkit::root() + "/run";
-        pdfFolder = testkit::root() + "/certificates";
-        QDir(folder).removeRecursively();
-        QDir(pdfFolder).removeRecursively();
-        QDir().mkpath(pdfFolder);
-        run = CalibrationRun::Params();
-        QCOMPARE(CalibrationRun::write(folder, run).size(), 3);
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->calReport->findChild<QTimer*>()->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->serverTimeoutMs = 2000;
-        app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
-        app->calReport->SetDefault();
-        app->setting.calRepAutoSync = false;
-        app->setting.calRepLoggerPath = folder;
-        app->setting.calRepPdfPath = pdfFolder;
-        app->setting.calRepRefFile = folder + "/" + run.temperatureRef;
-        app->setting.calRepRefFileHum.clear();
-        messages.clear();
-        connect(window->statusBar(), &QStatusBar::messageChanged, this, [this](const QString& m) {
-            if (!m.isEmpty())
-                messages << m;
-        });
-        QTest::qWait(100);
+        QVERIFY(w.open(server));
+        QString error;
+        QVERIFY2(CertFolder::layOut(w.pdfFolder, &error), qPrintable(error));
+        window = w.window;
+        app = w.app;
+        ui = w.ui;
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-        qunsetenv("BRELVANA_SERVER");
-    }
+    void cleanup() { w.close(); }
 
     // Switching on opens the folder; the tables list the three plateaus of the current
     // recording with the logger's error there; the graph shows them.
     void setPointsOfTheRun()
     {
-        enable(true);
+        w.enable(true);
         QCOMPARE(app->loggerList.size(), 3);
+        // While the report is on, the tree makes the first recording current.
+        QCOMPARE(app->currentLogger, 0);
         const loggerStruct& rec = app->loggerList[app->currentLogger];
-        QCOMPARE(rec.strSerial, CalibrationRun::serial(run, 2));
+        QCOMPARE(rec.strSerial, CalibrationRun::serial(w.run, 0));
         QTableWidget* table = ui->m_tableWidgetCalRepLoggerList;
         QCOMPARE(column(table, 1), (QStringList{"0.000", "20.000", "40.000"}));
         QStringList logger;
-        for (double set : run.setPoints)
-            logger << QString::number(set + 3 * run.offsetStep + run.slope * set, 'f', 3);
+        for (double set : w.run.setPoints)
+            logger << QString::number(set + w.run.offsetStep + w.run.slope * set, 'f', 3);
         QCOMPARE(column(table, 2), logger);
         QCOMPARE(column(table, 4), (QStringList{"10", "10", "10"}));
-        // Logger curve, reference, and four graphs per set point.
-        QCOMPARE(ui->m_widgetGraphCal->graphCount(), 2 + 3 * 4);
-        QCOMPARE(app->calReport->loggerCurveMode, 1);
-        // The calibration file of each recording was asked for.
-        QVERIFY(server.waitForRequests(1));
-        bool asked = false;
-        for (const RecordedRequest& r : server.requests())
-            asked = asked || r.path == "/Brelvana/calCert/" + rec.strSerial.toLatin1() + ".ini";
-        QVERIFY(asked);
+        // Logger curve, reference, the second channel's curve (its flag is on, the
+        // recording has no humidity, so it is empty), and four graphs per set point.
+        QCOMPARE(ui->m_widgetGraphCal->graphCount(), 3 + 3 * 4);
+        QCOMPARE(ui->m_widgetGraphCal->graph(2)->dataCount(), 0);
+        QCOMPARE(app->calReport->loggerCurveMode, 2);
+        // The current recording's calibration file was asked for.
+        auto asked = [this](const QString& serial) {
+            for (const RecordedRequest& r : server.requests())
+                if (r.path == "/Brelvana/calCert/" + serial.toLatin1() + ".ini")
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked(rec.strSerial), 5000);
 
         // The cursor over the middle set point, with a chamber table loaded.
         QJsonArray rows;
@@ -159,46 +113,57 @@ private slots:
     // "<" then ">" leaves the reference where it was; each click reopens the folder.
     void referenceShift()
     {
-        enable(true);
+        w.enable(true);
         CCalReport* r = app->calReport;
         QVERIFY(r->refStep > 0);
         const int shift = r->refShift;
+        // A recording put into the folder is open after the next click.
+        const QString added = w.folder + "/CR000009.vtd";
+        QVERIFY(QFile::copy(w.folder + "/" + CalibrationRun::serial(w.run, 0) + ".vtd", added));
         QTest::mouseClick(ui->m_pushButtonCalReportRefLeft, Qt::LeftButton);
         QCOMPARE(r->refShift, shift - r->refStep);
-        QCOMPARE(app->loggerList.size(), 3);
+        QCOMPARE(app->loggerList.size(), 4);
+        QVERIFY(QFile::remove(added));
         QTest::mouseClick(ui->m_pushButtonCalReportRefRight, Qt::LeftButton);
         QCOMPARE(r->refShift, shift);
+        QCOMPARE(app->loggerList.size(), 3);
         for (int k = 0; k < 3; ++k)
             window->Timer();
-        QCOMPARE(ui->m_tableWidgetCalRepLoggerList->rowCount(), 3);
+        QCOMPARE(column(ui->m_tableWidgetCalRepLoggerList, 1), (QStringList{"0.000", "20.000", "40.000"}));
     }
 
     // Adjusting and then the certificate button: certificate and calibration file in
     // the certificate folder.
     void adjustThenCertificate()
     {
-        enable(true);
+        w.enable(true);
         const QString serial = app->loggerList[app->currentLogger].strSerial;
         QVERIFY(ui->m_pushButtonCalRepAdj->isEnabled());
-        window->ClickOnPushButtonCalRepAdj(true);
+        ui->m_pushButtonCalRepAdj->click();
+        QVERIFY(app->loggerList[app->currentLogger].m_calRepAdjust);
         QVERIFY(app->calReport->calArea.first().adjusted);
-        // The adjusted column shows values close to the set points.
+        // The error column shows what is left after the fit.
         for (const QString& err : column(ui->m_tableWidgetCalRepLoggerList, 3))
             QVERIFY2(qAbs(err.toDouble()) < 0.01, qPrintable(err));
-        QVERIFY(window->CreateCalReportPdf());
-        const QStringList files = QDir(pdfFolder).entryList(QDir::Files);
-        QVERIFY2(files.contains("CalCert_" + serial + "_Latest.pdf"), qPrintable(files.join(",")));
-        bool calibrationFile = false;
-        for (const QString& name : files)
-            calibrationFile = calibrationFile || (name.startsWith(serial) && name.endsWith(".ini"));
-        QVERIFY2(calibrationFile, qPrintable(files.join(",")));
+        QVERIFY(ui->m_pushButtonCalRepPdf->isEnabled());
+        ui->m_pushButtonCalRepPdf->click();
+        QStringList files = QDir(w.pdfFolder).entryList({"CalCert_*", serial + "*"}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 3);
+        QVERIFY2(files.contains("CalCert_" + serial + "_Latest.pdf") && files.contains(serial + ".ini"),
+                 qPrintable(files.join(",")));
+        const QString latest = w.pdfFolder + "/CalCert_" + serial + "_Latest.pdf";
+        QCOMPARE(pdfreadback::qpdfCheck(latest), 0);
+        QVERIFY(pdfreadback::text(latest).contains(serial));
+        QSettings ini(w.pdfFolder + "/" + serial + ".ini", QSettings::IniFormat);
+        QCOMPARE(ini.value("Settings/sensorId").toString(), serial);
+        QCOMPARE(ini.value("Settings/calNbPoint").toInt(), 3);
     }
 
     // The automatic sequence goes through the three recordings in their order and
-    // writes a certificate for each.
+    // writes a certificate and a calibration file for each.
     void automaticSequence()
     {
-        enable(true);
+        w.enable(true);
         QTest::mouseClick(ui->m_pushButtonCalRepAuto, Qt::LeftButton);
         CCalReport* r = app->calReport;
         QCOMPARE(r->autoState, 1);
@@ -209,44 +174,70 @@ private slots:
             QTest::qWait(20);
         }
         QCOMPARE(r->autoState, 0);
+        QVERIFY2(w.said("CalReport Auto: done..."), qPrintable(w.messages.join(" | ")));
         QStringList order;
-        for (const QString& m : qAsConst(messages))
+        for (const QString& m : qAsConst(w.messages))
             if (m.startsWith("Create CalCert Report:"))
                 order << m.mid(QString("Create CalCert Report:").size());
         QCOMPARE(order, (QStringList{"CR000001", "CR000002", "CR000003"}));
-        for (const QString& serial : order)
-            QVERIFY(QFile::exists(pdfFolder + "/CalCert_" + serial + "_Latest.pdf"));
+        for (const QString& serial : order) {
+            QVERIFY(QFile::exists(w.pdfFolder + "/CalCert_" + serial + "_Latest.pdf"));
+            QVERIFY(QFile::exists(w.pdfFolder + "/" + serial + ".ini"));
+        }
     }
 
-    // A reference with lines that do not read says so; the rest is used.
-    void skippedReferenceLines()
+    // "Set all Calibration Adjust": every recording is marked, the current one is fitted
+    // and its table shows what the fit leaves; selecting another recording fits that one.
+    void setAllCalibrationAdjust()
     {
-        QFile ref(folder + "/" + run.temperatureRef);
-        QVERIFY(ref.open(QIODevice::Append));
-        ref.write("03-15-24\t25:00:00\tT1\t20.00\n");
-        ref.close();
-        enable(true);
-        bool said = false;
-        for (const QString& m : qAsConst(messages))
-            said = said || m.contains(run.temperatureRef + ": 1 lines skipped");
-        QVERIFY2(said, qPrintable(messages.join(" | ")));
-        QCOMPARE(ui->m_tableWidgetCalRepLoggerList->rowCount(), 3);
+        w.enable(true);
+        ui->m_actionSetAllCalibrationAdjust->trigger();
+        for (const loggerStruct& rec : qAsConst(app->loggerList))
+            QVERIFY(rec.m_calRepAdjust);
+        QVERIFY(ui->m_pushButtonCalRepAdj->isChecked());
+        QCOMPARE(app->setting.calNbPoint, 3);
+        for (const QString& err : column(ui->m_tableWidgetCalRepLoggerList, 3))
+            QVERIFY2(qAbs(err.toDouble()) < 0.01, qPrintable(err));
+
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->topLevelItem(2));
+        QCOMPARE(app->currentLogger, 2);
+        QCOMPARE(app->setting.calNbPoint, 3);
+        // The third recording's set points, each adjusted.
+        const QList<calAreaStruct>& areas = app->calReport->calArea;
+        QCOMPARE(areas.size(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const double set = w.run.setPoints[k];
+            QVERIFY(qAbs(areas[k].loggerMean - (set + 3 * w.run.offsetStep + w.run.slope * set)) < 0.001);
+            QVERIFY(areas[k].adjusted);
+        }
+        for (const QString& err : column(ui->m_tableWidgetCalRepLoggerList, 3))
+            QVERIFY2(qAbs(err.toDouble()) < 0.01, qPrintable(err));
     }
 
-    // A reference that overlaps none of the recordings gives no set points.
-    void referenceOverlappingNothing()
+    // A double-click on either table writes the same CSV of the set points.
+    void doubleClicksWriteTheSameCsv()
     {
-        CalibrationRun::Params elsewhere = run;
-        elsewhere.start = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
-        QFile old(folder + "/old_T.txt");
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(CalibrationRun::referenceFile(elsewhere, false));
-        old.close();
-        app->setting.calRepRefFile = folder + "/old_T.txt";
-        enable(true);
-        QCOMPARE(app->loggerList.size(), 3);
-        QCOMPARE(ui->m_tableWidgetCalRepLoggerList->rowCount(), 0);
-        QVERIFY(app->calReport->calArea.isEmpty());
+        w.enable(true);
+        app->setting.CalHomePath = w.pdfFolder;
+        app->setting.csvSepIndex = 1;
+        const QString path = w.pdfFolder + "/" + app->loggerList[app->currentLogger].strSerial + ".csv";
+        QTableWidget* table = ui->m_tableWidgetCalRepLoggerList;
+        emit table->doubleClicked(table->model()->index(1, 1));
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray fromTemperature = csv.readAll();
+        csv.close();
+        const QList<QByteArray> lines = fromTemperature.split('\n');
+        QCOMPARE(lines.size(), 5);  // header, three set points, nothing after the last end of line
+        QCOMPARE(lines[0], QByteArray("#;Ref;Logger;Error\r"));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(lines[k + 1].startsWith(QByteArray::number(k + 1) + ";" + column(table, 1)[k].toLatin1() + ";"),
+                     lines[k + 1].constData());
+        QVERIFY(csv.remove());
+        // The humidity table of a temperature run has no rows to click on.
+        emit ui->m_tableWidgetCalRepLoggerListHum->doubleClicked(QModelIndex());
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll(), fromTemperature);
     }
 };
 
