@@ -51,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
         label->setFrameShape(QFrame::NoFrame);
     ui->m_labelBatt->setStyleSheet(QString());
     ui->m_comboBoxCalDateUpdate->clear();
-    ui->m_comboBoxCalDateUpdate->addItems({QStringLiteral("Today"), QStringLiteral("D-1"), QStringLiteral("D-2"),
+    ui->m_comboBoxCalDateUpdate->addItems({tr("Today"), QStringLiteral("D-1"), QStringLiteral("D-2"),
                                            QStringLiteral("D-3"), QStringLiteral("D-4"), QStringLiteral("D-5"),
                                            QStringLiteral("D-6"), QStringLiteral("D-7"), QStringLiteral("D-8"),
                                            QStringLiteral("D-9"), QStringLiteral("D-10")});

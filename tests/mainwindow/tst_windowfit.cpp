@@ -1,10 +1,15 @@
 #include "confwindow.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTranslator>
 
 namespace {
 // Whether a line edit's whole text fits the room its style gives the text.
@@ -18,6 +23,32 @@ bool textFits(QLineEdit* edit)
     const QMargins m = edit->textMargins();
     // Two pixels on each side of the text are the line edit's own.
     return edit->fontMetrics().horizontalAdvance(edit->text()) <= room.width() - m.left() - m.right() - 4;
+}
+
+// The captions shown on the current pages narrower than their text.
+QStringList cutCaptions(QWidget* window)
+{
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        int need = 0;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->wordWrap() || label->text().isEmpty())
+                continue;
+            need = label->minimumSizeHint().width();
+            text = label->text();
+        } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
+            if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w))
+                continue;
+            need = box->sizeHint().width();
+            text = box->text();
+        }
+        if (w->width() < need)
+            cut << QString("%1 \"%2\" %3 of %4 px").arg(w->objectName(), text).arg(w->width()).arg(need);
+    }
+    return cut;
 }
 }  // namespace
 
@@ -87,6 +118,43 @@ private slots:
         QCOMPARE(edit->text(), text);
         QTRY_VERIFY(w.window->width() == w.window->minimumSizeHint().width());
         QVERIFY2(textFits(edit), qPrintable(QString("%1 px for %2").arg(edit->width()).arg(text)));
+    }
+
+    // Every caption of every page and calibration sub-page shows its text whole, in
+    // English and in each translation, on a 1920 x 1080 screen.
+    void captionsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* suffix : {"", "cn", "de", "dk", "es", "fr", "it", "jp", "nl", "pl", "pt", "vn"})
+            QTest::newRow(*suffix ? suffix : "en") << QString(suffix);
+    }
+    void captionsShowWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + language + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        w.window->FitToScreen(QSize(1920, 1080));
+        w.window->show();
+        QStringList cut;
+        QTabWidget* pages = w.ui->m_tabWidget;
+        QTabWidget* calibration = w.ui->m_tabWidgetCalibration;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            const bool hasSubPages = pages->widget(page)->isAncestorOf(calibration);
+            for (int sub = 0; sub < (hasSubPages ? calibration->count() : 1); ++sub) {
+                if (hasSubPages)
+                    calibration->setCurrentIndex(sub);
+                QCoreApplication::processEvents();
+                cut << cutCaptions(w.window.get());
+            }
+        }
+        cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
     // A logger whose calibration dates were never set shows "not set", never the

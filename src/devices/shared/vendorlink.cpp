@@ -2,6 +2,7 @@
 
 #include "vendorserver.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 QUrl VendorLink::server()
@@ -91,7 +92,8 @@ QString VendorLink::qualityReport(const QString& serialImage, const QString& ser
         if (i >= 0)
             year = QLatin1String(years[i]);
     }
-    const QString text = QStringLiteral("Quality Report");
+    // The link reads as the form's own caption of the label.
+    const QString text = QCoreApplication::translate("MainWindow", "Quality Report");
     if (!isSafeSerial(serial))
         return text.toHtmlEscaped();
     return anchor(document(QStringLiteral("/Quelvo/%1/QualityReport_%2.pdf").arg(year, encode(serial))), text);
@@ -99,7 +101,7 @@ QString VendorLink::qualityReport(const QString& serialImage, const QString& ser
 
 QString VendorLink::calibrationReport(const QString& serial)
 {
-    const QString text = QStringLiteral("Calibration Report");
+    const QString text = QCoreApplication::translate("MainWindow", "Calibration Report");
     if (!isSafeSerial(serial))
         return text.toHtmlEscaped();
     return anchor(document(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf").arg(encode(serial))), text);

@@ -455,11 +455,11 @@ void Cv7Lcd::UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log)
             year = QLatin1String(years[i]);
     }
     // Only a serial that can stand in a path becomes a link, and only to the vendor host.
-    QString html = QStringLiteral("Quality Report").toHtmlEscaped();
+    QString html = QCoreApplication::translate("MainWindow", "Quality Report").toHtmlEscaped();
     if (VendorLink::isSafeSerial(serial))
         html = VendorLink::anchor(
             VendorLink::document(QStringLiteral("/Quelvo/%1/QualityReport_%2.pdf").arg(year, VendorLink::encode(serial))),
-            QStringLiteral("Quality Report"));
+            QCoreApplication::translate("MainWindow", "Quality Report"));
     VendorLink::show(ui->m_labelQualityReport, html);
 }
 
@@ -488,9 +488,9 @@ void Cv7Lcd::UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log)
     } else if (safe) {
         html = VendorLink::anchor(VendorLink::document(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf")
                                                            .arg(VendorLink::encode(serial))),
-                                  QStringLiteral("Calibration Report"));
+                                  QCoreApplication::translate("MainWindow", "Calibration Report"));
     } else {
-        html = QStringLiteral("Calibration Report").toHtmlEscaped();
+        html = QCoreApplication::translate("MainWindow", "Calibration Report").toHtmlEscaped();
     }
     VendorLink::show(ui->m_labelCalCert, html);
 }
