@@ -135,6 +135,30 @@ private slots:
         QCOMPARE(r.calArea[0].err, 20.0);
     }
 
+    // The detection first trims both series to their common span: a reference that
+    // starts three readings before the logger and ends two after it still lines its
+    // window up with the logger's.
+    void trimsToTheLoggerFirst()
+    {
+        CCalReport r;
+        settingStruct s = reportSettings();
+        loggerStruct rec;
+        rec.loggerType = LoggerTypeV7Mu;
+        r.refTime = minutes(23);
+        r.refTemp = plateaus({{15.0, 3}, {20.0, 18}, {25.0, 2}});
+        r.loggerTime = r.refTime.mid(3, 18);
+        r.loggerTemp = QVector<double>(18, 19.88).toList();
+        r.refStep = 60;
+        r.CalculateAlgorithmB(&rec, nullptr, &s);
+        QCOMPARE(r.refTime, r.loggerTime);
+        QCOMPARE(r.refTemp, QVector<double>(18, 20.0).toList());
+        QCOMPARE(r.calArea.size(), 1);
+        const calAreaStruct& a = r.calArea[0];
+        QCOMPARE(a.refEnd, 10);
+        QCOMPARE(a.loggerWinTime, a.refWinTime);
+        QVERIFY(qAbs(a.loggerMean - 19.88) < 1e-9);
+    }
+
     // A logger that does not hold still keeps the area with no mean, unless it records raw counts.
     void unstableLogger_data()
     {

@@ -230,7 +230,7 @@ private slots:
     }
 
     // Switching on with a high-temperature recording current clears the second
-    // channel of every open recording.
+    // channel of every open recording; so does each reference shift, which reopens them.
     void highTemperatureFirstPass()
     {
         calibrationRun(1);
@@ -238,12 +238,19 @@ private slots:
         app->setting.calRepLoggerPath = folder;
         ui->m_checkBoxCalReportEnable->setChecked(true);
         QMetaObject::invokeMethod(ui->m_checkBoxCalReportEnable, "clicked", Q_ARG(bool, true));
-        QCOMPARE(app->loggerList.size(), 2);
-        QCOMPARE(app->loggerList[app->currentLogger].strSerial, QString("ZZ000001"));
-        for (const loggerStruct& rec : qAsConst(app->loggerList)) {
-            QCOMPARE(rec.showChannel2, false);
-            QCOMPARE(rec.showChannel1, true);
-        }
+        auto check = [this] {
+            QCOMPARE(app->loggerList.size(), 2);
+            QCOMPARE(app->loggerList[app->currentLogger].strSerial, QString("ZZ000001"));
+            for (const loggerStruct& rec : qAsConst(app->loggerList)) {
+                QCOMPARE(rec.showChannel2, false);
+                QCOMPARE(rec.showChannel1, true);
+            }
+        };
+        check();
+        if (QTest::currentTestFailed())
+            return;
+        ui->m_pushButtonCalReportRefRight->click();
+        check();
     }
 
     // The logger's chamber position for each recording opened.
