@@ -301,6 +301,10 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
         box.exec();
         return;
     }
+    // A command that reached the logger is a step of the record like its configuration.
+    if (!command.isEmpty() && mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail((rec->status & kStatusRecording ? QStringLiteral("Stop: ") : QStringLiteral("Start: "))
+                           + CMainApp::AuditSafe(rec->strSerial));
     mainApp->reloadVTDRequest = kReloadSeconds;
 }
 

@@ -10,6 +10,7 @@
 #include "cpassask.h"
 #include "cplot.h"
 #include "cq8.h"
+#include "ctable.h"
 #include "cuseradmin.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -138,14 +139,18 @@ void MainWindow::RefreshVisibleStatistics()
         return;
     m_plot->viewChanged = false;
     const int index = mainApp->currentLogger;
-    if (!mainApp->setting.showStatistics || mainApp->selectedLoggers.size() != 1 || index < 0
+    const settingStruct& s = mainApp->setting;
+    if (!(s.showStatistics || s.showStatisticsTable) || mainApp->selectedLoggers.size() != 1 || index < 0
         || index >= mainApp->loggerList.size())
         return;
     loggerStruct* rec = &mainApp->loggerList[index];
     const int curve = m_plot->statGraphIndex;
     m_plot->RecalculateStatistics(rec, ui->m_widgetGraph, &mainApp->setting, curve);
     m_plotView = m_plot->visibleRange;
-    m_plot->ShowStatistics(rec, ui->m_widgetGraph, &mainApp->setting, curve & 1, true);
+    if (s.showStatistics)
+        m_plot->ShowStatistics(rec, ui->m_widgetGraph, &mainApp->setting, curve & 1, true);
+    // The table beside the graph shows the figures just computed, not the decoder's.
+    mainApp->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers);
 }
 
 void MainWindow::ServeAnnotationRequests()

@@ -168,7 +168,8 @@ void CPlot::PlotxAxisChanged(QCPRange range)
     if (plot) {
         const QCPAxisRect* rect = plot->axisRect();
         visibleRange.setLeft(int(plot->xAxis->pixelToCoord(rect->left())));
-        visibleRange.setRight(int(plot->xAxis->pixelToCoord(rect->right())));
+        // QRect::right() is one pixel short of the edge: the last sample would fall out.
+        visibleRange.setRight(int(plot->xAxis->pixelToCoord(rect->left() + rect->width())));
     }
     viewChanged = true;
 }

@@ -407,6 +407,9 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
         }
     }
 
-    // D.
+    // D. A new plot object starts from the view as it stands: an axis that kept its
+    // range says nothing, and the statistics of the view would stay those of the last one.
+    PlotxAxisChanged(plot->xAxis->range());
+    PlotyAxisChanged(plot->yAxis->range());
     plot->replot();
 }

@@ -179,7 +179,9 @@ private slots:
         plot->xAxis->setRange(zoomed);
         window->Timer();
         QCOMPARE(window->m_plotView.left(), int(plot->xAxis->pixelToCoord(plot->axisRect()->left())));
-        QCOMPARE(window->m_plotView.right(), int(plot->xAxis->pixelToCoord(plot->axisRect()->right())));
+        // The right edge of the axis rectangle, one pixel past QRect::right().
+        QCOMPARE(window->m_plotView.right(),
+                 int(plot->xAxis->pixelToCoord(plot->axisRect()->left() + plot->axisRect()->width())));
         window->RefreshPlot(&app->selectedLoggers, false);
         QCOMPARE(window->m_plot->visibleRange, window->m_plotView);
         QVERIFY(qAbs(plot->xAxis->range().lower - zoomed.lower) < 1.0);

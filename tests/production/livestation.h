@@ -6,12 +6,10 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "playerprocesses.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QTimer>
-#include <memory>
-#include <vector>
 
 class LiveStation
 {
@@ -28,39 +26,19 @@ public:
     }
     ~LiveStation()
     {
-        for (auto& p : players) {
-            p->kill();
-            p->waitForFinished(5000);
-        }
+        players.stopAll();
         delete window;
     }
 
     // Plays the logger firmware on a volume folder until the test ends.
-    // clock: the logger clock it reports (default: the computer's). A reboot keeps the
-    // volume away for a few one-second polls, even on a loaded machine.
     bool play(const QString& volume, int awayMs = 3000, const QDateTime& clock = QDateTime())
     {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::MergedChannels);
-        QStringList arguments = {"play", volume, "--seconds", "300", "--away", QString::number(awayMs)};
-        if (clock.isValid())
-            arguments << "--clock" << clock.toString(Qt::ISODate);
-        p->start(testkit::builtProgram("loggervolume"), arguments);
-        if (!p->waitForStarted(10000))
-            return false;
-        players.push_back(std::move(p));
-        return true;
+        return players.play(volume, awayMs, clock);
     }
     // Everything the players printed so far.
-    QString playerOutput()
-    {
-        for (auto& p : players)
-            output += QString::fromLatin1(p->readAll());
-        return output;
-    }
+    QString playerOutput() { return players.output(); }
 
     MainWindow* window = nullptr;
     CMainApp* app = nullptr;
-    std::vector<std::unique_ptr<QProcess>> players;
-    QString output;
+    testkit::PlayerProcesses players;
 };

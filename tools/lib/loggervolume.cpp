@@ -389,6 +389,12 @@ v7MuImage LoggerVolume::multiUseImage(const Params& p)
             ht ? std::initializer_list<qint16>{3200, 3000, 2000, 1800} : std::initializer_list<qint16>{9000, 8000, 2000, 1000});
     levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
     levels(im.intHum, p.levels[1], p.thresholds[1], 100.0);
+    // The extremes and average the firmware keeps for its own PDF and the reports.
+    if (p.rawWords.isEmpty()) {
+        statistics(im.intTemp, p.temperatures, 83.14472, true);
+        if (ht || hum)
+            statistics(im.intHum, p.humidities, 83.14472, false);
+    }
     bookmarks(im.bookmarkCount, im.bookmarks, p);
     im.timeZone = p.timeZone;
     WriteImageText(im.strName, name.toLatin1());
@@ -485,6 +491,8 @@ v7LcdImage LoggerVolume::singleSensorImage(const Params& p)
     }
     channel(im.intTemp, extended ? -100 : -40, 80, {3200, 3000, 2000, 1800});
     levels(im.intTemp, p.levels[0], p.thresholds[0], 100.0);
+    if (p.rawWords.isEmpty())
+        statistics(im.intTemp, p.temperatures, 83.14472, true);
     bookmarks(im.bookmarkCount, im.bookmarks, p);
     im.timeZone = p.timeZone;
     WriteImageText(im.strName, p.model.toLatin1());

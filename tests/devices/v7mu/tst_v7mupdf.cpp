@@ -458,9 +458,9 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         // Each value by its label, however far pdftotext sets them apart.
         QTest::newRow("one channel") << "v7Mu"
-                                     << QStringList({"Total Records:\\s+3\\b", "Maximum Temperature:\\s+0.00"});
+                                     << QStringList({"Total Records:\\s+3\\b", "Maximum Temperature:\\s+\\+?22\\.25"});
         QTest::newRow("humidity") << "v7MuH"
-                                  << QStringList({"Total Records:\\s+3\\b", "Maximum Humidity:\\s+0.00%"});
+                                  << QStringList({"Total Records:\\s+3\\b", "Maximum Humidity:\\s+\\+?50\\.00%"});
         QTest::newRow("ambient") << "v7HT" << QStringList({"Total Records:\\s+3\\b", "Memory Used:\\s+0%"});
     }
     void toolLocatesAndFills()
