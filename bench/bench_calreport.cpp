@@ -8,7 +8,10 @@
 // Pipeline: the engine's steps in the pipeline's order on the decoded recording:
 // both reference files read, the logger series rebuilt and trimmed, the references
 // read again, set points found in both series, both set-point tables filled and the
-// report graph drawn (offscreen), as the main window's refresh runs them.
+// report graph drawn (offscreen), as the main window's refresh runs them; the engine
+// is kept from run to run as the application keeps it. The counters give each step's
+// share in milliseconds.
+// PipelineFirstRun: the same with a new engine for every run (nothing read before).
 #include "calibrationrun.h"
 #include "ccalreport.h"
 #include "cfile.h"
@@ -20,6 +23,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
 #include <qcustomplot.h>
 
 namespace {
@@ -88,70 +93,101 @@ void LoadAndDecode(benchmark::State& state)
     }
 }
 
-void Pipeline(benchmark::State& state)
+// The engine as the main window keeps it, with one recording decoded.
+struct Bench
 {
-    const Run& run = fullRun();
     Cv7LcdMu driver;
     loggerStruct log;
-    driver.LoadLoggerFile(run.recording, false);
-    driver.CopyV7Lcd2Log(&log);
-    driver.FillData(&log, false);
-    log.m_v7LcdMu = &driver;
-    log.loggerType = LoggerTypeV7LcdMu;
-    settingStruct s = reportSettings(run);
-    CCalReport report;
+    settingStruct s;
     QCustomPlot plot;
-    plot.resize(1024, 600);
     QTableWidget table;
     QTableWidget tableHum;
-    for (auto _ : state) {
-        report.syncOffset = 0;
-        report.LoadRefFile(s.calRepRefFile);
-        report.LoadRefFileHum(s.calRepRefFileHum);
-        report.CalculateOffset(&log, &plot, &s);
-        report.LoadRefFile(s.calRepRefFile);
-        report.LoadRefFileHum(s.calRepRefFileHum);
-        report.AdjustRefFromChamberMapping();
-        report.PrepareForHT(&log, &s);
-        report.CalculateAlgorithmB(&log, &plot, &s);
-        report.CalculateAlgorithmHumB(&log, &plot, &s);
-        report.UpdateTable(&log, &table, &s);
-        report.UpdateTableHum(&log, &tableHum, &s);
-        report.UpdatePlot(&log, &plot, &s);
-        benchmark::DoNotOptimize(report.calArea.size());
+    explicit Bench(const Run& run) : s(reportSettings(run))
+    {
+        driver.LoadLoggerFile(run.recording, false);
+        driver.CopyV7Lcd2Log(&log);
+        driver.FillData(&log, false);
+        log.m_v7LcdMu = &driver;
+        log.loggerType = LoggerTypeV7LcdMu;
+        plot.resize(1024, 600);
     }
-    state.counters["records"] = double(log.xData.value(0).size());
+};
+
+// Milliseconds of each step of one run, summed over the iterations.
+enum Step { StepRefs, StepSync, StepDetect, StepTables, StepPlot, StepCount };
+const char* const kStepNames[StepCount] = {"refsMs", "syncMs", "detectMs", "tablesMs", "plotMs"};
+
+void runPipeline(CCalReport& report, Bench& b, double* ms)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point t = Clock::now();
+    auto lap = [&](Step step) {
+        const Clock::time_point now = Clock::now();
+        ms[step] += std::chrono::duration<double, std::milli>(now - t).count();
+        t = now;
+    };
+    report.syncOffset = 0;
+    report.LoadRefFile(b.s.calRepRefFile);
+    report.LoadRefFileHum(b.s.calRepRefFileHum);
+    lap(StepRefs);
+    report.CalculateOffset(&b.log, &b.plot, &b.s);
+    lap(StepSync);
+    report.LoadRefFile(b.s.calRepRefFile);
+    report.LoadRefFileHum(b.s.calRepRefFileHum);
+    lap(StepRefs);
+    report.AdjustRefFromChamberMapping();
+    report.PrepareForHT(&b.log, &b.s);
+    report.CalculateAlgorithmB(&b.log, &b.plot, &b.s);
+    report.CalculateAlgorithmHumB(&b.log, &b.plot, &b.s);
+    lap(StepDetect);
+    report.UpdateTable(&b.log, &b.table, &b.s);
+    report.UpdateTableHum(&b.log, &b.tableHum, &b.s);
+    lap(StepTables);
+    report.UpdatePlot(&b.log, &b.plot, &b.s);
+    lap(StepPlot);
+}
+
+void reportSteps(benchmark::State& state, const double* ms, const CCalReport& report, const Bench& b)
+{
+    for (int k = 0; k < StepCount; ++k)
+        state.counters[kStepNames[k]] = benchmark::Counter(ms[k], benchmark::Counter::kAvgIterations);
+    state.counters["records"] = double(b.log.xData.value(0).size());
     state.counters["areasT"] = double(report.calArea.size());
     state.counters["areasH"] = double(report.calAreaHum.size());
 }
+
+// The engine kept from run to run, as in the application: the redraws of one recording.
+void Pipeline(benchmark::State& state)
+{
+    Bench b(fullRun());
+    CCalReport report;
+    double ms[StepCount] = {};
+    for (auto _ : state) {
+        runPipeline(report, b, ms);
+        benchmark::DoNotOptimize(report.calArea.size());
+    }
+    reportSteps(state, ms, report, b);
+}
+
+// A new engine for every run: the first run after the report is switched on.
+void PipelineFirstRun(benchmark::State& state)
+{
+    Bench b(fullRun());
+    double ms[StepCount] = {};
+    std::unique_ptr<CCalReport> report;
+    for (auto _ : state) {
+        report.reset(new CCalReport);
+        runPipeline(*report, b, ms);
+        benchmark::DoNotOptimize(report->calArea.size());
+    }
+    if (report)
+        reportSteps(state, ms, *report, b);
+}
 }  // namespace
 
-void Steps(benchmark::State& state)
-{
-    const Run& run = fullRun();
-    Cv7LcdMu driver;
-    loggerStruct log;
-    driver.LoadLoggerFile(run.recording, false);
-    driver.CopyV7Lcd2Log(&log);
-    driver.FillData(&log, false);
-    log.m_v7LcdMu = &driver;
-    log.loggerType = LoggerTypeV7LcdMu;
-    settingStruct s = reportSettings(run);
-    CCalReport report;
-    QCustomPlot plot;
-    plot.resize(1024, 600);
-    QTableWidget table;
-    const int step = int(state.range(0));
-    for (auto _ : state) {
-        if (step == 0) { report.LoadRefFile(s.calRepRefFile); report.LoadRefFileHum(s.calRepRefFileHum); }
-        if (step == 1) { report.CalculateAlgorithmB(&log, &plot, &s); report.CalculateAlgorithmHumB(&log, &plot, &s); }
-        if (step == 2) report.UpdateTable(&log, &table, &s);
-        if (step == 3) report.UpdatePlot(&log, &plot, &s);
-    }
-}
-BENCHMARK(Steps)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pipeline)->Unit(benchmark::kMillisecond);
+BENCHMARK(PipelineFirstRun)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
