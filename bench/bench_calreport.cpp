@@ -35,8 +35,11 @@ struct Run
     QString refH;
 };
 
-// 17 set points from -20 to 60 degrees C (and 10 to 90 %RH), 22,160 records: the
-// 44,543-word memory nearly full.
+// 17 set points from -20 to 60 degrees C and from 6 to 94 %RH, 22,260 records: the
+// 44,543-word memory nearly full. The chamber moves between set points in 10 minutes and
+// the humidities lie 5.5 %RH apart: the report merges humidity set points closer than
+// 5 %RH, and a set point may take in a ramp reading within its stability, which moves
+// its mean towards the neighbour. Set points 5 %RH apart would be merged into one.
 const Run& fullRun()
 {
     static QTemporaryDir dir;
@@ -48,10 +51,10 @@ const Run& fullRun()
     p.setPoints.clear();
     for (int k = 0; k < 17; ++k) {
         p.setPoints << -20.0 + 5.0 * k;
-        p.humidities << 10.0 + 5.0 * k;
+        p.humidities << 6.0 + 5.5 * k;
     }
-    p.hold = 1200;
-    p.ramp = 110;
+    p.hold = 1300;
+    p.ramp = 10;
     const QStringList paths = CalibrationRun::write(dir.path(), p);
     run.recording = paths.value(0);
     run.refT = dir.path() + "/" + p.temperatureRef;

@@ -1,7 +1,9 @@
 #pragma once
 #include <hpdf.h>
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -9,6 +11,7 @@
 
 class CMainApp;
 class QCustomPlot;
+class QIODevice;
 class QTableWidget;
 class QTableWidgetItem;
 class QCPItemText;
@@ -152,6 +155,16 @@ public:
     // headers and blank lines are not listed.
     QList<SkippedLine> refSkipped;
     QList<SkippedLine> refHumSkipped;
+    // One file as last parsed: its bytes (when kept), and its readings without syncOffset
+    // and refShift.
+    struct ParsedReference
+    {
+        bool filled = false;
+        QByteArray bytes;
+        QList<double> epochs;
+        QList<double> values;
+        QList<SkippedLine> skipped;
+    };
     // What went wrong with the last read of each file, for the status bar: empty when
     // it read cleanly, else "<file>: N lines skipped, first: line L (<reason>)" or the
     // file that could not be opened.
@@ -159,6 +172,8 @@ public:
     QString refHumProblem;
 
     // Read a reference file into its series; false, series kept, when it cannot be opened.
+    // A file whose bytes and time zone are those of the last read is not parsed again:
+    // its readings are kept and only syncOffset and refShift applied anew.
     bool LoadRefFile(const QString& path);
     bool LoadRefFileHum(const QString& path);
 
@@ -262,6 +277,14 @@ private:
     // Check of the sequence: every enabled area within the accuracy; else the error state.
     bool AutoCheckAreas(const QList<calAreaStruct>& areas, const QList<bool>& enable, double accuracy);
 
-    bool LoadReference(const QString& path, QList<double>* times, QList<double>* values, QList<SkippedLine>* skipped,
-                       QString* problem);
+    // ---- reference-instrument files (ccalreportref.cpp) ----
+    ParsedReference refParsed;
+    ParsedReference refHumParsed;
+    // The time zone the parsed files and the hour conversions belong to, and the first
+    // second of each local hour (day x 24 + hour) as converted in it.
+    QByteArray refZone;
+    QHash<qint64, qint64> refHourStarts;
+    bool LoadReference(const QString& path, ParsedReference* parsed, QList<double>* times, QList<double>* values,
+                       QList<SkippedLine>* skipped, QString* problem);
+    void ParseReference(QIODevice* file, const QByteArray& head, bool whole, ParsedReference* parsed);
 };

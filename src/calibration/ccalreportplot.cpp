@@ -26,11 +26,15 @@ QCPGraph* AddCurve(QCustomPlot* plot, const QList<double>& x, const QList<double
     const int n = qMin(x.size(), y.size());
     QVector<double> keys(n);
     QVector<double> values(n);
+    // Times in strictly rising order come out of the plot's sort as they went in.
+    bool rising = true;
     for (int k = 0; k < n; ++k) {
         keys[k] = x[k];
         values[k] = y[k];
+        if (k > 0 && !(keys[k - 1] < keys[k]))
+            rising = false;
     }
-    graph->setData(keys, values);
+    graph->setData(keys, values, rising);
     graph->setPen(CurvePen(color, width));
     return graph;
 }
@@ -74,8 +78,23 @@ double CCalReport::C2F(double t) const
 
 void CCalReport::RemoveAllGraphs(QCustomPlot* plot)
 {
-    while (plot->graphCount() > 0)
-        plot->removeGraph(0);
+    // The graphs' legend entries go first, and the legend closes its gaps once: removing
+    // a graph looks its entry up in the whole legend and lays the legend out again,
+    // which over the many graphs of a long run takes far longer than the drawing.
+    if (QCPLegend* legend = plot->legend) {
+        bool taken = false;
+        for (int i = legend->itemCount() - 1; i >= 0; --i) {
+            auto* entry = qobject_cast<QCPPlottableLegendItem*>(legend->item(i));
+            if (entry && qobject_cast<QCPGraph*>(entry->plottable()) && legend->take(entry)) {
+                delete entry;
+                taken = true;
+            }
+        }
+        if (taken)
+            legend->setFillOrder(legend->fillOrder(), true);
+    }
+    for (int i = plot->graphCount() - 1; i >= 0; --i)
+        plot->removeGraph(i);
     plot->replot(QCustomPlot::rpRefreshHint);
 }
 
@@ -104,6 +123,11 @@ void CCalReport::UpdatePlot(loggerStruct* rec, QCustomPlot* plot, settingStruct*
         return g;
     };
 
+    // Legend entries are added once every graph is there, in graph order, as the plot
+    // would add them: the plot's own adding looks through the whole legend each time.
+    const bool legendEntries = plot->autoAddPlottableToLegend();
+    plot->setAutoAddPlottableToLegend(false);
+    const int firstGraph = plot->graphCount();
     QCPGraph* loggerCurve = nullptr;
     QCPGraph* secondCurve = nullptr;
     if (rec->showChannel1) {
@@ -153,6 +177,11 @@ void CCalReport::UpdatePlot(loggerStruct* rec, QCustomPlot* plot, settingStruct*
         addAreas(calArea, QColor(0, 0, 255));
     if (rec->showChannel2 && !ht)
         addAreas(calAreaHum, QColor(0, 255, 0));
+    plot->setAutoAddPlottableToLegend(legendEntries);
+    if (legendEntries && plot->legend) {
+        for (int k = firstGraph; k < plot->graphCount(); ++k)
+            plot->legend->addItem(new QCPPlottableLegendItem(plot->legend, plot->graph(k)));
+    }
 
     // Axes in the settings' colours and text size.
     QPen axisPen;

@@ -276,6 +276,47 @@ private slots:
         }
     }
 
+    // Two humidities with a ramp between them. A ramp slow enough to stay within the
+    // stability over a set point's readings is found as set points too; a set point that
+    // takes in a ramp reading has its mean moved towards the other one. Either way
+    // neighbours 5 %RH apart end up closer than 5 and the merge joins them into the last.
+    void humidityRamp_data()
+    {
+        QTest::addColumn<double>("apart");
+        QTest::addColumn<int>("ramp");
+        QTest::addColumn<QList<double>>("means");
+        QTest::newRow("5 apart, slow ramp") << 5.0 << 110 << QList<double>{55.0};
+        QTest::newRow("5 apart, a ramp reading taken in") << 5.0 << 10 << QList<double>{55.0};
+        QTest::newRow("5.5 apart, slow ramp") << 5.5 << 110 << QList<double>{55.5};
+        QTest::newRow("5.5 apart, a ramp reading taken in") << 5.5 << 10 << QList<double>{50.0, 55.5};
+    }
+    void humidityRamp()
+    {
+        QFETCH(double, apart);
+        QFETCH(int, ramp);
+        QFETCH(QList<double>, means);
+        QList<double> hum = plateaus({{50.0, 30}});
+        for (int k = 1; k <= ramp; ++k)
+            hum.append(50.0 + apart * k / (ramp + 1));
+        hum += plateaus({{50.0 + apart, 30}});
+        CCalReport r;
+        settingStruct s = reportSettings();
+        loggerStruct rec;
+        rec.loggerType = LoggerTypeV7LcdMu;
+        r.refTime = minutes(hum.size());
+        r.refTemp = plateaus({{20.0, hum.size()}});
+        r.refHumTime = r.refTime;
+        r.refHum = hum;
+        r.loggerTime = r.refTime;
+        r.loggerHum = hum;
+        r.refStep = 60;
+        r.CalculateAlgorithmHumB(&rec, nullptr, &s);
+        QList<double> found;
+        for (const calAreaStruct& a : qAsConst(r.calAreaHum))
+            found.append(a.refMean);
+        QCOMPARE(found, means);
+    }
+
     // Loggers without a humidity channel leave the humidity areas of the last run.
     void humidityKeptForOtherModels_data()
     {

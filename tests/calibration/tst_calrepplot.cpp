@@ -321,6 +321,45 @@ private slots:
         QVERIFY(!r.cursorTracer);
     }
 
+    // The legend keeps what is not a graph of the report and lists every graph once, in
+    // graph order, redraw after redraw (or none while the plot adds no entries); times out
+    // of order are drawn sorted.
+    void legendAndTimeOrder_data()
+    {
+        QTest::addColumn<bool>("entries");
+        QTest::newRow("plot adds legend entries") << true;
+        QTest::newRow("plot adds none") << false;
+    }
+    void legendAndTimeOrder()
+    {
+        QFETCH(bool, entries);
+        plot->setAutoAddPlottableToLegend(entries);
+        auto* points = new QCPCurve(plot->xAxis, plot->yAxis);
+        points->setName("points");
+        r.refTime.swapItemsAt(10, 11);
+        r.calArea = {area(1710500000, 20.1), area(1710501800, 30.1)};
+        r.calAreaHum = {area(1710502400, 51.0)};
+        for (int redraw = 0; redraw < 3; ++redraw) {
+            r.UpdatePlot(&rec, plot, &s);
+            QCOMPARE(plot->graphCount(), 16);
+            QCOMPARE(plot->plottableCount(), 17);
+            QCOMPARE(plot->autoAddPlottableToLegend(), entries);
+            QCOMPARE(plot->legend->itemCount(), entries ? 17 : 0);
+            for (int k = 0; k < plot->legend->itemCount(); ++k) {
+                auto* entry = qobject_cast<QCPPlottableLegendItem*>(plot->legend->item(k));
+                QVERIFY(entry);
+                QCOMPARE(entry->plottable(), k == 0 ? static_cast<QCPAbstractPlottable*>(points) : plot->graph(k - 1));
+            }
+        }
+        QCPGraphDataContainer& ref = *plot->graph(r.refGraph)->data();
+        QCOMPARE(ref.size(), 60);
+        for (int k = 1; k < ref.size(); ++k)
+            QVERIFY(ref.at(k - 1)->key < ref.at(k)->key);
+        r.RemoveAllGraphs(plot);
+        QCOMPARE(plot->plottableCount(), 1);
+        QCOMPARE(plot->legend->itemCount(), entries ? 1 : 0);
+    }
+
     // The shaded alternative marking and the removal of every graph.
     void shadedAreasAndRemoval()
     {

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <ctime>
 
 namespace {
@@ -13,6 +14,19 @@ QString writeRef(const QString& name, const QByteArray& text)
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(text);
     return path;
+}
+// Sets the file's modification time back to what it was, as a rewrite within the
+// same second (or on a file system with coarse times) leaves it.
+void keepModified(const QString& path, const QDateTime& modified)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+void setZone(const QByteArray& zone)
+{
+    qputenv("TZ", zone);
+    tzset();
 }
 double localEpoch(int y, int mo, int d, int h, int mi, int s)
 {
@@ -173,6 +187,98 @@ private slots:
         QCOMPARE(report.refTime, first);
         qputenv("TZ", zone);
         tzset();
+    }
+
+    // An engine that read files before gives the series a new engine gives, whatever
+    // changed in between: the offsets, the file's bytes (also with its size and time
+    // kept), the file read, or the time zone.
+    void keptEngineReadsAsANewOne_data()
+    {
+        QTest::addColumn<QByteArray>("change");
+        QTest::newRow("same bytes, new offsets") << QByteArray("offsets");
+        QTest::newRow("other bytes, same size and time") << QByteArray("bytes");
+        QTest::newRow("lines added") << QByteArray("grown");
+        QTest::newRow("other file, same bytes") << QByteArray("copy");
+        QTest::newRow("other time zone") << QByteArray("zone");
+    }
+    void keptEngineReadsAsANewOne()
+    {
+        QFETCH(QByteArray, change);
+        const QByteArray zone = qgetenv("TZ");
+        setZone("Europe/Berlin");
+        const QByteArray lines = "03-31-24\t01:59:50\tT1\t21.5\n"
+                                 "03-31-24\t03:00:00\tT1\t21.6\n";
+        QString path = writeRef("kept.txt", lines);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        CCalReport kept;
+        QVERIFY(kept.LoadRefFile(path));
+        QVERIFY(kept.LoadRefFileHum(path));
+        QCOMPARE(kept.refTemp, (QList<double>{21.5, 21.6}));
+        if (change == "offsets") {
+            kept.syncOffset = 120;
+            kept.refShift = -60;
+        } else if (change == "bytes") {
+            writeRef("kept.txt", QByteArray(lines).replace("21.6", "22.7"));
+            keepModified(path, modified);
+            QCOMPARE(QFileInfo(path).lastModified(), modified);
+        } else if (change == "grown") {
+            writeRef("kept.txt", lines + "03-31-24\t03:00:10\tT1\t21.7\n");
+        } else if (change == "copy") {
+            path = writeRef("copy.txt", lines);
+        } else {
+            setZone("America/New_York");
+        }
+        QVERIFY(kept.LoadRefFile(path));
+        QVERIFY(kept.LoadRefFileHum(path));
+        CCalReport fresh;
+        fresh.syncOffset = kept.syncOffset;
+        fresh.refShift = kept.refShift;
+        QVERIFY(fresh.LoadRefFile(path));
+        QCOMPARE(kept.refTime, fresh.refTime);
+        QCOMPARE(kept.refTemp, fresh.refTemp);
+        QCOMPARE(kept.refHumTime, fresh.refTime);
+        QCOMPARE(kept.refHum, fresh.refTemp);
+        if (change == "offsets")
+            QCOMPARE(kept.refTime.first(), localEpoch(2024, 3, 31, 1, 59, 50) + 60);
+        if (change == "bytes")
+            QCOMPARE(kept.refTemp, (QList<double>{21.5, 22.7}));
+        if (change == "grown")
+            QCOMPARE(kept.refTemp.size(), 3);
+        // Berlin's clock skipped an hour between the two readings; New York's did not.
+        QCOMPARE(kept.refTime.at(1) - kept.refTime.at(0), change == "zone" ? 3610.0 : 10.0);
+        setZone(zone);
+    }
+
+    // A file too large to keep in memory is read block by block: lines that cross from
+    // one block to the next (a reading, a line longer than a piece) read as in one piece.
+    void largeFileIsReadInBlocks()
+    {
+        const int block = 1024 * 1024;
+        const QByteArray filler = QByteArray(998, 'x') + "\r\n";
+        QByteArray text = "03-15-24\t14:05:30\tT1\t1.5\n";
+        auto fillTo = [&](int size) {
+            while (text.size() + filler.size() < size)
+                text += filler;
+            text += QByteArray(size - 1 - text.size(), 'y') + "\n";
+        };
+        // A reading starts 11 bytes before a block ends.
+        fillTo(2 * block - 11);
+        text += "03-15-24\t14:05:40\tT1\t2.5\r\n";
+        // A long line crosses a block's end; its first piece is a reading.
+        fillTo(3 * block - 600);
+        text += "03-15-24\t14:05:50\tT1\t3.5\t" + QByteArray(1500, 'z') + "\n";
+        fillTo(33 * block);
+        text += "13-15-24\t14:06:00\tT1\t4.5\n03-15-24\t14:06:10\tT1\t5,5";
+        const QString path = writeRef("large.txt", text);
+        CCalReport report;
+        for (int read = 0; read < 2; ++read) {
+            QVERIFY(report.LoadRefFile(path));
+            QCOMPARE(report.refTemp, (QList<double>{1.5, 2.5, 3.5, 5.5}));
+            QCOMPARE(report.refTime.last() - report.refTime.first(), 40.0);
+            QCOMPARE(report.refSkipped.size(), 1);
+            QCOMPARE(report.refSkipped.first().reason, QString("impossible date or time"));
+            QCOMPARE(report.refSkipped.first().line, text.count('\n'));
+        }
     }
 
     void longLineIsReadInPieces()

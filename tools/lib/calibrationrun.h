@@ -15,7 +15,10 @@ public:
         int loggers = 3;
         QString serialPrefix = "CR";       // serial = prefix + number, 8 characters
         QVector<double> setPoints{0.0, 20.0, 40.0};  // degrees C
-        QVector<double> humidities;        // %RH per set point; empty: temperature loggers
+        // %RH per set point; empty: temperature loggers. The report merges humidity set
+        // points less than 5 %RH apart, and a ramp reading within the stability can move a
+        // set point's mean towards its neighbour: keep them more than 5 apart.
+        QVector<double> humidities;
         int hold = 30;                     // samples held at each set point
         int ramp = 10;                     // samples moving between two set points
         quint32 interval = 60;
