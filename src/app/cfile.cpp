@@ -5,6 +5,7 @@
 #include "cmainapp.h"
 #include "settingstruct.h"
 #include "startup.h"
+#include "wholefile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -354,8 +355,10 @@ void CFile::SaveSetting(settingStruct* setting)
         } else {
             SaveSettingToGroup(native, setting);
             native.sync();
-            if (native.status() != QSettings::NoError)
+            if (native.status() != QSettings::NoError) {
                 qWarning("settings store could not be written");
+                emit SettingsNotSaved(native.fileName());
+            }
         }
     }
     // A shared folder that does not exist is neither created nor written.
@@ -367,8 +370,10 @@ void CFile::SaveSetting(settingStruct* setting)
         }
         SaveSettingToGroup(shared, setting);
         shared.sync();
-        if (shared.status() != QSettings::NoError)
+        if (shared.status() != QSettings::NoError) {
             qWarning("shared settings copy could not be written");
+            emit SettingsNotSaved(shared.fileName());
+        }
     }
 }
 
@@ -476,7 +481,7 @@ int CFile::CheckLoggerType(const QString& path)
 bool CFile::SaveStr2File(const QString& path, const QString& text)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     QByteArray bytes = text.toUtf8();
     const int nul = bytes.indexOf('\0');
@@ -550,7 +555,7 @@ bool CFile::RenameVtdFile(const QString& source, const QString& folder, const QS
     if (underscore >= 0)
         tail = tail.mid(underscore);
     QSaveFile out(folder + "/" + SafeFileName(serial) + tail);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(out))
         return false;
     out.write(data);
     return out.commit();

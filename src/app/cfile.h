@@ -51,6 +51,13 @@ public:
     };
     QList<DamagedFile> TakeDamagedFiles();
 
+signals:
+    // A settings store could not be written (full or write-protected folder); the
+    // stored file keeps its last contents.
+    void SettingsNotSaved(const QString& path);
+
+public:
+
     // Appends the text, creating the file; false when it could not be written.
     bool AddStringInFile(const QString& path, const QString& text);
     bool AddStrToLog(const QString& text);

@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "tablerecords.h"
+#include "wholefile.h"
 
 #include <QSaveFile>
 
@@ -35,7 +36,7 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
                               QList<specStruct>* specRows, int separatorIndex, int decimalIndex)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
 
     // The mode follows the file's suffix, whatever folder it lies in.

@@ -20,6 +20,7 @@
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
 #include "vendorserver.h"
+#include "wholefile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -450,6 +451,7 @@ const int kReloadCmdPeriodMax = 10;
 const int kReloadVtdPeriodMin = 10;
 const int kReloadVtdPeriodMax = 60;
 const int kReloadMessageSeconds = 4;
+const int kRefusedMessageSeconds = 10;
 const int kDelaySliceMs = 100;
 const int kSecondsPerDay = 86400;
 
@@ -465,17 +467,51 @@ QString auditSafe(const QString& text)
     return out;
 }
 
+// Where the recorded words of a volume's data file begin.
+template <class Driver>
+int dataHeaderSize(const Driver&)
+{
+    return Driver::HeaderSize;
+}
+int dataHeaderSize(const Cv7LcdMu& driver) { return driver.DataOffset(); }
+
+// Why a data file that was read cannot be a recording of this model, or empty: cut
+// inside its header, or a current-model header (marker 0xAA) with another model's type
+// byte. The box logger's type byte is not checked: its driver rewrites it anyway.
+template <class Driver>
+QString dataFileDamage(const Driver& driver, int type)
+{
+    const QByteArray& raw = driver.rawData;
+    if (raw.size() < dataHeaderSize(driver))
+        return CMainApp::tr("The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.");
+    if (type != LoggerTypeKPod && quint8(raw.at(0)) == 0xAA && quint8(raw.at(1)) != type)
+        return CMainApp::tr("The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.");
+    return QString();
+}
+
 // Creates the driver, finds its volume, loads its data file and starts the recording
 // with the driver's copy of the image and the samples; null (driver deleted) when the
-// volume or its data file is not there.
+// volume or its data file is not there, or the file cannot be read or is damaged (said
+// in the status bar once, and not tried again while the file stays).
 template <class Driver>
 Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::*member,
-                     void (Driver::*copy)(loggerStruct*))
+                     void (Driver::*copy)(loggerStruct*), int type)
 {
     auto* driver = new Driver(app);
-    if (!driver->SearchForLogger() || app->IsPasswordRefused(driver->loggerFilePath)
-        || !driver->LoadFromLogger(driver->loggerFilePath)) {
+    const QString path = driver->SearchForLogger() ? driver->loggerFilePath : QString();
+    if (path.isEmpty() || app->IsPasswordRefused(path) || app->IsDataFileRefused(path)) {
         delete driver;
+        return nullptr;
+    }
+    QString why;
+    if (!driver->LoadFromLogger(path))
+        why = QFile::exists(path) ? CMainApp::tr("The data file %1 cannot be read. The logger was not downloaded.")
+                                  : CMainApp::tr("The logger was removed before its data file %1 was read. Nothing was downloaded.");
+    else
+        why = dataFileDamage(*driver, type);
+    if (!why.isEmpty()) {
+        delete driver;
+        app->RefuseDataFile(path, why.arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
     app->PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
@@ -529,6 +565,21 @@ bool CMainApp::IsPasswordRefused(const QString& dataPath) const
     return !dataPath.isEmpty() && passwordRefused.contains(QFileInfo(dataPath).absoluteFilePath());
 }
 
+void CMainApp::RefuseDataFile(const QString& dataPath, const QString& message)
+{
+    qWarning().noquote() << message;
+    if (mainWindow)
+        mainWindow->ShowMessage(message, kRefusedMessageSeconds);
+    // A file that has gone is not found again; one that stays is not read every second.
+    if (QFile::exists(dataPath))
+        dataFileRefused.insert(QFileInfo(dataPath).absoluteFilePath());
+}
+
+bool CMainApp::IsDataFileRefused(const QString& dataPath) const
+{
+    return dataFileRefused.contains(QFileInfo(dataPath).absoluteFilePath());
+}
+
 bool CMainApp::CheckForConnectedLogger(int type) const
 {
     for (const loggerStruct& rec : loggerList)
@@ -551,11 +602,13 @@ void CMainApp::Timer1Sec()
         return;
 
     // A refused logger is asked for again once it has been unplugged.
-    for (auto it = passwordRefused.begin(); it != passwordRefused.end();) {
-        if (QFile::exists(*it))
-            ++it;
-        else
-            it = passwordRefused.erase(it);
+    for (QSet<QString>* refused : {&passwordRefused, &dataFileRefused}) {
+        for (auto it = refused->begin(); it != refused->end();) {
+            if (QFile::exists(*it))
+                ++it;
+            else
+                it = refused->erase(it);
+        }
     }
     for (const int type : kPollTypes) {
         if (CheckForConnectedLogger(type))
@@ -579,7 +632,7 @@ bool CMainApp::DownloadLogger(int type)
     bool statementOfAccuracy = false;
     switch (type) {
     case LoggerTypeV7Lcd: {
-        Cv7Lcd* driver = downloadInto(this, &record, &loggerStruct::m_v7Lcd, &Cv7Lcd::CopyV7Lcd2Log);
+        Cv7Lcd* driver = downloadInto(this, &record, &loggerStruct::m_v7Lcd, &Cv7Lcd::CopyV7Lcd2Log, type);
         if (!driver)
             return false;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
@@ -587,7 +640,7 @@ bool CMainApp::DownloadLogger(int type)
         break;
     }
     case LoggerTypeV7LcdMu: {
-        Cv7LcdMu* driver = downloadInto(this, &record, &loggerStruct::m_v7LcdMu, &Cv7LcdMu::CopyV7Lcd2Log);
+        Cv7LcdMu* driver = downloadInto(this, &record, &loggerStruct::m_v7LcdMu, &Cv7LcdMu::CopyV7Lcd2Log, type);
         if (!driver)
             return false;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
@@ -596,7 +649,7 @@ bool CMainApp::DownloadLogger(int type)
         break;
     }
     case LoggerTypeV7Mu: {
-        Cv7Mu* driver = downloadInto(this, &record, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log);
+        Cv7Mu* driver = downloadInto(this, &record, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log, type);
         if (!driver)
             return false;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
@@ -605,7 +658,7 @@ bool CMainApp::DownloadLogger(int type)
         break;
     }
     case LoggerTypeKPod: {
-        CkPod* driver = downloadInto(this, &record, &loggerStruct::m_kPod, &CkPod::CopyKPod2Log);
+        CkPod* driver = downloadInto(this, &record, &loggerStruct::m_kPod, &CkPod::CopyKPod2Log, type);
         if (!driver)
             return false;
         driver->CheckAndDownloadCalibrationFile(&record);
@@ -1182,7 +1235,7 @@ void CMainApp::ReceivedData(QByteArray* data)
     }
     downloadFilePath = QDir::homePath() + QLatin1Char('/') + downloadFileName;
     QSaveFile out(downloadFilePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*data) != data->size() || !out.commit()) {
+    if (!WholeFile::open(out) || out.write(*data) != data->size() || !out.commit()) {
         emit ServerMessage(tr("The firmware file could not be written: %1").arg(downloadFilePath), kMessageSeconds);
         return;
     }

@@ -182,6 +182,11 @@ public:
     void RefusePassword(const QString& dataPath);
     bool IsPasswordRefused(const QString& dataPath) const;
     QSet<QString> passwordRefused;
+    // Data files that could not be read or are damaged: said once in the status bar and
+    // not read again while their volume stays.
+    void RefuseDataFile(const QString& dataPath, const QString& message);
+    bool IsDataFileRefused(const QString& dataPath) const;
+    QSet<QString> dataFileRefused;
     // True when a connected recording of that device type is open.
     bool CheckForConnectedLogger(int type) const;
     // Drops connected recordings whose data file has gone or that are marked for closing.

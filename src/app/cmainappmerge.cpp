@@ -1,6 +1,7 @@
 // Merge of side-by-side temperature and humidity recordings and of their reference
 // files, on raw bytes and text: nothing is decoded.
 #include "cmainapp.h"
+#include "wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ bool isInput(const QString& output, const QStringList& inputs)
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return WholeFile::open(out) && out.write(bytes) == bytes.size() && out.commit();
 }
 
 QString fieldsOf(const QString& line, int index)

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "cfile.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,7 @@ int LoadLanguageSetting()
 bool dumpEnv(const char* path)
 {
     QSaveFile file(QFile::decodeName(path));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (char** entry = environ; entry && *entry; ++entry) {

@@ -12,6 +12,7 @@
 #include "loggerstruct.h"
 #include "reportlinks.h"
 #include "settingstruct.h"
+#include "wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -359,7 +360,7 @@ bool CCalReport::FinishCertificate()
         } else {
             for (const QString& path : {calCertFileName, calCertFileNameLatest}) {
                 QSaveFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+                if (!WholeFile::open(file) || file.write(bytes) != bytes.size() || !file.commit()) {
                     CertFail(tr("The certificate could not be saved as %1: %2").arg(path, file.errorString()));
                     break;
                 }

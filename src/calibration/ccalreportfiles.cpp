@@ -8,6 +8,7 @@
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
+#include "wholefile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -42,7 +43,7 @@ QString separator(int index)
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit())
         return true;
     *why = file.errorString();
     return false;

@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -182,7 +183,7 @@ void CChamber::onDownloadFinished(QNetworkReply* reply)
     const Tables read = ReadTables(doc.object());
     const QString path = QDir::homePath() + QStringLiteral("/Quelvo_lookup_tables.json");
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
+    if (!WholeFile::open(out) || out.write(body) != body.size() || !out.commit()) {
         qDebug() << "Failed to save JSON:" << out.errorString();
         emit downloadFinished(false, out.errorString());
         return;

@@ -111,6 +111,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_checkBoxConfManualResetAlarms->hide();
 
     connect(mainApp->userAdmin, &CUserAdmin::AuditTrailFailed, this, &MainWindow::AuditTrailFailed);
+    connect(mainApp->file, &CFile::SettingsNotSaved, this, [this](const QString& path) {
+        ShowMessage(tr("The settings could not be saved to %1; the stored settings are unchanged.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    10);
+    });
     // Stored passwords never reach these edits; what is typed stays hidden.
     ui->m_lineEditUserAdminPassword->setEchoMode(QLineEdit::Password);
     ui->m_lineEditUserAdminPassword2->setEchoMode(QLineEdit::Password);

@@ -11,6 +11,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "ui_mainwindow.h"
+#include "wholefile.h"
 
 #include <QDataStream>
 #include <QDragEnterEvent>
@@ -52,7 +53,7 @@ QString FreeName(const QString& base, const QString& ext)
 bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit();
 }
 }  // namespace
 

@@ -15,8 +15,23 @@ void setError(QString* error, const QString& path, const char* what, int err)
 }
 }  // namespace
 
+namespace {
+UncachedFile::ReadHook& beforeRead()
+{
+    static UncachedFile::ReadHook hook;
+    return hook;
+}
+}  // namespace
+
+void UncachedFile::setBeforeRead(ReadHook hook)
+{
+    beforeRead() = std::move(hook);
+}
+
 bool UncachedFile::read(const QString& path, QByteArray* data, QString* error)
 {
+    if (beforeRead())
+        beforeRead()(path);
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         setError(error, path, "cannot open", errno);

@@ -3,6 +3,7 @@
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "settingstruct.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -98,7 +99,7 @@ namespace {
 bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {})
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     if (file.write(bytes) != bytes.size())
         return false;
@@ -121,7 +122,7 @@ bool CPdf::SaveDocument(const QString& path, bool rewriteProducer)
         ProducerRewriter rewriter(rewriteProducer);
         QByteArray piece(int(kPiece), '\0');
         HPDF_UINT32 done = 0;
-        ok = size > 0 && file.open(QIODevice::WriteOnly);
+        ok = size > 0 && WholeFile::open(file);
         while (ok && done < size) {
             HPDF_UINT32 read = qMin(kPiece, size - done);
             const HPDF_STATUS status = HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(piece.data()), &read);

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
+#include "wholefile.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -160,7 +161,7 @@ bool CPdf::SaveLoggerTxtFileMulti(QTableWidget*, QList<int>* selection, QList<lo
         return false;
     const QByteArray bytes = MultiDatasetText(selected, cycle, separatorIndex, decimalIndex);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!WholeFile::open(file) || file.write(bytes) != bytes.size())
         return false;
     return file.commit();
 }

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "settingstruct.h"
 #include "ui_csettings.h"
+#include "wholefile.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -90,7 +91,7 @@ bool CSettings::ExportProfiles(const QString& path, QString* error) const
     for (const profileStruct& p : m_settings->profiles)
         array.append(Profile2Json(p));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!WholeFile::open(file)) {
         if (error)
             *error = file.errorString();
         return false;

@@ -5,6 +5,7 @@
 #include "cmainapp.h"
 #include "mainwindow.h"
 #include "passwordhash.h"
+#include "wholefile.h"
 
 #include <QComboBox>
 #include <QDataStream>
@@ -147,7 +148,7 @@ bool CUserAdmin::SaveUA(const QString& path)
                 records.append(&r);
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     QDataStream out(&file);
     out.setVersion(kStreamVersion);

@@ -1,6 +1,7 @@
 #include "cuseradmin.h"
 
 #include "clock.h"
+#include "wholefile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -29,7 +30,8 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString& message)
 bool CUserAdmin::AppendBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Unbuffered: a write cut short by a full disk is seen here and can be taken back.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
     if (file.write(bytes) == bytes.size() && file.flush())
@@ -84,7 +86,7 @@ void CUserAdmin::SaveAuditSpool()
 {
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"));
     QSaveFile file(AuditSpoolPath());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_15);

@@ -1,4 +1,5 @@
 #include "cuseradmin.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -75,7 +76,7 @@ int CUserAdmin::CalculateFileChecksum(const QString& path)
 bool CUserAdmin::CreateChecksumFile(const QString& path, int value)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!WholeFile::open(file, QIODevice::Text))
         return false;
     file.write(QByteArray::number(quint32(value), 16).toUpper());
     return file.commit();
@@ -169,7 +170,7 @@ bool CUserAdmin::Restore(const QString& source)
         }
         qDebug() << "copy:" << source << target;
         QSaveFile out(target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(staged) != staged.size() || !out.commit())
+        if (!WholeFile::open(out) || out.write(staged) != staged.size() || !out.commit())
             return false;
     }
     return true;

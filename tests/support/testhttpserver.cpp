@@ -36,6 +36,14 @@ void TestHttpServer::setReply(const QByteArray& path, const QByteArray& body, in
     m_replies.insert(path, c);
 }
 
+void TestHttpServer::setRawReply(const QByteArray& path, const QByteArray& bytes)
+{
+    Canned c;
+    c.raw = true;
+    c.body = bytes;
+    m_replies.insert(path, c);
+}
+
 void TestHttpServer::setSilent(const QByteArray& path)
 {
     Canned c;
@@ -97,8 +105,15 @@ void TestHttpServer::onReadyRead(QTcpSocket* socket)
     reply.body = "<html><body><h1>Not Found</h1></body></html>";
     if (m_replies.contains(request.path))
         reply = m_replies.value(request.path);
+    else if (m_replies.contains("*"))
+        reply = m_replies.value("*");
     if (reply.silent)
         return;
+    if (reply.raw) {
+        socket->write(reply.body);
+        socket->disconnectFromHost();
+        return;
+    }
     const QByteArray reason = reply.status == 200 ? "OK" : reply.status == 404 ? "Not Found" : "Error";
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason + "\r\n";
     head += "Content-Type: text/plain; charset=utf-8\r\n";

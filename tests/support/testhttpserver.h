@@ -32,9 +32,13 @@ public:
     // "http://127.0.0.1:<port>", the value to put in BRELVANA_SERVER.
     QString baseUrl() const;
 
-    // Canned reply for a path (query ignored); a later call replaces it. Paths without
-    // a reply get 404 with a "Not Found" page.
+    // Canned reply for a path (query ignored); a later call replaces it. The path "*"
+    // answers every path without a reply of its own; other paths get 404 with a
+    // "Not Found" page.
     void setReply(const QByteArray& path, const QByteArray& body, int status = 200);
+    // These bytes are sent as they are, no HTTP head added, and the connection closed:
+    // a reply cut short, with a wrong length, or no HTTP at all.
+    void setRawReply(const QByteArray& path, const QByteArray& bytes);
     // Requests for this path are read and recorded but never answered.
     void setSilent(const QByteArray& path);
     void clearReplies();
@@ -50,6 +54,7 @@ private:
         int status = 200;
         QByteArray body;
         bool silent = false;
+        bool raw = false;
     };
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);

@@ -4,6 +4,7 @@
 #include "loggerfiles.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -147,7 +148,7 @@ bool CkPod::SaveLoggerFile(const QString& path)
 {
     pcFilePath = path;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.

@@ -4,6 +4,7 @@
 #include "loggerclock.h"
 #include "loggerstruct.h"
 #include "ui_mainwindow.h"
+#include "wholefile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -107,7 +108,7 @@ bool CQ8::LoadLogger(const QString& path, loggerStruct* log)
 bool CQ8::SaveLogger(const QString& path, loggerStruct* log)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     const QByteArray data(reinterpret_cast<const char*>(bytesOf(log)), RecordSize);
     return file.write(data) == data.size() && file.commit();

@@ -1,6 +1,7 @@
 #include "cfirmwareimage.h"
 
 #include "firmwarestruct.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -169,7 +170,7 @@ QString CFirmwareImage::ImagePathFor(const QString& hexPath)
 bool CFirmwareImage::SaveImageFile(const QString& path, const QByteArray& image, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit()) {
+    if (!WholeFile::open(file) || file.write(image) != image.size() || !file.commit()) {
         *error = tr("Cannot write the firmware image %1: %2").arg(path, file.errorString());
         return false;
     }

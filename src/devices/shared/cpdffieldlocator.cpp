@@ -1,6 +1,7 @@
 #include "cpdffieldlocator.h"
 
 #include "cmainapp.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -546,7 +547,7 @@ bool CPdfFieldLocator::write(const QString& path) const
     const int n = qMax(0, latin.size() - 4);
     out.replace(0, n, latin.constData(), n);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
     return file.write(out) == out.size() && file.commit();
 }

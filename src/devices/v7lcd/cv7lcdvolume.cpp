@@ -9,6 +9,7 @@
 #include "recordedwords.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
+#include "wholefile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -102,7 +103,7 @@ bool Cv7Lcd::SaveLoggerFile(const QString& path)
 {
     pcFilePath = path;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
 
     // The file keeps the whole recording with its window; the image in memory stays

@@ -9,6 +9,7 @@
 #include "recordingtrailer.h"
 #include "imagetext.h"
 #include "uncachedfile.h"
+#include "wholefile.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -179,7 +180,7 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path)
 {
     pcFilePath = path;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
 
     // The file keeps the whole recording; the reassessment window stays in the image.

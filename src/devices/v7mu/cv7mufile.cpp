@@ -3,6 +3,7 @@
 #include "imagetext.h"
 #include "recordedwords.h"
 #include "recordingtrailer.h"
+#include "wholefile.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -19,7 +20,7 @@ bool Cv7Mu::SaveLoggerFile(const QString& path)
     qDebug() << "SaveLoggerFile:" << path;
     pcFilePath = path;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!WholeFile::open(file))
         return false;
 
     // The file keeps the whole recording with its window; the image in memory stays
