@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -45,6 +46,80 @@ QList<Row> sortBySetPoint(const QList<Row>& rows, const QList<bool>* enable)
         result.append(taken.takeAt(chosen));
     }
     return result;
+}
+
+// Sums of the pairs of one lag, added one pair after the other.
+struct LagSums
+{
+    double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    void add(const double* x, const double* y, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            const double a = x[k];
+            const double b = y[k];
+            sx += a;
+            sy += b;
+            sxx += a * a;
+            syy += b * b;
+            sxy += a * b;
+        }
+    }
+    double correlation(int n) const
+    {
+        const double mx = sx / n;
+        const double my = sy / n;
+        const double vx = sxx / n - mx * mx;
+        const double vy = syy / n - my * my;
+        const double cov = sxy / n - mx * my;
+        return (vx > 0 && vy > 0) ? cov / std::sqrt(vx * vy) : 0.0;
+    }
+};
+
+const int kLanes = 4;
+// Two lags side by side in one register.
+typedef double Pair __attribute__((vector_size(2 * sizeof(double))));
+
+// Adds count pairs to the sums of kLanes neighbouring lags: lane j pairs x[k + j] with
+// y[k], in the order of k, with the same operations as LagSums::add.
+void addLanes(const double* x, const double* y, int count, LagSums* sums)
+{
+    Pair sx[2], sy[2], sxx[2], syy[2], sxy[2];
+    for (int h = 0; h < 2; ++h) {
+        const LagSums& l = sums[2 * h];
+        const LagSums& r = sums[2 * h + 1];
+        sx[h] = Pair{l.sx, r.sx};
+        sy[h] = Pair{l.sy, r.sy};
+        sxx[h] = Pair{l.sxx, r.sxx};
+        syy[h] = Pair{l.syy, r.syy};
+        sxy[h] = Pair{l.sxy, r.sxy};
+    }
+    for (int k = 0; k < count; ++k) {
+        Pair a0, a1;
+        std::memcpy(&a0, x + k, sizeof a0);
+        std::memcpy(&a1, x + k + 2, sizeof a1);
+        const Pair b = Pair{y[k], y[k]};
+        const Pair bb = b * b;
+        sx[0] += a0;
+        sx[1] += a1;
+        sy[0] += b;
+        sy[1] += b;
+        sxx[0] += a0 * a0;
+        sxx[1] += a1 * a1;
+        syy[0] += bb;
+        syy[1] += bb;
+        sxy[0] += a0 * b;
+        sxy[1] += a1 * b;
+    }
+    for (int h = 0; h < 2; ++h) {
+        for (int j = 0; j < 2; ++j) {
+            LagSums& l = sums[2 * h + j];
+            l.sx = sx[h][j];
+            l.sy = sy[h][j];
+            l.sxx = sxx[h][j];
+            l.syy = syy[h][j];
+            l.sxy = sxy[h][j];
+        }
+    }
 }
 
 // The polynomial correction of a reading, coefficients highest power first.
@@ -137,33 +212,49 @@ int CCalReport::BestLag(const double* dRef, int d, const double* dLog, int e)
         return 0;
     int best = 0;
     double bestR = -1e100;
-    for (int lag = 1 - e; lag <= d - 1; ++lag) {
-        const int from = std::max(0, -lag);
-        const int to = std::min(e, d - lag);
-        const int n = to - from;
-        if (n < kMinPairs)
-            continue;
-        const double* x = dRef + lag;
-        double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
-        for (int k = from; k < to; ++k) {
-            const double a = x[k];
-            const double b = dLog[k];
-            sx += a;
-            sy += b;
-            sxx += a * a;
-            syy += b * b;
-            sxy += a * b;
-        }
-        const double mx = sx / n;
-        const double my = sy / n;
-        const double vx = sxx / n - mx * mx;
-        const double vy = syy / n - my * my;
-        const double cov = sxy / n - mx * my;
-        const double r = (vx > 0 && vy > 0) ? cov / std::sqrt(vx * vy) : 0.0;
+    auto consider = [&](int lag, const LagSums& sums, int n) {
+        const double r = sums.correlation(n);
         if (r > bestR) {
             bestR = r;
             best = lag;
         }
+    };
+    for (int lag = 1 - e; lag <= d - 1;) {
+        // Four neighbouring lags at once over the pairs they all have, each lag's own first
+        // and last pairs added alone before and after: every lag adds the same pairs in the
+        // same order as it would alone, so its correlation is the same to the last bit.
+        if (lag + kLanes - 1 <= d - 1) {
+            int from[kLanes];
+            int to[kLanes];
+            bool enough = true;
+            for (int j = 0; j < kLanes; ++j) {
+                from[j] = std::max(0, -(lag + j));
+                to[j] = std::min(e, d - (lag + j));
+                enough = enough && to[j] - from[j] >= kMinPairs;
+            }
+            const int start = *std::max_element(from, from + kLanes);
+            const int end = *std::min_element(to, to + kLanes);
+            if (enough && start < end) {
+                LagSums sums[kLanes];
+                for (int j = 0; j < kLanes; ++j)
+                    sums[j].add(dRef + (lag + j + from[j]), dLog + from[j], start - from[j]);
+                addLanes(dRef + (lag + start), dLog + start, end - start, sums);
+                for (int j = 0; j < kLanes; ++j) {
+                    sums[j].add(dRef + (lag + j + end), dLog + end, to[j] - end);
+                    consider(lag + j, sums[j], to[j] - from[j]);
+                }
+                lag += kLanes;
+                continue;
+            }
+        }
+        const int from = std::max(0, -lag);
+        const int to = std::min(e, d - lag);
+        if (to - from >= kMinPairs) {
+            LagSums sums;
+            sums.add(dRef + (lag + from), dLog + from, to - from);
+            consider(lag, sums, to - from);
+        }
+        ++lag;
     }
     return best;
 }

@@ -3,6 +3,7 @@
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
+#include <QRandomGenerator>
 #include <cmath>
 #include <limits>
 
@@ -173,6 +174,80 @@ private slots:
         QCOMPARE(report.loggerTime.size(), 79);
         QCOMPARE(report.loggerTime.last(), 1.7e9 + 78 * 60);
         QCOMPARE(report.refTime.size(), 79);
+    }
+
+    // The lag search gives the lag that a search of one lag after the other gives, also
+    // where several lags correlate almost alike (a periodic series) and at the edges.
+    void bestLagAsOneLagAfterTheOther_data()
+    {
+        QTest::addColumn<int>("d");
+        QTest::addColumn<int>("e");
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("random walk") << 700 << 500 << "walk";
+        QTest::newRow("logger longer") << 300 << 701 << "walk";
+        QTest::newRow("periodic") << 640 << 640 << "periodic";
+        QTest::newRow("periodic, odd lengths") << 333 << 257 << "periodic";
+        QTest::newRow("flat stretches") << 400 << 399 << "steps";
+        // Lags l and -l hold the same pairs in reverse order: which correlates better is
+        // down to the rounding of the sums, so the pairs must be added in the same order.
+        QTest::newRow("mirrored") << 230 << 230 << "mirrored";
+        QTest::newRow("mirrored, odd lengths") << 191 << 165 << "mirrored";
+        QTest::newRow("few differences") << 9 << 6 << "walk";
+        QTest::newRow("five pairs at most") << 5 << 5 << "periodic";
+    }
+    void bestLagAsOneLagAfterTheOther()
+    {
+        QFETCH(int, d);
+        QFETCH(int, e);
+        QFETCH(QString, shape);
+        auto series = [&shape](int n, quint32 seed) {
+            QRandomGenerator g(seed);
+            QVector<double> out;
+            double v = 0;
+            for (int k = 0; k < n; ++k) {
+                if (shape == "walk")
+                    v = g.generateDouble() - 0.5;
+                else if (shape == "periodic")
+                    v = std::sin(k * 0.3) * 3 + (k % 7) * 0.125;
+                else
+                    v = (k / 40) % 2 ? 0.0 : (k % 40 == 0 ? 1.0 : 0.0);
+                out << v;
+            }
+            if (shape == "mirrored")
+                for (int k = 0; k < n / 2; ++k)
+                    out[n - 1 - k] = out[k] = g.generateDouble() - 0.5;
+            return out;
+        };
+        const QVector<double> dRef = series(d, 1);
+        const QVector<double> dLog = series(e, 2);
+        // One lag after the other: five sums over the pairs, the first best correlation kept.
+        int expected = 0;
+        double bestR = -1e100;
+        for (int lag = 1 - e; lag <= d - 1; ++lag) {
+            const int from = std::max(0, -lag);
+            const int to = std::min(e, d - lag);
+            const int n = to - from;
+            if (n < 5)
+                continue;
+            double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+            for (int k = from; k < to; ++k) {
+                const double a = dRef[lag + k];
+                const double b = dLog[k];
+                sx += a;
+                sy += b;
+                sxx += a * a;
+                syy += b * b;
+                sxy += a * b;
+            }
+            const double mx = sx / n, my = sy / n;
+            const double vx = sxx / n - mx * mx, vy = syy / n - my * my;
+            const double r = (vx > 0 && vy > 0) ? (sxy / n - mx * my) / std::sqrt(vx * vy) : 0.0;
+            if (r > bestR) {
+                bestR = r;
+                expected = lag;
+            }
+        }
+        QCOMPARE(CCalReport::BestLag(dRef.constData(), d, dLog.constData(), e), expected);
     }
 
     void flatSeriesTakeTheFirstLagWithFivePairs()
