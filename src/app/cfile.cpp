@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <exception>
 
@@ -344,6 +345,23 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
     return migrated;
 }
 
+namespace {
+// Qt 5's QSettings::sync() puts a cut-short store in place of the old one when the disk
+// fills up while it writes, and reports no error. A store is rewritten only when its
+// folder has just taken a scratch file of twice its size and some more.
+bool roomToRewrite(const QString& store)
+{
+    const QString folder = QFileInfo(store).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.room-XXXXXX"));
+    if (!probe.open())
+        return false;
+    const QByteArray block(int(qMin<qint64>(2 * QFileInfo(store).size() + 64 * 1024, 64 * 1024 * 1024)), '\0');
+    return probe.write(block) == block.size() && probe.flush();
+}
+}  // namespace
+
 void CFile::SaveSetting(settingStruct* setting)
 {
     // A damaged file that could not be set aside is left as it is, not overwritten.
@@ -352,6 +370,9 @@ void CFile::SaveSetting(settingStruct* setting)
                          appinfo::kStoreApplication);
         if (!StoreReadable(native)) {
             qWarning("settings store is damaged and was not written");
+        } else if (!roomToRewrite(native.fileName())) {
+            qWarning("settings store could not be written: no room");
+            emit SettingsNotSaved(native.fileName());
         } else {
             SaveSettingToGroup(native, setting);
             native.sync();
@@ -366,6 +387,11 @@ void CFile::SaveSetting(settingStruct* setting)
         QSettings shared(SharedSettingsPath(setting), QSettings::IniFormat);
         if (!StoreReadable(shared)) {
             qWarning("shared settings copy is damaged and was not written");
+            return;
+        }
+        if (!roomToRewrite(shared.fileName())) {
+            qWarning("shared settings copy could not be written: no room");
+            emit SettingsNotSaved(shared.fileName());
             return;
         }
         SaveSettingToGroup(shared, setting);

@@ -340,7 +340,8 @@ private slots:
                     if (!protectedFolders.protect(folder, &why))
                         QSKIP(qPrintable("folders cannot be write-protected here: " + why));
             } else {
-                full.reset(new DiskFull(0));
+                // Room for a few bytes: a lock file fits, no whole file does.
+                full.reset(new DiskFull(100));
                 QVERIFY(full->isSet());
             }
             window->m_autoSaveRequest = true;
