@@ -26,6 +26,16 @@ void CPdf::LoadMuFullFonts(bool firstPage)
         fontBold = HPDF_GetFont(pdf, "SimHei", "GBK-EUC-H");
         font = HPDF_GetFont(pdf, "SimSun", "GBK-EUC-H");
         fontItalic = font;
+    } else if (Settings().language == 9) {
+        // The boxes reach the page as the Shift-JIS codes of the phrase table: a WinAnsi
+        // font would show them as Latin letters.
+        if (firstPage) {
+            HPDF_UseJPEncodings(pdf);
+            HPDF_UseJPFonts(pdf);
+        }
+        fontBold = HPDF_GetFont(pdf, "MS-Mincho,Bold", "90ms-RKSJ-H");
+        font = HPDF_GetFont(pdf, "MS-Mincho", "90ms-RKSJ-H");
+        fontItalic = font;
     } else {
         fontBold = LoadFont("Courier-Bold");
         font = LoadFont("Courier");

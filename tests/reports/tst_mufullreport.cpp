@@ -7,6 +7,7 @@
 #include "settingstruct.h"
 
 #include <QFileInfo>
+#include <QTranslator>
 
 namespace {
 
@@ -120,6 +121,41 @@ private slots:
         QVERIFY(r.text.contains(QRegularExpression("Total Records:\\s+50")));
         QVERIFY(r.text.contains("File Created by:Brelvana Manager"));
         QVERIFY(pdfreadback::info(r.path).contains(QRegularExpression("Producer:\\s+Brelvana Manager")));
+    }
+
+    // In Chinese and Japanese the boxes are drawn as the phrase table's codes, in the
+    // CID font of that encoding: read back, the titles are the translated texts.
+    void chineseAndJapaneseBoxes_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("Chinese") << 0 << "cn" << "SimHei";
+        QTest::newRow("Japanese") << 9 << "jp" << "MS-Mincho,Bold";
+    }
+    void chineseAndJapaneseBoxes()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, suffix);
+        QFETCH(QString, font);
+        QTranslator translator;
+        QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        f.app.setting.language = language;
+        language == 9 ? f.app.InitJapaneseCodes() : f.app.InitChineseCodes();
+        const int index = f.addMultiUse(recording("v7MuH", 20, true));
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "cjk" + suffix);
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QVERIFY(pdfreadback::run("pdffonts", {r.path}).contains(font));
+        // The GBK codes read back as full-width signs.
+        auto plain = [](QString t) { return t.normalized(QString::NormalizationForm_KC).remove(' '); };
+        const QString title = translator.translate("CPdf", "Specification & Configuration");
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(plain(r.text).contains(plain(title)), qPrintable(r.text.left(400)));
     }
 
     // Sixth generation with humidity: its sentences on both pages.
