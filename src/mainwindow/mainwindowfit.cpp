@@ -2,20 +2,16 @@
 // their longest value whole.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "widencaptions.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTabWidget>
 #include <QTimer>
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -86,55 +82,6 @@ QScrollArea* ScrollPageContents(QWidget* page)
     // A page that was already shown shows no child added later by itself.
     area->show();
     return area;
-}
-
-// The width a caption needs to show its text whole; 0 for anything else.
-int CaptionWidth(const QWidget* w)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (label->wordWrap() || label->text().isEmpty())
-            return 0;
-        return label->minimumSizeHint().width();
-    }
-    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
-        return w->sizeHint().width();
-    return 0;
-}
-
-// The form's widths were drawn for the English captions. A translated caption longer
-// than its widget's width limits widens them; then every box, innermost first, grows
-// past its own largest width where its contents need more. Captions that fit keep the
-// form's sizes.
-void WidenCaptionsToTheirText(QWidget* root)
-{
-    QList<QPair<int, QWidget*>> boxes;
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        const int need = CaptionWidth(w);
-        // A layout takes a set least width instead of the text's.
-        if (w->minimumWidth() > 0 && w->minimumWidth() < need)
-            w->setMinimumWidth(need);
-        if (w->maximumWidth() < need)
-            w->setMaximumWidth(need);
-        if (w->layout() || qobject_cast<QTabWidget*>(w)) {
-            int depth = 0;
-            for (const QWidget* p = w; p != root; p = p->parentWidget())
-                ++depth;
-            boxes.append({depth, w});
-        }
-    }
-    std::stable_sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (const auto& box : boxes) {
-        QWidget* w = box.second;
-        if (QLayout* layout = w->layout()) {
-            layout->invalidate();
-            layout->activate();
-        }
-        const int need = w->minimumSizeHint().width();
-        if (w->maximumWidth() < need)
-            w->setMaximumWidth(need);
-        else
-            w->updateGeometry();
-    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "pdfrange.h"
 #include "settingstruct.h"
 #include "ui_csettings.h"
+#include "widencaptions.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -67,13 +68,12 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
     ui->m_comboBoxTab->clear();
     ui->m_comboBoxTab->addItems({tr("Configure"), tr("Graph"), tr("Data"), tr("Production"), tr("Calibration")});
     ui->m_comboBoxTheme->clear();
-    ui->m_comboBoxTheme->addItems({QStringLiteral("-"), QStringLiteral("White"), QStringLiteral("Grey"),
-                                   QStringLiteral("Dark")});
+    ui->m_comboBoxTheme->addItems({QStringLiteral("-"), tr("White"), tr("Grey"), tr("Dark")});
     ui->m_comboBoxLanguage->clear();
     for (const char* name : kLanguages)
         ui->m_comboBoxLanguage->addItem(QString::fromUtf8(name));
     ui->m_comboBoxTemperatureUnit->clear();
-    ui->m_comboBoxTemperatureUnit->addItems({QStringLiteral("Celsius"), QStringLiteral("Fahrenheit")});
+    ui->m_comboBoxTemperatureUnit->addItems({tr("Celsius"), tr("Fahrenheit")});
     ui->m_comboBoxExcelCsvSeparator->clear();
     ui->m_comboBoxExcelCsvSeparator->addItems({QStringLiteral("Tab"), QStringLiteral(";"), QStringLiteral(","),
                                                QStringLiteral("Space")});
@@ -95,6 +95,14 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
     if (m_logger)
         InitPdfRanges();
     UpdateControls();
+}
+
+void CSettings::showEvent(QShowEvent* event)
+{
+    // Laid out with its real fonts only now: a translated caption that does not fit
+    // the form's fixed size widens the dialog.
+    WidenCaptionsToTheirText(this);
+    QDialog::showEvent(event);
 }
 
 CSettings::~CSettings() { delete ui; }

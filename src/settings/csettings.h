@@ -188,6 +188,9 @@ private slots:
     void on_m_pushButtonProfileExportAll_clicked();
     void on_m_pushButtonProfileImportAll_clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The record's text for the clock label at this moment.
     QString CurrentTimeText() const;

@@ -4,6 +4,7 @@
 #include "cuseradmin.h"
 #include "passwordhash.h"
 #include "ui_cuseradminnewpass.h"
+#include "widencaptions.h"
 
 #include <QPushButton>
 
@@ -14,6 +15,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget* parent, const QString& name, const
 {
     ui->setupUi(this);
     setWindowTitle(tr("%1 %2").arg(appinfo::kName, appinfo::kVersion));
+    WidenCaptionsToTheirText(this);
     UpdateControls();
 }
 

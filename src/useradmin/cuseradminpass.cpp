@@ -2,12 +2,14 @@
 
 #include "appinfo.h"
 #include "ui_cuseradminpass.h"
+#include "widencaptions.h"
 
 CUserAdminPass::CUserAdminPass(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint), ui(new Ui::CUserAdminPass)
 {
     ui->setupUi(this);
     setWindowTitle(tr("%1 %2").arg(appinfo::kName, appinfo::kVersion));
+    WidenCaptionsToTheirText(this);
 }
 
 CUserAdminPass::~CUserAdminPass() { delete ui; }

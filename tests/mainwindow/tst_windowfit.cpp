@@ -1,4 +1,5 @@
 #include "confwindow.h"
+#include "csettings.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -120,8 +121,8 @@ private slots:
         QVERIFY2(textFits(edit), qPrintable(QString("%1 px for %2").arg(edit->width()).arg(text)));
     }
 
-    // Every caption of every page and calibration sub-page shows its text whole, in
-    // English and in each translation, on a 1920 x 1080 screen.
+    // Every caption of every page and calibration sub-page, and of the preferences,
+    // shows its text whole, in English and in each translation, on a 1920 x 1080 screen.
     void captionsShowWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -151,6 +152,18 @@ private slots:
                     calibration->setCurrentIndex(sub);
                 QCoreApplication::processEvents();
                 cut << cutCaptions(w.window.get());
+            }
+        }
+        // The preferences dialog, each of its pages.
+        CSettings preferences(w.window.get(), &w.app->setting, &w.app->loggerList[0]);
+        preferences.show();
+        // The offscreen screen is small; a person's shows the dialog at its own size.
+        preferences.resize(preferences.sizeHint());
+        for (QTabWidget* tabs : preferences.findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                cut << cutCaptions(&preferences);
             }
         }
         cut.removeDuplicates();
