@@ -1,4 +1,5 @@
 #include "calfixture.h"
+#include "../mainwindow/quietwindow.h"
 
 #include "calimage.h"
 #include "clock.h"
@@ -47,14 +48,11 @@ QByteArray calFile(const QString& sensor, const QByteArray& coeff0 = "0.001")
 
 // The calibration certificate service seen from the main window: dates, date updates,
 // calibration files from the server, Get/Set/Configure on a real logger volume.
-class TestCalCert : public QObject
+class TestCalCert : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
     TestHttpServer server;
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
 
     bool download()
     {
@@ -76,28 +74,15 @@ private slots:
     {
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         server.clearReplies();
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        openQuietWindow();
         app->serverTimeoutMs = 2000;
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
         QTest::qWait(200);  // the update check of the start
         server.clearRequests();
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         Clock::unpin();
         qunsetenv("BRELVANA_SERVER");
     }

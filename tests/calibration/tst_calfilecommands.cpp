@@ -1,4 +1,5 @@
 #include "calfixture.h"
+#include "../mainwindow/quietwindow.h"
 
 #include "clock.h"
 #include "cmainapp.h"
@@ -31,39 +32,24 @@ QByteArray calText(const QString& sensor)
 
 // Open, Save and Close of the points tab and the Open Calibration File action, driven
 // through their widgets with the file dialogs answered.
-class TestCalFileCommands : public QObject
+class TestCalFileCommands : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
     QString folder;
 
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        openQuietWindow();
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
         folder = testkit::root() + "/cal";
         QDir().mkpath(folder);
         app->setting.CalHomePath = folder;
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         Clock::unpin();
     }
 

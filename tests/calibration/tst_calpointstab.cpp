@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "../mainwindow/quietwindow.h"
 #include "ccal.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
@@ -10,13 +11,10 @@
 #include <QTableWidget>
 
 // The calibration points tab: count, cells, identifier, refresh and rounding.
-class TestCalPointsTab : public QObject
+class TestCalPointsTab : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
     settingStruct* s = nullptr;
 
     QString cell(int row, int column) const
@@ -28,20 +26,13 @@ class TestCalPointsTab : public QObject
 private slots:
     void init()
     {
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
+        openWindow();
         s = &app->setting;
         ui->m_radioButtonCalTemp->setChecked(true);
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         QLocale::setDefault(QLocale::c());
     }
 

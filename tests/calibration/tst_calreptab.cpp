@@ -38,13 +38,10 @@ bool writeHighTemperature(const QString& path)
 // The report tab of the main window: its value fields and defaults, the recordings
 // folder and what it leaves out, chamber positions, switching the report on and off,
 // and the menu actions over every recording.
-class TestCalRepTab : public QObject
+class TestCalRepTab : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
     QString folder;
 
     QString status() const { return window->statusBar()->currentMessage(); }
@@ -79,17 +76,11 @@ private slots:
         folder = testkit::root() + "/run";
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        openWindow();
         quietWindow(window);
         app->userAdmin->loggedUser = 0;
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     // "Def." puts the report's default values in the fields and the store; the
     // humidity temperature window keeps its values.

@@ -40,13 +40,10 @@ QByteArray asBytes(const Image& image)
 // Writing the settings' calibration into the current recording's image, erasing it,
 // the offset tab and the calibration hand-offs of the application object, on
 // recordings downloaded from real logger volumes.
-class TestCalSet : public QObject
+class TestCalSet : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
 
     // Downloads the one laid-out logger; false when nothing came.
     bool download()
@@ -79,19 +76,10 @@ class TestCalSet : public QObject
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        quietWindow(window);
+        openQuietWindow();
         app->userAdmin->loggedUser = 0;
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void channelWriterForEveryModel_data()
     {

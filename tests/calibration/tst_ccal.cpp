@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "../mainwindow/quietwindow.h"
 #include "ccal.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
@@ -21,12 +22,10 @@ double poly(const double* c, int m, double x)
 
 // The regressions of the calibration points: what they store, what they say in the
 // information list, what they refuse, and the fit graph.
-class TestCalRegression : public QObject
+class TestCalRegression : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
     settingStruct* s = nullptr;
 
     QStringList lines() const
@@ -40,22 +39,13 @@ class TestCalRegression : public QObject
 private slots:
     void init()
     {
-        window = new MainWindow;
-        app = window->mainApp;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
+        openWindow();
         s = &app->setting;
         s->calNbPoint = 0;
         s->calNbPointHum = 0;
         window->SetTextCalInfo(QString());
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void threePointsInterpolate()
     {

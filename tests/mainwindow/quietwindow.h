@@ -1,22 +1,100 @@
 #pragma once
 
+#include "boxvolume.h"
+#include "brelvanatest.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "loggervolume.h"
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QTimer>
 
-// A window whose timers stay still and whose start-up automations are off, so a
-// test drives every tick itself.
-inline void quietWindow(MainWindow *window)
+// The window's and the application's timers stopped, so a test drives every tick itself.
+inline void stopTimers(MainWindow *window)
 {
     CMainApp *app = window->mainApp;
     app->timer->stop();
     app->timer1Sec->stop();
     window->m_timer->stop();
     window->m_timer1s->stop();
+}
+
+// A window whose timers stay still and whose start-up automations are off, so a
+// test drives every tick itself.
+inline void quietWindow(MainWindow *window)
+{
+    CMainApp *app = window->mainApp;
+    stopTimers(window);
     app->setting.automtion = 0;
     app->setting.prodStatus = 0;
     app->setting.flagAutoUpgradeDisable = true;
     app->userAdmin->countdownSeconds = 0;
 }
+
+// An empty folder of volumes: the poll finds only what the test lays out.
+inline void clearVolumes()
+{
+    QDir(testkit::volumes()).removeRecursively();
+    QDir().mkpath(testkit::volumes());
+}
+
+// A logger with four readings where the poll looks; models ending "H" record humidity too.
+inline QString layOutSampleLogger(const QString& serial, const QString& model = "v7LcdMuH",
+                                  const QString& label = "v7LcdMu")
+{
+    LoggerVolume::Params p;
+    p.label = label;
+    p.model = model;
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.humidities = {40.0, 41.0, 42.0, 43.0};
+    return LoggerVolume::layOut(testkit::volumes(), p);
+}
+
+// A box logger with three readings inside and out.
+inline BoxVolume::Params sampleBox(const QString& serial)
+{
+    BoxVolume::Params p;
+    p.serial = serial;
+    p.internal = {4.0, 4.5, 5.0};
+    p.external = {-18.0, -18.5, -19.0};
+    return p;
+}
+
+// A quiet main window over an empty folder of volumes, for a test class to open in
+// init() and close in cleanup().
+class QuietWindowFixture
+{
+protected:
+    MainWindow *window = nullptr;
+    CMainApp *app = nullptr;
+    Ui::MainWindow *ui = nullptr;
+
+    // The window alone, its timers stopped; the rest as the settings store has it.
+    void openWindow()
+    {
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        stopTimers(window);
+    }
+    void openQuietWindow()
+    {
+        clearVolumes();
+        openWindow();
+        quietWindow(window);
+    }
+    void closeWindow()
+    {
+        delete window;
+        window = nullptr;
+    }
+    // One poll tick, then one tick of the window's deferred work.
+    void tick()
+    {
+        app->Timer1Sec();
+        window->Timer();
+    }
+};

@@ -1,5 +1,6 @@
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -15,12 +16,10 @@
 
 // Automatic saving after a download, driven by the window's tick: the graph's JPEG
 // (bit 0x20) and a box logger's recording file, and a save that fails is reported.
-class TestAutoSaveGraph : public QObject
+class TestAutoSaveGraph : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
     QTemporaryDir* home = nullptr;
 
     // Downloads the one laid-out logger and runs the window's tick that saves it.
@@ -42,25 +41,14 @@ class TestAutoSaveGraph : public QObject
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
         home = new QTemporaryDir;
-        window = new MainWindow;
-        app = window->mainApp;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        openQuietWindow();
         app->setting.HomePath = home->path();
         app->setting.subFolder = 0;
-        app->userAdmin->countdownSeconds = 0;
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         delete home;
         home = nullptr;
     }

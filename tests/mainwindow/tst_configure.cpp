@@ -1,5 +1,6 @@
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "clock.h"
@@ -75,13 +76,9 @@ public:
 
 // Configuring a logger from the configuration tab, and starting and stopping it, on
 // logger volumes laid out by the volume tool's library, answered by its player.
-class TestConfigure : public QObject
+class TestConfigure : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
 
     // Lays out one logger: 16 multi-use (firmware word given), 17, 18, 33 box.
     QString layOut(int type, quint16 firmwareWord = 0)
@@ -155,32 +152,19 @@ private slots:
     void init()
     {
         Clock::pin(kNow);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
         QFile::remove(temp());
         QDir(temp()).removeRecursively();
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        openQuietWindow();
         app->setting.GMT = 0x52;
         // The logger clock is set in this zone's wall-clock time.
         app->setting.timeZone = "UTC";
         auditMark = 0;
         auditMark = audit().size();
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         Clock::unpin();
     }
 

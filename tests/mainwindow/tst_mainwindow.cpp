@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "cmainapp.h"
 #include "csettings.h"
 #include "cuseradmin.h"
@@ -25,12 +26,7 @@ namespace {
 // A humidity logger's volume laid out by the logger-volume library, with a description.
 QString layOutHumidityLogger(const QString& serial)
 {
-    LoggerVolume::Params p;
-    p.model = "v7LcdMuH";
-    p.serial = serial;
-    p.temperatures = {20.5, 21.0, 21.5, 22.0};
-    p.humidities = {40.0, 41.0, 42.0, 43.0};
-    const QString path = LoggerVolume::layOut(testkit::volumes(), p);
+    const QString path = layOutSampleLogger(serial);
     if (path.isEmpty())
         return path;
     ImageBuilder file(readFile(path));
@@ -67,45 +63,17 @@ QStringList childTexts(QTreeWidgetItem* item)
 
 // The main window made visible what the poll downloads: the tree of recordings, the
 // configure tab and the status box, refreshed by the 10 ms timer's requests.
-class TestMainWindow : public QObject
+class TestMainWindow : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
-
-    // One poll tick, then one tick of the window's deferred work.
-    void tick()
-    {
-        app->Timer1Sec();
-        window->Timer();
-    }
 
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        // The test drives every tick.
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
+        openQuietWindow();
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void builtWithTitleAndWithoutHiddenPages()
     {

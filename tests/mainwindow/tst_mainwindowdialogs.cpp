@@ -1,6 +1,7 @@
 // The main window's Preferences and About actions and the time-zone reminder, with the
 // dialogs answered as a user would.
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "cfile.h"
 #include "cmainapp.h"
 #include "loggervolume.h"
@@ -18,19 +19,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-class TestMainWindowDialogs : public QObject
+class TestMainWindowDialogs : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
-
-    void tick()
-    {
-        app->Timer1Sec();
-        window->Timer();
-    }
 
     settingStruct stored()
     {
@@ -40,26 +31,8 @@ class TestMainWindowDialogs : public QObject
     }
 
 private slots:
-    void init()
-    {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-    }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void init() { openQuietWindow(); }
+    void cleanup() { closeWindow(); }
 
     // Preferences from the menu: seven tabs and a clock that shows the zone's time.
     void preferencesFromTheMenu()
@@ -106,12 +79,7 @@ private slots:
     // in the old unit.
     void unitChangeStoresWithoutRedraw()
     {
-        LoggerVolume::Params p;
-        p.model = "v7LcdMuH";
-        p.serial = "D0000011";
-        p.temperatures = {20.5, 21.0, 21.5, 22.0};
-        p.humidities = {40.0, 41.0, 42.0, 43.0};
-        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000011").isEmpty());
         app->setting.modeCelsius = true;
         tick();
         tick();

@@ -63,13 +63,10 @@ QStringList entries(QMenu* menu)
 }
 }  // namespace
 
-class TestMainWindowGraph : public QObject
+class TestMainWindowGraph : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
     QCustomPlot* plot = nullptr;
 
     void open(const QString& path)
@@ -82,24 +79,15 @@ class TestMainWindowGraph : public QObject
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
         QDir(sources()).removeRecursively();
         QDir().mkpath(sources());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
+        openQuietWindow();
         plot = ui->m_widgetGraph;
-        quietWindow(window);
         window->resize(1200, 900);
         window->show();
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     // The cursor read-out of a graph object goes with it: a redraw leaves no old label.
     void redrawLeavesNoCursorLabel()

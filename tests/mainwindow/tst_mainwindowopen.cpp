@@ -158,35 +158,22 @@ QStringList filesIn(const QString& folder)
 }
 }  // namespace
 
-class TestMainWindowOpen : public QObject
+class TestMainWindowOpen : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
 
     QString dumps() const { return testkit::root() + "/dumps"; }
 
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
         QDir(dumps()).removeRecursively();
         QDir().mkpath(dumps());
         QDir(sources()).removeRecursively();
         QDir().mkpath(sources());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        quietWindow(window);
+        openQuietWindow();
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     // A dump becomes a recording file beside it and opens; the dump and any file that
     // was there before are left as they were.

@@ -17,48 +17,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace {
-QString layOutLogger(const QString& serial, const QString& label = "v7LcdMu")
-{
-    LoggerVolume::Params p;
-    p.label = label;
-    p.model = "v7LcdMuH";
-    p.serial = serial;
-    p.temperatures = {20.5, 21.0, 21.5, 22.0};
-    p.humidities = {40.0, 41.0, 42.0, 43.0};
-    return LoggerVolume::layOut(testkit::volumes(), p);
-}
-}  // namespace
-
-class TestMainWindowRefresh : public QObject
+class TestMainWindowRefresh : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
-
-    void download()
-    {
-        app->Timer1Sec();
-        window->Timer();
-    }
-
 private slots:
-    void init()
-    {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        quietWindow(window);
-    }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void init() { openQuietWindow(); }
+    void cleanup() { closeWindow(); }
 
     // With a recording open, the refresh applies the rights of whoever is logged in.
     void rightsAfterRefresh_data()
@@ -87,8 +52,8 @@ private slots:
         QFETCH(bool, configure);
         QFETCH(bool, save);
         QFETCH(bool, preferences);
-        QVERIFY(!layOutLogger("D0000031").isEmpty());
-        download();
+        QVERIFY(!layOutSampleLogger("D0000031").isEmpty());
+        tick();
         QCOMPARE(app->currentLogger, 0);
         CUserAdmin* ua = app->userAdmin;
         ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | rights);
@@ -114,8 +79,8 @@ private slots:
     // While nobody is logged in (the login is running) the refresh leaves the rights' controls as they are.
     void nobodyLoggedInKeepsTheControls()
     {
-        QVERIFY(!layOutLogger("D0000032").isEmpty());
-        download();
+        QVERIFY(!layOutSampleLogger("D0000032").isEmpty());
+        tick();
         ui->m_actionOpen->setEnabled(false);
         ui->m_actionPreferences->setEnabled(true);
         app->userAdmin->loggedUser = -1;
@@ -138,10 +103,10 @@ private slots:
     {
         QFETCH(QString, otherVolume);
         QFETCH(bool, firmware);
-        QVERIFY(!layOutLogger("D0000033").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000033").isEmpty());
         if (!otherVolume.isEmpty())
             QVERIFY(QDir(testkit::volumes()).mkpath(otherVolume));
-        download();
+        tick();
         QCOMPARE(app->loggerList.size(), 1);
         QVERIFY(ui->m_actionReassessment->isEnabled());
         QCOMPARE(ui->m_actionFirmware->isEnabled(), firmware);
@@ -239,8 +204,8 @@ private slots:
         QFETCH(int, index);
         app->setting.profiles = {{"Cold chain", "P-0001", QColor(0, 0, 255), QString()},
                                  {"Freezer", "P-0002", QColor(255, 0, 0), QString()}};
-        QVERIFY(!layOutLogger("D0000034").isEmpty());
-        download();
+        QVERIFY(!layOutSampleLogger("D0000034").isEmpty());
+        tick();
         loggerStruct& rec = app->loggerList[0];
         char* bytes = reinterpret_cast<char*>(&rec.m_v7LcdMu->image) + 920;
         std::fill(bytes, bytes + 8, '\0');
@@ -271,7 +236,7 @@ private slots:
         QVERIFY(!BoxVolume::layOut(testkit::volumes(), box).isEmpty());
         // One logger is downloaded per poll.
         for (int i = 0; i < 4 && app->loggerList.size() < 2; ++i)
-            download();
+            tick();
         QCOMPARE(app->loggerList.size(), 2);
         const int multiUse = app->loggerList.at(0).loggerType == LoggerTypeV7Mu ? 0 : 1;
         QLabel* t = ui->m_labelStatusCurrentT;

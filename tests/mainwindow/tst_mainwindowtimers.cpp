@@ -27,26 +27,13 @@ namespace {
 // A box logger's volume whose image holds a logger password.
 QString layOutProtectedBox(const QString& serial, const QString& password)
 {
-    BoxVolume::Params p;
-    p.serial = serial;
-    p.internal = {4.0, 4.5, 5.0};
-    p.external = {-18.0, -18.5, -19.0};
+    const BoxVolume::Params p = sampleBox(serial);
     kPodImage image = BoxVolume::image(p);
     WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
     const QString path = BoxVolume::layOut(testkit::volumes(), p);
     if (path.isEmpty() || !writeFile(path, BoxVolume::dataFile(image, p)))
         return QString();
     return path;
-}
-
-QString layOutLogger(const QString& serial)
-{
-    LoggerVolume::Params p;
-    p.model = "v7LcdMuH";
-    p.serial = serial;
-    p.temperatures = {20.5, 21.0, 21.5, 22.0};
-    p.humidities = {40.0, 41.0, 42.0, 43.0};
-    return LoggerVolume::layOut(testkit::volumes(), p);
 }
 
 // Types into the prompt and presses OK when it can be pressed, else closes it.
@@ -69,29 +56,13 @@ ModalDriver::Action answerPrompt(const QString& typed, bool cancel, std::functio
 }
 }  // namespace
 
-class TestMainWindowTimers : public QObject
+class TestMainWindowTimers : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
-
 private slots:
-    void init()
-    {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        quietWindow(window);
-    }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void init() { openQuietWindow(); }
+    void cleanup() { closeWindow(); }
 
     // A box logger with a password: the refresh waits for the prompt, asked once.
     void passwordPrompt_data()
@@ -209,7 +180,7 @@ private slots:
     // written, however many ticks run while the warning is open.
     void missingHomeWarnedOnceWithTimersRunning()
     {
-        QVERIFY(!layOutLogger("D0000021").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000021").isEmpty());
         app->setting.HomePath = testkit::root() + "/gone/home";
         app->setting.subFolder = 0;
         app->setting.automtion = 0x02;
@@ -239,7 +210,7 @@ private slots:
     void calibrationSequence()
     {
         QFETCH(QString, arrived);
-        QVERIFY(!layOutLogger("D0000022").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000022").isEmpty());
         app->Timer1Sec();
         window->Timer();
         QCOMPARE(app->currentLogger, 0);
@@ -292,7 +263,7 @@ private slots:
     {
         QFETCH(bool, force);
         QFETCH(int, ticksBefore);
-        QVERIFY(!layOutLogger("D0000023").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000023").isEmpty());
         app->Timer1Sec();
         window->Timer();
         QVERIFY(app->loggerList.at(0).nbRec != 0);
@@ -323,7 +294,7 @@ private slots:
         QCOMPARE(window->m_progressBar->value(), 30);
         QVERIFY(window->m_progressBar->format() != QString("Ready, please disconnect logger: "));
 
-        QVERIFY(!layOutLogger("D0000024").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000024").isEmpty());
         app->Timer1Sec();
         window->Timer();
         window->ShowStatusBar(100, 0);
@@ -336,7 +307,7 @@ private slots:
     // closed the bar only completes.
     void progressOfClosedRecordingOnlyCompletes()
     {
-        QVERIFY(!layOutLogger("D0000025").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000025").isEmpty());
         app->Timer1Sec();
         window->Timer();
         QVERIFY(!layOutProtectedBox("UG000780", "").isEmpty());

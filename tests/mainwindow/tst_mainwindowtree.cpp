@@ -13,65 +13,21 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-namespace {
-QString layOut(const QString& label, const QString& model, const QString& serial)
-{
-    LoggerVolume::Params p;
-    p.label = label;
-    p.model = model;
-    p.serial = serial;
-    p.temperatures = {20.5, 21.0, 21.5, 22.0};
-    p.humidities = {40.0, 41.0, 42.0, 43.0};
-    return LoggerVolume::layOut(testkit::volumes(), p);
-}
-
-QString layOutBox(const QString& serial)
-{
-    BoxVolume::Params p;
-    p.serial = serial;
-    p.internal = {4.0, 4.5, 5.0};
-    p.external = {-18.0, -18.5, -19.0};
-    return BoxVolume::layOut(testkit::volumes(), p);
-}
-}  // namespace
-
-class TestMainWindowTree : public QObject
+class TestMainWindowTree : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
-
-    void tick()
-    {
-        app->Timer1Sec();
-        window->Timer();
-    }
-
 private slots:
-    void init()
-    {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        quietWindow(window);
-    }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void init() { openQuietWindow(); }
+    void cleanup() { closeWindow(); }
 
     // Three recordings: the batch exports are offered only with two selected; closing
     // the current one makes the first current.
     void menuAndClosingTheCurrentOfThree()
     {
-        QVERIFY(!layOut("v7LcdMu", "v7LcdMuH", "D0000041").isEmpty());
-        QVERIFY(!layOut("v7Mu", "v7MuH", "D0000042").isEmpty());
-        QVERIFY(!layOutBox("UG000043").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000041", "v7LcdMuH", "v7LcdMu").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000042", "v7MuH", "v7Mu").isEmpty());
+        QVERIFY(!BoxVolume::layOut(testkit::volumes(), sampleBox("UG000043")).isEmpty());
         for (int i = 0; i < 3; ++i)
             tick();
         QCOMPARE(app->loggerList.size(), 3);
@@ -111,7 +67,7 @@ private slots:
     void dataTabBuildsTheTableOnce()
     {
         app->setting.dataStatus = 0x08;
-        QVERIFY(!layOut("v7LcdMu", "v7LcdMuH", "D0000044").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000044", "v7LcdMuH", "v7LcdMu").isEmpty());
         tick();
         QTableWidget* table = ui->m_tableWidgetTable;
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
@@ -130,7 +86,7 @@ private slots:
     // A high-temperature multi-use logger shows its ambient sensor as a channel.
     void highTemperatureLoggerHasAmbientChannel()
     {
-        QVERIFY(!layOut("v7Mu", "v7MuHT", "D0000045").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000045", "v7MuHT", "v7Mu").isEmpty());
         tick();
         QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
         QVERIFY(item);
@@ -157,7 +113,7 @@ private slots:
     // Other models: each check box shows or hides its channel.
     void channelCheckBoxesSetTheDisplayFlags()
     {
-        QVERIFY(!layOut("v7LcdMu", "v7LcdMuH", "D0000046").isEmpty());
+        QVERIFY(!layOutSampleLogger("D0000046", "v7LcdMuH", "v7LcdMu").isEmpty());
         tick();
         QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(0);
         item->child(1)->setCheckState(0, Qt::Unchecked);

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -10,12 +11,9 @@
 
 // The production tab: option bits and their exclusions, the enabling rules, the
 // settings fields, the serial and barcode fields and the calibration position.
-class TestProductionTab : public QObject
+class TestProductionTab : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
 
     QCheckBox* box(const char* name) { return window->findChild<QCheckBox*>(QString("m_checkBoxProd") + name); }
     void finishEditing(QLineEdit* field, const QString& text)
@@ -27,13 +25,7 @@ class TestProductionTab : public QObject
 private slots:
     void init()
     {
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
+        openWindow();
         app->setting.prodStatus = 0;
         app->setting.prodDeviceName = "v7LcdMu";
         app->setting.prodPath.clear();
@@ -43,8 +35,7 @@ private slots:
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         Clock::unpin();
     }
 

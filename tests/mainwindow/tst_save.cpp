@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -21,13 +22,10 @@ const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
 
 // Saving and exporting recordings under built or chosen names, on recordings
 // downloaded from logger volumes laid out by the volume tool's library.
-class TestSave : public QObject
+class TestSave : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
     QString home;
 
     // A multi-sensor LCD logger (or a multi-use one) with serial, trip and description.
@@ -67,33 +65,20 @@ private slots:
     void init()
     {
         Clock::pin(kNow);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
+        openQuietWindow();
         app->setting.subFolder = 0;
         app->setting.pdfstatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
         home = testkit::home() + "/saved";
         QDir(home).removeRecursively();
         QDir().mkpath(home);
         app->setting.HomePath = home;
         app->userAdmin->loggedUser = 0;
-        app->userAdmin->countdownSeconds = 0;
         auditMark = 0;
         auditMark = audit().size();
     }
     void cleanup()
     {
-        delete window;
-        window = nullptr;
+        closeWindow();
         Clock::unpin();
     }
 

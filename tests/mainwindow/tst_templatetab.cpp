@@ -2,6 +2,7 @@
 // the refusals, administrator mode and the button dialog.
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "quietwindow.h"
 #include "cmainapp.h"
 #include "ctemplatebutton.h"
 #include "cuseradmin.h"
@@ -51,12 +52,9 @@ QString picture()
 }
 }  // namespace
 
-class TestTemplateTab : public QObject
+class TestTemplateTab : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
-    Ui::MainWindow* ui = nullptr;
 
     QPushButton* button(int n) { return window->findChild<QPushButton*>(QString("m_pushButtonTemplate_%1").arg(n)); }
     QLabel* label(int n) { return window->findChild<QLabel*>(QString("m_labelTemplateButton_%1").arg(n)); }
@@ -77,20 +75,10 @@ class TestTemplateTab : public QObject
 private slots:
     void init()
     {
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
+        openWindow();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void selection_data()
     {

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "../mainwindow/quietwindow.h"
 #include "cfirmware.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -25,12 +26,10 @@
 // The firmware dialog on real logger volumes and against a real HTTP server: model,
 // versions, the file chosen by typing or dropping, the vendor server's lists and the
 // download of the package they name.
-class TestFirmwareDialog : public QObject
+class TestFirmwareDialog : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
     TestHttpServer server;
-    MainWindow* window = nullptr;
-    CMainApp* app = nullptr;
 
     template <class T>
     static T* child(QObject* dialog, const char* name)
@@ -120,25 +119,15 @@ private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
-        window = new MainWindow;
-        app = window->mainApp;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer->stop();
-        window->m_timer1s->stop();
+        clearVolumes();
+        openWindow();
         app->serverTimeoutMs = 2000;
         app->setting.prodStatus = 0;
         app->setting.flagAutoUpgradeDisable = true;
         server.clearReplies();
         server.clearRequests();
     }
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { closeWindow(); }
 
     void showsLoggerAndVersions()
     {
