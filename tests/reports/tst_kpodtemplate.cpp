@@ -3,7 +3,7 @@
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "imagebuilder.h"
-#include "pdffixture.h"
+#include "templatefixture.h"
 #include "settingstruct.h"
 
 #include <QFile>
@@ -11,12 +11,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What a test varies of a box logger's image about to be programmed.
 struct Setup {
@@ -77,35 +71,8 @@ Written writeTemplate(CkPod& d, const Setup& s, CMainApp* app, const QString& na
     return w;
 }
 
-QList<QByteArray> texts(const QList<pdfreadback::TextRun>& runs)
-{
-    QList<QByteArray> out;
-    for (const auto& r : runs)
-        if (!r.text.isEmpty())
-            out << r.text;
-    return out;
-}
-
-QByteArray after(const QList<pdfreadback::TextRun>& runs, const QByteArray& label)
-{
-    const QList<QByteArray> t = texts(runs);
-    const int at = t.indexOf(label);
-    return at >= 0 && at + 1 < t.size() ? t.at(at + 1) : QByteArray("<none>");
-}
-
-// The link annotations' targets, slashes unescaped.
-QStringList uris(const QByteArray& bytes)
-{
-    QStringList out;
-    for (int at = bytes.indexOf("/URI ("); at >= 0; at = bytes.indexOf("/URI (", at + 1)) {
-        const int end = bytes.indexOf(')', at);
-        out << QString::fromLatin1(bytes.mid(at + 6, end - at - 6)).replace(QLatin1String("\\057"), QLatin1String("/"));
-    }
-    return out;
-}
-
 // The 21 value fields in content order: label, placeholder.
-const QList<QPair<QByteArray, QByteArray>> kFields = {
+const TemplateFields kFields = {
     {"(Battery:)", "xx       012"},
     {"(Total Records:)", "xx005"},
     {"(EH:)", "xx       012"},
@@ -129,38 +96,6 @@ const QList<QPair<QByteArray, QByteArray>> kFields = {
     {"(Sensor Serial:)", "xx             018"},
 };
 
-// Each label followed by its placeholder as the next "xx", ending its string; the
-// number of fields found so.
-int fieldsInOrder(const QByteArray& content, QString* why)
-{
-    int at = 0, found = 0;
-    for (const auto& f : kFields) {
-        const int label = content.indexOf(f.first, at);
-        const int xx = content.indexOf("xx", label);
-        if (label < 0 || xx < 0 || content.mid(xx, f.second.size() + 1) != f.second + ")") {
-            *why = QString::fromLatin1(f.first);
-            return found;
-        }
-        at = xx + f.second.size();
-        ++found;
-    }
-    return found;
-}
-
-// One label translated in the chosen contexts.
-class OneLabel : public QTranslator
-{
-public:
-    QStringList contexts;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (contexts.contains(QLatin1String(context)) && qstrcmp(source, "Sensor Serial:") == 0)
-            return QStringLiteral("Sensor-Nr.:");
-        return QString();
-    }
-};
-
 }  // namespace
 
 // The box logger's PDF template: its byte contract with the driver's locator and the
@@ -175,16 +110,11 @@ private slots:
     void cleanupTestCase() { delete app; }
     void init()
     {
-        qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        enterTemplateWorld();
         app->setting.modeCelsius = true;
         app->setting.language = 3;
     }
-    void cleanup()
-    {
-        qunsetenv("BRELVANA_SERVER");
-        Clock::unpin();
-    }
+    void cleanup() { leaveTemplateWorld(); }
 
     // Uncompressed, the 21 fields in order, trips and range as plain values, the page
     // content before the logo's image, the certificate link.
@@ -216,7 +146,7 @@ private slots:
         QVERIFY(!w.bytes.contains("/FlateDecode"));
         QVERIFY(w.bytes.contains("(Summary \\057 Statistics         File Created at: xx            017) Tj"));
         QString why;
-        QCOMPARE(fieldsInOrder(w.content, &why), 21);
+        QCOMPARE(fieldsInOrder(w.content, kFields, &why), 21);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         // No other placeholder than these and the 26 time and date labels.
         QCOMPARE(w.content.count("xx"), 21 + 26);
@@ -291,7 +221,7 @@ private slots:
             QCOMPARE(t.mid(t.indexOf("H:"), 3), (QList<QByteArray>{"H:", "not set", "xx       012"}));
         }
         QString why;
-        QCOMPARE(fieldsInOrder(w.content, &why), 21);
+        QCOMPARE(fieldsInOrder(w.content, kFields, &why), 21);
     }
 
     // The calibration date only for a calibrated sensor, under the sensor serial.
@@ -457,7 +387,7 @@ private slots:
     {
         QFETCH(QStringList, contexts);
         QFETCH(bool, located);
-        OneLabel translator;
+        OneLabel translator("Sensor Serial:", QStringLiteral("Sensor-Nr.:"));
         translator.contexts = contexts;
         QCoreApplication::installTranslator(&translator);
         CkPod d;

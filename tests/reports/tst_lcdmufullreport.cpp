@@ -1,46 +1,12 @@
 // The full report of one multi-sensor LCD recording, decoded from a volume laid out by
 // the logger-volume library, its table rows filled by the data table; read back with
 // qpdf, pdfinfo, pdftotext and the content reader.
-#include "../presentation/tablefixture.h"
-#include "clock.h"
-#include "pdffixture.h"
-#include "settingstruct.h"
+#include "fullreportfixture.h"
 
 #include <QFileInfo>
 
 namespace {
 
-using pdfreadback::TextRun;
-
-const QDateTime kStart(QDate(2024, 3, 15), QTime(10, 0));
-
-QVector<double> temperatures(int n)
-{
-    QVector<double> t;
-    for (int i = 0; i < n; ++i)
-        t << 20.0 + (i % 7) * 0.5;
-    return t;
-}
-
-struct Report {
-    QString path;
-    bool ok = false;
-    int pages = 0;
-    QList<TextRun> runs;
-    QList<QByteArray> contents;
-    QString text;
-    QString info;
-};
-
-// The runs of one page whose text equals t.
-QList<TextRun> on(const QList<TextRun>& runs, int page, const QByteArray& t)
-{
-    QList<TextRun> out;
-    for (const TextRun& r : pdfreadback::runsOf(runs, t))
-        if (r.page == page)
-            out << r;
-    return out;
-}
 
 // x of the runs of a page that are row numbers: where its columns stand, and how many
 // rows each holds.
@@ -66,21 +32,10 @@ class TestLcdMuFullReport : public QObject
     {
         Report r;
         r.path = pdfPath(name);
-        QList<int> selection{index};
-        f.app.table->InitTable(nullptr, &selection);
-        f.app.table->FillTable(nullptr, &selection);
-        tableListStruct rows = f.app.table->dataList.value(0);
+        tableListStruct rows = tableRows(f, index);
         CPdf pdf(&f.app);
         r.ok = pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, r.path);
-        if (!r.ok)
-            return r;
-        r.info = pdfreadback::info(r.path);
-        const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(r.info);
-        r.pages = pages.captured(1).toInt();
-        r.runs = pdfreadback::textRuns(r.path);
-        r.contents = pdfreadback::pageContents(r.path);
-        r.text = pdfreadback::text(r.path);
-        return r;
+        return readBack(r, ReadText);
     }
 
 private slots:
@@ -92,7 +47,7 @@ private slots:
     {
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        LoggerVolume::Params p = TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567");
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMu", series(100), kStart, "T1234567");
         p.description = "Cold room 4";
         p.bookmarks = {5};
         const int index = f.add(p);
@@ -135,7 +90,7 @@ private slots:
     {
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(369), kStart, "T1234567"));
+        const int index = f.add(TableFixture::recording("v7LcdMu", series(369), kStart, "T1234567"));
         QVERIFY(index >= 0);
         const Report r = write(f, index, "twopages");
         QVERIFY(r.ok);
@@ -153,7 +108,7 @@ private slots:
     {
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", temperatures(277), kStart, "H1234567");
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", series(277), kStart, "H1234567");
         p.humidities = QVector<double>(277, 55.0);
         p.levels[1] = 0x2;  // H at 80 %RH: none in alarm
         const int index = f.add(p);
@@ -177,7 +132,7 @@ private slots:
     {
         TableFixture f;
         f.app.setting.pdfstatus = 0;
-        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567"));
+        const int index = f.add(TableFixture::recording("v7LcdMu", series(100), kStart, "T1234567"));
         const Report r = write(f, index, "nodata");
         QVERIFY(r.ok);
         QCOMPARE(r.pages, 1);
@@ -210,7 +165,7 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         TableFixture f;
-        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(10), kStart, "T1234567"),
+        const int index = f.add(TableFixture::recording("v7LcdMu", series(10), kStart, "T1234567"),
                                 [&](Cv7LcdMu& d) {
                                     d.image.sensor = quint16(sensor);
                                     d.image.intTemp.alarm = quint16(alarmWord);
@@ -254,7 +209,7 @@ private slots:
         TableFixture f;
         f.app.setting.pdfstatus = 0;
         f.app.setting.language = language;
-        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", temperatures(20), kStart, "H1234567");
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", series(20), kStart, "H1234567");
         p.humidities = QVector<double>(20, 55.0);
         const int index = f.add(p);
         const Report r = write(f, index, "language");
@@ -276,7 +231,7 @@ private slots:
     {
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(10), kStart, "T1234567"));
+        const int index = f.add(TableFixture::recording("v7LcdMu", series(10), kStart, "T1234567"));
         QList<int> selection{index};
         f.app.table->InitTable(nullptr, &selection);
         f.app.table->FillTable(nullptr, &selection);
@@ -293,7 +248,7 @@ private slots:
     {
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(100), kStart, "T1234567"));
+        const int index = f.add(TableFixture::recording("v7LcdMu", series(100), kStart, "T1234567"));
         QList<int> selection{index};
         f.app.table->InitTable(nullptr, &selection);
         f.app.table->FillTable(nullptr, &selection);
@@ -345,7 +300,7 @@ private slots:
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
         f.app.setting.language = language;
-        const int index = f.add(TableFixture::recording("v7LcdMu", temperatures(5), kStart, "T1234567"));
+        const int index = f.add(TableFixture::recording("v7LcdMu", series(5), kStart, "T1234567"));
         const Report r = write(f, index, "chinese");
         QVERIFY(r.ok);
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);

@@ -3,19 +3,13 @@
 #include "cv7lcdmu.h"
 #include "imagebuilder.h"
 #include "loggerpdffiller.h"
-#include "pdffixture.h"
+#include "templatefixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <cstring>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What a test varies of a freshly configured logger's image.
 struct Setup {
@@ -77,40 +71,6 @@ Written writeTemplate(Cv7LcdMu& d, const Setup& s, CMainApp* app = nullptr, cons
     return w;
 }
 
-QList<QByteArray> texts(const QList<pdfreadback::TextRun>& runs, int page)
-{
-    QList<QByteArray> out;
-    for (const auto& r : runs)
-        if (r.page == page && !r.text.isEmpty())
-            out << r.text;
-    return out;
-}
-
-// The text drawn right after the first run holding label on the page.
-QByteArray after(const QList<pdfreadback::TextRun>& runs, int page, const QByteArray& label)
-{
-    const QList<QByteArray> t = texts(runs, page);
-    const int at = t.indexOf(label);
-    return at >= 0 && at + 1 < t.size() ? t.at(at + 1) : QByteArray("<none>");
-}
-
-QStringList uris(const QByteArray& bytes)
-{
-    QStringList out;
-    static const QRegularExpression uri("/URI \\(([^)]*)\\)");
-    auto it = uri.globalMatch(QString::fromLatin1(bytes));
-    while (it.hasNext()) {
-        // libharu writes "/" and "%" of a string as octal escapes.
-        QString u = it.next().captured(1);
-        static const QRegularExpression octal("\\\\([0-7]{3})");
-        for (auto m = octal.match(u); m.hasMatch(); m = octal.match(u))
-            u.replace(m.capturedStart(), 4, QChar(m.captured(1).toInt(nullptr, 8)));
-        if (u.contains("docs.example.com"))
-            out << u;
-    }
-    return out;
-}
-
 }  // namespace
 
 class TestLcdMuTemplate : public QObject
@@ -118,16 +78,8 @@ class TestLcdMuTemplate : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    }
-    void cleanup()
-    {
-        qunsetenv("BRELVANA_SERVER");
-        Clock::unpin();
-    }
+    void init() { enterTemplateWorld(); }
+    void cleanup() { leaveTemplateWorld(); }
 
     // One uncompressed page; the markers byte for byte, also stored in the driver.
     void temperaturePage()
@@ -312,7 +264,7 @@ private slots:
         s.serial = serial;
         const Written w = writeTemplate(d, s);
         QVERIFY(w.ok);
-        QCOMPARE(uris(w.bytes), expected);
+        QCOMPARE(uris(w.bytes).filter("docs.example.com"), expected);
     }
 
     // Nobody logged in: "Configured by:" has an empty value.

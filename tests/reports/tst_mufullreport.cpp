@@ -1,46 +1,14 @@
 // The full report of one multi-use recording, decoded from a volume laid out by the
 // logger-volume library, its table rows filled by the data table; read back with
 // qpdf, pdfinfo, pdftotext and the content reader.
-#include "../presentation/tablefixture.h"
-#include "clock.h"
-#include "pdffixture.h"
-#include "settingstruct.h"
+#include "fullreportfixture.h"
 
 #include <QFileInfo>
 #include <QTranslator>
 
 namespace {
 
-using pdfreadback::TextRun;
 using Columns = QMap<int, int>;
-
-const QDateTime kStart(QDate(2024, 3, 15), QTime(10, 0));
-
-QVector<double> series(int n, double base)
-{
-    QVector<double> t;
-    for (int i = 0; i < n; ++i)
-        t << base + (i % 7) * 0.5;
-    return t;
-}
-
-struct Report {
-    QString path;
-    bool ok = false;
-    int pages = 0;
-    QList<TextRun> runs;
-    QList<QByteArray> contents;
-    QString text;
-};
-
-QList<TextRun> on(const QList<TextRun>& runs, int page, const QByteArray& t)
-{
-    QList<TextRun> out;
-    for (const TextRun& r : pdfreadback::runsOf(runs, t))
-        if (r.page == page)
-            out << r;
-    return out;
-}
 
 // x of the row-number runs of a page, with how many rows stand there.
 QMap<int, int> columns(const QList<TextRun>& runs, int page)
@@ -81,20 +49,10 @@ class TestMuFullReport : public QObject
     {
         Report r;
         r.path = pdfPath(name);
-        QList<int> selection{index};
-        f.app.table->InitTable(nullptr, &selection);
-        f.app.table->FillTable(nullptr, &selection);
-        tableListStruct rows = f.app.table->dataList.value(0);
+        tableListStruct rows = tableRows(f, index);
         CPdf pdf(&f.app);
         r.ok = pdf.Create_v7MuFullPdf(&f.app.loggerList[index], &rows, r.path);
-        if (!r.ok)
-            return r;
-        const QString info = pdfreadback::info(r.path);
-        r.pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
-        r.runs = pdfreadback::textRuns(r.path);
-        r.contents = pdfreadback::pageContents(r.path);
-        r.text = pdfreadback::text(r.path);
-        return r;
+        return readBack(r, ReadText);
     }
 
 private slots:

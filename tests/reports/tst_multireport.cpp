@@ -1,9 +1,6 @@
 // The multi-logger report over recordings decoded from volumes laid out by the
 // logger-volume library, read back with qpdf, pdfinfo, pdftotext and the content reader.
-#include "../presentation/tablefixture.h"
-#include "clock.h"
-#include "pdffixture.h"
-#include "settingstruct.h"
+#include "fullreportfixture.h"
 
 #include <QProcess>
 #include <cmath>
@@ -11,18 +8,6 @@
 
 namespace {
 
-using pdfreadback::TextRun;
-
-const QDateTime kStart(QDate(2024, 3, 15), QTime(10, 0));
-
-struct Report {
-    QString path;
-    bool ok = false;
-    int pages = 0;
-    QList<TextRun> runs;
-    QList<QByteArray> contents;
-    QString text;
-};
 
 Report write(TableFixture& f, QList<int> selection, const QString& name)
 {
@@ -30,23 +15,7 @@ Report write(TableFixture& f, QList<int> selection, const QString& name)
     r.path = pdfPath(name);
     CPdf pdf(&f.app);
     r.ok = pdf.Create_v7LcdMuFullMultiPdf(nullptr, &selection, &f.app.loggerList, r.path);
-    if (!r.ok)
-        return r;
-    const QRegularExpressionMatch pages = QRegularExpression("Pages:\\s+(\\d+)").match(pdfreadback::info(r.path));
-    r.pages = pages.captured(1).toInt();
-    r.runs = pdfreadback::textRuns(r.path);
-    r.contents = pdfreadback::pageContents(r.path);
-    r.text = pdfreadback::text(r.path);
-    return r;
-}
-
-QList<TextRun> on(const QList<TextRun>& runs, int page, const QByteArray& t)
-{
-    QList<TextRun> out;
-    for (const TextRun& r : pdfreadback::runsOf(runs, t))
-        if (r.page == page)
-            out << r;
-    return out;
+    return readBack(r, ReadText);
 }
 
 // Row numbers of the statistics boxes on a page, counted by their x.

@@ -4,19 +4,13 @@
 #include "cv7mu.h"
 #include "imagebuilder.h"
 #include "loggerpdffiller.h"
-#include "pdffixture.h"
+#include "templatefixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <cstring>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What a test varies of a freshly configured multi-use logger's image.
 struct Setup {
@@ -87,22 +81,6 @@ Written writeTemplate(Cv7Mu& d, const Setup& s, CMainApp* app = nullptr, const Q
     return w;
 }
 
-QList<QByteArray> texts(const QList<pdfreadback::TextRun>& runs, int page)
-{
-    QList<QByteArray> out;
-    for (const auto& r : runs)
-        if (r.page == page && !r.text.isEmpty())
-            out << r.text;
-    return out;
-}
-
-QByteArray after(const QList<pdfreadback::TextRun>& runs, int page, const QByteArray& label)
-{
-    const QList<QByteArray> t = texts(runs, page);
-    const int at = t.indexOf(label);
-    return at >= 0 && at + 1 < t.size() ? t.at(at + 1) : QByteArray("<none>");
-}
-
 // The accuracy sentence of a page: the run drawn at (39, 32).
 QByteArray sentence(const QList<pdfreadback::TextRun>& runs, int page)
 {
@@ -110,21 +88,6 @@ QByteArray sentence(const QList<pdfreadback::TextRun>& runs, int page)
         if (r.page == page && int(r.x) == 39 && int(r.y) == 32)
             return r.text;
     return "<none>";
-}
-
-QStringList uris(const QByteArray& bytes)
-{
-    QStringList out;
-    static const QRegularExpression uri("/URI \\(([^)]*)\\)");
-    auto it = uri.globalMatch(QString::fromLatin1(bytes));
-    while (it.hasNext()) {
-        QString u = it.next().captured(1);
-        static const QRegularExpression octal("\\\\([0-7]{3})");
-        for (auto m = octal.match(u); m.hasMatch(); m = octal.match(u))
-            u.replace(m.capturedStart(), 4, QChar(m.captured(1).toInt(nullptr, 8)));
-        out << u;
-    }
-    return out;
 }
 
 const QByteArray kS1 = "This %1 with an accuracy of +/-0.3\xB0" "C from -40\xB0" "C to +80\xB0" "C (+/-0.6\xB0"
@@ -149,16 +112,8 @@ class TestMuTemplate : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    }
-    void cleanup()
-    {
-        qunsetenv("BRELVANA_SERVER");
-        Clock::unpin();
-    }
+    void init() { enterTemplateWorld(); }
+    void cleanup() { leaveTemplateWorld(); }
 
     // Page count, the accuracy sentence of each page and the certificate link by variant.
     void variants_data()

@@ -1,45 +1,13 @@
 // Full reports of the single-sensor LCD and box loggers, from recordings decoded by
 // their drivers off volumes laid out by the volume tools, with the table's rows; read
 // back with qpdf, pdfinfo, pdftotext and the content reader.
-#include "../presentation/tablefixture.h"
-#include "clock.h"
-#include "pdffixture.h"
-#include "settingstruct.h"
+#include "fullreportfixture.h"
 
 #include <QFileInfo>
 #include <QtEndian>
 
 namespace {
 
-using pdfreadback::TextRun;
-
-const QDateTime kStart(QDate(2024, 3, 15), QTime(10, 0));
-
-QVector<double> temperatures(int n, double base = 20.0)
-{
-    QVector<double> t;
-    for (int i = 0; i < n; ++i)
-        t << base + (i % 7) * 0.5;
-    return t;
-}
-
-struct Report {
-    QString path;
-    bool ok = false;
-    int pages = 0;
-    QList<TextRun> runs;
-    QList<QByteArray> contents;
-    QByteArray qdf;
-};
-
-QList<TextRun> on(const QList<TextRun>& runs, int page, const QByteArray& t)
-{
-    QList<TextRun> out;
-    for (const TextRun& r : pdfreadback::runsOf(runs, t))
-        if (r.page == page)
-            out << r;
-    return out;
-}
 
 // x of the row-number runs of a page, and how many rows each column holds.
 QMap<int, int> columns(const QList<TextRun>& runs, int page)
@@ -115,27 +83,11 @@ class TestSensorFullReport : public QObject
 {
     Q_OBJECT
 
-    Report read(Report r)
-    {
-        if (!r.ok)
-            return r;
-        const QRegularExpressionMatch pages =
-            QRegularExpression("Pages:\\s+(\\d+)").match(pdfreadback::info(r.path));
-        r.pages = pages.captured(1).toInt();
-        r.runs = pdfreadback::textRuns(r.path);
-        r.contents = pdfreadback::pageContents(r.path);
-        r.qdf = pdfreadback::qdf(r.path);
-        return r;
-    }
-
     Report write(TableFixture& f, int index, const QString& name, int keepRows = -1)
     {
         Report r;
         r.path = pdfPath(name);
-        QList<int> selection{index};
-        f.app.table->InitTable(nullptr, &selection);
-        f.app.table->FillTable(nullptr, &selection);
-        const tableListStruct rows = f.app.table->dataList.value(0);
+        const tableListStruct rows = tableRows(f, index);
         CPdf pdf(&f.app);
         loggerStruct* log = &f.app.loggerList[index];
         if (log->m_kPod)
@@ -144,12 +96,12 @@ class TestSensorFullReport : public QObject
             r.ok = pdf.Create_v7LcdFullPdf(log, rows.rows.mid(0, keepRows), r.path);
         if (pdf.pdf || pdf.page)
             r.ok = false;  // the writer must hold nothing afterwards
-        return read(r);
+        return readBack(r, ReadQdf);
     }
 
     static LoggerVolume::Params lcd(int n)
     {
-        LoggerVolume::Params p = TableFixture::recording("v7Lcd", temperatures(n), kStart, "L1234567");
+        LoggerVolume::Params p = TableFixture::recording("v7Lcd", series(n), kStart, "L1234567");
         p.capacityWords = 20216;
         return p;
     }
@@ -158,8 +110,8 @@ class TestSensorFullReport : public QObject
         BoxVolume::Params p;
         p.serial = "UG9A0001";
         p.start = kStart;
-        p.internal = temperatures(n);
-        p.external = temperatures(n, 4.0);
+        p.internal = series(n);
+        p.external = series(n, 4.0);
         return p;
     }
 

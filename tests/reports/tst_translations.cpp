@@ -6,7 +6,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "imagebuilder.h"
-#include "pdffixture.h"
+#include "templatefixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -273,16 +273,8 @@ class TestTranslations : public QObject
     }
 
 private slots:
-    void init()
-    {
-        qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    }
-    void cleanup()
-    {
-        qunsetenv("BRELVANA_SERVER");
-        Clock::unpin();
-    }
+    void init() { enterTemplateWorld(); }
+    void cleanup() { leaveTemplateWorld(); }
 
     void noUnfinishedMessage_data()
     {

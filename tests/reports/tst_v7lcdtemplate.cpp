@@ -3,7 +3,7 @@
 #include "cpdffieldlocator.h"
 #include "cv7lcd.h"
 #include "imagebuilder.h"
-#include "pdffixture.h"
+#include "templatefixture.h"
 #include "settingstruct.h"
 
 #include <QFile>
@@ -12,12 +12,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What a test varies of a freshly configured single-sensor LCD logger's image.
 struct Setup {
@@ -76,42 +70,8 @@ Written writeTemplate(Cv7Lcd& d, const Setup& s, CMainApp* app = nullptr, const 
     return w;
 }
 
-// The texts of the page in drawing order.
-QList<QByteArray> texts(const QList<pdfreadback::TextRun>& runs)
-{
-    QList<QByteArray> out;
-    for (const auto& r : runs)
-        if (!r.text.isEmpty())
-            out << r.text;
-    return out;
-}
-
-QByteArray after(const QList<pdfreadback::TextRun>& runs, const QByteArray& label)
-{
-    const QList<QByteArray> t = texts(runs);
-    const int at = t.indexOf(label);
-    return at >= 0 && at + 1 < t.size() ? t.at(at + 1) : QByteArray("<none>");
-}
-
-QStringList uris(const QByteArray& bytes)
-{
-    QStringList out;
-    static const QRegularExpression uri("/URI \\(([^)]*)\\)");
-    auto it = uri.globalMatch(QString::fromLatin1(bytes));
-    while (it.hasNext()) {
-        QString u = it.next().captured(1);
-        static const QRegularExpression octal("\\\\([0-7]{3})");
-        for (auto m = octal.match(u); m.hasMatch(); m = octal.match(u))
-            u.replace(m.capturedStart(), 4, QChar(m.captured(1).toInt(nullptr, 8)));
-        // The logo links to the web site; the certificate link goes to the server.
-        if (u.contains("docs.example.com"))
-            out << u;
-    }
-    return out;
-}
-
 // The value fields in content order: label, placeholder.
-const QList<QPair<QByteArray, QByteArray>> kFields = {
+const TemplateFields kFields = {
     {"(Trip Number:)", "xx005"},
     {"(Trips Remaining:)", "xx005"},
     {"(Battery:)", "xx       012"},
@@ -136,43 +96,6 @@ const QList<QPair<QByteArray, QByteArray>> kFields = {
     {"(Stopped by:)", "xx           016"},
 };
 
-// Labels in content order, each followed by its placeholder as the next "xx" and the
-// end of that string. Returns the number of fields found that way.
-int fieldsInOrder(const QByteArray& content, bool tripLimit, QString* why)
-{
-    int at = 0, found = 0;
-    for (const auto& f : kFields) {
-        if (!tripLimit && f.first == "(Trips Remaining:)") {
-            if (content.contains(f.first))
-                *why = "Trips Remaining present";
-            continue;
-        }
-        const int label = content.indexOf(f.first, at);
-        const int xx = content.indexOf("xx", label);
-        if (label < 0 || xx < 0 || content.mid(xx, f.second.size() + 1) != f.second + ")") {
-            *why = QString::fromLatin1(f.first);
-            return found;
-        }
-        at = xx + f.second.size();
-        ++found;
-    }
-    return found;
-}
-
-// The translation of one label, in the chosen contexts.
-class OneLabel : public QTranslator
-{
-public:
-    QStringList contexts;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (contexts.contains(QLatin1String(context)) && qstrcmp(source, "Battery:") == 0)
-            return QStringLiteral("Batterie:");
-        return QString();
-    }
-};
-
 }  // namespace
 
 // The single-sensor LCD logger's PDF template: its byte contract with the driver's
@@ -187,16 +110,11 @@ private slots:
     void cleanupTestCase() { delete app; }
     void init()
     {
-        qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        Clock::pin(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+        enterTemplateWorld();
         app->setting.modeCelsius = true;
         app->setting.language = 3;
     }
-    void cleanup()
-    {
-        qunsetenv("BRELVANA_SERVER");
-        Clock::unpin();
-    }
+    void cleanup() { leaveTemplateWorld(); }
 
     // Uncompressed, every field in the table's order byte for byte; a trip-duration
     // logger shows its duration instead of the trips-remaining field.
@@ -220,7 +138,7 @@ private slots:
         QVERIFY(!w.bytes.contains("/FlateDecode"));
         QVERIFY(w.bytes.contains("(Summary \\057 Statistics         File Created at: xx            017) Tj"));
         QString why;
-        QCOMPARE(fieldsInOrder(w.content, tripMax != 0xFFFF, &why), count);
+        QCOMPARE(fieldsInOrder(w.content, kFields, &why, tripMax != 0xFFFF ? QByteArray() : "(Trips Remaining:)"), count);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         if (tripMax == 0xFFFF)
             QCOMPARE(after(w.runs, "Conf. Trip Dur.:"), QByteArray("30d 00:00:00"));
@@ -323,7 +241,8 @@ private slots:
         const Written w = writeTemplate(d, s, app);
         QVERIFY2(w.error.isEmpty(), qPrintable(w.error));
         QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
-        QCOMPARE(uris(w.bytes), QStringList{link});
+        // The logo links to the web site; the certificate link goes to the server.
+        QCOMPARE(uris(w.bytes).filter("docs.example.com"), QStringList{link});
         const bool statement = alarm & 0x20;
         const QString text = pdfreadback::text(w.path);
         QCOMPARE(text.contains("traceable to National Institute"), !statement);
@@ -362,7 +281,7 @@ private slots:
         QCOMPARE(after(w.runs, "EL:"), el);
         QCOMPARE(after(w.runs, "Temp. Unit:"), celsius ? QByteArray("Celsius") : QByteArray("Fahrenheit"));
         QString why;
-        QCOMPARE(fieldsInOrder(w.content, true, &why), 22);
+        QCOMPARE(fieldsInOrder(w.content, kFields, &why), 22);
         if (!(alarm & 1)) {
             // "not set", two empty cells, the placeholder.
             const QList<QByteArray> t = texts(w.runs);
@@ -472,7 +391,7 @@ private slots:
     {
         QFETCH(QStringList, contexts);
         QFETCH(bool, located);
-        OneLabel translator;
+        OneLabel translator("Battery:", QStringLiteral("Batterie:"));
         translator.contexts = contexts;
         QCoreApplication::installTranslator(&translator);
         Cv7Lcd d;
