@@ -118,8 +118,7 @@ class TestPollLoop : public QObject
 private slots:
     void init()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
         window = new MainWindow;
         app = window->mainApp;

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "../devices/filebytes.h"
 #include "ccal.h"
 #include "cfile.h"
 #include "clock.h"
@@ -16,12 +17,6 @@ QString calFolder()
     const QString folder = testkit::root() + "/cal";
     QDir().mkpath(folder);
     return folder;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString writeIni(const QString& name, const QByteArray& text)
@@ -84,7 +79,7 @@ private slots:
         QString path;
         QVERIFY(file.SaveCal(s.get(), true, &path));
         QCOMPARE(path, calFolder() + "/S1_20250307_142501.ini");
-        const QByteArray text = readAll(path);
+        const QByteArray text = readFile(path);
         QVERIFY(text.startsWith("[Settings]"));
         for (const char* line : {"calDate=03/07/2025", "calDue=03/07/2026", "calRef0=25", "calLogg0=-0.35",
                                  "calNbPointHum=0", "sensorId=S1", "calNbPoint=3", "appVersion=1.26.01"})
@@ -118,8 +113,8 @@ private slots:
         CFile file;
         QString path;
         QVERIFY(file.SaveCal(s.get(), false, &path));
-        QVERIFY(readAll(path).contains(line));
-        QVERIFY(!readAll(path).contains("@Variant"));
+        QVERIFY(readFile(path).contains(line));
+        QVERIFY(!readFile(path).contains("@Variant"));
         auto back = freshSettings();
         back->calDate = QDate(2000, 1, 1);
         file.LoadCal(path, back.get());

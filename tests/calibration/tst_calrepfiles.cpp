@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "../devices/filebytes.h"
 #include "ccalreport.h"
 #include "cfile.h"
 #include "clock.h"
@@ -22,11 +23,6 @@ calAreaStruct area(double refMean, double loggerMean, int points, double loggerA
     a.loggerAdj = loggerAdj;
     a.adjusted = adjusted;
     return a;
-}
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 quint16 wordAt(const v7LcdMuImage& image, int word)
 {
@@ -78,7 +74,7 @@ private slots:
         CCalReport report;
         report.calArea = {area(25.0, 25.1, 10, 24.98, true)};
         QVERIFY(report.SaveCalRepCsvFile("LMFB0012", &s, false));
-        QCOMPARE(readAll(folder + "/LMFB0012.csv"), expected);
+        QCOMPARE(readFile(folder + "/LMFB0012.csv"), expected);
     }
 
     void csvRowsOfBothTables()
@@ -93,7 +89,7 @@ private slots:
         report.calAreaHumEnable[0] = false;
         QVERIFY(report.SaveCalRepCsvFile("A/B", &s, true));
         // The serial is one file-name component; the stamp follows it.
-        QCOMPARE(readAll(folder + "/A_B_20251103_101507.csv"),
+        QCOMPARE(readFile(folder + "/A_B_20251103_101507.csv"),
                  QByteArray("#;Ref;Logger;Error\r\n"
                             "1;21.449;21.300;0.149;12;\r\n"
                             "2;-5.000;-5.250;0.250;10;\r\n"

@@ -1,16 +1,9 @@
 #include "brelvanatest.h"
+#include "../devices/filebytes.h"
 #include "cmainapp.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-}  // namespace
 
 // The certificate upload command (a stand-in scp first on PATH records how it was
 // called) and the description read from a certificate text.
@@ -72,7 +65,7 @@ private slots:
             return;
         }
         QCOMPARE(out, QString("copied"));
-        const QStringList lines = QString::fromUtf8(readAll(record)).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(readFile(record)).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines, (QStringList{folder, "-B", "--", file, user + "@" + address + "/."}));
     }
 

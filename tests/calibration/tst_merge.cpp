@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "../devices/filebytes.h"
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
@@ -13,11 +14,6 @@
 #include <QTableWidget>
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -74,7 +70,7 @@ private slots:
         QVERIFY(writeAll(folder("h") + "/A12_h.vtd", recording(0, hAfter, 0x60)));
         const QString out = app.MergeLoggerFile(folder("t") + "/A12_t.vtd", folder("h") + "/A12_h.vtd", folder("m"));
         QCOMPARE(out, folder("m") + "/A12_merge.vtd");
-        const QByteArray merged = readAll(out);
+        const QByteArray merged = readFile(out);
         QCOMPARE(merged.left(1024), t.left(1024));
         QCOMPARE(merged.mid(1024), expectedAfter);
     }
@@ -101,7 +97,7 @@ private slots:
         CMainApp app;
         const QString out = app.MergeLoggerFile(folder("t") + "/S100_t.vtd", folder("h") + "/S100_h.vtd", folder("m"));
         QVERIFY(!out.isEmpty());
-        QCOMPARE(readAll(out).size(), readAll(folder("t") + "/S100_t.vtd").size());
+        QCOMPARE(readFile(out).size(), readFile(folder("t") + "/S100_t.vtd").size());
         Cv7LcdMu merged;
         QVERIFY(merged.LoadLoggerFile(out));
         QCOMPARE(merged.comment, QString("chamber run 7"));
@@ -120,7 +116,7 @@ private slots:
                                                     "-------\t-------\n"));
         QVERIFY(writeAll(folder("h") + "/HUM.dbf", "x\n03-15-24\t14:05:30\t21.4\t55.2\r\n"));
         QVERIFY(app.MergeLoggerRefFile(folder("t") + "/REF.dbf", folder("h") + "/HUM.dbf", folder("m")));
-        QCOMPARE(readAll(folder("m") + "/REF_merge.dbf"),
+        QCOMPARE(readFile(folder("m") + "/REF_merge.dbf"),
                  QByteArray("Date\tTime\tCh\t0\r\n"
                             "03-15-24\t14:05:30\tT1\t55.2\r\n"
                             "\t0\r\n"
@@ -135,13 +131,13 @@ private slots:
         QVERIFY(writeAll(ref, "03-15-24\t14:05:30\tT1\t21.5\n"));
         QVERIFY(writeAll(folder("h") + "/H.dbf", "03-15-24\t14:05:30\t21.4\t55.2\n"));
         QVERIFY(!app.MergeLoggerRefFile(ref, folder("h") + "/H.dbf", folder("t")));
-        QCOMPARE(readAll(ref), QByteArray("03-15-24\t14:05:30\tT1\t21.5\n"));
+        QCOMPARE(readFile(ref), QByteArray("03-15-24\t14:05:30\tT1\t21.5\n"));
         // A temperature recording already named like its merge.
         const QString t = folder("t") + "/B7_merge.vtd";
         QVERIFY(writeAll(t, recording(2, 4, 1)));
         QVERIFY(writeAll(folder("h") + "/B7_h.vtd", recording(2, 4, 9)));
         QVERIFY(app.MergeLoggerFile(t, folder("h") + "/B7_h.vtd", folder("t")).isEmpty());
-        QCOMPARE(readAll(t), recording(2, 4, 1));
+        QCOMPARE(readFile(t), recording(2, 4, 1));
         // Unreadable inputs give nothing.
         QVERIFY(app.MergeLoggerFile(folder("t") + "/none.vtd", folder("h") + "/B7_h.vtd", folder("m")).isEmpty());
         QVERIFY(!app.MergeLoggerRefFile(folder("t") + "/", folder("h") + "/H.dbf", folder("m")));

@@ -28,8 +28,7 @@ struct ConfWindow
     // model "kPod" lays out a box logger; any other a logger of LoggerVolume.
     bool open(const QString& model, const std::function<void(LoggerVolume::Params&)>& tune = {})
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         if (model == QLatin1String("kPod")) {
             BoxVolume::Params p;
             p.internal = {20.0, 20.5, 21.0, 21.5};

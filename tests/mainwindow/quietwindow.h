@@ -8,7 +8,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include <QDir>
 #include <QTimer>
 
 // The window's and the application's timers stopped, so a test drives every tick itself.
@@ -31,13 +30,6 @@ inline void quietWindow(MainWindow *window)
     app->setting.prodStatus = 0;
     app->setting.flagAutoUpgradeDisable = true;
     app->userAdmin->countdownSeconds = 0;
-}
-
-// An empty folder of volumes: the poll finds only what the test lays out.
-inline void clearVolumes()
-{
-    QDir(testkit::volumes()).removeRecursively();
-    QDir().mkpath(testkit::volumes());
 }
 
 // A logger with four readings where the poll looks; models ending "H" record humidity too.
@@ -82,7 +74,7 @@ protected:
     }
     void openQuietWindow()
     {
-        clearVolumes();
+        testkit::clearVolumes();
         openWindow();
         quietWindow(window);
     }

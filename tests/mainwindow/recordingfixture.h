@@ -56,8 +56,7 @@ class Window
 public:
     Window()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         window = new MainWindow;
         app = window->mainApp;
         quietWindow(window);

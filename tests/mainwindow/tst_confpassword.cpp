@@ -105,8 +105,7 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(int, type);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         if (model == "kPod") {
             BoxVolume::Params p;
             p.internal = {20.0, 20.5};

@@ -106,8 +106,7 @@ private slots:
     void init()
     {
         Clock::pin(kNow);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
     }
     void cleanup()
     {

@@ -4,6 +4,7 @@
 #include "boxvolume.h"
 #include "quietwindow.h"
 #include "brelvanatest.h"
+#include "../devices/filebytes.h"
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -27,18 +28,6 @@
 #include <qcustomplot.h>
 
 namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // Folder of the fixtures' own volumes: the logger poll never looks there.
 QString sources() { return testkit::root() + "/sources"; }
 

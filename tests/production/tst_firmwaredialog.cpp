@@ -119,7 +119,7 @@ private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        clearVolumes();
+        testkit::clearVolumes();
         openWindow();
         app->serverTimeoutMs = 2000;
         app->setting.prodStatus = 0;

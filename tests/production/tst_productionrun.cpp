@@ -125,8 +125,7 @@ private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         prodPath = testkit::root() + "/prod";
         QDir(prodPath).removeRecursively();
         QDir().mkpath(prodPath);

@@ -80,8 +80,7 @@ private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         for (const QString& name : backups())
             QFile::remove(QDir(testkit::home()).filePath(name));
         server.clearReplies();

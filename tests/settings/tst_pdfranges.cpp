@@ -2,6 +2,7 @@
 // volumes laid out by the logger-volume library.
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "dialogchild.h"
 #include "ckpod.h"
 #include "csettings.h"
 #include "cv7lcd.h"
@@ -30,8 +31,7 @@ struct Recording
 // Five samples a minute apart; humidity models record status bit 26.
 std::unique_ptr<Recording> download(bool humidity, quint8 firmware = 3)
 {
-    QDir(testkit::volumes()).removeRecursively();
-    QDir().mkpath(testkit::volumes());
+    testkit::clearVolumes();
     LoggerVolume::Params p;
     p.model = humidity ? "v7LcdMuH" : "v7LcdMu";
     p.firmware = firmware;
@@ -54,15 +54,6 @@ std::unique_ptr<Recording> download(bool humidity, quint8 firmware = 3)
 class TestPdfRanges : public QObject
 {
     Q_OBJECT
-
-    template <class T>
-    static T* child(CSettings& d, const char* name)
-    {
-        T* w = d.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
 
 private slots:
     void openingRefreshesAutomaticRanges_data()
@@ -134,8 +125,7 @@ private slots:
     // A multi-use humidity recording: both channels recomputed from its records.
     void multiUseRecordingHasTwoChannels()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         LoggerVolume::Params p;
         p.label = "v7Mu";
         p.model = "v7MuH";
@@ -184,8 +174,7 @@ private slots:
     void singleChannelModelsLimitOnlyTabOne()
     {
         QFETCH(QString, model);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         const QVector<double> samples{20.5, 21.0, 24.5, 22.0, 21.5};
         Cv7Lcd lcd;
         CkPod box;

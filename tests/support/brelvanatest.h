@@ -3,6 +3,7 @@
 // its own process (one CTest entry per class) with a fresh temporary HOME,
 // XDG_CONFIG_HOME, settings store, BRELVANA_VOLUMES folder, offscreen platform and
 // a pinned time zone, all set up by the kit's main() before QApplication exists.
+#include <QDir>
 #include <QObject>
 #include <QString>
 #include <QtTest>
@@ -23,6 +24,12 @@ QString root();
 QString home();
 // Folder that stands for the volume mount folder (BRELVANA_VOLUMES).
 QString volumes();
+// Empties that folder: the poll and the drivers find only what the test lays out next.
+inline void clearVolumes()
+{
+    QDir(volumes()).removeRecursively();
+    QDir().mkpath(volumes());
+}
 // Absolute path of a program built by the project (tools, application).
 QString builtProgram(const QString& name);
 // Absolute path inside the source tree.
