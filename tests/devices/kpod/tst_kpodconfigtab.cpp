@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "configtabfixture.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -12,23 +13,11 @@
 #include <QtEndian>
 #include <cstring>
 
-namespace {
-QByteArray bytes(const kPodImage& im)
-{
-    return QByteArray(reinterpret_cast<const char*>(&im), sizeof im);
-}
-}  // namespace
-
 // The configuration tab of the real main window, shown offscreen, driven by the box
 // driver and the second-series driver: display, read-back, preparation, templates.
-class TestKPodConfigTab : public QObject
+class TestKPodConfigTab : public QObject, protected ConfigTabFixture<CkPod>
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    Ui::MainWindow* ui = nullptr;
-    CkPod* driver = nullptr;
-    loggerStruct log;
 
     void configured()
     {
@@ -57,28 +46,14 @@ class TestKPodConfigTab : public QObject
         d.CopyKPod2Log(&log);
         log.m_kPod = driver;
     }
-    void show() { driver->UpdateControls(ui, &log); }
-    void readBack() { driver->PopulateLogFromControls(ui, 0); }
 
 private slots:
     void init()
     {
-        window = new MainWindow;
-        ui = window->ui;
-        driver = new CkPod(window->mainApp);
-        log = loggerStruct();
-        ui->m_groupBoxConfGeneral->setEnabled(true);
-        ui->m_groupBoxConfAlarm->setEnabled(true);
-        ui->m_comboBoxConfStartTemp->clear();
-        ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
-        window->mainApp->setting.modeCelsius = true;
+        openTab();
         window->mainApp->setting.language = 3;
     }
-    void cleanup()
-    {
-        delete driver;
-        delete window;
-    }
+    void cleanup() { closeTab(); }
 
     void shownAndReadBackGivesTheSameImage_data()
     {

@@ -34,8 +34,7 @@ class TestKPodPdf : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
     }
 
     void curves_data()

@@ -33,8 +33,7 @@ class TestKPodRecording : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
     }
 
     void fileLayout()

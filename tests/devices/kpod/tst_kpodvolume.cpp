@@ -37,8 +37,7 @@ class TestKPodVolume : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         Clock::unpin();
     }
 

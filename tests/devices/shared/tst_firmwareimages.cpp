@@ -1,6 +1,7 @@
 // HEX conversion and version reading of the multi-use, single-sensor LCD and box
 // loggers' firmware images, one table per operation across the image families.
 #include "brelvanatest.h"
+#include "firmwarefixture.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7mu.h"
@@ -15,30 +16,6 @@ namespace {
 
 using Patches = QVector<QPair<int, QByteArray>>;
 using Words = QVector<QPair<int, int>>;  // offset, expected big-endian word
-
-const QString EndRecord = QStringLiteral(":00000001FF");
-
-// One Intel HEX line; checksumError is added to the correct checksum.
-QString hexLine(int type, int address, const QByteArray& data, int checksumError = 0)
-{
-    int sum = data.size() + (address >> 8) + (address & 0xFF) + type;
-    QString line = QString::asprintf(":%02X%04X%02X", int(data.size()), address, type);
-    for (char c : data) {
-        sum += quint8(c);
-        line += QString::asprintf("%02X", quint8(c));
-    }
-    return line + QString::asprintf("%02X", (-sum + checksumError) & 0xFF);
-}
-
-QString upperAddress(int word, int checksumError = 0)
-{
-    return hexLine(4, 0, QByteArray::fromHex(QByteArray::number(word, 16).rightJustified(4, '0')), checksumError);
-}
-
-QByteArray hexBytes(const char* hex)
-{
-    return QByteArray::fromHex(hex);
-}
 
 // The operations of each driver, by the name of its image family.
 bool convert(const QString& family, const QString& hex, QString* error)
@@ -120,10 +97,7 @@ class TestFirmwareImages : public QObject
 private slots:
     void init()
     {
-        work = testkit::root() + QStringLiteral("/images/") + QString::fromLatin1(QTest::currentTestFunction()) +
-               QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
-        QDir(work).removeRecursively();
-        QDir().mkpath(work);
+        work = freshWorkFolder("images");
     }
 
     void conversion_data()

@@ -3,6 +3,7 @@
 // order, and the firmware player takes the logger's side of it.
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "firmwarefixture.h"
 #include "ckpod.h"
 #include "cv7lcd.h"
 #include "cv7mu.h"
@@ -139,12 +140,8 @@ class TestFirmwareUpgrade : public QObject
 private slots:
     void init()
     {
-        work = testkit::root() + QStringLiteral("/upgrade/") + QString::fromLatin1(QTest::currentTestFunction()) +
-               QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
-        QDir(work).removeRecursively();
-        QDir().mkpath(work);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        work = freshWorkFolder("upgrade");
+        testkit::clearVolumes();
         QFile::remove(testkit::home() + "/firmware.vkx");
     }
 

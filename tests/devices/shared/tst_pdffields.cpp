@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "filebytes.h"
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cv7lcdmu.h"
@@ -16,18 +17,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QString run(const QString& program, const QStringList& args, int* exitCode = nullptr)
 {

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "volumetools.h"
 #include "clock.h"
 #include "cv7lcd.h"
 #include "filebytes.h"
@@ -16,11 +17,6 @@ QString layOut()
     p.temperatures << 5.0;
     return LoggerVolume::layOut(testkit::volumes(), p);
 }
-
-QString cmdPath(const QString& dataFile)
-{
-    return QFileInfo(dataFile).path() + "/CMD.TXT";
-}
 }  // namespace
 
 // Commands written to the single-sensor LCD's command file and its one-value live line.
@@ -30,8 +26,7 @@ class TestV7LcdCommands : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         Clock::unpin();
     }
 

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "configtabfixture.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cv7lcd.h"
@@ -8,23 +9,11 @@
 
 #include <cstring>
 
-namespace {
-QByteArray bytes(const v7LcdImage& im)
-{
-    return QByteArray(reinterpret_cast<const char*>(&im), int(sizeof im));
-}
-}  // namespace
-
 // The configuration tab of the real main window, shown offscreen, driven by the
 // single-sensor LCD driver: display, read-back, preparation, links and templates.
-class TestV7LcdConfigTab : public QObject
+class TestV7LcdConfigTab : public QObject, protected ConfigTabFixture<Cv7Lcd>
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    Ui::MainWindow* ui = nullptr;
-    Cv7Lcd* driver = nullptr;
-    loggerStruct log;
 
     // A configured logger, consistent with what the tab shows.
     void configured(const QString& model = "Solvan")
@@ -60,29 +49,18 @@ class TestV7LcdConfigTab : public QObject
         WriteImageText(im.strPassword, CMainApp::EncodePassword("s3cret"));
         d.CopyV7Lcd2Log(&log);
     }
-    void show() { driver->UpdateControls(ui, &log); }
-    void readBack() { driver->PopulateLogFromControls(ui, 0); }
 
 private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        window = new MainWindow;
-        ui = window->ui;
-        driver = new Cv7Lcd(window->mainApp);
-        log = loggerStruct();
+        openTab();
         log.m_v7Lcd = driver;
-        ui->m_groupBoxConfGeneral->setEnabled(true);
-        ui->m_groupBoxConfAlarm->setEnabled(true);
-        ui->m_comboBoxConfStartTemp->clear();
-        ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
-        window->mainApp->setting.modeCelsius = true;
         window->mainApp->setting.language = 1;
     }
     void cleanup()
     {
-        delete driver;
-        delete window;
+        closeTab();
         qunsetenv("BRELVANA_SERVER");
         Clock::unpin();
     }

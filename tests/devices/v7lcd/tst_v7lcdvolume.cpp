@@ -33,8 +33,7 @@ class TestV7LcdVolume : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         Clock::unpin();
     }
 

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "configtabfixture.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
@@ -10,21 +11,6 @@
 #include <QtEndian>
 
 namespace {
-
-QByteArray bytes(const v7LcdMuImage& im)
-{
-    return QByteArray(reinterpret_cast<const char*>(&im), sizeof im);
-}
-
-qint16 i16At(const v7LcdMuImage& im, int offset)
-{
-    return qFromLittleEndian<qint16>(reinterpret_cast<const uchar*>(&im) + offset);
-}
-
-quint32 u32At(const v7LcdMuImage& im, int offset)
-{
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(&im) + offset);
-}
 
 // Captures the debug stream while it lives.
 struct DebugCapture
@@ -44,19 +30,9 @@ struct DebugCapture
 
 // The configuration tab of the real main window, shown offscreen, driven by the
 // multi-sensor LCD driver: display, read-back, configure button, password, links.
-class TestConfigTab : public QObject
+class TestConfigTab : public QObject, protected ConfigTabFixture<Cv7LcdMu>
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    Ui::MainWindow* ui = nullptr;
-    Cv7LcdMu* driver = nullptr;
-    loggerStruct log;
-
-    void setCelsius(bool celsius)
-    {
-        window->mainApp->setting.modeCelsius = celsius;
-    }
 
     // A configured logger of the given model, consistent with what the tab shows.
     void configured(const QString& model)
@@ -105,33 +81,20 @@ class TestConfigTab : public QObject
         d.CopyV7Lcd2Log(&log);
     }
 
-    void show() { driver->UpdateControls(ui, &log); }
-    void readBack() { driver->PopulateLogFromControls(ui, 0); }
 
 private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        window = new MainWindow;
-        ui = window->ui;
-        driver = new Cv7LcdMu(window->mainApp);
+        openTab();
         driver->mainApp = window->mainApp;
-        log = loggerStruct();
         log.m_v7LcdMu = driver;
-        // The window enables its configuration groups while a recording is open.
-        ui->m_groupBoxConfGeneral->setEnabled(true);
-        ui->m_groupBoxConfAlarm->setEnabled(true);
         ui->m_groupBoxCalOffset->setEnabled(true);
         ui->m_groupBoxCalRtd->setEnabled(true);
-        // What the main window puts into the start-temperature choice.
-        ui->m_comboBoxConfStartTemp->clear();
-        ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
-        setCelsius(true);
     }
     void cleanup()
     {
-        delete driver;
-        delete window;
+        closeTab();
         qunsetenv("BRELVANA_SERVER");
     }
 

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "firmwarefixture.h"
 #include "cv7lcdmu.h"
 #include "filebytes.h"
 #include "firmwarebuilder.h"
@@ -17,29 +18,6 @@ using Patches = QVector<QPair<int, QByteArray>>;
 
 using FirmwareBuilder::Pic24Size;
 using FirmwareBuilder::SmallSize;
-const QString EndRecord = QStringLiteral(":00000001FF");
-
-// One Intel HEX line; checksumError is added to the correct checksum.
-QString hexLine(int type, int address, const QByteArray& data, int checksumError = 0)
-{
-    int sum = data.size() + (address >> 8) + (address & 0xFF) + type;
-    QString line = QString::asprintf(":%02X%04X%02X", int(data.size()), address, type);
-    for (char c : data) {
-        sum += quint8(c);
-        line += QString::asprintf("%02X", quint8(c));
-    }
-    return line + QString::asprintf("%02X", (-sum + checksumError) & 0xFF);
-}
-
-QString upperAddress(int word)
-{
-    return hexLine(4, 0, QByteArray::fromHex(QByteArray::number(word, 16).rightJustified(4, '0')));
-}
-
-QByteArray hexBytes(const char* hex)
-{
-    return QByteArray::fromHex(hex);
-}
 
 using FirmwareBuilder::sealImage;
 
@@ -135,12 +113,8 @@ class TestFirmware : public QObject
 private slots:
     void init()
     {
-        work = testkit::root() + QStringLiteral("/firmware/") + QString::fromLatin1(QTest::currentTestFunction()) +
-               QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
-        QDir(work).removeRecursively();
-        QDir().mkpath(work);
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        work = freshWorkFolder("firmware");
+        testkit::clearVolumes();
     }
 
     void conversion_data()

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "volumetools.h"
 #include "clock.h"
 #include "cv7lcdmu.h"
 #include "filebytes.h"
@@ -14,19 +15,6 @@ QString layOutVolume()
     LoggerVolume::Params p;
     p.temperatures = {20.0, 21.0};
     return LoggerVolume::layOut(testkit::volumes(), p);
-}
-
-// The firmware player answers the command once, reporting the given clock.
-bool answer(const QString& dataFile, const QStringList& extra = {})
-{
-    QProcess tool;
-    tool.start(testkit::builtProgram("loggervolume"), QStringList{"answer", QFileInfo(dataFile).path()} + extra);
-    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-QString cmdPath(const QString& dataFile)
-{
-    return QFileInfo(dataFile).path() + "/CMD.TXT";
 }
 }  // namespace
 

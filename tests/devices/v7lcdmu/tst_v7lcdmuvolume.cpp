@@ -22,8 +22,7 @@ class TestV7LcdMuVolume : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         Clock::unpin();
     }
 

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "configtabfixture.h"
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cv7mu.h"
@@ -10,37 +11,11 @@
 #include <QListWidget>
 #include <QtEndian>
 
-namespace {
-
-QByteArray bytes(const v7MuImage& im)
-{
-    return QByteArray(reinterpret_cast<const char*>(&im), sizeof im);
-}
-
-qint16 i16At(const v7MuImage& im, int offset)
-{
-    return qFromLittleEndian<qint16>(reinterpret_cast<const uchar*>(&im) + offset);
-}
-
-quint32 u32At(const v7MuImage& im, int offset)
-{
-    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(&im) + offset);
-}
-
-}  // namespace
-
 // The configuration tab of the real main window, shown offscreen, driven by the
 // multi-use driver: display, read-back, buttons, links, preparation and templates.
-class TestV7MuConfigTab : public QObject
+class TestV7MuConfigTab : public QObject, protected ConfigTabFixture<Cv7Mu>
 {
     Q_OBJECT
-
-    MainWindow* window = nullptr;
-    Ui::MainWindow* ui = nullptr;
-    Cv7Mu* driver = nullptr;
-    loggerStruct log;
-
-    void setCelsius(bool celsius) { window->mainApp->setting.modeCelsius = celsius; }
 
     // A configured logger of the given model, consistent with what the tab shows.
     void configured(const QString& model)
@@ -85,30 +60,19 @@ class TestV7MuConfigTab : public QObject
         d.CopyV7Mu2Log(&log);
     }
 
-    void show() { driver->UpdateControls(ui, &log); }
-    void readBack() { driver->PopulateLogFromControls(ui, 0); }
 
 private slots:
     void init()
     {
         qputenv("BRELVANA_SERVER", "https://docs.example.com");
-        window = new MainWindow;
-        ui = window->ui;
-        driver = new Cv7Mu(window->mainApp);
-        log = loggerStruct();
+        openTab();
         log.m_v7Mu = driver;
         log.loggerType = LoggerTypeV7Mu;
-        ui->m_groupBoxConfGeneral->setEnabled(true);
-        ui->m_groupBoxConfAlarm->setEnabled(true);
-        ui->m_comboBoxConfStartTemp->clear();
-        ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
         window->mainApp->setting.language = 3;
-        setCelsius(true);
     }
     void cleanup()
     {
-        delete driver;
-        delete window;
+        closeTab();
         qunsetenv("BRELVANA_SERVER");
     }
 

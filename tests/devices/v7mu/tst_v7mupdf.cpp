@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "filebytes.h"
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "cv7mu.h"
@@ -15,18 +16,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 QByteArray blockBytes(const v7LcdMuPdfStruct& b)
 {

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "volumetools.h"
 #include "clock.h"
 #include "cv7mu.h"
 #include "filebytes.h"
@@ -22,18 +23,6 @@ QString layOut(const QString& model, const QString& label = "v7Mu", int hardware
     }
     return LoggerVolume::layOut(testkit::volumes(), p);
 }
-
-bool answer(const QString& dataFile, const QStringList& extra = {})
-{
-    QProcess tool;
-    tool.start(testkit::builtProgram("loggervolume"), QStringList{"answer", QFileInfo(dataFile).path()} + extra);
-    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
-
-QString cmdPath(const QString& dataFile)
-{
-    return QFileInfo(dataFile).path() + "/CMD.TXT";
-}
 }  // namespace
 
 // The multi-use driver against logger volumes laid out as real folders: search, load
@@ -44,8 +33,7 @@ class TestV7MuVolume : public QObject
 private slots:
     void cleanup()
     {
-        QDir(testkit::volumes()).removeRecursively();
-        QDir().mkpath(testkit::volumes());
+        testkit::clearVolumes();
         Clock::unpin();
     }
 
