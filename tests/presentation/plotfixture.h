@@ -7,6 +7,7 @@
 #include "ckpod.h"
 #include "cplot.h"
 #include "csettings.h"
+#include "decodedrecording.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -35,95 +36,54 @@ struct PlotFixture
         widget.replot();
     }
 
+    // A fresh volume folder for the next recording.
+    QString root() const
+    {
+        const QString r = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
+        QDir(r).removeRecursively();
+        QDir().mkpath(r);
+        return r;
+    }
+
+    // Loads the laid-out data file with a new driver of its own and keeps the decoded
+    // recording. Returns the recording's index.
+    template <class Driver>
+    int keep(std::vector<std::unique_ptr<Driver>>& owned, const QString& path,
+             const std::function<void(Driver&)>& alter, bool knowsPath)
+    {
+        auto driver = std::make_unique<Driver>();
+        driver->settings.modeCelsius = settings.modeCelsius;
+        loggerStruct log;
+        if (!decodeRecording(*driver, path, alter, knowsPath, &log))
+            return -1;
+        recordings << log;
+        owned.push_back(std::move(driver));
+        return recordings.size() - 1;
+    }
+
     // Lays out the volume, loads it and lets alter change the image before the
     // recording is copied and decoded. Returns the recording's index.
     int add(LoggerVolume::Params p, const std::function<void(Cv7LcdMu&)>& alter = {})
     {
-        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
-        QDir(root).removeRecursively();
-        QDir().mkpath(root);
-        const QString path = LoggerVolume::layOut(root, p);
-        auto driver = std::make_unique<Cv7LcdMu>();
-        driver->settings.modeCelsius = settings.modeCelsius;
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        driver->loggerFilePath = path;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7LcdMu = driver.get();
-        driver->FillData(&log, false);
-        recordings << log;
-        drivers.push_back(std::move(driver));
-        return recordings.size() - 1;
+        return keep(drivers, LoggerVolume::layOut(root(), p), alter, true);
     }
 
     // The same for a multi-use logger's volume.
     int addMultiUse(LoggerVolume::Params p, const std::function<void(Cv7Mu&)>& alter = {})
     {
-        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
-        QDir(root).removeRecursively();
-        QDir().mkpath(root);
-        const QString path = LoggerVolume::layOut(root, p);
-        auto driver = std::make_unique<Cv7Mu>();
-        driver->settings.modeCelsius = settings.modeCelsius;
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyV7Mu2Log(&log);
-        log.m_v7Mu = driver.get();
-        driver->FillData(&log, false);
-        recordings << log;
-        multiUseDrivers.push_back(std::move(driver));
-        return recordings.size() - 1;
+        return keep(multiUseDrivers, LoggerVolume::layOut(root(), p), alter, false);
     }
 
     // The same for a single-sensor LCD logger's volume.
     int addSingleLcd(LoggerVolume::Params p, const std::function<void(Cv7Lcd&)>& alter = {})
     {
-        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
-        QDir(root).removeRecursively();
-        QDir().mkpath(root);
-        const QString path = LoggerVolume::layOut(root, p);
-        auto driver = std::make_unique<Cv7Lcd>();
-        driver->settings.modeCelsius = settings.modeCelsius;
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7Lcd = driver.get();
-        driver->FillData(&log, false);
-        recordings << log;
-        singleLcdDrivers.push_back(std::move(driver));
-        return recordings.size() - 1;
+        return keep(singleLcdDrivers, LoggerVolume::layOut(root(), p), alter, false);
     }
 
     // The same for a box logger's volume, laid out by the volume tool's box model.
     int addBox(BoxVolume::Params p, const std::function<void(CkPod&)>& alter = {})
     {
-        const QString root = QDir(testkit::volumes()).filePath(QString::number(recordings.size()));
-        QDir(root).removeRecursively();
-        QDir().mkpath(root);
-        const QString path = BoxVolume::layOut(root, p);
-        auto driver = std::make_unique<CkPod>();
-        driver->settings.modeCelsius = settings.modeCelsius;
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        driver->loggerFilePath = path;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyKPod2Log(&log);
-        log.m_kPod = driver.get();
-        driver->FillData(&log, false);
-        recordings << log;
-        boxDrivers.push_back(std::move(driver));
-        return recordings.size() - 1;
+        return keep(boxDrivers, BoxVolume::layOut(root(), p), alter, true);
     }
 
     // A temperature recording of the given samples (degrees C), 60 s apart.

@@ -8,6 +8,7 @@
 #include "cmainapp.h"
 #include "csettings.h"
 #include "ctable.h"
+#include "decodedrecording.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -39,39 +40,29 @@ struct TableFixture
         return r;
     }
 
-    // Lays out the volume, loads it, lets alter change the image, then copies and
-    // decodes the recording as a download does. Returns its index.
-    int add(const LoggerVolume::Params& p, const std::function<void(Cv7LcdMu&)>& alter = {})
+    // Loads the laid-out data file with a new driver of the application and keeps the
+    // decoded recording. Returns its index.
+    template <class Driver>
+    int keep(const QString& path, const std::function<void(Driver&)>& alter, bool knowsPath)
     {
-        const QString path = LoggerVolume::layOut(root(), p);
-        auto* driver = new Cv7LcdMu(&app);
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        driver->loggerFilePath = path;
-        if (alter)
-            alter(*driver);
+        auto* driver = new Driver(&app);
         loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7LcdMu = driver;
-        driver->FillData(&log, false);
+        if (!decodeRecording(*driver, path, alter, knowsPath, &log))
+            return -1;
         app.loggerList << log;
         return app.loggerList.size() - 1;
     }
 
+    // Lays out the volume, loads it, lets alter change the image, then copies and
+    // decodes the recording as a download does. Returns its index.
+    int add(const LoggerVolume::Params& p, const std::function<void(Cv7LcdMu&)>& alter = {})
+    {
+        return keep(LoggerVolume::layOut(root(), p), alter, true);
+    }
+
     int addMultiUse(const LoggerVolume::Params& p, const std::function<void(Cv7Mu&)>& alter = {})
     {
-        const QString path = LoggerVolume::layOut(root(), p);
-        auto* driver = new Cv7Mu(&app);
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyV7Mu2Log(&log);
-        log.m_v7Mu = driver;
-        driver->FillData(&log, false);
-        app.loggerList << log;
-        return app.loggerList.size() - 1;
+        return keep(LoggerVolume::layOut(root(), p), alter, false);
     }
 
     // withTemplate: the logger PDF written and located into the image, as configuring does.
@@ -81,18 +72,7 @@ struct TableFixture
         const QString path = LoggerVolume::layOut(root(), p);
         if (withTemplate && !path.isEmpty() && !LcdPdfFirmware::installTemplate(path, nullptr))
             return -1;
-        auto* driver = new Cv7Lcd(&app);
-        if (path.isEmpty() || !driver->LoadFromLogger(path))
-            return -1;
-        driver->loggerFilePath = path;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyV7Lcd2Log(&log);
-        log.m_v7Lcd = driver;
-        driver->FillData(&log, false);
-        app.loggerList << log;
-        return app.loggerList.size() - 1;
+        return keep(path, alter, true);
     }
 
     // A box logger: its volume with the located logger PDF, loaded and decoded.
@@ -101,18 +81,7 @@ struct TableFixture
         const QString path = BoxVolume::layOut(root(), p);
         if (path.isEmpty() || !BoxVolume::installTemplate(path))
             return -1;
-        auto* driver = new CkPod(&app);
-        if (!driver->LoadFromLogger(path))
-            return -1;
-        driver->loggerFilePath = path;
-        if (alter)
-            alter(*driver);
-        loggerStruct log;
-        driver->CopyKPod2Log(&log);
-        log.m_kPod = driver;
-        driver->FillData(&log, false);
-        app.loggerList << log;
-        return app.loggerList.size() - 1;
+        return keep(path, alter, true);
     }
 
     // The memory image of a recording's driver, as bytes, to set fields the table
