@@ -4,17 +4,11 @@
 // server the templates are written for.
 #include "clock.h"
 #include "pdffixture.h"
+#include "../devices/filebytes.h"
 
-#include <QFile>
 #include <QPair>
 #include <QRegularExpression>
 #include <QTranslator>
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The texts of a page (any page: -1) in drawing order.
 inline QList<QByteArray> texts(const QList<pdfreadback::TextRun>& runs, int page = -1)
@@ -42,12 +36,11 @@ inline QByteArray after(const QList<pdfreadback::TextRun>& runs, const QByteArra
 inline QStringList uris(const QByteArray& bytes)
 {
     QStringList out;
-    static const QRegularExpression uri("/URI \\(([^)]*)\\)");
-    auto it = uri.globalMatch(QString::fromLatin1(bytes));
-    while (it.hasNext()) {
+    static const QRegularExpression octal("\\\\([0-7]{3})");
+    for (int at = bytes.indexOf("/URI ("); at >= 0; at = bytes.indexOf("/URI (", at + 1)) {
+        const int end = bytes.indexOf(')', at);
         // libharu writes "/" and "%" of a string as octal escapes.
-        QString u = it.next().captured(1);
-        static const QRegularExpression octal("\\\\([0-7]{3})");
+        QString u = QString::fromLatin1(bytes.mid(at + 6, end - at - 6));
         for (auto m = octal.match(u); m.hasMatch(); m = octal.match(u))
             u.replace(m.capturedStart(), 4, QChar(m.captured(1).toInt(nullptr, 8)));
         out << u;

@@ -1,4 +1,5 @@
 #include "cpdffieldlocator.h"
+#include "../devices/filebytes.h"
 #include "pdffixture.h"
 
 #include <QDir>
@@ -7,12 +8,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void showAt(CPdf& pdf, int x, int y, const char* text)
 {
@@ -84,7 +79,7 @@ private slots:
         QCOMPARE(footers[0].size, 7.0);
         QVERIFY(pdfreadback::text(path).contains("(p.3)"));
         // Uncompressed unless asked: the page content stands in the file as written.
-        QVERIFY(readAll(path).contains("(\\050p.3\\051) Tj"));
+        QVERIFY(readFile(path).contains("(\\050p.3\\051) Tj"));
     }
 
     void compressionOnlyWhereAsked()
@@ -95,8 +90,8 @@ private slots:
         const QString path = pdfPath("compressed");
         QVERIFY(pdf.SaveDocument(path));
         QCOMPARE(pdfreadback::qpdfCheck(path), 0);
-        QVERIFY(readAll(path).contains("/FlateDecode"));
-        QVERIFY(!readAll(path).contains("(p.1)"));
+        QVERIFY(readFile(path).contains("/FlateDecode"));
+        QVERIFY(!readFile(path).contains("(p.1)"));
         QVERIFY(pdfreadback::text(path).contains("(p.1)"));
     }
 
@@ -186,12 +181,12 @@ private slots:
         QVERIFY(elapsedReport(pdf, true));
         const QString path = pdfPath("producer");
         QVERIFY(pdf.SaveDocument(path));
-        const QByteArray before = readAll(path);
+        const QByteArray before = readFile(path);
         QVERIFY(before.contains("/Producer (" BRELVANA_HARU_PRODUCER ")"));
         QCOMPARE(before.count("(Elapsed) Tj"), 2);
 
         QVERIFY(pdf.ReformatPdfForEmbeddedJpg(path));
-        const QByteArray after = readAll(path);
+        const QByteArray after = readFile(path);
         QCOMPARE(after.size(), before.size());
         QCOMPARE(pdfreadback::qpdfCheck(path), 0);
         QVERIFY(pdfreadback::info(path).contains(QRegularExpression("Producer:\\s+Brelvana Manager 1.26.01")));
@@ -210,7 +205,7 @@ private slots:
         CPdf again;
         QVERIFY(elapsedReport(again, true));
         QVERIFY(again.SaveDocument(pdfPath("producer2"), true));
-        QCOMPARE(readAll(pdfPath("producer2")), after);
+        QCOMPARE(readFile(pdfPath("producer2")), after);
     }
 
     // Bytes rewritten piece by piece as the save streams them: the same as the whole,
@@ -243,7 +238,7 @@ private slots:
         QVERIFY(elapsedReport(pdf, false));
         const QString path = pdfPath("noimage");
         QVERIFY(pdf.SaveDocument(path, true));
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = readFile(path);
         QCOMPARE(bytes.indexOf('\0'), -1);
         QCOMPARE(bytes.count("(ELAPSED) Tj"), 2);
         QVERIFY(!bytes.contains("Elapsed"));
@@ -285,7 +280,7 @@ private slots:
         HPDF_Page_EndText(pdf.page);
         QVERIFY(pdf.haruError != 0);
         QVERIFY(!pdf.SaveDocument(path));
-        QCOMPARE(readAll(path), QByteArray("an older report"));
+        QCOMPARE(readFile(path), QByteArray("an older report"));
         QCOMPARE(QDir(testkit::home()).entryList({"*kept*"}, QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
         // The error belonged to that document only.
         QVERIFY(startDocument(pdf));

@@ -63,7 +63,7 @@ Written writeTemplate(CkPod& d, const Setup& s, CMainApp* app, const QString& na
     w.markers = pdf.Create_kPodPdf(&log, w.path);
     w.memberList = pdf.markerList;
     w.handlesCleared = !pdf.pdf && !pdf.page;
-    w.bytes = readAll(w.path);
+    w.bytes = readFile(w.path);
     if (!w.markers.isEmpty()) {
         w.content = pdfreadback::pageContents(w.path).value(0);
         w.runs = pdfreadback::textRuns(w.path);
@@ -324,7 +324,7 @@ private slots:
         QVERIFY(w.bytes.contains("(Sensor Serial:)"));
         QVERIFY(pdfreadback::text(w.path).contains(QString::fromLatin1("Description: " + description)));
         QVERIFY(d.LocatePdfField(w.path));
-        const QByteArray located = readAll(w.path);
+        const QByteArray located = readFile(w.path);
         QCOMPARE(located.size(), w.bytes.size());
         QVERIFY(located.contains(CPdfFieldLocator::producerText().toLatin1()));
         QVERIFY(!located.contains(BRELVANA_HARU_PRODUCER));

@@ -63,7 +63,7 @@ Written writeTemplate(Cv7LcdMu& d, const Setup& s, CMainApp* app = nullptr, cons
     w.path = pdfPath(name);
     CPdf pdf(app);
     w.ok = pdf.Create_v7LcdMuPdf(&log, w.path);
-    w.bytes = readAll(w.path);
+    w.bytes = readFile(w.path);
     if (w.ok) {
         w.runs = pdfreadback::textRuns(w.path);
         w.pages = pdfreadback::pageContents(w.path);
@@ -346,7 +346,7 @@ private slots:
         QVERIFY(w.ok);
         QVERIFY(d.LocatePdfField(w.path));
         QVERIFY(d.image.pdf.graphStartPos > 0);
-        const QByteArray located = readAll(w.path);
+        const QByteArray located = readFile(w.path);
         QCOMPARE(located.size(), w.bytes.size());
         // Each value field lies where its placeholder stood, inside the file.
         const CPdfFieldLocator::Block page1{reinterpret_cast<uchar*>(&d.image.pdf), &CPdfFieldLocator::standardLayout()};

@@ -73,7 +73,7 @@ Written writeTemplate(Cv7Mu& d, const Setup& s, CMainApp* app = nullptr, const Q
     w.path = pdfPath(name);
     CPdf pdf(app);
     w.ok = pdf.Create_v7MuPdf(&log, w.path);
-    w.bytes = readAll(w.path);
+    w.bytes = readFile(w.path);
     if (w.ok) {
         w.runs = pdfreadback::textRuns(w.path);
         w.pages = pdfreadback::pageContents(w.path);
@@ -373,7 +373,7 @@ private slots:
         const Written w = writeTemplate(d, s);
         QVERIFY(w.ok);
         QVERIFY(d.LocatePdfField(w.path));
-        const QByteArray located = readAll(w.path);
+        const QByteArray located = readFile(w.path);
         QCOMPARE(located.size(), w.bytes.size());
         const CPdfFieldLocator::Block page1{reinterpret_cast<uchar*>(&d.image.pdf), &CPdfFieldLocator::standardLayout()};
         for (auto f : {CPdfFieldLocator::Battery, CPdfFieldLocator::TotalRecords, CPdfFieldLocator::EH,

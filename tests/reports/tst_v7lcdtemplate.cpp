@@ -62,7 +62,7 @@ Written writeTemplate(Cv7Lcd& d, const Setup& s, CMainApp* app = nullptr, const 
     w.path = pdfPath(name);
     CPdf pdf(app);
     w.error = pdf.Create_v7LcdPdf(&log, w.path);
-    w.bytes = readAll(w.path);
+    w.bytes = readFile(w.path);
     if (w.error.isEmpty()) {
         w.content = pdfreadback::pageContents(w.path).value(0);
         w.runs = pdfreadback::textRuns(w.path);
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
         QVERIFY(pdfreadback::text(w.path).contains(QString::fromLatin1("Description: " + description)));
         QVERIFY(d.LocatePdfField(w.path));
-        const QByteArray located = readAll(w.path);
+        const QByteArray located = readFile(w.path);
         QCOMPARE(located.size(), w.bytes.size());
         QVERIFY(located.contains(CPdfFieldLocator::producerText().toLatin1()));
         QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);

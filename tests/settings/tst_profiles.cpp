@@ -1,5 +1,7 @@
 // The Profiles tab of the preferences and the profiles file.
 #include "brelvanatest.h"
+#include "dialogchild.h"
+#include "../devices/filebytes.h"
 #include "csettings.h"
 #include "modaldriver.h"
 #include "settingstruct.h"
@@ -15,12 +17,6 @@
 #include <QPushButton>
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -42,15 +38,6 @@ class TestProfiles : public QObject
 {
     Q_OBJECT
 
-    template <class T>
-    static T* child(CSettings& d, const char* name)
-    {
-        T* w = d.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
-
 private slots:
     void oneProfileFileIsByteExact()
     {
@@ -59,7 +46,7 @@ private slots:
         child<QPushButton>(d, "m_pushButtonProfilesAdd")->click();
         const QString path = inHome("one.json");
         QVERIFY(d.ExportProfiles(path));
-        QCOMPARE(readAll(path), QByteArray("[\n    {\n        \"color\": \"#ffffffff\",\n        \"id\": \"\",\n"
+        QCOMPARE(readFile(path), QByteArray("[\n    {\n        \"color\": \"#ffffffff\",\n        \"id\": \"\",\n"
                                            "        \"name\": \"New profile\",\n        \"templateFile\": \"\"\n    }\n]\n"));
     }
 
@@ -155,7 +142,7 @@ private slots:
         QString error;
         QVERIFY(!d.ExportProfiles(QDir(plainFile).filePath("p.json"), &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(readAll(plainFile), QByteArray("x"));
+        QCOMPARE(readFile(plainFile), QByteArray("x"));
 
         // Through the button: the chosen name is a folder, which cannot be replaced
         // by a file, and a warning says so.

@@ -1,6 +1,7 @@
 // The preferences dialog built from its form, offscreen: construction, the record
 // shown in the controls, and what each kind of control writes back.
 #include "brelvanatest.h"
+#include "dialogchild.h"
 #include "clock.h"
 #include "csettings.h"
 #include "modaldriver.h"
@@ -45,15 +46,6 @@ settingStruct storedRecord()
 class TestSettingsDialog : public QObject
 {
     Q_OBJECT
-
-    template <class T>
-    static T* child(CSettings& d, const char* name)
-    {
-        T* w = d.findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
-    }
 
 private slots:
     void init() { Clock::pin(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC)); }
