@@ -125,8 +125,10 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
         add(tr("Serial Number:"), [&](const loggerStruct&, const ImageFields& f) { return f.text(lay->serial, 17); });
         add(tr("Time Zone:"), [&](const loggerStruct&, const ImageFields& f) { return timeZoneText(f.u8(lay->timeZone)); });
         add(tr("Firmware Version:"), [&](const loggerStruct&, const ImageFields& f) {
+            // A logger without a letter keeps a 0 there: no character, not a NUL in the text.
+            const quint8 letter = f.u8(lay->firmwareLetter);
             return QString::asprintf("%d.%02d", f.u8(ImageFields::Major), f.u8(ImageFields::Minor)) +
-                   QChar(f.u8(lay->firmwareLetter));
+                   (letter ? QString(QChar(letter)) : QString());
         });
         if (multi)
             add(tr("Description:"), [&](const loggerStruct&, const ImageFields& f) { return f.text(lay->description, 33); });

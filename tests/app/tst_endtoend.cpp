@@ -15,24 +15,30 @@
 #include "v7lcdmuimage.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
+#include "modaldriver.h"
 #include "recordingdrivers.h"
+#include "startup.h"
 #include "pdfreadback.h"
 #include "playerprocesses.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QtEndian>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <qcustomplot.h>
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
@@ -185,6 +191,7 @@ class TestEndToEnd : public QObject
     TestHttpServer server;
     testkit::PlayerProcesses players;
     QString step;
+    std::unique_ptr<QTranslator> translator;
     // Lines the audit trail must hold, in order, as the steps wrote them.
     QStringList expectedAudit;
 
@@ -257,6 +264,8 @@ private slots:
     {
         players.stopAll();
         delete window;
+        if (translator)
+            QCoreApplication::removeTranslator(translator.get());
         qunsetenv("BRELVANA_SERVER");
         Clock::unpin();
     }
@@ -287,6 +296,11 @@ private slots:
         STEP_VERIFY(ui->m_lineEditConfDeviceSerial->text() == laid.serial, ui->m_lineEditConfDeviceSerial->text());
         STEP_VERIFY(ui->m_lineEditConfDeviceName->text() == name, ui->m_lineEditConfDeviceName->text());
         STEP_VERIFY(ui->m_groupBoxConfGeneral->isEnabled(), "general group enabled");
+        STEP_VERIFY(ui->m_dateTimeEditConfInterval->time() == QTime(0, 1, 0),
+                    "interval " + ui->m_dateTimeEditConfInterval->time().toString());
+        if (!isBox(m))
+            STEP_VERIFY(ui->m_lineEditConfDeviceDescription->text() == "Demo logger",
+                        "description " + ui->m_lineEditConfDeviceDescription->text());
         STEP_VERIFY(rec.nbRec == quint32(kSamples * (isBox(m) ? 1 : channels)), QString::number(rec.nbRec));
 
         step = "vendor server";
@@ -334,6 +348,12 @@ private slots:
         STEP_VERIFY(near(cell(2).toDouble(), laid.min()), "minimum " + cell(2));
         STEP_VERIFY(std::fabs(cell(3).toDouble() - laid.mean()) < 0.0051, "average " + cell(3));
         STEP_VERIFY(std::fabs(cell(4).toDouble() - laid.mkt()) < 0.0051, "MKT " + cell(4));
+        if (channels == 2 && !isBox(m)) {  // the box's probe has no columns there
+            const double max2 = *std::max_element(laid.second.begin(), laid.second.end());
+            const double min2 = *std::min_element(laid.second.begin(), laid.second.end());
+            STEP_VERIFY(near(cell(5).toDouble(), max2), "second channel maximum " + cell(5));
+            STEP_VERIFY(near(cell(6).toDouble(), min2), "second channel minimum " + cell(6));
+        }
 
         step = "data table";
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
@@ -353,6 +373,13 @@ private slots:
                 }
         }
         STEP_VERIFY(firstValues.size() == kSamples, QString("%1 data rows").arg(firstValues.size()));
+        // Every cell is text a person can read: no control character from an image field.
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const QString text = table->item(r, c) ? table->item(r, c)->text() : QString();
+                const bool readable = std::none_of(text.begin(), text.end(), [](QChar ch) { return ch.category() == QChar::Other_Control; });
+                STEP_VERIFY(readable, QString("row %1 column %2: %3").arg(r).arg(c).arg(QString(text.toUtf8().toHex())));
+            }
         for (int i = 0; i < firstValues.size(); ++i)
             STEP_VERIFY(near(lastNumber(firstValues[i]), laid.first[i]), QString("row %1: %2").arg(i).arg(firstValues[i]));
         ui->m_tabWidget->setCurrentWidget(ui->m_configure);
@@ -512,6 +539,75 @@ private slots:
         // Login, then for each model a download in each of three steps, two exports and
         // a report, a configuration, and a start of every model with a start command.
         QCOMPARE(expectedAudit.size(), 1 + kModelCount * (3 + 3 + 1) + (kModelCount - 2));
+    }
+
+    // The language chosen in the preferences holds after a restart: a new program object
+    // over the same settings store, its translation loaded as at start-up.
+    void languageAfterRestart_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QString>("serialLabel");
+        QTest::newRow("German") << "Deutsch" << 2 << QStringList({"Datei", "Bearbeiten", "Logger", "Hilfe"})
+                                << QStringList({"Konfigurieren", "Grafik", "Daten"}) << "Seriennummer";
+        QTest::newRow("French") << "Francais" << 4 << QStringList({"Fichier", "Modifier", "Enregistreur", "Aide"})
+                                << QStringList({"Configurer", "Graphique", QString::fromUtf8("Donn\xc3\xa9" "es")})
+                                << QString::fromUtf8("Num\xc3\xa9ro de s\xc3\xa9rie");
+    }
+    void languageAfterRestart()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, index);
+        QFETCH(QStringList, menus);
+        QFETCH(QStringList, tabs);
+        QFETCH(QString, serialLabel);
+        unplugAll();
+
+        step = "preferences";
+        MessageBoxDriver boxes;
+        ModalDriver dialogs;
+        bool listed = false;
+        dialogs.add([&](QDialog* d) {
+            auto* list = d->findChild<QComboBox*>("m_comboBoxLanguage");
+            listed = list && list->findText(item) >= 0;
+            if (listed)
+                list->setCurrentIndex(list->findText(item));
+            d->accept();
+        });
+        ui->m_actionPreferences->trigger();
+        STEP_VERIFY(dialogs.seen == QStringList("CSettings"), "the preferences opened: " + dialogs.seen.join(","));
+        STEP_VERIFY(listed, item + " in the language list");
+        STEP_VERIFY(boxes.texts.size() == 1, "one restart message: " + boxes.texts.join(" | "));
+        STEP_VERIFY(LoadLanguageSetting() == index, QString("language %1 in the store").arg(LoadLanguageSetting()));
+
+        step = "restart";
+        delete window;
+        window = nullptr;
+        if (translator) {
+            QCoreApplication::removeTranslator(translator.get());
+            translator.reset();
+        }
+        // As the program's main() does before it builds the window.
+        translator.reset(new QTranslator);
+        STEP_VERIFY(translator->load(LanguageResource(LoadLanguageSetting())), "translation " + LanguageResource(index));
+        QCoreApplication::installTranslator(translator.get());
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        quietWindow(window);
+        STEP_VERIFY(app->userAdmin->loggedUser == 0, "logged in again");
+
+        step = "translated window";
+        const QStringList shownMenus = {ui->menuFile->title(), ui->menuEdit->title(), ui->menuLogger->title(),
+                                        ui->menuHelp->title()};
+        STEP_VERIFY(shownMenus == menus, shownMenus.join(","));
+        const QStringList shownTabs = {ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_configure)),
+                                       ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_graph)),
+                                       ui->m_tabWidget->tabText(ui->m_tabWidget->indexOf(ui->m_table))};
+        STEP_VERIFY(shownTabs == tabs, shownTabs.join(","));
+        STEP_VERIFY(ui->label_2->text() == serialLabel, "configuration tab: " + ui->label_2->text());
     }
 };
 
