@@ -88,21 +88,26 @@ QList<calAreaStruct> FindPlateaus(const QList<double>& times, const QList<double
 }
 
 // Of two neighbours closer than distance, the earlier goes; repeated until none does.
+// The first close pair from the front is always the last kept area and the next one
+// (the kept ones before it were checked against each other already), so one pass over
+// the list removes what scanning again from the front after every removal removes.
 void MergeNeighbours(QList<calAreaStruct>* areas, double distance)
 {
-    bool removed = true;
-    while (removed) {
-        removed = false;
-        for (int k = 0; k + 1 < areas->size(); ++k) {
-            const calAreaStruct& a = areas->at(k);
-            const calAreaStruct& b = areas->at(k + 1);
-            if (qAbs(a.refMean - b.refMean) < distance) {
-                areas->removeAt(b.refEnd < a.refEnd ? k + 1 : k);
-                removed = true;
+    QList<calAreaStruct> kept;
+    kept.reserve(areas->size());
+    for (const calAreaStruct& b : qAsConst(*areas)) {
+        bool keepB = true;
+        while (!kept.isEmpty() && qAbs(kept.last().refMean - b.refMean) < distance) {
+            if (b.refEnd < kept.last().refEnd) {
+                keepB = false;
                 break;
             }
+            kept.removeLast();
         }
+        if (keepB)
+            kept.append(b);
     }
+    *areas = kept;
 }
 
 // The logger over each area's window: its mean when it held still (or holds raw counts).
