@@ -204,6 +204,7 @@ private slots:
         window = nullptr;
         app = nullptr;
         Clock::unpin();
+        qunsetenv("BRELVANA_SERVER");
     }
 
     // A damaged data file on the volume of a logger whose earlier recording is in the
@@ -450,26 +451,30 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("raw");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("HTML page") << QByteArray("<html><body><h1>Maintenance</h1><p>Ver=</p></body></html>") << false << false;
+        QTest::addColumn<bool>("manualBox");
+        QTest::newRow("HTML page") << QByteArray("<html><body><h1>Maintenance</h1><p>Ver=</p></body></html>") << false
+                                   << false << false;
         QByteArray noise(3000, '\0');
         QRandomGenerator random(7);
         for (char& c : noise)
             c = char(random.bounded(256));
-        QTest::newRow("binary noise") << noise << false << false;
+        // Read up to its first zero byte, as the page text is.
+        QTest::newRow("binary noise") << noise << false << false << false;
         QTest::newRow("Content-Length shorter than the body")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\n[Settings]\nsensorId=1\n") << true
-            << false;
+            << false << false;
         QTest::newRow("body cut short")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 900\r\nConnection: close\r\n\r\n[Settings]\nsensorId=") << true
-            << true;
-        QTest::newRow("no HTTP at all") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\nProtocol mismatch.\n") << true << true;
-        QTest::newRow("closed without a word") << QByteArray() << true << true;
+            << true << true;
+        QTest::newRow("no HTTP at all") << QByteArray("SSH-2.0-OpenSSH_9.2\r\n\r\nProtocol mismatch.\n") << true << true << true;
+        QTest::newRow("closed without a word") << QByteArray() << true << true << true;
     }
     void serverAnswersGarbage()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, raw);
         QFETCH(bool, fails);
+        QFETCH(bool, manualBox);
         TestHttpServer server;
         QVERIFY(server.start());
         if (raw)
@@ -504,18 +509,21 @@ private slots:
         box.calPoints = 0;
         QVERIFY(!BoxVolume::layOut(testkit::volumes(), box).isEmpty());
         tick(2);
-        const bool asked = server.waitForRequests(3, 10000);
+        QVERIFY(startCheck);
+        // A request whose connection closes without a reply may be sent twice: wait for
+        // each path, not for a count.
+        auto paths = [&server] {
+            QStringList seen;
+            for (const RecordedRequest& r : server.requests())
+                seen << QString::fromLatin1(r.path);
+            return seen;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(paths().contains("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt") &&
+                                      paths().contains("/update.php") &&
+                                      paths().contains("/Brelvana/calCoef/0000000100000002.ini"),
+                                  qPrintable(paths().join(' ')), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 10000);
         QTest::qWait(200);
-        qunsetenv("BRELVANA_SERVER");
-        QVERIFY(startCheck);
-        QVERIFY(asked);
-        QStringList paths;
-        for (const RecordedRequest& r : server.requests())
-            paths << QString::fromLatin1(r.path);
-        QVERIFY2(paths.contains("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt") && paths.contains("/update.php") &&
-                     paths.contains("/Brelvana/calCoef/0000000100000002.ini"),
-                 qPrintable(paths.join(' ')));
 
         QVERIFY(downloaded("A1234567") && downloaded("UG9R0001"));
         QCOMPARE(boxes.texts, QStringList());
@@ -531,6 +539,59 @@ private slots:
         QCOMPARE(app->setting.csvSepIndex, 2);
         QCOMPARE(app->setting.HomePath, records);
         QCOMPARE(readFile(store), storedBefore);
+
+        // A check the user asks for says what came back, as plain text, unless the
+        // reply holds a single line (which the check passes over without a word).
+        app->upgradeCheckManual = true;
+        app->UpgradeCheck();
+        const QString notFound = "Upgrade information not found on the server:\n ";
+        if (manualBox) {
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 15000);
+            QVERIFY2(boxes.texts.at(0).startsWith(notFound), qPrintable(boxes.texts.at(0)));
+            QCOMPARE(boxes.formats.at(0), Qt::PlainText);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 15000);
+            QTest::qWait(300);
+            QCOMPARE(boxes.texts, QStringList());
+        }
+    }
+
+    // A data file cut inside its header on the volume of each other model: refused with
+    // its name, whatever the model's header size; whole again and plugged in anew, it
+    // is downloaded.
+    void cutDataFileOfEachModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("single-sensor LCD") << "v7Lcd";
+        QTest::newRow("multi-use") << "v7Mu";
+        QTest::newRow("box") << "kPod";
+    }
+    void cutDataFileOfEachModel()
+    {
+        QFETCH(QString, model);
+        auto layOutModel = [&model] {
+            if (model != "kPod")
+                return layOut("M1234567", model);
+            BoxVolume::Params p;
+            p.serial = "M1234567";
+            p.internal = {20.5, 21.0};
+            p.external = {4.0, 4.5};
+            return BoxVolume::layOut(testkit::volumes(), p);
+        };
+        const QString path = layOutModel();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(writeFile(path, readFile(path).left(300)));
+        window->statusBar()->clearMessage();
+        tick();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(statusText(),
+                 QString("The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.")
+                     .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
+        tick();
+        QCOMPARE(layOutModel(), path);
+        tick();
+        QVERIFY(downloaded("M1234567"));
     }
 };
 BRELVANA_TEST(TestBadRoad)
