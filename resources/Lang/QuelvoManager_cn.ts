@@ -217,6 +217,130 @@
         <source>Pts.</source>
         <translation>點數</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>正在初始化 CalCert 自動流程...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>選擇記錄器:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>設置調整前:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>設置調整後:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>設置調整:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>檢查結果:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>建立 CalCert 報告:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1：文字大小 %2 不在 1 到 300 之間。</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>證書圖像 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>證書圖像 %1 不是 JPEG 文件。</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>證書模板第 %1 行 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>證書模板最後放置的一行</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>證書模板 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>無法建立證書文件。</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>無法寫入證書文件（libharu 錯誤 0x%1）。</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>無法將證書保存為 %1：%2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>證書文件發生 libharu 錯誤 0x%1。</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>As found</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>As left</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>Offered T</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Reading T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Reading Amb.T.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>Offered RH</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Reading RH</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Acceptance Criteria</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>無法寫入設定點文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>無法寫入校準表文件 %1。</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>無法寫入校準表文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -657,6 +781,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>文件已成功保存:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>數據文件 %1 已損壞：它比其文件頭還短。記錄器未下載。</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>數據文件 %1 已損壞：其文件頭不屬於此記錄器型號。記錄器未下載。</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>無法讀取數據文件 %1。記錄器未下載。</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>讀取數據文件 %1 之前記錄器已被移除。未下載任何內容。</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +2044,26 @@ is wrong: %2sec.</source>
     <message>
         <source>Open Profiles</source>
         <translation>開啓設定檔</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度 °C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度 °F</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4593,22 @@ Password incorrect, please retry...</source>
     <message>
         <source>not set</source>
         <translation>未設置</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>無法將設定保存到 %1；已保存的設定保持不變。</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>校準證書未寫入：%1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>校準文件未寫入：%1</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Pkt.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Automatischer CalCert-Ablauf wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Logger auswählen:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>„Wie vorgefunden“ setzen:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>„Wie zurückgelassen“ setzen:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Justierung setzen:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Ergebnisse prüfen:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>CalCert-Bericht erstellen:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: Die Textgröße %2 liegt nicht zwischen 1 und 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>Das Zertifikatsbild %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>Das Zertifikatsbild %1 ist keine JPEG-Datei.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Zeile %1 der Zertifikatsvorlage &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>Die letzte platzierte Zeile der Zertifikatsvorlage</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>Die Zertifikatsvorlage %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Das Zertifikatsdokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Das Zertifikatsdokument konnte nicht geschrieben werden (libharu-Fehler 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Das Zertifikat konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Beim Zertifikatsdokument trat der libharu-Fehler 0x%1 auf.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Wie vorgefunden</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Wie zurückgelassen</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>Referenz T</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Anzeige T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Anzeige Umg.-T</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>Referenz rF</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Anzeige rF</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Akzeptanzkriterium</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Die Sollwertdatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Die Kalibriertabellendatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Die Kalibriertabellendatei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -659,6 +783,22 @@
         <source>Files have successfully been saved:</source>
         <translation>Dateien wurden erfolgreich gespeichert:</translation>
     </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Die Datendatei %1 ist beschädigt: Sie ist kürzer als ihr Dateikopf. Der Logger wurde nicht heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Die Datendatei %1 ist beschädigt: Ihr Dateikopf gehört nicht zu diesem Loggermodell. Der Logger wurde nicht heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Die Datendatei %1 kann nicht gelesen werden. Der Logger wurde nicht heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>Der Logger wurde entfernt, bevor seine Datendatei %1 gelesen war. Es wurde nichts heruntergeladen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -805,7 +945,7 @@
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation>Parameter nicht gesetzt</translation>
+        <translation>Nicht eingestellt</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -825,7 +965,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Intelligenter Mehrweg-Logger</translation>
+        <translation>Mehrweg-Smart-Logger</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -845,7 +985,7 @@
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Fahrten:</translation>
+        <translation>Restfahrten:</translation>
     </message>
     <message>
         <source>Software Version:</source>
@@ -897,7 +1037,7 @@
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation>Spezifikation &amp; Konfiguration</translation>
+        <translation>Kenndaten &amp; Konfiguration</translation>
     </message>
     <message>
         <source>Type:</source>
@@ -909,7 +1049,7 @@
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Aufeinanderfolgend</translation>
+        <translation>Am Stück</translation>
     </message>
     <message>
         <source>Total</source>
@@ -917,11 +1057,11 @@
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Außer Spez.</translation>
+        <translation>Außerhalb</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation>nicht gesetzt</translation>
+        <translation>inaktiv</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
@@ -957,7 +1097,7 @@
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Zeit in Spezifikation:</translation>
+        <translation>Zeit in Grenzen:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -997,7 +1137,7 @@
     </message>
     <message>
         <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
-        <translation>Dieser uKeg mit einer Genauigkeit von +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F) und einer Auflösung von 0,01°C (°F) wurde in der Kalibrierkammer von Brelvana Recorders für Temperatur kalibriert.</translation>
+        <translation>Dieser uKeg (Genauigkeit +/-0,5°C bei -40°C bis -10°C, +/-0,3°C bei -10°C bis 80°C (+/-0,9°F bei -40°F bis 14°F, +/-0,6°F bei 14°F bis 176°F), Auflösung 0,01°C (°F)) wurde in der Kalibrierkammer von Brelvana Recorders auf Temperatur kalibriert.</translation>
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
@@ -1652,7 +1792,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation>Spezifikationen hinzufügen</translation>
+        <translation>Kenndaten hinzufügen</translation>
     </message>
     <message>
         <source>Add Alarms</source>
@@ -1906,6 +2046,26 @@ weichen ab: %2 s.</translation>
         <source>Open Profiles</source>
         <translation>Profile öffnen</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1951,7 +2111,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation>Extrem hoch außerhalb der Spezifikation:</translation>
+        <translation>Extrem hoch außerhalb der Grenzwerte:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
@@ -1967,7 +2127,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation>Hoch außerhalb der Spezifikation:</translation>
+        <translation>Hoch außerhalb der Grenzwerte:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
@@ -1983,7 +2143,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation>Tief außerhalb der Spezifikation:</translation>
+        <translation>Tief außerhalb der Grenzwerte:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
@@ -1999,7 +2159,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation>Extrem tief außerhalb der Spezifikation:</translation>
+        <translation>Extrem tief außerhalb der Grenzwerte:</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -2043,7 +2203,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Fahrten:</translation>
+        <translation>Restfahrten:</translation>
     </message>
     <message>
         <source>Multiple:</source>
@@ -2135,7 +2295,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation>Spezifikation &amp; Konfiguration</translation>
+        <translation>Kenndaten &amp; Konfiguration</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2223,7 +2383,7 @@ weichen ab: %2 s.</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation>Zeit in Spezifikation:</translation>
+        <translation>Zeit innerhalb der Grenzwerte:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2488,7 +2648,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Fahrten:</translation>
+        <translation>Restfahrten:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -2512,7 +2672,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Zeit in Spezifikation:</translation>
+        <translation>Zeit in Grenzen:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
@@ -2655,7 +2815,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Fahrten:</translation>
+        <translation>Restfahrten:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -2683,7 +2843,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Zeit in Spezifikation:</translation>
+        <translation>Zeit in Grenzen:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4435,6 +4595,22 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>not set</source>
         <translation>nicht gesetzt</translation>
     </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden; die gespeicherten Einstellungen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Kalibrierzertifikat nicht geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Kalibrierdatei nicht geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4472,7 +4648,7 @@ Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Verbleibende Fahrten:</translation>
+        <translation>Restfahrten:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -4500,7 +4676,7 @@ Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Zeit in Spezifikation:</translation>
+        <translation>Zeit in Grenzen:</translation>
     </message>
     <message>
         <source>Started Time:</source>

@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Pkt.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Automatisk CalCert-forløb klargøres...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Vælg logger:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Angiv som fundet:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Angiv som efterladt:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Angiv justering:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Kontrollér resultater:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Opret CalCert-rapport:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: tekststørrelsen %2 er uden for 1 til 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>Certifikatbilledet %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>Certifikatbilledet %1 er ikke en JPEG-fil.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Certifikatskabelonens linje %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>Certifikatskabelonens sidst placerede linje</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>Certifikatskabelonen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Certifikatdokumentet kunne ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Certifikatdokumentet kunne ikke skrives (libharu-fejl 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Certifikatet kunne ikke gemmes som %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Certifikatdokumentet fik libharu-fejl 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Som fundet</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Som efterladt</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>Reference T</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Aflæsning T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Afvigelse</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Aflæsning omg.T.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>Reference RF</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Aflæsning RF</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Acceptkriterium</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Bestået</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Ikke bestået</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Sætpunktfilen %1 kunne ikke skrives: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Kalibreringstabelfilen %1 kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Kalibreringstabelfilen %1 kunne ikke skrives: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -658,6 +782,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Filerne er gemt:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Datafilen %1 er beskadiget: den er kortere end sin header. Loggeren blev ikke hentet.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Datafilen %1 er beskadiget: dens header hører ikke til denne loggermodel. Loggeren blev ikke hentet.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Datafilen %1 kan ikke læses. Loggeren blev ikke hentet.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>Loggeren blev fjernet, før dens datafil %1 var læst. Intet blev hentet.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2045,26 @@ er forkert: %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Åbn profiler</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Mørk</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4594,22 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>not set</source>
         <translation>ikke angivet</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %1; de gemte indstillinger er uændrede.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Kalibreringscertifikatet blev ikke skrevet: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Kalibreringsfilen blev ikke skrevet: %1</translation>
     </message>
 </context>
 <context>

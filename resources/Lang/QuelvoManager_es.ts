@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Ptos.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Iniciando el proceso automático de CalCert...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Seleccionar registrador:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Marcar &quot;como se encontró&quot;:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Marcar &quot;como se dejó&quot;:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Aplicar ajuste:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Comprobar resultados:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Crear informe CalCert:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: el tamaño de texto %2 está fuera del intervalo de 1 a 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>La imagen del certificado %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>La imagen del certificado %1 no es un archivo JPEG.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Línea %1 de la plantilla del certificado &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>La última línea colocada de la plantilla del certificado</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>La plantilla del certificado %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>No se pudo crear el documento del certificado.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>No se pudo escribir el documento del certificado (error de libharu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>No se pudo guardar el certificado como %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>El documento del certificado produjo el error de libharu 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Como se encontró</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Como se dejó</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>T referencia</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Lectura T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Lectura T.amb.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>HR referencia</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Lectura HR</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Criterio de aceptación</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>No conforme</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo de puntos de consigna %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>No se pudo escribir el archivo de tabla de calibración %1.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo de tabla de calibración %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -658,6 +782,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Archivos guardados correctamente:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>El archivo de datos %1 está dañado: es más corto que su cabecera. El registrador no se ha descargado.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>El archivo de datos %1 está dañado: su cabecera no corresponde a este modelo de registrador. El registrador no se ha descargado.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>No se puede leer el archivo de datos %1. El registrador no se ha descargado.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>El registrador se retiró antes de leer su archivo de datos %1. No se ha descargado nada.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2045,26 @@ es errónea: %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Abrir perfiles</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4594,22 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; no es un número de puntos válido (1 o más): se conserva el valor.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>No se pudo guardar la configuración en %1; la configuración guardada no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Certificado de calibración no escrito: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Archivo de calibración no escrito: %1</translation>
     </message>
 </context>
 <context>

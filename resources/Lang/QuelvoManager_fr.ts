@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Pts</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Initialisation du processus automatique CalCert...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Sélection de l&apos;enregistreur :%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Avant ajustage :%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Après ajustage :%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Ajustage :%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Vérification des résultats :%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Création du rapport CalCert :%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1 : la taille de texte %2 est hors de l&apos;intervalle 1 à 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>L&apos;image du certificat %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>L&apos;image du certificat %1 n&apos;est pas un fichier JPEG.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Ligne %1 du modèle de certificat &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>La dernière ligne placée du modèle de certificat</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>Le modèle de certificat %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Le document du certificat n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Le document du certificat n&apos;a pas pu être écrit (erreur libharu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Le certificat n&apos;a pas pu être enregistré sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Le document du certificat a rencontré l&apos;erreur libharu 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Avant ajustage</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Après ajustage</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>T référence</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Lecture T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Lecture T.amb.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>HR référence</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Lecture HR</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Critère d&apos;acceptation</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Le fichier des consignes %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Le fichier de table d&apos;étalonnage %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Le fichier de table d&apos;étalonnage %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -658,6 +782,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Fichiers enregistrés avec succès :</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Le fichier de données %1 est endommagé : il est plus court que son en-tête. L&apos;enregistreur n&apos;a pas été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Le fichier de données %1 est endommagé : son en-tête n&apos;est pas celui de ce modèle d&apos;enregistreur. L&apos;enregistreur n&apos;a pas été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Le fichier de données %1 ne peut pas être lu. L&apos;enregistreur n&apos;a pas été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>L&apos;enregistreur a été retiré avant la lecture de son fichier de données %1. Rien n&apos;a été téléchargé.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2045,26 @@ erronées : %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Ouvrir des profils</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4594,22 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>not set</source>
         <translation>non défini</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1 ; les paramètres enregistrés sont inchangés.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Certificat d&apos;étalonnage non écrit : %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Fichier d&apos;étalonnage non écrit : %1</translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Pt.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Avvio della procedura automatica CalCert...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Selezione del data logger:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Segna &quot;come trovato&quot;:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Segna &quot;come lasciato&quot;:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Applica regolazione:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Verifica risultati:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Crea rapporto CalCert:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: la dimensione del testo %2 è fuori dall&apos;intervallo da 1 a 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>L&apos;immagine del certificato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>L&apos;immagine del certificato %1 non è un file JPEG.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Riga %1 del modello di certificato &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>L&apos;ultima riga posizionata del modello di certificato</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>Il modello di certificato %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Impossibile creare il documento del certificato.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Impossibile scrivere il documento del certificato (errore libharu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Impossibile salvare il certificato come %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Il documento del certificato ha restituito l&apos;errore libharu 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Come trovato</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Come lasciato</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>T riferimento</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Lettura T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Scostamento</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Lettura T.amb.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>UR riferimento</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Lettura UR</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Criterio di accettazione</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Impossibile scrivere il file dei setpoint %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file della tabella di taratura %1.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Impossibile scrivere il file della tabella di taratura %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -658,6 +782,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>File salvati correttamente:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Il file dati %1 è danneggiato: è più corto della sua intestazione. Il data logger non è stato scaricato.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Il file dati %1 è danneggiato: la sua intestazione non è di questo modello di data logger. Il data logger non è stato scaricato.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Impossibile leggere il file dati %1. Il data logger non è stato scaricato.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>Il data logger è stato rimosso prima che il file dati %1 fosse letto. Non è stato scaricato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2045,26 @@ errate: %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Apri profili</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4594,22 @@ Password errata, riprovare...</translation>
     <message>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; non è un numero di punti valido (1 o più): il valore viene mantenuto.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Impossibile salvare le impostazioni in %1; le impostazioni salvate sono invariate.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Certificato di taratura non scritto: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>File di taratura non scritto: %1</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,130 @@
         <source>Pts.</source>
         <translation>点数</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>CalCert 自動処理を初期化しています...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>ロガーを選択:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>調整前を設定:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>調整後を設定:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>調整を設定:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>結果を確認:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>CalCert レポートを作成:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1：文字サイズ %2 が 1～300 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>証明書の画像 %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>証明書の画像 %1 は JPEG ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>証明書テンプレートの %1 行目 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>証明書テンプレートの最後に配置された行</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>証明書テンプレート %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>証明書ドキュメントを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>証明書ドキュメントを書き込めませんでした（libharu エラー 0x%1）。</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>証明書を %1 として保存できませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>証明書ドキュメントで libharu エラー 0x%1 が発生しました。</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>As found</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>As left</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>Offered T</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Reading T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Reading Amb.T.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>Offered RH</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Reading RH</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Acceptance Criteria</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>設定点ファイル %1 を書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>校正テーブルファイル %1 を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>校正テーブルファイル %1 を書き込めませんでした：%2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -657,6 +781,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>ファイルを保存しました:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>データファイル %1 が破損しています：ヘッダーより短いです。ロガーはダウンロードされませんでした。</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>データファイル %1 が破損しています：ヘッダーがこのロガーモデルのものではありません。ロガーはダウンロードされませんでした。</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>データファイル %1 を読み込めません。ロガーはダウンロードされませんでした。</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>データファイル %1 を読み込む前にロガーが取り外されました。何もダウンロードされていません。</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +2044,26 @@ is wrong: %2sec.</source>
     <message>
         <source>Open Profiles</source>
         <translation>プロファイルを開く</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>ホワイト</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4593,22 @@ Password incorrect, please retry...</source>
     <message>
         <source>not set</source>
         <translation>設定なし</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>設定を %1 に保存できませんでした。保存済みの設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>校正証明書を書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>校正ファイルを書き込めませんでした：%1</translation>
     </message>
 </context>
 <context>

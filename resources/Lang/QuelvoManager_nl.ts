@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Ptn.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Automatische CalCert-procedure wordt voorbereid...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Logger selecteren:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>&quot;Voor justering&quot; markeren:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>&quot;Na justering&quot; markeren:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Justering instellen:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Resultaten controleren:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>CalCert-rapport maken:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: de tekstgrootte %2 ligt buiten 1 tot 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>De certificaatafbeelding %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>De certificaatafbeelding %1 is geen JPEG-bestand.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Regel %1 van de certificaatsjabloon &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>De laatst geplaatste regel van de certificaatsjabloon</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>De certificaatsjabloon %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Het certificaatdocument kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Het certificaatdocument kon niet worden geschreven (libharu-fout 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Het certificaat kon niet worden opgeslagen als %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Bij het certificaatdocument trad libharu-fout 0x%1 op.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Voor justering</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Na justering</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>Referentie T</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Aflezing T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Afwijking</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Aflezing omg.T.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>Referentie RV</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Aflezing RV</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Acceptatiecriterium</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Goedgekeurd</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Afgekeurd</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Het instelpuntbestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Het kalibratietabelbestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Het kalibratietabelbestand %1 kon niet worden geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -658,6 +782,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Bestanden zijn opgeslagen:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Het gegevensbestand %1 is beschadigd: het is korter dan zijn header. De logger is niet gedownload.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Het gegevensbestand %1 is beschadigd: de header hoort niet bij dit loggermodel. De logger is niet gedownload.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Het gegevensbestand %1 kan niet worden gelezen. De logger is niet gedownload.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>De logger is verwijderd voordat zijn gegevensbestand %1 was gelezen. Er is niets gedownload.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2045,26 @@ is onjuist: %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Profielen openen</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grijs</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4594,22 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; is geen geldig aantal punten (1 of meer): de waarde blijft behouden.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1; de opgeslagen instellingen zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Kalibratiecertificaat niet geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Kalibratiebestand niet geschreven: %1</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,130 @@
         <source>Pts.</source>
         <translation>Pkt.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Przygotowanie automatycznej procedury CalCert...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Wybór rejestratora:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Ustaw przed korektą:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Ustaw po korekcie:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Ustaw korektę:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Sprawdzanie wyników:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Tworzenie raportu CalCert:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: rozmiar tekstu %2 jest poza zakresem od 1 do 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>Obraz świadectwa %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>Obraz świadectwa %1 nie jest plikiem JPEG.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Wiersz %1 szablonu świadectwa &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>Ostatni umieszczony wiersz szablonu świadectwa</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>Szablon świadectwa %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Nie można utworzyć dokumentu świadectwa.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Nie można zapisać dokumentu świadectwa (błąd libharu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Nie można zapisać świadectwa jako %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Dokument świadectwa napotkał błąd libharu 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Przed korektą</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Po korekcie</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>Wzorzec T</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Odczyt T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Odchyłka</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Odczyt T.otocz.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>Wzorzec RH</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Odczyt RH</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Kryterium akceptacji</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Zgodny</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Niezgodny</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Nie można zapisać pliku punktów nastawy %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Nie można zapisać pliku tabeli wzorcowania %1.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Nie można zapisać pliku tabeli wzorcowania %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -659,6 +783,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Pliki zostały zapisane:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Plik danych %1 jest uszkodzony: jest krótszy niż jego nagłówek. Dane rejestratora nie zostały pobrane.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Plik danych %1 jest uszkodzony: jego nagłówek nie należy do tego modelu rejestratora. Dane rejestratora nie zostały pobrane.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Nie można odczytać pliku danych %1. Dane rejestratora nie zostały pobrane.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>Rejestrator został odłączony przed odczytaniem pliku danych %1. Nic nie zostało pobrane.</translation>
     </message>
 </context>
 <context>
@@ -1906,6 +2046,26 @@ są błędne: %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Otwórz profile</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsjusz</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4435,6 +4595,22 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>not set</source>
         <translation>nie ustawiono</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Nie można zapisać ustawień w %1; zapisane ustawienia pozostają bez zmian.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Świadectwo wzorcowania nie zostało zapisane: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Plik wzorcowania nie został zapisany: %1</translation>
     </message>
 </context>
 <context>

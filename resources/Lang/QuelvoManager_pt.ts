@@ -218,6 +218,130 @@
         <source>Pts.</source>
         <translation>Pts.</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>A iniciar o processo automático CalCert...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Selecionar registador:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Marcar &quot;como encontrado&quot;:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Marcar &quot;como deixado&quot;:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Aplicar ajuste:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Verificar resultados:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Criar relatório CalCert:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: o tamanho do texto %2 está fora do intervalo de 1 a 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>A imagem do certificado %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>A imagem do certificado %1 não é um ficheiro JPEG.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Linha %1 do modelo do certificado &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>A última linha colocada do modelo do certificado</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>O modelo do certificado %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Não foi possível criar o documento do certificado.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Não foi possível escrever o documento do certificado (erro libharu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Não foi possível guardar o certificado como %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>O documento do certificado encontrou o erro libharu 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Como encontrado</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Como deixado</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>T referência</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Leitura T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Desvio</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Leitura T.amb.</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>HR referência</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Leitura HR</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Critério de aceitação</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Conforme</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Não conforme</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Não foi possível escrever o ficheiro de pontos de ajuste %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro da tabela de calibração %1.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Não foi possível escrever o ficheiro da tabela de calibração %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -658,6 +782,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Ficheiros guardados com êxito:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>O ficheiro de dados %1 está danificado: é mais curto do que o seu cabeçalho. O registador não foi transferido.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>O ficheiro de dados %1 está danificado: o seu cabeçalho não é deste modelo de registador. O registador não foi transferido.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Não é possível ler o ficheiro de dados %1. O registador não foi transferido.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>O registador foi retirado antes de o ficheiro de dados %1 ser lido. Nada foi transferido.</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +2045,26 @@ está errada: %2 s.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Abrir perfis</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Cinzento</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4434,6 +4594,22 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>&quot;%1&quot; is no number of points (1 or more): the value is kept.</source>
         <translation>&quot;%1&quot; não é um número de pontos válido (1 ou mais): o valor é mantido.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Não foi possível guardar as definições em %1; as definições guardadas não foram alteradas.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Certificado de calibração não escrito: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Ficheiro de calibração não escrito: %1</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,130 @@
         <source>Pts.</source>
         <translation>Điểm</translation>
     </message>
+    <message>
+        <source>Initialize CalCert Auto process...</source>
+        <translation>Đang khởi tạo quy trình CalCert tự động...</translation>
+    </message>
+    <message>
+        <source>Select Logger:%1</source>
+        <translation>Chọn bộ ghi:%1</translation>
+    </message>
+    <message>
+        <source>Set As Found:%1</source>
+        <translation>Đặt trước hiệu chỉnh:%1</translation>
+    </message>
+    <message>
+        <source>Set As Left:%1</source>
+        <translation>Đặt sau hiệu chỉnh:%1</translation>
+    </message>
+    <message>
+        <source>Set Adjust:%1</source>
+        <translation>Đặt hiệu chỉnh:%1</translation>
+    </message>
+    <message>
+        <source>Check results:%1</source>
+        <translation>Kiểm tra kết quả:%1</translation>
+    </message>
+    <message>
+        <source>Create CalCert Report:%1</source>
+        <translation>Tạo báo cáo CalCert:%1</translation>
+    </message>
+    <message>
+        <source>%1: the text size %2 is outside 1 to 300.</source>
+        <translation>%1: cỡ chữ %2 nằm ngoài khoảng 1 đến 300.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 does not exist.</source>
+        <translation>Ảnh giấy chứng nhận %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The certificate image %1 is not a JPEG file.</source>
+        <translation>Ảnh giấy chứng nhận %1 không phải là tệp JPEG.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot;</source>
+        <translation>Dòng %1 của mẫu giấy chứng nhận &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>The certificate template&apos;s last placed line</source>
+        <translation>Dòng được đặt cuối cùng của mẫu giấy chứng nhận</translation>
+    </message>
+    <message>
+        <source>The certificate template %1 does not exist.</source>
+        <translation>Mẫu giấy chứng nhận %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be created.</source>
+        <translation>Không thể tạo tài liệu giấy chứng nhận.</translation>
+    </message>
+    <message>
+        <source>The certificate document could not be written (libharu error 0x%1).</source>
+        <translation>Không thể ghi tài liệu giấy chứng nhận (lỗi libharu 0x%1).</translation>
+    </message>
+    <message>
+        <source>The certificate could not be saved as %1: %2</source>
+        <translation>Không thể lưu giấy chứng nhận thành %1: %2</translation>
+    </message>
+    <message>
+        <source>The certificate document met libharu error 0x%1.</source>
+        <translation>Tài liệu giấy chứng nhận gặp lỗi libharu 0x%1.</translation>
+    </message>
+    <message>
+        <source>As found</source>
+        <translation>Trước hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>As left</source>
+        <translation>Sau hiệu chỉnh</translation>
+    </message>
+    <message>
+        <source>Offered T</source>
+        <translation>T chuẩn</translation>
+    </message>
+    <message>
+        <source>Reading T</source>
+        <translation>Số đọc T</translation>
+    </message>
+    <message>
+        <source>Deviation</source>
+        <translation>Độ lệch</translation>
+    </message>
+    <message>
+        <source>Reading Amb.T.</source>
+        <translation>Số đọc T.m.trường</translation>
+    </message>
+    <message>
+        <source>Offered RH</source>
+        <translation>RH chuẩn</translation>
+    </message>
+    <message>
+        <source>Reading RH</source>
+        <translation>Số đọc RH</translation>
+    </message>
+    <message>
+        <source>Acceptance Criteria</source>
+        <translation>Tiêu chí chấp nhận</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Đạt</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Không đạt</translation>
+    </message>
+    <message>
+        <source>The set-point file %1 could not be written: %2</source>
+        <translation>Không thể ghi tệp điểm đặt %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written.</source>
+        <translation>Không thể ghi tệp bảng hiệu chuẩn %1.</translation>
+    </message>
+    <message>
+        <source>The calibration table file %1 could not be written: %2</source>
+        <translation>Không thể ghi tệp bảng hiệu chuẩn %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -657,6 +781,22 @@
     <message>
         <source>Files have successfully been saved:</source>
         <translation>Đã lưu thành công các tệp:</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
+        <translation>Tệp dữ liệu %1 bị hỏng: tệp ngắn hơn phần đầu của nó. Bộ ghi chưa được tải xuống.</translation>
+    </message>
+    <message>
+        <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
+        <translation>Tệp dữ liệu %1 bị hỏng: phần đầu không thuộc mẫu bộ ghi này. Bộ ghi chưa được tải xuống.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read. The logger was not downloaded.</source>
+        <translation>Không đọc được tệp dữ liệu %1. Bộ ghi chưa được tải xuống.</translation>
+    </message>
+    <message>
+        <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
+        <translation>Bộ ghi đã bị tháo ra trước khi đọc tệp dữ liệu %1. Không có gì được tải xuống.</translation>
     </message>
 </context>
 <context>
@@ -1904,6 +2044,26 @@ bị sai: %2 giây.</translation>
     <message>
         <source>Open Profiles</source>
         <translation>Mở hồ sơ</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Trắng</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Xám</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
     </message>
 </context>
 <context>
@@ -4433,6 +4593,22 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>not set</source>
         <translation>chưa đặt</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1; the stored settings are unchanged.</source>
+        <translation>Không thể lưu cài đặt vào %1; cài đặt đã lưu không thay đổi.</translation>
+    </message>
+    <message>
+        <source>Calibration certificate not written: %1</source>
+        <translation>Chưa ghi được giấy chứng nhận hiệu chuẩn: %1</translation>
+    </message>
+    <message>
+        <source>Calibration file not written: %1</source>
+        <translation>Chưa ghi được tệp hiệu chuẩn: %1</translation>
     </message>
 </context>
 <context>
