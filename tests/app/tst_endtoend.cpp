@@ -521,6 +521,18 @@ private slots:
             window->UpdateControls();
             STEP_VERIFY(ui->m_labelStatusInfo->text() == "Recording", "state " + ui->m_labelStatusInfo->text());
             STEP_VERIFY(startStop->text() == "Stop", "caption " + startStop->text());
+
+            step = "stop";
+            startStop->click();
+            expectedAudit << "Stop: " + laid.serial;
+            QTRY_VERIFY2_WITH_TIMEOUT(!readFile(commandFile).startsWith('.'),
+                                      qPrintable(QStringLiteral("%1, stop: the firmware took the command").arg(m.name)),
+                                      5000);
+            for (int i = 0; i < 5; ++i)
+                app->ManagerReloadVTD();
+            window->UpdateControls();
+            STEP_VERIFY(ui->m_labelStatusInfo->text() == "Stopped", "state " + ui->m_labelStatusInfo->text());
+            STEP_VERIFY(startStop->text() == "Restart", "caption " + startStop->text());
         }
         STEP_VERIFY(boxes.texts.isEmpty(), "no message: " + boxes.texts.join(" | "));
     }
@@ -537,8 +549,8 @@ private slots:
             from = at + line.size();
         }
         // Login, then for each model a download in each of three steps, two exports and
-        // a report, a configuration, and a start of every model with a start command.
-        QCOMPARE(expectedAudit.size(), 1 + kModelCount * (3 + 3 + 1) + (kModelCount - 2));
+        // a report, a configuration, and a start and a stop of every model with commands.
+        QCOMPARE(expectedAudit.size(), 1 + kModelCount * (3 + 3 + 1) + 2 * (kModelCount - 2));
     }
 
     // The language chosen in the preferences holds after a restart: a new program object
