@@ -29,18 +29,9 @@ class TestKPodConfigTab : public QObject, protected ConfigTabFixture<CkPod>
         im.status |= kPodStatus::StartTime | kPodStatus::StartTempRising;
         im.startDelay = 3600u;
         im.stopDelay = 1440u;
-        im.startRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 3, 1), QTime(8, 30)));
-        im.stopRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 4, 1), QTime(17, 45)));
-        im.startTempDelay = qint16(90);
-        im.startTempThreshold = qint16(500);
-        for (int k = 0; k < 4; ++k) {
-            im.intTemp.delayConsecutive[k] = quint16(5 + k);
-            im.intTemp.delayCumulative[k] = quint16(10 + k);
-            im.extTemp.delayConsecutive[k] = quint16(2 + k);
-            im.extTemp.delayCumulative[k] = quint16(20 + k);
-        }
-        im.intTemp.alarm = quint16(0x0080 | 0x0005);
-        im.extTemp.alarm = quint16(0x0080 | 0x000A);
+        setStartAndStop(d, im);
+        setAlarms(im.intTemp, true);
+        setAlarms(im.extTemp, false);
         im.extTemp.threshold[0] = 4000;
         WriteImageText(im.strPassword, CMainApp::EncodePassword("s3cret"));
         d.CopyKPod2Log(&log);

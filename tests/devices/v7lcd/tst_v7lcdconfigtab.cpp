@@ -34,17 +34,9 @@ class TestV7LcdConfigTab : public QObject, protected ConfigTabFixture<Cv7Lcd>
                     v7LcdStatus::StartTempDirection | (model.contains("SolvanC") ? v7LcdStatus::ExtendedRange : 0u);
         im.startDelay = 3600u;
         im.stopDelay = 1440u;
-        im.startRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 3, 1), QTime(8, 30)));
-        im.stopRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 4, 1), QTime(17, 45)));
-        im.startTempDelay = quint16(90);
-        im.startTempThreshold = qint16(500);
-        const quint8 cal[6] = {15, 3, 26, 15, 3, 27};
-        std::memcpy(im.calDate, cal, 6);
-        for (int k = 0; k < 4; ++k) {
-            im.intTemp.delayConsecutive[k] = quint16(5 + k);
-            im.intTemp.delayCumulative[k] = quint16(10 + k);
-        }
-        im.intTemp.alarm = quint16(0x0080 | 0x0005);
+        setStartAndStop(d, im);
+        setCalibrationDates(im);
+        setAlarms(im.intTemp, true);
         im.intTemp.rangeLow = qint16(model.contains("SolvanC") ? -100 : -40);
         WriteImageText(im.strPassword, CMainApp::EncodePassword("s3cret"));
         d.CopyV7Lcd2Log(&log);

@@ -52,20 +52,10 @@ class TestConfigTab : public QObject, protected ConfigTabFixture<Cv7LcdMu>
                      v7LcdMuStatus::StartTempDirection;
         im.startDelay = 3600u;
         im.stopDelay = Cv7LcdMu::WordsPerRecord(im.status) * 1440u;  // one day at 60 s
-        im.startRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 3, 1), QTime(8, 30)));
-        im.stopRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 4, 1), QTime(17, 45)));
-        im.startTempDelay = quint16(90);
-        im.startTempThreshold = qint16(500);
-        const quint8 cal[6] = {15, 3, 26, 15, 3, 27};
-        std::memcpy(im.calDate, cal, 6);
-        for (int k = 0; k < 4; ++k) {
-            im.intTemp.delayConsecutive[k] = quint16(5 + k);
-            im.intTemp.delayCumulative[k] = quint16(10 + k);
-            im.intHum.delayConsecutive[k] = quint16(2 + k);
-            im.intHum.delayCumulative[k] = quint16(20 + k);
-        }
-        im.intTemp.alarm = quint16(0x0080 | 0x0005);
-        im.intHum.alarm = quint16(0x0080 | 0x000A);
+        setStartAndStop(d, im);
+        setCalibrationDates(im);
+        setAlarms(im.intTemp, true);
+        setAlarms(im.intHum, false);
         if (model.endsWith("E") || model.endsWith("EL") || model.endsWith("EC"))
             im.status |= 1u << 13;
         qint16 lo = -40, hi = 80;

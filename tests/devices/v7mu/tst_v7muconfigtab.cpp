@@ -31,20 +31,10 @@ class TestV7MuConfigTab : public QObject, protected ConfigTabFixture<Cv7Mu>
         im.tripMax = 0xFFFF;
         im.status |= (1u << 3) | (1u << 11) | (1u << 29);
         im.startDelay = 3600u;
-        im.startRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 3, 1), QTime(8, 30)));
-        im.stopRtcc = d.DateTimeControl2Rtcc(QDateTime(QDate(2026, 4, 1), QTime(17, 45)));
-        im.startTempDelay = quint16(90);
-        im.startTempThreshold = qint16(500);
-        const quint8 cal[6] = {15, 3, 26, 15, 3, 27};
-        std::memcpy(im.calDate, cal, 6);
-        for (int k = 0; k < 4; ++k) {
-            im.intTemp.delayConsecutive[k] = quint16(5 + k);
-            im.intTemp.delayCumulative[k] = quint16(10 + k);
-            im.intHum.delayConsecutive[k] = quint16(2 + k);
-            im.intHum.delayCumulative[k] = quint16(20 + k);
-        }
-        im.intTemp.alarm = quint16(0x0080 | 0x0005);
-        im.intHum.alarm = quint16(0x0080 | 0x000A);
+        setStartAndStop(d, im);
+        setCalibrationDates(im);
+        setAlarms(im.intTemp, true);
+        setAlarms(im.intHum, false);
         if (Cv7Mu::IsHighTemperature(model)) {
             // Probe and ambient sensors; no start delay on this model.
             im.status = (im.status & ~(v7MuStatus::TempChannel | v7MuStatus::StartDelay)) | v7MuStatus::ExtTempChannel;
