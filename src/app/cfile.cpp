@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <cstdio>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -346,19 +349,76 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
 }
 
 namespace {
-// Qt 5's QSettings::sync() puts a cut-short store in place of the old one when the disk
-// fills up while it writes, and reports no error. A store is rewritten only when its
-// folder has just taken a scratch file of twice its size and some more.
-bool roomToRewrite(const QString& store)
+// A new empty file with a name no settings object has opened yet.
+QString FreshName(const QString& base)
 {
-    const QString folder = QFileInfo(store).absolutePath();
-    if (!QDir().mkpath(folder))
+    QTemporaryFile file(base + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    return file.open() ? file.fileName() : QString();
+}
+
+// Qt 5's QSettings::sync() writes through a buffered QSaveFile and misses a failed last
+// flush: on a full disk it puts a cut-short store in place and reports no error. So the
+// store is rewritten as a copy beside it, read back under a name no settings object has
+// cached, and put in place only when it holds every key whole.
+bool RewriteStore(const QString& path, QSettings::Format format, const std::function<void(QSettings&)>& fill)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
         return false;
-    QTemporaryFile probe(folder + QStringLiteral("/.room-XXXXXX"));
-    if (!probe.open())
+    // The lock QSettings itself takes around a rewrite, against another program's.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.lock())
         return false;
-    const QByteArray block(int(qMin<qint64>(2 * QFileInfo(store).size() + 64 * 1024, 64 * 1024 * 1024)), '\0');
-    return probe.write(block) == block.size() && probe.flush();
+    const QString base = info.absolutePath() + QStringLiteral("/.") + info.fileName();
+    const QString copy = FreshName(base);
+    if (copy.isEmpty())
+        return false;
+    QString check;
+    auto fail = [&] {
+        QFile::remove(copy);
+        if (!check.isEmpty())
+            QFile::remove(check);
+        return false;
+    };
+    if (info.exists()) {
+        QFile current(path);
+        QFile target(copy);
+        if (!current.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return fail();
+        const QByteArray bytes = current.readAll();
+        if (target.write(bytes) != bytes.size())
+            return fail();
+    }
+    // Readable by those who could read the store before (a shared copy is read by others).
+    QFile::setPermissions(copy, info.exists() ? info.permissions()
+                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QStringList keys;
+    {
+        QSettings written(copy, format);
+        fill(written);
+        written.sync();
+        if (written.status() != QSettings::NoError)
+            return fail();
+        keys = written.allKeys();
+    }
+    check = FreshName(base);
+    if (check.isEmpty() || std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(check).constData()) != 0)
+        return fail();
+    QFile back(check);
+    if (!back.open(QIODevice::ReadOnly))
+        return fail();
+    const QByteArray bytes = back.readAll();
+    back.close();
+    QStringList readBack = QSettings(check, format).allKeys();
+    keys.sort();
+    readBack.sort();
+    // A store cut inside a line lacks its last line end; one cut between lines lacks keys.
+    if (readBack != keys || (!keys.isEmpty() && !bytes.endsWith('\n')))
+        return fail();
+    if (std::rename(QFile::encodeName(check).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail();
+    return true;
 }
 }  // namespace
 
@@ -370,16 +430,10 @@ void CFile::SaveSetting(settingStruct* setting)
                          appinfo::kStoreApplication);
         if (!StoreReadable(native)) {
             qWarning("settings store is damaged and was not written");
-        } else if (!roomToRewrite(native.fileName())) {
-            qWarning("settings store could not be written: no room");
+        } else if (!RewriteStore(native.fileName(), QSettings::NativeFormat,
+                                 [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
+            qWarning("settings store could not be written");
             emit SettingsNotSaved(native.fileName());
-        } else {
-            SaveSettingToGroup(native, setting);
-            native.sync();
-            if (native.status() != QSettings::NoError) {
-                qWarning("settings store could not be written");
-                emit SettingsNotSaved(native.fileName());
-            }
         }
     }
     // A shared folder that does not exist is neither created nor written.
@@ -389,14 +443,8 @@ void CFile::SaveSetting(settingStruct* setting)
             qWarning("shared settings copy is damaged and was not written");
             return;
         }
-        if (!roomToRewrite(shared.fileName())) {
-            qWarning("shared settings copy could not be written: no room");
-            emit SettingsNotSaved(shared.fileName());
-            return;
-        }
-        SaveSettingToGroup(shared, setting);
-        shared.sync();
-        if (shared.status() != QSettings::NoError) {
+        if (!RewriteStore(shared.fileName(), QSettings::IniFormat,
+                          [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
             qWarning("shared settings copy could not be written");
             emit SettingsNotSaved(shared.fileName());
         }

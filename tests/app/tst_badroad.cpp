@@ -393,6 +393,42 @@ private slots:
         QVERIFY(readFile(exports.at(1)) != before.value("export.txt"));
     }
 
+    // Too little room for the rewritten store (a copy of the old one fits): the rewrite,
+    // which Qt would put in place cut short, is not put in place and says so; a later
+    // save with room goes in.
+    void settingsStoreRewriteCutShort_data()
+    {
+        QTest::addColumn<bool>("storeBefore");
+        QTest::newRow("store kept") << true;
+        QTest::newRow("no store yet") << false;
+    }
+    void settingsStoreRewriteCutShort()
+    {
+        QFETCH(bool, storeBefore);
+        app->file->SaveSetting(&app->setting);
+        const QString store = settingsStorePath();
+        const QByteArray old = readFile(store);
+        QVERIFY(!old.isEmpty());
+        if (!storeBefore)
+            QVERIFY(QFile::remove(store));
+        const QMap<QString, QByteArray> before = snapshot(QFileInfo(store).absolutePath());
+        QSignalSpy notSaved(app->file, &CFile::SettingsNotSaved);
+        app->setting.filePathUA = QString(4000, QLatin1Char('u'));
+        {
+            // A new store holds only the settings: the room is less than the old one then.
+            DiskFull full(rlim_t(storeBefore ? old.size() + 64 : 1024));
+            QVERIFY(full.isSet());
+            app->file->SaveSetting(&app->setting);
+        }
+        QCOMPARE(notSaved.count(), 1);
+        QCOMPARE(snapshot(QFileInfo(store).absolutePath()), before);
+
+        app->file->SaveSetting(&app->setting);
+        QCOMPARE(notSaved.count(), 1);
+        QCOMPARE(QSettings(store, QSettings::NativeFormat).value(appinfo::kSettingsGroup + "/filePathUA").toString(),
+                 app->setting.filePathUA);
+    }
+
     // The volume pulled out at the moment the download reads it. Before its data file
     // is read: said, nothing downloaded or saved. After: the recording read whole is
     // the one kept and saved, whole. Either way the next logger is downloaded.
