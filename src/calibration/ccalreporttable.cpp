@@ -5,7 +5,9 @@
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QtMath>
 
@@ -22,17 +24,29 @@ void FillSetPointTable(loggerStruct* recording, QTableWidget* table, const QList
     table->setRowCount(areas.size());
     table->setHorizontalHeaderLabels({CCalReport::tr("Set"), CCalReport::tr("Ref."), CCalReport::tr("Logger"),
                                       CCalReport::tr("Err."), CCalReport::tr("Pts.")});
-    const int widths[5] = {25, 60, 60, 60, 32};
+    const QFont font(QStringLiteral("Courier New"), 11, QFont::Normal);
+    int widths[5] = {25, 60, 60, 60, 32};
+    // 60 pixels cut a value such as "-0.050" in most fonts: a value column is at least as
+    // wide as the widest value it shows, with the cell's text margins.
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int c = 1; c < 4; ++c)
+        widths[c] = qMax(widths[c], QFontMetrics(font).horizontalAdvance(QStringLiteral("-000.000")) + margin);
     // The style's smallest section would widen the check-box column.
     table->horizontalHeader()->setMinimumSectionSize(qMin(table->horizontalHeader()->minimumSectionSize(), widths[0]));
-    for (int c = 0; c < 5; ++c)
+    int total = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    if (!table->verticalHeader()->isHidden())
+        total += table->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < 5; ++c) {
         table->setColumnWidth(c, widths[c]);
+        total += widths[c];
+    }
+    // No horizontal scroll bar: the layout must leave the table room for every column.
+    table->setMinimumWidth(total);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     const bool asFoundMode = recording && recording->m_calRepAsFound;
     if (asFoundMode)
         asFound->clear();
-    const QFont font(QStringLiteral("Courier New"), 11, QFont::Normal);
     for (int k = 0; k < areas.size(); ++k) {
         const calAreaStruct& a = areas[k];
         if (asFoundMode) {

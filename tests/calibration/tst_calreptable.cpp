@@ -3,6 +3,8 @@
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -94,11 +96,10 @@ private slots:
         QTableWidget table;
         r.UpdateTable(&rec, &table, &s);
         const QStringList headers{"Set", "Ref.", "Logger", "Err.", "Pts."};
-        const int widths[5] = {25, 60, 60, 60, 32};
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < 5; ++c)
             QCOMPARE(table.horizontalHeaderItem(c)->text(), headers[c]);
-            QCOMPARE(table.columnWidth(c), widths[c]);
-        }
+        QCOMPARE(table.columnWidth(0), 25);
+        QCOMPARE(table.columnWidth(4), 32);
         QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(table.item(1, 2)->font().family(), QString("Courier New"));
         QCOMPARE(table.item(1, 2)->font().pointSize(), 11);
@@ -106,6 +107,29 @@ private slots:
         QVERIFY(table.item(0, 0)->flags() & Qt::ItemIsUserCheckable);
         QVERIFY(!(table.item(0, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(table.item(0, 0)->text().isEmpty());
+    }
+
+    // Every value is shown whole, the widest ones too, and the table asks the layout
+    // for the room of all its columns (it has no horizontal scroll bar).
+    void valuesShownWhole()
+    {
+        CCalReport r;
+        r.calArea = {area(-100.0, -99.95), area(20.0, 19.95), area(150.0, 149.875)};
+        loggerStruct rec;
+        QTableWidget table;
+        r.UpdateTable(&rec, &table, &s);
+        const int margin = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+        int columns = 0;
+        for (int c = 0; c < 5; ++c) {
+            columns += table.columnWidth(c);
+            for (int row = 0; row < table.rowCount(); ++row) {
+                const QTableWidgetItem* item = table.item(row, c);
+                const int need = QFontMetrics(item->font()).horizontalAdvance(item->text()) + margin;
+                QVERIFY2(need <= table.columnWidth(c), qPrintable(QString("row %1 column %2 \"%3\"").arg(row).arg(c).arg(item->text())));
+            }
+        }
+        QVERIFY(table.columnWidth(1) >= 60);
+        QVERIFY(table.minimumWidth() >= columns);
     }
 
     // An adjusted area shows its adjusted value and is coloured by its new error; a
