@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <memory>
 #include <QMap>
 #include <QRandomGenerator>
@@ -554,10 +555,19 @@ private slots:
                 seen << QString::fromLatin1(r.path);
             return seen;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(paths().contains("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt") &&
-                                      paths().contains("/update.php") &&
-                                      paths().contains("/Brelvana/calCoef/0000000100000002.ini"),
-                                  qPrintable(paths().join(' ')), 15000);
+        auto allSent = [&paths] {
+            return paths().contains("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt") && paths().contains("/update.php") &&
+                   paths().contains("/Brelvana/calCoef/0000000100000002.ini");
+        };
+        // The window's timers are quiet: tick as they would, for a download a slow machine
+        // leaves to a later tick.
+        QElapsedTimer waited;
+        waited.start();
+        while (!allSent() && waited.elapsed() < 15000) {
+            tick();
+            QTest::qWait(200);
+        }
+        QVERIFY2(allSent(), qPrintable(paths().join(' ')));
         QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 10000);
         QTest::qWait(200);
 
