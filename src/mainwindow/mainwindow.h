@@ -811,6 +811,7 @@ private:
     void CalReportLoadRefs();
     void CalReportDetect(loggerStruct* rec, bool synchronise, bool chamberStep);
     void CalReportShowProblems();
+    void CalReportHighTemperatureRule(const loggerStruct& rec);
     QSet<QString> m_calRepRefProblems;
     // Radio buttons and Adjust button from the recording's marks.
     void ShowCalRepModes(const loggerStruct* rec);

@@ -199,10 +199,7 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
     UpdateCalRepLoggerList();
     if (HasCurrentRecording()) {
         loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
-        // The first pass of a high-temperature logger calibrates its internal sensor.
-        if (CCalReport::HighTemperature(rec->strName))
-            for (loggerStruct& open : mainApp->loggerList)
-                open.showChannel2 = false;
+        CalReportHighTemperatureRule(*rec);
         report->syncOffset = 0;
         report->refShift = 0;
         const QString ref = mainApp->setting.calRepRefFile;
@@ -215,6 +212,15 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
     UpdateControls();
 }
 
+// The first pass of a high-temperature logger calibrates its internal sensor: no open
+// recording shows its second channel.
+void MainWindow::CalReportHighTemperatureRule(const loggerStruct& rec)
+{
+    if (CCalReport::HighTemperature(rec.strName))
+        for (loggerStruct& open : mainApp->loggerList)
+            open.showChannel2 = false;
+}
+
 // ---- reference shift ----
 
 void MainWindow::CalRepShiftRef(int direction)
@@ -225,9 +231,7 @@ void MainWindow::CalRepShiftRef(int direction)
         UpdateCalRepLoggerList();
         if (HasCurrentRecording()) {
             loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
-            if (CCalReport::HighTemperature(rec->strName))
-                for (loggerStruct& open : mainApp->loggerList)
-                    open.showChannel2 = false;
+            CalReportHighTemperatureRule(*rec);
             // The reopening set syncOffset to 0; the references are read with the new shift.
             m_calRepRefProblems.clear();
             CalReportDetect(rec, false, false);
