@@ -81,6 +81,8 @@ public:
     // safe file-name component: no separators, no control characters, never "."
     // or "..". Ordinary names come back unchanged.
     static QString SafeFileName(const QString& text);
+    // The separator of the CSV files the user chose (`csvSepIndex`): tab, ";", "," or blank.
+    static QChar CsvSeparator(int index);
 
     // ---- calibration files (INI, section "Settings" and the raw "calTable") ----
     // Writers update the file CalHomePath/sensorId[_yyyyMMdd_hhmmss].ini in place;

@@ -9,13 +9,18 @@
 namespace {
 const QLatin1String kLineEnd("\r\n");
 
-QChar separatorOf(int index)
+void appendTwoDigits(QString& out, int v)
+{
+    out += QLatin1Char(char('0' + v / 10 % 10));
+    out += QLatin1Char(char('0' + v % 10));
+}
+}  // namespace
+
+QChar CFile::CsvSeparator(int index)
 {
     switch (index) {
     case 0:
         return QLatin1Char('\t');
-    case 1:
-        return QLatin1Char(';');
     case 2:
         return QLatin1Char(',');
     case 3:
@@ -24,13 +29,6 @@ QChar separatorOf(int index)
         return QLatin1Char(';');
     }
 }
-
-void appendTwoDigits(QString& out, int v)
-{
-    out += QLatin1Char(char('0' + v / 10 % 10));
-    out += QLatin1Char(char('0' + v % 10));
-}
-}  // namespace
 
 bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<tableListMultiStruct>* rows,
                               QList<specStruct>* specRows, int separatorIndex, int decimalIndex)
@@ -42,7 +40,7 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
     // The mode follows the file's suffix, whatever folder it lies in.
     const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     const bool txt = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
-    const QChar sep = csv ? separatorOf(separatorIndex) : QChar(QLatin1Char('\t'));
+    const QChar sep = csv ? CsvSeparator(separatorIndex) : QChar(QLatin1Char('\t'));
     // A decimal comma beside a comma separator would make the numbers unreadable.
     const bool decimalComma = csv && decimalIndex == 1 && sep != QLatin1Char(',');
     const int count = selected ? selected->size() : 0;

@@ -26,20 +26,6 @@ QString stampText(bool stamped)
     return stamped ? Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss")) : QString();
 }
 
-QString separator(int index)
-{
-    switch (index) {
-    case 0:
-        return QStringLiteral("\t");
-    case 2:
-        return QStringLiteral(",");
-    case 3:
-        return QStringLiteral(" ");
-    default:
-        return QStringLiteral(";");
-    }
-}
-
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why)
 {
     QSaveFile file(path);
@@ -57,7 +43,7 @@ bool CCalReport::SaveCalRepCsvFile(const QString& name, settingStruct* settings,
     if (!settings)
         return false;
     const QString path = settings->CalHomePath + "/" + CFile::SafeFileName(name) + stampText(stamped) + ".csv";
-    const QString sep = separator(settings->csvSepIndex);
+    const QString sep = CFile::CsvSeparator(settings->csvSepIndex);
     const QString header = "#" + sep + "Ref" + sep + "Logger" + sep + "Error\r\n";
     auto row = [&](int number, const calAreaStruct& a) {
         const double logger = a.adjusted ? a.loggerAdj : a.loggerMean;

@@ -179,13 +179,7 @@ void CProduction::IncrementDescriptionNumber()
 
 QString CProduction::Separator() const
 {
-    switch (settings ? settings->csvSepIndex : 1) {
-    case 0: return QStringLiteral("\t");
-    case 1: return QStringLiteral(";");
-    case 2: return QStringLiteral(",");
-    case 3: return QStringLiteral(" ");
-    default: return QStringLiteral(";");
-    }
+    return CFile::CsvSeparator(settings ? settings->csvSepIndex : 1);
 }
 
 QString CProduction::LogFilePath(int year) const

@@ -1,5 +1,6 @@
 #include "ckpod.h"
 
+#include "cfile.h"
 #include "cmainapp.h"
 #include "configtab.h"
 #include "imagetext.h"
@@ -333,8 +334,7 @@ void CkPod::PrepareLogger(loggerStruct* log)
     // 4. Export characters.
     const int sep = mainApp ? mainApp->setting.csvSepIndex : settings.csvSepIndex;
     const int dec = mainApp ? mainApp->setting.csvDecIndex : settings.csvDecIndex;
-    static const char separators[4] = {'\t', ';', ',', ' '};
-    im.csvSeparator = quint8(sep >= 0 && sep < 4 ? separators[sep] : ';');
+    im.csvSeparator = quint8(CFile::CsvSeparator(sep).toLatin1());
     im.decimalChar = quint8(dec == 1 ? ',' : '.');
     // 5. MKT energy and the size of the logger PDF.
     im.activationEnergy = static_cast<float>(activationEnergy());

@@ -1,5 +1,6 @@
 #include "cv7lcd.h"
 
+#include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "configtab.h"
@@ -378,8 +379,7 @@ void Cv7Lcd::PrepareLogger(loggerStruct* log)
     // 3.-6. PDF size and the settings the logger uses for its own reports.
     im.pdfSize = pdfFileSize;
     ConfigTab::setBit(im.status, v7LcdStatus::Fahrenheit, !s.modeCelsius);
-    static const char separators[] = {'\t', ';', ',', ' '};
-    im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
+    im.csvSeparator = quint8(CFile::CsvSeparator(s.csvSepIndex).toLatin1());
     im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
     im.activationEnergy = float(s.mktActivationEvergy);
     im.intTemp.startButtonDelay = quint8(s.startButtonDelay);

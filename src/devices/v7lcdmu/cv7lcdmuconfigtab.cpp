@@ -1,5 +1,6 @@
 #include "cv7lcdmu.h"
 
+#include "cfile.h"
 #include "clock.h"
 #include "configtab.h"
 #include "cmainapp.h"
@@ -480,8 +481,7 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
     // 3.-5. PDF size and the settings the logger uses for its own reports.
     im.pdfSize = driver->pdfFileSize;
     ConfigTab::setBit(im.status, v7LcdMuStatus::Fahrenheit, !displayCelsius());
-    static const char separators[] = {'\t', ';', ',', ' '};
-    im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
+    im.csvSeparator = quint8(CFile::CsvSeparator(s.csvSepIndex).toLatin1());
     im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
     im.activationEnergy = float(s.mktActivationEvergy);
     im.intTemp.language = quint8(s.language);

@@ -1,5 +1,6 @@
 #include "cv7mu.h"
 
+#include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "configtab.h"
@@ -490,8 +491,7 @@ void Cv7Mu::PrepareLogger(loggerStruct* log)
     // 3.-5. PDF size and the settings the logger uses for its own reports.
     im.pdfSize = driver->pdfFileSize;
     CT::setBit(im.status, v7MuStatus::Fahrenheit, !displayCelsius());
-    static const char separators[] = {'\t', ';', ',', ' '};
-    im.csvSeparator = quint8(s.csvSepIndex >= 0 && s.csvSepIndex < 4 ? separators[s.csvSepIndex] : ';');
+    im.csvSeparator = quint8(CFile::CsvSeparator(s.csvSepIndex).toLatin1());
     im.decimalChar = quint8(s.csvDecIndex == 1 ? ',' : '.');
     im.activationEnergy = float(activationEnergy());
     im.language() = quint8(mainApp ? s.language : settings.language);
