@@ -4610,6 +4610,14 @@ Password incorrect, please retry...</source>
         <source>Calibration file not written: %1</source>
         <translation>校準文件未寫入：%1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 作为小数点，不要使用千位分隔符。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 或 &quot;%2&quot; 作为小数点，不要使用千位分隔符。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4611,6 +4611,14 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Kalibrierdatei nicht geschrieben: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; ist keine einzelne Zahl: nichts wurde gespeichert. Geben Sie als Dezimalzeichen &quot;.&quot; ein, ohne Tausendertrennzeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; ist keine einzelne Zahl: nichts wurde gespeichert. Geben Sie als Dezimalzeichen &quot;.&quot; oder &quot;%2&quot; ein, ohne Tausendertrennzeichen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

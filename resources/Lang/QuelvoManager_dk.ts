@@ -4611,6 +4611,14 @@ Forkert adgangskode, prøv igen...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Kalibreringsfilen blev ikke skrevet: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; er ikke ét tal: intet blev gemt. Skriv decimaltegnet som &quot;.&quot;, uden tusindtalsseparatorer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; er ikke ét tal: intet blev gemt. Skriv decimaltegnet som &quot;.&quot; eller &quot;%2&quot;, uden tusindtalsseparatorer.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

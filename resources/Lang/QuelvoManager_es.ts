@@ -4611,6 +4611,14 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Archivo de calibración no escrito: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; no es un único número: no se ha guardado nada. Escriba el separador decimal como &quot;.&quot;, sin separadores de miles.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; no es un único número: no se ha guardado nada. Escriba el separador decimal como &quot;.&quot; o &quot;%2&quot;, sin separadores de miles.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

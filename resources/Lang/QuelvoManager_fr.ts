@@ -4611,6 +4611,14 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Fichier d&apos;étalonnage non écrit : %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre unique : rien n'a été enregistré. Tapez le séparateur décimal &quot;.&quot;, sans séparateur de milliers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre unique : rien n'a été enregistré. Tapez le séparateur décimal &quot;.&quot; ou &quot;%2&quot;, sans séparateur de milliers.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

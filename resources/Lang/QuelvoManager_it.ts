@@ -4611,6 +4611,14 @@ Password errata, riprovare...</translation>
         <source>Calibration file not written: %1</source>
         <translation>File di taratura non scritto: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; non è un numero unico: non è stato salvato nulla. Digitare il separatore decimale come &quot;.&quot;, senza separatori delle migliaia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; non è un numero unico: non è stato salvato nulla. Digitare il separatore decimale come &quot;.&quot; o &quot;%2&quot;, senza separatori delle migliaia.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4610,6 +4610,14 @@ Password incorrect, please retry...</source>
         <source>Calibration file not written: %1</source>
         <translation>校正ファイルを書き込めませんでした：%1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; は1つの数値ではありません。何も保存されていません。小数点は &quot;.&quot; で入力し、桁区切り記号は使用しないでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; は1つの数値ではありません。何も保存されていません。小数点は &quot;.&quot; または &quot;%2&quot; で入力し、桁区切り記号は使用しないでください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4611,6 +4611,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Kalibratiebestand niet geschreven: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; is niet één getal: er is niets opgeslagen. Typ het decimaalteken als &quot;.&quot;, zonder scheidingstekens voor duizendtallen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; is niet één getal: er is niets opgeslagen. Typ het decimaalteken als &quot;.&quot; of &quot;%2&quot;, zonder scheidingstekens voor duizendtallen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

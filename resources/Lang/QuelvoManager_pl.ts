@@ -4612,6 +4612,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Plik wzorcowania nie został zapisany: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; nie jest pojedynczą liczbą: nic nie zapisano. Wpisz separator dziesiętny jako &quot;.&quot;, bez separatorów tysięcy.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; nie jest pojedynczą liczbą: nic nie zapisano. Wpisz separator dziesiętny jako &quot;.&quot; lub &quot;%2&quot;, bez separatorów tysięcy.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

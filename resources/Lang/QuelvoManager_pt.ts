@@ -4611,6 +4611,14 @@ Palavra-passe incorreta, tente novamente...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Ficheiro de calibração não escrito: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; não é um único número: nada foi guardado. Escreva o separador decimal como &quot;.&quot;, sem separadores de milhares.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; não é um único número: nada foi guardado. Escreva o separador decimal como &quot;.&quot; ou &quot;%2&quot;, sem separadores de milhares.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4610,6 +4610,14 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>Calibration file not written: %1</source>
         <translation>Chưa ghi được tệp hiệu chuẩn: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; không phải là một số duy nhất: không có gì được lưu. Hãy nhập dấu thập phân là &quot;.&quot;, không dùng dấu phân cách hàng nghìn.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
+        <translation>&quot;%1&quot; không phải là một số duy nhất: không có gì được lưu. Hãy nhập dấu thập phân là &quot;.&quot; hoặc &quot;%2&quot;, không dùng dấu phân cách hàng nghìn.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

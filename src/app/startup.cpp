@@ -17,6 +17,9 @@ namespace {
 const char* const kCaptions[LanguageCount] = {"Chinese", "Dansk",   "Deutsch",  "English", "Francais", "Nederlands",
                                               "Italian", "Polski",  "Português", "Japanese", "Spanish", "Vietnamese"};
 const char* const kSuffixes[LanguageCount] = {"cn", "dk", "de", nullptr, "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+const QLocale::Language kLocales[LanguageCount] = {
+    QLocale::Chinese, QLocale::Danish,     QLocale::German,   QLocale::English, QLocale::French,  QLocale::Dutch,
+    QLocale::Italian, QLocale::Polish,     QLocale::Portuguese, QLocale::Japanese, QLocale::Spanish, QLocale::Vietnamese};
 const int kLegacyMap[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
 }  // namespace
 
@@ -25,6 +28,13 @@ QString LanguageCaption(int index)
     if (index < 0 || index >= LanguageCount)
         return QString();
     return QString::fromUtf8(kCaptions[index]);
+}
+
+QLocale LanguageLocale(int index)
+{
+    if (index < 0 || index >= LanguageCount)
+        return QLocale(QLocale::English);
+    return QLocale(kLocales[index]);
 }
 
 QString LanguageResource(int index)

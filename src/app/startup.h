@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 
 // Language indexes: 3 is English (no translation), the others name a resource.
@@ -6,6 +7,9 @@ enum { LanguageChinese = 0, LanguageJapanese = 9, LanguageEnglish = 3, LanguageC
 
 // Caption of a language index as the preferences list shows it; empty when out of range.
 QString LanguageCaption(int index);
+// Locale of a language index: its decimal sign is the one typed numbers may use.
+// English (the C form's point) for index 3 and out-of-range indexes.
+QLocale LanguageLocale(int index);
 // Translation resource of a language index; empty for English and out-of-range indexes.
 QString LanguageResource(int index);
 // Index of a record written by the legacy version mapped to today's numbering.

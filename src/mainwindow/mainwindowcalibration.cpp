@@ -12,11 +12,12 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "typednumber.h"
 #include "ui_mainwindow.h"
 
 #include <QDateEdit>
 #include <QDebug>
-#include <QLocale>
+#include <QColor>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <algorithm>
@@ -54,16 +55,11 @@ CalImage::Channel channelOf(const Image& image, const channelStruct& channel)
 
 QString cellText(double v) { return QStringLiteral("%1").arg(v); }
 
-// Decimal comma or point: the interface language first, then the C form.
-bool parseNumber(const QString& text, double* value)
+// A refused cell is marked until a number is typed into it or the table is refilled.
+void markCell(QTableWidgetItem* item, const QString& why)
 {
-    bool ok = false;
-    double v = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (ok && std::isfinite(v))
-        *value = v;
-    return ok && std::isfinite(v);
+    item->setData(Qt::BackgroundRole, why.isEmpty() ? QVariant() : QVariant(QColor(255, 190, 190)));
+    item->setToolTip(why);
 }
 
 }  // namespace
@@ -260,11 +256,26 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item)
     double* target = item->column() == 0 ? (temperature ? s.calRef : s.calRefHum)
                                          : (temperature ? s.calLogg : s.calLoggHum);
     double value = 0.0;
-    if (!parseNumber(item->text(), &value)) {
-        // Text that is no number puts the old value back.
-        calTableUpdating = true;
+    const QString typed = item->text();
+    const bool number = TypedNumber::Read(typed, s.language, &value);
+    QString why;
+    if (!number) {
+        const QChar sign = TypedNumber::DecimalSign(s.language);
+        why = sign == QLatin1Char('.')
+                  ? tr("\"%1\" is not one number: nothing was stored. Type the decimal sign as \".\", without group separators.")
+                        .arg(typed)
+                  : tr("\"%1\" is not one number: nothing was stored. Type the decimal sign as \".\" or \"%2\", "
+                       "without group separators.")
+                        .arg(typed, QString(sign));
+    }
+    // Nothing stored for a refused text: the cell shows the point's value again, marked.
+    calTableUpdating = true;
+    if (!number)
         item->setText(cellText(target[row]));
-        calTableUpdating = false;
+    markCell(item, why);
+    calTableUpdating = false;
+    if (!number) {
+        ShowMessage(why, kMessageSeconds);
         return;
     }
     target[row] = value;

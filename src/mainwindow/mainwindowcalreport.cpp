@@ -8,6 +8,7 @@
 #include "cchamber.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "typednumber.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -329,11 +330,8 @@ void MainWindow::on_m_checkBoxCalReportAutoSync_clicked(bool checked)
 
 bool MainWindow::ReadCalRepNumber(QLineEdit* field, double* value, int decimals)
 {
-    QString text = field->text().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double read = text.toDouble(&ok);
-    if (!ok || !qIsFinite(read)) {
+    double read = 0.0;
+    if (!TypedNumber::Read(field->text(), mainApp->setting.language, &read)) {
         ShowMessage(tr("\"%1\" is no number: the value is kept.").arg(field->text()), kMessageSeconds);
         field->setText(QString::number(*value, 'f', decimals));
         return false;

@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "productionmodel.h"
 #include "settingstruct.h"
+#include "typednumber.h"
 #include "ui_mainwindow.h"
 #include "v7driver.h"
 
@@ -58,7 +59,6 @@ int u16At(const QByteArray& image, int at)
 
 // A setting number held as text; a text that does not convert counts as 0.
 int intOf(const QString& text) { return text.toInt(); }
-double doubleOf(const QString& text) { return text.toDouble(); }
 
 QString general(double v) { return QString::number(v, 'g', 6); }
 
@@ -510,12 +510,15 @@ bool CProduction::StepReadSensor(loggerStruct* rec)
         lastHum = rec->m_v7Mu->liveHum;
         humidity = rec->m_v7Mu->image.status & HumiditySensorBit;
     }
-    if (lastTemp < doubleOf(settings->prodTempMin) || lastTemp > doubleOf(settings->prodTempMax)) {
+    // The limits are the texts the user typed.
+    const int language = settings->language;
+    auto limit = [language](const QString& text) { return TypedNumber::ReadOrZero(text, language); };
+    if (lastTemp < limit(settings->prodTempMin) || lastTemp > limit(settings->prodTempMax)) {
         Warn(multiUse ? tr("Temperature ERROR = %1°C\nThis logger is not configured !!!").arg(general(lastTemp))
                       : tr("Temperature ERROR = %1°C").arg(general(lastTemp)));
         return false;
     }
-    if (humidity && (lastHum < doubleOf(settings->prodHumMin) || lastHum > doubleOf(settings->prodHumMax))) {
+    if (humidity && (lastHum < limit(settings->prodHumMin) || lastHum > limit(settings->prodHumMax))) {
         Warn(multiUse ? tr("Humidity ERROR = %1%\nThis logger is not configured !!!").arg(general(lastHum))
                       : tr("Humidity ERROR = %1%").arg(general(lastHum)));
         return false;

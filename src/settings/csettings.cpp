@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "pdfrange.h"
 #include "settingstruct.h"
+#include "typednumber.h"
 #include "ui_csettings.h"
 #include "widencaptions.h"
 
@@ -688,11 +689,11 @@ void CSettings::on_m_comboBoxExcelCsvDecimal_currentIndexChanged(int index)
 
 void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
 {
-    bool ok = false;
-    const double value = ui->m_lineEditSettingsMktActivationEnergy->text().toDouble(&ok);
+    double value = 0.0;
+    const bool ok = TypedNumber::Read(ui->m_lineEditSettingsMktActivationEnergy->text(), m_settings->language, &value);
     // Mean kinetic temperature divides by the activation energy: only a positive
     // number is taken; anything else shows the stored value again.
-    if (ok && qIsFinite(value) && value > 0.0)
+    if (ok && value > 0.0)
         m_settings->mktActivationEvergy = value;
     else
         ui->m_lineEditSettingsMktActivationEnergy->setText(QString::number(m_settings->mktActivationEvergy, 'g', 6));

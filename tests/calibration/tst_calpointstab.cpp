@@ -1,13 +1,17 @@
 #include "brelvanatest.h"
 #include "../mainwindow/quietwindow.h"
 #include "ccal.h"
+#include "cfile.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "startup.h"
+#include "typednumber.h"
 #include "ui_mainwindow.h"
 
 #include <qcustomplot.h>
 
 #include <QLocale>
+#include <QStatusBar>
 #include <QTableWidget>
 
 // The calibration points tab: count, cells, identifier, refresh and rounding.
@@ -108,24 +112,45 @@ private slots:
         QCOMPARE(ui->m_widgetGraphCal->graphCount(), 0);
     }
 
+    // A cell takes the point or the interface language's decimal sign, never a group
+    // separator, whatever the computer's locale; anything else is refused, marked and
+    // said, and nothing is stored.
     void cellEditsParseInTheInterfaceLanguage_data()
     {
-        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("language");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<double>("stored");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("German comma") << QLocale(QLocale::German) << "21,5" << 21.5 << "21,5";
-        QTest::newRow("German, point form") << QLocale(QLocale::German) << "21.5" << 21.5 << "21.5";
-        QTest::newRow("English point") << QLocale(QLocale::English) << "-3.25" << -3.25 << "-3.25";
-        QTest::newRow("no number keeps the old value") << QLocale(QLocale::English) << "abc" << 1.5 << "1.5";
+        const int english = 3;
+        const QList<QPair<QString, int>> systems{{"de_DE", 2}, {"es_ES", 10}, {"nl_NL", 5}, {"en_US", english}};
+        for (const auto& system : systems) {
+            const QString name = system.first;
+            const QByteArray bytes = name.toUtf8();
+            const char* n = bytes.constData();
+            QTest::addRow("%s 20.125", n) << name << english << "20.125" << false << 20.125;
+            QTest::addRow("%s -0.125", n) << name << english << "-0.125" << false << -0.125;
+            QTest::addRow("%s 1.500", n) << name << english << "1.500" << false << 1.5;
+            QTest::addRow("%s 21,5 English interface", n) << name << english << "21,5" << true << 1.5;
+            QTest::addRow("%s 21,5 own interface", n) << name << system.second << "21,5" << (system.second == english)
+                                                       << (system.second == english ? 1.5 : 21.5);
+            QTest::addRow("%s 1.500 own interface", n) << name << system.second << "1.500" << false << 1.5;
+        }
+        QTest::newRow("German interface, grouped") << "de_DE" << 2 << "1.234,5" << true << 1.5;
+        QTest::newRow("English interface, grouped") << "en_US" << english << "1,234.5" << true << 1.5;
+        QTest::newRow("two numbers") << "en_US" << english << "20 5" << true << 1.5;
+        QTest::newRow("no number") << "en_US" << english << "abc" << true << 1.5;
+        QTest::newRow("blanks around") << "de_DE" << 2 << " 4,25 " << false << 4.25;
     }
     void cellEditsParseInTheInterfaceLanguage()
     {
-        QFETCH(QLocale, locale);
+        QFETCH(QString, system);
+        QFETCH(int, language);
         QFETCH(QString, typed);
+        QFETCH(bool, refused);
         QFETCH(double, stored);
-        QFETCH(QString, shown);
-        QLocale::setDefault(locale);
+        QLocale::setDefault(QLocale(system));
+        s->language = language;
         s->calNbPoint = 3;
         for (int i = 0; i < 3; ++i) {
             s->calRef[i] = 10.0 * (i + 1);
@@ -133,11 +158,65 @@ private slots:
         }
         window->UpdateCalTable();
         const double error = s->calNewErr[1];
+        window->statusBar()->clearMessage();
         ui->m_tableWidgetCal->item(1, 1)->setText(typed);
         QCOMPARE(s->calLogg[1], stored);
-        QCOMPARE(cell(1, 1), shown);
+        settingStruct saved;
+        app->file->LoadSetting(&saved);
+        QTableWidgetItem* item = ui->m_tableWidgetCal->item(1, 1);
+        if (refused) {
+            // The point's value again, the cell marked, the reason said.
+            QCOMPARE(cell(1, 1), QString("1.5"));
+            QVERIFY(item->data(Qt::BackgroundRole).isValid());
+            QVERIFY(!item->toolTip().isEmpty());
+            QVERIFY(window->statusBar()->currentMessage().contains(typed));
+            // A number typed afterwards clears the mark.
+            item->setText("2");
+            QCOMPARE(s->calLogg[1], 2.0);
+            QVERIFY(!item->data(Qt::BackgroundRole).isValid());
+        } else {
+            QCOMPARE(cell(1, 1), typed);
+            QVERIFY(!item->data(Qt::BackgroundRole).isValid());
+            QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        }
         // No refresh until "Calc.".
         QCOMPARE(s->calNewErr[1], error);
+    }
+
+    // The one rule for typed numbers, language by language.
+    void typedNumbers_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<double>("value");
+        for (int language = 0; language < LanguageCount; ++language) {
+            const bool comma = TypedNumber::DecimalSign(language) == QLatin1Char(',');
+            const QByteArray bytes = LanguageCaption(language).toUtf8();
+            const char* n = bytes.constData();
+            QTest::addRow("%s 20.125", n) << language << "20.125" << true << 20.125;
+            QTest::addRow("%s 1.500", n) << language << "1.500" << true << 1.5;
+            QTest::addRow("%s 21,5", n) << language << "21,5" << comma << (comma ? 21.5 : 0.0);
+            QTest::addRow("%s 1,500", n) << language << "1,500" << comma << (comma ? 1.5 : 0.0);
+            QTest::addRow("%s 1.500,5", n) << language << "1.500,5" << false << 0.0;
+            QTest::addRow("%s 1,500.5", n) << language << "1,500.5" << false << 0.0;
+        }
+        QTest::newRow("empty") << 3 << "" << false << 0.0;
+        QTest::newRow("infinite") << 3 << "inf" << false << 0.0;
+        QTest::newRow("exponent") << 3 << "1e2" << true << 100.0;
+        QTest::newRow("out of range index") << 40 << "21,5" << false << 0.0;
+    }
+    void typedNumbers()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        // The computer's locale plays no part.
+        QLocale::setDefault(QLocale(QLocale::German));
+        double got = 0.0;
+        QCOMPARE(TypedNumber::Read(typed, language, &got), read);
+        QCOMPARE(got, value);
     }
 
     void identifierAndRawTable()

@@ -105,8 +105,9 @@ private slots:
         QCOMPARE(stored.calRepAccuracyHum, 2.0);
     }
 
-    // Typed values: a decimal comma reads; text that is no number, or a point count
-    // below 1, keeps the old value and says so.
+    // Typed values: the point or the interface language's decimal comma reads; text
+    // that is no number, a comma an English interface does not use as its decimal
+    // sign, or a point count below 1, keeps the old value and says so.
     void valueFields_data()
     {
         QTest::addColumn<QString>("field");
@@ -114,14 +115,19 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");  // the field afterwards; empty: as typed
         QTest::addColumn<bool>("message");
-        QTest::newRow("stability") << "Stability" << "0.07" << 0.07 << "" << false;
-        QTest::newRow("decimal comma") << "Stability" << "0,08" << 0.08 << "" << false;
-        QTest::newRow("no number") << "Stability" << "abc" << 0.05 << "0.050" << true;
-        QTest::newRow("humidity window") << "HumTMin" << "12,5" << 12.5 << "" << false;
-        QTest::newRow("points") << "NbPoints" << "12" << 12.0 << "" << false;
-        QTest::newRow("points 0") << "NbPoints" << "0" << 10.0 << "10" << true;
-        QTest::newRow("points not whole") << "NbPointsHum" << "7.5" << 10.0 << "10" << true;
-        QTest::newRow("accuracy") << "AccuracyHum" << "2.5" << 2.5 << "" << false;
+        QTest::addColumn<int>("language");  // of the interface
+        const int english = 3, german = 2;
+        QTest::newRow("stability") << "Stability" << "0.07" << 0.07 << "" << false << english;
+        QTest::newRow("decimal comma") << "Stability" << "0,08" << 0.08 << "" << false << german;
+        QTest::newRow("point in a German interface") << "Stability" << "0.125" << 0.125 << "" << false << german;
+        QTest::newRow("comma in an English interface") << "Stability" << "0,08" << 0.05 << "0.050" << true << english;
+        QTest::newRow("group separator") << "Stability" << "1.012,5" << 0.05 << "0.050" << true << german;
+        QTest::newRow("no number") << "Stability" << "abc" << 0.05 << "0.050" << true << english;
+        QTest::newRow("humidity window") << "HumTMin" << "12,5" << 12.5 << "" << false << german;
+        QTest::newRow("points") << "NbPoints" << "12" << 12.0 << "" << false << english;
+        QTest::newRow("points 0") << "NbPoints" << "0" << 10.0 << "10" << true << english;
+        QTest::newRow("points not whole") << "NbPointsHum" << "7.5" << 10.0 << "10" << true << english;
+        QTest::newRow("accuracy") << "AccuracyHum" << "2.5" << 2.5 << "" << false << english;
     }
     void valueFields()
     {
@@ -130,6 +136,8 @@ private slots:
         QFETCH(double, stored);
         QFETCH(QString, shown);
         QFETCH(bool, message);
+        QFETCH(int, language);
+        app->setting.language = language;
         app->calReport->SetDefault();
         window->UpdateControls();
         auto* edit = window->findChild<QLineEdit*>("m_lineEditCalReport" + field);

@@ -220,27 +220,40 @@ private slots:
         QTest::addColumn<QString>("templateModel");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("language");  // of the interface, whose decimal sign the limits may use
+        const int english = 3, german = 2;
         const uint sensor = ProdReadSensor;
         QTest::newRow("record count below the minimum")
-            << "v7LcdMuH" << "v7LcdMu" << uint(ProdCheckNbRecMin) << 0 << "40" << "" << "ERROR... Not enough data" << "";
+            << "v7LcdMuH" << "v7LcdMu" << uint(ProdCheckNbRecMin) << 0 << "40" << "" << "ERROR... Not enough data" << ""
+            << english;
         QTest::newRow("clock 59 s behind passes")
-            << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << -59 << "40" << "" << "Done...T=21.5 H=45.2" << "";
+            << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << -59 << "40" << "" << "Done...T=21.5 H=45.2" << ""
+            << english;
         QTest::newRow("clock 60 s behind fails")
             << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << -60 << "40" << ""
             << "ERROR...T=21.5 H=45.2 03/11/25 14:14:00, 60s"
-            << "Logger's Date and Time=03/11/25 14:14:00\nis wrong: 60sec.";
+            << "Logger's Date and Time=03/11/25 14:14:00\nis wrong: 60sec." << english;
         QTest::newRow("clock 60 s ahead fails")
             << "v7LcdMuH" << "v7LcdMu" << (sensor | ProdCheckTime) << 60 << "40" << ""
             << "ERROR...T=21.5 H=45.2 03/11/25 14:16:00, -60s"
-            << "Logger's Date and Time=03/11/25 14:16:00\nis wrong: -60sec.";
+            << "Logger's Date and Time=03/11/25 14:16:00\nis wrong: -60sec." << english;
         QTest::newRow("temperature out of range")
             << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "20" << "" << "ERROR...T=21.5 H=45.2"
-            << QString::fromUtf8("Temperature ERROR = 21.5°C");
+            << QString::fromUtf8("Temperature ERROR = 21.5°C") << english;
         QTest::newRow("double check fails on a single-sensor LCD logger")
-            << "Solvan" << "v7LcdSu" << uint(ProdDoubleCheck) << 0 << "40" << "" << "ERROR... Double Check: ERROR" << "";
+            << "Solvan" << "v7LcdSu" << uint(ProdDoubleCheck) << 0 << "40" << "" << "ERROR... Double Check: ERROR" << ""
+            << english;
         QTest::newRow("template of another type")
             << "v7LcdMuH" << "v7LcdMu" << uint(ProdConfigure) << 0 << "40" << "v7MuH" << ""
-            << "Logger Type Error. Template=v7Mu";
+            << "Logger Type Error. Template=v7Mu" << english;
+        QTest::newRow("limit with the interface's decimal comma")
+            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "21,6" << "" << "Done...T=21.5 H=45.2" << "" << german;
+        QTest::newRow("limit with the interface's decimal comma, too low")
+            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "21,4" << "" << "ERROR...T=21.5 H=45.2"
+            << QString::fromUtf8("Temperature ERROR = 21.5°C") << german;
+        QTest::newRow("comma in an English interface is no decimal sign")
+            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "21,6" << "" << "ERROR...T=21.5 H=45.2"
+            << QString::fromUtf8("Temperature ERROR = 21.5°C") << english;
     }
     void failures()
     {
@@ -252,6 +265,7 @@ private slots:
         QFETCH(QString, templateModel);
         QFETCH(QString, result);
         QFETCH(QString, box);
+        QFETCH(int, language);
         QFile::remove(testkit::home() + "/temp.pdf");
         LiveStation station;
         MessageBoxDriver boxes;
@@ -259,6 +273,7 @@ private slots:
         startProduction(&station, bits);
         s.prodDeviceName = deviceName;
         s.prodTempMax = tempMax;
+        s.language = language;
         s.prodNbRecMin = "1000";
         if (!templateModel.isEmpty())
             s.prodTemplate = templateOf(templateModel, "Other");

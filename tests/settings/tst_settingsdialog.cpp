@@ -400,24 +400,34 @@ private slots:
     void activationEnergy_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("language");  // of the interface
         QTest::addColumn<double>("stored");
-        QTest::newRow("number") << "90.5" << 90.5;
-        QTest::newRow("text") << "abc" << 83.1447;
-        QTest::newRow("zero") << "0" << 83.1447;
-        QTest::newRow("negative") << "-12" << 83.1447;
-        QTest::newRow("infinite") << "inf" << 83.1447;
+        const int english = 3, german = 2;
+        QTest::newRow("number") << "90.5" << english << 90.5;
+        QTest::newRow("text") << "abc" << english << 83.1447;
+        QTest::newRow("zero") << "0" << english << 83.1447;
+        QTest::newRow("negative") << "-12" << english << 83.1447;
+        QTest::newRow("infinite") << "inf" << english << 83.1447;
+        QTest::newRow("interface's decimal comma") << "90,5" << german << 90.5;
+        QTest::newRow("point in a German interface") << "90.5" << german << 90.5;
+        QTest::newRow("comma in an English interface") << "90,5" << english << 83.1447;
+        QTest::newRow("group separator") << "1.090,5" << german << 83.1447;
     }
     void activationEnergy()
     {
         QFETCH(QString, typed);
+        QFETCH(int, language);
         QFETCH(double, stored);
         settingStruct s = storedRecord();
+        s.language = language;
         CSettings d(nullptr, &s);
         auto* edit = child<QLineEdit>(d, "m_lineEditSettingsMktActivationEnergy");
         edit->setText(typed);
         emit edit->editingFinished();
         QCOMPARE(s.mktActivationEvergy, stored);
-        QCOMPARE(edit->text(), QString::number(stored, 'g', 6));
+        // A value taken stays as typed; a refused one shows the stored value again.
+        const bool taken = stored != 83.1447;
+        QCOMPARE(edit->text(), taken ? typed : QString::number(stored, 'g', 6));
     }
 
     void foldersAndUserPath()
