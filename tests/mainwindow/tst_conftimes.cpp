@@ -2,6 +2,10 @@
 #include "confwindow.h"
 #include "configtab.h"
 #include "loggerclock.h"
+#include "pdfreadback.h"
+#include "../devices/filebytes.h"
+
+#include "recordingdrivers.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -25,6 +29,19 @@ qint64 stopDelaySeconds(const QDateTimeEdit* e)
 {
     const QTime t = e->dateTime().time();
     return qint64(t.msec()) * 86400 + t.hour() * 3600 + t.minute() * 60 + t.second();
+}
+
+// The stop delay in the header of the logger's data file (the same place in every model).
+quint32 headerStopDelay(ConfWindow& w)
+{
+    return qFromLittleEndian<quint32>(readFile(w.rec().strPath).constData() + 20);
+}
+
+QString driverStopDelayText(ConfWindow& w)
+{
+    QString text;
+    RecordingDrivers::with(w.rec(), [&](auto& d) { text = d.stopDelayText; });
+    return text;
 }
 
 QDateTime imageClock(ConfWindow& w, int offset)
@@ -186,6 +203,56 @@ private slots:
         emit stopDelay->editingFinished();
         QCOMPARE(stopDelaySeconds(stopDelay), 2 * 86400LL + 600);
         QCOMPARE(stopDelay->text(), QString("002d 00h10m00s"));
+    }
+
+    // The duration as the editor shows it (three digits of days) is the driver's text,
+    // the header's stop delay and what the logger PDF and the full report print.
+    void stopDelayAsShown_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("shown");
+        const QList<QPair<QString, QString>> models = {{"single-sensor LCD", "v7Lcd"},
+                                                       {"multi-sensor LCD", "v7LcdMu"},
+                                                       {"multi-use", "v7Mu"},
+                                                       {"box", "kPod"}};
+        for (const auto& m : models) {
+            QTest::newRow(qPrintable(m.first + ", 5 d 12:30")) << m.second << 5 << QTime(12, 30) << "005d 12h30m00s";
+            QTest::newRow(qPrintable(m.first + ", 123 d")) << m.second << 123 << QTime(0, 0) << "123d 00h00m00s";
+        }
+    }
+    void stopDelayAsShown()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, days);
+        QFETCH(QTime, time);
+        QFETCH(QString, shown);
+        ConfWindow w;
+        QVERIFY(w.open(model, [](LoggerVolume::Params& p) {
+            p.interval = 300;
+            p.capacityWords = 60000;
+        }));
+        w.app->userAdmin->loggedUser = 0;
+        // No trip limit: the configuration box prints the trip duration.
+        w.ui->m_lineEditConfMaxTrip->setText("65535");
+        QDateTimeEdit* stopDelay = w.ui->m_dateTimeEditConfStopDelay;
+        stopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), time.addMSecs(days)));
+        QCOMPARE(stopDelay->text(), shown);
+        emit stopDelay->editingFinished();
+        QVERIFY(w.window->ConfigureLogger(true));
+
+        QCOMPARE(driverStopDelayText(w), shown);
+        const int interval = int(w.rec().interval);
+        QVERIFY(interval > 0);
+        QCOMPARE(qint64(headerStopDelay(w)) * interval, days * 86400LL + QTime(0, 0).secsTo(time));
+        if (model == "kPod")
+            return;  // the box's PDFs print no trip duration
+        const QString loggerPdf = w.rec().strPath.chopped(4) + ".PDF";
+        QVERIFY2(pdfreadback::text(loggerPdf).contains(shown), qPrintable(pdfreadback::text(loggerPdf)));
+        const QString report = testkit::home() + "/report.pdf";
+        QVERIFY(w.window->SaveAs(report));
+        QVERIFY2(pdfreadback::text(report).contains(shown), qPrintable(pdfreadback::text(report)));
     }
 
     void germanStopDelay()

@@ -298,17 +298,17 @@ void Cv7Lcd::PopulateLogFromControls(Ui::MainWindow* ui, int)
         }
     }
 
-    // 5.-6. Start delay; stop delay from the editor's text, "2" making its days a year.
+    // 5.-6. Start delay; stop delay from the editor's text, kept as it is shown (three
+    //      digits of days) for the logger PDF and the reports.
     image.startDelay = quint32(DateTimeControl2Sec(ui->m_dateTimeEditConfStartDelay->dateTime()));
-    const QString text = durationText(ui->m_dateTimeEditConfStopDelay->text(), languageIndex());
-    if (interval != 0) {
-        const QDateTime duration =
-            QDateTime::fromString(QLatin1Char('2') + text, QStringLiteral("yyyy'd' hh'h'mm'm'ss's'"));
-        // An unreadable text keeps the stop delay rather than storing zero.
-        if (duration.isValid())
+    QDateTime duration;
+    QString text;
+    // An unreadable text keeps the stop delay rather than storing zero.
+    if (ConfigTab::readStopDelay(ui->m_dateTimeEditConfStopDelay, languageIndex(), &duration, &text)) {
+        if (interval != 0)
             image.stopDelay = quint32(DateTimeControl2Sec(duration) / interval);
+        stopDelayText = text;
     }
-    stopDelayText = text.mid(1);
 
     // 7.-8. Programmed start and stop, options.
     image.startRtcc = DateTimeControl2Rtcc(ui->m_dateTimeEditConfStartTime->dateTime());
