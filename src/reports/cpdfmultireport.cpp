@@ -244,11 +244,18 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
 
     AddMultiStatPages(selected, spots[0].high, spots[0].low, spots[1].high, spots[1].low, humidity);
 
-    CMainApp* application = app;
-    if ((Settings().pdfstatus & PdfAddData) && application && application->table) {
-        QList<tableListStruct>& tables = application->table->dataList;
-        for (int j = 0; j < tables.size() && j < int(selected.size()); ++j)
-            AddDataTable_v7LcdMu(selected[size_t(j)], &tables[j]);
+    // The data tab's table, prepared for the data pages, has one entry per selected
+    // recording made by the rules of the first one's model: with another model in the
+    // selection its entry j is neither the report's recording j nor made for it. The
+    // rows are made again for the report's own recordings, in their order.
+    if ((Settings().pdfstatus & PdfAddData) && app && app->table && !app->table->dataList.isEmpty() &&
+        recordings == &app->loggerList) {
+        QList<int> own = SelectedIndexes(selection, recordings);
+        CTable rows(app);
+        rows.InitTable(nullptr, &own);
+        rows.FillData(nullptr, &own, 0);
+        for (int j = 0; j < rows.dataList.size() && j < int(selected.size()); ++j)
+            AddDataTable_v7LcdMu(selected[size_t(j)], &rows.dataList[j]);
     }
 
     page = pageFirst;

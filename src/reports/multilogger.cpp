@@ -35,18 +35,22 @@ double ChannelSampler::at(qint64 t) const
     return series->at(int(index));
 }
 
+QList<int> SelectedIndexes(const QList<int>* selection, const QList<loggerStruct>* recordings)
+{
+    QList<int> indexes;
+    if (!selection || !recordings)
+        return indexes;
+    for (int index : *selection)
+        if (index >= 0 && index < recordings->size() && recordings->at(index).m_v7LcdMu)
+            indexes << index;
+    return indexes;
+}
+
 std::vector<loggerStruct*> GetSelectedLoggers(const QList<int>* selection, QList<loggerStruct>* recordings)
 {
     std::vector<loggerStruct*> selected;
-    if (!selection || !recordings)
-        return selected;
-    for (int index : *selection) {
-        if (index < 0 || index >= recordings->size())
-            continue;
-        loggerStruct& r = (*recordings)[index];
-        if (r.m_v7LcdMu)
-            selected.push_back(&r);
-    }
+    for (int index : SelectedIndexes(selection, recordings))
+        selected.push_back(&(*recordings)[index]);
     return selected;
 }
 

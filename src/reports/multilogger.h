@@ -47,6 +47,8 @@ struct extremeSpotsStruct
 // The multi-sensor LCD recordings the selection names, in selection order; an index
 // out of range is skipped, one given twice counts twice, other logger types are left out.
 std::vector<loggerStruct*> GetSelectedLoggers(const QList<int>* selection, QList<loggerStruct>* recordings);
+// Their indexes in the recordings list, in the same order.
+QList<int> SelectedIndexes(const QList<int>* selection, const QList<loggerStruct>* recordings);
 
 // Start and end over every selected recording with an interval, each ending at its
 // start + (samples - 1) x its own interval; the step is the first such interval.

@@ -196,18 +196,59 @@ private slots:
             QCOMPARE(statRows(r.runs, firstStats + i), boxes[i]);
     }
 
+    // Each data page lists the rows of the recording its foot names, also when the
+    // selection holds a recording of another model that the report leaves out.
+    void dataPages_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("two loggers") << QStringList{"A1", "B2"};
+        QTest::newRow("multi-use between") << QStringList{"A1", "M3", "B2"};
+        QTest::newRow("multi-use first") << QStringList{"M3", "A1", "B2"};
+    }
     void dataPages()
     {
+        QFETCH(QStringList, order);
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
-        QCOMPARE(add(f, QVector<double>(10, 21.0), "A1"), 0);
-        QCOMPARE(add(f, QVector<double>(10, 22.0), "B2"), 1);
-        f.fill({0, 1});
-        const Report r = write(f, {0, 1}, "data");
+        // Values no other recording has: 20 to 23 for A1, 30 to 33 for B2, 40 to 43 for M3.
+        const QMap<QString, double> base{{"A1", 20.0}, {"B2", 30.0}, {"M3", 40.0}};
+        QList<int> selection;
+        for (const QString& serial : order) {
+            const QVector<double> t = series(10, base[serial]);
+            selection << (serial == "M3" ? f.addMultiUse(TableFixture::recording("v7Mu", t, kStart, serial))
+                                         : add(f, t, serial));
+            QVERIFY(selection.last() >= 0);
+        }
+        // The data tab's table as the main window leaves it before the report.
+        f.fill(selection);
+        const Report r = write(f, selection, "data");
         QVERIFY(r.ok);
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
-        QCOMPARE(r.pages, 4);
-        QVERIFY(r.text.contains("ELAPSED"));
+        QVERIFY(r.text.contains("ELAPSED") || r.text.contains("Elapsed"));
+
+        QStringList pagesOf;  // the serial of each data page, in page order
+        const QRegularExpression value("^[+-]?\\d+\\.\\d\\d$");
+        for (int page = 1; page <= r.pages; ++page) {
+            QString serial;
+            for (const TextRun& run : r.runs)
+                if (run.page == page && run.text.contains(" #") && run.text.contains("File Created at:"))
+                    serial = QString::fromLatin1(run.text).section('#', 1).section(' ', 0, 0);
+            if (serial.isEmpty())
+                continue;
+            pagesOf << serial;
+            int values = 0;
+            for (const TextRun& run : r.runs) {
+                const QString text = QString::fromLatin1(run.text).trimmed();
+                if (run.page != page || !value.match(text).hasMatch())
+                    continue;
+                ++values;
+                const double v = text.toDouble();
+                QVERIFY2(v >= base[serial] && v <= base[serial] + 3,
+                         qPrintable(QString("page %1 of %2 lists %3").arg(page).arg(serial, text)));
+            }
+            QCOMPARE(values, 10);
+        }
+        QCOMPARE(pagesOf, QStringList(order).filter(QRegularExpression("^[AB]")));
     }
 
     // A light logger first, a second logger an hour later: the light curve from the
