@@ -77,7 +77,7 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
         return;
     double earliest = first.xData.at(0).first();
     double latest = 0;
-    const bool linked = n >= 2 && (settings->dataStatus & DataAlignFirstRecord);
+    const bool linkedAsked = n >= 2 && (settings->dataStatus & DataAlignFirstRecord);
     const double origin = double(QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime).toSecsSinceEpoch());
 
     // B. Merged time base.
@@ -101,6 +101,10 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
             }
         }
     }
+
+    // Without a merged base (samples less than a second apart) every recording is
+    // drawn on its own time stamps, as in date mode.
+    const bool linked = linkedAsked && !mergedTime.isEmpty();
 
     // C. Each selected recording.
     for (int p = 0; p < n; ++p) {

@@ -82,13 +82,14 @@ private slots:
     }
 
     // A first recording whose samples carry one time gives a step of 0: no merged
-    // base (it would never end), and the redraw still finishes.
+    // base (it would never end). Each recording is then drawn on its own time stamps,
+    // over the range of both, as in date mode.
     void linkedRecordingsWithoutStep()
     {
         PlotFixture f;
         f.settings.dataStatus |= DataAlignFirstRecord;
         QVERIFY(f.add(spanOf(60, 1, "L0000001", QDateTime(QDate(2024, 3, 1), QTime(8, 0)))) >= 0);
-        QVERIFY(f.add(spanOf(60, 1, "L0000002", QDateTime(QDate(2024, 3, 1), QTime(9, 0)))) >= 0);
+        QVERIFY(f.add(spanOf(60, 1, "L0000002", QDateTime(QDate(2024, 3, 1), QTime(9, 30)))) >= 0);
         QList<double>& x = f.recordings[0].xData[0];
         for (double& t : x)
             t = x.first();
@@ -96,6 +97,13 @@ private slots:
         f.draw(plot, f.all());
         QVERIFY(plot.mergedTime.isEmpty());
         QCOMPARE(f.widget.graphCount(), 2);
+        for (int g = 0; g < 2; ++g) {
+            QCOMPARE(f.widget.graph(g)->data()->size(), 61);
+            QCOMPARE(keysOf(f.widget.graph(g)), f.recordings[g].xData[0]);
+        }
+        QCOMPARE(f.widget.xAxis->range().lower, f.recordings[0].xData[0].first());
+        QCOMPARE(f.widget.xAxis->range().upper, f.recordings[1].xData[0].last());
+        QCOMPARE(dateTicker(f.widget)->dateTimeFormat(), QString("hh:mm:ss\ndd/MM/yy"));
     }
 
     void dateModeTwoRecordings()
