@@ -1,6 +1,7 @@
 // Reference-instrument files of the calibration report: TAB-separated readings of a
 // reference thermometer or hygrometer, one per line.
 #include "ccalreport.h"
+#include "localtime.h"
 
 #include <algorithm>
 #include <charconv>
@@ -133,22 +134,8 @@ bool readNumber(const Field& field, double* value)
 
 const qint64 kZoneChanges = std::numeric_limits<qint64>::min();
 
-// Last second Qt converts with the C library; later local times it works out itself.
-const qint64 kLibraryRangeEnd = 2145916799;
-
 // Offset from UTC in force at an instant: one answer per instant, unlike a wall time.
-// Within the C library's range it is asked directly, which Qt does with a second
-// conversion back.
-int offsetAt(qint64 epoch)
-{
-    if (epoch >= 0 && epoch <= kLibraryRangeEnd) {
-        const time_t t = time_t(epoch);
-        struct tm local;
-        if (localtime_r(&t, &local))
-            return int(local.tm_gmtoff);
-    }
-    return QDateTime::fromSecsSinceEpoch(epoch).offsetFromUtc();
-}
+int offsetAt(qint64 epoch) { return LocalTime::offsetAt(epoch); }
 
 // Epoch seconds of a local wall time given as seconds since 1970 read as UTC, by one fixed
 // rule: a time the clock shows twice (the hour repeated when it goes back) is its first

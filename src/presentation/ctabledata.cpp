@@ -4,11 +4,11 @@
 #include "ctable.h"
 #include "cv7lcdmu.h"
 #include "imagefields.h"
+#include "localtime.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
 #include <QTableWidget>
-#include <QTimeZone>
 #include <charconv>
 #include <limits>
 #include <vector>
@@ -86,30 +86,6 @@ QString dateTimeText(const QDateTime& dt)
     return s;
 }
 
-// Local date-times of the records without a zone lookup per record: the offset
-// holds until the zone's next transition.
-class LocalTimes
-{
-public:
-    QDateTime at(qint64 ms)
-    {
-        if (ms < from || ms >= until) {
-            const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, zone);
-            offset = zone.offsetFromUtc(t);
-            const QTimeZone::OffsetData previous = zone.previousTransition(t.addMSecs(1));
-            const QTimeZone::OffsetData next = zone.nextTransition(t);
-            from = previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
-            until = next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
-        }
-        return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
-    }
-
-private:
-    const QTimeZone zone = QTimeZone::systemTimeZone();
-    int offset = 0;
-    qint64 from = 0;
-    qint64 until = 0;
-};
 }  // namespace
 
 // What phase 1 learnt of every selected recording, for phase 2.
@@ -139,9 +115,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
     const bool celsius = Settings().modeCelsius;
     const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     const qint64 elapsedOriginMs = elapsedOrigin.toMSecsSinceEpoch();
-    // A local date-time per record through the C library would read the zone file
-    // again for every record.
-    LocalTimes local;
+    LocalTime local;
 
     for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
         tableListStruct& entry = dataList[j];
@@ -300,6 +274,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         longest = qMax(longest, e.times.size());
     exportRows.reserve(int(longest));
     qint64 earliest = std::numeric_limits<qint64>::max();
+    LocalTime local;
     const QColor black(Qt::black);
 
     // Merge: one export row per distinct time (date mode) or per record index (linked).
@@ -373,7 +348,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             }
         }
         if (!out.dateTime.isValid())
-            out.dateTime = QDateTime::fromMSecsSinceEpoch(current);
+            out.dateTime = local.at(current);
         exportRows.append(out);
     }
     if (!exportRows.isEmpty())

@@ -3,6 +3,7 @@
 #include "cpdf.h"
 
 #include "clock.h"
+#include "localtime.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
 #include "wholefile.h"
@@ -102,18 +103,11 @@ QByteArray CPdf::MultiDatasetText(const std::vector<loggerStruct*>& selected, co
             std::replace(buffer, r.ptr, '.', ',');
         bytes.append(buffer, int(r.ptr - buffer));
     };
-    // The local wall clock of an instant: its offset from UTC is looked up once a
-    // quarter of an hour, where every change of offset falls.
-    qint64 offsetBlock = -1;
-    qint64 offset = 0;
+    LocalTime wallClock;
     for (qint64 k = 0; k < instants; ++k) {
         const qint64 elapsed = k * cycle.step;
         const qint64 t = start + elapsed;
-        if (t / 900 != offsetBlock) {
-            offsetBlock = t / 900;
-            offset = QDateTime::fromSecsSinceEpoch(t).offsetFromUtc();
-        }
-        const qint64 local = t + offset;
+        const qint64 local = t + wallClock.offset(t);
         const qint64 day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
         const qint64 second = local - day * 86400;
         int year, month, dayOfMonth;

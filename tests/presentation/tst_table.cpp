@@ -1,6 +1,7 @@
 #include "tablefixture.h"
 
 #include <QHeaderView>
+#include <ctime>
 
 namespace {
 const QDateTime kTen(QDate(2024, 3, 15), QTime(10, 0));
@@ -13,6 +14,42 @@ LoggerVolume::Params temps(const QVector<double>& values, const QDateTime& start
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<LoggerVolume::Params>)
+
+namespace {
+// TZ for the life of the object; the test kit's zone comes back after it.
+struct ZoneRule
+{
+    const QByteArray saved = qgetenv("TZ");
+    explicit ZoneRule(const QByteArray& rule)
+    {
+        qputenv("TZ", rule);
+        tzset();
+    }
+    ~ZoneRule()
+    {
+        qputenv("TZ", saved);
+        tzset();
+    }
+};
+
+// The wall clock the C library shows for a wall time taken at a given offset in seconds.
+QString libraryLocal(const QDateTime& wallStart, qint64 offset)
+{
+    struct tm start = {};
+    start.tm_year = wallStart.date().year() - 1900;
+    start.tm_mon = wallStart.date().month() - 1;
+    start.tm_mday = wallStart.date().day();
+    start.tm_hour = wallStart.time().hour();
+    start.tm_min = wallStart.time().minute();
+    start.tm_isdst = -1;
+    const time_t t = mktime(&start) + time_t(offset);
+    struct tm local;
+    localtime_r(&t, &local);
+    char text[32];
+    strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
+    return QString::fromLatin1(text);
+}
+}  // namespace
 
 class TestTable : public QObject
 {
@@ -251,6 +288,52 @@ private slots:
                 QCOMPARE(item->font().bold(), bookmarked);
             }
         }
+    }
+
+    // Zones Qt cannot resolve (POSIX rules) and one it can, across a change of offset:
+    // every record's date-time in the table, the export rows and the data lists the
+    // reports print is the C library's local time.
+    void localTimeUnderZoneRules_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QDateTime>("start");
+        const QDateTime spring(QDate(2024, 3, 30), QTime(22, 0));
+        const QDateTime autumn(QDate(2024, 11, 2), QTime(22, 0));
+        for (const char* model : {"v7LcdMuH", "v7MuH", "v7Lcd"}) {
+            QTest::addRow("central European rule, spring, %s", model)
+                << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << model << spring;
+            QTest::addRow("US eastern rule, autumn, %s", model) << QByteArray("EST5EDT,M3.2.0,M11.1.0") << model << autumn;
+            QTest::addRow("zone file, spring, %s", model) << QByteArray("Europe/Paris") << model << spring;
+        }
+    }
+    void localTimeUnderZoneRules()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, model);
+        QFETCH(QDateTime, start);
+        const ZoneRule rule(zone);
+        TableFixture f;
+        f.app.setting.dataStatus = 0x08;
+        LoggerVolume::Params p = TableFixture::recording(model, QVector<double>(20, 21.0));
+        p.humidities = QVector<double>(20, 40.0);
+        p.interval = 1800;
+        p.start = QDateTime(start.date(), start.time(), Qt::LocalTime);
+        QVERIFY(f.addAny(p) >= 0);
+        const int end = f.fill({0});
+        QCOMPARE(end, 21);
+        QStringList expected, cells, exported, listed;
+        for (int i = 0; i < 20; ++i) {
+            expected << libraryLocal(start, qint64(i) * 1800);
+            cells << f.cell(1 + i, 2);
+            exported << f.app.table->exportRows.at(i).dateTime.toString("dd/MM/yyyy hh:mm:ss");
+            listed << f.app.table->dataList.first().rows.at(i).dateTime.toString("dd/MM/yyyy hh:mm:ss");
+        }
+        QCOMPARE(cells.first(), expected.first());
+        QCOMPARE(cells.last(), expected.last());
+        QCOMPARE(cells, expected);
+        QCOMPARE(exported, expected);
+        QCOMPARE(listed, expected);
     }
 
     void rawCounts_data()

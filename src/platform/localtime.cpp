@@ -1,0 +1,48 @@
+#include "localtime.h"
+
+#include <ctime>
+
+namespace {
+constexpr qint64 kBlock = 900;
+// Last second Qt converts local times with the C library; later ones it works out
+// from a year of the same calendar, so those are asked of Qt to agree with it.
+constexpr qint64 kLibraryRangeEnd = 2145916799;
+
+int libraryOffset(qint64 epoch)
+{
+    if (epoch >= 0 && epoch <= kLibraryRangeEnd) {
+        const time_t t = time_t(epoch);
+        struct tm local;
+        if (localtime_r(&t, &local))
+            return int(local.tm_gmtoff);
+    }
+    return QDateTime::fromSecsSinceEpoch(epoch, Qt::LocalTime).offsetFromUtc();
+}
+
+qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+}  // namespace
+
+int LocalTime::offsetAt(qint64 epochSeconds)
+{
+    // localtime_r does not look at TZ again by itself.
+    tzset();
+    return libraryOffset(epochSeconds);
+}
+
+LocalTime::LocalTime() { tzset(); }
+
+int LocalTime::offset(qint64 epochSeconds)
+{
+    const qint64 block = floorDiv(epochSeconds, kBlock);
+    if (block != m_block) {
+        m_block = block;
+        m_offset = libraryOffset(block * kBlock);
+        m_steady = libraryOffset(block * kBlock + kBlock - 1) == m_offset;
+    }
+    return m_steady ? m_offset : libraryOffset(epochSeconds);
+}
+
+QDateTime LocalTime::at(qint64 epochMSecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(epochMSecs, Qt::OffsetFromUTC, offset(floorDiv(epochMSecs, 1000)));
+}
