@@ -98,6 +98,9 @@ struct CTable::DataContext
         quint32 interval = 0;
         bool second = false;  // humidity, ambient or external column
         bool light = false;
+        // The second value column: humidity first, as its title names it; light only
+        // without humidity.
+        bool lightColumn = false;
         bool ext = false;
     };
     QVector<Entry> entries;
@@ -140,6 +143,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
         ctx.interval = image.interval();
         ctx.ext = type == LoggerTypeKPod;
         ctx.light = type == LoggerTypeV7LcdMu && (status & (1u << 27));
+        ctx.lightColumn = ctx.light && !(status & (1u << 26));
         ctx.second = ctx.ext || ((type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
                      (type == LoggerTypeV7LcdMu && (status & (1u << 26)));
         const bool ambient = AmbientCase(*rec);
@@ -313,7 +317,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                     second = &entry.rows2.at(at);
                 if (ctx.light && at < entry.rowsLight.size())
                     light = &entry.rowsLight.at(at);
-                const tableStruct* coloured = light ? light : ctx.ext ? nullptr : second;
+                const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
                 if (n == 1) {
                     // One recording: the row shares the record's lists.
                     out.texts = r.texts;
@@ -388,7 +392,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             }
             put(3 + j * k, out.texts.at(j), &out.colors.at(j));
             if (k == 2 && (ctx.second || ctx.ext || ctx.light))
-                put(4 + j * k, ctx.light ? out.texts3.at(j) : out.texts2.at(j), &out.colors2.at(j));
+                put(4 + j * k, ctx.lightColumn ? out.texts3.at(j) : out.texts2.at(j), &out.colors2.at(j));
         }
     }
     return row + 1 + rows;

@@ -117,6 +117,11 @@ private slots:
         light.lights = {100};
         QTest::newRow("light") << QList<LoggerVolume::Params>{light} << true
                                << QStringList{"#", "Elapsed", "Time", "Internal T.°C", "Internal Lux"};
+        LoggerVolume::Params humLight = temps({21.0}, kTen, "HL", "v7LcdMuH");
+        humLight.humidities = {40};
+        humLight.statusBits = 1u << 27;
+        QTest::newRow("humidity and light bits") << QList<LoggerVolume::Params>{humLight} << true
+                                                 << QStringList{"#", "Elapsed", "Time", "Internal T.°C", "Internal R.H.%"};
         QTest::newRow("three temperature recordings")
             << QList<LoggerVolume::Params>{temps({1}, kTen, "S1"), temps({2}, kTen, "S2"), temps({3}, kTen, "S3")}
             << true << QStringList{"#", "Elapsed", "Time", "S1", "S2", "S3"};
@@ -424,6 +429,32 @@ private slots:
         QCOMPARE(f.table.item(1, 3)->data(Qt::BackgroundRole).isValid(), false);
         f.fill({1});
         QCOMPARE(f.table.item(1, 4)->background().color(), f.app.setting.alarmHColor);
+    }
+
+    // Humidity and light status bits together: the column titled humidity holds the
+    // humidity of every row, coloured by the humidity levels, in the table and the
+    // export rows.
+    void humidityBeforeLight()
+    {
+        TableFixture f;
+        f.app.setting.dataStatus = 0x88;
+        LoggerVolume::Params p = temps({21.5, 22.25, -3.5, 20.0, 19.0, 18.0}, kTen, "HL", "v7LcdMuH");
+        p.humidities = {45.6, 95.0, 55.55, 60.0, 65.0, 70.0};
+        p.statusBits = 1u << 27;
+        p.levels[1] = 0x1;
+        QVERIFY(f.add(p) >= 0);
+        const loggerStruct& rec = f.app.loggerList.first();
+        const int end = f.fill({0});
+        QVERIFY(end > 2);
+        QCOMPARE(f.header().value(4), QString("Internal R.H.%"));
+        for (int r = 1; r < end; ++r) {
+            const QString humidity = QString::asprintf("%5.2f", rec.yData.at(1).at(r - 1));
+            QCOMPARE(f.cell(r, 4), humidity);
+            QCOMPARE(f.app.table->exportRows.at(r - 1).texts2, QStringList{humidity});
+        }
+        QCOMPARE(f.cell(2, 4), QString("95.00"));
+        QCOMPARE(f.table.item(2, 4)->background().color(), f.app.setting.alarmHHColor);
+        QCOMPARE(f.table.item(1, 4)->data(Qt::BackgroundRole).isValid(), false);
     }
 
     void withoutTheDataBitOnlyTheListsAreFilled()

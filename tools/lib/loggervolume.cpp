@@ -145,7 +145,7 @@ v7LcdMuImage LoggerVolume::image(const Params& p)
     const QVector<quint16> w = words(p);
     if (p.stopped && !w.isEmpty())
         status |= v7LcdMuStatus::Stopped;
-    im.status = status;
+    im.status = status | p.statusBits;
     im.interval = p.interval;
     im.activationEnergy = 83.14472f;
     im.nbRec = static_cast<quint16>(w.size());
@@ -372,7 +372,7 @@ v7MuImage LoggerVolume::multiUseImage(const Params& p)
     const QVector<quint16> w = multiUseWords(p, im);
     if (p.stopped && !w.isEmpty())
         status |= v7MuStatus::Stopped;
-    im.status = status;
+    im.status = status | p.statusBits;
     im.interval = p.interval;
     im.activationEnergy = 83.14472f;
     im.nbRec = static_cast<quint16>(w.size());
@@ -478,7 +478,7 @@ v7LcdImage LoggerVolume::singleSensorImage(const Params& p)
         status |= v7LcdStatus::ExtendedRange;
     if (p.stopped && !w.isEmpty())
         status |= 1u << 6;
-    im.status = status;
+    im.status = status | p.statusBits;
     im.interval = p.interval;
     im.activationEnergy = 83.14472f;
     im.nbRec = static_cast<quint16>(w.size());

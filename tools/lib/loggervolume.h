@@ -39,6 +39,7 @@ public:
         quint16 levels[3] = {0, 0, 0};
         QVector<double> thresholds[3] = {{32, 30, 20, 18}, {90, 80, 20, 10}, {1000, 800, 20, 10}};
         QVector<quint16> rawWords;     // recorded words as they stand; replaces the samples
+        quint32 statusBits = 0;        // status bits set on top of the model's own
         int capacityWords = 2048;      // data file room for words (nbRecMax)
         double liveTemp = 21.5;
         double liveHum = 45.2;
