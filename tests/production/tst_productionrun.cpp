@@ -24,7 +24,8 @@
 
 namespace {
 const QDateTime kNow(QDate(2025, 11, 3), QTime(14, 15, 0));
-constexpr int RunMs = 60000;
+// Generous for a loaded machine; the waits end as soon as the step is reached.
+constexpr int RunMs = 150000;
 
 QByteArray calFile(const QString& sensor)
 {

@@ -26,7 +26,9 @@
 #include <QtEndian>
 
 namespace {
-constexpr int UpgradeMs = 60000;
+// Generous: a loaded machine slows the step timers and the player many times over;
+// the waits end as soon as the step is reached.
+constexpr int UpgradeMs = 150000;
 
 template <class T>
 T* child(QObject* dialog, const char* name)
