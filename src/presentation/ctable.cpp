@@ -301,6 +301,11 @@ QDateTime CTable::DownloadTimeOf(const loggerStruct& rec)
     }
 }
 
+quint32 CTable::ReadingsOf(const loggerStruct& rec, const ImageFields& f)
+{
+    return rec.nbWordPerRec ? f.recordWords() / rec.nbWordPerRec : 0;
+}
+
 double CTable::F0Of(const loggerStruct& rec)
 {
     if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)

@@ -13,6 +13,7 @@
 #include <QString>
 
 class CMainApp;
+class ImageFields;
 class QTableWidget;
 class QTableWidgetItem;
 struct loggerStruct;
@@ -100,6 +101,9 @@ protected:
     static QDateTime DownloadTimeOf(const loggerStruct& rec);
     // F0 in seconds; 0 for models without it.
     static double F0Of(const loggerStruct& rec);
+    // Readings of a recording: the image's record count, kept in recorded words by
+    // some models, over the recording's words per record; 0 without words per record.
+    static quint32 ReadingsOf(const loggerStruct& rec, const ImageFields& f);
 
     CMainApp* mainApp;
 

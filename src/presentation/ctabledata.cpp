@@ -134,7 +134,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
         const ImageFields image(*rec, type);
         if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
             continue;
-        const quint32 records = image.recordWords() / rec->nbWordPerRec;
+        const quint32 records = ReadingsOf(*rec, image);
         if (records == 0)
             continue;
         const int rows = int(qMin<qint64>(records, rec->yData.first().size()));

@@ -200,7 +200,9 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
                       });
 
         add(tr("Battery:"), [&](const loggerStruct&, const ImageFields& f) { return batteryText(type, f.u16(lay->battery)); });
-        add(tr("Total Records:"), [&](const loggerStruct&, const ImageFields& f) { return QString::number(f.recordWords()); });
+        add(tr("Total Records:"), [&](const loggerStruct& rec, const ImageFields& f) {
+            return rec.nbWordPerRec ? QString::number(ReadingsOf(rec, f)) : QString();
+        });
         add(tr("Sampling Rate:"), [&](const loggerStruct& rec, const ImageFields& f) {
             return pdf.FormatDateTimeToString(DurationOf(rec, int(f.interval())));
         });

@@ -245,10 +245,37 @@ private slots:
         QVERIFY(f.add(p) >= 0);
         QVERIFY(f.addSingleSensor(TableFixture::recording("v7Lcd", QVector<double>(1440, 21.0))) >= 0);
         f.fill({0});
-        QCOMPARE(specValue(*f.app.table, "Total Records:"), QString("2880"));
+        QCOMPARE(specValue(*f.app.table, "Total Records:"), QString("1440"));
         QCOMPARE(specValue(*f.app.table, "Recording Duration:"), QString("000d 23h59m00s"));
         f.fill({1});
         QCOMPARE(specValue(*f.app.table, "Recording Duration:"), QString("001d 00h00m00s"));
+    }
+
+    // Total Records counts readings, as the reports do: the models keeping their record
+    // count in recorded words divide it by the words of one reading.
+    void totalRecordsCountReadings_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("words");
+        QTest::newRow("multi-sensor LCD, one word") << "v7LcdMu" << 1;
+        QTest::newRow("multi-sensor LCD, two words") << "v7LcdMuH" << 2;
+        QTest::newRow("multi-use, one word") << "v7Mu" << 1;
+        QTest::newRow("multi-use, two words") << "v7MuH" << 2;
+        QTest::newRow("single-sensor LCD") << "v7Lcd" << 1;
+    }
+    void totalRecordsCountReadings()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, words);
+        TableFixture f;
+        f.app.setting.dataStatus = kDataOnlyAndSpec;
+        LoggerVolume::Params p = TableFixture::recording(model, QVector<double>(144, 21.0));
+        p.humidities = QVector<double>(144, 40.0);
+        QVERIFY(f.addAny(p) >= 0);
+        QCOMPARE(int(f.app.loggerList[0].nbWordPerRec), words);
+        QCOMPARE(int(f.u32(0, 64) & 0xFFFF), 144 * words);
+        f.fill({0});
+        QCOMPARE(specValue(*f.app.table, "Total Records:"), QString("144"));
     }
 
     // Three recordings, the second without records: its cell is empty and the
