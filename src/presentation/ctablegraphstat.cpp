@@ -72,7 +72,9 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
                 spot2 = spotStruct();
                 return;
             }
-            if (type == LoggerTypeV7LcdMu) {
+            if (ReadingsOf(*rec, f) == 0) {
+                // No samples, no figures: the image still holds an earlier recording's.
+            } else if (type == LoggerTypeV7LcdMu) {
                 if (valueAt(*rec, 0, rec->indexMaxTemp, &v))
                     t1[0] = recordingForm(v, unitTemp);
                 if (valueAt(*rec, 0, rec->indexMinTemp, &v))

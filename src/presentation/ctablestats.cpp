@@ -136,14 +136,29 @@ int CTable::FillStatistics(QTableWidget* table, QList<int>* selected, int startR
         };
     };
     const int c1 = ImageFields::Channel1;
+    // Figures of the samples: none for a recording without any, whose image still
+    // holds those of an earlier recording or of the configuration.
+    const auto sampled = [&](const Value& value) -> Value {
+        return [this, value](const loggerStruct& rec, const ImageFields& f) {
+            return ReadingsOf(rec, f) ? value(rec, f) : QString();
+        };
+    };
+    const auto sampledSecond = [&](const SecondValue& value) -> SecondValue {
+        if (!value)
+            return value;
+        return [this, value](const loggerStruct& rec, const ImageFields& f, bool* has) {
+            const QString text = value(rec, f, has);
+            return ReadingsOf(rec, f) ? text : QString();
+        };
+    };
+    const auto channel1 = [&](int field) -> Value {
+        return [&, field](const loggerStruct&, const ImageFields& f) { return temp(f, c1 + field); };
+    };
 
     if (known) {
-        add(tr("Maximum Temperature:"), [&](const loggerStruct&, const ImageFields& f) { return temp(f, c1 + ImageFields::Maximum); },
-            secondStat(ImageFields::Maximum));
-        add(tr("Minimum Temperature:"), [&](const loggerStruct&, const ImageFields& f) { return temp(f, c1 + ImageFields::Minimum); },
-            secondStat(ImageFields::Minimum));
-        add(tr("Average Temperature:"), [&](const loggerStruct&, const ImageFields& f) { return temp(f, c1 + ImageFields::Average); },
-            secondStat(ImageFields::Average));
+        add(tr("Maximum Temperature:"), sampled(channel1(ImageFields::Maximum)), sampledSecond(secondStat(ImageFields::Maximum)));
+        add(tr("Minimum Temperature:"), sampled(channel1(ImageFields::Minimum)), sampledSecond(secondStat(ImageFields::Minimum)));
+        add(tr("Average Temperature:"), sampled(channel1(ImageFields::Average)), sampledSecond(secondStat(ImageFields::Average)));
         SecondValue mktSecond;
         if (type == LoggerTypeV7Mu && highTemperature) {
             mktSecond = [&](const loggerStruct&, const ImageFields& f, bool* has) {
@@ -151,8 +166,7 @@ int CTable::FillStatistics(QTableWidget* table, QList<int>* selected, int startR
                 return temp(f, f.block(1) + ImageFields::Mkt);
             };
         }
-        add(tr("Mean Kinetic Temperature:"), [&](const loggerStruct&, const ImageFields& f) { return temp(f, c1 + ImageFields::Mkt); },
-            mktSecond);
+        add(tr("Mean Kinetic Temperature:"), sampled(channel1(ImageFields::Mkt)), sampledSecond(mktSecond));
         add(tr("Active Bookmarks:"), [&](const loggerStruct&, const ImageFields& f) {
             return QString::number(f.u8(f.layout()->bookmarkCount));
         });
@@ -205,12 +219,12 @@ int CTable::FillStatistics(QTableWidget* table, QList<int>* selected, int startR
             return shown ? at.toString(QStringLiteral("dd/MM/yy hh:mm:ss")) : QString();
         });
         if (wordsCounted) {
-            add(tr("F0:"), [&](const loggerStruct& rec, const ImageFields&) {
+            add(tr("F0:"), sampled([&](const loggerStruct& rec, const ImageFields&) {
                 return QString::asprintf("+%7.4f", F0Of(rec) / 60.0)
                            .replace(QLatin1String("+-"), QLatin1String("-"))
                            .remove(QLatin1Char(' ')) +
                        QStringLiteral(" min");
-            });
+            }));
         }
         if (type == LoggerTypeKPod) {
             add(tr("Sensor Serial:"), [&](const loggerStruct&, const ImageFields& f) {

@@ -275,8 +275,9 @@ QStringList CPdf::SensorSummaryLines(loggerStruct* logger)
     if (!r.valid)
         return QStringList();
     auto label = [this](const char* source) { return source ? TemplateLabel(source) : QString(); };
-    auto value = [&](qint16 hundredths) { return FormatTempToString(hundredths) + unit; };
     const int n = r.records;
+    // Without records the image still holds the figures of an earlier recording.
+    auto value = [&](qint16 hundredths) { return n ? FormatTempToString(hundredths) + unit : QString(); };
     const QString stamp = QStringLiteral("dd/MM/yy hh:mm:ss");
     const QString tripDuration = n ? FormatDateTimeToStringFull(samplesDuration(n - 1, r.interval)) : QString();
     const QString inSpec = n ? FormatDelay(n - r.counter[1] - r.counter[2] - 1, int(r.interval)) : QString();

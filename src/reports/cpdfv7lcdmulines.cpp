@@ -113,7 +113,12 @@ QStringList CPdf::LcdMuSummaryLines(loggerStruct* logger, bool humidity)
     const channelStruct& ch = humidity ? im.intHum : im.intTemp;
     const bool japanese = Settings().language == 9;
     const quint32 status = im.status;
+    const quint32 words = logger->nbWordPerRec;
+    const qint64 records = words ? im.nbRec / words : 0;
+    // Without records the image still holds the figures of an earlier recording.
     auto value = [&](qint16 hundredths) {
+        if (records == 0)
+            return QString();
         return humidity ? FormatHumToString(hundredths) + QLatin1Char('%') : FormatTempToString(hundredths) + unit;
     };
 
@@ -123,9 +128,7 @@ QStringList CPdf::LcdMuSummaryLines(loggerStruct* logger, bool humidity)
     const QString startedBy = text(StartCauseSource(status));
     const QString stoppedBy = status & 1u ? QString() : text(StopCauseSource(status));
 
-    const quint32 words = logger->nbWordPerRec;
     const bool recorded = im.nbRec != 0 && words != 0;
-    const qint64 records = words ? im.nbRec / words : 0;
     const QString tripDuration = recorded ? LcdMuSamplesText(logger, records - 1) : QString();
     const QString inSpec =
         recorded ? FormatDelay(int(records - ch.counter[1] - ch.counter[2] - 1), int(im.interval)) : QString();
@@ -154,8 +157,11 @@ QStringList CPdf::LcdMuSummaryLines(loggerStruct* logger, bool humidity)
                        due.toString(japanese ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy"));
     }
     // F0 in minutes: a value like a temperature's, without the unit conversion.
-    const QString f0 = QString::asprintf("+%7.4f", d->f0Value / 60.0).replace(QLatin1String("+-"), QLatin1String("-"))
-                           .remove(QLatin1Char(' '));
+    const QString f0 = records ? QString::asprintf("+%7.4f", d->f0Value / 60.0)
+                                         .replace(QLatin1String("+-"), QLatin1String("-"))
+                                         .remove(QLatin1Char(' ')) +
+                                     QStringLiteral(" min")
+                               : QString();
     return {
         tr("Maximum Temperature:") + kJoin1 + value(ch.max) + kJoin1 + tr("Status:") + kJoin5 + state,
         tr("Minimum Temperature:") + kJoin1 + value(ch.min) + kJoin1 + tr("Trip Duration:") + kJoin3 + tripDuration,
@@ -164,6 +170,6 @@ QStringList CPdf::LcdMuSummaryLines(loggerStruct* logger, bool humidity)
         tr("Active Bookmarks:") + kJoin2 + bookmarks + kJoin1 + tr("Stopped Time:") + kJoin3 + stopped,
         tr("Started by:") + kJoin4 + startedBy + kJoin1 + tr("Memory Used:") + kJoin3 + memory,
         stoppedLine,
-        QStringLiteral("F0\t|\t") + f0 + QStringLiteral(" min"),
+        QStringLiteral("F0\t|\t") + f0,
     };
 }

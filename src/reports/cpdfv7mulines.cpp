@@ -105,7 +105,12 @@ QStringList CPdf::MuSummaryLines(loggerStruct* logger, bool second, bool flagHTF
     const channelStruct& ch = second ? im.intHum : im.intTemp;
     const bool temperature = !second || flagHTFull;
     const quint32 status = im.status;
+    const quint32 words = logger->nbWordPerRec;
+    const qint64 records = words ? im.nbRec / words : 0;
+    // Without records the image still holds the figures of an earlier recording.
     auto value = [&](qint16 hundredths) {
+        if (records == 0)
+            return QString();
         return temperature ? FormatTempToString(hundredths) + unit : FormatHumToString(hundredths) + QLatin1Char('%');
     };
 
@@ -138,8 +143,6 @@ QStringList CPdf::MuSummaryLines(loggerStruct* logger, bool second, bool flagHTF
         }
     }
 
-    const quint32 words = logger->nbWordPerRec;
-    const qint64 records = words ? im.nbRec / words : 0;
     const QString tripDuration = records ? MuSamplesText(logger, records - 1) : QString();
     const QString inSpec = records ? FormatDelay(int(records - qint16(ch.counter[1]) - qint16(ch.counter[2]) - 1),
                                                  int(im.interval))

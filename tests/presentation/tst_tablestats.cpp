@@ -77,6 +77,73 @@ private slots:
         QCOMPARE(statValues(t, "Started Time:").value(0), QString("15/03/24 10:00:00"));
     }
 
+    // A recording without records, as a logger just configured: its image still holds
+    // the figures of the recording before. The section and the graph's statistics table
+    // show none of them, while a recording beside it keeps its own.
+    void noRecordsNoFigures_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD") << "v7LcdMu";
+        QTest::newRow("multi-sensor LCD humidity") << "v7LcdMuH";
+        QTest::newRow("multi-sensor LCD light") << "v7LcdMuL";
+        QTest::newRow("multi-use") << "v7Mu";
+        QTest::newRow("multi-use humidity") << "v7MuH";
+        QTest::newRow("single-sensor LCD") << "v7Lcd";
+        QTest::newRow("box") << "uKeg";
+    }
+    void noRecordsNoFigures()
+    {
+        QFETCH(QString, model);
+        TableFixture f;
+        f.app.setting.dataStatus = kStatistics;
+        f.app.setting.showStatisticsTable = true;
+        for (const char* serial : {"A", "B"}) {
+            if (model == "uKeg") {
+                BoxVolume::Params p;
+                p.serial = serial;
+                p.internal = {20.0, 21.0};
+                p.external = {5.0, 6.0};
+                QVERIFY(f.addBox(p) >= 0);
+            } else {
+                LoggerVolume::Params p = TableFixture::recording(model, {21.0, 22.0}, kTen, serial);
+                p.humidities = {40, 41};
+                p.lights = {100, 200};
+                QVERIFY(f.addAny(p) >= 0);
+            }
+        }
+        f.setU16(1, 64, 0);
+        for (int offset : {78, 80, 82, 84})
+            f.setU16(1, offset, 412);
+        f.fill({0, 1});
+        const CTable& t = *f.app.table;
+        for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:",
+                                  "Mean Kinetic Temperature:", "F0:"}) {
+            const int row = statRow(t, label);
+            if (row < 0)
+                continue;
+            const specStruct& r = t.alarmStatRows.at(row);
+            QVERIFY2(!r.firstValues.value(0).isEmpty(), label);
+            QCOMPARE(r.firstValues.value(1), QString());
+            QCOMPARE(r.secondValues.value(1), QString());
+        }
+        QCOMPARE(statValue(t, "Maximum Temperature:").isEmpty(), false);
+
+        QList<int> both{0, 1};
+        f.app.table->FillGraphTableStat(&f.table, &both);
+        QVERIFY(!f.cell(0, 1).isEmpty());
+        for (int c = 1; c < 8; ++c)
+            QCOMPARE(f.cell(1, c), QString());
+        QList<int> alone{1};
+        f.app.table->FillGraphTableStat(&f.table, &alone);
+        QCOMPARE(f.cell(0, 0), QString("B"));
+        for (int c = 1; c < 8; ++c)
+            QCOMPARE(f.cell(0, c), QString());
+        for (const specStruct& r : t.alarmStatRows) {
+            QCOMPARE(r.firstValues.join(QString()), QString());
+            QCOMPARE(r.secondValues.join(QString()), QString());
+        }
+    }
+
     void causesAndStatus_data()
     {
         QTest::addColumn<quint32>("status");

@@ -237,6 +237,13 @@ private slots:
         QCOMPARE(cellsOf(t, "Mean Kinetic Temp:").value(3), QString());
         QCOMPARE(cellsOf(t, "Active Bookmarks:").value(3), QString());
         QCOMPARE(cellsOf(t, "Started by:").value(3), QString("0% 0/44543"));
+        // No figures either: the image's are those of the recording before.
+        for (const char* label : {"Maximum Temperature:", "Minimum Temperature:", "Average Temperature:", "Mean Kinetic Temp:"})
+            QCOMPARE(cellsOf(t, label).value(1), QString());
+        QCOMPARE(t.last(), QString("F0\t|\t"));
+        const QStringList h = pdf.LcdMuSummaryLines(&r.log, true);
+        for (const char* label : {"Maximum Humidity:", "Minimum Humidity:", "Average Humidity:"})
+            QCOMPARE(cellsOf(h, label).value(1), QString());
     }
 
     void calibrationDue_data()

@@ -256,6 +256,28 @@ private slots:
                  qPrintable(summary.value(1)));
         QCOMPARE(summary.value(6), "Stopped by:\t\t\t\t|\t" + stoppedBy);
     }
+
+    // No records, as after configuring: the image's figures of the recording before are
+    // not printed, neither for the temperature nor for the humidity.
+    void noRecordsNoFigures()
+    {
+        TableFixture f;
+        const int index = f.addMultiUse(recording("v7MuH", 50, true), [](Cv7Mu& d) {
+            d.image.nbRec = 0;
+            d.image.intTemp.mkt = 412;
+        });
+        QVERIFY(index >= 0);
+        loggerStruct* log = &f.app.loggerList[index];
+        CPdf pdf(&f.app);
+        for (bool second : {false, true}) {
+            const QStringList summary = pdf.MuSummaryLines(log, second, false, false);
+            for (int line = 0; line < (second ? 3 : 4); ++line) {
+                const QStringList cells = summary.value(line).split('|');
+                QVERIFY2(cells.value(0).contains(second ? "Humidity:" : "Temp"), qPrintable(summary.value(line)));
+                QCOMPARE(cells.value(1).trimmed(), QString());
+            }
+        }
+    }
 };
 
 BRELVANA_TEST(TestMuFullReport)

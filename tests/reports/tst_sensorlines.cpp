@@ -285,6 +285,9 @@ private slots:
         CPdf pdf;
         const QStringList list = pdf.SensorSummaryLines(box ? &b.log : &lcd.log);
         QCOMPARE(list.size(), lines);
+        // Maximum, minimum, average and MKT: none without records.
+        for (int line = 0; line < 4; ++line)
+            QCOMPARE(cells(list.value(line)).value(1).isEmpty(), records == 0);
         const QStringList trip = cells(list.value(1));
         QCOMPARE(trip.value(2), QString("Trip Duration:"));
         QCOMPARE(trip.value(3).isEmpty(), records == 0);
