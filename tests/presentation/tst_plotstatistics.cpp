@@ -154,7 +154,8 @@ private slots:
         QVERIFY(qAbs(r.maxTemp - 25.37) < 1e-9);
         QVERIFY(qAbs(r.minTemp - 19.80) < 1e-9);
         QVERIFY(qAbs(r.avgTemp - (21.08 * 9 / 5 + 32)) < 1e-9);
-        QVERIFY(r.mktTemp > 21.08 * 9 / 5 + 32 && r.mktTemp < 25.37 * 9 / 5 + 32);
+        // MKT of the eight samples at 83.1447 kJ/mol, R 8.3144, worked out apart.
+        QVERIFY2(qAbs(r.mktTemp - 70.2705225) < 1e-6, qPrintable(QString::number(r.mktTemp, 'f', 9)));
         plot.ShowStatistics(&r, &f.widget, &f.settings, 0, true);
         QCOMPARE(textOf(plot, CPlot::StatMaxText)->text(), QString("Max:14:05:10 77.67°F"));
 
