@@ -317,18 +317,21 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                     second = &entry.rows2.at(at);
                 if (ctx.light && at < entry.rowsLight.size())
                     light = &entry.rowsLight.at(at);
+                // The second value column's text is what the exports write beside
+                // the first, the light of a recording without humidity included.
+                const tableStruct* column = ctx.lightColumn ? light : second;
                 const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
                 if (n == 1) {
                     // One recording: the row shares the record's lists.
                     out.texts = r.texts;
                     out.colors = r.colors;
-                    out.texts2 = second ? second->texts : QStringList{QString()};
+                    out.texts2 = column ? column->texts : QStringList{QString()};
                     out.texts3 = light ? light->texts : QStringList{QString()};
                     out.colors2 = coloured ? coloured->colors : blackList();
                 } else {
                     out.texts << r.texts.first();
                     out.colors << r.colors.first();
-                    out.texts2 << (second ? second->texts.first() : QString());
+                    out.texts2 << (column ? column->texts.first() : QString());
                     out.texts3 << (light ? light->texts.first() : QString());
                     out.colors2 << (coloured ? coloured->colors.first() : black);
                 }
@@ -343,7 +346,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 // Only channels the recording has get a placeholder, so that the
                 // exports never write a value the recording does not have.
                 out.texts << kPlaceholder;
-                out.texts2 << ((ctx.second || ctx.ext) ? kPlaceholder : QString());
+                out.texts2 << ((ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
                 out.texts3 << (ctx.light ? kPlaceholder : QString());
                 out.colors << black;
                 out.colors2 << black;
@@ -392,7 +395,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             }
             put(3 + j * k, out.texts.at(j), &out.colors.at(j));
             if (k == 2 && (ctx.second || ctx.ext || ctx.light))
-                put(4 + j * k, ctx.lightColumn ? out.texts3.at(j) : out.texts2.at(j), &out.colors2.at(j));
+                put(4 + j * k, out.texts2.at(j), &out.colors2.at(j));
         }
     }
     return row + 1 + rows;

@@ -106,6 +106,37 @@ private slots:
         QCOMPARE(written.count("\r\n"), 7);
     }
 
+    // A light recording: its light values stand in the column its title names, one
+    // recording alone or beside another that has no record at that time.
+    void lightValuesAreWritten()
+    {
+        TableFixture f;
+        f.app.setting.dataStatus = 0x08;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuL", {23.45, 24.0}, kFirst, "L1");
+        p.lights = {1234, 56};
+        QVERIFY(f.add(p) >= 0);
+        p.serial = "L2";
+        p.start = kFirst.addSecs(60);
+        QVERIFY(f.add(p) >= 0);
+        QTemporaryDir dir;
+        QList<int> one{0};
+        f.fill(one);
+        QList<specStruct> identRows = identification();
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("one.csv"), &one, &f.app.table->exportRows, &identRows, 1, 0));
+        QVERIFY(readAll(dir.filePath("one.csv"))
+                    .endsWith("#;Elapsed;Date;Time;Internal T.\xB0" "C;Internal Lux;\r\n"
+                              "1;000 00:00:00;01/02/2024;10:00:00;23.45; 1234;\r\n"
+                              "2;000 00:01:00;01/02/2024;10:01:00;24.00;56;\r\n"));
+        QList<int> both{0, 1};
+        f.fill(both);
+        QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath("two.csv"), &both, &f.app.table->exportRows, &identRows, 1, 0));
+        QVERIFY(readAll(dir.filePath("two.csv"))
+                    .endsWith("#;Elapsed;Date;Time;L1 T.\xB0" "C;L1 Lux;L2 T.\xB0" "C;L2 Lux;\r\n"
+                              "1;000 00:00:00;01/02/2024;10:00:00;23.45; 1234;  -  ;  -  ;\r\n"
+                              "2;000 00:01:00;01/02/2024;10:01:00;24.00;56;23.45; 1234;\r\n"
+                              "3;000 00:02:00;01/02/2024;10:02:00;  -  ;  -  ;24.00;56;\r\n"));
+    }
+
     void identificationOnlyFromRowsThatExist()
     {
         TableFixture f;
