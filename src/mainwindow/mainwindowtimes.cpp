@@ -236,6 +236,10 @@ void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
     const int interval = LoggerClock::durationToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
     if (CMainApp::DelayRound(&duration, interval))
         ui->m_dateTimeEditConfStopDelay->setDateTime(stopDelayValue(CMainApp::Delay2Sec(duration)));
+    // The duration the user settled on goes into the image at once, so that a later
+    // refresh of the tab (start option, start time) shows it instead of the old one.
+    if (!ConfTabIdle() && CurrentRecording())
+        PopulateLogger();
 }
 
 // ---- alarm delays ----

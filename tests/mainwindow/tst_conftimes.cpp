@@ -255,6 +255,63 @@ private slots:
         QVERIFY2(pdfreadback::text(report).contains(shown), qPrintable(pdfreadback::text(report)));
     }
 
+    // A duration typed and left is the recording's: refreshing the tab after a start
+    // option or the start time changed shows it, and Configure writes it.
+    void typedDurationSurvivesRefreshes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("change");
+        const QList<QPair<QString, QString>> models = {{"multi-sensor LCD", "v7LcdMu"},
+                                                       {"single-sensor LCD", "v7Lcd"},
+                                                       {"multi-use", "v7Mu"},
+                                                       {"box", "kPod"}};
+        for (const auto& m : models)
+            for (const char* change : {"Auto Start Time ticked", "Manual Start with delay unticked",
+                                       "Auto Start with Temp. unticked", "start time changed"})
+                QTest::newRow(qPrintable(m.first + ", " + change)) << m.second << QString(change);
+    }
+    void typedDurationSurvivesRefreshes()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, change);
+        ConfWindow w;
+        QVERIFY(w.open(model));
+        w.app->userAdmin->loggedUser = 0;
+        QCheckBox* time = w.ui->m_checkBoxConfStartTime;
+        QCheckBox* delay = w.ui->m_checkBoxConfStartDelay;
+        QCheckBox* temp = w.ui->m_checkBoxConfStartTemp;
+        for (QCheckBox* b : {time, delay, temp})
+            b->setEnabled(true);
+        w.fill([&] {
+            time->setChecked(false);
+            delay->setChecked(true);
+            temp->setChecked(true);
+            w.ui->m_checkBoxConfStopTime->setChecked(false);
+            w.ui->m_checkBoxConfStopDelay->setChecked(true);
+            w.ui->m_dateTimeEditConfInterval->setDateTime(duration(600));
+        });
+        w.window->PopulateLogger();
+
+        QDateTimeEdit* stopDelay = w.ui->m_dateTimeEditConfStopDelay;
+        stopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(6, 30, 0, 12)));
+        QCOMPARE(stopDelay->text(), QString("012d 06h30m00s"));
+        emit stopDelay->editingFinished();
+
+        if (change == "Auto Start Time ticked")
+            time->click();
+        else if (change == "Manual Start with delay unticked")
+            delay->click();
+        else if (change == "Auto Start with Temp. unticked")
+            temp->click();
+        else
+            w.ui->m_dateTimeEditConfStartTime->setDateTime(kNow.addSecs(7200));
+        QCOMPARE(stopDelay->text(), QString("012d 06h30m00s"));
+
+        QVERIFY(w.window->ConfigureLogger(true));
+        const qint64 typed = 12 * 86400LL + 6 * 3600 + 30 * 60;
+        QCOMPARE(qint64(headerStopDelay(w)) * 600, typed * qMax(1, int(w.rec().nbWordPerRec)));
+    }
+
     void germanStopDelay()
     {
         // Under German the editor reads "T", "S" and "M": the duration still survives.
