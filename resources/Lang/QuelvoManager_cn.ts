@@ -4227,6 +4227,10 @@ Enter old password and two times the new one.</source>
         <translation>記錄器 %1 未配置：%2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>%1 的警報限值順序錯誤：%2 (%3) 必須高於 %4 (%5)。未向記錄器寫入任何內容。</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>自動開始時間已過。</translation>
     </message>

@@ -4228,6 +4228,10 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Der Logger %1 wurde nicht konfiguriert: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Die Alarmgrenzen von %1 stehen nicht in der richtigen Reihenfolge: %2 (%3) muss über %4 (%5) liegen. Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Der Autostart-Zeitpunkt liegt in der Vergangenheit.</translation>
     </message>

@@ -4228,6 +4228,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Loggeren %1 blev ikke konfigureret: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Alarmniveauerne for %1 står i forkert rækkefølge: %2 (%3) skal ligge over %4 (%5). Intet blev skrevet til loggeren.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Autostart-tidspunktet er passeret.</translation>
     </message>

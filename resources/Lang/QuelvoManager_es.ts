@@ -4228,6 +4228,10 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>El registrador %1 no se ha configurado: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Los niveles de alarma de %1 no están en orden: %2 (%3) debe estar por encima de %4 (%5). No se ha escrito nada en el registrador.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>La hora de inicio automático ya ha pasado.</translation>
     </message>

@@ -4228,6 +4228,10 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>L&apos;enregistreur %1 n&apos;a pas été configuré : %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Les niveaux d&apos;alarme de %1 ne sont pas dans l&apos;ordre : %2 (%3) doit être au-dessus de %4 (%5). Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>L&apos;heure de démarrage auto. est passée.</translation>
     </message>

@@ -4228,6 +4228,10 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>Il data logger %1 non è stato configurato: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>I livelli di allarme di %1 non sono in ordine: %2 (%3) deve essere superiore a %4 (%5). Nulla è stato scritto nel data logger.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>L&apos;ora di avvio automatico è già passata.</translation>
     </message>

@@ -4227,6 +4227,10 @@ Enter old password and two times the new one.</source>
         <translation>ロガー %1 は設定されませんでした：%2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>%1 のアラームレベルの順序が正しくありません：%2 (%3) は %4 (%5) より上でなければなりません。ロガーには何も書き込まれていません。</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>自動開始時刻を過ぎています。</translation>
     </message>

@@ -4228,6 +4228,10 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>De datalogger %1 is niet geconfigureerd: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>De alarmniveaus van %1 staan niet in de juiste volgorde: %2 (%3) moet boven %4 (%5) liggen. Er is niets naar de datalogger geschreven.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>De automatische starttijd is verstreken.</translation>
     </message>

@@ -4229,6 +4229,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Rejestrator %1 nie został skonfigurowany: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Poziomy alarmowe %1 są w złej kolejności: %2 (%3) musi być powyżej %4 (%5). Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Czas automatycznego startu już minął.</translation>
     </message>

@@ -4228,6 +4228,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>O registador %1 não foi configurado: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Os níveis de alarme de %1 estão fora de ordem: %2 (%3) deve estar acima de %4 (%5). Nada foi gravado no registador.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>A hora de início automático já passou.</translation>
     </message>

@@ -4227,6 +4227,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Bộ ghi %1 chưa được cấu hình: %2</translation>
     </message>
     <message>
+        <source>The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing was written to the logger.</source>
+        <translation>Các mức cảnh báo của %1 không đúng thứ tự: %2 (%3) phải cao hơn %4 (%5). Không có gì được ghi vào bộ ghi.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Giờ tự bắt đầu đã qua.</translation>
     </message>

@@ -649,6 +649,9 @@ private:
     bool ConfigureBox(int index);
     // Ends a configuration at a failed step: empty bar, warning, audit line; false.
     bool ConfigureFailed(const loggerStruct& rec, const QString& step);
+    // The enabled alarm levels of every channel the tab offers stand extra high > high >
+    // low > extra low; otherwise a warning naming the channel and the two levels, false.
+    bool AlarmLevelsInOrder();
     bool m_configuring = false;
 
     // ---- calibration ----

@@ -8,6 +8,7 @@
 #include "cfile.h"
 #include "clcdmenu.h"
 #include "cmainapp.h"
+#include "configtab.h"
 #include "cpdf.h"
 #include "cq8.h"
 #include "cuseradmin.h"
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 const int kConfigureSeconds = 4;
@@ -70,6 +72,43 @@ bool MainWindow::ConfigureFailed(const loggerStruct& rec, const QString& step)
     return false;
 }
 
+bool MainWindow::AlarmLevelsInOrder()
+{
+    QTabWidget* tabs = ui->m_tabWidgetAlarm;
+    const struct {
+        QWidget* page;
+        ConfigTab::AlarmEditors levels;
+    } channels[] = {{ui->m_tabIntTemp, ConfigTab::tempEditors(ui)},
+                    {ui->m_tabIntHum, ConfigTab::humEditors(ui)},
+                    {ui->m_tabExtTemp, ConfigTab::extEditors(ui)}};
+    for (const auto& channel : channels) {
+        // A page the model does not have keeps whatever an earlier logger left in it.
+        if (!channel.page->isEnabledTo(tabs))
+            continue;
+        const ConfigTab::AlarmEditors& e = channel.levels;
+        int above = -1;
+        for (int k = 0; k < 4; ++k) {
+            if (!e.check[k]->isChecked())
+                continue;
+            if (above >= 0 && e.spin[above]->value() <= e.spin[k]->value()) {
+                tabs->setCurrentWidget(channel.page);
+                QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                                tr("The alarm levels of %1 are out of order: %2 (%3) must be above %4 (%5). Nothing "
+                                   "was written to the logger.")
+                                    .arg(tabs->tabText(tabs->indexOf(channel.page)), e.check[above]->text(),
+                                         e.spin[above]->text(), e.check[k]->text(), e.spin[k]->text()),
+                                QMessageBox::Ok, this);
+                box.setTextFormat(Qt::PlainText);
+                box.exec();
+                e.spin[k]->setFocus();
+                return false;
+            }
+            above = k;
+        }
+    }
+    return true;
+}
+
 bool MainWindow::ConfigureLogger(bool removeTemplate)
 {
     loggerStruct* rec = CurrentRecording();
@@ -88,6 +127,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         ui->m_dateTimeEditConfStopTime->setFocus();
         return false;
     }
+    if (!AlarmLevelsInOrder())
+        return false;
     m_configuring = true;
     const QString text = tr("Configure Logger: ") + rec->strSerial;
     statusBar()->showMessage(text, kConfigureSeconds * 1000);

@@ -1,5 +1,8 @@
 #include "confwindow.h"
+#include "clock.h"
 #include "configtab.h"
+#include "messageboxdriver.h"
+#include "../devices/filebytes.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -119,6 +122,91 @@ private slots:
             QCOMPARE(int(qint16(im.intHum.threshold[0])), 1230);
         else
             QCOMPARE(w.image(), before);
+    }
+
+    // Configure takes enabled levels only in the order extra high > high > low > extra
+    // low, on every channel page the model offers; crossed ones are named and nothing
+    // reaches the logger.
+    void configureChecksTheOrder_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("enabled");  // bits 0-3: HH, H, L, LL checked
+        QTest::addColumn<QVector<int>>("values");
+        QTest::addColumn<QString>("refusal");  // empty: configured
+        const QString crossed = "The alarm levels of %1 are out of order: %2 must be above %3. Nothing was written "
+                                "to the logger.";
+        QTest::newRow("single-sensor LCD: high below low")
+            << "v7Lcd" << "IT" << 0x6 << QVector<int>{30, 8, 20, 0} << crossed.arg("Int. Temp.", "High (8.0)", "Low (20.0)");
+        QTest::newRow("single-sensor LCD: extra high equal to high")
+            << "v7Lcd" << "IT" << 0xF << QVector<int>{20, 20, 10, 0}
+            << crossed.arg("Int. Temp.", "Extra high (20.0)", "High (20.0)");
+        QTest::newRow("single-sensor LCD: extra low above low")
+            << "v7Lcd" << "IT" << 0xF << QVector<int>{30, 20, 10, 15}
+            << crossed.arg("Int. Temp.", "Low (10.0)", "Extra low (15.0)");
+        QTest::newRow("single-sensor LCD: extra high below low, high off")
+            << "v7Lcd" << "IT" << 0x5 << QVector<int>{5, 30, 10, 0}
+            << crossed.arg("Int. Temp.", "Extra high (5.0)", "Low (10.0)");
+        QTest::newRow("single-sensor LCD: the crossed level is off") << "v7Lcd" << "IT" << 0x5
+                                                                   << QVector<int>{30, 8, 20, 0} << QString();
+        QTest::newRow("single-sensor LCD: in order") << "v7Lcd" << "IT" << 0xF << QVector<int>{30, 20, 10, 0} << QString();
+        QTest::newRow("single-sensor LCD: crossed on the humidity page it has not")
+            << "v7Lcd" << "IH" << 0xF << QVector<int>{10, 20, 30, 40} << QString();
+        QTest::newRow("multi-sensor LCD: temperature high below low")
+            << "v7LcdMuH" << "IT" << 0x6 << QVector<int>{30, 8, 20, 0}
+            << crossed.arg("Int. Temp.", "High (8.0)", "Low (20.0)");
+        QTest::newRow("multi-sensor LCD: humidity low above high")
+            << "v7LcdMuH" << "IH" << 0xF << QVector<int>{90, 40, 60, 10}
+            << crossed.arg("Int. Hum.", "High (40.0)", "Low (60.0)");
+        QTest::newRow("multi-sensor LCD: humidity in order") << "v7LcdMuH" << "IH" << 0xF
+                                                             << QVector<int>{90, 80, 20, 10} << QString();
+        QTest::newRow("multi-use: humidity extra low above low")
+            << "v7MuH" << "IH" << 0xC << QVector<int>{90, 80, 20, 25}
+            << crossed.arg("Int. Hum.", "Low (20.0)", "Extra low (25.0)");
+        QTest::newRow("high temperature: ambient high below low")
+            << "v7HT" << "ET" << 0x6 << QVector<int>{60, 15, 30, 0} << QString("ambient");
+        QTest::newRow("box: high below low")
+            << "kPod" << "IT" << 0x6 << QVector<int>{30, 8, 20, 0} << crossed.arg("Int. Temp.", "High (8.0)", "Low (20.0)");
+    }
+    void configureChecksTheOrder()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, channel);
+        QFETCH(int, enabled);
+        QFETCH(QVector<int>, values);
+        QFETCH(QString, refusal);
+        Clock::pin(QDateTime(QDate(2026, 6, 10), QTime(9, 30)));
+        ConfWindow w;
+        QVERIFY(w.open(model));
+        w.app->userAdmin->loggedUser = 0;
+        ConfigTab::AlarmEditors e = editors(w.ui, channel);
+        preset(w, e, values, enabled);
+        if (refusal == "ambient") {
+            // The page is named as the tab shows it for this model.
+            QTabWidget* tabs = w.ui->m_tabWidgetAlarm;
+            refusal = QString("The alarm levels of %1 are out of order: High (15.0) must be above Low (30.0). Nothing "
+                              "was written to the logger.")
+                          .arg(tabs->tabText(tabs->indexOf(w.ui->m_tabExtTemp)));
+        }
+        const QString folder = QFileInfo(w.rec().strPath).path();
+        QMap<QString, QByteArray> before;
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            before[name] = readFile(folder + "/" + name);
+        const QByteArray image = w.image();
+
+        MessageBoxDriver boxes;
+        const bool configured = w.window->ConfigureLogger(true);
+        Clock::unpin();
+        QCOMPARE(configured, refusal.isEmpty());
+        if (configured) {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join("|")));
+            return;
+        }
+        QCOMPARE(boxes.texts, QStringList(refusal));
+        QCOMPARE(w.image(), image);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(readFile(folder + "/" + it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), before.keys());
     }
 
     void checkBoxes_data()
