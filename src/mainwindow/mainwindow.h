@@ -264,6 +264,8 @@ private slots:
     void on_m_checkBoxConfLcdAlwaysOn_clicked();
     void on_m_checkBoxConfManualResetAlarms_clicked();
     void on_m_checkBoxConfTPXEnable_clicked();
+    // The sensor button shows the sensors in its tooltip; a click does nothing.
+    void on_m_pushButtonSensor_clicked();
     void on_m_lineEditConfPassword_textChanged(const QString& text);
     void on_m_checkBoxConfStatementOfAccuracy_clicked(bool checked);
     void on_m_comboBoxConfProfile_currentIndexChanged(int index);

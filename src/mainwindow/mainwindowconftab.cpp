@@ -205,6 +205,8 @@ void MainWindow::on_m_checkBoxConfTPXEnable_clicked()
     UpdateLogger();
 }
 
+void MainWindow::on_m_pushButtonSensor_clicked() {}
+
 // ---- password ----
 
 void MainWindow::SetPassword(const QString& password)
