@@ -4231,6 +4231,14 @@ Enter old password and two times the new one.</source>
         <translation>%1 的警報限值順序錯誤：%2 (%3) 必須高於 %4 (%5)。未向記錄器寫入任何內容。</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>記錄器 %1 的記錄已在配置前保存：%2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>記錄器 %1 的記錄無法保存到 %2。為避免記錄丟失，記錄器未被配置。</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>自動開始時間已過。</translation>
     </message>

@@ -4232,6 +4232,14 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Die Alarmgrenzen von %1 stehen nicht in der richtigen Reihenfolge: %2 (%3) muss über %4 (%5) liegen. Es wurde nichts in den Logger geschrieben.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>Die Aufzeichnung von %1 wurde vor dem Konfigurieren des Loggers gespeichert: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>Die Aufzeichnung von %1 konnte nicht in %2 gespeichert werden. Der Logger wurde nicht konfiguriert, damit seine Aufzeichnung nicht verloren geht.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Der Autostart-Zeitpunkt liegt in der Vergangenheit.</translation>
     </message>

@@ -4232,6 +4232,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Alarmniveauerne for %1 står i forkert rækkefølge: %2 (%3) skal ligge over %4 (%5). Intet blev skrevet til loggeren.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>Optagelsen fra %1 blev gemt, før loggeren blev konfigureret: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>Optagelsen fra %1 kunne ikke gemmes i %2. Loggeren blev ikke konfigureret, så dens optagelse ikke går tabt.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Autostart-tidspunktet er passeret.</translation>
     </message>

@@ -4232,6 +4232,14 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>Los niveles de alarma de %1 no están en orden: %2 (%3) debe estar por encima de %4 (%5). No se ha escrito nada en el registrador.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>La grabación de %1 se ha guardado antes de configurar el registrador: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>No se ha podido guardar la grabación de %1 en %2. El registrador no se ha configurado, para que su grabación no se pierda.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>La hora de inicio automático ya ha pasado.</translation>
     </message>

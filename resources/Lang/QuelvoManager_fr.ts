@@ -4232,6 +4232,14 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>Les niveaux d&apos;alarme de %1 ne sont pas dans l&apos;ordre : %2 (%3) doit être au-dessus de %4 (%5). Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>L&apos;enregistrement de %1 a été sauvegardé avant la configuration de l&apos;enregistreur : %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>L&apos;enregistrement de %1 n&apos;a pas pu être sauvegardé dans %2. L&apos;enregistreur n&apos;a pas été configuré, afin que son enregistrement ne soit pas perdu.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>L&apos;heure de démarrage auto. est passée.</translation>
     </message>

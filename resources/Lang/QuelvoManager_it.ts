@@ -4232,6 +4232,14 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>I livelli di allarme di %1 non sono in ordine: %2 (%3) deve essere superiore a %4 (%5). Nulla è stato scritto nel data logger.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>La registrazione di %1 è stata salvata prima della configurazione del data logger: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>Non è stato possibile salvare la registrazione di %1 in %2. Il data logger non è stato configurato, affinché la sua registrazione non vada persa.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>L&apos;ora di avvio automatico è già passata.</translation>
     </message>

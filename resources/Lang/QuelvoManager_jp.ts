@@ -4231,6 +4231,14 @@ Enter old password and two times the new one.</source>
         <translation>%1 のアラームレベルの順序が正しくありません：%2 (%3) は %4 (%5) より上でなければなりません。ロガーには何も書き込まれていません。</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>%1 の記録はロガーの設定前に保存されました：%2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>%1 の記録を %2 に保存できませんでした。記録が失われないよう、ロガーは設定されませんでした。</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>自動開始時刻を過ぎています。</translation>
     </message>

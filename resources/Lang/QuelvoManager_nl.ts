@@ -4232,6 +4232,14 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>De alarmniveaus van %1 staan niet in de juiste volgorde: %2 (%3) moet boven %4 (%5) liggen. Er is niets naar de datalogger geschreven.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>De registratie van %1 is opgeslagen voordat de datalogger werd geconfigureerd: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>De registratie van %1 kon niet worden opgeslagen in %2. De datalogger is niet geconfigureerd, zodat zijn registratie niet verloren gaat.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>De automatische starttijd is verstreken.</translation>
     </message>

@@ -4233,6 +4233,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Poziomy alarmowe %1 są w złej kolejności: %2 (%3) musi być powyżej %4 (%5). Nic nie zostało zapisane w rejestratorze.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>Zapis z %1 został zapisany przed skonfigurowaniem rejestratora: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>Nie udało się zapisać zapisu z %1 w %2. Rejestrator nie został skonfigurowany, aby jego zapis nie został utracony.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Czas automatycznego startu już minął.</translation>
     </message>

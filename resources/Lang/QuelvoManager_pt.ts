@@ -4232,6 +4232,14 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Os níveis de alarme de %1 estão fora de ordem: %2 (%3) deve estar acima de %4 (%5). Nada foi gravado no registador.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>A gravação de %1 foi guardada antes de o registador ser configurado: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>Não foi possível guardar a gravação de %1 em %2. O registador não foi configurado, para que a sua gravação não se perca.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>A hora de início automático já passou.</translation>
     </message>

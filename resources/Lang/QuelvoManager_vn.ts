@@ -4231,6 +4231,14 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Các mức cảnh báo của %1 không đúng thứ tự: %2 (%3) phải cao hơn %4 (%5). Không có gì được ghi vào bộ ghi.</translation>
     </message>
     <message>
+        <source>The recording of %1 was saved before its logger was configured: %2</source>
+        <translation>Bản ghi của %1 đã được lưu trước khi cấu hình bộ ghi: %2</translation>
+    </message>
+    <message>
+        <source>The recording of %1 could not be saved in %2. The logger was not configured, so that its recording is not lost.</source>
+        <translation>Không thể lưu bản ghi của %1 vào %2. Bộ ghi chưa được cấu hình để bản ghi của nó không bị mất.</translation>
+    </message>
+    <message>
         <source>The autostart timer is past.</source>
         <translation>Giờ tự bắt đầu đã qua.</translation>
     </message>

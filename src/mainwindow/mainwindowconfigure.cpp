@@ -15,6 +15,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "recordingdrivers.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <type_traits>
 
 namespace {
 const int kConfigureSeconds = 4;
@@ -109,6 +111,60 @@ bool MainWindow::AlarmLevelsInOrder()
     return true;
 }
 
+bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
+{
+    loggerStruct& rec = mainApp->loggerList[index];
+    if (!rec.flagConnected)
+        return true;
+    bool ok = true;
+    QString path;
+    RecordingDrivers::with(rec, [&](auto& d) {
+        if (d.recordingSaved)
+            return;
+        // Read again: the logger's own header and every record it holds now, whatever
+        // the tab has changed in the image since the download.
+        std::remove_reference_t<decltype(d)> logger(mainApp);
+        if (!logger.LoadFromLogger(d.loggerFilePath)) {
+            ok = false;
+            return;
+        }
+        // A count and start repaired by hand are what the recording is.
+        if (rec.flagRecoverMode) {
+            logger.image.nbRec = d.image.nbRec;
+            RecordingDrivers::setRecordingStart(logger, RecordingDrivers::recordingStart(d));
+        }
+        if (quint16(logger.image.nbRec) == 0)
+            return;
+        logger.comment = d.comment;
+        QString serial;
+        quint16 trip = 0;
+        const QByteArray image(reinterpret_cast<const char*>(&logger.image), int(sizeof logger.image));
+        CMainApp::ImageSerialAndTrip(rec.loggerType, image, &serial, &trip);
+        path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        ok = !path.isEmpty() && logger.SaveLoggerFile(path);
+        if (ok)
+            d.recordingSaved = true;
+    });
+    if (!ok) {
+        if (mainApp->userAdmin->loggedUser != -1)
+            AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CMainApp::AuditSafe(rec.strSerial));
+        QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                        tr("The recording of %1 could not be saved in %2. The logger was not configured, so that its "
+                           "recording is not lost.")
+                            .arg(rec.strSerial, QDir::toNativeSeparators(path.isEmpty() ? mainApp->GetHomePath() : path)),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    if (!path.isEmpty()) {
+        *saved = path;
+        if (mainApp->userAdmin->loggedUser != -1)
+            AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
+    }
+    return true;
+}
+
 bool MainWindow::ConfigureLogger(bool removeTemplate)
 {
     loggerStruct* rec = CurrentRecording();
@@ -129,6 +185,11 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     }
     if (!AlarmLevelsInOrder())
         return false;
+    // Production (the only caller that keeps the template) leaves its runs as they are.
+    QString saved;
+    if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved))
+        return false;
+    const QString serial = rec->strSerial;
     m_configuring = true;
     const QString text = tr("Configure Logger: ") + rec->strSerial;
     statusBar()->showMessage(text, kConfigureSeconds * 1000);
@@ -155,6 +216,11 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         break;
     }
     m_configuring = false;
+    // Said last: the configuration's own texts would cover it.
+    if (!saved.isEmpty())
+        ShowMessage(tr("The recording of %1 was saved before its logger was configured: %2")
+                        .arg(serial, QDir::toNativeSeparators(saved)),
+                    10);
     if (ok && index >= 0 && index < mainApp->loggerList.size() && mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(mainApp->loggerList.at(index).strSerial));
     return ok;

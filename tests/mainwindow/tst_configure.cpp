@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "pdfreadback.h"
+#include "settingstruct.h"
 #include "ui_mainwindow.h"
 #include "writetrace.h"
 #include "../devices/filebytes.h"
@@ -25,9 +26,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QtEndian>
 #include <cstddef>
+#include <unistd.h>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
@@ -121,6 +124,33 @@ class TestConfigure : public QObject, protected QuietWindowFixture
         return true;
     }
     loggerStruct& rec() { return app->loggerList[0]; }
+    // The recording file at path read back as a recording of the model, whole.
+    loggerStruct readBack(int type, const QString& path)
+    {
+        loggerStruct r;
+        auto load = [&](auto* d, auto copy) {
+            if (d->LoadLoggerFile(path)) {
+                (d->*copy)(&r);
+                d->FillData(&r, true);
+            }
+        };
+        if (type == LoggerTypeV7LcdMu)
+            load(new Cv7LcdMu(app), &Cv7LcdMu::CopyV7Lcd2Log);
+        else if (type == LoggerTypeV7Lcd)
+            load(new Cv7Lcd(app), &Cv7Lcd::CopyV7Lcd2Log);
+        else if (type == LoggerTypeV7Mu)
+            load(new Cv7Mu(app), &Cv7Mu::CopyV7Mu2Log);
+        else
+            load(new CkPod(app), &CkPod::CopyKPod2Log);
+        return r;
+    }
+    // The automatic name of the logger's recording in the home folder.
+    QString autoName(const QString& data) const
+    {
+        const QByteArray header = readFile(data);
+        const QString serial = QFileInfo(data).completeBaseName();
+        return testkit::home() + QString("/%1_%2.vtd").arg(serial).arg(u16At(header, 4), 4, 10, QChar('0'));
+    }
     QByteArray image()
     {
         loggerStruct& r = rec();
@@ -346,6 +376,141 @@ private slots:
             window->ManageStatusProgressBar(false);
         QVERIFY(window->m_progressBar->value() < 100);
         QVERIFY(!window->m_progressBar->format().startsWith("Ready"));
+    }
+
+    // Configuring empties the logger's memory: a recording read from it and not written
+    // to a recording file since is saved first under its automatic name, with the
+    // logger's own header and every record.
+    void savesAnUnsavedRecordingFirst_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("since");  // what happened after the download
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("multi-sensor LCD, nothing") << int(LoggerTypeV7LcdMu) << "" << true;
+        QTest::newRow("single-sensor LCD, nothing") << int(LoggerTypeV7Lcd) << "" << true;
+        QTest::newRow("multi-use, nothing") << int(LoggerTypeV7Mu) << "" << true;
+        QTest::newRow("box, nothing") << int(LoggerTypeKPod) << "" << true;
+        QTest::newRow("multi-sensor LCD, interval and threshold changed in the tab") << int(LoggerTypeV7LcdMu) << "tab" << true;
+        QTest::newRow("single-sensor LCD, interval and threshold changed in the tab") << int(LoggerTypeV7Lcd) << "tab" << true;
+        QTest::newRow("multi-sensor LCD, saved by hand") << int(LoggerTypeV7LcdMu) << "save as" << false;
+        QTest::newRow("box, saved by hand") << int(LoggerTypeKPod) << "save as" << false;
+        QTest::newRow("multi-use, saved automatically") << int(LoggerTypeV7Mu) << "automatic" << false;
+        QTest::newRow("single-sensor LCD, configured once already") << int(LoggerTypeV7Lcd) << "configured" << false;
+        QTest::newRow("multi-sensor LCD, logger emptied since") << int(LoggerTypeV7LcdMu) << "emptied" << false;
+        QTest::newRow("multi-sensor LCD, production run") << int(LoggerTypeV7LcdMu) << "production" << false;
+    }
+    void savesAnUnsavedRecordingFirst()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, since);
+        QFETCH(bool, saved);
+        const QString data = layOut(type, 0x0113);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        const QString path = autoName(data);
+        const QByteArray logger = readFile(data);
+        if (since == "tab") {
+            ui->m_dateTimeEditConfInterval->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 10)));
+            ui->m_spinBoxConfAlarm_IT_H->setValue(12.5);
+            emit ui->m_spinBoxConfAlarm_IT_H->editingFinished();
+        } else if (since == "save as") {
+            QVERIFY(window->SaveAs(testkit::home() + "/kept by hand.vtd"));
+        } else if (since == "automatic") {
+            app->setting.automtion = AutoSaveVtd;
+            app->SaveFileAutomation();
+            app->setting.automtion = 0;
+            QVERIFY(QFile::remove(path));
+        } else if (since == "configured") {
+            QVERIFY(window->ConfigureLogger(true));
+            QVERIFY(QFile::remove(path));
+        } else if (since == "emptied") {
+            QByteArray header = readFile(data);
+            header[64] = 0;
+            header[65] = 0;
+            QVERIFY(writeFile(data, header));
+        }
+
+        MessageBoxDriver boxes;
+        QVERIFY(window->ConfigureLogger(since != "production"));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join("|")));
+        QCOMPARE(QFile::exists(path), saved);
+        if (!saved)
+            return;
+        QVERIFY2(window->statusBar()->currentMessage().contains(path), qPrintable(window->statusBar()->currentMessage()));
+        QVERIFY(audit().contains("Save file: " + path));
+
+        // The logger's header as it wrote it, then every record it held.
+        const int imageSize = type == LoggerTypeV7LcdMu ? int(sizeof(v7LcdMuImage))
+                              : type == LoggerTypeV7Lcd ? int(sizeof(v7LcdImage))
+                              : type == LoggerTypeV7Mu  ? int(sizeof(v7MuImage))
+                                                        : int(sizeof(kPodImage));
+        const QByteArray file = readFile(path);
+        QCOMPARE(file.left(imageSize), logger.left(imageSize));
+        const loggerStruct back = readBack(type, path);
+        const QVector<double> expected = type == LoggerTypeKPod ? QVector<double>{3.0, 3.5, 4.0}
+                                                                : QVector<double>{20.5, 21.0, 21.5, 22.0};
+        QCOMPARE(back.interval, 60u);
+        QVERIFY(!back.yData.isEmpty());
+        QCOMPARE(back.yData[0].size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(qAbs(back.yData[0][i] - expected[i]) < 0.01, qPrintable(QString::number(back.yData[0][i])));
+
+        // Saved once: configuring again does not save again.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(window->ConfigureLogger(true));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A recording that cannot be saved stops the configuration: a warning, and the
+    // logger's files as they were.
+    void unsavableRecordingStopsTheConfiguration_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("multi-sensor LCD, read-only home folder") << int(LoggerTypeV7LcdMu) << "read-only";
+        QTest::newRow("single-sensor LCD, home folder missing") << int(LoggerTypeV7Lcd) << "missing";
+        QTest::newRow("multi-use, file name taken by a folder") << int(LoggerTypeV7Mu) << "taken";
+        QTest::newRow("box, file name taken by a folder") << int(LoggerTypeKPod) << "taken";
+    }
+    void unsavableRecordingStopsTheConfiguration()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, cause);
+        const QString data = layOut(type, 0x0113);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        const QString path = autoName(data);
+        const QString home = testkit::home();
+        // The home folder is the process's: the next test functions find it as it was.
+        struct Restore {
+            QString home, taken;
+            ~Restore()
+            {
+                QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                if (!taken.isEmpty())
+                    QDir(taken).removeRecursively();
+            }
+        } restore{home, cause == "taken" ? path : QString()};
+        if (cause == "read-only") {
+            if (::geteuid() == 0)
+                QSKIP("root writes into a read-only folder");
+            QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
+        } else if (cause == "missing") {
+            app->setting.HomePath = home + "/gone/deeper";
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        const auto before = volumeFiles(data);
+        MessageBoxDriver boxes;
+        QVERIFY(!window->ConfigureLogger(true));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith("The recording of " + rec().strSerial + " could not be saved in "),
+                 qPrintable(boxes.texts[0]));
+        QCOMPARE(volumeFiles(data), before);
+        QVERIFY(audit().contains("Configure failed: " + rec().strSerial));
+        QVERIFY(!audit().contains("Configure: "));
+        QVERIFY(!audit().contains("Save file: "));
+        QVERIFY(!QFile::exists(temp()));
     }
 
     void pastStartOrStopTimeIsRefused_data()

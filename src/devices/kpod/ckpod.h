@@ -137,6 +137,8 @@ public:
     QString loggerFilePath;  // data file on the volume (the PC file after a reassessment update)
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
+    // The recording read from the logger has been written to a recording file since.
+    bool recordingSaved = false;
     quint32 pdfFileSize = 0;
     QString markerCurve, markerHistBar, markerBookmark;
     kPodImage image;

@@ -32,6 +32,7 @@ bool CkPod::LoadFromLogger(const QString& path)
     if (!UncachedFile::read(path, &data))
         return false;
     rawData = data;
+    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     // A logger still recording has no stop yet: it is now.
@@ -168,7 +169,10 @@ bool CkPod::SaveLoggerFile(const QString& path)
         return false;
     QDataStream stream(&file);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    return stream.status() == QDataStream::Ok && file.commit();
+    if (stream.status() != QDataStream::Ok || !file.commit())
+        return false;
+    recordingSaved = true;
+    return true;
 }
 
 bool CkPod::LoadLoggerFile(const QString& path, bool keepWhole)

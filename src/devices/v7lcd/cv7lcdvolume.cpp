@@ -42,6 +42,7 @@ bool Cv7Lcd::LoadFromLogger(const QString& path)
     if (!UncachedFile::read(path, &data))
         return false;
     rawData = data;
+    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     // A recording read from the logger has no reassessment window.
@@ -125,7 +126,10 @@ bool Cv7Lcd::SaveLoggerFile(const QString& path)
 
     QDataStream stream(&file);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    return stream.status() == QDataStream::Ok && file.commit();
+    if (stream.status() != QDataStream::Ok || !file.commit())
+        return false;
+    recordingSaved = true;
+    return true;
 }
 
 bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)

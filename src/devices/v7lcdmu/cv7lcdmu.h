@@ -160,6 +160,8 @@ public:
     QString loggerFilePath;  // data file on the volume
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
+    // The recording read from the logger has been written to a recording file since.
+    bool recordingSaved = false;
     quint32 pdfFileSize = 0;
     // Graph markers of the logger PDF, set by the template writer.
     QString markerCurve, markerCurve2, markerHistBar, markerHistBar2, markerBookmark, markerBookmark2;

@@ -49,6 +49,7 @@ bool Cv7LcdMu::LoadFromLogger(const QString& path)
     if (!UncachedFile::read(path, &data))
         return false;
     rawData = data;
+    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     dataOffset = HeaderSize();
@@ -223,9 +224,10 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path)
     stream << qint32(count);
     for (int i = 0; i < count; ++i)
         stream << annotationText[i] << annotationX[i] << annotationY[i];
-    if (stream.status() != QDataStream::Ok)
+    if (stream.status() != QDataStream::Ok || !file.commit())
         return false;
-    return file.commit();
+    recordingSaved = true;
+    return true;
 }
 
 bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)

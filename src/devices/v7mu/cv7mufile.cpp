@@ -44,6 +44,7 @@ bool Cv7Mu::SaveLoggerFile(const QString& path)
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
     if (stream.status() != QDataStream::Ok || !file.commit())
         return false;
+    recordingSaved = true;
     qDebug() << "SaveLoggerFile: done";
     return true;
 }

@@ -34,6 +34,7 @@ bool Cv7Mu::LoadFromLogger(const QString& path)
     if (!UncachedFile::read(path, &data))
         return false;
     rawData = data;
+    recordingSaved = false;
     std::memset(&image, 0, sizeof image);
     std::memcpy(&image, rawData.constData(), qMin<size_t>(sizeof image, size_t(rawData.size())));
     PatchStopTimeError();
