@@ -4630,6 +4630,10 @@ Password incorrect, please retry...</source>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 或 &quot;%2&quot; 作为小数点，不要使用千位分隔符。</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>图表的曲线和背景均为黑色：图表颜色已恢复为默认值。其他设置保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

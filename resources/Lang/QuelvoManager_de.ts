@@ -4631,6 +4631,10 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; ist keine einzelne Zahl: nichts wurde gespeichert. Geben Sie als Dezimalzeichen &quot;.&quot; oder &quot;%2&quot; ein, ohne Tausendertrennzeichen.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>Kurve und Hintergrund der Grafik waren beide schwarz: Die Grafikfarben wurden auf ihre Standardwerte zurückgesetzt. Die übrigen Einstellungen bleiben unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4631,6 +4631,10 @@ Forkert adgangskode, prøv igen...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; er ikke ét tal: intet blev gemt. Skriv decimaltegnet som &quot;.&quot; eller &quot;%2&quot;, uden tusindtalsseparatorer.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>Grafens kurve og baggrund var begge sorte: grafens farver er sat tilbage til standardværdierne. De øvrige indstillinger er uændrede.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4631,6 +4631,10 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; no es un único número: no se ha guardado nada. Escriba el separador decimal como &quot;.&quot; o &quot;%2&quot;, sin separadores de miles.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>La curva y el fondo del gráfico eran ambos negros: los colores del gráfico se han restablecido a sus valores predeterminados. Los demás ajustes no cambian.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4625,11 +4625,15 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre unique : rien n'a été enregistré. Tapez le séparateur décimal &quot;.&quot;, sans séparateur de milliers.</translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre unique : rien n&apos;a été enregistré. Tapez le séparateur décimal &quot;.&quot;, sans séparateur de milliers.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
-        <translation>&quot;%1&quot; n&apos;est pas un nombre unique : rien n'a été enregistré. Tapez le séparateur décimal &quot;.&quot; ou &quot;%2&quot;, sans séparateur de milliers.</translation>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre unique : rien n&apos;a été enregistré. Tapez le séparateur décimal &quot;.&quot; ou &quot;%2&quot;, sans séparateur de milliers.</translation>
+    </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>La courbe et le fond du graphique étaient tous deux noirs : les couleurs du graphique ont été remises à leurs valeurs par défaut. Les autres réglages sont inchangés.</translation>
     </message>
 </context>
 <context>

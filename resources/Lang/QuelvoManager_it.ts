@@ -4631,6 +4631,10 @@ Password errata, riprovare...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; non è un numero unico: non è stato salvato nulla. Digitare il separatore decimale come &quot;.&quot; o &quot;%2&quot;, senza separatori delle migliaia.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>La curva e lo sfondo del grafico erano entrambi neri: i colori del grafico sono stati riportati ai valori predefiniti. Le altre impostazioni sono invariate.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4630,6 +4630,10 @@ Password incorrect, please retry...</source>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; は1つの数値ではありません。何も保存されていません。小数点は &quot;.&quot; または &quot;%2&quot; で入力し、桁区切り記号は使用しないでください。</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>グラフの曲線と背景がどちらも黒でした。グラフの色を既定値に戻しました。その他の設定は変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4631,6 +4631,10 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; is niet één getal: er is niets opgeslagen. Typ het decimaalteken als &quot;.&quot; of &quot;%2&quot;, zonder scheidingstekens voor duizendtallen.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>De curve en de achtergrond van de grafiek waren beide zwart: de kleuren van de grafiek zijn teruggezet naar hun standaardwaarden. De overige instellingen zijn ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

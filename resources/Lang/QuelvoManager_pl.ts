@@ -4632,6 +4632,10 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; nie jest pojedynczą liczbą: nic nie zapisano. Wpisz separator dziesiętny jako &quot;.&quot; lub &quot;%2&quot;, bez separatorów tysięcy.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>Krzywa i tło wykresu były czarne: kolory wykresu przywrócono do wartości domyślnych. Pozostałe ustawienia nie uległy zmianie.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

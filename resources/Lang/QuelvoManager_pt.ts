@@ -4631,6 +4631,10 @@ Palavra-passe incorreta, tente novamente...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; não é um único número: nada foi guardado. Escreva o separador decimal como &quot;.&quot; ou &quot;%2&quot;, sem separadores de milhares.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>A curva e o fundo do gráfico eram ambos pretos: as cores do gráfico foram repostas nos valores predefinidos. As restantes definições não foram alteradas.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4630,6 +4630,10 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; không phải là một số duy nhất: không có gì được lưu. Hãy nhập dấu thập phân là &quot;.&quot; hoặc &quot;%2&quot;, không dùng dấu phân cách hàng nghìn.</translation>
     </message>
+    <message>
+        <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
+        <translation>Đường cong và nền của biểu đồ đều màu đen: màu của biểu đồ đã được đặt lại về mặc định. Các cài đặt khác không thay đổi.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -30,6 +30,12 @@
 #include <QUrl>
 #include <QTimer>
 
+namespace {
+// The factory defaults' graph theme (White).
+const int kFactoryGraphTheme = 1;
+const int kStartNoticeSeconds = 30;
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
     m_plotView = QRect(QPoint(0, 0), QPoint(-1, -1));
@@ -130,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     LoadHomePage();
     SetUpWindowFit();
     resize(1000, 800);
+    ShowStartNotice();
 }
 
 MainWindow::~MainWindow()
@@ -146,17 +153,37 @@ MainWindow::~MainWindow()
 void MainWindow::ApplyFactoryDefaultsIfNeeded()
 {
     settingStruct& s = mainApp->setting;
-    auto isBlack = [](const QColor& c) { return c.red() == 0 && c.green() == 0 && c.blue() == 0; };
-    // A first run has no stored version; black on black is no usable graph either.
-    for (int pass = 0; pass < 2; ++pass) {
-        const bool needed = pass == 0 ? s.appVersion.isEmpty() : (isBlack(s.curveColor) && isBlack(s.backgroundColor));
-        if (!needed)
-            continue;
+    if (s.appVersion.isEmpty()) {
+        // A first run has no stored version.
         CSettings dialog(this, &s, nullptr);
         dialog.SetAllDefault();
         mainApp->file->SaveSetting(&s);
         dialog.close();
+        return;
     }
+    // Black on black is no usable graph: its colours alone go back to the defaults,
+    // never the language, the CSV choices or the calibration.
+    auto isBlack = [](const QColor& c) { return c.red() == 0 && c.green() == 0 && c.blue() == 0; };
+    if (!isBlack(s.curveColor) || !isBlack(s.backgroundColor))
+        return;
+    CSettings::SetGraphColours(&s, kFactoryGraphTheme);
+    mainApp->file->SaveSetting(&s);
+    startNotice = tr("The graph's curve and background were both black: the graph colours were set back to their "
+                     "defaults. Other settings are unchanged.");
+}
+
+void MainWindow::ShowStartNotice()
+{
+    if (startNotice.isEmpty())
+        return;
+    ShowMessage(startNotice, kStartNoticeSeconds);
+    // Not modal: the window is usable at once.
+    auto* box = new QMessageBox(QMessageBox::Information, appinfo::title(), startNotice, QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    startNotice.clear();
 }
 
 void MainWindow::on_m_actionPreferences_triggered()

@@ -675,7 +675,11 @@ private:
     void SendOffsetTabCommand(const QString& command, const std::function<bool(Cv7LcdMu*, loggerStruct*)>& send);
     loggerStruct* CurrentRecording();
 
+    // Factory defaults on a first run; graph colours alone after black on black.
     void ApplyFactoryDefaultsIfNeeded();
+    // What the start changed unasked, said once the window is up.
+    void ShowStartNotice();
+    QString startNotice;
     void FillProductionDeviceTypes();
     void ProdOptionClicked(quint32 bit, bool checked);
     // A production text setting from its field: stored at once.

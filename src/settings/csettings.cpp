@@ -401,6 +401,20 @@ void CSettings::SetGraphTheme(int theme)
 {
     settingStruct& s = *m_settings;
     s.currentGraphTheme = theme;
+    SetGraphColours(&s, theme);
+    s.alarmWidthHH = 3;
+    s.alarmWidthH = 2;
+    s.alarmWidthL = 2;
+    s.alarmWidthLL = 3;
+    s.curveWidth = 3;
+    s.curveWidth2 = 3;
+    s.gridWidth = 1;
+    s.textSize = 12;
+}
+
+void CSettings::SetGraphColours(settingStruct* settings, int theme)
+{
+    settingStruct& s = *settings;
     switch (theme) {
     case 1:
         s.backgroundColor = QColor(255, 255, 255);
@@ -430,14 +444,6 @@ void CSettings::SetGraphTheme(int theme)
     s.alarmHColor = QColor(255, 102, 102);
     s.alarmLColor = QColor(102, 102, 255);
     s.alarmLLColor = QColor(0, 0, 255);
-    s.alarmWidthHH = 3;
-    s.alarmWidthH = 2;
-    s.alarmWidthL = 2;
-    s.alarmWidthLL = 3;
-    s.curveWidth = 3;
-    s.curveWidth2 = 3;
-    s.gridWidth = 1;
-    s.textSize = 12;
 }
 
 void CSettings::SetLogPdfDefault()

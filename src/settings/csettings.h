@@ -35,6 +35,8 @@ public:
     // Graph colour theme: 1 White, 2 Grey, 3 Dark; every theme resets the alarm
     // colours and the graph widths.
     void SetGraphTheme(int theme);
+    // The colours of a theme alone (graph and alarm levels); widths stay.
+    static void SetGraphColours(settingStruct* settings, int theme);
     // Factory defaults of the settings record.
     void SetAllDefault();
     // The PDF tab's "Default": logger-PDF colours and widths.

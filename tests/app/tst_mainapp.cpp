@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -209,7 +210,9 @@ private slots:
         QCOMPARE(s->value("Settings/HomePath").toString(), QDir::homePath());
     }
 
-    void blackGraphGetsFactoryDefaults()
+    // Black curve on a black background: the graph colours alone go back to their
+    // defaults, with a word; the language, CSV choices, paths and widths stay.
+    void blackGraphGetsDefaultColoursOnly()
     {
         {
             QScopedPointer<QSettings> s(nativeStore());
@@ -217,12 +220,43 @@ private slots:
             s->setValue("Settings/HomePath", "/kept/home");
             s->setValue("Settings/curveColor", 0xFF000000u);
             s->setValue("Settings/backgroundColor", 0xFF000000u);
+            s->setValue("Settings/gridColor", 0xFF000000u);
             s->setValue("Settings/language", 2);
+            s->setValue("Settings/csvSepIndex", 2);
+            s->setValue("Settings/csvDecIndex", 1);
+            s->setValue("Settings/calRepPdfPath", "/kept/certificates");
+            s->setValue("Settings/CalHomePath", "/kept/calibration");
+            s->setValue("Settings/curveWidth", 7);
+            s->setValue("Settings/automtion", 0x0F);
         }
-        MainWindow w;
-        QCOMPARE(w.mainApp->setting.backgroundColor, QColor(255, 255, 255));
-        QCOMPARE(w.mainApp->setting.HomePath, QString("/kept/home"));
-        QCOMPARE(w.mainApp->setting.language, 3);
+        MessageBoxDriver boxes;
+        {
+            MainWindow w;
+            const settingStruct& s = w.mainApp->setting;
+            QCOMPARE(s.backgroundColor, QColor(255, 255, 255));
+            QCOMPARE(s.gridColor, QColor(230, 230, 230));
+            QCOMPARE(s.HomePath, QString("/kept/home"));
+            QCOMPARE(s.language, 2);
+            QCOMPARE(s.csvSepIndex, 2);
+            QCOMPARE(s.csvDecIndex, 1);
+            QCOMPARE(s.calRepPdfPath, QString("/kept/certificates"));
+            QCOMPARE(s.CalHomePath, QString("/kept/calibration"));
+            QCOMPARE(s.curveWidth, 7);
+            QCOMPARE(s.automtion, uint16_t(0x0F));
+            QVERIFY(w.statusBar()->currentMessage().contains("graph colours"));
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts.at(0).contains("graph colours"));
+        }
+        // Stored so, the next start is quiet and keeps them.
+        QScopedPointer<QSettings> s(nativeStore());
+        QCOMPARE(s->value("Settings/backgroundColor").toUInt(), 0xFFFFFFFFu);
+        QCOMPARE(s->value("Settings/language").toInt(), 2);
+        QCOMPARE(s->value("Settings/csvSepIndex").toInt(), 2);
+        boxes.clear();
+        MainWindow again;
+        QTest::qWait(100);
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(again.mainApp->setting.language, 2);
     }
 
     void storedSettingsAreNotReset()
