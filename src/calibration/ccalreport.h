@@ -215,6 +215,10 @@ public:
     // Reads calRepPdfPath/fileName (group "Settings") into the template fields of settings;
     // a missing file reads as an empty one.
     void LoadCalRepPdfIniFile(const QString& fileName, settingStruct* settings);
+    // Writes the template fields of settings to calRepPdfPath/fileName in the form the
+    // loader reads back: pictures relative to the folder, lines from "Line_1" up to the
+    // first empty one, older lines beyond them removed. False when it was not written.
+    bool SaveCalRepPdfIniFile(const QString& fileName, settingStruct* settings);
     // Certificate of the recording's areas: "CalCert_<serial>_dd-MM-yy.pdf" and
     // "CalCert_<serial>_Latest.pdf" in calRepPdfPath. False, nothing written and the
     // reason in certError, after a libharu error or a failed save.

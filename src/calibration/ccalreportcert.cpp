@@ -14,6 +14,7 @@
 #include "settingstruct.h"
 #include "wholefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -110,6 +111,41 @@ void CCalReport::LoadCalRepPdfIniFile(const QString& fileName, settingStruct* se
             break;
         settings->calRepPdfLines << line;
     }
+}
+
+bool CCalReport::SaveCalRepPdfIniFile(const QString& fileName, settingStruct* settings)
+{
+    const QString folder = settings->calRepPdfPath;
+    // The loader puts the folder and a "/" before each picture name.
+    auto inFolder = [&folder](const QString& path) {
+        const QString prefix = folder + "/";
+        return path.startsWith(prefix) ? path.mid(prefix.size()) : QDir(folder).relativeFilePath(path);
+    };
+    QSettings ini(folder + "/" + fileName, QSettings::IniFormat);
+    ini.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    ini.beginGroup(QStringLiteral("Settings"));
+    ini.setValue(QStringLiteral("mainLogoFileName"), inFolder(settings->mainLogoFileName));
+    ini.setValue(QStringLiteral("calRepPdfMainLogoX"), settings->calRepPdfMainLogoX);
+    ini.setValue(QStringLiteral("calRepPdfMainLogoY"), settings->calRepPdfMainLogoY);
+    ini.setValue(QStringLiteral("calRepPdfMainLogoScale"), settings->calRepPdfMainLogoScale);
+    ini.setValue(QStringLiteral("SignatureFileName"), inFolder(settings->signatureFileName));
+    ini.setValue(QStringLiteral("calRepPdfSignatureX"), settings->calRepPdfSignatureX);
+    ini.setValue(QStringLiteral("calRepPdfSignatureY"), settings->calRepPdfSignatureY);
+    ini.setValue(QStringLiteral("calRepPdfSignatureScale"), settings->calRepPdfSignatureScale);
+    ini.setValue(QStringLiteral("calUpdateCounter"), settings->calUpdateCounter);
+    // The first empty line ends the list when it is read: nothing after it is kept,
+    // nor the lines of a longer list written before.
+    int n = 1;
+    for (const QString& line : settings->calRepPdfLines) {
+        if (line.isEmpty())
+            break;
+        ini.setValue(QStringLiteral("Line_%1").arg(n++), line);
+    }
+    for (; ini.contains(QStringLiteral("Line_%1").arg(n)); ++n)
+        ini.remove(QStringLiteral("Line_%1").arg(n));
+    ini.endGroup();
+    ini.sync();
+    return ini.status() == QSettings::NoError;
 }
 
 // ---- drawing ----

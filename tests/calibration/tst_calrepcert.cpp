@@ -209,6 +209,82 @@ private slots:
         QCOMPARE(t.b, blue ? 1.0 : 0.0);
     }
 
+    // The template file written from the settings reads back field for field, in the
+    // file's own form: prefixes with commas, accents, pictures beside it or elsewhere.
+    void templateFileWrittenReadsBack_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("readBack");
+        QTest::addColumn<QString>("logo");  // relative to the certificate folder
+        QTest::newRow("prefixes, commas and accents")
+            << QStringList{"<10,100,18B>CALIBRATION CERTIFICATE", "<10,+,12>Temperature range -40 °C, +85 °C",
+                           "<300,=,12U>#SERIAL", "Plain \"quoted\" line; with a semicolon",
+                           "<10,+,12L>Site|https://example.test/a?b=1&c=2"}
+            << QStringList{"<10,100,18B>CALIBRATION CERTIFICATE", "<10,+,12>Temperature range -40 °C, +85 °C",
+                           "<300,=,12U>#SERIAL", "Plain \"quoted\" line; with a semicolon",
+                           "<10,+,12L>Site|https://example.test/a?b=1&c=2"}
+            << "logo.jpg";
+        QTest::newRow("an empty line ends the list")
+            << QStringList{"<10,100,12>One", "", "<10,+,12>Three"} << QStringList{"<10,100,12>One"} << "logo.jpg";
+        QTest::newRow("no lines") << QStringList{} << QStringList{} << "pictures/logo.jpg";
+        QTest::newRow("logo outside the folder") << QStringList{"<10,100,12>One"} << QStringList{"<10,100,12>One"}
+                                                 << "../elsewhere/logo.jpg";
+    }
+    void templateFileWrittenReadsBack()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, readBack);
+        QFETCH(QString, logo);
+        // A longer template is there already: its later lines must not come back.
+        const QString folder = certFolder("saved", {"<1,1,10>a", "<1,1,10>b", "<1,1,10>c", "<1,1,10>d", "<1,1,10>e", "<1,1,10>f"});
+        settingStruct s = settings(folder);
+        s.mainLogoFileName = QDir::cleanPath(folder + "/" + logo);
+        s.calRepPdfMainLogoX = -1;
+        s.calRepPdfMainLogoY = 60;
+        s.calRepPdfMainLogoScale = 0.375;
+        s.signatureFileName = folder + "/sign.jpg";
+        s.calRepPdfSignatureX = 400;
+        s.calRepPdfSignatureY = 700;
+        s.calRepPdfSignatureScale = 1.25;
+        s.calUpdateCounter = 43;
+        s.calRepPdfLines = lines;
+        CCalReport report;
+        QVERIFY(report.SaveCalRepPdfIniFile("BrelvanaCalCertPdfTemplate.ini", &s));
+
+        settingStruct read = settings(folder);
+        read.calRepPdfLines = QStringList{"stale"};
+        report.LoadCalRepPdfIniFile("BrelvanaCalCertPdfTemplate.ini", &read);
+        QCOMPARE(QDir::cleanPath(read.mainLogoFileName), s.mainLogoFileName);
+        QCOMPARE(read.signatureFileName, folder + "/sign.jpg");
+        QCOMPARE(read.calRepPdfMainLogoX, -1);
+        QCOMPARE(read.calRepPdfMainLogoY, 60);
+        QCOMPARE(read.calRepPdfMainLogoScale, 0.375);
+        QCOMPARE(read.calRepPdfSignatureX, 400);
+        QCOMPARE(read.calRepPdfSignatureY, 700);
+        QCOMPARE(read.calRepPdfSignatureScale, 1.25);
+        QCOMPARE(read.calUpdateCounter, 43);
+        QCOMPARE(read.calRepPdfLines, readBack);
+        // The picture keys name files in the folder, as a template prepared by hand does.
+        QFile file(folder + "/BrelvanaCalCertPdfTemplate.ini");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains("[Settings]") && text.contains("SignatureFileName=sign.jpg\n"), qPrintable(text));
+        QVERIFY2(text.contains("mainLogoFileName=" + logo + "\n"), qPrintable(text));
+    }
+
+    void templateFileThatCannotBeWrittenSaysSo()
+    {
+        // The certificate folder is a file: nothing can be written below it.
+        const QString blocker = testkit::root() + "/not-a-folder";
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        settingStruct s = settings(blocker);
+        s.calRepPdfLines = QStringList{"<10,100,12>One"};
+        CCalReport report;
+        QVERIFY(!report.SaveCalRepPdfIniFile("BrelvanaCalCertPdfTemplate.ini", &s));
+    }
+
     void linksAndUnderlines()
     {
         const QString folder = certFolder("links", {"<10,100,12L>Our site|https://example.test/cal",
