@@ -798,6 +798,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>讀取數據文件 %1 之前記錄器已被移除。未下載任何內容。</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>%1 的校准文件未被采用：当前已是另一个记录。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1553,6 +1557,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Done...</source>
         <translation>完成...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>错误：未采用校准文件...</translation>
     </message>
 </context>
 <context>
@@ -4633,6 +4641,14 @@ Password incorrect, please retry...</source>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>图表的曲线和背景均为黑色：图表颜色已恢复为默认值。其他设置保持不变。</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>未采用服务器上的校准文件：当前没有记录。</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>未设置校准：当前记录不属于任何记录仪。</translation>
     </message>
 </context>
 <context>

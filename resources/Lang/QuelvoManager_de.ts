@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>Der Logger wurde entfernt, bevor seine Datendatei %1 gelesen war. Es wurde nichts heruntergeladen.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Die Kalibrierdatei von %1 wurde nicht übernommen: Inzwischen ist eine andere Aufzeichnung aktuell.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ weichen ab: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Fertig...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>FEHLER: Kalibrierdatei nicht übernommen...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Kurve und Hintergrund der Grafik waren beide schwarz: Die Grafikfarben wurden auf ihre Standardwerte zurückgesetzt. Die übrigen Einstellungen bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Die Kalibrierdatei vom Server wurde nicht übernommen: Keine Aufzeichnung ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Kalibrierung nicht gesetzt: Die aktuelle Aufzeichnung gehört zu keinem Logger.</translation>
     </message>
 </context>
 <context>

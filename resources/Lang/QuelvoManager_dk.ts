@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>Loggeren blev fjernet, før dens datafil %1 var læst. Intet blev hentet.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Kalibreringsfilen for %1 blev ikke overtaget: en anden registrering er nu den aktuelle.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Færdig...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>FEJL: kalibreringsfil ikke overtaget...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Grafens kurve og baggrund var begge sorte: grafens farver er sat tilbage til standardværdierne. De øvrige indstillinger er uændrede.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Kalibreringsfilen fra serveren blev ikke overtaget: ingen registrering er aktuel.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Kalibrering ikke sat: den aktuelle registrering tilhører ingen logger.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>El registrador se retiró antes de leer su archivo de datos %1. No se ha descargado nada.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>El archivo de calibración de %1 no se ha tomado: ahora hay otro registro seleccionado.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ es errónea: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Hecho...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>ERROR: archivo de calibración no tomado...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La curva y el fondo del gráfico eran ambos negros: los colores del gráfico se han restablecido a sus valores predeterminados. Los demás ajustes no cambian.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>El archivo de calibración del servidor no se ha tomado: no hay ningún registro seleccionado.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Calibración no aplicada: el registro actual no es de ningún registrador.</translation>
     </message>
 </context>
 <context>

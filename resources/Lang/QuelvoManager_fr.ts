@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>L&apos;enregistreur a été retiré avant la lecture de son fichier de données %1. Rien n&apos;a été téléchargé.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas été pris : un autre enregistrement est maintenant sélectionné.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ erronées : %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Terminé...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>ERREUR : fichier d&apos;étalonnage non pris...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La courbe et le fond du graphique étaient tous deux noirs : les couleurs du graphique ont été remises à leurs valeurs par défaut. Les autres réglages sont inchangés.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Le fichier d&apos;étalonnage du serveur n&apos;a pas été pris : aucun enregistrement n&apos;est sélectionné.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Étalonnage non appliqué : l&apos;enregistrement sélectionné n&apos;est celui d&apos;aucun enregistreur.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>Il data logger è stato rimosso prima che il file dati %1 fosse letto. Non è stato scaricato nulla.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Il file di calibrazione di %1 non è stato acquisito: ora è selezionata un&apos;altra registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ errate: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Fatto...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>ERRORE: file di calibrazione non acquisito...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Password errata, riprovare...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>La curva e lo sfondo del grafico erano entrambi neri: i colori del grafico sono stati riportati ai valori predefiniti. Le altre impostazioni sono invariate.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Il file di calibrazione del server non è stato acquisito: nessuna registrazione è selezionata.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Calibrazione non impostata: la registrazione corrente non appartiene a nessun logger.</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>データファイル %1 を読み込む前にロガーが取り外されました。何もダウンロードされていません。</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>%1 の校正ファイルは取り込まれませんでした。現在は別の記録が選択されています。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1553,6 +1557,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Done...</source>
         <translation>完了...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>エラー: 校正ファイルが取り込まれませんでした...</translation>
     </message>
 </context>
 <context>
@@ -4633,6 +4641,14 @@ Password incorrect, please retry...</source>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>グラフの曲線と背景がどちらも黒でした。グラフの色を既定値に戻しました。その他の設定は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>サーバーの校正ファイルは取り込まれませんでした。選択されている記録がありません。</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>校正は設定されていません。現在の記録はどのロガーのものでもありません。</translation>
     </message>
 </context>
 <context>

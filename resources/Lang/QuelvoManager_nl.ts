@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>De logger is verwijderd voordat zijn gegevensbestand %1 was gelezen. Er is niets gedownload.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Het kalibratiebestand van %1 is niet overgenomen: er is nu een andere registratie actief.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Gereed...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>FOUT: kalibratiebestand niet overgenomen...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>De curve en de achtergrond van de grafiek waren beide zwart: de kleuren van de grafiek zijn teruggezet naar hun standaardwaarden. De overige instellingen zijn ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Het kalibratiebestand van de server is niet overgenomen: er is geen registratie actief.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Kalibratie niet ingesteld: de huidige registratie hoort bij geen logger.</translation>
     </message>
 </context>
 <context>

@@ -800,6 +800,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>Rejestrator został odłączony przed odczytaniem pliku danych %1. Nic nie zostało pobrane.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Plik kalibracji %1 nie został przyjęty: bieżący jest teraz inny zapis.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1555,6 +1559,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Gotowe...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>BŁĄD: plik kalibracji nie został przyjęty...</translation>
     </message>
 </context>
 <context>
@@ -4635,6 +4643,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Krzywa i tło wykresu były czarne: kolory wykresu przywrócono do wartości domyślnych. Pozostałe ustawienia nie uległy zmianie.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Plik kalibracji z serwera nie został przyjęty: brak bieżącego zapisu.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Kalibracja nie została ustawiona: bieżący zapis nie należy do żadnego rejestratora.</translation>
     </message>
 </context>
 <context>

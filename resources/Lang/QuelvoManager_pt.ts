@@ -799,6 +799,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>O registador foi retirado antes de o ficheiro de dados %1 ser lido. Nada foi transferido.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>O ficheiro de calibração de %1 não foi aceite: agora está selecionado outro registo.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1554,6 +1558,10 @@ está errada: %2 s.</translation>
     <message>
         <source>Done...</source>
         <translation>Concluído...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>ERRO: ficheiro de calibração não aceite...</translation>
     </message>
 </context>
 <context>
@@ -4634,6 +4642,14 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>A curva e o fundo do gráfico eram ambos pretos: as cores do gráfico foram repostas nos valores predefinidos. As restantes definições não foram alteradas.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>O ficheiro de calibração do servidor não foi aceite: nenhum registo está selecionado.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Calibração não definida: o registo atual não pertence a nenhum registador.</translation>
     </message>
 </context>
 <context>

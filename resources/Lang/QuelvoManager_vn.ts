@@ -798,6 +798,10 @@
         <source>The logger was removed before its data file %1 was read. Nothing was downloaded.</source>
         <translation>Bộ ghi đã bị tháo ra trước khi đọc tệp dữ liệu %1. Không có gì được tải xuống.</translation>
     </message>
+    <message>
+        <source>The calibration file of %1 was not taken: another recording is current now.</source>
+        <translation>Tệp hiệu chuẩn của %1 không được nhận: hiện đang chọn một bản ghi khác.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1553,6 +1557,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>Done...</source>
         <translation>Xong...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not taken...</source>
+        <translation>LỖI: Tệp hiệu chuẩn không được nhận...</translation>
     </message>
 </context>
 <context>
@@ -4633,6 +4641,14 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
         <translation>Đường cong và nền của biểu đồ đều màu đen: màu của biểu đồ đã được đặt lại về mặc định. Các cài đặt khác không thay đổi.</translation>
+    </message>
+    <message>
+        <source>The calibration file from the server was not taken: no recording is current.</source>
+        <translation>Tệp hiệu chuẩn từ máy chủ không được nhận: không có bản ghi nào đang được chọn.</translation>
+    </message>
+    <message>
+        <source>Calibration not set: the current recording is no logger&apos;s.</source>
+        <translation>Chưa đặt hiệu chuẩn: bản ghi hiện tại không thuộc thiết bị ghi nào.</translation>
     </message>
 </context>
 <context>

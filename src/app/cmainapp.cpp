@@ -55,6 +55,7 @@ const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
 CMainApp::CMainApp(QObject* parent) : QObject(parent)
 {
     mainWindow = qobject_cast<MainWindow*>(parent);
+    qRegisterMetaType<QString*>();
     currentLogger = -1;
     currentChannel = -1;
 
@@ -1144,9 +1145,17 @@ void CMainApp::RouteCalCoef(const QString& sensorId, const QString& text)
         return;
     }
 
-    emit CalibrationCoefficientsArrived(iniFile.fileName());
-    emit CalibrationTableChanged();
-    emit CalibrationSetRequested();
+    // Success is said only when the main window took the coefficients and set them.
+    QString refusal;
+    emit CalibrationCoefficientsArrived(iniFile.fileName(), &refusal);
+    if (refusal.isEmpty()) {
+        emit CalibrationTableChanged();
+        emit CalibrationSetRequested(&refusal);
+    }
+    if (!refusal.isEmpty()) {
+        emit ServerMessage(refusal, kMessageSeconds);
+        return;
+    }
     const QString text1 = tr("New calibration coeficient have been downloaded and will be transfered into the uKeg during the next configuration.\n");
     const QString text2 = tr("The new calibration date is: %1\n").arg(setting.calDate.toString(QStringLiteral("dd/MM/yyyy")));
     const QString text3 = tr("The due calibration date is: %1").arg(setting.calDue.toString(QStringLiteral("dd/MM/yyyy")));
@@ -1198,8 +1207,16 @@ void CMainApp::CalFileMissing(const QString& message)
 {
     emit ServerMessage(message, kMessageSeconds);
     // "Apply on arrival" belonged to this request: a later file must not be applied.
-    serverFlags &= ~quint32(ServerFlagCalSetOnArrival);
+    serverFlags &= ~quint32(ServerFlagCalSetOnArrival | ServerFlagCalFileNotTaken);
     serverFlags |= ServerFlagCalFileNotFound | ServerFlagCalFileAnswered;
+}
+
+void CMainApp::CalFileNotTaken(const QString& message)
+{
+    emit ServerMessage(message, kMessageSeconds);
+    // The file exists: not "not found"; but nothing of it reached the settings.
+    serverFlags &= ~quint32(ServerFlagCalSetOnArrival | ServerFlagCalFileNotFound);
+    serverFlags |= ServerFlagCalFileNotTaken | ServerFlagCalFileAnswered;
 }
 
 void CMainApp::RouteCalFile(const QString& serial, const QString& text)
@@ -1211,15 +1228,23 @@ void CMainApp::RouteCalFile(const QString& serial, const QString& text)
         return;
     }
     if (!CurrentSerialIs(serial)) {
-        CalFileMissing(tr("Calibration file not found on the server."));
+        CalFileNotTaken(tr("The calibration file of %1 was not taken: another recording is current now.").arg(serial));
         return;
     }
-    serverFlags &= ~quint32(ServerFlagCalFileNotFound);
+    QString refusal;
+    emit CalibrationFileArrived(text, &refusal);
+    if (!refusal.isEmpty()) {
+        CalFileNotTaken(refusal);
+        return;
+    }
+    serverFlags &= ~quint32(ServerFlagCalFileNotFound | ServerFlagCalFileNotTaken);
     serverFlags |= ServerFlagCalFileAnswered;
-    emit CalibrationFileArrived(text);
     if (serverFlags & ServerFlagCalSetOnArrival) {
         serverFlags &= ~quint32(ServerFlagCalSetOnArrival);
-        emit CalibrationSetRequested();
+        QString notSet;
+        emit CalibrationSetRequested(&notSet);
+        if (!notSet.isEmpty())
+            emit ServerMessage(notSet, kMessageSeconds);
     }
     emit CalibrationFileHandled();
 }

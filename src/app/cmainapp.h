@@ -261,11 +261,13 @@ public:
 
 signals:
     // Hand-offs of the server replies to the main window's calibration functions.
+    // A receiver that does not take what it is handed says why in *refusal, which
+    // arrives empty; a reply is reported as taken only while it stays empty.
     void CalibrationDatesArrived(const QString& piece);
-    void CalibrationFileArrived(const QString& iniText);
-    void CalibrationCoefficientsArrived(const QString& iniPath);
+    void CalibrationFileArrived(const QString& iniText, QString* refusal);
+    void CalibrationCoefficientsArrived(const QString& iniPath, QString* refusal);
     void CalibrationTableChanged();
-    void CalibrationSetRequested();
+    void CalibrationSetRequested(QString* refusal);
     void CalibrationFileHandled();
     // Status-bar text for the given number of seconds.
     void ServerMessage(const QString& text, int seconds);
@@ -284,6 +286,7 @@ private:
     void RouteCalCertUpdate(const QString& serial);
     void RouteCalFile(const QString& serial, const QString& text);
     void CalFileMissing(const QString& message);
+    void CalFileNotTaken(const QString& message);
     bool CurrentSerialIs(const QString& serial, RecordingIdentity* identity = nullptr) const;
     int ShowServerBox(int icon, const QString& text, int buttons, int defaultButton);
     // Serial and description pairs sent this run (serial, line feed, description).
@@ -316,4 +319,10 @@ enum ServerRequestFlags : quint32 {
     ServerFlagCalSetOnArrival = 0x200,
     ServerFlagFileWritten = 0x400,
     ServerFlagCalFileAnswered = 0x800,
+    // A calibration file arrived but was not taken: its recording was no longer the
+    // current one, or the file did not fit it. Not a missing file (0x100).
+    ServerFlagCalFileNotTaken = 0x1000,
 };
+
+// The refusal text the calibration hand-offs carry back (signal spies can record it).
+Q_DECLARE_METATYPE(QString*)

@@ -67,8 +67,9 @@ public:
     // Rounds to d decimals, halves upward (-2.5 gives -2).
     static double RoundDouble(double x, int d);
     // Writes the settings' calibration into the current recording's image, for the
-    // logger's next configuration; CalClr erases it and empties the main point set.
-    void CalSet();
+    // logger's next configuration; false when nothing was written, with the reason in
+    // *failure or else in the status bar. CalClr erases it and empties the main point set.
+    bool CalSet(QString* failure = nullptr);
     void CalClr();
     // Programs the current logger from the configuration tab: template, field
     // positions, clock, PDF and header on its volume. removeTemplate false keeps
@@ -661,11 +662,11 @@ private:
     bool m_configuring = false;
 
     // ---- calibration ----
-    // Receivers of the application object's calibration hand-offs.
-    void CalibrationCoefficientsArrived(const QString& iniPath);
-    void CalibrationSetRequested();
+    // Receivers of the application object's calibration hand-offs; a refusal says why.
+    void CalibrationCoefficientsArrived(const QString& iniPath, QString* refusal);
+    void CalibrationSetRequested(QString* refusal);
     void ConnectCalibration();
-    // Why the server coefficients just received may not be set; empty when they may.
+    // Why the calibration file just received was not taken; empty when it was.
     QString calSetRefusal;
     // The logged-in user may write to a logger; otherwise the status bar says so.
     bool CanConfigure();

@@ -208,10 +208,13 @@ void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 
 bool MainWindow::SetCalibrationIniFile(const QString& text)
 {
+    // A refusal is reported by the application object's route, which hands the text over.
     calSetRefusal.clear();
     loggerStruct* rec = CurrentRecording();
-    if (!rec)
+    if (!rec) {
+        calSetRefusal = tr("The calibration file from the server was not taken: no recording is current.");
         return false;
+    }
     const int key = text.indexOf(QLatin1String("sensorId="));
     const int end = key < 0 ? -1 : text.indexOf(QLatin1Char('\n'), key);
     QString id = end < 0 ? QString() : text.mid(key + 9, end - key - 9);
@@ -224,14 +227,12 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
     // may go on towards its image.
     if (id != rec->strSerial) {
         calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(rec->strSerial);
-        ShowMessage(calSetRefusal, kMessageSeconds);
         return false;
     }
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/calFile-XXXXXX.ini"));
     const QByteArray bytes = text.toUtf8();
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
         calSetRefusal = tr("The calibration file from the server could not be kept: %1").arg(file.errorString());
-        ShowMessage(calSetRefusal, kMessageSeconds);
         return false;
     }
     file.close();
@@ -253,7 +254,6 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
     if (probe.sensorId != rec->strSerial || !bad.isEmpty()) {
         calSetRefusal = tr("The calibration file from the server is refused: a coefficient is not a number (%1).")
                             .arg(rec->strSerial);
-        ShowMessage(calSetRefusal, kMessageSeconds);
         return false;
     }
     mainApp->setting = probe;

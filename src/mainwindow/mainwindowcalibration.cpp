@@ -78,35 +78,35 @@ void MainWindow::ConnectCalibration()
         CalSet();
     });
     connect(mainApp, &CMainApp::CalibrationDatesArrived, this, &MainWindow::SetCalibrationDates);
-    connect(mainApp, &CMainApp::CalibrationFileArrived, this, &MainWindow::SetCalibrationIniFile);
+    connect(mainApp, &CMainApp::CalibrationFileArrived, this, [this](const QString& text, QString* refusal) {
+        if (!SetCalibrationIniFile(text) && refusal)
+            *refusal = calSetRefusal;
+    });
 }
 
-void MainWindow::CalibrationCoefficientsArrived(const QString& iniPath)
+void MainWindow::CalibrationCoefficientsArrived(const QString& iniPath, QString* refusal)
 {
     // The file is read now: it is removed as soon as the signal returns.
     settingStruct probe = mainApp->setting;
     mainApp->file->LoadCal(iniPath, &probe);
-    calSetRefusal.clear();
+    QString why;
     loggerStruct* rec = CurrentRecording();
     if (!rec || rec->loggerType != LoggerTypeKPod || !rec->m_kPod)
-        calSetRefusal = tr("The calibration coefficients from the server were not set: the current recording is no box logger.");
+        why = tr("The calibration coefficients from the server were not set: the current recording is no box logger.");
     else if (probe.sensorId.compare(rec->m_kPod->SensorIdText(), Qt::CaseInsensitive) != 0)
-        calSetRefusal = tr("The calibration coefficients from the server were not set: they are not for the sensor of %1.")
-                            .arg(rec->strSerial);
-    if (!calSetRefusal.isEmpty()) {
-        ShowMessage(calSetRefusal, kMessageSeconds);
+        why = tr("The calibration coefficients from the server were not set: they are not for the sensor of %1.")
+                  .arg(rec->strSerial);
+    if (!why.isEmpty()) {
+        if (refusal)
+            *refusal = why;
         return;
     }
     mainApp->file->LoadCal(iniPath, &mainApp->setting);
 }
 
-void MainWindow::CalibrationSetRequested()
+void MainWindow::CalibrationSetRequested(QString* refusal)
 {
-    if (!calSetRefusal.isEmpty()) {
-        calSetRefusal.clear();
-        return;
-    }
-    CalSet();
+    CalSet(refusal);
 }
 
 // ---- points tab ----
@@ -326,11 +326,20 @@ bool MainWindow::CanConfigure()
     return false;
 }
 
-void MainWindow::CalSet()
+bool MainWindow::CalSet(QString* failure)
 {
+    // Said in the status bar, or handed to the caller that reports it.
+    // Without a recording of a logger nothing is said, unless the caller must report it.
+    auto fail = [&](const QString& why) {
+        if (failure)
+            *failure = why.isEmpty() ? tr("Calibration not set: the current recording is no logger's.") : why;
+        else if (!why.isEmpty())
+            ShowMessage(why, kMessageSeconds);
+        return false;
+    };
     loggerStruct* rec = CurrentRecording();
     if (!rec)
-        return;
+        return fail(QString());
     settingStruct& s = mainApp->setting;
     s.calDate = ui->m_dateEditCalDate->date();
     s.calDue = ui->m_dateEditCalDue->date();
@@ -339,7 +348,7 @@ void MainWindow::CalSet()
     switch (rec->loggerType) {
     case LoggerTypeV7Mu: {
         if (!rec->m_v7Mu)
-            return;
+            return fail(QString());
         v7MuImage& image = rec->m_v7Mu->image;
         const v7MuImage before = image;
         const CalImage::Channel temp = channelOf(image, image.intTemp), second = channelOf(image, image.intHum);
@@ -363,7 +372,7 @@ void MainWindow::CalSet()
     }
     case LoggerTypeV7Lcd: {
         if (!rec->m_v7Lcd)
-            return;
+            return fail(QString());
         auto& image = rec->m_v7Lcd->image;
         if (n != 0)
             written = CalImage::WritePolynomial(bytesOf(image), sizeOf(image), kLcdTemp, s.calCoeff, n);
@@ -371,7 +380,7 @@ void MainWindow::CalSet()
     }
     case LoggerTypeV7LcdMu: {
         if (!rec->m_v7LcdMu)
-            return;
+            return fail(QString());
         v7LcdMuImage& image = rec->m_v7LcdMu->image;
         const v7LcdMuImage before = image;
         if (n != 0)
@@ -387,7 +396,7 @@ void MainWindow::CalSet()
     }
     case LoggerTypeKPod: {
         if (!rec->m_kPod)
-            return;
+            return fail(QString());
         auto& image = rec->m_kPod->image;
         CalImage::BoxHeader header;
         header.points = n;
@@ -401,15 +410,12 @@ void MainWindow::CalSet()
         break;
     }
     default:
-        return;
+        return fail(QString());
     }
-    if (!written) {
-        ShowMessage(tr("Calibration not set: a coefficient is not a number the logger can hold (%1).")
-                        .arg(rec->strSerial),
-                    kMessageSeconds);
-        return;
-    }
+    if (!written)
+        return fail(tr("Calibration not set: a coefficient is not a number the logger can hold (%1).").arg(rec->strSerial));
     ShowMessage(tr("Set Calibration to the logger: ") + rec->strSerial, kMessageSeconds);
+    return true;
 }
 
 void MainWindow::CalClr()

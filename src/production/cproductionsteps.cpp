@@ -397,6 +397,12 @@ void CProduction::Step(loggerStruct* rec)
             currentStep = 0;
             break;
         }
+        // A file that was not taken leaves the settings' calibration of another logger.
+        if (mainApp->serverFlags & ServerFlagCalFileNotTaken) {
+            SetInfo(tr("ERROR: Calibration file not taken..."));
+            currentStep = 0;
+            break;
+        }
         SetInfo(tr("Get Calibration Dates"));
         window->CalSet();
         window->GetCalibrationDates();

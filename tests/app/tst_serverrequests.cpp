@@ -483,6 +483,9 @@ private slots:
         QTest::newRow("other sensor") << QByteArray("[Settings]\nsensorId=0011223344556678\ncalCoeff0=0.5\n") << false;
         QTest::newRow("not finite") << QByteArray("[Settings]\nsensorId=0011223344556677\ncalCoeff0=nan\n") << false;
         QTest::newRow("not a number") << QByteArray("[Settings]\nsensorId=0011223344556677\ncalCoeff2=abc\n") << false;
+        // Sound, but the receiver does not take them: no success is claimed.
+        QTest::newRow("refused by the receiver")
+            << QByteArray("[Settings]\nsensorId=0011223344556677\ncalCoeff0=0.5\ncalCoeff1=1.0\n") << false;
     }
     void calibrationCoefficientRoute()
     {
@@ -494,11 +497,17 @@ private slots:
         MessageBoxDriver boxes;
         QString loadedPath;
         bool fileWasThere = false;
-        connect(app.get(), &CMainApp::CalibrationCoefficientsArrived, this, [&](const QString& path) {
+        const bool refuse = QTest::currentDataTag() == QByteArray("refused by the receiver");
+        connect(app.get(), &CMainApp::CalibrationCoefficientsArrived, this, [&](const QString& path, QString* refusal) {
+            if (refuse) {
+                *refusal = "Not for this recording.";
+                return;
+            }
             loadedPath = path;
             fileWasThere = QFile(path).open(QIODevice::ReadOnly) && QFile(path).size() == body.size();
         });
         QSignalSpy setRequested(app.get(), &CMainApp::CalibrationSetRequested);
+        QSignalSpy messages(app.get(), &CMainApp::ServerMessage);
         app->setting.calDate = QDate(2026, 2, 1);
         app->setting.calDue = QDate(2027, 2, 1);
         QVERIFY(app->RequestCalCoef(sensor));
@@ -508,6 +517,10 @@ private slots:
         QCOMPARE(!loadedPath.isEmpty(), taken);
         QCOMPARE(setRequested.count(), taken ? 1 : 0);
         QCOMPARE(boxes.texts.size(), taken ? 1 : 0);
+        if (refuse) {
+            QCOMPARE(messages.count(), 1);
+            QCOMPARE(messages.at(0).at(0).toString(), QString("Not for this recording."));
+        }
         if (taken) {
             QVERIFY(fileWasThere);
             QVERIFY(!QFile::exists(loadedPath));  // the temporary copy is gone

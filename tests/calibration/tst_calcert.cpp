@@ -6,6 +6,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
+#include "cv7mu.h"
 #include "filedialogdriver.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
@@ -61,6 +62,13 @@ class TestCalCert : public QObject, protected QuietWindowFixture
     }
     loggerStruct& rec() { return app->loggerList[0]; }
     QString status() const { return window->statusBar()->currentMessage(); }
+    bool asked(const QByteArray& path) const
+    {
+        for (const RecordedRequest& r : server.requests())
+            if (r.path == path)
+                return true;
+        return false;
+    }
     bool settle(int requests)
     {
         const bool ok = server.waitForRequests(requests);
@@ -231,36 +239,78 @@ private slots:
         QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
     }
 
-    // From the cloud: applied on arrival through 0x200; refused files and misses leave nothing behind.
+    // From the cloud: applied on arrival through 0x200; refused files and misses leave
+    // nothing behind. Only a missing file counts as "not found" (0x100); a file that
+    // arrives for a recording no longer current, or does not fit it, is not taken (0x1000).
     void getCalibrationFromCloud_data()
     {
         QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("switchFirst");  // another logger downloaded before the reply
         QTest::addColumn<bool>("applied");
         QTest::addColumn<QString>("message");
-        QTest::newRow("found") << calFile("C600") << true << QString("Set Calibration to the logger: C600");
-        QTest::newRow("not found") << QByteArray("Not Found") << false
-                                   << QString("Calibration file not found on the server.");
-        QTest::newRow("other sensor") << calFile("C999") << false
-                                      << QString("The calibration file from the server is not for C600: refused.");
-        QTest::newRow("not a number") << calFile("C600", "nan") << false
-                                      << QString("The calibration file from the server is refused: a coefficient is not a number (C600).");
+        QTest::addColumn<int>("result");  // serverFlags & (0x100 | 0x1000)
+        const int notFound = ServerFlagCalFileNotFound, notTaken = ServerFlagCalFileNotTaken;
+        QTest::newRow("found") << calFile("C600") << false << true << QString("Set Calibration to the logger: C600") << 0;
+        QTest::newRow("not found") << QByteArray("Not Found") << false << false
+                                   << QString("Calibration file not found on the server.") << notFound;
+        QTest::newRow("other sensor") << calFile("C999") << false << false
+                                      << QString("The calibration file from the server is not for C600: refused.")
+                                      << notTaken;
+        QTest::newRow("not a number") << calFile("C600", "nan") << false << false
+                                      << QString("The calibration file from the server is refused: a coefficient is not a number (C600).")
+                                      << notTaken;
+        QTest::newRow("found, another recording current by then")
+            << calFile("C600") << true << false
+            << QString("The calibration file of C600 was not taken: another recording is current now.") << notTaken;
+        QTest::newRow("not found, another recording current by then")
+            << QByteArray("Not Found") << true << false << QString("Calibration file not found on the server.")
+            << notFound;
     }
     void getCalibrationFromCloud()
     {
         QFETCH(QByteArray, body);
+        QFETCH(bool, switchFirst);
         QFETCH(bool, applied);
         QFETCH(QString, message);
+        QFETCH(int, result);
+        const QByteArray path = "/Brelvana/calCert/C600.ini";
         calfixture::layOut(LoggerTypeV7LcdMu, "C600");
         QVERIFY(download());
-        server.setReply("/Brelvana/calCert/C600.ini", body);
+        server.setReply(path, body);
+        server.hold(path);
+        server.clearRequests();
         ui->m_actionGetCalibrationFromCloud->trigger();
+        // The request names the logger's sensor; the reply must change nothing more.
+        const settingStruct before = app->setting;
         QVERIFY(app->serverFlags & ServerFlagCalSetOnArrival);
-        QVERIFY(settle(1));
+        QTRY_VERIFY(asked(path));
+        QByteArray other;
+        if (switchFirst) {
+            // A multi-use logger is plugged in meanwhile and becomes the current recording.
+            calfixture::layOut(LoggerTypeV7Mu, "M700");
+            app->Timer1Sec();
+            QCOMPARE(app->currentLogger, 1);
+            other = QByteArray(reinterpret_cast<const char*>(&app->loggerList[1].m_v7Mu->image),
+                               int(sizeof app->loggerList[1].m_v7Mu->image));
+        }
+        server.release(path);
         QTRY_VERIFY(app->serverFlags & ServerFlagCalFileAnswered);
+        QTest::qWait(100);
         QCOMPARE(status(), message);
         const v7LcdMuImage& img = rec().m_v7LcdMu->image;
         QCOMPARE(bool(img.intTemp.alarm & CalImage::Present), applied);
+        QCOMPARE(int(app->serverFlags & (ServerFlagCalFileNotFound | ServerFlagCalFileNotTaken)), result);
         QCOMPARE(app->serverFlags & (ServerFlagCalSetOnArrival | ServerFlagCalFile), 0u);
+        if (!applied) {
+            // Nothing of the reply reached the settings.
+            QCOMPARE(app->setting.calNbPoint, before.calNbPoint);
+            QCOMPARE(app->setting.sensorId, before.sensorId);
+            QCOMPARE(app->setting.calFileName, before.calFileName);
+        }
+        if (switchFirst)
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(&app->loggerList[1].m_v7Mu->image),
+                                int(sizeof app->loggerList[1].m_v7Mu->image)),
+                     other);
     }
 
     // A build without a vendor server: a message at once, nothing left waiting.

@@ -72,6 +72,23 @@ class TestCalSet : public QObject, protected QuietWindowFixture
             s.calCoeff[k] = k < coeff.size() ? coeff[k] : 100.0 + k;  // beyond the fit: never written
     }
     QString status() const { return window->statusBar()->currentMessage(); }
+    // The box logger "U1" of sensor 00000001ABCDEF02 downloaded, so that it asks the
+    // server for its coefficients; held: the reply waits for the test's release.
+    const QByteArray kBoxCoefficients = "/Brelvana/calCoef/00000001ABCDEF02.ini";
+    bool downloadBoxAsking(TestHttpServer* server, const QByteArray& body, bool held)
+    {
+        if (!server->start())
+            return false;
+        server->setReply(kBoxCoefficients, body);
+        if (held)
+            server->hold(kBoxCoefficients);
+        server->setSilent("/update.php");
+        qputenv("BRELVANA_SERVER", server->baseUrl().toLatin1());
+        app->setting.flagAutoUpgradeDisable = false;
+        app->serverTimeoutMs = 5000;
+        calfixture::layOut(LoggerTypeKPod, "U1", [](ImageBuilder& b) { b.u32(128, 1).u32(132, 0xABCDEF02); });
+        return download();
+    }
 
 private slots:
     void init()
@@ -435,38 +452,70 @@ private slots:
             body += "calCoeff" + QByteArray::number(i) + "=" + QByteArray::number(fit.calCoeff[i], 'g', 17) + "\n";
         }
         TestHttpServer server;
-        QVERIFY(server.start());
-        server.setReply("/Brelvana/calCoef/00000001ABCDEF02.ini", body);
-        server.setSilent("/update.php");
-        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        app->setting.flagAutoUpgradeDisable = false;
-        app->serverTimeoutMs = 5000;
-        calfixture::layOut(LoggerTypeKPod, "U1", [](ImageBuilder& b) { b.u32(128, 1).u32(132, 0xABCDEF02); });
         MessageBoxDriver boxes;
-        QVERIFY(download());
+        QVERIFY(downloadBoxAsking(&server, body, false));
         QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 5000);
         qunsetenv("BRELVANA_SERVER");
+        // Taken and set: the success box says so, after the status line of the set.
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.at(0).startsWith("New calibration coeficient have been downloaded"), qPrintable(boxes.texts.at(0)));
+        QCOMPARE(status(), QString("Set Calibration to the logger: U1"));
         const QByteArray img = image();
         QCOMPARE(img.mid(120, 7), QByteArray("\x03\x03\x03\x19\x03\x03\x1A", 7));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(f32At(img, 136 + 4 * i), float(fit.calCoeff[i]));
     }
 
+    // The box logger's coefficients arrive after the user moved on: no success is
+    // claimed, the reason is said, and neither recording nor the settings change.
+    void coefficientsForAnotherRecordingAreNotSet_data()
+    {
+        QTest::addColumn<bool>("closeAll");  // else another logger is downloaded and current
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another logger current")
+            << false << "The calibration coefficients from the server were not set: the current recording is no box logger.";
+        QTest::newRow("no recording left")
+            << true << "The calibration coefficients from the server were not set: the current recording is no box logger.";
+    }
     void coefficientsForAnotherRecordingAreNotSet()
     {
-        calfixture::layOut(LoggerTypeV7LcdMu, "W1");
-        QVERIFY(download());
-        const QByteArray before = image();
-        settingStruct kept = app->setting;
-        QTemporaryFile ini;
-        QVERIFY(ini.open());
-        ini.write("[Settings]\nsensorId=00000001ABCDEF02\ncalNbPoint=3\ncalCoeff0=1\n");
-        ini.close();
-        emit app->CalibrationCoefficientsArrived(ini.fileName());
-        emit app->CalibrationSetRequested();
-        QCOMPARE(image(), before);
+        QFETCH(bool, closeAll);
+        QFETCH(QString, message);
+        TestHttpServer server;
+        MessageBoxDriver boxes;
+        QVERIFY(downloadBoxAsking(&server,
+                                  "[Settings]\nsensorId=00000001ABCDEF02\ncalDate=03/03/2025\ncalDue=03/03/2026\n"
+                                  "calNbPoint=3\ncalRef0=0\ncalRef1=20\ncalRef2=40\ncalLogg0=0.3\ncalLogg1=20.1\n"
+                                  "calLogg2=39.8\ncalCoeff0=0.001\ncalCoeff1=1.01\ncalCoeff2=-0.3\n",
+                                  true));
+        QTRY_VERIFY(app->serverFlags & ServerFlagCalCoef);
+        QVERIFY(server.waitForRequests(1));
+        const QByteArray box = image();
+        QByteArray other;
+        if (closeAll) {
+            ui->m_actionCloseAllFiles->trigger();
+            QCOMPARE(app->currentLogger, -1);
+        } else {
+            calfixture::layOut(LoggerTypeV7LcdMu, "W1");
+            app->Timer1Sec();
+            QCOMPARE(app->loggerList.size(), 2);
+            QCOMPARE(app->currentLogger, 1);
+            other = asBytes(app->loggerList[1].m_v7LcdMu->image);
+        }
+        const settingStruct kept = app->setting;
+        server.release(kBoxCoefficients);
+        QTRY_VERIFY_WITH_TIMEOUT(!(app->serverFlags & ServerFlagCalCoef), 5000);
+        QTest::qWait(200);
+        qunsetenv("BRELVANA_SERVER");
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+        QCOMPARE(status(), message);
         QCOMPARE(app->setting.calNbPoint, kept.calNbPoint);
-        QVERIFY2(status().contains("not set"), qPrintable(status()));
+        QCOMPARE(app->setting.sensorId, kept.sensorId);
+        QCOMPARE(app->setting.calCoeff[1], kept.calCoeff[1]);
+        if (!closeAll) {
+            QCOMPARE(image(), box);
+            QCOMPARE(asBytes(app->loggerList[1].m_v7LcdMu->image), other);
+        }
     }
 };
 

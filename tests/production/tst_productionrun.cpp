@@ -209,6 +209,35 @@ private slots:
             QVERIFY(!(w->inherits("CFirmware") && w->isVisible()));
     }
 
+    // The calibration from the server must be this logger's: a file for another sensor
+    // ends the run as a missing one does, before anything is configured with the
+    // calibration the settings held.
+    void calibrationFromServerMustFit_data()
+    {
+        QTest::addColumn<QByteArray>("served");  // empty: the server has none
+        QTest::addColumn<QString>("result");
+        QTest::newRow("another logger's file") << calFile("LMFB0999") << "ERROR: Calibration file not taken...";
+        QTest::newRow("no file") << QByteArray() << "ERROR: Calibration file not found...";
+    }
+    void calibrationFromServerMustFit()
+    {
+        QFETCH(QByteArray, served);
+        QFETCH(QString, result);
+        LiveStation station;
+        MessageBoxDriver boxes;
+        if (!served.isEmpty())
+            server.setReply("/Brelvana/calCert/LMFB0001.ini", served);
+        startProduction(&station, ProdConfigure | ProdGetCalibration);
+        station.app->setting.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
+        const QString data = layOutLcdMu(&station, "LMFB0001", kNow);
+        QVERIFY(!data.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(info(&station).startsWith("Done") || info(&station).startsWith("ERROR"), RunMs);
+        QCOMPARE(info(&station), result);
+        QTRY_COMPARE(station.app->production->CurrentStep(), 0);
+        // Not configured: the logger keeps its own description.
+        QCOMPARE(ProductionModel::ImageText(readFile(data), 198, 33), QString("Demo logger"));
+    }
+
     // The failures of a run: the first failed check ends it through "ERROR...", with
     // its own warning box where it has one, and the serial stays.
     void failures_data()

@@ -51,6 +51,20 @@ void TestHttpServer::setSilent(const QByteArray& path)
     m_replies.insert(path, c);
 }
 
+void TestHttpServer::hold(const QByteArray& path)
+{
+    m_held.insert(path, {});
+}
+
+void TestHttpServer::release(const QByteArray& path)
+{
+    const QList<QPointer<QTcpSocket>> waiting = m_held.take(path);
+    for (const QPointer<QTcpSocket>& socket : waiting) {
+        if (socket)
+            answer(socket, path);
+    }
+}
+
 void TestHttpServer::clearReplies()
 {
     m_replies.clear();
@@ -99,12 +113,20 @@ void TestHttpServer::onReadyRead(QTcpSocket* socket)
             request.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
     m_requests.append(request);
+    if (m_held.contains(request.path)) {
+        m_held[request.path].append(socket);
+        return;
+    }
+    answer(socket, request.path);
+}
 
+void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
+{
     Canned reply;
     reply.status = 404;
     reply.body = "<html><body><h1>Not Found</h1></body></html>";
-    if (m_replies.contains(request.path))
-        reply = m_replies.value(request.path);
+    if (m_replies.contains(path))
+        reply = m_replies.value(path);
     else if (m_replies.contains("*"))
         reply = m_replies.value("*");
     if (reply.silent)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QTcpServer;
@@ -41,6 +42,10 @@ public:
     void setRawReply(const QByteArray& path, const QByteArray& bytes);
     // Requests for this path are read and recorded but never answered.
     void setSilent(const QByteArray& path);
+    // Requests for this path are recorded and wait, unanswered, until release(path)
+    // answers them with the path's reply as it is then: a reply that arrives late.
+    void hold(const QByteArray& path);
+    void release(const QByteArray& path);
     void clearReplies();
 
     QList<RecordedRequest> requests() const { return m_requests; }
@@ -58,9 +63,11 @@ private:
     };
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const QByteArray& path);
 
     QTcpServer* m_server;
     QHash<QByteArray, Canned> m_replies;
     QHash<QTcpSocket*, QByteArray> m_pending;
     QList<RecordedRequest> m_requests;
+    QHash<QByteArray, QList<QPointer<QTcpSocket>>> m_held;
 };
