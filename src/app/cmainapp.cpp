@@ -42,6 +42,7 @@
 #include <QPainter>
 #include <QSysInfo>
 #include <QTimer>
+#include <QTimeZone>
 #include <QtEndian>
 #include <cmath>
 
@@ -51,6 +52,15 @@ const int kMinLogoutMinutes = 1;
 const int kDefaultLogoutMinutes = 3;
 const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
 }  // namespace
+
+QString CMainApp::ComputerTimeZone()
+{
+    // Loggers configured here keep this zone: the computer's own, never a guess.
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    if (id.isEmpty() || !QTimeZone(id).isValid())
+        return QStringLiteral("Europe/Paris");
+    return QString::fromLatin1(id);
+}
 
 CMainApp::CMainApp(QObject* parent) : QObject(parent)
 {
@@ -110,7 +120,7 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     }
     if (setting.HomePath.isEmpty()) {
         setting.HomePath = QDir::homePath();
-        setting.timeZone = QStringLiteral("Europe/Paris");
+        setting.timeZone = ComputerTimeZone();
     }
     logPath = setting.HomePath;
 

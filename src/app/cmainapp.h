@@ -96,6 +96,9 @@ public:
     QList<loggerStruct> loggerList;
     settingStruct setting;
     QString logPath;
+    // Zone given to a store without a home folder: the computer's own (its system
+    // zone id), "Europe/Paris" only when that is unknown.
+    static QString ComputerTimeZone();
     int currentLogger = -1;
     // Trip shown in trip mode, -1 for the whole recording (set by the tree of recordings).
     int selectedTripIndex = -1;

@@ -54,6 +54,12 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
         if (QString::fromLatin1(id) == s.timeZone)
             zoneIndex = ui->m_comboBoxTimeZone->count() - 1;
     }
+    // A zone the list does not name, such as the computer's "Etc/UTC", is offered too
+    // rather than replaced by the list's first zone.
+    if (zoneIndex < 0 && !s.timeZone.isEmpty() && QTimeZone(s.timeZone.toLatin1()).isValid()) {
+        ui->m_comboBoxTimeZone->addItem(s.timeZone);
+        zoneIndex = ui->m_comboBoxTimeZone->count() - 1;
+    }
     if (zoneIndex >= 0)
         ui->m_comboBoxTimeZone->setCurrentIndex(zoneIndex);
 

@@ -6,6 +6,7 @@
 #include "cchamber.h"
 #include "cdownloader.h"
 #include "cfile.h"
+#include "clock.h"
 #include "cmainapp.h"
 #include "cproduction.h"
 #include "ctable.h"
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <ctime>
 
 namespace {
 QDateTime storeModified()
@@ -49,7 +51,8 @@ private slots:
     {
         CMainApp app;
         QCOMPARE(app.setting.HomePath, QDir::homePath());
-        QCOMPARE(app.setting.timeZone, QString("Europe/Paris"));
+        // The test kit's computer runs in UTC.
+        QCOMPARE(app.setting.timeZone, QString("UTC"));
         QCOMPARE(app.setting.startButtonDelay, 12);
         QVERIFY(app.setting.modeCelsius);
         QCOMPARE(app.setting.templateButtons.size(), 30);
@@ -85,7 +88,7 @@ private slots:
         QTest::addColumn<QString>("expectedHome");
         QTest::addColumn<QString>("expectedZone");
         QTest::newRow("stored home") << "/data/loggers" << "Asia/Tokyo" << "/data/loggers" << "Asia/Tokyo";
-        QTest::newRow("empty home") << "" << "Asia/Tokyo" << QDir::homePath() << "Europe/Paris";
+        QTest::newRow("empty home") << "" << "Asia/Tokyo" << QDir::homePath() << "UTC";
     }
     void storedHomeKeepsItsTimeZone()
     {
@@ -103,6 +106,49 @@ private slots:
         QCOMPARE(app.setting.HomePath, expectedHome);
         QCOMPARE(app.setting.timeZone, expectedZone);
         QCOMPARE(app.logPath, expectedHome);
+    }
+
+    // A first start gives the loggers the computer's own zone, and its code at that
+    // moment; "Europe/Paris" only when the computer's zone cannot be told.
+    void firstStartTakesTheComputersZone_data()
+    {
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("gmt");
+        QTest::newRow("UTC") << QByteArray("UTC") << "UTC" << 0x00;
+        QTest::newRow("alias the zone list lacks") << QByteArray("Etc/UTC") << "Etc/UTC" << 0x00;
+        QTest::newRow("New York") << QByteArray("America/New_York") << "America/New_York" << 0x54;
+        QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "Asia/Kolkata" << 0x52;
+        QTest::newRow("POSIX rule") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << "Europe/Paris" << 0x10;
+    }
+    void firstStartTakesTheComputersZone()
+    {
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, zone);
+        QFETCH(int, gmt);
+        // The kit's zone and clock come back however the test ends.
+        struct Computer {
+            explicit Computer(const QByteArray& zone)
+            {
+                qputenv("TZ", zone);
+                tzset();
+                Clock::pin(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+            }
+            ~Computer()
+            {
+                Clock::unpin();
+                qputenv("TZ", "UTC");
+                tzset();
+            }
+        } computer(tz);
+        {
+            MainWindow w;
+            QCOMPARE(w.mainApp->setting.timeZone, zone);
+            QCOMPARE(w.mainApp->setting.GMT, gmt);
+        }
+        QScopedPointer<QSettings> s(nativeStore());
+        QCOMPARE(s->value("Settings/timeZone").toString(), zone);
+        QCOMPARE(s->value("Settings/GMT").toInt(), gmt);
     }
 
     void logoutTime_data()

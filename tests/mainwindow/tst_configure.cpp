@@ -18,6 +18,8 @@
 #include "ui_mainwindow.h"
 #include "writetrace.h"
 #include "../devices/filebytes.h"
+#include "../app/storefixture.h"
+#include "imagebuilder.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -274,6 +276,30 @@ private slots:
             window->ManageStatusProgressBar(false);
         QCOMPARE(window->m_progressBar->value(), 100);
         QCOMPARE(window->m_progressBar->format(), "Ready, please disconnect logger: " + rec().strName);
+    }
+
+    // On a computer in UTC a first start keeps the loggers in UTC: a logger in
+    // "GMT:+0:00" still is after Configure.
+    void firstStartKeepsAUtcLoggerInUtc()
+    {
+        closeWindow();
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            s->clear();
+            s->sync();
+        }
+        openQuietWindow();
+        app->userAdmin->loggedUser = 0;
+        QCOMPARE(app->setting.timeZone, QString("UTC"));
+        const QString data = layOut(LoggerTypeV7LcdMu, 0);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(writeFile(data, ImageBuilder(readFile(data)).u8(287, 0x00).bytes()));
+        QVERIFY(download());
+        QVERIFY(window->ConfigureLogger(true));
+        QCOMPARE(quint8(readFile(data).at(287)), quint8(0x00));
+        // The PDF the logger keeps says so too.
+        const QString text = pdfreadback::text(pdfBeside(data));
+        QVERIFY2(text.contains("GMT:+0 ") && !text.contains("GMT:+1"), qPrintable(text));
     }
 
     // Production keeps the template it compares later; the box's is never kept.
