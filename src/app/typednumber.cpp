@@ -2,8 +2,46 @@
 
 #include "startup.h"
 
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <cmath>
+
+namespace {
+
+// Keys typed into a spin box: the point stands for the decimal sign; a group
+// separator never reaches the box.
+class SpinBoxSigns : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* spin = qobject_cast<QAbstractSpinBox*>(watched);
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!spin || (typed != QLatin1String(".") && typed != QLatin1String(",")))
+            return false;
+        if (!qobject_cast<QDoubleSpinBox*>(spin))
+            return true;
+        const QChar sign = spin->locale().decimalPoint();
+        if (typed == QString(sign))
+            return false;
+        if (typed != QLatin1String("."))
+            return true;
+        QKeyEvent mapped(QEvent::KeyPress, sign == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_Period,
+                         static_cast<QKeyEvent*>(event)->modifiers(), QString(sign));
+        QCoreApplication::sendEvent(spin, &mapped);
+        return true;
+    }
+};
+
+}  // namespace
 
 namespace TypedNumber {
 
@@ -36,6 +74,20 @@ double ReadOrZero(const QString& text, int language)
 {
     double v = 0.0;
     return Read(text, language, &v) ? v : 0.0;
+}
+
+void GuardSpinBoxes(QWidget* root, int language)
+{
+    QLocale locale = LanguageLocale(language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    auto* signs = new SpinBoxSigns(root);
+    for (QAbstractSpinBox* spin : root->findChildren<QAbstractSpinBox*>()) {
+        // Date and time editors are spin boxes too; they keep their own formats.
+        if (spin->inherits("QDateTimeEdit"))
+            continue;
+        spin->setLocale(locale);
+        spin->installEventFilter(signs);
+    }
 }
 
 }  // namespace TypedNumber

@@ -15,6 +15,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "typednumber.h"
 #include "vendorserver.h"
 #include "ui_mainwindow.h"
 
@@ -93,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     m_timer1s->start(1000);
 
     ApplyFactoryDefaultsIfNeeded();
+    TypedNumber::GuardSpinBoxes(this, mainApp->setting.language);
 
     ui->m_comboBoxConfStartTemp->clear();
     ui->m_pushButtonConfMax->hide();

@@ -38,6 +38,7 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
 {
     // The form connects the slots by name; m_updating holds them back while filling.
     ui->setupUi(this);
+    TypedNumber::GuardSpinBoxes(this, m_settings->language);
     m_updating = true;
     m_updatingProfiles = false;
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -4,12 +4,14 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "../app/storefixture.h"
 #include "startup.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
 
 #include <qcustomplot.h>
 
+#include <QDoubleSpinBox>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -181,6 +183,51 @@ private slots:
         }
         // No refresh until "Calc.".
         QCOMPARE(s->calNewErr[1], error);
+    }
+
+    // Spin boxes take typed numbers by the same rule: the interface language's decimal
+    // sign or the point, never a group separator, whatever the computer's locale.
+    void typedIntoSpinBoxes_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("value");
+        const int english = 3, german = 2, dutch = 5;
+        QTest::newRow("de_DE, English interface, point") << "de_DE" << english << "20.25" << 20.25;
+        QTest::newRow("de_DE, German interface, point") << "de_DE" << german << "20.25" << 20.25;
+        QTest::newRow("de_DE, German interface, comma") << "de_DE" << german << "-0,75" << -0.75;
+        QTest::newRow("en_US, Dutch interface, point") << "en_US" << dutch << "1.50" << 1.5;
+        // The comma is no sign of an English interface: the key is not taken.
+        QTest::newRow("en_US, English interface, comma") << "en_US" << english << "2,5" << 25.0;
+        QTest::newRow("nl_NL, English interface, point") << "nl_NL" << english << "1.500" << 1.5;
+    }
+    void typedIntoSpinBoxes()
+    {
+        QFETCH(QString, system);
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(double, value);
+        closeWindow();
+        QLocale::setDefault(QLocale(system));
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->setValue("Settings/appVersion", "1.26.01");
+            store->setValue("Settings/language", language);
+        }
+        openWindow();
+        // The offset box, enabled as with a logger of its model.
+        QDoubleSpinBox* spin = ui->m_spinBoxCalOffsetTemp;
+        for (QWidget* w = spin; w; w = w->parentWidget())
+            w->setEnabled(true);
+        spin->setValue(0.0);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        spin->interpretText();
+        QCOMPARE(spin->value(), value);
+        QVERIFY2(!spin->text().contains(TypedNumber::DecimalSign(language) == QLatin1Char(',') ? '.' : ','),
+                 qPrintable(spin->text()));
     }
 
     // The one rule for typed numbers, language by language.
