@@ -155,6 +155,8 @@ public:
     void ShowStatusBar(int percent, int seconds);
     // One second of the countdown, or its end at once when force is set.
     void ManageStatusProgressBar(bool force);
+    // Empties the progress bar (no style, 0, no text) and disarms its countdown.
+    void ClearStatusProgress();
     // Set while code fills controls: the form's change slots then write nothing back.
     bool m_updating = false;
     // Set while a selection change redraws: the tree is not rebuilt under it.

@@ -59,11 +59,7 @@ bool MainWindow::MayConfigure(const loggerStruct& rec, const QString& what)
 bool MainWindow::ConfigureFailed(const loggerStruct& rec, const QString& step)
 {
     // No countdown may announce a logger that is not ready.
-    m_progressCountdown = 0;
-    m_progressOwner = nullptr;
-    m_progressBar->setStyleSheet(QString());
-    m_progressBar->reset();
-    m_progressBar->setFormat(QString());
+    ClearStatusProgress();
     statusBar()->clearMessage();
     if (mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CMainApp::AuditSafe(rec.strSerial));

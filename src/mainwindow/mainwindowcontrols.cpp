@@ -336,6 +336,10 @@ void MainWindow::CleanAllControls()
     ui->m_labelQualityReport->hide();
     ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
     ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    // Production that takes each serial from its logger: no logger, no serial shown.
+    const quint32 production = mainApp->setting.prodStatus;
+    if ((production & ProdEnable) && !(production & ProdSerialNumber))
+        ui->m_lineEditProdSerial->clear();
     ui->m_lineEditProdBarcodeSerial->clear();
     ui->m_labelBatt->setStyleSheet(QString());
     ui->m_labelBatt->hide();
@@ -347,4 +351,5 @@ void MainWindow::CleanAllControls()
     ui->m_checkBoxConfStatementOfAccuracy->hide();
     ui->m_tableWidgetCal->setRowCount(0);
     ui->m_tableWidgetCal->setColumnCount(0);
+    ClearStatusProgress();
 }

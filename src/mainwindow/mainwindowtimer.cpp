@@ -259,6 +259,16 @@ void MainWindow::ShowStatusBar(int percent, int seconds)
     QCoreApplication::processEvents();
 }
 
+void MainWindow::ClearStatusProgress()
+{
+    // A countdown left running would announce, at value 0, a recording plugged in later.
+    m_progressCountdown = 0;
+    m_progressOwner = nullptr;
+    m_progressBar->setStyleSheet(QString());
+    m_progressBar->setValue(0);
+    m_progressBar->setFormat(QString());
+}
+
 void MainWindow::ManageStatusProgressBar(bool force)
 {
     if (m_progressCountdown == 0 && !force)

@@ -13,7 +13,9 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -217,6 +219,74 @@ private slots:
         QCOMPARE(combo->itemText(2), QString("Freezer"));
         QCOMPARE(combo->itemIcon(2).pixmap(32, 32).toImage().pixelColor(16, 16), QColor(255, 0, 0));
         QCOMPARE(combo->currentIndex(), index);
+    }
+
+    // Once no logger is left the status bar's progress goes with it, and a logger
+    // plugged in later is not announced.
+    void progressGoneWithTheLastLogger_data()
+    {
+        QTest::addColumn<bool>("unplug");
+        QTest::newRow("Close All") << false;
+        QTest::newRow("logger unplugged") << true;
+    }
+    void progressGoneWithTheLastLogger()
+    {
+        QFETCH(bool, unplug);
+        const QString data = layOutSampleLogger("D0000035");
+        QVERIFY(!data.isEmpty());
+        tick();
+        QCOMPARE(app->currentLogger, 0);
+        window->ShowStatusBar(40, 1);
+        window->ManageStatusProgressBar(false);
+        window->Timer();
+        QCOMPARE(window->m_progressBar->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
+
+        if (unplug) {
+            QVERIFY(QDir(QFileInfo(data).absolutePath()).removeRecursively());
+            tick();
+        } else {
+            ui->m_actionCloseAllFiles->trigger();
+        }
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(window->m_progressBar->styleSheet(), QString());
+        QCOMPARE(window->m_progressBar->value(), 0);
+        QCOMPARE(window->m_progressBar->format(), QString());
+
+        // The same logger again: a fresh download, nothing announced for it.
+        QVERIFY(!layOutSampleLogger("D0000035").isEmpty());
+        tick();
+        QCOMPARE(app->loggerList.size(), 1);
+        for (int i = 0; i < 6; ++i)
+            window->ManageStatusProgressBar(false);
+        QCOMPARE(window->m_progressBar->value(), 0);
+        QCOMPARE(window->m_progressBar->format(), QString());
+        QVERIFY(app->loggerList.at(0).nbRec != 0);
+    }
+
+    // The empty state of the tab: the barcode field always, the serial field only while
+    // production takes each serial from its logger; the serial setting itself stays.
+    void emptyStateOfTheProductionFields_data()
+    {
+        QTest::addColumn<uint>("prodBits");
+        QTest::addColumn<bool>("serialEmptied");
+        QTest::newRow("production off") << 0u << false;
+        QTest::newRow("serial read from the logger") << uint(ProdEnable) << true;
+        QTest::newRow("serial read from the logger, barcode") << uint(ProdEnable | ProdBarcode) << true;
+        QTest::newRow("serial numbered by the station") << uint(ProdEnable | ProdSerialNumber) << false;
+    }
+    void emptyStateOfTheProductionFields()
+    {
+        QFETCH(uint, prodBits);
+        QFETCH(bool, serialEmptied);
+        app->setting.prodStatus = prodBits;
+        app->setting.prodSerial = "LMFB0012";
+        window->UpdateControls();
+        QCOMPARE(ui->m_lineEditProdSerial->text(), QString("LMFB0012"));
+        ui->m_lineEditProdBarcodeSerial->setText("LMFB0099");
+        window->CleanAllControls();
+        QCOMPARE(ui->m_lineEditProdSerial->text(), serialEmptied ? QString() : QString("LMFB0012"));
+        QCOMPARE(ui->m_lineEditProdBarcodeSerial->text(), QString());
+        QCOMPARE(app->setting.prodSerial, QString("LMFB0012"));
     }
 
     // The live values belong to the recording they were read for: a box logger (no live
