@@ -362,6 +362,9 @@ void MainWindow::UpdateProductionControls()
     m_updating = true;
     settingStruct& s = mainApp->setting;
 
+    // A store that names no model yet produces the one the combo shows.
+    if (s.prodDeviceName.isEmpty())
+        s.prodDeviceName = ui->m_comboBoxProdDeviceType->currentText();
     // When the version check is off no upgrade can follow from it.
     if (!(s.prodStatus & ProdCheckVersion))
         s.prodStatus &= ~quint32(ProdUpgradeFirmware);
@@ -437,7 +440,8 @@ void MainWindow::UpdateProductionControls()
 
     ui->m_checkBoxProdUpgradeFirmware->setEnabled(status & ProdCheckVersion);
     ui->m_checkBoxProdTurnOffLogger->setEnabled(canTurnOff);
-    const int index = ui->m_comboBoxProdDeviceType->findText(s.prodDeviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The name the steps will use, "Lm3" names as they rewrite them.
+    const int index = ui->m_comboBoxProdDeviceType->findText(deviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         ui->m_comboBoxProdDeviceType->setCurrentIndex(index);
     ui->m_checkBoxProdIncDescriptionNumber->show();

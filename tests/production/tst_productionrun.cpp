@@ -15,6 +15,7 @@
 #include "settingstruct.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
+#include "../app/storefixture.h"
 #include "../devices/filebytes.h"
 
 #include <QDir>
@@ -102,13 +103,15 @@ class TestProductionRun : public QObject
         station->app->production->StepTimer()->stop();
     }
 
-    void startProduction(LiveStation* station, quint32 bits)
+    // Production on for a run; a null device name keeps the one the tab shows.
+    void startProduction(LiveStation* station, quint32 bits, const QString& deviceName = "v7LcdMu")
     {
         settingStruct& s = station->app->setting;
         // The logger clock is kept in this zone's wall time; tests run in UTC.
         s.timeZone = "UTC";
         s.prodPath = prodPath;
-        s.prodDeviceName = "v7LcdMu";
+        if (!deviceName.isNull())
+            s.prodDeviceName = deviceName;
         s.prodSerial = "LMFB0012";
         s.prodTempMin = "-10";
         s.prodTempMax = "40";
@@ -514,6 +517,38 @@ private slots:
         QVERIFY(ui->m_labelTemplateButtonInfo->text().isEmpty());
         QCOMPARE(app->templateIndex, 2);
         QVERIFY(app->setting.prodStatus & ProdEnable);
+        QCOMPARE(logRows(prodPath).size(), 1);
+    }
+
+    // On a fresh settings store the model the production tab shows is the one produced:
+    // a multi-use logger gets through the stop step (a model test) to its result.
+    void freshStoreProducesTheModelShown()
+    {
+        QVERIFY(!QFile::exists(nativeStorePath()) || QFile::remove(nativeStorePath()));
+        LiveStation station;
+        MessageBoxDriver boxes;
+        Ui::MainWindow* ui = station.window->ui;
+        settingStruct& s = station.app->setting;
+        QCOMPARE(ui->m_comboBoxProdDeviceType->currentText(), QString("v7"));
+        QCOMPARE(s.prodDeviceName, ui->m_comboBoxProdDeviceType->currentText());
+        startProduction(&station, ProdStopLogger | ProdReadSensor, QString());
+        QCOMPARE(ui->m_comboBoxProdDeviceType->currentText(), QString("v7"));
+
+        LoggerVolume::Params p;
+        p.label = "v7Mu";
+        p.model = "v7MuH";
+        p.serial = "1M000021";
+        p.hardware = 1;
+        p.temperatures = {20.5, 21.0, 21.5};
+        p.humidities = {44.0, 45.0, 46.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(LoggerVolume::answerCommand(QFileInfo(data).absolutePath(), kNow, 21.5, 45.2));
+        QVERIFY(station.play(QFileInfo(data).absolutePath(), 3000, kNow));
+
+        QTRY_VERIFY_WITH_TIMEOUT(info(&station).startsWith("Done") || info(&station).startsWith("ERROR"), RunMs);
+        QCOMPARE(info(&station), QString("Done...T=21.5 H=45.2"));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
         QCOMPARE(logRows(prodPath).size(), 1);
     }
 
