@@ -23,6 +23,8 @@
 #include <QDateTimeEdit>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -215,6 +217,27 @@ void MainWindow::on_m_actionAbout_triggered()
 }
 
 void MainWindow::on_m_actionQuit_triggered() { close(); }
+
+bool MainWindow::LoadStyleFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}
+
+void MainWindow::delay(int ms)
+{
+    // A monotonic clock: a wait across midnight or a clock change still lasts ms.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (qint64 left = ms; left > 0; left = ms - elapsed.elapsed()) {
+        QEventLoop slice;
+        QTimer::singleShot(int(qMin<qint64>(left, 100)), &slice, &QEventLoop::quit);
+        slice.exec();
+    }
+}
 
 // An address in "url.txt" beside the program replaces the vendor's home page, but
 // only an http or https address: nothing else is handed to the browser.

@@ -45,6 +45,11 @@ public:
 
     // Keeps the file named on the command line and opens it.
     void SetArg(const QString& path);
+    // Applies the whole file, read as UTF-8 text, as the window's style sheet; false
+    // (style unchanged) when it cannot be opened.
+    bool LoadStyleFromFile(const QString& path);
+    // Waits ms milliseconds while the application's events go on, 100 ms at most per slice.
+    void delay(int ms);
 
     // ---- opening and creating recordings ----
     // Opens recording files (".vtd") and memory dumps (".hex") in list order; the

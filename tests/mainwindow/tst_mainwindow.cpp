@@ -13,6 +13,7 @@
 #include <qcustomplot.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QProcess>
@@ -92,6 +93,69 @@ private slots:
         QVERIFY(ui->m_labelStatusInfo->text().isEmpty());
         QVERIFY(!ui->m_labelStatusAlarmT->isEnabled());
         QVERIFY(ui->m_pushButtonStartStopLogger->isHidden());
+    }
+
+    // A style file is applied whole, as UTF-8 text; one that cannot be opened leaves the style.
+    void styleFromFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("button colour") << QByteArray("QPushButton { color: rgb(200, 0, 0); }\n") << false << true;
+        QTest::newRow("UTF-8 text")
+            << QString::fromUtf8("/* \u65e5\u672c\u8a9e */ QPushButton { color: rgb(200, 0, 0); }").toUtf8() << false
+            << true;
+        QTest::newRow("missing file") << QByteArray() << false << false;
+        QTest::newRow("a folder") << QByteArray() << true << false;
+    }
+    void styleFromFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QFETCH(bool, applied);
+        const QString before = "QPushButton { color: rgb(0, 0, 200); }";
+        window->setStyleSheet(before);
+        const QString path = testkit::root() + "/style.qss";
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (folder)
+            QVERIFY(QDir().mkpath(path));
+        else if (!content.isEmpty())
+            QVERIFY(writeFile(path, content));
+        QCOMPARE(window->LoadStyleFromFile(path), applied);
+        QCOMPARE(window->styleSheet(), applied ? QString::fromUtf8(content) : before);
+        QPushButton* button = ui->m_pushButtonConfigureLogger;
+        button->ensurePolished();
+        QCOMPARE(button->palette().color(QPalette::ButtonText), applied ? QColor(200, 0, 0) : QColor(0, 0, 200));
+    }
+
+    // The window waits as long as asked while its events go on; nothing to wait, no wait.
+    void delayKeepsEventsGoing_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("a quarter second") << 250;
+        QTest::newRow("longer than a slice") << 130;
+        QTest::newRow("none") << 0;
+        QTest::newRow("negative") << -40;
+    }
+    void delayKeepsEventsGoing()
+    {
+        QFETCH(int, ms);
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start();
+        QElapsedTimer clock;
+        clock.start();
+        window->delay(ms);
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited >= qMax(ms, 0), qPrintable(QString::number(waited)));
+        QVERIFY2(waited < qMax(ms, 0) + 1000, qPrintable(QString::number(waited)));
+        if (ms > 0)
+            QVERIFY2(ticks >= ms / 50, qPrintable(QString::number(ticks)));
+        else
+            QCOMPARE(ticks, 0);
     }
 
     void deviceListCyclesDockAndStatusBox()
