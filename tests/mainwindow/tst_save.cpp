@@ -38,8 +38,9 @@ class TestSave : public QObject, protected QuietWindowFixture
         p.model = multiUse ? "v7MuH" : "v7LcdMuH";
         if (multiUse)
             p.hardware = 1;
-        p.temperatures = {20.5, 21.0, 21.5};
-        p.humidities = {40, 41, 42};
+        // The multi-use logger reads otherwise: each export shows whose values it holds.
+        p.temperatures = multiUse ? QVector<double>{4.5, 5.0, 5.5} : QVector<double>{20.5, 21.0, 21.5};
+        p.humidities = multiUse ? QVector<double>{60, 61, 62} : QVector<double>{40, 41, 42};
         const QString path = LoggerVolume::layOut(testkit::volumes(), p);
         QByteArray bytes = readFile(path);
         qToLittleEndian<quint16>(trip, reinterpret_cast<uchar*>(bytes.data()) + 4);
@@ -245,8 +246,16 @@ private slots:
         app->selectedLoggers = {0, 1};
         ui->m_actionExportBatchText->setEnabled(true);
         ui->m_actionExportBatchText->trigger();
-        QVERIFY(QFile::exists(home + "/one/a.txt"));
-        QVERIFY(QFile::exists(home + "/two/b.txt"));
+        // Each file holds its own recording's readings and no other's (a batch text names
+        // no logger: its first lines are the recording's statistics).
+        const QString first = QString::fromLatin1(readFile(home + "/one/a.txt"));
+        const QString second = QString::fromLatin1(readFile(home + "/two/b.txt"));
+        for (const char* value : {"\t20.50\t", "\t21.00\t", "\t21.50\t", "\t40.00\t", "Maximum Temperature:\t+21.50"}) {
+            QVERIFY2(first.contains(value) && !second.contains(value), value);
+        }
+        for (const char* value : {"\t 4.50\t", "\t 5.00\t", "\t 5.50\t", "\t60.00\t", "Maximum Temperature:\t+5.50"}) {
+            QVERIFY2(second.contains(value) && !first.contains(value), value);
+        }
         QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
         QCOMPARE(app->loggerList[0].strPath, home + "/one/a.vtd");
         QCOMPARE(app->loggerList[1].strPath, home + "/two/b.VTD");
@@ -258,6 +267,8 @@ private slots:
         ui->m_actionExportBatchPdf->setEnabled(true);
         ui->m_actionExportBatchPdf->trigger();
         QCOMPARE(pdfreadback::qpdfCheck(home + "/two/b.pdf"), 0);
+        const QString report = pdfreadback::text(home + "/two/b.pdf");
+        QVERIFY2(report.contains("M0000007") && !report.contains("C0000042"), qPrintable(report));
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts[0].contains("C0000042"));
     }

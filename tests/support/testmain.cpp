@@ -48,13 +48,23 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     auto& reg = testkit::registry();
     if (args.size() < 2 || args.at(1).startsWith('-')) {
-        // No class named: run them all, each after the other.
+        // No class named: run them all, each after the other, each in a folder of its
+        // own as if it ran alone, so no class meets what another left behind.
         int failed = 0;
         for (auto& entry : reg) {
+            QTemporaryDir own(QDir::tempPath() + "/brelvana-test-XXXXXX");
+            if (!own.isValid()) {
+                std::fprintf(stderr, "cannot create a temporary folder\n");
+                return 2;
+            }
+            testkit::g_root = own.path();
+            testkit::isolateEnvironment(own.path());
+            testkit::isolateSettingsPaths(own.path());
             QObject* test = entry.second();
             failed += QTest::qExec(test, QStringList{args.value(0)});
             delete test;
         }
+        testkit::g_root = tmp.path();
         return failed;
     }
     auto it = reg.find(args.at(1));
