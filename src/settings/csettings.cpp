@@ -9,6 +9,7 @@
 #include "loggerstruct.h"
 #include "mainwindow.h"
 #include "pdfrange.h"
+#include "scrollpage.h"
 #include "settingstruct.h"
 #include "typednumber.h"
 #include "ui_csettings.h"
@@ -18,6 +19,9 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <cstdlib>
 
@@ -46,6 +50,12 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
     ui->m_tabWidgetSettings->setCurrentWidget(ui->m_tabGeneral);
     ui->m_checkBoxSettingsBeepButton->hide();
     ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabAdmin));
+    // The form is taller than small screens: its pages scroll inside (FitToScreen).
+    m_formHeight = height();
+    for (int i = 0; i < ui->m_tabWidgetSettings->count(); ++i) {
+        if (QScrollArea* area = ScrollPageContents(ui->m_tabWidgetSettings->widget(i)))
+            m_pageScrollAreas.append(area);
+    }
 
     const settingStruct& s = *m_settings;
     int zoneIndex = -1;
@@ -110,7 +120,32 @@ void CSettings::showEvent(QShowEvent* event)
     // Laid out with its real fonts only now: a translated caption that does not fit
     // the form's fixed size widens the dialog.
     WidenCaptionsToTheirText(this);
+    if (const QScreen* shown = screen())
+        FitToScreen(shown->availableGeometry().size());
     QDialog::showEvent(event);
+}
+
+void CSettings::FitToScreen(const QSize& available)
+{
+    if (m_formWidth == 0)
+        m_formWidth = width();
+    // The window manager's frame once it is known, a title bar's height before.
+    int frame = frameGeometry().height() - geometry().height();
+    if (frame <= 0)
+        frame = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const int height = qMax(0, qMin(m_formHeight, available.height() - frame));
+    // The height the pages need shown whole tells whether they scroll; a page that
+    // scrolls down keeps its whole width beside the scroll bar (nothing scrolls sideways).
+    for (QScrollArea* area : m_pageScrollAreas)
+        area->setMinimumSize(area->widget()->minimumSizeHint());
+    layout()->invalidate();
+    const bool scrolls = minimumSizeHint().height() > height;
+    const int scrollBar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    for (QScrollArea* area : m_pageScrollAreas)
+        area->setMinimumSize(area->widget()->minimumSizeHint().width() + scrollBar, 0);
+    layout()->invalidate();
+    const int width = qMin(available.width(), qMax(m_formWidth, minimumSizeHint().width()));
+    setFixedSize(width, height);
 }
 
 CSettings::~CSettings() { delete ui; }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QTimeZone>
 #include <cstdint>
@@ -11,6 +12,7 @@ struct settingStruct;
 struct loggerStruct;
 struct profileStruct;
 class MainWindow;
+class QScrollArea;
 class QTimer;
 namespace Ui {
 class CSettings;
@@ -48,6 +50,10 @@ public:
     static QString TimeZoneCodeText(int code);
     // "r,g,b" of a colour, for the buttons' style sheets.
     static QString FillRgbString(const QColor& colour);
+
+    // Height within the available screen room: a shorter dialog scrolls its pages
+    // inside and widens by a scroll bar, so no page scrolls sideways.
+    void FitToScreen(const QSize& available);
 
     static QJsonObject Profile2Json(const profileStruct& profile);
     static profileStruct Json2Profile(const QJsonObject& object);
@@ -227,5 +233,9 @@ private:
     bool m_updating = true;
     bool m_updatingProfiles = false;
     QTimeZone m_timeZone;
+    // The pages' scroll areas, and the form's own size before it was fitted.
+    QList<QScrollArea*> m_pageScrollAreas;
+    int m_formHeight = 0;
+    int m_formWidth = 0;
     Ui::CSettings* ui;
 };

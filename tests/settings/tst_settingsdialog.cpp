@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeZone>
@@ -109,6 +111,55 @@ private slots:
                  (QList<int>{1, 99, 1, 99}));
         QVERIFY(!maxY1->isEnabled());
         QVERIFY(!child<QCheckBox>(d, "m_checkBoxManualRange1")->isEnabled());
+    }
+
+    // On a screen lower than the form the dialog keeps within it and a page taller than
+    // the room left scrolls down inside, never sideways and never squeezed; a tall
+    // screen shows it at its own size. (Whether a 1280 x 800 screen needs scrolling
+    // depends on the fonts: -1.)
+    void fitsTheScreenHeight_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("scrolls");
+        QTest::newRow("1280 x 800") << QSize(1280, 800) << -1;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << -1;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << 1;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 0;
+    }
+    void fitsTheScreenHeight()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, scrolls);
+        settingStruct s = storedRecord();
+        CSettings d(nullptr, &s);
+        d.show();
+        d.FitToScreen(screen);
+        QCoreApplication::processEvents();
+        QVERIFY2(d.frameGeometry().height() <= screen.height() && d.frameGeometry().width() <= screen.width(),
+                 qPrintable(QString("%1 x %2").arg(d.width()).arg(d.height())));
+        if (scrolls == 0)
+            QCOMPARE(d.height(), 827);
+        auto* tabs = child<QTabWidget>(d, "m_tabWidgetSettings");
+        bool anyScrolls = false;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            auto* area = tabs->widget(i)->findChild<QScrollArea*>();
+            QVERIFY(area);
+            const QWidget* contents = area->widget();
+            const QSize least = contents->minimumSizeHint();
+            const QString where = QString("%1: contents %2 x %3 of %4 x %5 in %6 x %7")
+                                      .arg(tabs->tabText(i)).arg(contents->width()).arg(contents->height())
+                                      .arg(least.width()).arg(least.height())
+                                      .arg(area->viewport()->width()).arg(area->viewport()->height());
+            QVERIFY2(contents->height() >= least.height() && contents->width() >= least.width(), qPrintable(where));
+            QVERIFY2(contents->width() <= area->viewport()->width(), qPrintable(where));
+            QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(where));
+            QCOMPARE(area->verticalScrollBar()->isVisible(), least.height() > area->viewport()->height());
+            anyScrolls = anyScrolls || area->verticalScrollBar()->isVisible();
+        }
+        if (scrolls != -1)
+            QCOMPARE(anyScrolls, scrolls == 1);
     }
 
     void subFolderButtons_data()
