@@ -583,6 +583,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>无法访问 %1 主页</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>无法加载页面 %1。请检查本计算机的互联网连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2955,6 +2970,17 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>向記錄器寫入韌體失敗：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>本计算机上没有可以打开此文件的程序：</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>本计算机上没有可以打开此地址的网页浏览器：</translation>
     </message>
 </context>
 <context>

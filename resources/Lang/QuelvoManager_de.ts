@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>Die Startseite von %1 ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>Die Seite %1 konnte nicht geladen werden. Prüfen Sie die Internetverbindung dieses Computers und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Kein Programm dieses Computers konnte diese Datei öffnen:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Kein Webbrowser dieses Computers konnte diese Adresse öffnen:</translation>
     </message>
 </context>
 <context>

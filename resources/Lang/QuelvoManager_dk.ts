@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>Startsiden for %1 kan ikke nås</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>Siden %1 kunne ikke indlæses. Kontrollér computerens forbindelse til internettet, og prøv derefter igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Intet program på denne computer kunne åbne denne fil:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Ingen webbrowser på denne computer kunne åbne denne adresse:</translation>
     </message>
 </context>
 <context>

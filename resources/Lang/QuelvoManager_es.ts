@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>No se puede acceder a la página de inicio de %1</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>No se pudo cargar la página %1. Compruebe la conexión a Internet de este ordenador y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Ningún programa de este ordenador pudo abrir este archivo:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Ningún navegador web de este ordenador pudo abrir esta dirección:</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>La page d&apos;accueil de %1 est inaccessible</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>La page %1 n&apos;a pas pu être chargée. Vérifiez la connexion de cet ordinateur à Internet, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Résumé / statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir ce fichier :</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Aucun navigateur web de cet ordinateur n&apos;a pu ouvrir cette adresse :</translation>
     </message>
 </context>
 <context>

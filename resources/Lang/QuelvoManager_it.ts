@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>La pagina iniziale di %1 non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>Impossibile caricare la pagina %1. Verificare la connessione a Internet di questo computer, quindi riprovare.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Inserire la vecchia password e due volte la nuova.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Nessun programma di questo computer è riuscito ad aprire questo file:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Nessun browser web di questo computer è riuscito ad aprire questo indirizzo:</translation>
     </message>
 </context>
 <context>

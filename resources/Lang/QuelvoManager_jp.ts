@@ -583,6 +583,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>%1 のホームページに接続できません</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>ページ %1 を読み込めませんでした。このコンピューターのインターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2955,6 +2970,17 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>ロガーへのファームウェア書き込みに失敗しました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>このコンピューターには、このファイルを開けるプログラムがありません:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>このコンピューターには、このアドレスを開けるWebブラウザーがありません:</translation>
     </message>
 </context>
 <context>

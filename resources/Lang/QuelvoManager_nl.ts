@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>De startpagina van %1 is niet bereikbaar</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>De pagina %1 kon niet worden geladen. Controleer de internetverbinding van deze computer en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Samenvatting / Statistieken</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Geen programma op deze computer kon dit bestand openen:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Geen webbrowser op deze computer kon dit adres openen:</translation>
     </message>
 </context>
 <context>

@@ -585,6 +585,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>Strona główna %1 jest niedostępna</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>Nie można załadować strony %1. Sprawdź połączenie tego komputera z Internetem, a następnie spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2957,6 +2972,17 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Żaden program na tym komputerze nie mógł otworzyć tego pliku:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Żadna przeglądarka internetowa na tym komputerze nie mogła otworzyć tego adresu:</translation>
     </message>
 </context>
 <context>

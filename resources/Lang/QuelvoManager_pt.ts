@@ -584,6 +584,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>Não é possível aceder à página inicial da %1</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>Não foi possível carregar a página %1. Verifique a ligação deste computador à Internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2956,6 +2971,17 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Nenhum programa deste computador conseguiu abrir este ficheiro:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Nenhum navegador web deste computador conseguiu abrir este endereço:</translation>
     </message>
 </context>
 <context>

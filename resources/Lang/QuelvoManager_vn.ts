@@ -583,6 +583,21 @@
     </message>
 </context>
 <context>
+    <name>CHomeWebView</name>
+    <message>
+        <source>The %1 home page cannot be reached</source>
+        <translation>Không thể truy cập trang chủ của %1</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
+        <translation>Không thể tải trang %1. Hãy kiểm tra kết nối Internet của máy tính này rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Thử lại</translation>
+    </message>
+</context>
+<context>
     <name>CItalianTimeZone</name>
     <message>
         <source>Dialog</source>
@@ -2955,6 +2970,17 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / thống kê</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpen</name>
+    <message>
+        <source>No program of this computer could open this file:</source>
+        <translation>Không có chương trình nào trên máy tính này mở được tệp này:</translation>
+    </message>
+    <message>
+        <source>No web browser of this computer could open this address:</source>
+        <translation>Không có trình duyệt web nào trên máy tính này mở được địa chỉ này:</translation>
     </message>
 </context>
 <context>

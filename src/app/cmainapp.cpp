@@ -9,6 +9,7 @@
 #include "ckpod.h"
 #include "clock.h"
 #include "cproduction.h"
+#include "desktopopen.h"
 #include "ctable.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -24,7 +25,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -1330,7 +1330,7 @@ void CMainApp::UpgradeCheckVersion(const QString& text)
         QString address = VendorServer::url(kInstallerPath + installer);
         if (address.contains(QLatin1Char('=')))
             address.truncate(address.lastIndexOf(QLatin1Char('=')));
-        QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+        DesktopOpen::Open(mainWindow, QUrl(address, QUrl::TolerantMode));
     } else if (upgradeCheckManual) {
         upgradeCheckManual = false;
         ShowServerBox(QMessageBox::Information, tr("This application is up to date: ") + versionText, QMessageBox::Ok, QMessageBox::Ok);

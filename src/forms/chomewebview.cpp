@@ -1,6 +1,9 @@
 #include "chomewebview.h"
 
+#include "appinfo.h"
+
 #include <QGuiApplication>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -11,6 +14,17 @@ CHomeWebView::CHomeWebView(QWidget* parent) : QWidget(parent)
     if (webEngineAllowed()) {
         m_view = new QWebEngineView(this);
         layout->addWidget(m_view);
+        connect(m_view, &QWebEngineView::loadFinished, this, &CHomeWebView::LoadFinished);
+    } else {
+        m_ownPageLabel = new QLabel(this);
+        m_ownPageLabel->setObjectName(QStringLiteral("m_labelHomeOwnPage"));
+        m_ownPageLabel->setTextFormat(Qt::RichText);
+        m_ownPageLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        m_ownPageLabel->setWordWrap(true);
+        m_ownPageLabel->hide();
+        // Its one link tries the address again.
+        connect(m_ownPageLabel, &QLabel::linkActivated, this, [this] { load(m_url); });
+        layout->addWidget(m_ownPageLabel);
     }
 }
 
@@ -32,6 +46,13 @@ QWebEngineView* CHomeWebView::view() const
 void CHomeWebView::load(const QUrl& url)
 {
     m_url = url;
+    m_unreachable = false;
+    m_failedUrl.clear();
+    m_ownPage.clear();
+    if (m_ownPageLabel) {
+        m_ownPageLabel->clear();
+        m_ownPageLabel->hide();
+    }
     if (m_view)
         m_view->load(url);
 }
@@ -44,4 +65,50 @@ void CHomeWebView::setUrl(const QUrl& url)
 QUrl CHomeWebView::url() const
 {
     return m_view ? m_view->url() : m_url;
+}
+
+QString CHomeWebView::UnreachablePage(const QUrl& address)
+{
+    const QString shown = address.toDisplayString().toHtmlEscaped();
+    const QString retry = address.toString(QUrl::FullyEncoded).toHtmlEscaped();
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                          "<body style=\"font-family: sans-serif; margin: 2em;\">"
+                          "<h2>%2</h2><p>%3</p><p><a href=\"%4\">%5</a></p></body></html>")
+        .arg(appinfo::kName.toHtmlEscaped(),
+             tr("The %1 home page cannot be reached").arg(appinfo::kOrganisation).toHtmlEscaped(),
+             tr("The page %1 could not be loaded. Check the connection of this computer to the Internet, then try "
+                "again.")
+                 .toHtmlEscaped()
+                 .arg(QStringLiteral("<b>%1</b>").arg(shown)),
+             retry, tr("Try again").toHtmlEscaped());
+}
+
+void CHomeWebView::LoadFinished(bool ok)
+{
+    if (m_ownPageLoading) {
+        m_ownPageLoading = false;
+        return;
+    }
+    if (ok) {
+        m_unreachable = false;
+        m_ownPage.clear();
+        return;
+    }
+    // The engine names the address it failed on; without it, the one asked for.
+    const QUrl failed = m_view && !m_view->url().isEmpty() ? m_view->url() : m_url;
+    ShowUnreachable(failed);
+}
+
+void CHomeWebView::ShowUnreachable(const QUrl& address)
+{
+    m_unreachable = true;
+    m_failedUrl = address;
+    m_ownPage = UnreachablePage(address);
+    if (m_view) {
+        m_ownPageLoading = true;
+        m_view->setHtml(m_ownPage);
+    } else if (m_ownPageLabel) {
+        m_ownPageLabel->setText(m_ownPage);
+        m_ownPageLabel->show();
+    }
 }

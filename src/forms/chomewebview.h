@@ -2,6 +2,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QWebEngineView;
 
 // The home page's browser. The web engine starts Chromium processes as soon as a
@@ -9,6 +10,9 @@ class QWebEngineView;
 // BRELVANA_NO_WEBENGINE, and runs without a screen (offscreen or minimal platform)
 // never start it; the widget then stays an empty area that only remembers the
 // address it was asked to show.
+// A page that cannot be loaded (no connection, server down) is replaced by a short
+// page of the program's own, in the interface language, instead of the engine's
+// error page.
 class CHomeWebView : public QWidget
 {
     Q_OBJECT
@@ -25,7 +29,28 @@ public:
     void setUrl(const QUrl& url);
     QUrl url() const;
 
+    // The program's own page for an address that could not be loaded.
+    static QString UnreachablePage(const QUrl& address);
+    // The own page is shown, and for which address.
+    bool showsUnreachablePage() const { return m_unreachable; }
+    QUrl unreachableAddress() const { return m_failedUrl; }
+    // The page shown in place of the engine's, as it stands (empty when none).
+    QString shownOwnPage() const { return m_ownPage; }
+
+public slots:
+    // End of a load of the view: a failed one gives way to the own page.
+    void LoadFinished(bool ok);
+
 private:
+    void ShowUnreachable(const QUrl& address);
+
     QWebEngineView* m_view = nullptr;
+    // Without the engine the own page shows here.
+    QLabel* m_ownPageLabel = nullptr;
     QUrl m_url;
+    QUrl m_failedUrl;
+    QString m_ownPage;
+    bool m_unreachable = false;
+    // The own page is being put into the view: its own end of load is not a page's.
+    bool m_ownPageLoading = false;
 };

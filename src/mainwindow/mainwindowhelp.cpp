@@ -2,7 +2,7 @@
 #include "mainwindow.h"
 
 #include "cmainapp.h"
-#include "urlopener.h"
+#include "desktopopen.h"
 #include "vendorserver.h"
 #include "ui_mainwindow.h"
 
@@ -54,9 +54,11 @@ QList<QUrl> MainWindow::HelpDocumentUrls(const QString& action, int language)
 
 void MainWindow::OpenHelpDocuments(const QString& action)
 {
-    // What the desktop makes of an address is its own affair: nothing is reported.
-    for (const QUrl& url : HelpDocumentUrls(action, mainApp->setting.language))
-        UrlOpener::open(url);
+    // A desktop that opened nothing says so once, not for every document.
+    for (const QUrl& url : HelpDocumentUrls(action, mainApp->setting.language)) {
+        if (!DesktopOpen::Open(this, url))
+            break;
+    }
 }
 
 #define HELP_ACTION_SLOT(NAME) \

@@ -5,8 +5,8 @@
 
 #include "clock.h"
 #include "cv7lcdmu.h"
+#include "desktopopen.h"
 #include "settingstruct.h"
-#include "urlopener.h"
 
 #include <QUrl>
 
@@ -16,7 +16,7 @@ QString latin1Text(const char* field, int size) { return QString::fromLatin1(fie
 
 }  // namespace
 
-void CPdf::OpenPdf(QString path) { UrlOpener::open(QUrl::fromLocalFile(path)); }
+void CPdf::OpenPdf(QString path) { DesktopOpen::Open(nullptr, QUrl::fromLocalFile(path)); }
 
 void CPdf::LoadFullReportFonts(bool firstPage)
 {

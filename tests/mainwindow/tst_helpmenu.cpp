@@ -5,6 +5,7 @@
 #include "cmainapp.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
+#include "nodesktopopener.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
 #include "urlopener.h"
@@ -69,6 +70,58 @@ private slots:
         for (const QString& p : paths)
             expected << "https://docs.brelvana.test" + p;
         QCOMPARE(got, expected);
+    }
+
+    // A desktop that opens nothing: one box gives the first address, nothing more is tried.
+    void noOpenerSaysSo_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("user guide, English") << "m_actionUserGuide" << 3 << "/Brelvana/doc/en/BRELVANA_MANAGER_EN.pdf";
+        QTest::newRow("uKeg36, two documents, French") << "m_actionHelpUKeg36" << 4
+                                                       << "/Brelvana/doc/fr/Notice_uKEG_36_FR.pdf";
+    }
+    void noOpenerSaysSo()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, language);
+        QFETCH(QString, path);
+        NoDesktopOpener desktop;
+        MessageBoxDriver boxes;
+        qputenv("BRELVANA_SERVER", "https://docs.brelvana.test");
+        MainWindow window;
+        window.mainApp->setting.language = language;
+        window.findChild<QAction*>(action)->trigger();
+        qunsetenv("BRELVANA_SERVER");
+        QCOMPARE(boxes.texts,
+                 QStringList{"No web browser of this computer could open this address:\nhttps://docs.brelvana.test" + path});
+        QCOMPARE(boxes.formats, QList<Qt::TextFormat>{Qt::PlainText});
+    }
+
+    // A newer version accepted on a desktop that cannot open the installer's address
+    // gives that address.
+    void installerAddressWithoutOpener()
+    {
+        TestHttpServer server;
+        QVERIFY(server.start());
+        NoDesktopOpener desktop;
+        MessageBoxDriver boxes;
+        qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
+        {
+            MainWindow window;
+            // The check at start finds nothing yet and keeps quiet; the one asked for finds the version.
+            QVERIFY(server.waitForRequests(1));
+            QTest::qWait(300);
+            QCOMPARE(boxes.texts, QStringList());
+            server.setReply("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt", "Ver=9.99.99\nBrelvanaManager.exe\n");
+            window.ui->m_actionCheckForUpdates->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 10000);
+        }
+        qunsetenv("BRELVANA_SERVER");
+        QVERIFY2(boxes.texts.at(0).startsWith("This new version is available: 9.99.99"), qPrintable(boxes.texts.at(0)));
+        QCOMPARE(boxes.texts.at(1), "No web browser of this computer could open this address:\n" + server.baseUrl()
+                                        + "/app/8RudIvoda8/BrelvanaManager.dmg");
     }
 
     // Every action of the menu but the update check has its documents.

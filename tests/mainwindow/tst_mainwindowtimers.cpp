@@ -5,6 +5,8 @@
 #include "quietwindow.h"
 #include "boxvolume.h"
 #include "cmainapp.h"
+#include "cfile.h"
+#include "chomewebview.h"
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "../devices/filebytes.h"
@@ -16,11 +18,15 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTextDocument>
+#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -325,6 +331,64 @@ private slots:
         QVERIFY(!window->m_progressBar->format().contains("disconnect"));
         QVERIFY(app->loggerList.at(0).nbRec != 0);
         QVERIFY(!window->m_refreshRequest);
+    }
+
+    // Offline, the Home tab shows a page of the program's own in the interface language
+    // with the address that could not be reached, in place of the engine's error page;
+    // "Try again" loads the address again.
+    void homePageUnreachable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("English") << "" << "The Brelvana home page cannot be reached";
+        QTest::newRow("German") << "de" << QString::fromUtf8("Die Startseite von Brelvana ist nicht erreichbar");
+        QTest::newRow("Japanese") << "jp" << QString::fromUtf8("Brelvana のホームページに接続できません");
+    }
+    void homePageUnreachable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, heading);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + language + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // A port nobody listens on.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString server = QString("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        app->setting.flagAutoUpgradeDisable = false;
+        app->file->SaveSetting(&app->setting);
+        qputenv("BRELVANA_SERVER", server.toLatin1());
+        {
+            MainWindow home;
+            CHomeWebView* view = home.ui->m_widgetWebHome;
+            QCOMPARE(view->url(), QUrl(server + "/"));
+            QVERIFY(!view->showsUnreachablePage());
+            // What the web engine reports when the address cannot be reached.
+            view->LoadFinished(false);
+            QVERIFY(view->showsUnreachablePage());
+            QCOMPARE(view->unreachableAddress(), QUrl(server + "/"));
+            auto* page = view->findChild<QLabel*>("m_labelHomeOwnPage");
+            QVERIFY(page && !page->isHidden());
+            QCOMPARE(page->text(), view->shownOwnPage());
+            QTextDocument shown;
+            shown.setHtml(page->text());
+            const QString text = shown.toPlainText();
+            QVERIFY2(text.contains(heading), qPrintable(text));
+            QVERIFY2(text.contains(server + "/"), qPrintable(text));
+            QVERIFY2(!text.contains("ERR_") && !text.contains("This site can"), qPrintable(text));
+            if (!language.isEmpty())
+                QVERIFY2(!text.contains("could not be loaded"), qPrintable(text));
+
+            emit page->linkActivated(server + "/");
+            QVERIFY(!view->showsUnreachablePage());
+            QVERIFY(page->isHidden());
+            QCOMPARE(view->url(), QUrl(server + "/"));
+        }
+        qunsetenv("BRELVANA_SERVER");
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void homePageAddress_data()

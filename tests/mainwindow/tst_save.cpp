@@ -8,6 +8,7 @@
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
+#include "nodesktopopener.h"
 #include "pdfreadback.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
@@ -231,6 +232,24 @@ private slots:
         app->selectedLoggers = {1};
         QVERIFY(window->SavePdf(QString()));
         QCOMPARE(pdfreadback::qpdfCheck(home + "/C0000042_20250603_102030.pdf"), 0);
+    }
+
+    // A report saved to be opened on a desktop that opens nothing: saved all the same,
+    // and a box gives the file's path.
+    void reportOpenedWithoutOpener()
+    {
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        app->setting.pdfstatus = PdfOpenAfterSave;
+        MessageBoxDriver boxes;
+        {
+            NoDesktopOpener desktop;
+            QVERIFY(window->SavePdf(QString()));
+        }
+        const QString name = home + "/C0000042_20250603_102030.pdf";
+        QCOMPARE(pdfreadback::qpdfCheck(name), 0);
+        QCOMPARE(status(), "Saved:" + name);
+        QCOMPARE(boxes.texts, QStringList{"No program of this computer could open this file:\n" + name});
     }
 
     // Batch exports write beside each recording's own file and restore the selection.

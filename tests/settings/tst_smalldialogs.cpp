@@ -2,6 +2,8 @@
 #include "brelvanatest.h"
 #include "cabout.h"
 #include "cmessage.h"
+#include "urlopener.h"
+#include "vendorlink.h"
 
 #include <QLabel>
 #include <gsl/gsl_version.h>
@@ -61,7 +63,15 @@ private slots:
         // The history link leads to the vendor's own address.
         const QString history = about.findChild<QLabel*>("m_labelHistory")->text();
         QVERIFY2(history.contains("/app/QuelvoManagerAdminHis.txt"), qPrintable(history));
-        QVERIFY(about.findChild<QLabel*>("m_labelHistory")->openExternalLinks());
+        // Activated, it goes to the desktop.
+        QList<QUrl> opened;
+        UrlOpener::replace([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        emit about.findChild<QLabel*>("m_labelHistory")->linkActivated(VendorLink::document("/app/QuelvoManagerAdminHis.txt").toString());
+        UrlOpener::replace(nullptr);
+        QCOMPARE(opened, QList<QUrl>{VendorLink::document("/app/QuelvoManagerAdminHis.txt")});
     }
 };
 BRELVANA_TEST(TestSmallDialogs)

@@ -1,9 +1,11 @@
 #include "vendorlink.h"
 
+#include "desktopopen.h"
 #include "vendorserver.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QVariant>
 
 QUrl VendorLink::server()
 {
@@ -80,7 +82,15 @@ void VendorLink::show(QLabel* label, const QString& html)
     label->setTextFormat(Qt::RichText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
                                    Qt::LinksAccessibleByKeyboard);
-    label->setOpenExternalLinks(true);
+    // The label opens its link itself, so a desktop that cannot open it is reported.
+    label->setOpenExternalLinks(false);
+    static const char* const kOpensLinks = "vendorLinkOpensLinks";
+    if (!label->property(kOpensLinks).toBool()) {
+        label->setProperty(kOpensLinks, true);
+        QObject::connect(label, &QLabel::linkActivated, label, [label](const QString& link) {
+            DesktopOpen::Open(label->window(), QUrl(link, QUrl::StrictMode));
+        });
+    }
 }
 
 QString VendorLink::qualityReport(const QString& serialImage, const QString& serial)

@@ -37,6 +37,7 @@ public:
     static QUrl statementOfAccuracyUrl(const QString& serial, const QString& model, bool perSerial);
     // The production number (characters 2-3, hexadecimal) of a serial; -1 when none.
     static int productionNumber(const QString& serial);
-    // Rich text, selectable and keyboard/mouse accessible, opening external links.
+    // Rich text, selectable and keyboard/mouse accessible; a link activated is handed to
+    // the desktop, and a desktop that cannot open it is reported.
     static void show(QLabel* label, const QString& html);
 };

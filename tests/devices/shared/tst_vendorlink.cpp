@@ -1,4 +1,7 @@
 #include "brelvanatest.h"
+#include "messageboxdriver.h"
+#include "nodesktopopener.h"
+#include "urlopener.h"
 #include "vendorlink.h"
 
 #include <QLabel>
@@ -57,15 +60,39 @@ private slots:
                  QString("https://docs.example.com/Brelvana/calCert/CalCert_a%20b%2Fc_Latest.pdf"));
     }
 
+    // A link activated goes to the desktop; one that the desktop cannot open is
+    // reported with its address. Shown again at every refresh, it opens once.
+    void labelOpensItsLinks_data()
+    {
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::newRow("desktop opens it") << true;
+        QTest::newRow("no program opens it") << false;
+    }
     void labelOpensItsLinks()
     {
+        QFETCH(bool, desktopOpens);
+        NoDesktopOpener desktop;
+        QList<QUrl> opened;
+        if (desktopOpens)
+            UrlOpener::replace([&opened](const QUrl& url) {
+                opened << url;
+                return true;
+            });
+        MessageBoxDriver boxes;
         QLabel label;
         label.hide();
-        VendorLink::show(&label, "<a href=\"https://docs.example.com/x.pdf\">x</a>");
+        const QString link = "https://docs.example.com/Quelvo/2025/QualityReport_LMFB0012.pdf";
+        VendorLink::show(&label, VendorLink::qualityReport("LMFB0012", "LMFB0012"));
+        VendorLink::show(&label, VendorLink::qualityReport("LMFB0012", "LMFB0012"));
         QVERIFY(!label.isHidden());
         QCOMPARE(label.textFormat(), Qt::RichText);
         QCOMPARE(int(label.textInteractionFlags()), 13);
-        QVERIFY(label.openExternalLinks());
+        QVERIFY2(label.text().contains("href=\"" + link + "\""), qPrintable(label.text()));
+        emit label.linkActivated(link);
+        UrlOpener::replace(nullptr);
+        QCOMPARE(opened, desktopOpens ? QList<QUrl>{QUrl(link)} : QList<QUrl>());
+        QCOMPARE(boxes.texts, desktopOpens ? QStringList()
+                                           : QStringList{"No web browser of this computer could open this address:\n" + link});
     }
 };
 BRELVANA_TEST(TestVendorLink)

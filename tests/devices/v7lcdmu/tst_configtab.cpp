@@ -6,8 +6,11 @@
 #include "imagetext.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
+#include "urlopener.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace {
@@ -574,7 +577,22 @@ private slots:
         QCOMPARE(ui->m_labelQualityReport->text(), quality);
         QCOMPARE(ui->m_labelCalCert->text(), certificate);
         QCOMPARE(ui->m_labelCalCert->textFormat(), Qt::RichText);
-        QVERIFY(ui->m_labelCalCert->openExternalLinks());
+        // Each label's link, where it has one, goes to the desktop when activated.
+        QList<QUrl> opened;
+        UrlOpener::replace([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        QList<QUrl> linked;
+        for (QLabel* label : {ui->m_labelQualityReport, ui->m_labelCalCert}) {
+            const QRegularExpressionMatch href = QRegularExpression("href=\"([^\"]+)\"").match(label->text());
+            if (href.hasMatch()) {
+                linked << QUrl(href.captured(1));
+                emit label->linkActivated(href.captured(1));
+            }
+        }
+        UrlOpener::replace(nullptr);
+        QCOMPARE(opened, linked);
         QCOMPARE(int(ui->m_labelQualityReport->textInteractionFlags()), 13);
         QCOMPARE(ui->m_dateEditConfCalDate->date(), QDate(2026, 3, 15));
         QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2027, 3, 15));
