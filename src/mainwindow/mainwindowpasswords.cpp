@@ -39,10 +39,26 @@ void MainWindow::AskTemplateAdminPassword()
     }
     if (!s.templateButtonPass.isEmpty()) {
         const QString hash = s.templateButtonPass;
-        CPassAsk ask(this, [hash](const QString& typed) { return PasswordHash::verify(hash, typed); }, true);
+        QString accepted;
+        CPassAsk ask(
+            this,
+            [hash, &accepted](const QString& typed) {
+                const bool ok = PasswordHash::verify(hash, typed);
+                if (ok)
+                    accepted = typed;
+                return ok;
+            },
+            true);
         ask.exec();
-        if (!ask.valid)
+        if (!ask.valid) {
             ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
+            return;
+        }
+        // A hash of an older function is made again now that the password is known.
+        if (PasswordHash::isOutdated(hash)) {
+            s.templateButtonPass = PasswordHash::make(accepted);
+            mainApp->file->SaveSetting(&s);
+        }
         return;
     }
     // The first password opens the tab's administration: only an administrator sets

@@ -47,6 +47,10 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
 #endif
     }
 
+    // A file an older version left readable by everybody is closed at once.
+    if (QFileInfo::exists(usersFilePath))
+        QFile::setPermissions(usersFilePath, UsersFileMode());
+
     if (!QFileInfo::exists(usersFilePath)) {
         // Only a missing file is created; on a shared folder that may just be
         // unreachable, the user is asked first.
@@ -79,6 +83,16 @@ CUserAdmin::~CUserAdmin()
 }
 
 // ---- users file ----
+
+QFileDevice::Permissions CUserAdmin::UsersFileMode() const
+{
+    // The hashes are open to guessing once read: the owner alone reads them. A shared
+    // folder is reached by the users of other computers through its group.
+    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (mainApp && mainApp->setting.modeRemoteFilePathUA != 0)
+        mode |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
+    return mode;
+}
 
 bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled)
 {
@@ -148,7 +162,7 @@ bool CUserAdmin::SaveUA(const QString& path)
                 records.append(&r);
 
     QSaveFile file(path);
-    if (!WholeFile::open(file))
+    if (!WholeFile::openRestricted(file, UsersFileMode()))
         return false;
     QDataStream out(&file);
     out.setVersion(kStreamVersion);
@@ -311,7 +325,13 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
             continue;
         if (!PasswordHash::verify(r.password, password))
             continue;
-        if (clearTextOnDisk)
+        // A hash of an older function is made again now that the password is known.
+        bool rewrite = clearTextOnDisk;
+        if (PasswordHash::isOutdated(r.password)) {
+            activeUsers[i].password = PasswordHash::make(password);
+            rewrite = true;
+        }
+        if (rewrite)
             SaveUA(usersFilePath);
         return i;
     }

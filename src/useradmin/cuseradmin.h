@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QFileDevice>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -48,6 +49,8 @@ public:
     // Reads a users file into two lists without touching the store; false when it
     // cannot be opened or ends before its count of records.
     static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
+    // Mode of the users file: its owner's alone (its group's too in a shared folder).
+    QFileDevice::Permissions UsersFileMode() const;
     int SearchForUserName(const QString& name) const;
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;

@@ -85,8 +85,9 @@ bool CUserAdmin::IsAuditFilePath(const QString& path) const
 void CUserAdmin::SaveAuditSpool()
 {
     QDir().mkpath(QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"));
+    // Entries waiting to be written are the audit trail's own: its owner's alone.
     QSaveFile file(AuditSpoolPath());
-    if (!WholeFile::open(file))
+    if (!WholeFile::openRestricted(file))
         return;
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_15);
@@ -99,6 +100,8 @@ void CUserAdmin::SaveAuditSpool()
 
 void CUserAdmin::LoadAuditSpool()
 {
+    if (QFileInfo::exists(AuditSpoolPath()))
+        QFile::setPermissions(AuditSpoolPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QFile file(AuditSpoolPath());
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 namespace {
+const QString kUsersFileName = QStringLiteral(".ua.bin");
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 QStringList filesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -18,6 +21,14 @@ QByteArray readAll(const QString& path, bool* ok)
     QFile file(path);
     *ok = file.open(QIODevice::ReadOnly);
     return *ok ? file.readAll() : QByteArray();
+}
+
+// Writes a file whole; with a mode, readable only as that mode says.
+bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode = {})
+{
+    QSaveFile out(path);
+    const bool opened = mode ? WholeFile::openRestricted(out, mode) : WholeFile::open(out);
+    return opened && out.write(bytes) == bytes.size() && out.commit();
 }
 
 qint32 byteSum(const QByteArray& bytes)
@@ -98,14 +109,11 @@ bool CUserAdmin::Backup(const QString& destination)
         if (!IsBackedUpName(QLatin1Char('.') + m))
             continue;
         qDebug() << "Backup:" << n;
-        const QString target = destination + "/" + m;
-        QFile::remove(target);
-        if (!QFile::copy(userFolder + "/" + n, target))
+        bool read = false;
+        const QByteArray bytes = readAll(userFolder + "/" + n, &read);
+        if (!read || !writeWhole(destination + "/" + m, bytes, n == kUsersFileName ? kOwnerOnly : QFileDevice::Permissions()))
             return false;
-        const int fileSum = CalculateFileChecksum(target);
-        if (fileSum == -1 && !QFile::exists(target))
-            return false;
-        sum += quint32(fileSum);
+        sum += quint32(byteSum(bytes));
     }
     return CreateChecksumFile(destination + "/check.txt", int(~sum));
 }
@@ -148,10 +156,9 @@ bool CUserAdmin::Restore(const QString& source)
     quint32 check = 0;
     if (!readCheckValue(source + "/check.txt", &check) || sum != ~check)
         return false;
-    const QString usersName = QStringLiteral(".ua.bin");
-    if (names.contains(usersName)) {
+    if (names.contains(kUsersFileName)) {
         QList<userAdminStruct> a, d;
-        if (!ReadUsersFile(staging.path() + "/" + usersName, &a, &d))
+        if (!ReadUsersFile(staging.path() + "/" + kUsersFileName, &a, &d))
             return false;
     }
 

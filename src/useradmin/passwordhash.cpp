@@ -8,20 +8,36 @@
 
 namespace PasswordHash {
 
-const int kDefaultIterations = 20000;
+const int kDefaultIterations = 210000;
 
 namespace {
-const QString kPrefix = QStringLiteral("pbkdf2-sha256");
+struct Function {
+    QString prefix;
+    QCryptographicHash::Algorithm algorithm;
+    int keyBytes;
+};
+// The first is the one new hashes take.
+const Function kFunctions[] = {
+    {QStringLiteral("pbkdf2-sha512"), QCryptographicHash::Sha512, 64},
+    {QStringLiteral("pbkdf2-sha256"), QCryptographicHash::Sha256, 32},
+};
+const Function& kCurrent = kFunctions[0];
 constexpr int kSaltBytes = 16;
-constexpr int kKeyBytes = 32;
 // Bounds of an iteration count read back from a file: a damaged or hostile text
 // must not stall the login.
 constexpr int kMaxIterations = 10000000;
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+const Function* functionOf(const QString& stored)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kKeyBytes);
+    for (const Function& f : kFunctions)
+        if (stored.startsWith(f.prefix + QLatin1Char('$')))
+            return &f;
+    return nullptr;
+}
+
+QByteArray derive(const Function& f, const QString& password, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(f.algorithm, password.toUtf8(), salt, iterations, f.keyBytes);
 }
 
 bool sameBytes(const QByteArray& a, const QByteArray& b)
@@ -42,20 +58,27 @@ QString make(const QString& password, int iterations)
         return QString();
     QByteArray salt(kSaltBytes, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), kSaltBytes / 4);
-    const QByteArray key = derive(password, salt, iterations);
+    const QByteArray key = derive(kCurrent, password, salt, iterations);
     return QStringLiteral("%1$%2$%3$%4")
-        .arg(kPrefix)
+        .arg(kCurrent.prefix)
         .arg(iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
 }
 
-bool isHash(const QString& stored) { return stored.startsWith(kPrefix + QLatin1Char('$')); }
+bool isHash(const QString& stored) { return functionOf(stored) != nullptr; }
+
+bool isOutdated(const QString& stored)
+{
+    const Function* f = functionOf(stored);
+    return f && f != &kCurrent;
+}
 
 bool verify(const QString& stored, const QString& typed)
 {
     if (stored.isEmpty())
         return typed.isEmpty();
-    if (typed.isEmpty() || !isHash(stored))
+    const Function* f = functionOf(stored);
+    if (typed.isEmpty() || !f)
         return false;
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 4)
@@ -66,9 +89,9 @@ bool verify(const QString& stored, const QString& typed)
         return false;
     const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
     const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
-    if (salt.isEmpty() || key.size() != kKeyBytes)
+    if (salt.isEmpty() || key.size() != f->keyBytes)
         return false;
-    return sameBytes(derive(typed, salt, iterations), key);
+    return sameBytes(derive(*f, typed, salt, iterations), key);
 }
 
 }  // namespace PasswordHash

@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 
-// Salted PBKDF2-SHA256 hashes of user and template passwords, stored as
-// "pbkdf2-sha256$<iterations>$<salt>$<hash>" (salt and hash in Base64).
+// Salted PBKDF2 hashes of user and template passwords, stored as
+// "pbkdf2-<prf>$<iterations>$<salt>$<hash>" (salt and hash in Base64). New hashes
+// take HMAC-SHA512 with kDefaultIterations; hashes of older versions
+// (HMAC-SHA256) still verify and are replaced at the next successful login.
 namespace PasswordHash {
 
 extern const int kDefaultIterations;
@@ -10,10 +12,14 @@ extern const int kDefaultIterations;
 // A hash of the password with a fresh random salt; an empty password stays empty,
 // which means "no password set".
 QString make(const QString& password, int iterations = kDefaultIterations);
-// Whether the typed password is the one the stored text holds. An empty stored text
-// matches only an empty entry; a stored text that is no hash never matches.
+// Whether the typed password is the one the stored text holds, with the stored
+// text's own function and iteration count. An empty stored text matches only an
+// empty entry; a stored text that is no hash never matches.
 bool verify(const QString& stored, const QString& typed);
-// Whether a stored text is in the hashed form (a legacy file holds clear text).
+// Whether a stored text is in a hashed form (a legacy file holds clear text).
 bool isHash(const QString& stored);
+// Whether a stored hash was made with an older function and should be made again
+// from the password once it is known. A hash of the current function keeps its count.
+bool isOutdated(const QString& stored);
 
 }  // namespace PasswordHash

@@ -1,5 +1,6 @@
 #include "appinfo.h"
 #include "brelvanatest.h"
+#include "kitusers.h"
 #include "storefixture.h"
 #include "ccal.h"
 #include "ccalreport.h"
@@ -45,6 +46,7 @@ private slots:
         s->sync();
         QFile::remove(s->fileName());
         QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+        QVERIFY(testkit::layOutUsers());
     }
 
     void firstStartDefaults()

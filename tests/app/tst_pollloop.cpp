@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "kitusers.h"
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -120,6 +121,7 @@ private slots:
     {
         testkit::clearVolumes();
         QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+        QVERIFY(testkit::layOutUsers());
         window = new MainWindow;
         app = window->mainApp;
         // The test drives the ticks.

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "clock.h"
+#include "kitusers.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "logindriver.h"
@@ -81,7 +82,7 @@ void writeUsers(const QList<QPair<QString, quint16>>& users)
     CUserAdmin store;
     store.activeUsers[0].firstName = "F";
     store.activeUsers[0].lastName = "L";
-    store.SetPassword(0, testkit::kAdminPassword);
+    store.activeUsers[0].password = testkit::kitHash(testkit::kAdminPassword);
     store.activeUsers[0].passwordRenewal = kNow.date().addDays(100);
     for (const auto& u : users) {
         store.CreateUA(u.first);
@@ -90,7 +91,7 @@ void writeUsers(const QList<QPair<QString, quint16>>& users)
         r.lastName = "Doe";
         r.flags = qint16(u.second);
         r.passwordRenewal = kNow.date().addDays(100);
-        store.SetPassword(store.activeUsers.size() - 1, "Pass99x");
+        r.password = testkit::kitHash("Pass99x");
         if (u.second & UserAdminFlagDisabled)
             store.disabledUsers.append(store.activeUsers.takeLast());
     }

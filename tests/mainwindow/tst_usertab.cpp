@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "kitusers.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -61,7 +62,7 @@ private slots:
             r.firstName = "J";
             r.lastName = "Doe";
             r.flags = qint16(0x8002);
-            r.password = PasswordHash::make("Pass99x");
+            r.password = testkit::kitHash("Pass99x");
         }
         userAdminStruct old = ua->activeUsers.takeLast();
         old.flags = qint16(quint16(old.flags) | UserAdminFlagDisabled);
@@ -75,6 +76,7 @@ private slots:
         delete window;
         window = nullptr;
         QDir(testkit::home() + "/.QuelvoManagerUA").removeRecursively();
+        QVERIFY(testkit::layOutUsers());
         Clock::unpin();
     }
 

@@ -55,8 +55,8 @@ void LoginDriver::answerLogin(QObject* object)
             dialog->reject();
             return;
         }
-        m_lastPassword = attempt % 2 == 0 ? kAdminPassword : QString();
-        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditUserName"))->setText(QStringLiteral("admin"));
+        m_lastPassword = attempt % 2 == 0 ? m_password : QString();
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditUserName"))->setText(m_name);
         emit dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditUserName"))->editingFinished();
         dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditPassword"))->setText(m_lastPassword);
         emit dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditPassword"))->editingFinished();
@@ -71,8 +71,8 @@ void LoginDriver::answerNewPassword(QObject* object)
         if (!dialog)
             return;
         dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditOldPassword"))->setText(m_lastPassword);
-        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditNewPassword"))->setText(kAdminPassword);
-        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditNewPassword_2"))->setText(kAdminPassword);
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditNewPassword"))->setText(m_password);
+        dialog->findChild<QLineEdit*>(QStringLiteral("m_lineEditNewPassword_2"))->setText(m_password);
         m_attempts = 0;
         dialog->accept();
     });

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "isolatedenvironment.h"
+#include "kitusers.h"
 #include "logindriver.h"
 
 #include <QApplication>
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
     testkit::isolateSettingsPaths(tmp.path());
     // Every main window a test builds logs in as the administrator.
     testkit::LoginDriver loginDriver;
+    if (!testkit::layOutUsers()) {
+        std::fprintf(stderr, "cannot lay out the users file\n");
+        return 2;
+    }
 
     // argv[1] names the test class; the rest goes to QTest.
     QStringList args = app.arguments();

@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, valid);
         // The same answer from the clear text of a logger and from a stored hash.
-        const QString hash = PasswordHash::make(expected);
+        const QString hash = testkit::kitHash(expected);
         for (int verifier = 0; verifier < 2; ++verifier) {
             QScopedPointer<CPassAsk> dialog(
                 verifier ? new CPassAsk(nullptr, [hash](const QString& t) { return !hash.isEmpty() && PasswordHash::verify(hash, t); }, true)

@@ -1,11 +1,13 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "cuseradmin.h"
+#include "kitusers.h"
 #include "passwordhash.h"
 #include "usersfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPasswordDigestor>
 
 using namespace usersfixture;
 
@@ -14,10 +16,30 @@ const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString usersFile() { return userFolder() + "/.ua.bin"; }
 
+// A user whose password is stored as a hash (clear() keeps it as an older version wrote it).
 Record user(const QString& name, const QString& password, quint16 flags, const QString& number = "7")
 {
-    return {name, "F", "L", password, "", number, kNow.addDays(30), kNow.date().addDays(100), flags};
+    return {name, "F", "L", testkit::kitHash(password), "", number, kNow.addDays(30), kNow.date().addDays(100), flags};
 }
+Record clear(Record r, const QString& password)
+{
+    r.password = password;
+    return r;
+}
+
+// A hash as an earlier version wrote it: PBKDF2-HMAC-SHA256.
+QString sha256Hash(const QString& password, int iterations)
+{
+    const QByteArray salt = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                                              iterations, 32);
+    return QString("pbkdf2-sha256$%1$%2$%3").arg(iterations).arg(QString(salt.toBase64()), QString(key.toBase64()));
+}
+
+// The owner's, the group's and the others' bits.
+QFileDevice::Permissions modeOf(const QString& path) { return QFile::permissions(path) & 0x7077; }
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QFileDevice::Permissions kWide = kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }  // namespace
 
 // The users file: its layout, the hashed passwords, the old clear-text files and the
@@ -49,14 +71,15 @@ private slots:
         CUserAdmin again;
         QCOMPARE(again.CheckUserAdminAccess("admin", "Secret12"), 0);
         QCOMPARE(again.CheckUserAdminAccess("admin", "secret12"), -1);
-        QVERIFY(again.activeUsers.first().password.startsWith("pbkdf2-sha256$"));
+        QVERIFY(again.activeUsers.first().password.startsWith("pbkdf2-sha512$210000$"));
         QVERIFY(!read(usersFile()).contains(utf16("Secret12")));
     }
 
     void legacyFileLogsInThenHoldsNoClearText()
     {
         QDir().mkpath(userFolder());
-        QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0"), user("jdoe", "Pass99x", 0x8002)})));
+        QVERIFY(write(usersFile(), file({clear(user("admin", "", 0xC001, "0"), "Adm1nOld"),
+                                         clear(user("jdoe", "", 0x8002), "Pass99x")})));
         CUserAdmin store;
         QVERIFY(store.clearTextOnDisk);
         QVERIFY(PasswordHash::isHash(store.activeUsers.at(1).password));
@@ -67,6 +90,112 @@ private slots:
         CUserAdmin again;
         QVERIFY(!again.clearTextOnDisk);
         QCOMPARE(again.CheckUserAdminAccess("admin", "Adm1nOld"), 0);
+    }
+
+    // Hashes of an older function still log in and are made again; a hash of the
+    // current function keeps its own count; a refused login changes nothing.
+    void storedHashesAtLogin_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("afterwards");
+        const QString old = sha256Hash("Pass99x", 20000);
+        const QString own = testkit::kitHash("Pass99x");
+        QTest::newRow("SHA-256, 20,000 iterations") << old << "Pass99x" << true << "pbkdf2-sha512$210000$";
+        QTest::newRow("SHA-256, wrong password") << old << "Pass99y" << false << old;
+        QTest::newRow("SHA-512 with its own count") << own << "Pass99x" << true << own;
+    }
+    void storedHashesAtLogin()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, afterwards);
+        QDir().mkpath(userFolder());
+        Record jdoe = user("jdoe", "", 0x8002);
+        jdoe.password = stored;
+        jdoe.previousPassword = stored;
+        QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0"), jdoe})));
+        CUserAdmin store;
+        QCOMPARE(store.CheckUserAdminAccess("jdoe", typed), loggedIn ? 1 : -1);
+        CUserAdmin reread;
+        const userAdminStruct& r = reread.activeUsers.at(1);
+        QVERIFY2(r.password.startsWith(afterwards), qPrintable(r.password));
+        // The previous password's hash cannot be made again: it stays as it was.
+        QCOMPARE(r.previousPassword, stored);
+        QCOMPARE(reread.CheckUserAdminAccess("jdoe", "Pass99x"), 1);
+        QCOMPARE(reread.CheckUserAdminAccess("jdoe", "Pass99y"), -1);
+    }
+
+    void newHashesTakeSha512With210000Iterations()
+    {
+        CUserAdmin store;
+        store.SetPassword(0, "Secret12");
+        const QStringList parts = store.activeUsers.first().password.split('$');
+        QCOMPARE(parts.size(), 4);
+        QCOMPARE(parts.at(0), QString("pbkdf2-sha512"));
+        QCOMPARE(parts.at(1), QString("210000"));
+        QCOMPARE(QByteArray::fromBase64(parts.at(2).toLatin1()).size(), 16);
+        const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
+            QCryptographicHash::Sha512, "Secret12", QByteArray::fromBase64(parts.at(2).toLatin1()), 210000, 64);
+        QCOMPARE(parts.at(3), QString(key.toBase64()));
+    }
+
+    // The users file, its backup copy and the audit spool are for their owner's eyes,
+    // also where an older version left them readable by everybody.
+    void filesOnlyTheOwnerReads_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("users file created") << "create";
+        QTest::newRow("users file saved over a wide one") << "save";
+        QTest::newRow("wide users file read at start") << "load";
+        QTest::newRow("backup copy of the users file") << "backup";
+        QTest::newRow("users file restored over a wide one") << "restore";
+        QTest::newRow("audit spool written over a wide one") << "spool";
+    }
+    void filesOnlyTheOwnerReads()
+    {
+        QFETCH(QString, how);
+        const QString backup = testkit::root() + "/backup";
+        QDir(backup).removeRecursively();
+        QDir().mkpath(backup);
+        QString path = usersFile();
+        if (how == "create") {
+            CUserAdmin store;
+        } else if (how == "save" || how == "load") {
+            QDir().mkpath(userFolder());
+            QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0")})));
+            QVERIFY(QFile::setPermissions(usersFile(), kWide));
+            CUserAdmin store;
+            if (how == "save") {
+                QVERIFY(QFile::setPermissions(usersFile(), kWide));
+                QVERIFY(store.SaveUA(store.usersFilePath));
+            }
+        } else if (how == "backup" || how == "restore") {
+            CUserAdmin store;
+            QVERIFY(QFile::setPermissions(usersFile(), kWide));
+            QVERIFY(store.Backup(backup));
+            path = backup + "/ua.bin";
+            if (how == "restore") {
+                QVERIFY(QFile::setPermissions(usersFile(), kWide));
+                QVERIFY(store.Restore(backup));
+                path = usersFile();
+            }
+        } else {
+            path = userFolder() + "/.audit-pending.dat";
+            {
+                CUserAdmin store;
+                QVERIFY(QDir().mkdir(store.AuditFilePath(kNow.date())));
+                QVERIFY(!store.AddMessageInAuditTrail("Logout"));
+            }
+            QVERIFY(QFile::exists(path));
+            CUserAdmin again;
+            QVERIFY(QFile::setPermissions(path, kWide));
+            QVERIFY(!again.AddMessageInAuditTrail("Login"));
+        }
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(modeOf(path), kOwnerOnly);
     }
 
     void refusedLogins_data()

@@ -1,0 +1,20 @@
+#pragma once
+// The users file every test process starts with: the built-in administrator with
+// the kit's password (testkit::kAdminPassword), its renewal a year ahead. Its hash
+// is made with few iterations: a stored hash keeps its own count, so each login of
+// the suite checks it quickly while the program makes its own hashes as always.
+#include <QString>
+
+class CUserAdmin;
+
+namespace testkit {
+
+// A hash of the password as the program stores it, with the kit's iteration count.
+QString kitHash(const QString& password);
+// Writes the users file of the user folder anew, holding only the administrator.
+bool layOutUsers();
+// Adds an active user with the rights (UserAdminFlag bits), a first and a last name
+// and the password as the kit hashes it to a store, and saves its users file.
+bool addUser(CUserAdmin* store, const QString& name, const QString& password, quint16 rights);
+
+}  // namespace testkit
