@@ -279,6 +279,14 @@ QString CUserAdmin::LoggedUserFullName() const
     return r ? r->firstName + " " + r->lastName : QString();
 }
 
+QString CUserAdmin::AuditUserName() const
+{
+    const userAdminStruct* r = LoggedRecord();
+    if (!r)
+        return QString();
+    return r->firstName.isEmpty() && r->lastName.isEmpty() ? r->userName : LoggedUserFullName();
+}
+
 QString CUserAdmin::LoggedUserShortName() const
 {
     const userAdminStruct* r = LoggedRecord();

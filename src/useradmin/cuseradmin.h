@@ -70,6 +70,9 @@ public:
     QString LoggedUserName() const;
     int LoggedUserNumber() const;
     QString LoggedUserFullName() const;
+    // Who acted, for the audit trail: the full name, or the user name of an account
+    // without first and last name; empty while nobody is logged in.
+    QString AuditUserName() const;
     // First letter of the first name, "." and the last name of the logged-in user;
     // empty while nobody is logged in.
     QString LoggedUserShortName() const;

@@ -22,7 +22,7 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString& message)
 {
     // Day of the file and time of the header come from one reading of the clock.
     const QDateTime now = Clock::now();
-    const QString header = tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), LoggedUserFullName());
+    const QString header = tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditUserName());
     pendingAudit.append({AuditFilePath(now.date()), (header + message + "\n\n").toUtf8()});
     return FlushAudit();
 }

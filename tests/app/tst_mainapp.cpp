@@ -233,8 +233,8 @@ private slots:
         QFile f(audit);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
-        // The built-in administrator has no first or last name: the blank between them stays.
-        QVERIFY2(text.endsWith(" - User:  \nLogout\n\n"), qPrintable(text));
+        // The built-in administrator has no first or last name: its user name says who it was.
+        QVERIFY2(text.endsWith(" - User: admin\nLogout\n\n"), qPrintable(text));
         QCOMPARE(text.count("Logout"), 1);
     }
 

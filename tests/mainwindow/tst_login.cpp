@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(reread.CheckUserAdminAccess("admin", "Abc123x"), 0);
         QCOMPARE(reread.activeUsers.first().passwordRenewal, kNow.date().addDays(365));
         QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: \nUser: admin Change password: **** --> ****\n\n"
-                                               "10/12/26 14:05:09 - User:  \nLogin\n\n"));
+                                               "10/12/26 14:05:09 - User: admin\nLogin\n\n"));
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()

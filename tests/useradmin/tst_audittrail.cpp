@@ -41,18 +41,32 @@ private slots:
     }
     void cleanup() { Clock::unpin(); }
 
+    // The header names who acted: the full name, or the user name of an account that
+    // has neither a first nor a last name; nobody before a login.
+    void entryNamesTheUserAndTheDay_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("first and last name") << "F" << "L" << "F L";
+        QTest::newRow("no first or last name") << "" << "" << "admin";
+        QTest::newRow("last name only") << "" << "L" << " L";
+    }
     void entryNamesTheUserAndTheDay()
     {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, named);
         CUserAdmin store;
-        store.activeUsers[0].firstName = "F";
-        store.activeUsers[0].lastName = "L";
+        store.activeUsers[0].firstName = first;
+        store.activeUsers[0].lastName = last;
         QVERIFY(store.AddMessageInAuditTrail("Nobody"));
         store.SetLoggedUser(0);
         QVERIFY(store.AddMessageInAuditTrail("Login"));
         QVERIFY(store.AddMessageInAuditTrail("Message: two\nlines"));
         QCOMPARE(store.ReadAudit(kNow.date()), QString("10/12/26 14:05:09 - User: \nNobody\n\n"
-                                                       "10/12/26 14:05:09 - User: F L\nLogin\n\n"
-                                                       "10/12/26 14:05:09 - User: F L\nMessage: two\nlines\n\n"));
+                                                       "10/12/26 14:05:09 - User: " + named + "\nLogin\n\n"
+                                                       "10/12/26 14:05:09 - User: " + named + "\nMessage: two\nlines\n\n"));
         QCOMPARE(usersfixture::read(todaysFile()), store.ReadAudit(kNow.date()).toUtf8());
         QVERIFY(store.ReadAudit(kNow.date().addDays(-1)).isEmpty());
     }
