@@ -68,10 +68,12 @@ bool MainWindow::UserAdminLogin()
     }
 
     int index = -1;
+    QString notice;
     while (index == -1) {
         QString name, password;
         {
             CUserAdminPass dialog(nullptr);
+            dialog.SetNotice(notice, ua->nextLoginAt);
             if (dialog.exec() != QDialog::Accepted) {
                 endProgram(0);
                 return false;
@@ -79,7 +81,9 @@ bool MainWindow::UserAdminLogin()
             name = dialog.userName;
             password = dialog.password;
         }
-        index = ua->CheckUserAdminAccess(name, password);
+        // Failed attempts are said, counted, written down and slowed down.
+        index = ua->TryLogin(name, password);
+        notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
         if (index == -1)
             continue;
         const userAdminStruct& r = ua->activeUsers.at(index);

@@ -346,6 +346,31 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
     return -1;
 }
 
+int CUserAdmin::LoginDelaySeconds(int failures)
+{
+    if (failures < 3)
+        return 0;
+    return failures >= 8 ? 60 : 2 << (failures - 3);
+}
+
+int CUserAdmin::TryLogin(const QString& name, const QString& password)
+{
+    const QDateTime now = Clock::now();
+    if (nextLoginAt.isValid() && now < nextLoginAt)
+        return -1;
+    const int index = CheckUserAdminAccess(name, password);
+    if (index != -1) {
+        failedLogins = 0;
+        nextLoginAt = QDateTime();
+        return index;
+    }
+    ++failedLogins;
+    const int delay = LoginDelaySeconds(failedLogins);
+    nextLoginAt = delay > 0 ? now.addSecs(delay) : QDateTime();
+    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + CMainApp::AuditSafe(name));
+    return -1;
+}
+
 bool CUserAdmin::CheckPasswordStyle(const QString& password)
 {
     if (password.size() < 6)

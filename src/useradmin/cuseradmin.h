@@ -79,6 +79,15 @@ public:
     static QString ShortName(const QString& fullName);
     int UpdateTimeOut();
     int CheckUserAdminAccess(const QString& name, const QString& password);
+    // One attempt of the login: refused unchecked before nextLoginAt; a failure is
+    // counted and written to the audit trail with the typed name (never the
+    // password); a success resets the count. The index of the user, or -1.
+    int TryLogin(const QString& name, const QString& password);
+    // Seconds to wait before the next attempt after that many failures in a row:
+    // none for the first three, then 2 s doubling up to 60 s.
+    static int LoginDelaySeconds(int failures);
+    int failedLogins = 0;
+    QDateTime nextLoginAt;
     // The rule a new password must pass: at least 6 characters, a digit and a capital.
     static bool CheckPasswordStyle(const QString& password);
     // Sets a new password on an active user: the old hash becomes the previous one.

@@ -15,7 +15,11 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget* parent, const QString& name, const
 {
     ui->setupUi(this);
     setWindowTitle(tr("%1 %2").arg(appinfo::kName, appinfo::kVersion));
+    // A first password has no old one to type.
+    ui->m_lineEditOldPassword->setEnabled(!currentPassword.isEmpty());
     WidenCaptionsToTheirText(this);
+    // The rule's lines wrap: the height they need is known only now.
+    resize(width(), qMax(height(), heightForWidth(width())));
     UpdateControls();
 }
 

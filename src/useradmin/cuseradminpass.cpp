@@ -1,15 +1,52 @@
 #include "cuseradminpass.h"
 
 #include "appinfo.h"
+#include "clock.h"
 #include "ui_cuseradminpass.h"
 #include "widencaptions.h"
+
+#include <QPushButton>
+#include <QTimer>
 
 CUserAdminPass::CUserAdminPass(QWidget* parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint), ui(new Ui::CUserAdminPass)
 {
     ui->setupUi(this);
     setWindowTitle(tr("%1 %2").arg(appinfo::kName, appinfo::kVersion));
+    ui->m_labelMessage->hide();
     WidenCaptionsToTheirText(this);
+    m_timer = new QTimer(this);
+    m_timer->setInterval(200);
+    connect(m_timer, &QTimer::timeout, this, &CUserAdminPass::UpdateNotice);
+}
+
+void CUserAdminPass::SetNotice(const QString& message, const QDateTime& notBefore)
+{
+    m_message = message;
+    m_notBefore = notBefore;
+    UpdateNotice();
+    if (m_notBefore.isValid() && Clock::now() < m_notBefore)
+        m_timer->start();
+}
+
+void CUserAdminPass::UpdateNotice()
+{
+    const qint64 left = m_notBefore.isValid() ? Clock::now().msecsTo(m_notBefore) : 0;
+    QStringList lines;
+    if (!m_message.isEmpty())
+        lines << m_message;
+    if (left > 0)
+        lines << tr("Next attempt possible in %1 s.").arg((left + 999) / 1000);
+    else
+        m_timer->stop();
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text != ui->m_labelMessage->text()) {
+        ui->m_labelMessage->setText(text);
+        ui->m_labelMessage->setVisible(!lines.isEmpty());
+        // Room for every line of the message, at the dialog's width.
+        resize(width(), qMax(height(), heightForWidth(width())));
+    }
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(left <= 0);
 }
 
 CUserAdminPass::~CUserAdminPass() { delete ui; }

@@ -1,6 +1,9 @@
 #pragma once
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
+
+class QTimer;
 
 namespace Ui {
 class CUserAdminPass;
@@ -14,6 +17,10 @@ public:
     explicit CUserAdminPass(QWidget* parent = nullptr);
     ~CUserAdminPass() override;
 
+    // Shows why the last attempt failed; before notBefore OK stays disabled and the
+    // seconds left are shown.
+    void SetNotice(const QString& message, const QDateTime& notBefore);
+
     QString userName;
     QString password;
     Ui::CUserAdminPass* ui;
@@ -21,4 +28,10 @@ public:
 private slots:
     void on_m_lineEditUserName_editingFinished();
     void on_m_lineEditPassword_editingFinished();
+    void UpdateNotice();
+
+private:
+    QString m_message;
+    QDateTime m_notBefore;
+    QTimer* m_timer = nullptr;
 };

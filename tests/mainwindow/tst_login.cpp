@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -185,6 +186,95 @@ private slots:
         MainWindow window;
         QCOMPARE(driver.seen.size(), 3);
         QCOMPARE(window.mainApp->userAdmin->loggedUser, 0);
+    }
+
+    // A failed login is said in the box, written to the audit trail with the typed
+    // name and never the password, and after three in a row the next attempt waits
+    // 2 s, shown in the box: an attempt made earlier is not even checked.
+    void failedLoginsAreSaidWrittenAndSlowed()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        QStringList notices;
+        QList<bool> okEnabled;
+        auto look = [&](QDialog* d) {
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            notices << (label->isHidden() ? QString() : label->text());
+            okEnabled << d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+        };
+        for (const char* wrong : {"Wrong1a", "Wrong2b", "Wrong3c"})
+            driver.add([&, wrong](QDialog* d) {
+                look(d);
+                login("jdoe", wrong)(d);
+            });
+        driver.add([&](QDialog* d) {
+            look(d);
+            login("jdoe", "Pass99x")(d);
+        });
+        driver.add([&](QDialog* d) {
+            look(d);
+            Clock::pin(kNow.addSecs(2));
+            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTRY_VERIFY(ok->isEnabled());
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            notices << label->text();
+            login("jdoe", "Pass99x")(d);
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        const QString wrong = "Unknown user name or wrong password.";
+        const QString wait = wrong + "\nNext attempt possible in 2 s.";
+        QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wrong}));
+        QCOMPARE(okEnabled, QList<bool>({true, true, true, false, false}));
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(window.mainApp->userAdmin->failedLogins, 0);
+        const QString audit = readText(auditFile());
+        QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
+                                "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
+        for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
+            QVERIFY(!audit.contains(typed));
+    }
+
+    void loginDelays_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("one") << 1 << 0;
+        QTest::newRow("two") << 2 << 0;
+        QTest::newRow("three") << 3 << 2;
+        QTest::newRow("four") << 4 << 4;
+        QTest::newRow("seven") << 7 << 32;
+        QTest::newRow("eight: capped") << 8 << 60;
+        QTest::newRow("twenty") << 20 << 60;
+    }
+    void loginDelays()
+    {
+        QFETCH(int, failures);
+        QFETCH(int, seconds);
+        QCOMPARE(CUserAdmin::LoginDelaySeconds(failures), seconds);
+    }
+
+    // The built-in administrator has no first or last name: its entries name it by
+    // its user name, the download's too.
+    void auditNamesTheBuiltInAdministrator()
+    {
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "D0000003";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {40.0, 41.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        window.mainApp->Timer1Sec();
+        QCOMPARE(window.mainApp->loggerList.size(), 1);
+        QCOMPARE(readText(auditFile()), QString("10/12/26 14:05:09 - User: admin\nLogin\n\n"
+                                                "10/12/26 14:05:09 - User: admin\nDownload: D0000003\n\n"));
     }
 
     void rightsOfTheLoggedInUser_data()

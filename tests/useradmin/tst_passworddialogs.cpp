@@ -1,6 +1,9 @@
 #include "brelvanatest.h"
 #include "cpass.h"
 #include "cpassask.h"
+#include "cuseradminnewpass.h"
+#include "kitusers.h"
+#include "logindriver.h"
 #include "messageboxdriver.h"
 #include "passwordhash.h"
 
@@ -10,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -32,6 +36,8 @@ class TestPasswordDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    // The kit answers the login dialogs; these tests answer them themselves.
+    void cleanup() { testkit::LoginDriver::instance()->setEnabled(true); }
     void setPasswordEndings_data()
     {
         QTest::addColumn<QString>("current");
@@ -131,6 +137,53 @@ private slots:
             });
             QCOMPARE(dialog->valid, valid);
         }
+    }
+
+    // The login's new-password dialog: its rule is shown; a first password has no old
+    // one, so that field is disabled; a renewal opens the new fields only once the old
+    // password was typed; OK only for a password the rule takes.
+    void newPasswordDialog_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<bool>("oldEnabled");
+        QTest::addColumn<bool>("newEnabled");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("first password") << "" << "" << "Brelva1" << false << true << true;
+        QTest::newRow("first password, too weak") << "" << "" << "brelva1" << false << true << false;
+        QTest::newRow("first password, too short") << "" << "" << "Bre1" << false << true << false;
+        QTest::newRow("renewal, old typed") << "Old5pass" << "Old5pass" << "Brelva1" << true << true << true;
+        QTest::newRow("renewal, old wrong") << "Old5pass" << "Old5pasS" << "Brelva1" << true << false << false;
+        QTest::newRow("renewal, old not typed") << "Old5pass" << "" << "Brelva1" << true << false << false;
+    }
+    void newPasswordDialog()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, old);
+        QFETCH(QString, fresh);
+        QFETCH(bool, oldEnabled);
+        QFETCH(bool, newEnabled);
+        QFETCH(bool, ok);
+        testkit::LoginDriver::instance()->setEnabled(false);
+        CUserAdminNewPass dialog(nullptr, "jdoe", testkit::kitHash(current), QString());
+        runWith(&dialog, [&] {
+            // A failed check leaves the lambda early: the dialog still ends.
+            const auto close = qScopeGuard([&] { dialog.reject(); });
+            QLabel* rule = child<QLabel>(&dialog, "m_labelRule");
+            QVERIFY(rule->isVisible());
+            QCOMPARE(rule->text(), QString("The new password needs at least 6 characters, a digit and a capital letter."));
+            QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditOldPassword")->isEnabled(), oldEnabled);
+            if (oldEnabled)
+                child<QLineEdit>(&dialog, "m_lineEditOldPassword")->setText(old);
+            child<QLineEdit>(&dialog, "m_lineEditNewPassword")->setText(fresh);
+            child<QLineEdit>(&dialog, "m_lineEditNewPassword_2")->setText(fresh);
+            QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditNewPassword")->isEnabled(), newEnabled);
+            QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditNewPassword_2")->isEnabled(), newEnabled);
+            QCOMPARE(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled(), ok);
+        });
+        // The result holds the new password typed twice once the old one matched.
+        QCOMPARE(dialog.result, newEnabled ? fresh : QString());
     }
 };
 
