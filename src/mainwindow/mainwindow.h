@@ -127,6 +127,9 @@ public:
     void UpdateUAControls();
     // Stores the tab's controls into the selected user and writes the users file.
     bool PopulateSelectedUA();
+    // True when the active user at row may take these flags; a change that would leave
+    // no active administrator is refused with a message and the controls show the record.
+    bool AdministratorKept(int row, qint16 flags);
     void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;

@@ -156,14 +156,6 @@ bool MainWindow::PopulateSelectedUA()
         QMessageBox::warning(this, appinfo::title(), tr("Warning!\n\nPassword incorrect, please retry..."));
         return false;
     }
-    r->userName = ui->m_lineEditUserAdminUserName->text();
-    r->firstName = ui->m_lineEditUserAdminFirstName->text();
-    r->lastName = ui->m_lineEditUserAdminLastName->text();
-    const bool newPassword = !p1.isEmpty() && p1 == p2;
-    if (newPassword)
-        r->password = PasswordHash::make(p1);
-    r->accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
-    r->passwordRenewal = Clock::now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
     quint16 flags = 0;
     if (ui->m_checkBoxUserAdminAccessAdmin->isChecked())
         flags |= UserAdminFlagAdmin;
@@ -177,6 +169,17 @@ bool MainWindow::PopulateSelectedUA()
         flags |= UserAdminFlagActive;
     if (ui->m_radioButtonUserAdminUnlockAdmin->isChecked())
         flags |= UserAdminFlagUnlockByAdmin;
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    if (!AdministratorKept(row, qint16(flags)))
+        return false;
+    r->userName = ui->m_lineEditUserAdminUserName->text();
+    r->firstName = ui->m_lineEditUserAdminFirstName->text();
+    r->lastName = ui->m_lineEditUserAdminLastName->text();
+    const bool newPassword = !p1.isEmpty() && p1 == p2;
+    if (newPassword)
+        r->password = PasswordHash::make(p1);
+    r->accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
+    r->passwordRenewal = Clock::now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
     r->flags = qint16(flags);
     ua->SaveUA(ua->usersFilePath);
     if (flags & UserAdminFlagAdmin)
@@ -189,6 +192,18 @@ bool MainWindow::PopulateSelectedUA()
     }
     UpdateUAControls();
     return true;
+}
+
+bool MainWindow::AdministratorKept(int row, qint16 flags)
+{
+    const CUserAdmin* ua = mainApp->userAdmin;
+    if (row < 0 || row >= ua->activeUsers.size() || ua->KeepsAnAdministrator(row, flags)
+        || !ua->KeepsAnAdministrator(row, ua->activeUsers.at(row).flags))
+        return true;
+    QMessageBox::warning(this, appinfo::title(),
+                         tr("No active administrator would be left: the change is not stored."));
+    UpdateUAControls();
+    return false;
 }
 
 // ---- editing rules ----
@@ -306,7 +321,8 @@ void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& l
     if (box != ui->m_checkBoxUserAdminAccessAdmin)
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     const QString name = r->userName;
-    PopulateSelectedUA();
+    if (!PopulateSelectedUA())
+        return;
     AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change ") + level +
                        QStringLiteral(" access level: ") + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
 }
@@ -335,7 +351,8 @@ void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
         return;
     ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
     const QString name = r->userName;
-    PopulateSelectedUA();
+    if (!PopulateSelectedUA())
+        return;
     AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: Yes"));
 }
 
@@ -346,7 +363,8 @@ void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
         return;
     ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
     const QString name = r->userName;
-    PopulateSelectedUA();
+    if (!PopulateSelectedUA())
+        return;
     AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change active: No"));
 }
 
@@ -383,6 +401,8 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     if (row < 0)
         return;
     if (row < active) {
+        if (!AdministratorKept(row, 0))
+            return;
         userAdminStruct r = ua->activeUsers.at(row);
         AddStrInAuditTrail(QStringLiteral("Remove user: ") + r.userName);
         // A record that was never named was never stored: it simply goes.

@@ -238,6 +238,20 @@ bool CUserAdmin::CheckForCurrentUserIntegrity(int index) const
     return !r.password.isEmpty();
 }
 
+bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags) const
+{
+    // Only a stored record that can log in counts: a "New User" is never written, and
+    // nobody but the built-in administrator logs in without a password.
+    for (int i = 0; i < activeUsers.size(); ++i) {
+        const userAdminStruct& r = activeUsers.at(i);
+        const qint16 f = i == index ? flags : r.flags;
+        if (isActive(f) && (quint16(f) & UserAdminFlagAdmin) && !r.userName.contains(kNewUser)
+            && (!r.password.isEmpty() || r.userName == kAdmin))
+            return true;
+    }
+    return false;
+}
+
 void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)
 {
     MainWindow* window = mainApp ? mainApp->mainWindow : nullptr;

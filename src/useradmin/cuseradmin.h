@@ -54,6 +54,9 @@ public:
     int SearchForUserName(const QString& name) const;
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
+    // Whether an active user who can log in would still hold the administrator right
+    // if the active user at index had these flags (0 for a user removed).
+    bool KeepsAnAdministrator(int index, qint16 flags) const;
     void FillEmployeeComboBox(int index, QComboBox* combo);
     // Whether the file on disk still holds clear-text passwords from an older version;
     // the first login rewrites it.

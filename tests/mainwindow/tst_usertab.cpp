@@ -138,6 +138,97 @@ private slots:
         QCOMPARE(quint16(ua->activeUsers.at(1).flags) & 0x000F, 0x0004);
     }
 
+    // A change that would leave no active administrator is refused with a message;
+    // with a second administrator it is stored.
+    void lastAdministratorKept_data()
+    {
+        QTest::addColumn<bool>("jdoeAdmin");
+        QTest::addColumn<bool>("adminActive");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("last administrator made inactive") << false << true << 0 << "inactive" << false;
+        QTest::newRow("last administrator loses the right") << false << true << 0 << "right" << false;
+        QTest::newRow("last administrator removed") << true << false << 1 << "remove" << false;
+        QTest::newRow("second-to-last administrator made inactive") << true << true << 0 << "inactive" << true;
+        QTest::newRow("second-to-last administrator loses the right") << true << true << 1 << "right" << true;
+        QTest::newRow("second-to-last administrator removed") << true << true << 1 << "remove" << true;
+    }
+    void lastAdministratorKept()
+    {
+        QFETCH(bool, jdoeAdmin);
+        QFETCH(bool, adminActive);
+        QFETCH(int, row);
+        QFETCH(QString, change);
+        QFETCH(bool, stored);
+        if (jdoeAdmin)
+            ua->activeUsers[1].flags = qint16(0x8001);
+        if (!adminActive)
+            ua->activeUsers[0].flags = qint16(0x4001);
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
+        window->UpdateUAList();
+        const QByteArray before = usersFileBytes();
+        const QString name = ua->activeUsers.at(row).userName;
+        ui->m_listWidgetUserAdminList->setCurrentRow(row);
+        MessageBoxDriver boxes;
+        QString line;
+        if (change == "inactive") {
+            ui->m_radioButtonUserAdminActiveNo->click();
+            line = "User: " + name + " Change active: No\n";
+        } else if (change == "right") {
+            ui->m_checkBoxUserAdminAccessDownload->click();
+            line = "User: " + name + " Change download access level: Enable\n";
+        } else {
+            ui->m_pushButtonUserAdminRemove->click();
+            line = "Remove user: " + name + "\n";
+        }
+        QCOMPARE(audit().contains(line), stored);
+        if (stored) {
+            QVERIFY(boxes.texts.isEmpty());
+            QVERIFY(usersFileBytes() != before);
+            return;
+        }
+        QCOMPARE(boxes.texts, QStringList{"No active administrator would be left: the change is not stored."});
+        QCOMPARE(usersFileBytes(), before);
+        // The tab shows the record as it is kept.
+        QVERIFY(ui->m_checkBoxUserAdminAccessAdmin->isChecked());
+        QVERIFY(!ui->m_checkBoxUserAdminAccessDownload->isChecked());
+        QCOMPARE(ui->m_radioButtonUserAdminActiveYes->isChecked(), true);
+        QCOMPARE(rows(ui->m_listWidgetUserAdminList).size(), 3);
+    }
+
+    // Restoring an older backup keeps the audit trail that holds more than it, and
+    // the message says what was restored and which audit files were kept.
+    void restoreKeepsTheLongerAuditTrailAndSaysSo()
+    {
+        const QString backup = testkit::root() + "/backup";
+        QDir(backup).removeRecursively();
+        QVERIFY(QDir().mkpath(backup));
+        FileDialogDriver folders;
+        MessageBoxDriver boxes;
+        folders.answer(backup);
+        ui->m_actionUserAdminBackup->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        ui->m_plainTextEditUserAdminMessage->setPlainText("after the backup");
+        ui->m_pushButtonUserAdminAddAuditMessage->click();
+        const QString auditPath = ua->AuditFilePath(kNow.date());
+        folders.answer(backup);
+        boxes.clear();
+        const QByteArray before = fileBytes(auditPath);
+        QVERIFY(!fileBytes(backup + "/" + QFileInfo(auditPath).fileName().mid(1)).isEmpty());
+        ui->m_actionUserAdminRestore->trigger();
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.formats.first(), Qt::PlainText);
+        const QString name = QFileInfo(auditPath).fileName();
+        QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: .ua.bin\n"
+                                      "The audit trail holds more than the backup and was kept as it is: " + name
+                                      + "\nRestart the Application...");
+        // As it stood, with only the restore's own line after it.
+        QCOMPARE(fileBytes(auditPath), before + "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
+                                           + window->mainApp->networkMacAddress.toUtf8() + ")\n\n");
+        QVERIFY(before.contains("Message: after the backup\n\n"));
+    }
+
     void passwordStoredHashedAndLoggedOnlyWhenSet()
     {
         ui->m_listWidgetUserAdminList->setCurrentRow(1);
