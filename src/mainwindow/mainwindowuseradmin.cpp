@@ -293,9 +293,21 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
-    if (mainApp->userAdmin->Restore(folder)) {
-        QMessageBox::information(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
-                                 tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application..."));
+    QStringList restored, kept;
+    if (mainApp->userAdmin->Restore(folder, &restored, &kept)) {
+        // Audit files that hold more than the backup's copies were not replaced: say so.
+        const QString text = kept.isEmpty()
+            ? tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application...")
+            : tr("Restore done.\n") + folder + QLatin1Char('\n')
+                + tr("Restored: %1").arg(restored.isEmpty() ? tr("nothing") : restored.join(QStringLiteral(", ")))
+                + QLatin1Char('\n')
+                + tr("The audit trail holds more than the backup and was kept as it is: %1").arg(kept.join(QStringLiteral(", ")))
+                + tr("\nRestart the Application...");
+        // File names come from the backup folder: never markup.
+        QMessageBox box(QMessageBox::Information, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion), text,
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         close();
     } else {
         QMessageBox::warning(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion), tr("Restore Failed.\nError"));

@@ -113,7 +113,10 @@ public:
 
     // ---- backup and restore ----
     bool Backup(const QString& destination);
-    bool Restore(const QString& source);
+    // Takes a checked backup back. An audit-trail file of the user folder that holds
+    // more than its copy in the backup is kept as it is (the trail only grows); the
+    // names of the files put back and of those kept go to restored and kept.
+    bool Restore(const QString& source, QStringList* restored = nullptr, QStringList* kept = nullptr);
     bool CheckRestoreIntegrity(const QString& source);
     static int CalculateFileChecksum(const QString& path);
     static bool CreateChecksumFile(const QString& path, int value);

@@ -134,7 +134,7 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString& source)
     return sum == ~check;
 }
 
-bool CUserAdmin::Restore(const QString& source)
+bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept)
 {
     if (!CheckRestoreIntegrity(source))
         return false;
@@ -172,13 +172,17 @@ bool CUserAdmin::Restore(const QString& source)
             // An audit file is replaced only by a copy that holds all it holds now.
             bool read = false;
             const QByteArray current = readAll(target, &read);
-            if (!read || !staged.startsWith(current))
+            if (!read || !staged.startsWith(current)) {
+                if (kept)
+                    kept->append(m);
                 continue;
+            }
         }
         qDebug() << "copy:" << source << target;
-        QSaveFile out(target);
-        if (!WholeFile::open(out) || out.write(staged) != staged.size() || !out.commit())
+        if (!writeWhole(target, staged, m == kUsersFileName ? UsersFileMode() : QFileDevice::Permissions()))
             return false;
+        if (restored)
+            restored->append(m);
     }
     return true;
 }

@@ -4,12 +4,14 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "filedialogdriver.h"
 #include "messageboxdriver.h"
 #include "passwordhash.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,6 +44,12 @@ class TestUserTab : public QObject
     CUserAdmin* ua = nullptr;
 
     QString audit() const { return ua->ReadAudit(kNow.date()); }
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray usersFileBytes() const { return fileBytes(ua->usersFilePath); }
 
 private slots:
     void init()
