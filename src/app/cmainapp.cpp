@@ -703,7 +703,7 @@ bool CMainApp::DownloadLogger(int type)
         mainWindow->ReadCmd();
     if (mainWindow) {
         if (type == LoggerTypeKPod)
-            mainWindow->m_askPasswordRequest = !record.strPassword.isEmpty();
+            mainWindow->RequestPassword(loggerList.last());
         mainWindow->m_refreshRequest = true;
         mainWindow->m_adjustRequest = true;
         mainWindow->m_autoSaveRequest = true;
@@ -734,6 +734,8 @@ void CMainApp::CheckConnectedLogger()
             continue;
         }
         // Nothing refers to the driver once its recording has gone.
+        if (mainWindow)
+            mainWindow->DropPasswordRequest(rec);
         delete rec.m_v7Mu;
         delete rec.m_v7Lcd;
         delete rec.m_v7LcdMu;

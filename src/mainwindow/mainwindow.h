@@ -95,8 +95,14 @@ public:
     QString FindVtd(const QString& folder, const QString& prefix);
 
     // ---- requests of the logger poll and what it calls ----
-    // One-shot requests, consumed by the 10 ms timer in this order.
+    // One-shot requests, consumed by the 10 ms timer in this order. The password
+    // request is set while a recording waits for its password.
     bool m_askPasswordRequest = false;
+    // Asks at the next tick for the password of a recording that has one, before it is
+    // shown; every recording so asked for is asked for once, in the order they came.
+    void RequestPassword(const loggerStruct& rec);
+    // The recording needs its password no more (a template took its place).
+    void DropPasswordRequest(const loggerStruct& rec);
     bool m_refreshRequest = false;
     bool m_adjustRequest = false;
     bool m_autoSaveRequest = false;
@@ -769,6 +775,10 @@ private:
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;
     bool m_messageTrimming = false;
+    // The time-zone reminder was shown during this login.
+    bool m_timeZoneReminded = false;
+    // Drivers of the recordings waiting for their password, in the order they came.
+    QList<const QObject*> m_passwordPending;
 
     // ---- reassessment from the graph menu, its Update Data; debug saves and reports ----
 private slots:

@@ -312,6 +312,6 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
                   ConfigImage::cutToUtf8Bytes(profile.id, ConfigImage::ProfileIdSize - 1).toUtf8());
     driver->CopyV7Lcd2Log(rec);
     rec->loggerType = driver->image.loggerType;
-    m_askPasswordRequest = false;
+    DropPasswordRequest(*rec);
     m_refreshRequest = true;
 }

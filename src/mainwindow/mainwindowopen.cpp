@@ -195,7 +195,7 @@ bool MainWindow::OpenRecordingFile(const QString& name, bool whole)
     mainApp->currentLogger = mainApp->loggerList.size() - 1;
     m_refreshRequest = true;
     if (type == LoggerTypeV7Lcd)
-        m_askPasswordRequest = !rec.strPassword.isEmpty();
+        RequestPassword(rec);
 
     loggerStruct* added = &mainApp->loggerList.last();
     switch (type) {
@@ -343,7 +343,8 @@ void MainWindow::NewRecording(const QString& model)
     } else {
         NewWith(mainApp, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log, [&model](Cv7Mu* d) { d->PopulateNewLog(model); });
     }
-    m_askPasswordRequest = false;
+    // The new recording needs no password; those opened before still do.
+    m_askPasswordRequest = !m_passwordPending.isEmpty();
     m_refreshRequest = true;
     // The box logger's stop duration is not set from its memory.
     if (model != QLatin1String("kPod"))
@@ -433,7 +434,7 @@ bool MainWindow::LoadTemplateFile(const QString& name)
     rec->m_calRepAdjust = marks.m_calRepAdjust;
     rec->m_calRepFirstCal = marks.m_calRepFirstCal;
     rec->m_calRepAsFound = marks.m_calRepAsFound;
-    m_askPasswordRequest = false;
+    DropPasswordRequest(*rec);
     m_refreshRequest = true;
     return true;
 }

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
@@ -90,47 +91,80 @@ void MainWindow::Timer()
     ServeLogoutRequest();
 }
 
+void MainWindow::RequestPassword(const loggerStruct& rec)
+{
+    const QObject* driver = RecordingDriver(rec);
+    if (rec.strPassword.isEmpty() || !driver || m_passwordPending.contains(driver))
+        return;
+    m_passwordPending.append(driver);
+    m_askPasswordRequest = true;
+}
+
+void MainWindow::DropPasswordRequest(const loggerStruct& rec)
+{
+    m_passwordPending.removeAll(RecordingDriver(rec));
+    m_askPasswordRequest = !m_passwordPending.isEmpty();
+}
+
 void MainWindow::AskLoggerPassword()
 {
     if (!m_askPasswordRequest || m_passwordPrompting)
         return;
-    const int index = mainApp->currentLogger;
-    if (index < 0 || index >= mainApp->loggerList.size()) {
-        // Nothing left to protect: the refresh must not wait for ever.
-        m_askPasswordRequest = false;
-        return;
-    }
-    const QObject* driver = RecordingDriver(mainApp->loggerList.at(index));
-    const QString password = mainApp->loggerList.at(index).strPassword;
-    const QString serial = mainApp->loggerList.at(index).strSerial;
-    const bool connected = mainApp->loggerList.at(index).flagConnected;
-    const QString dataPath = mainApp->loggerList.at(index).strPath;
-    bool accepted = false;
+    // A request raised without a recording named asks for the current one.
+    if (m_passwordPending.isEmpty() && mainApp->currentLogger >= 0 && mainApp->currentLogger < mainApp->loggerList.size())
+        m_passwordPending.append(RecordingDriver(mainApp->loggerList.at(mainApp->currentLogger)));
+    // Every waiting recording is asked for in turn, before anything of them is shown;
+    // a refused one is closed once all were asked for, so none is shown meanwhile.
+    QList<const QObject*> refused;
+    QStringList refusedNames;
     m_passwordPrompting = true;
-    {
-        CPassAsk ask(this, password, false);
-        ask.exec();
-        accepted = ask.valid;
+    while (!m_passwordPending.isEmpty()) {
+        const QObject* driver = m_passwordPending.takeFirst();
+        int index = RecordingIndexOf(driver);
+        if (index == -1 || mainApp->loggerList.at(index).strPassword.isEmpty())
+            continue;
+        const loggerStruct& rec = mainApp->loggerList.at(index);
+        const QString password = rec.strPassword;
+        const QString serial = rec.strSerial;
+        const QString subject = rec.flagConnected ? serial : QFileInfo(rec.strPath).fileName();
+        bool accepted = false;
+        {
+            CPassAsk ask(this, password, false);
+            ask.SetSubject(subject);
+            ask.exec();
+            accepted = ask.valid;
+        }
+        // The recording may have gone while the prompt was open (logout, volume removed).
+        index = RecordingIndexOf(driver);
+        if (index == -1)
+            continue;
+        if (accepted) {
+            if (index == mainApp->currentLogger) {
+                const bool updating = m_updating;
+                m_updating = true;
+                ui->m_lineEditConfPassword->setText(password);
+                m_updating = updating;
+            }
+            continue;
+        }
+        // Asked once: a plugged-in logger is not downloaded again until it has been unplugged.
+        const loggerStruct& left = mainApp->loggerList.at(index);
+        if (left.flagConnected)
+            mainApp->RefusePassword(left.strPath);
+        refused.append(driver);
+        refusedNames.append(serial);
     }
     m_passwordPrompting = false;
     m_askPasswordRequest = false;
-    // The recording may have gone while the prompt was open (logout, volume removed).
-    const int now = RecordingIndexOf(driver);
-    if (now == -1)
-        return;
-    if (accepted) {
-        const bool updating = m_updating;
-        m_updating = true;
-        ui->m_lineEditConfPassword->setText(password);
-        m_updating = updating;
-        return;
+    for (const QObject* driver : refused) {
+        const int index = RecordingIndexOf(driver);
+        if (index != -1)
+            CloseRecording(index);
     }
-    // Asked once: without the password the recording is closed, and a plugged-in
-    // logger is not downloaded again until it has been unplugged.
-    if (connected)
-        mainApp->RefusePassword(dataPath);
-    CloseRecording(now);
-    ShowMessage(tr("The password was not given: the recording %1 was closed.").arg(serial), kMessageSeconds);
+    if (!refusedNames.isEmpty())
+        ShowMessage(tr("The password was not given: the recording %1 was closed.")
+                        .arg(refusedNames.join(QStringLiteral(", "))),
+                    kMessageSeconds);
 }
 
 void MainWindow::RefreshVisibleStatistics()

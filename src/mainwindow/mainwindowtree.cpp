@@ -460,6 +460,7 @@ void MainWindow::CloseRecording(int index)
     if (index < 0 || index >= mainApp->loggerList.size())
         return;
     const loggerStruct& rec = mainApp->loggerList.at(index);
+    DropPasswordRequest(rec);
     delete rec.m_v7Mu;
     delete rec.m_v7Lcd;
     delete rec.m_v7LcdMu;
@@ -492,6 +493,8 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
         delete rec.m_kPod;
     }
     mainApp->loggerList.clear();
+    m_passwordPending.clear();
+    m_askPasswordRequest = false;
     mainApp->currentLogger = -1;
     mainApp->currentChannel = -1;
     mainApp->selectedLoggers.clear();

@@ -20,7 +20,14 @@ void CPassAsk::Build()
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2").arg(appinfo::kName, appinfo::kVersion));
+    ui->m_labelSubject->hide();
     UpdateControls();
+}
+
+void CPassAsk::SetSubject(const QString& subject)
+{
+    ui->m_labelSubject->setText(subject);
+    ui->m_labelSubject->setVisible(!subject.isEmpty());
 }
 
 CPassAsk::~CPassAsk() { delete ui; }

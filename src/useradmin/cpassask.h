@@ -17,6 +17,8 @@ public:
     CPassAsk(QWidget* parent, const QString& expectedPassword, bool hideTitle);
     CPassAsk(QWidget* parent, Verifier verifier, bool hideTitle);
     ~CPassAsk() override;
+    // Names what the password opens (a recording's file or serial), below the title.
+    void SetSubject(const QString& subject);
 
     bool valid = false;
     bool hideTitle;

@@ -20,7 +20,9 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -381,6 +383,79 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         QVERIFY(ui->m_widgetGraph->graphCount() > 0);
         QVERIFY(ui->m_tableWidgetTable->rowCount() > 0);
+    }
+
+    // Several recordings opened at once: every protected one is asked for, once and in
+    // the order opened, before any of them is shown; a refused one alone is closed.
+    void openListAsksForEveryProtectedRecording_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("open");
+        QTest::newRow("protected, plain: right") << QStringList{"p1", "plain"} << QStringList{"secret"}
+                                                 << QStringList{"p1", "plain"};
+        QTest::newRow("protected, plain: wrong") << QStringList{"p1", "plain"} << QStringList{"wrong"}
+                                                 << QStringList{"plain"};
+        QTest::newRow("plain, protected: right") << QStringList{"plain", "p1"} << QStringList{"secret"}
+                                                 << QStringList{"plain", "p1"};
+        QTest::newRow("plain, protected: wrong") << QStringList{"plain", "p1"} << QStringList{"wrong"}
+                                                 << QStringList{"plain"};
+        QTest::newRow("protected, protected: right, right") << QStringList{"p1", "p2"}
+                                                            << QStringList{"secret", "secret"} << QStringList{"p1", "p2"};
+        QTest::newRow("protected, protected: wrong, right") << QStringList{"p1", "p2"} << QStringList{"wrong", "secret"}
+                                                            << QStringList{"p2"};
+        QTest::newRow("protected, protected: wrong, wrong") << QStringList{"p1", "p2"} << QStringList{"wrong", "wrong"}
+                                                            << QStringList{};
+    }
+    void openListAsksForEveryProtectedRecording()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, open);
+        QStringList paths;
+        for (const QString& f : files)
+            paths << savedRecording(17, f + ".vtd", f == "plain" ? QString() : "secret");
+        QVERIFY(!paths.contains(QString()));
+        window->LoadFile(paths);
+        QCOMPARE(app->loggerList.size(), files.size());
+
+        // A plain recording opened first may be drawn; nothing is drawn after a
+        // protected one came.
+        const int graphs = ui->m_widgetGraph->graphCount();
+        if (files.first() != "plain")
+            QCOMPARE(graphs, 0);
+        ModalDriver modal;
+        QStringList subjects;
+        int shownDuringPrompts = 0;
+        for (const QString& answer : answers)
+            modal.add([&, answer](QDialog* d) {
+                subjects << d->findChild<QLabel*>("m_labelSubject")->text();
+                shownDuringPrompts += ui->m_treeWidgetLogger->topLevelItemCount() + ui->m_widgetGraph->graphCount() - graphs;
+                d->findChild<QLineEdit*>()->setText(answer);
+                QPushButton* ok = d->findChild<QPushButton*>("m_pushButtonOk");
+                if (ok->isEnabled())
+                    ok->click();
+                else
+                    d->reject();
+            });
+        window->Timer();
+        QStringList askedFor;
+        for (const QString& f : files)
+            if (f != "plain")
+                askedFor << f + ".vtd";
+        QCOMPARE(modal.seen, QStringList(QVector<QString>(answers.size(), "CPassAsk").toList()));
+        QCOMPARE(subjects, askedFor);
+        QCOMPARE(shownDuringPrompts, 0);
+        QStringList left;
+        for (const loggerStruct& rec : app->loggerList)
+            left << QFileInfo(rec.strPath).completeBaseName();
+        QCOMPARE(left, open);
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), open.size());
+        QVERIFY(!window->m_askPasswordRequest);
+        // Asked once: the next ticks ask nothing more.
+        window->Timer();
+        window->Timer();
+        QCOMPARE(modal.seen.size(), answers.size());
     }
 
     // The command line: the file is in the tree, the configure tab and the status after one tick.
