@@ -192,6 +192,11 @@ void MainWindow::ShowStartNotice()
 
 void MainWindow::on_m_actionPreferences_triggered()
 {
+    // Home and user folders are set there: administrators only, whatever path leads here.
+    if (!mainApp->userAdmin->IsCurrentUserAdmin()) {
+        ShowMessage(tr("Only an administrator can open the preferences."), 10);
+        return;
+    }
     settingStruct& s = mainApp->setting;
     const bool celsius = s.modeCelsius;
     const int index = mainApp->currentLogger;

@@ -261,12 +261,16 @@ void MainWindow::Timer1s()
             GetCalibrationDates();
         }
     }
-    // Once, for the Italian interface, when the logger time-zone code is not UTC+1.
+    // For the Italian interface, when the logger time-zone code is not UTC+1: once for
+    // an administrator, who can change it; once a login for the others, who are told
+    // that an administrator must.
     settingStruct& s = mainApp->setting;
-    if (isVisible() && !s.flagItalianTimeZone && s.language == 6 && (s.GMT & 0xF0) != 0x10) {
-        s.flagItalianTimeZone = true;
-        CItalianTimeZone reminder(this);
-        if (reminder.exec())
+    if (isVisible() && !s.flagItalianTimeZone && !m_timeZoneReminded && s.language == 6 && (s.GMT & 0xF0) != 0x10) {
+        const bool admin = mainApp->userAdmin->IsCurrentUserAdmin();
+        m_timeZoneReminded = true;
+        s.flagItalianTimeZone = admin;
+        CItalianTimeZone reminder(this, admin);
+        if (reminder.exec() && mainApp->userAdmin->IsCurrentUserAdmin())
             on_m_actionPreferences_triggered();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "cfile.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "loggervolume.h"
@@ -82,6 +83,13 @@ protected:
     {
         delete window;
         window = nullptr;
+    }
+    // The settings record as the store holds it.
+    settingStruct stored()
+    {
+        settingStruct s;
+        app->file->LoadSetting(&s);
+        return s;
     }
     // One poll tick, then one tick of the window's deferred work.
     void tick()

@@ -4,6 +4,9 @@
 #include "quietwindow.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "cuseradmin.h"
+#include "kitusers.h"
+#include "logindriver.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
@@ -23,16 +26,14 @@ class TestMainWindowDialogs : public QObject, protected QuietWindowFixture
 {
     Q_OBJECT
 
-    settingStruct stored()
-    {
-        settingStruct s;
-        app->file->LoadSetting(&s);
-        return s;
-    }
-
 private slots:
     void init() { openQuietWindow(); }
-    void cleanup() { closeWindow(); }
+    void cleanup()
+    {
+        closeWindow();
+        testkit::LoginDriver::instance()->setUser();
+        QVERIFY(testkit::layOutUsers());
+    }
 
     // Preferences from the menu: seven tabs and a clock that shows the zone's time.
     void preferencesFromTheMenu()
@@ -100,34 +101,64 @@ private slots:
         QCOMPARE(ui->m_widgetGraph->yAxis->label(), label);
     }
 
-    // The reminder of the Italian interface: its settings button opens the
-    // preferences; Cancel does not, and it does not come back in that run.
+    // The reminder of the Italian interface, shown to every user: its settings button
+    // opens the preferences, and only an administrator is offered it; the others are
+    // told that an administrator must change the zone. Cancel does not open them, and
+    // the reminder does not come back in that login.
     void timeZoneReminder_data()
     {
+        QTest::addColumn<quint16>("rights");
         QTest::addColumn<bool>("settingsButton");
         QTest::addColumn<QStringList>("dialogs");
-        QTest::newRow("settings button") << true << QStringList{"CItalianTimeZone", "CSettings"};
-        QTest::newRow("cancel") << false << QStringList{"CItalianTimeZone"};
+        QTest::newRow("administrator, settings button")
+            << quint16(UserAdminFlagAdmin) << true << QStringList{"CItalianTimeZone", "CSettings"};
+        QTest::newRow("administrator, cancel") << quint16(UserAdminFlagAdmin) << false << QStringList{"CItalianTimeZone"};
+        QTest::newRow("viewer") << quint16(UserAdminFlagViewer) << true << QStringList{"CItalianTimeZone"};
+        QTest::newRow("configure and download")
+            << quint16(UserAdminFlagConfigure | UserAdminFlagDownload) << true << QStringList{"CItalianTimeZone"};
     }
     void timeZoneReminder()
     {
+        QFETCH(quint16, rights);
         QFETCH(bool, settingsButton);
         QFETCH(QStringList, dialogs);
+        const bool admin = rights & UserAdminFlagAdmin;
+        if (!admin) {
+            QVERIFY(testkit::addUser(app->userAdmin, "jdoe", "Pass99x", rights));
+            testkit::LoginDriver::instance()->setUser("jdoe", "Pass99x");
+            ui->m_actionUserAdminLogout->trigger();
+            window->Timer();
+            QCOMPARE(app->userAdmin->LoggedUserName(), QString("jdoe"));
+        }
         app->setting.language = 6;
         app->setting.GMT = 0x00;
         app->setting.flagItalianTimeZone = false;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         ModalDriver driver;
-        if (settingsButton)
-            driver.add([](QDialog* d) { d->findChild<QPushButton*>("m_pushButtonSettings")->click(); });
-        else
-            driver.add(ModalDriver::reject());
+        bool offered = false;
+        QString text;
+        driver.add([&](QDialog* d) {
+            QPushButton* button = d->findChild<QPushButton*>("m_pushButtonSettings");
+            offered = !button->isHidden();
+            text = d->findChild<QLabel*>("label_2")->text();
+            if (settingsButton)
+                button->click();
+            if (d->isVisible())
+                d->reject();
+        });
         window->Timer1s();
         QCOMPARE(driver.seen, dialogs);
-        QVERIFY(app->setting.flagItalianTimeZone);
+        QCOMPARE(offered, admin);
+        QCOMPARE(text, admin ? QString("To change the time zone, go to the \"Preferences\"")
+                             : QString("Only an administrator can change the time zone in the \"Preferences\"."));
+        // Done for good once an administrator saw it; the others see it at each login.
+        QCOMPARE(app->setting.flagItalianTimeZone, admin);
         window->Timer1s();
         QCOMPARE(driver.seen, dialogs);
+        // The preferences slot itself refuses a user without the right, whatever calls it.
+        QVERIFY(QMetaObject::invokeMethod(window, "on_m_actionPreferences_triggered"));
+        QCOMPARE(driver.seen.count("CSettings"), admin ? (settingsButton ? 2 : 1) : 0);
     }
 
     void noReminderOutsideItalianOrInUtcPlusOne_data()
