@@ -8,6 +8,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cproduction.h"
+#include "cuseradmin.h"
 #include "productionmodel.h"
 #include "ui_mainwindow.h"
 
@@ -85,6 +86,11 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
 {
     if (m_updating)
         return;
+    if (checked && !mainApp->production->MayRun()) {
+        mainApp->production->Disable();
+        ShowMessage(tr("Only a user with the configure right can run the production."), 10);
+        return;
+    }
     settingStruct& s = mainApp->setting;
     s.prodStatus = checked ? s.prodStatus | ProdEnable : s.prodStatus & ~quint32(ProdEnable);
     if (ui->m_lineEditProdSerial->text().isEmpty())
@@ -300,6 +306,10 @@ void MainWindow::on_m_actionFirmware_triggered()
     const int current = mainApp->currentLogger;
     if (current < 0 || current >= mainApp->loggerList.size())
         return;
+    if (!mainApp->userAdmin->IsCurrentUserAllowForConfigure()) {
+        ShowMessage(tr("Only a user with the configure right can upgrade firmware."), 10);
+        return;
+    }
     // A firmware name left from an earlier page request must not start a download.
     mainApp->serverText.clear();
     CFirmware dialog(this, &mainApp->loggerList[current], mainApp->downloadFilePath);

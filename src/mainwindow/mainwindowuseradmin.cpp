@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "ckpod.h"
 #include "cmainapp.h"
+#include "cproduction.h"
 #include "cuseradmin.h"
 #include "cuseradminnewpass.h"
 #include "cuseradminpass.h"
@@ -94,6 +95,9 @@ bool MainWindow::UserAdminLogin()
     }
 
     ua->SetLoggedUser(index);
+    m_timeZoneReminded = false;
+    if (!mainApp->production->MayRun())
+        mainApp->production->Disable();
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg(appinfo::kName, appinfo::kVersion, ua->LoggedUserName())
                        .arg(ua->LoggedUserNumber()));
@@ -143,6 +147,8 @@ void MainWindow::ServeLogoutRequest()
         ua->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
     on_m_actionCloseAllFiles_triggered();
     ua->loggedUser = -1;
+    // Production does not outlive the user who switched it on.
+    mainApp->production->Disable();
     // Cleared before the login runs: the timer keeps firing under its dialog.
     ua->logoutRequest = false;
     ua->autoLogout = false;

@@ -6,6 +6,7 @@
 #include "ckpod.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cuseradmin.h"
 #include "cpdf.h"
 #include "loggerstruct.h"
 #include "mainwindow.h"
@@ -159,6 +160,12 @@ void CFirmware::Event(bool start)
         m_upgraded = false;
         m_failure.clear();
     }
+    // Every step may write to the logger: the right is asked at each, whoever started it.
+    CMainApp* app = mainApp();
+    if (m_step != 0 && (!app || !app->userAdmin || !app->userAdmin->IsCurrentUserAllowForConfigure())) {
+        Stop(tr("Only a user with the configure right can upgrade firmware."));
+        return;
+    }
     switch (m_step) {
     case 1: StepStart(); break;
     case 5: StepReboot(); break;
@@ -180,7 +187,6 @@ void CFirmware::Event(bool start)
     }
     case 10: StepUpload(); break;
     case 15: {
-        CMainApp* app = mainApp();
         const bool current = app && app->currentLogger >= 0 && app->currentLogger < app->loggerList.size();
         if (current && PinnedLogger())
             return;

@@ -24,6 +24,11 @@ public:
     // logger poll) restarts the run there. A call made while a tick is still running
     // (under a warning box or the firmware dialog) does nothing.
     void Process(int start);
+    // Switches production off, in the settings store too, ends the run and shows the
+    // production tab with Enable off: at a logout and for a user without the right.
+    void Disable();
+    // Production writes to loggers: only a user with the configure (or admin) right.
+    bool MayRun() const;
     int CurrentStep() const { return currentStep; }
     QTimer* StepTimer() const { return timer; }
     // The last result line of a run ("Done...", "ERROR...").

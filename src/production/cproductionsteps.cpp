@@ -7,6 +7,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "ctable.h"
+#include "cuseradmin.h"
 #include "loggerstruct.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
@@ -121,6 +122,26 @@ void CProduction::Timer()
     Process(0);
 }
 
+bool CProduction::MayRun() const
+{
+    return mainApp && mainApp->userAdmin && mainApp->userAdmin->IsCurrentUserAllowForConfigure();
+}
+
+void CProduction::Disable()
+{
+    if (!mainApp || processing)
+        return;
+    const bool wasOn = settings->prodStatus & ProdEnable;
+    settings->prodStatus &= ~quint32(ProdEnable);
+    if (wasOn)
+        mainApp->file->SaveSetting(settings);
+    if (currentStep != 0)
+        SetInfo(QString());
+    currentStep = 0;
+    if (MainWindow* window = mainApp->mainWindow)
+        window->UpdateProductionControls();
+}
+
 void CProduction::Process(int start)
 {
     // A tick under one of the run's own modal windows does nothing: no step twice,
@@ -133,6 +154,12 @@ void CProduction::Process(int start)
             SetInfo(QString());
         currentStep = 0;
         processing = false;
+        return;
+    }
+    // The right is asked at every tick, whatever started or enabled the run.
+    if (!MayRun()) {
+        processing = false;
+        Disable();
         return;
     }
     if (start != 0)

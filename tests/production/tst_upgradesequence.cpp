@@ -38,18 +38,6 @@ T* child(QObject* dialog, const char* name)
 
 QString info(QObject* dialog) { return child<QLabel>(dialog, "m_labelInfo")->text(); }
 
-// Every file under a folder with its bytes.
-QMap<QString, QByteArray> folderBytes(const QString& folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        out.insert(QDir(folder).relativeFilePath(path), readFile(path));
-    }
-    return out;
-}
-
 QStringList backups() { return QDir(testkit::home()).entryList({"*_fwbackup.vtd"}, QDir::Files); }
 
 quint32 statusOf(const QByteArray& header) { return qFromLittleEndian<quint32>(header.constData() + 8); }
