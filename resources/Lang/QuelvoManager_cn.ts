@@ -534,6 +534,10 @@
         <source>Upgrade done...</source>
         <translation>升級完成...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>只有具備配置權限的用戶才能升級韌體。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -610,6 +614,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>要更改時區，請前往「偏好設定」</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>只有管理員可以在「偏好設定」中更改時區。</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2532,10 @@ Enter old password and two times the new one.</source>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>新密碼至少需要 6 個字元，其中包含一個數字和一個大寫字母。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2550,6 +2562,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>%1 秒後可再次嘗試。</translation>
     </message>
 </context>
 <context>
@@ -4663,6 +4679,42 @@ Password incorrect, please retry...</source>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 或 &quot;%2&quot; 作为小数点，不要使用千位分隔符。</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>只有管理員可以開啟偏好設定。</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>只有具備配置權限的用戶才能執行生產。</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>只有具備配置權限的用戶才能升級韌體。</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>用戶名未知或密碼錯誤。</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>已還原：%1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>審計追蹤的內容多於備份，已保持原樣：%1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+請重新啟動應用程式...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>將不再有任何有效的管理員：此變更未儲存。</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Aktualisierung abgeschlossen...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Nur ein Benutzer mit Konfigurationsrecht kann die Firmware aktualisieren.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Die Zeitzone ändern Sie unter „Einstellungen“</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Nur ein Administrator kann die Zeitzone unter „Einstellungen“ ändern.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>Das neue Passwort braucht mindestens 6 Zeichen, eine Ziffer und einen Großbuchstaben.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Nächster Versuch möglich in %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4680,42 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; ist keine einzelne Zahl: nichts wurde gespeichert. Geben Sie als Dezimalzeichen &quot;.&quot; oder &quot;%2&quot; ein, ohne Tausendertrennzeichen.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Nur ein Administrator kann die Einstellungen öffnen.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Nur ein Benutzer mit Konfigurationsrecht kann die Produktion ausführen.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Nur ein Benutzer mit Konfigurationsrecht kann die Firmware aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Unbekannter Benutzername oder falsches Passwort.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>Der Audit-Trail enthält mehr als die Sicherung und wurde unverändert behalten: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Bitte das Programm neu starten...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Es bliebe kein aktiver Administrator: Die Änderung wird nicht gespeichert.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Opgradering udført...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Kun en bruger med konfigurationsrettighed kan opgradere firmware.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Tidszonen ændres under &quot;Præferencer&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Kun en administrator kan ændre tidszonen under &quot;Præferencer&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>Den nye adgangskode skal have mindst 6 tegn, et ciffer og et stort bogstav.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Næste forsøg er muligt om %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4680,42 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; er ikke ét tal: intet blev gemt. Skriv decimaltegnet som &quot;.&quot; eller &quot;%2&quot;, uden tusindtalsseparatorer.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Kun en administrator kan åbne præferencerne.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Kun en bruger med konfigurationsrettighed kan køre produktionen.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Kun en bruger med konfigurationsrettighed kan opgradere firmware.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Ukendt brugernavn eller forkert adgangskode.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Gendannet: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>intet</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>Revisionssporet indeholder mere end sikkerhedskopien og blev bevaret uændret: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Der ville ikke være nogen aktiv administrator tilbage: ændringen gemmes ikke.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Actualización terminada...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Solo un usuario con el derecho de configurar puede actualizar el firmware.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Para cambiar la zona horaria, vaya a &quot;Preferencias&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Solo un administrador puede cambiar la zona horaria en &quot;Preferencias&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>La nueva contraseña necesita al menos 6 caracteres, un dígito y una letra mayúscula.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Próximo intento posible en %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4680,42 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; no es un único número: no se ha guardado nada. Escriba el separador decimal como &quot;.&quot; o &quot;%2&quot;, sin separadores de miles.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Solo un administrador puede abrir las preferencias.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Solo un usuario con el derecho de configurar puede ejecutar la producción.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Solo un usuario con el derecho de configurar puede actualizar el firmware.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Nombre de usuario desconocido o contraseña incorrecta.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Restaurado: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>El registro de auditoría contiene más que la copia de seguridad y se ha conservado tal cual: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>No quedaría ningún administrador activo: el cambio no se guarda.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

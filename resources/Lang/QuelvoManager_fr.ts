@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Mise à jour terminée...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Seul un utilisateur ayant le droit de configurer peut mettre à jour le micrologiciel.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Pour changer de fuseau horaire, allez dans &quot;Préférences&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Seul un administrateur peut changer le fuseau horaire dans &quot;Préférences&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>Le nouveau mot de passe doit compter au moins 6 caractères, un chiffre et une majuscule.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Prochaine tentative possible dans %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4676,6 +4692,44 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Étalonnage non appliqué : l&apos;enregistrement sélectionné n&apos;est celui d&apos;aucun enregistreur.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Seul un administrateur peut ouvrir les préférences.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Seul un utilisateur ayant le droit de configurer peut lancer la production.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Seul un utilisateur ayant le droit de configurer peut mettre à jour le micrologiciel.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Nom d&apos;utilisateur inconnu ou mot de passe erroné.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Restauré : %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>La piste d&apos;audit contient plus que la sauvegarde et a été conservée telle quelle : %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Il ne resterait aucun administrateur actif : la modification n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>

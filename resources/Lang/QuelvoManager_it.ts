@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Aggiornamento completato...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Solo un utente con il diritto di configurazione può aggiornare il firmware.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Per cambiare il fuso orario, vada in &quot;Preferenze&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Solo un amministratore può cambiare il fuso orario in &quot;Preferenze&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>La nuova password richiede almeno 6 caratteri, una cifra e una lettera maiuscola.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Inserire la vecchia password e due volte la nuova.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Prossimo tentativo possibile tra %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4680,42 @@ Password errata, riprovare...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; non è un numero unico: non è stato salvato nulla. Digitare il separatore decimale come &quot;.&quot; o &quot;%2&quot;, senza separatori delle migliaia.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Solo un amministratore può aprire le preferenze.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Solo un utente con il diritto di configurazione può eseguire la produzione.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Solo un utente con il diritto di configurazione può aggiornare il firmware.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Nome utente sconosciuto o password errata.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>L&apos;audit trail contiene più del backup ed è stato mantenuto così com&apos;è: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Riavvii l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Non resterebbe alcun amministratore attivo: la modifica non viene salvata.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -534,6 +534,10 @@
         <source>Upgrade done...</source>
         <translation>アップグレード完了...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>ファームウェアをアップグレードできるのは設定権限を持つユーザーだけです。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -610,6 +614,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>タイムゾーンを変更するには「環境設定」を開いてください</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>タイムゾーンを「環境設定」で変更できるのは管理者だけです。</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2532,10 @@ Enter old password and two times the new one.</source>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>新しいパスワードには 6 文字以上で、数字と大文字をそれぞれ 1 つ以上含めてください。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2550,6 +2562,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>%1 秒後に再試行できます。</translation>
     </message>
 </context>
 <context>
@@ -4663,6 +4679,42 @@ Password incorrect, please retry...</source>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; は1つの数値ではありません。何も保存されていません。小数点は &quot;.&quot; または &quot;%2&quot; で入力し、桁区切り記号は使用しないでください。</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>環境設定を開けるのは管理者だけです。</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>生産を実行できるのは設定権限を持つユーザーだけです。</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>ファームウェアをアップグレードできるのは設定権限を持つユーザーだけです。</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>ユーザー名が不明か、パスワードが間違っています。</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>復元したもの：%1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>監査証跡はバックアップより多くを含むため、そのまま残しました：%1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>有効な管理者がいなくなるため、この変更は保存されません。</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Update voltooid...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Alleen een gebruiker met het recht om te configureren kan de firmware bijwerken.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Ga naar &quot;Voorkeuren&quot; om de tijdzone te wijzigen</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Alleen een beheerder kan de tijdzone wijzigen in &quot;Voorkeuren&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>Het nieuwe wachtwoord heeft minstens 6 tekens nodig, met een cijfer en een hoofdletter.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Volgende poging mogelijk over %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4680,42 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; is niet één getal: er is niets opgeslagen. Typ het decimaalteken als &quot;.&quot; of &quot;%2&quot;, zonder scheidingstekens voor duizendtallen.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Alleen een beheerder kan de voorkeuren openen.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Alleen een gebruiker met het recht om te configureren kan de productie uitvoeren.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Alleen een gebruiker met het recht om te configureren kan de firmware bijwerken.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Onbekende gebruikersnaam of verkeerd wachtwoord.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Hersteld: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>De audittrail bevat meer dan de back-up en is ongewijzigd bewaard: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Start de toepassing opnieuw...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Er zou geen actieve beheerder overblijven: de wijziging wordt niet opgeslagen.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -536,6 +536,10 @@
         <source>Upgrade done...</source>
         <translation>Aktualizacja zakończona...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Tylko użytkownik z prawem konfiguracji może zaktualizować oprogramowanie sprzętowe.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -612,6 +616,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Strefę czasową można zmienić w &quot;Preferencjach&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Tylko administrator może zmienić strefę czasową w &quot;Preferencjach&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2526,6 +2534,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>Nowe hasło musi mieć co najmniej 6 znaków, w tym cyfrę i wielką literę.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2552,6 +2564,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Następna próba możliwa za %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4665,6 +4681,42 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; nie jest pojedynczą liczbą: nic nie zapisano. Wpisz separator dziesiętny jako &quot;.&quot; lub &quot;%2&quot;, bez separatorów tysięcy.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Tylko administrator może otworzyć preferencje.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Tylko użytkownik z prawem konfiguracji może uruchomić produkcję.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Tylko użytkownik z prawem konfiguracji może zaktualizować oprogramowanie sprzętowe.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Nieznana nazwa użytkownika lub błędne hasło.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Przywrócono: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>Ścieżka audytu zawiera więcej niż kopia zapasowa i została zachowana bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Uruchom program ponownie...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Nie zostałby żaden aktywny administrator: zmiana nie zostaje zapisana.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

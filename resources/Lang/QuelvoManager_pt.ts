@@ -535,6 +535,10 @@
         <source>Upgrade done...</source>
         <translation>Atualização concluída...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Só um utilizador com o direito de configurar pode atualizar o firmware.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -611,6 +615,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Para alterar o fuso horário, vá a &quot;Preferências&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Só um administrador pode alterar o fuso horário em &quot;Preferências&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2533,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>A nova palavra-passe precisa de pelo menos 6 caracteres, um algarismo e uma letra maiúscula.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2551,6 +2563,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Próxima tentativa possível dentro de %1 s.</translation>
     </message>
 </context>
 <context>
@@ -4664,6 +4680,42 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; não é um único número: nada foi guardado. Escreva o separador decimal como &quot;.&quot; ou &quot;%2&quot;, sem separadores de milhares.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Só um administrador pode abrir as preferências.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Só um utilizador com o direito de configurar pode executar a produção.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Só um utilizador com o direito de configurar pode atualizar o firmware.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Nome de utilizador desconhecido ou palavra-passe errada.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Restaurado: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>O registo de auditoria contém mais do que a cópia de segurança e foi mantido como está: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Reinicie a aplicação...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Não restaria nenhum administrador ativo: a alteração não é guardada.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>

@@ -534,6 +534,10 @@
         <source>Upgrade done...</source>
         <translation>Đã nâng cấp xong...</translation>
     </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Chỉ người dùng có quyền cấu hình mới nâng cấp được firmware.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmwareImage</name>
@@ -610,6 +614,10 @@
     <message>
         <source>To change the time zone, go to the &quot;Preferences&quot;</source>
         <translation>Để đổi múi giờ, vào &quot;Tùy chọn&quot;</translation>
+    </message>
+    <message>
+        <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
+        <translation>Chỉ quản trị viên mới đổi được múi giờ trong &quot;Tùy chọn&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2524,6 +2532,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
+        <translation>Mật khẩu mới cần ít nhất 6 ký tự, gồm một chữ số và một chữ in hoa.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2550,6 +2562,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Có thể thử lại sau %1 giây.</translation>
     </message>
 </context>
 <context>
@@ -4663,6 +4679,42 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; không phải là một số duy nhất: không có gì được lưu. Hãy nhập dấu thập phân là &quot;.&quot; hoặc &quot;%2&quot;, không dùng dấu phân cách hàng nghìn.</translation>
+        <source>Only an administrator can open the preferences.</source>
+        <translation>Chỉ quản trị viên mới mở được phần tùy chọn.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can run the production.</source>
+        <translation>Chỉ người dùng có quyền cấu hình mới chạy được sản xuất.</translation>
+    </message>
+    <message>
+        <source>Only a user with the configure right can upgrade firmware.</source>
+        <translation>Chỉ người dùng có quyền cấu hình mới nâng cấp được firmware.</translation>
+    </message>
+    <message>
+        <source>Unknown user name or wrong password.</source>
+        <translation>Tên người dùng không xác định hoặc sai mật khẩu.</translation>
+    </message>
+    <message>
+        <source>Restored: %1</source>
+        <translation>Đã khôi phục: %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>không có gì</translation>
+    </message>
+    <message>
+        <source>The audit trail holds more than the backup and was kept as it is: %1</source>
+        <translation>Nhật ký kiểm tra chứa nhiều hơn bản sao lưu nên được giữ nguyên: %1</translation>
+    </message>
+    <message>
+        <source>
+Restart the Application...</source>
+        <translation>
+Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>No active administrator would be left: the change is not stored.</source>
+        <translation>Sẽ không còn quản trị viên nào đang hoạt động: thay đổi không được lưu.</translation>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
