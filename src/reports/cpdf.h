@@ -174,6 +174,9 @@ public:
     QString FormatTempToString(short hundredths) const;
     QString FormatDoubleTempToString(double celsius) const;
     QString FormatHumToString(short hundredths) const;
+    // A text ending in the logger template's unit form ("\C", "\F") with the degree
+    // unit the reports print ("°C", "°F"); any other text as it is.
+    static QString ReportUnit(QString text);
     // Light in lux: the word taken unsigned, right-aligned in five characters.
     QString FormatLightToString(short value) const;
     QString FormatDateTimeToString(QDateTime duration) const;

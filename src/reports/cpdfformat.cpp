@@ -75,3 +75,11 @@ QString CPdf::FormatDelay(int seconds, int multiplier) const
         return QString::asprintf("%02lldd %02lld:%02lld:%02lld", days, hours, minutes, secs);
     return QString::asprintf("%02lld:%02lld:%02lld", hours, minutes, secs);
 }
+
+QString CPdf::ReportUnit(QString text)
+{
+    for (const char* letter : {"C", "F"})
+        if (text.endsWith(QLatin1Char('\\') + QLatin1String(letter)))
+            return text.replace(text.size() - 2, 1, QStringLiteral("\u00B0"));
+    return text;
+}

@@ -53,7 +53,8 @@ QString drawCurve(HPDF_Page page, const GraphGeometry& g, const int* buffer, int
 
 void CPdf::ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1)
 {
-    const QByteArray bytes = latin1 ? text.toLatin1() : text.toUtf8();
+    // Centred on the bytes the page gets, not on another encoding of them.
+    const QByteArray bytes = latin1 ? text.toLatin1() : PageTextBytes(text);
     double start = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
     if (truncate)
         start = int(start);
@@ -96,7 +97,7 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     HPDF_Page_SetLineWidth(page, 1.0f);
     if (f.histogram) {
         ShowCentred(f.histogramMax, x + 43, bottom + 35, false, false);
-        ShowCentred(f.histogramRange, x + 43, bottom + 35 - ls, false, false);
+        ShowCentred(ReportUnit(f.histogramRange), x + 43, bottom + 35 - ls, false, false);
     }
 
     // The axis title, set upright along the plot.

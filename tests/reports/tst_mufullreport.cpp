@@ -116,6 +116,30 @@ private slots:
         QVERIFY2(plain(r.text).contains(plain(title)), qPrintable(r.text.left(400)));
     }
 
+    // The histogram's range under the bars in the unit the report shows, never in the
+    // logger template's backslash form; humidity in percent.
+    void histogramUnit_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("celsius") << true;
+        QTest::newRow("fahrenheit") << false;
+    }
+    void histogramUnit()
+    {
+        QFETCH(bool, celsius);
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        f.app.setting.modeCelsius = celsius;
+        const int index = f.addMultiUse(recording("v7MuH", 50, true));
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "histogram");
+        QVERIFY(r.ok);
+        const QString range("\\+\\d+\\.\\d/\\+\\d+\\.\\d");
+        QVERIFY2(r.text.contains(QRegularExpression(range + (celsius ? "°C" : "°F"))), qPrintable(r.text));
+        QVERIFY(r.text.contains(QRegularExpression(range + "%")));
+        QVERIFY(!r.text.contains('\\'));
+    }
+
     // Sixth generation with humidity: its sentences on both pages.
     void sixthGenerationSentences()
     {

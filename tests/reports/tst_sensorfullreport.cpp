@@ -244,6 +244,34 @@ private slots:
         }
     }
 
+    // The histogram's range under the bars in the unit the report shows, never in the
+    // logger template's backslash form.
+    void histogramUnit_data()
+    {
+        QTest::addColumn<bool>("isBox");
+        QTest::addColumn<bool>("celsius");
+        QTest::newRow("lcd") << false << true;
+        QTest::newRow("lcd fahrenheit") << false << false;
+        QTest::newRow("box") << true << true;
+        QTest::newRow("box fahrenheit") << true << false;
+    }
+    void histogramUnit()
+    {
+        QFETCH(bool, isBox);
+        QFETCH(bool, celsius);
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        f.app.setting.modeCelsius = celsius;
+        const int index = isBox ? f.addBox(box(50)) : f.addSingleSensor(lcd(50), {}, true);
+        QVERIFY(index >= 0);
+        const Report r = write(f, index, "histogram");
+        QVERIFY(r.ok);
+        const QString text = pdfreadback::text(r.path);
+        const QString unit = celsius ? "°C" : "°F";
+        QVERIFY2(text.contains(QRegularExpression("\\+\\d+\\.\\d/\\+\\d+\\.\\d" + unit)), qPrintable(text));
+        QVERIFY(!text.contains('\\'));
+    }
+
     // Enabled levels on the axis; a threshold on the top line; one above it and a
     // disabled one not drawn; a width of 0 gives no length; Fahrenheit compares in °F.
     void alarmLines_data()
