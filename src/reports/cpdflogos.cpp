@@ -147,13 +147,15 @@ void CPdf::DrawLogo(int x, int y, int w, int h, bool frame)
 
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_BeginText(page);
+    // The caption stays under the logo, where nothing else of the page is drawn: one
+    // wider than the logo at 14 points is set smaller. libharu draws nothing of a
+    // word wider than its box, hence the point of room.
     HPDF_Page_SetFontAndSize(page, fontBold, 14);
-    // libharu draws nothing of a word wider than its box: a caption wider than the
-    // logo gets a box as wide as itself, centred under the logo.
     const HPDF_REAL captionWidth = HPDF_Page_TextWidth(page, ReportLinks::kLogoCaption);
-    const HPDF_REAL spill = captionWidth > w ? (captionWidth - w) / 2 + 1 : 0;
-    HPDF_Page_TextRect(page, x - spill, y - h - 14, x + w + spill, y - h - 28, ReportLinks::kLogoCaption,
-                       HPDF_TALIGN_CENTER, nullptr);
+    if (captionWidth > w - 1)
+        HPDF_Page_SetFontAndSize(page, fontBold, 14 * (w - 1) / captionWidth);
+    HPDF_Page_TextRect(page, x, y - h - 14, x + w, y - h - 28, ReportLinks::kLogoCaption, HPDF_TALIGN_CENTER,
+                       nullptr);
     HPDF_Page_EndText(page);
 
     addLink(page, x - 10, y - h - 30, x + w + 10, y + 10);

@@ -51,6 +51,22 @@ QList<QList<int>> linkRects(const QByteArray& qdf)
     return out;
 }
 
+// The caption under the logo stays under it (35 to 120), left of the configuration
+// box at x 135.
+bool captionUnderTheLogo(const QString& path)
+{
+    QList<pdfreadback::Word> caption;
+    for (const pdfreadback::Word& w : pdfreadback::words(path))
+        if (w.text.contains("brelvana"))
+            caption << w;
+    if (caption.size() != 1 || caption[0].text != "www.brelvana.com" || caption[0].xMin < 35 || caption[0].xMax > 120) {
+        for (const pdfreadback::Word& w : caption)
+            qWarning("caption %s from %g to %g", qPrintable(w.text), w.xMin, w.xMax);
+        return false;
+    }
+    return true;
+}
+
 const QString kRecord = QStringLiteral(
     "14:03:22 10/12/2026,v7LcdMuH,H1234567,Demo,6.03,/home/x/templates/T1.pdf,Yes,-,Yes,-,14:01:00 10/12/2026,"
     "T=23.45 H=45.60 OK,3.05,1.26.01,YES\r\n");
@@ -312,6 +328,7 @@ private slots:
         const QString text = pdfreadback::text(path);
         QVERIFY(text.contains("1.26.01 Admin"));
         QVERIFY(text.contains("www.brelvana.com"));
+        QVERIFY(captionUnderTheLogo(path));
         // The logo's link and the vertical rules of the document box.
         const QByteArray c = pdfreadback::pageContents(path).value(0);
         QVERIFY(c.contains("45 572 m\n75 572 l\n35 512 l\n115 512 l\nS"));
@@ -355,6 +372,7 @@ private slots:
         QCOMPARE(link[0].font, QString("Courier"));
         const QByteArray qdf = pdfreadback::qdf(path);
         QVERIFY(linkRects(qdf).contains(QList<int>{357, 504, 757, 512}));
+        QVERIFY(captionUnderTheLogo(path));
         QVERIFY(qdf.contains("(https://www.cdc.gov/flu/resource-center/images/multi-language-pdfs/"
                              "contamination_cleaning_english_508.pdf)"));
         // No rule inside the document box.

@@ -92,13 +92,14 @@ private slots:
         QCOMPARE(c.contains("35 572 85 -60 re") || c.contains("35 512 85 60 re"), frame);
         const QList<TextRun> caption = pdfreadback::runsOf(pdfreadback::textRuns(path), "www.brelvana.com");
         QCOMPARE(caption.size(), 1);
-        // Centred under the logo (a caption wider than the logo spills evenly).
-        QVERIFY(qAbs(caption[0].x + 16 * 8.4 / 2 - 77.5) < 1);
-        // Inside the caption box, from 498 down to 484 (word box from the page's top).
+        // Inside the caption box, from 498 down to 484 (word box from the page's top),
+        // centred under the logo and no wider than it.
         const auto words = pdfreadback::words(path);
         const auto word = std::find_if(words.begin(), words.end(),
                                        [](const pdfreadback::Word& w) { return w.text == "www.brelvana.com"; });
         QVERIFY(word != words.end());
+        QVERIFY(qAbs((word->xMin + word->xMax) / 2 - 77.5) < 1);
+        QVERIFY2(word->xMin >= 35 && word->xMax <= 120, qPrintable(QString::number(word->xMax)));
         QVERIFY2(612 - word->yMin <= 499 && 612 - word->yMax >= 480, qPrintable(QString::number(word->yMax)));
         const QByteArray qdf = pdfreadback::qdf(path);
         QCOMPARE(linkRects(qdf), (QList<QList<int>>{{25, 482, 130, 582}}));
