@@ -121,6 +121,10 @@ public:
     void DrawLogo(int x, int y, int w, int h, bool frame);
     // The raster logo at its own pixel size; w, h and frame are not used.
     void DrawLogo_kPod(int x, int y, int w, int h, bool frame);
+    // A JPEG picture of the resources at its own pixel size, top-left at (x, y), with a
+    // link to the firm's site; also on the second page when asked (without a link
+    // there). w and h are not used; a path that holds no JPEG picture draws nothing.
+    void DrawLogoFromResource(int x, int y, int w, int h, QString resourcePath, bool alsoOnSecondPage);
 
     // ---- boxes ----
     void DrawGroupBox(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,

@@ -99,18 +99,30 @@ void CPdf::DrawBrelvanaLogo(int x, int y, int w, int h, bool frame)
 
 void CPdf::DrawLogo_kPod(int x, int y, int, int, bool)
 {
-    // Straight from the resource bytes: no copy in a shared temporary folder.
-    QFile resource(QString::fromLatin1(kRasterLogo));
+    DrawLogoFromResource(x, y, 0, 0, QString::fromLatin1(kRasterLogo), false);
+}
+
+void CPdf::DrawLogoFromResource(int x, int y, int, int, QString resourcePath, bool alsoOnSecondPage)
+{
+    // Straight from the resource bytes: a copy in the shared temporary folder could be
+    // another user's file standing at that name.
+    QFile resource(resourcePath);
     const QByteArray jpeg = resource.open(QIODevice::ReadOnly) ? resource.readAll() : QByteArray();
     HPDF_Image image = nullptr;
     if (!jpeg.isEmpty())
         image = HPDF_LoadJpegImageFromMem(pdf, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()),
                                           HPDF_UINT(jpeg.size()));
-    const int iw = image ? int(HPDF_Image_GetWidth(image)) : 0;
-    const int ih = image ? int(HPDF_Image_GetHeight(image)) : 0;
-    if (image)
-        HPDF_Page_DrawImage(page, image, x, y - ih, iw, ih);
+    if (!image) {
+        qWarning() << "no JPEG picture in" << resourcePath;
+        return;
+    }
+    // At its own size: a pixel of the picture is a point of the page.
+    const int iw = int(HPDF_Image_GetWidth(image));
+    const int ih = int(HPDF_Image_GetHeight(image));
     addLink(page, x, y - ih, x + iw, y);
+    HPDF_Page_DrawImage(page, image, x, y - ih, iw, ih);
+    if (alsoOnSecondPage && pageSecond)
+        HPDF_Page_DrawImage(pageSecond, image, x, y - ih, iw, ih);
 }
 
 void CPdf::DrawLogo(int x, int y, int w, int h, bool frame)

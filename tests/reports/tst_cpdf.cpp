@@ -129,6 +129,45 @@ private slots:
         QVERIFY(qdf.contains("/Border [\n    0\n    0\n    0\n  ]"));
     }
 
+    // A resource picture at its pixel size on the current page with its link and, when
+    // asked, on the second page without one; a path without a JPEG picture draws nothing.
+    void logoFromResource_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<int>("pictures");  // pages that show the picture
+        QTest::newRow("first page") << ":/Pictures/BrelvanaLogoSquare_2024.jpg" << false << 1;
+        QTest::newRow("both pages") << ":/Pictures/BrelvanaLogoSquare_2024.jpg" << true << 2;
+        QTest::newRow("missing") << ":/Pictures/none.jpg" << true << 0;
+        QTest::newRow("not a JPEG") << ":/Lang/QuelvoManager_de.qm" << true << 0;
+    }
+    void logoFromResource()
+    {
+        QFETCH(QString, resource);
+        QFETCH(bool, second);
+        QFETCH(int, pictures);
+        QFile::remove(QDir::tempPath() + "/logo.jpg");
+        CPdf pdf;
+        QVERIFY(startDocument(pdf));
+        pdf.pageFirst = pdf.page;
+        pdf.pageSecond = pdf.NewPage();
+        pdf.page = pdf.pageFirst;
+        pdf.DrawLogoFromResource(35, 572, 200, 10, resource, second);
+        QVERIFY(!QFile::exists(QDir::tempPath() + "/logo.jpg"));
+        const QString path = pdfPath("resource");
+        QVERIFY(pdf.SaveDocument(path));
+        QCOMPARE(pdfreadback::qpdfCheck(path), 0);
+        const QList<QByteArray> pages = pdfreadback::pageContents(path);
+        QCOMPARE(pages.size(), 2);
+        int shown = 0;
+        for (const QByteArray& c : pages)
+            shown += c.contains("64 0 0 64 35 508 cm\n/") && c.contains(" Do");
+        QCOMPARE(shown, pictures);
+        QVERIFY(pictures == 0 || pages[0].contains(" Do"));
+        QCOMPARE(linkRects(pdfreadback::qdf(path)),
+                 pictures ? QList<QList<int>>({{35, 508, 99, 572}}) : QList<QList<int>>());
+    }
+
     void vectorLogo_data()
     {
         QTest::addColumn<int>("y");
