@@ -1003,7 +1003,7 @@
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation>ファームウェアバージョン:</translation>
+        <translation>ファームウェア:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>ソフトウェアバージョン:</translation>
+        <translation>ソフトウェア:</translation>
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Type:</source>
-        <translation>タイプ:</translation>
+        <translation>種別:</translation>
     </message>
     <message>
         <source>Temp.</source>

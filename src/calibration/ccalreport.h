@@ -242,6 +242,7 @@ public:
     HPDF_Font certFontRegular = nullptr;
     HPDF_Font certFontBold = nullptr;
     HPDF_Font certFontMono = nullptr;
+    int certLanguage = 3;  // interface language of the texts: Chinese and Japanese take their CID fonts
     int certPageWidth = 0;
     int certPageHeight = 0;
 

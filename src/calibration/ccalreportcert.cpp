@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cpdftextruns.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -266,8 +267,7 @@ void CCalReport::DrawTemplateLine(int index, const QString& line, const loggerSt
         HPDF_Page_SetRGBFill(page, 0, 0, 1);
     else
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    // Characters outside Latin-1 show as "?".
-    HPDF_Page_ShowText(page, text.toLatin1().constData());
+    CPdfTextRuns(certPdf, certLanguage).Show(page, text);
     const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page);
     // libharu refuses an empty address, which would lose the whole certificate.
     if (certLineLink && !target.isEmpty()) {
@@ -300,7 +300,7 @@ void CCalReport::DrawTable(int x, int y, int width, const QString& title, int ti
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
         HPDF_Page_BeginText(page);
         HPDF_Page_MoveTextPos(page, HPDF_REAL(x + titleOffset), HPDF_REAL(y + fontSize / 2));
-        HPDF_Page_ShowText(page, title.toLatin1().constData());
+        CPdfTextRuns(certPdf, certLanguage).Show(page, title);
         HPDF_Page_EndText(page);
     }
 
@@ -327,7 +327,7 @@ void CCalReport::DrawTable(int x, int y, int width, const QString& title, int ti
             cell = cell.trimmed();
             HPDF_Page_BeginText(page);
             HPDF_Page_MoveTextPos(page, HPDF_REAL(x + 2 + (k * width) / n), HPDF_REAL(y - 12 - kRowHeight * r));
-            HPDF_Page_ShowText(page, cell.toLatin1().constData());
+            CPdfTextRuns(certPdf, certLanguage).Show(page, cell);
             HPDF_Page_EndText(page);
         }
     }
@@ -361,6 +361,7 @@ bool CCalReport::BeginCertificate(loggerStruct* logger, settingStruct* settings,
     }
     // Set before saving, so the saved file is never rewritten.
     HPDF_SetInfoAttr(certPdf, HPDF_INFO_PRODUCER, CertProducer(settings->calUpdateCounter).toLatin1().constData());
+    certLanguage = settings->language;
     certFontRegular = HPDF_GetFont(certPdf, "Helvetica", "WinAnsiEncoding");
     certFontBold = HPDF_GetFont(certPdf, "Helvetica-Bold", "WinAnsiEncoding");
     certFontMono = HPDF_GetFont(certPdf, "Courier", "WinAnsiEncoding");

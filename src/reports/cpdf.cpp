@@ -81,7 +81,7 @@ void CPdf::AddPage()
     HPDF_Page_SetFontAndSize(page, font, 7);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 735, 20 - lineSize);
-    HPDF_Page_ShowText(page, QString::asprintf("(p.%u)", pdf->cur_page_num).toLatin1().constData());
+    PageShowText(page, QString::asprintf("(p.%u)", pdf->cur_page_num));
     HPDF_Page_EndText(page);
 }
 

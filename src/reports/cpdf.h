@@ -68,6 +68,7 @@ public:
     QString unit;                     // "°C" or "°F", fixed at construction
     QStringList markerList;           // graph marker texts of the last template
     bool latinText = false;           // texts as Latin-1 in every language (WinAnsi-only templates)
+    bool templateCodes = false;       // a Chinese logger template: the phrase codes its firmware and locator know
 
     // Settings of the application object, or the writer's defaults without one.
     const settingStruct& Settings() const;
@@ -188,11 +189,19 @@ public:
     QString FormatDelay(int seconds, int multiplier) const;
 
     // ---- text ----
-    // Shows the text at the current position of an open text object of the page: its
-    // Latin-1 bytes, or in Chinese and Japanese the codes of the phrase table.
+    // Shows the text at the current position of an open text object of the page:
+    // Latin-1 characters in a single-byte font, Chinese and Japanese characters in the
+    // language's CID font (CPdfTextRuns), whatever font the page has set. A Chinese
+    // logger template draws the codes of the phrase table instead (TemplateTextBytes).
     void PageShowText(HPDF_Page page, QString text);
-    // The bytes PageShowText draws (kTextBreak kept where the text holds it).
-    QByteArray PageTextBytes(const QString& text) const;
+    // The width PageShowText gives the text at the page's current font and size.
+    double PageTextWidth(HPDF_Page page, const QString& text) const;
+    // A box title that fits a box w points wide in the bold font at the title size: its
+    // longest run of blanks shortened as far as needed, down to one blank.
+    QString FitBoxTitle(QString title, int w) const;
+    // The bytes a Chinese logger template shows for a text in its CID font: the codes of
+    // the phrase table for the phrase it begins with (kTextBreak kept where it stands).
+    QByteArray TemplateTextBytes(const QString& text) const;
     // Where PageShowText ends one string and starts the next one.
     static constexpr QChar kTextBreak = QChar(0x1F);
     // A user text (name, serial, description, short name) for a logger template: split
@@ -392,7 +401,9 @@ private:
     void DrawBoxRule(int x, int top, int bottom);
     // The text's Latin-1 bytes when PageShowText would draw exactly those; false otherwise.
     bool PlainLatin1(const QStringRef& text, QByteArray* bytes) const;
-    // One text object at (x, y): through PageShowText, or as Latin-1 bytes.
+    // The language the text primitive draws in: English in WinAnsi-only templates.
+    int TextLanguage() const;
+    // One text object at (x, y): through PageShowText, or through ShowLatin1.
     void DrawBoxText(double x, double y, const QString& text, bool latin1);
     // Font and fill of a cell; a cell starting with "[B]" makes the rest of the line bold.
     void SetCellFont(QString* text, bool* bold);
@@ -402,7 +413,8 @@ private:
     void DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate);
     // One text object whose text is centred on x (start truncated when asked).
     void ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1);
-    // Latin-1 bytes at the current text position, a new string at every kTextBreak.
+    // A text that needs no phrase codes at the current text position, a new string at
+    // every kTextBreak: through PageShowText, or as Latin-1 bytes in a Chinese template.
     void ShowLatin1(const QString& text);
     static QString LcdMuDataRow(loggerStruct* logger, tableListStruct* table, int index, bool colour);
     // Frame, captions, axis title, axes, labels and grids shared by the graph boxes.

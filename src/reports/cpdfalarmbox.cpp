@@ -40,11 +40,14 @@ void CPdf::DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate
 
         const QString label = tr(ind.label);
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
-        double start = cx - HPDF_Page_TextWidth(page, label.toLatin1().constData()) / 2;
-        if (Chinese())
-            start += 5;
-        if (forTemplate)
+        double start = cx - PageTextWidth(page, label) / 2;
+        if (forTemplate) {
+            // The template keeps the places its firmware knows.
+            start = cx - HPDF_Page_TextWidth(page, label.toLatin1().constData()) / 2;
+            if (Chinese())
+                start += 5;
             start = std::trunc(start);
+        }
         HPDF_Page_BeginText(page);
         HPDF_Page_MoveTextPos(page, HPDF_REAL(start), y - ts - 2 * r);
         PageShowText(page, label);
@@ -85,9 +88,7 @@ void CPdf::DrawAlarmBoxFull(int x, int y, int w, int h, bool eh, bool hi, bool l
         HPDF_Page_SetRGBFill(page, 0, 0.5f, 0);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);
-    double start = x + w / 2 - HPDF_Page_TextWidth(page, word.toLatin1().constData()) / 2;
-    if (chinese && any)
-        start += 13;
+    const double start = x + w / 2 - PageTextWidth(page, word) / 2;
     HPDF_Page_MoveTextPos(page, HPDF_REAL(start), y - h + (chinese ? 0 : 4));
     PageShowText(page, word);
     HPDF_Page_EndText(page);

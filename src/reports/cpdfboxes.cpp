@@ -19,11 +19,11 @@ void CPdf::DrawBoxLegend(int x, int y, const LegendLine& first, const LegendLine
     HPDF_Page_SetFontAndSize(page, fontBold, titleSize);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x + 450, y + 1 - titleSize);
-    HPDF_Page_ShowText(page, "Internal:");
+    PageShowText(page, QStringLiteral("Internal:"));
     HPDF_Page_EndText(page);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x + 600, y + 1 - titleSize);
-    HPDF_Page_ShowText(page, "External:");
+    PageShowText(page, QStringLiteral("External:"));
     HPDF_Page_EndText(page);
     const int ly = y - (titleSize + 1) / 2;
     const struct {
@@ -85,7 +85,7 @@ void CPdf::DrawBoxText(double x, double y, const QString& text, bool latin1)
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, HPDF_REAL(x), HPDF_REAL(y));
     if (latin1)
-        HPDF_Page_ShowText(page, text.toLatin1().constData());
+        ShowLatin1(text);
     else
         PageShowText(page, text);
     HPDF_Page_EndText(page);

@@ -2,6 +2,7 @@
 // their value colours in cells of their own, a bookmarked row drawn bold.
 #include "cpdf.h"
 
+#include "cpdftextruns.h"
 #include "settingstruct.h"
 
 #include <algorithm>
@@ -148,9 +149,9 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
 
 bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes) const
 {
-    // Only where PageShowText would draw the Latin-1 bytes of the text as they are.
-    const int language = Settings().language;
-    if (app && !latinText && (language == 0 || language == 9))
+    // Only where PageShowText would draw the Latin-1 bytes of the text as they are:
+    // in a single-byte font, outside a Chinese template.
+    if (templateCodes || CPdfTextRuns::CodecOf(HPDF_Font_GetEncodingName(HPDF_Page_GetCurrentFont(page))))
         return false;
     bytes->resize(text.size());
     char* out = bytes->data();

@@ -63,7 +63,7 @@ void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(in
             HPDF_Page_SetFontAndSize(page, font, 7);
             HPDF_Page_SetRGBFill(page, 0, 0, 0);
             HPDF_Page_MoveTextPos(page, HPDF_REAL(layout.footerX), HPDF_REAL(20 - lineSize));
-            HPDF_Page_ShowText(page, layout.footer.toLatin1().constData());
+            PageShowText(page, layout.footer);
             HPDF_Page_EndText(page);
             column = 0;
             AddPage();

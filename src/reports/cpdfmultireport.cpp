@@ -117,9 +117,8 @@ void CPdf::DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, cons
                                   tr("This report was generated using the following raw dataset:") + dataset, nullptr,
                                   650, 0, 0, channel);
 
-    const bool italic = channel == 0 ? language != 0 && language != 9 : language != 0;
-    if (italic)
-        font = LoadFont("Times-Italic");
+    // The foot lines are italic in every language (as in the multi-sensor LCD report).
+    font = LoadFont("Times-Italic");
     fontItalic = font;
     const bool digital = image.sensor & 0x0C;
     const QString createdBy = QLatin1Char(' ') + tr("File Created by:") + QStringLiteral("Brelvana Manager");

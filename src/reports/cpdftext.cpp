@@ -2,26 +2,22 @@
 
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
+#include "cpdftextruns.h"
 #include "settingstruct.h"
 
 #include <algorithm>
 
+static_assert(CPdf::kTextBreak.unicode() == CPdfTextRuns::kBreak.unicode(), "one break character for both");
+
 namespace {
 
-// Phrases of the tables that the rules below name.
+// Phrases of the Chinese table that the rules below name.
 const QString kChineseDescription = QStringLiteral("描述:");  // the translated "Description:"
-const QString kJapaneseSummary = QStringLiteral("概要:");
-const QString kDaylight = QStringLiteral("サマータイム");    // the Japanese "DST"
 
-// The summary titles: title, a blank run that lines up with the template, "File Created at:".
+// The summary title: title, a blank run that lines up with the template, "File Created at:".
 QString chineseSummaryTitle()
 {
     return QStringLiteral("總結/統計") + QString(31, QLatin1Char(' ')) + QStringLiteral("文件被建於:");
-}
-
-QString japaneseSummaryTitle()
-{
-    return QStringLiteral("概要 / 統計データ") + QString(28, QLatin1Char(' ')) + QStringLiteral("ファイル生成日時:");
 }
 
 // Bytes up to the first zero byte, the way a C string would end there.
@@ -49,47 +45,24 @@ QByteArray valueBehindColon(const QString& text)
 
 }  // namespace
 
-QByteArray CPdf::PageTextBytes(const QString& text) const
+QByteArray CPdf::TemplateTextBytes(const QString& text) const
 {
-    const int language = Settings().language;
-    if (!app || latinText || (language != 0 && language != 9))
+    if (!app)
         return text.toLatin1();
-
-    const bool chinese = language == 0;
     QByteArray buffer;
-    // A row with empty codes counts as no match.
-    const bool lookUp = chinese || !(text.startsWith(QLatin1String("LM")) || text.startsWith(QLatin1String("LS")));
-    if (lookUp)
-        app->GetChineseCodes(text, buffer);
-    buffer = untilZero(buffer);
-
-    if (!chinese && text.startsWith(QLatin1String("GMT:")) && text.contains(kDaylight)) {
-        // The time-zone text of a zone in daylight saving time: its offset as ASCII,
-        // a blank, then the codes of the translated "DST". Without a known second
-        // part the rule does not apply and the text takes the ordinary path.
-        const QStringList parts = text.split(QLatin1Char(' '));
-        QByteArray phrase;
-        if (parts.size() >= 2 && !app->GetChineseCodes(parts.at(1), phrase).isEmpty()) {
-            QByteArray first;
-            CMainApp::Convert2AsciiCodeByte(parts.at(0) + QLatin1Char(' '), first);
-            buffer = untilZero(first) + untilZero(phrase);
-        }
-    }
-
+    app->GetChineseCodes(text, buffer);
+    buffer = untilZero(buffer);  // a row with empty codes counts as no match
     // Texts that carry a value behind their phrase: description and summary title.
-    const bool withValue = chinese ? text.startsWith(kChineseDescription) || text.startsWith(chineseSummaryTitle())
-                                   : text.startsWith(kJapaneseSummary) || text.startsWith(japaneseSummaryTitle());
-    if (withValue && !buffer.isEmpty())
+    if (!buffer.isEmpty() && (text.startsWith(kChineseDescription) || text.startsWith(chineseSummaryTitle())))
         buffer += valueBehindColon(text);
     if (!buffer.isEmpty())
         return buffer;
 
-    // Fallback: degree units get the encoding's degree sign, placeholders stay ASCII.
-    const QByteArray degree = chinese ? QByteArray("\xA1\xE3") : QByteArray("\x81\x8B");
+    // Degree units get the encoding's degree sign, placeholders stay ASCII.
     for (const char letter : {'C', 'F'}) {
         const QString unit = QStringLiteral("°") + QLatin1Char(letter);
         if (text.contains(unit))
-            return QString(text).remove(unit).toUtf8() + degree + letter;
+            return QString(text).remove(unit).toUtf8() + QByteArray("\xA1\xE3") + letter;
     }
     if (text.contains(QLatin1String("xx"))) {
         QByteArray codes;
@@ -101,16 +74,58 @@ QByteArray CPdf::PageTextBytes(const QString& text) const
 
 void CPdf::PageShowText(HPDF_Page target, QString text)
 {
-    const QByteArray bytes = untilZero(PageTextBytes(text));
-    if (!bytes.contains(char(kTextBreak.unicode()))) {
-        HPDF_Page_ShowText(target, bytes.constData());
+    if (templateCodes) {
+        // Each piece its own string, so no located label, placeholder or marker can be
+        // found inside a guarded user text.
+        for (const QByteArray& piece : untilZero(TemplateTextBytes(text)).split(char(kTextBreak.unicode())))
+            if (!piece.isEmpty())
+                HPDF_Page_ShowText(target, piece.constData());
         return;
     }
-    // A guarded user text: each piece its own string, so no located label, placeholder
-    // or marker can be found inside it; the page reads the same.
-    for (const QByteArray& piece : bytes.split(char(kTextBreak.unicode())))
+    CPdfTextRuns(pdf, TextLanguage()).Show(target, text);
+}
+
+double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
+{
+    return CPdfTextRuns(pdf, TextLanguage()).Width(target, text);
+}
+
+int CPdf::TextLanguage() const
+{
+    // Templates that keep to WinAnsi fonts draw a character beyond Latin-1 as "?".
+    return app && !latinText ? Settings().language : 3;
+}
+
+QString CPdf::FitBoxTitle(QString title, int w) const
+{
+    // A title runs from 4 points inside the box and must end 4 points before its edge.
+    const CPdfTextRuns runs(pdf, TextLanguage());
+    while (runs.Width(fontBold, titleSize, title) > w - 8) {
+        int longest = 0, at = -1;
+        for (int i = 0; i < title.size();) {
+            int n = 0;
+            while (i + n < title.size() && title.at(i + n) == QLatin1Char(' '))
+                ++n;
+            if (n > longest)
+                longest = n, at = i;
+            i += qMax(n, 1);
+        }
+        if (longest < 2)
+            break;
+        title.remove(at, 1);
+    }
+    return title;
+}
+
+void CPdf::ShowLatin1(const QString& text)
+{
+    if (!templateCodes) {
+        PageShowText(page, text);
+        return;
+    }
+    for (const QString& piece : text.split(kTextBreak))
         if (!piece.isEmpty())
-            HPDF_Page_ShowText(target, piece.constData());
+            HPDF_Page_ShowText(page, piece.toLatin1().constData());
 }
 
 QString CPdf::GuardFieldText(QString text, const QStringList& sought)

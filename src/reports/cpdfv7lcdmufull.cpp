@@ -56,7 +56,7 @@ void CPdf::DrawLcdMuFullPage(loggerStruct* logger, bool humidity)
     DrawGroupBox(width - 310, height - 40, 275, 55, tr("Alarms (Time above / below Alarms)"),
                  LcdMuAlarmLines(logger, humidity), 30, 45, 65, 65, 18);
     DrawGroupBox(375, height - 104, 382, 78,
-                 tr("Summary / Statistics         File Created at:") + QLatin1Char(' ') + now,
+                 FitBoxTitle(tr("Summary / Statistics         File Created at:") + QLatin1Char(' ') + now, 382),
                  LcdMuSummaryLines(logger, humidity), 110, 85, 95, 92, 18);
     const QString description = latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription);
     DrawGraphBox_v7LcdMuFull(logger, 35, height - 190, width - 70, 380, tr("Description:") + QLatin1Char(' ') + description,
@@ -65,10 +65,10 @@ void CPdf::DrawLcdMuFullPage(loggerStruct* logger, bool humidity)
     DrawAlarmBoxFull(width - 425, height - 40, 125, 55, alarm & (1u << 8), alarm & (1u << 9), alarm & (1u << 10),
                      alarm & (1u << 11));
 
-    // The foot texts are italic, except where the page's CJK font has to stay.
-    const bool italic = humidity ? language != 0 : language != 0 && language != 9;
-    if (italic)
-        font = LoadFont("Times-Italic");
+    // The foot texts are italic in every language: their Latin letters and signs
+    // (±0.2°C) need a single-byte font, and the text primitive draws any Chinese or
+    // Japanese character in the language's own font.
+    font = LoadFont("Times-Italic");
     fontItalic = font;
 
     const bool digital = image.sensor & 0x0C;

@@ -53,15 +53,16 @@ QString drawCurve(HPDF_Page page, const GraphGeometry& g, const int* buffer, int
 
 void CPdf::ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1)
 {
-    // Centred on the bytes the page gets, not on another encoding of them.
-    const QByteArray bytes = latin1 ? text.toLatin1() : PageTextBytes(text);
-    double start = centre - HPDF_Page_TextWidth(page, bytes.constData()) / 2;
+    // A Chinese template keeps the place its firmware knows; otherwise centred on the page's own runs.
+    const double textWidth = templateCodes ? HPDF_Page_TextWidth(page, (latin1 ? text.toLatin1() : TemplateTextBytes(text)).constData())
+                                           : PageTextWidth(page, text);
+    double start = centre - textWidth / 2;
     if (truncate)
         start = int(start);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, HPDF_REAL(start), HPDF_REAL(y));
     if (latin1)
-        HPDF_Page_ShowText(page, bytes.constData());
+        ShowLatin1(text);
     else
         PageShowText(page, text);
     HPDF_Page_EndText(page);

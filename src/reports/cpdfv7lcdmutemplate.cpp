@@ -34,13 +34,6 @@ QString latin1Text(const char* field, int size)
 
 }  // namespace
 
-void CPdf::ShowLatin1(const QString& text)
-{
-    for (const QString& piece : text.split(kTextBreak))
-        if (!piece.isEmpty())
-            HPDF_Page_ShowText(page, piece.toLatin1().constData());
-}
-
 void CPdf::LoadTemplateFonts(bool registerFonts)
 {
     if (Chinese()) {
@@ -59,6 +52,7 @@ void CPdf::LoadTemplateFonts(bool registerFonts)
     // Japanese labels would reach these WinAnsi fonts as Shift-JIS codes: the template
     // carries the English labels there, written as they are.
     latinText = Settings().language == 9;
+    templateCodes = Chinese();
 }
 
 bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
@@ -93,7 +87,7 @@ bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
         DrawBrelvanaLogo(35, height - 40, 85, 60, false);
     }
     const bool saved = SaveDocument(path);
-    latinText = false;
+    latinText = templateCodes = false;
     return saved;
 }
 

@@ -51,7 +51,7 @@ void CPdf::DrawMuFullPage(loggerStruct* logger, bool second, bool flagHTFull, bo
                  90, 0, 0, 0, 16);
     DrawGroupBox(width - 310, height - 40, 275, 55, tr("Alarms (Time above / below Alarms)"),
                  MuAlarmLines(logger, second), 30, 45, 65, 65, 16);
-    DrawGroupBox(375, height - 104, 382, 78, MuSummaryTitle(),
+    DrawGroupBox(375, height - 104, 382, 78, FitBoxTitle(MuSummaryTitle(), 382),
                  MuSummaryLines(logger, second, flagHTFull, variant.flagCalChamber), 110, 85, 95, 92, 16);
     DrawGraphBox_v7MuFull(logger, 35, height - 190, width - 70, 380,
                           tr("Description:") + QLatin1Char(' ') + textOf(ReadImageText(image.strDeviceDescription)),
@@ -60,9 +60,8 @@ void CPdf::DrawMuFullPage(loggerStruct* logger, bool second, bool flagHTFull, bo
     DrawAlarmBoxFull(width - 425, height - 40, 125, 55, alarm & (1u << 8), alarm & (1u << 9), alarm & (1u << 10),
                      alarm & (1u << 11));
 
-    // The foot lines are italic; the Chinese font has none.
-    if (Settings().language != 0)
-        font = LoadFont("Times-Italic");
+    // The foot lines are italic in every language (as in the multi-sensor LCD report).
+    font = LoadFont("Times-Italic");
     fontItalic = font;
     QString sentence;
     if (!second) {

@@ -64,7 +64,7 @@ bool CPdf::Create_v7MuPdf(loggerStruct* logger, QString path)
         DrawBrelvanaLogo(35, height - 40, 85, 60, false);
     }
     const bool saved = SaveDocument(path);
-    latinText = false;
+    latinText = templateCodes = false;
     return saved;
 }
 

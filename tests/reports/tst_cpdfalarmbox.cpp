@@ -139,15 +139,18 @@ private slots:
         QTest::addColumn<QByteArray>("word");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        // Courier-Bold 28: 16.8 points a letter.
+        QTest::addColumn<double>("label");  // x of "EL"
+        // Courier-Bold 28: 16.8 points a letter. The template keeps the places its
+        // firmware knows; a full report centres its texts on their real widths.
         QTest::newRow("template") << false << QList<bool>{false, false, false, false} << QByteArray("ALR05")
-                                  << double(int(162 - 42 + 13)) << 443.0;
-        QTest::newRow("alarm") << true << QList<bool>{true, false, false, false} << QByteArray("ALARM")
-                               << 162 - 42 + 13.0 << 440.0;
+                                  << double(int(162 - 42 + 13)) << 443.0 << 119.0;
+        QTest::newRow("alarm") << true << QList<bool>{true, false, false, false} << QByteArray("ALARM") << 162 - 42.0
+                               << 440.0 << 114.0;
         QTest::newRow("ok") << true << QList<bool>{false, false, false, false} << QByteArray("OK") << 162 - 16.8
-                            << 440.0;
+                            << 440.0 << 114.0;
     }
-    // Chinese: the status word is 28 points and sits lower; labels move 5 points right.
+    // Chinese: the status word is 28 points and sits lower; the template's labels move 5
+    // points right.
     void chinese()
     {
         QFETCH(bool, full);
@@ -155,6 +158,7 @@ private slots:
         QFETCH(QByteArray, word);
         QFETCH(double, x);
         QFETCH(double, y);
+        QFETCH(double, label);
         app->setting.language = 0;
         const bool f[4] = {flags[0], flags[1], flags[2], flags[3]};
         const Row r = drawRow(app, full, f);
@@ -164,7 +168,7 @@ private slots:
         QCOMPARE(status[0].size, 28.0);
         QVERIFY(qAbs(status[0].x - x) < 0.001);
         QCOMPARE(status[0].y, y);
-        QCOMPARE(pdfreadback::runsOf(r.runs, "EL").value(0).x, 119.0);
+        QCOMPARE(pdfreadback::runsOf(r.runs, "EL").value(0).x, label);
     }
 };
 

@@ -188,17 +188,19 @@ private slots:
         }
     }
 
-    // Fonts by the language: the foot sentence of each page, the box fonts of each page.
+    // Fonts by the language: the foot sentence of each page, the boxes' CID font. Latin
+    // letters and digits are drawn in single-byte fonts in every language.
     void languages_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("firstFoot");
         QTest::addColumn<QString>("secondFoot");
         QTest::addColumn<QString>("secondBoxes");
-        QTest::newRow("english") << 3 << "Times-Italic" << "Times-Italic" << "Courier";
-        QTest::newRow("vietnamese") << 11 << "Times-Italic" << "Times-Italic" << "Courier";
-        QTest::newRow("japanese") << 9 << "MS-Mincho" << "Times-Italic" << "MS-Mincho";
-        QTest::newRow("chinese") << 0 << "SimSun" << "SimSun" << "SimSun";
+        QTest::addColumn<QString>("cidFont");
+        QTest::newRow("english") << 3 << "Times-Italic" << "Times-Italic" << "Courier" << QString();
+        QTest::newRow("vietnamese") << 11 << "Times-Italic" << "Times-Italic" << "Courier" << QString();
+        QTest::newRow("japanese") << 9 << "Times-Italic" << "Times-Italic" << "Courier" << "MS-Mincho";
+        QTest::newRow("chinese") << 0 << "Times-Italic" << "Times-Italic" << "Courier" << "SimSun";
     }
     void languages()
     {
@@ -206,6 +208,7 @@ private slots:
         QFETCH(QString, firstFoot);
         QFETCH(QString, secondFoot);
         QFETCH(QString, secondBoxes);
+        QFETCH(QString, cidFont);
         TableFixture f;
         f.app.setting.pdfstatus = 0;
         f.app.setting.language = language;
@@ -224,6 +227,8 @@ private slots:
         const QList<TextRun> serials = on(r.runs, 2, "H1234567");
         QVERIFY(!serials.isEmpty());
         QVERIFY2(serials.first().font.startsWith(secondBoxes), qPrintable(serials.first().font));
+        const QString fonts = pdfreadback::run("pdffonts", {r.path});
+        QVERIFY2(cidFont.isEmpty() ? !fonts.contains("CID") : fonts.contains(cidFont), qPrintable(fonts));
     }
 
     // A failed save: false and no file.

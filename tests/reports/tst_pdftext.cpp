@@ -5,86 +5,170 @@ namespace {
 
 QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 
-// The bytes of every string shown on the saved page, in drawing order.
-QList<QByteArray> shown(CPdf& pdf, const QString& name, const QString& text)
+// A shown string as its font and bytes, readable in a failure message.
+QString run(const QString& font, const QByteArray& bytes)
+{
+    QString shown;
+    for (const char c : bytes)
+        shown += uchar(c) >= 0x20 && uchar(c) < 0x7F ? QString(QChar(c)) : QString::asprintf("\\x%02X", uchar(c));
+    return font + " \"" + shown + "\"";
+}
+
+// The CID fonts a page may set, registered as the reports do.
+HPDF_Font pageFont(CPdf& pdf, const QString& name)
+{
+    if (name.startsWith("MS-Mincho")) {
+        HPDF_UseJPFonts(pdf.pdf);
+        HPDF_UseJPEncodings(pdf.pdf);
+        return HPDF_GetFont(pdf.pdf, qPrintable(name), "90ms-RKSJ-H");
+    }
+    if (name.startsWith("Sim")) {
+        HPDF_UseCNSFonts(pdf.pdf);
+        HPDF_UseCNSEncodings(pdf.pdf);
+        return HPDF_GetFont(pdf.pdf, qPrintable(name), "GBK-EUC-H");
+    }
+    return pdf.LoadFont(qPrintable(name));
+}
+
+// Every string shown on the saved page with its font, in drawing order. The text is
+// drawn in the named page font, then a "|" straight in the page's font; advance and
+// width: how far the text moved the text position, and the width the writer gives it.
+QStringList shown(CPdf& pdf, const QString& name, const QString& font, const QString& text, double* advance = nullptr,
+                  double* width = nullptr)
 {
     if (!startDocument(pdf))
         return {};
     HPDF_Page_BeginText(pdf.page);
-    HPDF_Page_SetFontAndSize(pdf.page, pdf.font, 8);
+    HPDF_Page_SetFontAndSize(pdf.page, pageFont(pdf, font), 8);
     HPDF_Page_MoveTextPos(pdf.page, 50, 500);
     pdf.PageShowText(pdf.page, text);
+    if (advance)
+        *advance = HPDF_Page_GetCurrentTextPos(pdf.page).x - 50;
+    if (width)
+        *width = pdf.PageTextWidth(pdf.page, text);
+    HPDF_Page_ShowText(pdf.page, "|");
     HPDF_Page_EndText(pdf.page);
     const QString path = pdfPath(name);
     if (!pdf.SaveDocument(path))
-        return {};
-    QList<QByteArray> out;
+        return {"not saved"};
+    QStringList out;
     for (const pdfreadback::TextRun& r : pdfreadback::textRuns(path))
-        out << r.text;
+        out << run(r.font, r.text);
     return out;
 }
 
 }  // namespace
 
-// The one text primitive: Latin-1, or the phrase codes of a Chinese or Japanese table.
+// The one text primitive: Latin-1 characters in a single-byte font, Chinese and
+// Japanese characters in the language's CID font, each through its encoding.
 class TestPdfText : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void bytesOnThePage_data()
+    void runsOnThePage_data()
     {
         QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("font");  // the page's font when the text is shown
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("runs");
+        const QString mincho = "MS-Mincho", minchoBold = "MS-Mincho,Bold";
+        QTest::newRow("english degree") << 3 << "Courier" << "Max. 25.3°C"
+                                        << QStringList{run("Courier", "Max. 25.3\xB0" "C")};
+        QTest::newRow("french beyond latin-1") << 4 << "Courier" << "a€b" << QStringList{run("Courier", "a?b")};
+        QTest::newRow("english chinese letter") << 3 << "Courier" << "a中b" << QStringList{run("Courier", "a?b")};
+        QTest::newRow("guarded text") << 3 << "Courier" << QString("a") + CPdf::kTextBreak + "b"
+                                      << QStringList{run("Courier", "a"), run("Courier", "b")};
+        QTest::newRow("japanese accuracy") << 9 << mincho << "±0.2°C"
+                                           << QStringList{run("Courier", "\xB1" "0.2\xB0" "C")};
+        QTest::newRow("japanese blank and letter") << 9 << mincho << "Demo logger"
+                                                   << QStringList{run("Courier", "Demo logger")};
+        QTest::newRow("japanese battery") << 9 << mincho << "3.00V - 100%"
+                                          << QStringList{run("Courier", "3.00V - 100%")};
+        QTest::newRow("japanese title")
+            << 9 << mincho << "概要 / 統計データ"
+            << QStringList{run(mincho, hex("8A 54 97 76")), run("Courier", " / "),
+                           run(mincho, hex("93 9D 8C 76 83 66 81 5B 83 5E"))};
+        QTest::newRow("japanese bold label and value")
+            << 9 << minchoBold << "種別: 2.1"
+            << QStringList{run(minchoBold, hex("8E ED 95 CA")), run("Courier-Bold", ": 2.1")};
+        QTest::newRow("japanese daylight")
+            << 9 << mincho << "GMT:+9 サマータイム"
+            << QStringList{run("Courier", "GMT:+9 "), run(mincho, hex("83 54 83 7D 81 5B 83 5E 83 43 83 80"))};
+        QTest::newRow("japanese serial") << 9 << mincho << "LM123" << QStringList{run("Courier", "LM123")};
+        QTest::newRow("japanese backslash and tilde")
+            << 9 << mincho << "a\\b~" << QStringList{run("Courier", "a\\b~")};
+        QTest::newRow("japanese half-width katakana") << 9 << mincho << "ｱ" << QStringList{run(mincho, "\xB1")};
+        QTest::newRow("japanese unknown letter") << 9 << mincho << "a한b" << QStringList{run("Courier", "a?b")};
+        QTest::newRow("japanese in a latin font")
+            << 9 << "Courier" << "温度 25" << QStringList{run(mincho, hex("89 B7 93 78")), run("Courier", " 25")};
+        QTest::newRow("japanese in a bold latin font")
+            << 9 << "Helvetica-Bold" << "温度" << QStringList{run(minchoBold, hex("89 B7 93 78"))};
+        QTest::newRow("chinese description")
+            << 0 << "SimSun" << "描述: Demo logger"
+            << QStringList{run("SimSun", hex("C3 E8 CA F6")), run("Courier", ": Demo logger")};
+        QTest::newRow("chinese degree") << 0 << "SimSun" << "+25.00°C"
+                                        << QStringList{run("Courier", "+25.00\xB0" "C")};
+        QTest::newRow("chinese bold")
+            << 0 << "SimHei" << "總結 A" << QStringList{run("SimHei", hex("BF 82 BD 59")), run("Courier-Bold", " A")};
+        QTest::newRow("chinese in a latin font")
+            << 0 << "Courier" << "温度 25" << QStringList{run("SimSun", hex("CE C2 B6 C8")), run("Courier", " 25")};
+        QTest::newRow("chinese guarded text") << 0 << "SimSun" << QString("描述") + CPdf::kTextBreak + "描述"
+                                              << QStringList{run("SimSun", hex("C3 E8 CA F6")),
+                                                             run("SimSun", hex("C3 E8 CA F6"))};
+    }
+    void runsOnThePage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, font);
+        QFETCH(QString, text);
+        QFETCH(QStringList, runs);
+        CMainApp app;
+        app.setting.language = language;
+        CPdf pdf(&app);
+        double advance = 0, width = 0;
+        // The page's font is set again for what follows.
+        QCOMPARE(shown(pdf, "text", font, text, &advance, &width), runs + QStringList{run(font, "|")});
+        QCOMPARE(qRound(width * 100), qRound(advance * 100));
+    }
+
+    // A Chinese logger template keeps the codes of the phrase table that its firmware
+    // and the field locator know.
+    void templateCodes_data()
+    {
         QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
-        const QString blanks31(31, ' '), blanks28(28, ' ');
-        QTest::newRow("english degree") << 3 << false << "Max. 25.3°C" << QByteArray("Max. 25.3\xB0" "C");
-        QTest::newRow("french beyond latin-1") << 4 << false << "a€b" << QByteArray("a?b");
-        QTest::newRow("chinese celsius") << 0 << true << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
-        QTest::newRow("chinese two units") << 0 << true << "a°C b°C" << QByteArray("a b\xA1\xE3" "C");
-        QTest::newRow("chinese fahrenheit") << 0 << true << "+77.00°F" << QByteArray("+77.00\xA1\xE3" "F");
-        QTest::newRow("chinese description")
-            << 0 << true << "描述: Room 12" << hex("C3 E8 CA F6 A3 BA") + "Room 12";
-        QTest::newRow("chinese description cut")
-            << 0 << true << "描述: Room 12中x" << hex("C3 E8 CA F6 A3 BA") + "Room 12";
-        QTest::newRow("chinese description without blank") << 0 << true << "描述:Room" << hex("C3 E8 CA F6 A3 BA");
-        QTest::newRow("chinese phrase alone") << 0 << true << "序列號 LM1234" << hex("D0 F2 C1 D0 CC 96");
-        QTest::newRow("chinese summary title")
-            << 0 << true << "總結/統計" + blanks31 + "文件被建於: 12/03/24 10:00"
+        const QString blanks31(31, ' ');
+        QTest::newRow("celsius") << true << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
+        QTest::newRow("two units") << true << "a°C b°C" << QByteArray("a b\xA1\xE3" "C");
+        QTest::newRow("fahrenheit") << true << "+77.00°F" << QByteArray("+77.00\xA1\xE3" "F");
+        QTest::newRow("description") << true << "描述: Room 12" << hex("C3 E8 CA F6 A3 BA") + "Room 12";
+        QTest::newRow("description cut") << true << "描述: Room 12中x" << hex("C3 E8 CA F6 A3 BA") + "Room 12";
+        QTest::newRow("description without blank") << true << "描述:Room" << hex("C3 E8 CA F6 A3 BA");
+        QTest::newRow("phrase alone") << true << "序列號 LM1234" << hex("D0 F2 C1 D0 CC 96");
+        QTest::newRow("summary title")
+            << true << "總結/統計" + blanks31 + "文件被建於: 12/03/24 10:00"
             << hex("BF 82 BD 59 2F BD 79 D3 8B") + QByteArray(31, ' ') + hex("CE C4 BC FE B1 BB BD A8 EC B6 3A") +
                    "12/03/24 10:00";
-        QTest::newRow("chinese placeholder") << 0 << true << "xx005" << QByteArray("xx005");
-        QTest::newRow("chinese number") << 0 << true << "12.5" << QByteArray("12.5");
-        QTest::newRow("chinese empty table description") << 0 << false << "描述: Room" << QByteArray("??: Room");
-        QTest::newRow("chinese empty table degree") << 0 << false << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
-        QTest::newRow("japanese daylight")
-            << 9 << true << "GMT:+900 サマータイム" << QByteArray("GMT:+900 ") + hex("83 54 83 7D 81 5B 83 5E 83 43 83 80");
-        QTest::newRow("japanese daylight one part") << 9 << true << "GMT:サマータイム" << QByteArray("GMT:??????");
-        QTest::newRow("japanese daylight unknown part")
-            << 9 << true << "GMT:+900 DST サマータイム" << QByteArray("GMT:+900 DST ??????");
-        QTest::newRow("japanese serial not looked up") << 9 << true << "LM123" << QByteArray("LM123");
-        QTest::newRow("japanese ascii row") << 9 << true << "Lxyz" << QByteArray("L");
-        QTest::newRow("japanese placeholder") << 9 << true << "xx005" << QByteArray("xx005");
-        QTest::newRow("japanese degree") << 9 << true << "+25.00°C" << QByteArray("+25.00\x81\x8B" "C");
-        QTest::newRow("japanese summary title")
-            << 9 << true << "概要 / 統計データ" + blanks28 + "ファイル生成日時: 24/03/12"
-            << hex("8A 54 97 76 20 2F 20 93 9D 8C 76 83 66 81 5B 83 5E") + QByteArray(28, ' ') +
-                   hex("83 74 83 40 83 43 83 8B 90 B6 90 AC 93 FA 8E 9E 3A") + "24/03/12";
+        QTest::newRow("placeholder") << true << "xx005" << QByteArray("xx005");
+        QTest::newRow("number") << true << "12.5" << QByteArray("12.5");
+        QTest::newRow("empty table description") << false << "描述: Room" << QByteArray("??: Room");
+        QTest::newRow("empty table degree") << false << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
     }
-    void bytesOnThePage()
+    void templateCodes()
     {
-        QFETCH(int, language);
         QFETCH(bool, table);
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
         CMainApp app;
-        app.setting.language = language;
+        app.setting.language = 0;
         app.chineseCodes.clear();
         if (table)
-            language == 9 ? app.InitJapaneseCodes() : app.InitChineseCodes();
+            app.InitChineseCodes();
         CPdf pdf(&app);
-        QCOMPARE(shown(pdf, "text", text), QList<QByteArray>{bytes});
+        pdf.templateCodes = true;
+        QCOMPARE(shown(pdf, "template", "SimSun", text), (QStringList{run("SimSun", bytes), run("SimSun", "|")}));
     }
 
     // A text too long for the old fixed buffer is drawn whole.
@@ -95,11 +179,12 @@ private slots:
         app.chineseCodes.clear();
         app.InitChineseCodes();
         CPdf pdf(&app);
+        pdf.templateCodes = true;
         const QString name = QString("report xx ") + QString(300, 'n') + ".pdf";
-        QCOMPARE(shown(pdf, "long", name), QList<QByteArray>{name.toLatin1()});
+        QCOMPARE(shown(pdf, "long", "SimSun", name).value(0), run("SimSun", name.toLatin1()));
         const QString description = QString("描述: ") + QString(200, 'd');
-        QCOMPARE(shown(pdf, "longdesc", description),
-                 QList<QByteArray>{hex("C3 E8 CA F6 A3 BA") + QByteArray(200, 'd')});
+        QCOMPARE(shown(pdf, "longdesc", "SimSun", description).value(0),
+                 run("SimSun", hex("C3 E8 CA F6 A3 BA") + QByteArray(200, 'd')));
     }
 
     // A guarded text is drawn as several strings that read as the text itself, none
@@ -121,10 +206,10 @@ private slots:
         QFETCH(QStringList, pieces);
         CPdf pdf;
         const QString guarded = CPdf::GuardFieldText(text, {"EH:", "L:", "GD0", "ALR"});
-        QList<QByteArray> expected;
+        QStringList expected;
         for (const QString& p : pieces)
-            expected << p.toLatin1();
-        QCOMPARE(shown(pdf, "guarded", guarded), expected);
+            expected << run("Courier", p.toLatin1());
+        QCOMPARE(shown(pdf, "guarded", "Courier", guarded), expected + QStringList{run("Courier", "|")});
     }
 
     void utilities()

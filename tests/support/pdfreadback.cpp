@@ -31,7 +31,10 @@ QString info(const QString& path) { return run("pdfinfo", {path}); }
 
 QString text(const QString& path) { return run("pdftotext", {"-layout", path, "-"}); }
 
-QList<Word> words(const QString& path)
+namespace {
+
+// The words of "pdftotext -bbox" and the height of each page.
+QList<Word> bboxWords(const QString& path, QList<double>* heights)
 {
     QList<Word> out;
     QProcess p;
@@ -44,6 +47,8 @@ QList<Word> words(const QString& path)
             continue;
         if (xml.name() == QLatin1String("page")) {
             ++page;
+            if (heights)
+                heights->append(xml.attributes().value("height").toDouble());
         } else if (xml.name() == QLatin1String("word")) {
             const auto a = xml.attributes();
             Word w{page, QString(), a.value("xMin").toDouble(), a.value("yMin").toDouble(),
@@ -54,6 +59,10 @@ QList<Word> words(const QString& path)
     }
     return out;
 }
+
+}  // namespace
+
+QList<Word> words(const QString& path) { return bboxWords(path, nullptr); }
 
 QByteArray qdf(const QString& path)
 {
@@ -95,7 +104,7 @@ QList<PageObjects> pages(const QByteArray& file)
     static const QRegularExpression pageHead("%% Page (\\d+)\n%% Original object ID: \\d+ \\d+\n(\\d+) 0 obj");
     static const QRegularExpression contents("/Contents (\\d+) 0 R");
     static const QRegularExpression fontRef("/(F\\d+) (\\d+) 0 R");
-    static const QRegularExpression baseFont("/BaseFont /([A-Za-z0-9-]+)");
+    static const QRegularExpression baseFont("/BaseFont /([A-Za-z0-9,-]+)");
     const QString latin = QString::fromLatin1(file);
     auto it = pageHead.globalMatch(latin);
     while (it.hasNext()) {
@@ -246,6 +255,90 @@ QList<TextRun> textRuns(const QString& path)
         }
     }
     return out;
+}
+
+namespace {
+
+// A vertical line stroked on a page, in page points from its bottom-left corner.
+struct Rule {
+    double x, bottom, top;
+};
+
+// Every stroked vertical segment and the left and right edges of every stroked
+// rectangle of a content stream; filled shapes are no lines.
+QList<Rule> verticalRules(const QByteArray& content)
+{
+    QList<Rule> rules, pending;
+    QList<Token> operands;
+    double cx = 0, cy = 0;
+    for (const Token& t : tokens(content)) {
+        if (t.kind != Token::Operator) {
+            operands.append(t);
+            continue;
+        }
+        auto num = [&](int k) { return operands.value(operands.size() - k).number; };
+        if (t.text == "m" && operands.size() >= 2) {
+            cx = num(2), cy = num(1);
+        } else if (t.text == "l" && operands.size() >= 2) {
+            const double x = num(2), y = num(1);
+            if (qAbs(x - cx) < 0.01 && qAbs(y - cy) > 0.01)
+                pending.append({x, qMin(y, cy), qMax(y, cy)});
+            cx = x, cy = y;
+        } else if (t.text == "re" && operands.size() >= 4) {
+            const double x = num(4), y = num(3), w = num(2), h = num(1);
+            pending.append({x, qMin(y, y + h), qMax(y, y + h)});
+            pending.append({x + w, qMin(y, y + h), qMax(y, y + h)});
+        } else if (t.text == "S" || t.text == "s" || t.text == "B" || t.text == "b" || t.text == "B*" ||
+                   t.text == "b*") {
+            rules.append(pending);
+            pending.clear();
+        } else if (t.text == "f" || t.text == "F" || t.text == "f*" || t.text == "n") {
+            pending.clear();
+        }
+        operands.clear();
+    }
+    return rules;
+}
+
+}  // namespace
+
+QList<Overrun> overruns(const QString& path)
+{
+    QList<double> heights;
+    const QList<Word> all = bboxWords(path, &heights);
+    const QList<PageObjects> contents = pages(qdf(path));
+    QList<QList<Rule>> rules;
+    for (const PageObjects& p : contents)
+        rules.append(verticalRules(p.content));
+    // Half a point either way: a text that only touches a line does not cross it.
+    const double slack = 0.5;
+    QList<Overrun> out;
+    for (const Word& w : all) {
+        const int index = w.page - 1;
+        if (index < 0 || index >= rules.size() || index >= heights.size())
+            continue;
+        const double middle = heights.at(index) - (w.yMin + w.yMax) / 2;
+        for (const Rule& r : rules.at(index)) {
+            if (middle > r.bottom && middle < r.top && w.xMin < r.x - slack && w.xMax > r.x + slack) {
+                out.append({w, r.x});
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QString describe(const QList<Overrun>& overruns)
+{
+    QStringList lines;
+    for (const Overrun& o : overruns)
+        lines << QString("page %1: \"%2\" from %3 to %4 crosses the line at %5")
+                     .arg(o.word.page)
+                     .arg(o.word.text)
+                     .arg(o.word.xMin, 0, 'f', 1)
+                     .arg(o.word.xMax, 0, 'f', 1)
+                     .arg(o.rule, 0, 'f', 1);
+    return lines.join('\n');
 }
 
 QList<TextRun> runsOf(const QList<TextRun>& runs, const QByteArray& t)

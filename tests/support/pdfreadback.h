@@ -26,6 +26,17 @@ struct Word {
 };
 QList<Word> words(const QString& path);
 
+// A word that runs over a vertical line drawn on its page: a column rule or the edge of
+// a framed box, at the height of the word. Text drawn in a cell must end before the
+// next cell begins.
+struct Overrun {
+    Word word;
+    double rule;  // x of the line it crosses, points from the left edge
+};
+QList<Overrun> overruns(const QString& path);
+// One line per overrun, for a failure message.
+QString describe(const QList<Overrun>& overruns);
+
 // The file as "qpdf --qdf" writes it: every stream uncompressed.
 QByteArray qdf(const QString& path);
 // The uncompressed content stream of each page, in page order.

@@ -1,0 +1,150 @@
+// Chinese and Japanese reports read back like the English one: every Latin letter,
+// digit, blank and sign of their values reaches the page as itself, and no text of a
+// box runs into the next cell. Each report is written with the language's own
+// translation loaded, its data pages included.
+#include "ccalreport.h"
+#include "fullreportfixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTranslator>
+
+namespace {
+
+const QStringList kLanguages = {"en", "cn", "jp"};
+
+int languageIndex(const QString& suffix) { return suffix == "cn" ? 0 : suffix == "jp" ? 9 : 3; }
+
+// Two recordings of a multi-sensor LCD humidity model, described as the volume library does.
+LoggerVolume::Params lcdMu(const QString& serial, const QDateTime& start)
+{
+    LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", series(30), start, serial);
+    p.humidities = series(30, 50);
+    p.levels[0] = 0x2;  // H at 30 °C: some readings above it
+    return p;
+}
+
+LoggerVolume::Params multiUse()
+{
+    LoggerVolume::Params p = TableFixture::recording("v7MuH", series(30), kStart, "M1234567");
+    p.humidities = series(30, 40);
+    p.capacityWords = 4096;
+    return p;
+}
+
+// The certificate folder: a logo, a signature and template lines with the recording's texts.
+QString certificateFolder()
+{
+    const QString folder = testkit::home() + "/certificate";
+    QDir().mkpath(folder);
+    QImage picture(120, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    picture.save(folder + "/logo.jpg", "JPG");
+    picture.save(folder + "/sign.jpg", "JPG");
+    QFile ini(folder + "/BrelvanaCalCertPdfTemplate.ini");
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[Settings]\nmainLogoFileName=logo.jpg\ncalRepPdfMainLogoX=-1\ncalRepPdfMainLogoY=60\n"
+                  "calRepPdfMainLogoScale=1.0\nSignatureFileName=sign.jpg\ncalRepPdfSignatureX=400\n"
+                  "calRepPdfSignatureY=700\ncalRepPdfSignatureScale=1.0\n"
+                  "Line_1=\"<40,120,12B>CALIBRATION CERTIFICATE\"\nLine_2=\"<40,+,10>#DESCRIPTION\"\n"
+                  "Line_3=\"<40,+,10>Accuracy: \xC2\xB1" "0.2\xC2\xB0" "C - 3.00V - 0 sec\"\n"
+                  "Line_4=\"<40,+,10>\xE6\xA6\x82\xE8\xA6\x81 Demo logger\"\nLine_5=\"<40,800,10>End\"\n");
+    return folder;
+}
+
+// The text of the written report's pages, or why it was not written.
+struct Written {
+    QString path;
+    QString failure;
+};
+
+Written writeReport(const QString& report, const QString& suffix)
+{
+    Written w;
+    w.path = pdfPath(report + "-" + suffix);
+    TableFixture f;
+    f.app.setting.language = languageIndex(suffix);
+    f.app.setting.pdfstatus = PdfAddData;
+    if (report == "multi-sensor LCD") {
+        const int index = f.add(lcdMu("H1234567", kStart));
+        tableListStruct rows = tableRows(f, index);
+        CPdf pdf(&f.app);
+        if (index < 0 || !pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, w.path))
+            w.failure = "not written";
+    } else if (report == "multi-use") {
+        const int index = f.addMultiUse(multiUse());
+        tableListStruct rows = tableRows(f, index);
+        CPdf pdf(&f.app);
+        if (index < 0 || !pdf.Create_v7MuFullPdf(&f.app.loggerList[index], &rows, w.path))
+            w.failure = "not written";
+    } else if (report == "multi-logger") {
+        QList<int> selection{f.add(lcdMu("A1", kStart)), f.add(lcdMu("B2", kStart.addSecs(30)))};
+        CPdf pdf(&f.app);
+        if (selection.contains(-1) || !pdf.Create_v7LcdMuFullMultiPdf(nullptr, &selection, &f.app.loggerList, w.path))
+            w.failure = "not written";
+    } else if (report == "certificate") {
+        const int index = f.add(lcdMu("LMFB0012", kStart));
+        if (index < 0)
+            return {QString(), "no recording"};
+        loggerStruct* logger = &f.app.loggerList[index];
+        logger->strDescription = "Demo logger";
+        settingStruct s = f.app.setting;
+        s.calRepPdfPath = certificateFolder();
+        s.calRepAccuracy = 0.3;
+        CCalReport certificate;
+        if (!certificate.CreateCalCertPdf(logger, &s, QDate(2024, 3, 20), QDate(2025, 3, 20), true))
+            return {QString(), certificate.certError};
+        w.path = certificate.calCertFileName;
+    }
+    return w;
+}
+
+}  // namespace
+
+class TestCjkReports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::pin(QDateTime(QDate(2024, 3, 20), QTime(9, 30))); }
+    void cleanup() { Clock::unpin(); }
+
+    void readsAsEnglish_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("probes");
+        const QMap<QString, QStringList> probes{
+            {"multi-sensor LCD", {"Demo logger", "3.00V - 100%", "0 sec", "±0.2°C", "H1234567", "+30.00°C"}},
+            {"multi-use", {"Demo logger", "M1234567", "+/-0.3°C"}},
+            {"multi-logger", {"A1", "B2", "±0.2°C", "+23.00°C"}},
+            {"certificate", {"Demo logger", "Accuracy: ±0.2°C - 3.00V - 0 sec", "CALIBRATION CERTIFICATE"}},
+        };
+        for (auto it = probes.begin(); it != probes.end(); ++it)
+            for (const QString& suffix : kLanguages)
+                QTest::newRow(qPrintable(it.key() + " " + suffix)) << it.key() << suffix << it.value();
+    }
+    void readsAsEnglish()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, probes);
+        QTranslator translator;
+        if (suffix != "en") {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const Written w = writeReport(report, suffix);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(w.failure.isEmpty(), qPrintable(w.failure));
+        QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
+        const QString text = pdfreadback::run("pdftotext", {w.path, "-"});
+        for (const QString& probe : probes)
+            QVERIFY2(text.contains(probe), qPrintable(probe + " is not in\n" + text));
+        const QList<pdfreadback::Overrun> over = pdfreadback::overruns(w.path);
+        QVERIFY2(over.isEmpty(), qPrintable(pdfreadback::describe(over)));
+    }
+};
+
+BRELVANA_TEST(TestCjkReports)
+#include "tst_cjkreports.moc"
