@@ -114,27 +114,43 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QStringList>("probes");
+        QTest::addColumn<QStringList>("labels");  // sources whose translation the page shows
         const QMap<QString, QStringList> probes{
             {"multi-sensor LCD", {"Demo logger", "3.00V - 100%", "0 sec", "±0.2°C", "H1234567", "+30.00°C"}},
             {"multi-use", {"Demo logger", "M1234567", "+/-0.3°C"}},
             {"multi-logger", {"A1", "B2", "±0.2°C", "+23.00°C"}},
             {"certificate", {"Demo logger", "Accuracy: ±0.2°C - 3.00V - 0 sec", "CALIBRATION CERTIFICATE"}},
         };
-        for (auto it = probes.begin(); it != probes.end(); ++it)
-            for (const QString& suffix : kLanguages)
-                QTest::newRow(qPrintable(it.key() + " " + suffix)) << it.key() << suffix << it.value();
+        const QMap<QString, QStringList> titles{
+            {"multi-sensor LCD", {"Specification & Configuration", "Alarms (Time above / below Alarms)"}},
+            {"multi-use", {"Specification & Configuration", "Alarms (Time above / below Alarms)"}},
+            {"multi-logger", {"Specification & Configuration", "Hot & Cold spots"}},
+        };
+        for (auto it = probes.begin(); it != probes.end(); ++it) {
+            for (const QString& suffix : kLanguages) {
+                QStringList more = it.value();
+                // A template line of the user's in the interface language's letters.
+                if (it.key() == "certificate" && suffix != "en")
+                    more << "概要 Demo logger";
+                QTest::newRow(qPrintable(it.key() + " " + suffix))
+                    << it.key() << suffix << more << titles.value(it.key());
+            }
+        }
     }
     void readsAsEnglish()
     {
         QFETCH(QString, report);
         QFETCH(QString, suffix);
         QFETCH(QStringList, probes);
+        QFETCH(QStringList, labels);
         QTranslator translator;
         if (suffix != "en") {
             QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
             QCoreApplication::installTranslator(&translator);
         }
         const Written w = writeReport(report, suffix);
+        for (const QString& label : labels)
+            probes << CPdf::tr(qPrintable(label)).trimmed();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(w.failure.isEmpty(), qPrintable(w.failure));
         QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
