@@ -35,13 +35,15 @@ QTextCodec* CPdfTextRuns::CodecOf(const char* encoding)
 {
     if (!encoding)
         return nullptr;
+    // Looked up once: every text of a report asks.
+    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
+    // The "90ms" encodings are Microsoft's Shift-JIS.
+    static QTextCodec* const shiftJis = QTextCodec::codecForName("Windows-31J") ? QTextCodec::codecForName("Windows-31J")
+                                                                                : QTextCodec::codecForName("Shift_JIS");
     if (std::strcmp(encoding, "GBK-EUC-H") == 0)
-        return QTextCodec::codecForName("GBK");
-    if (std::strcmp(encoding, "90ms-RKSJ-H") == 0) {
-        // The "90ms" encodings are Microsoft's Shift-JIS.
-        QTextCodec* codec = QTextCodec::codecForName("Windows-31J");
-        return codec ? codec : QTextCodec::codecForName("Shift_JIS");
-    }
+        return gbk;
+    if (std::strcmp(encoding, "90ms-RKSJ-H") == 0)
+        return shiftJis;
     return nullptr;
 }
 
