@@ -24,10 +24,11 @@ LoggerVolume::Params lcdMu(const QString& serial, const QDateTime& start)
     return p;
 }
 
-LoggerVolume::Params multiUse()
+// A humidity model, or the high-temperature model whose second channel is the ambient sensor.
+LoggerVolume::Params multiUse(const QString& model)
 {
-    LoggerVolume::Params p = TableFixture::recording("v7MuH", series(30), kStart, "M1234567");
-    p.humidities = series(30, 40);
+    LoggerVolume::Params p = TableFixture::recording(model, series(30), kStart, "M1234567");
+    p.humidities = series(30, model.endsWith("HT") ? 25 : 40);
     p.capacityWords = 4096;
     return p;
 }
@@ -65,14 +66,20 @@ Written writeReport(const QString& report, const QString& suffix)
     TableFixture f;
     f.app.setting.language = languageIndex(suffix);
     f.app.setting.pdfstatus = PdfAddData;
-    if (report == "multi-sensor LCD") {
-        const int index = f.add(lcdMu("H1234567", kStart));
+    if (report.startsWith("multi-sensor LCD")) {
+        LoggerVolume::Params p = lcdMu("H1234567", kStart);
+        if (report.endsWith("light")) {
+            p.model = p.label = "v7LcdMuL";
+            p.humidities.clear();
+            p.lights = series(30, 100);
+        }
+        const int index = f.add(p);
         tableListStruct rows = tableRows(f, index);
         CPdf pdf(&f.app);
         if (index < 0 || !pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, w.path))
             w.failure = "not written";
-    } else if (report == "multi-use") {
-        const int index = f.addMultiUse(multiUse());
+    } else if (report.startsWith("multi-use")) {
+        const int index = f.addMultiUse(multiUse(report.endsWith("temperature") ? "v7MuHT" : "v7MuH"));
         tableListStruct rows = tableRows(f, index);
         CPdf pdf(&f.app);
         if (index < 0 || !pdf.Create_v7MuFullPdf(&f.app.loggerList[index], &rows, w.path))
@@ -117,13 +124,17 @@ private slots:
         QTest::addColumn<QStringList>("labels");  // sources whose translation the page shows
         const QMap<QString, QStringList> probes{
             {"multi-sensor LCD", {"Demo logger", "3.00V - 100%", "0 sec", "±0.2°C", "H1234567", "+30.00°C"}},
+            {"multi-sensor LCD light", {"Demo logger", "H1234567", "+23.00°C"}},
             {"multi-use", {"Demo logger", "M1234567", "+/-0.3°C"}},
+            {"multi-use high temperature", {"Demo logger", "M1234567", "+/-0.3°C"}},
             {"multi-logger", {"A1", "B2", "±0.2°C", "+23.00°C"}},
             {"certificate", {"Demo logger", "Accuracy: ±0.2°C - 3.00V - 0 sec", "CALIBRATION CERTIFICATE"}},
         };
         const QMap<QString, QStringList> titles{
             {"multi-sensor LCD", {"Specification & Configuration", "Alarms (Time above / below Alarms)"}},
+            {"multi-sensor LCD light", {"Specification & Configuration"}},
             {"multi-use", {"Specification & Configuration", "Alarms (Time above / below Alarms)"}},
+            {"multi-use high temperature", {"Specification & Configuration"}},
             {"multi-logger", {"Specification & Configuration", "Hot & Cold spots"}},
         };
         for (auto it = probes.begin(); it != probes.end(); ++it) {
