@@ -6,6 +6,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "fitcolumns.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
@@ -436,5 +437,10 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         row = FillAlarms(table, selected, row);
     if (Settings().dataStatus & DataStatistics)
         row = FillStatistics(table, selected, row);
-    return FillData(table, selected, row);
+    row = FillData(table, selected, row);
+    // The widths set above are the least; a longer text (a date and time in a wide
+    // font, a translated label) widens its column.
+    if (table)
+        FitColumnsToText(table);
+    return row;
 }

@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <ctime>
+#include <QStyleOptionViewItem>
+#include <QTranslator>
 
 namespace {
 const QDateTime kTen(QDate(2024, 3, 15), QTime(10, 0));
@@ -48,6 +50,37 @@ QString libraryLocal(const QDateTime& wallStart, qint64 offset)
     char text[32];
     strftime(text, sizeof text, "%d/%m/%Y %H:%M:%S", &local);
     return QString::fromLatin1(text);
+}
+
+// The texts the table shows cut: an item narrower than the room its delegate asks
+// for (the columns it stands over, less the grid line), a title wider than its column.
+QStringList cutTexts(const QTableWidget& table)
+{
+    QStringList cut;
+    QStyleOptionViewItem option;
+    option.initFrom(table.viewport());
+    option.rect = QRect();
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const int grid = table.showGrid() ? 1 : 0;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            const int need = table.itemDelegate()->sizeHint(option, table.model()->index(r, c)).width();
+            int room = -grid;
+            for (int k = c; k < c + table.columnSpan(r, c) && k < table.columnCount(); ++k)
+                room += table.columnWidth(k);
+            if (room < need)
+                cut << QString("row %1 column %2 \"%3\": %4 of %5 px").arg(r).arg(c).arg(item->text()).arg(room).arg(need);
+        }
+    }
+    for (int c = 0; c < table.columnCount(); ++c) {
+        if (table.columnWidth(c) < table.horizontalHeader()->sectionSizeHint(c))
+            cut << QString("title of column %1 \"%2\"").arg(c).arg(table.horizontalHeaderItem(c)->text());
+    }
+    return cut;
 }
 }  // namespace
 
@@ -339,6 +372,65 @@ private slots:
         QCOMPARE(cells, expected);
         QCOMPARE(exported, expected);
         QCOMPARE(listed, expected);
+    }
+
+    // Every section of every model shows its texts whole, bookmarked (bold) values and
+    // translated labels included; the table's least widths stay.
+    void noTextIsCut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("recordings");
+        QTest::addColumn<QString>("language");
+        for (const char* model : {"v7LcdMuH", "v7LcdMuL", "v7LcdMuE", "v7MuH", "v7Mu", "v7Lcd", "kPod"})
+            QTest::newRow(model) << QString(model) << 1 << QString();
+        QTest::newRow("two multi-sensor LCD side by side") << "v7LcdMuH" << 2 << QString();
+        QTest::newRow("three single-sensor LCD side by side") << "v7Lcd" << 3 << QString();
+        QTest::newRow("two box loggers side by side") << "kPod" << 2 << QString();
+        QTest::newRow("German multi-sensor LCD") << "v7LcdMuH" << 1 << "de";
+        QTest::newRow("German single-sensor LCD") << "v7Lcd" << 1 << "de";
+        QTest::newRow("German box logger") << "kPod" << 1 << "de";
+    }
+    void noTextIsCut()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, recordings);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + language + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        TableFixture f;
+        f.app.setting.dataStatus = DataSpec | DataAlarms | DataStatistics | DataData | DataColorBackground;
+        for (int i = 0; i < recordings; ++i) {
+            const QString serial = QString("S%1").arg(1000001 + i);
+            if (model == "kPod") {
+                BoxVolume::Params p;
+                p.serial = serial;
+                p.internal = {-18.25, 4.5, 121.0};
+                p.external = {-40.0, 5.0, 21.0};
+                QVERIFY(f.addBox(p) >= 0);
+                continue;
+            }
+            LoggerVolume::Params p = TableFixture::recording(model, {-25.5, 21.37, 85.0}, kTen, serial);
+            if (model.endsWith('H'))
+                p.humidities = {45.6, 100.0, 5.5};
+            if (model.endsWith('L'))
+                p.lights = {0, 1234, 56789};
+            p.bookmarks = {1};
+            p.bookmarkCount = 1;
+            for (int level = 0; level < 2; ++level)
+                p.levels[level] = 0xF;
+            QVERIFY(f.addAny(p) >= 0);
+        }
+        const QList<int> selection = f.all();
+        f.fill(selection);
+        QVERIFY(f.table.rowCount() > 10);
+        const QStringList cut = cutTexts(f.table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QVERIFY(f.table.columnWidth(0) >= 65);
+        QVERIFY(f.table.columnWidth(1) >= 120);
+        QVERIFY(f.table.columnWidth(2) >= 160);
     }
 
     void rawCounts_data()
