@@ -5,6 +5,7 @@
 #include "cmainapp.h"
 #include "cplotimage.h"
 #include "cv7lcdmu.h"
+#include "legendfit.h"
 #include "tripstruct.h"
 
 #include <QApplication>
@@ -371,6 +372,7 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
         // 19. Legend.
         plot->legend->setVisible(settings->showLegends);
         plot->legend->setFont(QFont(QStringLiteral("Helvetica"), 13));
+        KeepLegendInside(plot);
         if (!settings->plotLegendPositionApplied) {
             settings->plotLegendPositionApplied = true;
             plot->axisRect()->insetLayout()->setInsetPlacement(0, QCPLayoutInset::ipFree);

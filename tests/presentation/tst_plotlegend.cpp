@@ -1,0 +1,99 @@
+#include "plotfixture.h"
+
+#include <QTranslator>
+
+Q_DECLARE_METATYPE(QList<LoggerVolume::Params>)
+
+namespace {
+LoggerVolume::Params recording(const QString& model, const QString& description = "Demo logger")
+{
+    LoggerVolume::Params p = PlotFixture::temperatures({20.0, 21.5, 23.0, 22.0}, model);
+    p.label = model.startsWith("v7Mu") ? "v7Mu" : "v7LcdMu";
+    p.description = description;
+    if (model.endsWith('H') || model.endsWith("HT"))
+        p.humidities = {40.0, 42.0, 44.0, 41.0};
+    return p;
+}
+}  // namespace
+
+// The legend shows every name whole and, placed from a stored rectangle, stays
+// inside the axes, whatever the rectangle and the language.
+class TestPlotLegend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void legendHoldsItsNamesInsideTheAxes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<LoggerVolume::Params>>("recordings");
+        QTest::addColumn<QRectF>("stored");
+        QTest::addColumn<QSize>("size");
+        const QList<LoggerVolume::Params> humidity{recording("v7LcdMuH")};
+        const QList<LoggerVolume::Params> ambient{recording("v7MuHT")};
+        const QList<LoggerVolume::Params> two{recording("v7LcdMu", "Walk-in freezer, north wall"),
+                                              recording("v7LcdMu", "Dispatch bay")};
+        const QRectF factory(0.8, 0.0, 1.2, 0.4);
+        for (const char* language : {"", "de"}) {
+            const QString l = *language ? language : "en";
+            QTest::newRow(qPrintable(l + ", factory rectangle")) << QString(language) << humidity << factory << QSize(800, 600);
+            QTest::newRow(qPrintable(l + ", narrow graph")) << QString(language) << humidity << factory << QSize(520, 360);
+            QTest::newRow(qPrintable(l + ", high-temperature")) << QString(language) << ambient << factory << QSize(800, 600);
+            QTest::newRow(qPrintable(l + ", two recordings")) << QString(language) << two << factory << QSize(800, 600);
+            QTest::newRow(qPrintable(l + ", past the bottom right"))
+                << QString(language) << humidity << QRectF(0.97, 0.95, 0.3, 0.3) << QSize(800, 600);
+            QTest::newRow(qPrintable(l + ", before the top left"))
+                << QString(language) << humidity << QRectF(-0.3, -0.2, 0.2, 0.1) << QSize(800, 600);
+            QTest::newRow(qPrintable(l + ", inside")) << QString(language) << humidity << QRectF(0.1, 0.1, 0.1, 0.1)
+                                                       << QSize(800, 600);
+        }
+    }
+    void legendHoldsItsNamesInsideTheAxes()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<LoggerVolume::Params>, recordings);
+        QFETCH(QRectF, stored);
+        QFETCH(QSize, size);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + language + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        PlotFixture f;
+        f.widget.resize(size);
+        for (const LoggerVolume::Params& p : recordings)
+            QVERIFY((LoggerVolume::isMultiUse(p.model) ? f.addMultiUse(p) : f.add(p)) >= 0);
+        f.settings.showLegends = true;
+        f.settings.plotLegendPosition = stored;
+        f.settings.plotLegendPositionApplied = false;
+        CPlot plot;
+        f.draw(plot, f.all());
+        f.widget.replot();
+
+        QCPLegend* legend = f.widget.legend;
+        QVERIFY(legend->visible());
+        QVERIFY(legend->itemCount() >= 2);
+        const QRect axes = f.widget.axisRect()->rect();
+        const QRect shown = legend->outerRect();
+        QVERIFY2(axes.contains(shown), qPrintable(QString("legend %1,%2 %3x%4 in axes %5,%6 %7x%8")
+                                                      .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                                                      .arg(axes.x()).arg(axes.y()).arg(axes.width()).arg(axes.height())));
+        // As wide as its longest name needs, and no wider.
+        QCOMPARE(shown.width(), legend->minimumOuterSizeHint().width());
+        const QFontMetrics metrics(legend->font());
+        for (int i = 0; i < legend->itemCount(); ++i) {
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i));
+            QVERIFY(item);
+            const QString name = item->plottable()->name();
+            const int need = item->margins().left() + legend->iconSize().width() + legend->iconTextPadding() +
+                             metrics.horizontalAdvance(name) + item->margins().right();
+            QVERIFY2(item->outerRect().width() >= need,
+                     qPrintable(QString("\"%1\": %2 of %3 px").arg(name).arg(item->outerRect().width()).arg(need)));
+            QVERIFY(axes.contains(item->outerRect()));
+        }
+        // The stored rectangle is what the user chose; only the drawing moves.
+        QCOMPARE(f.settings.plotLegendPosition, stored);
+    }
+};
+
+BRELVANA_TEST(TestPlotLegend)
+#include "tst_plotlegend.moc"
