@@ -2451,6 +2451,18 @@ is wrong: %2sec.</source>
         <source>Summary / Statistics</source>
         <translation>總結/統計</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>未設置</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

@@ -2452,6 +2452,18 @@ weichen ab: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 Sek.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

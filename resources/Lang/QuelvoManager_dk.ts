@@ -2452,6 +2452,18 @@ er forkert: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>ikke angivet</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sek.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

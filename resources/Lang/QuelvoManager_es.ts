@@ -2452,6 +2452,18 @@ es errónea: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>inactiva</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

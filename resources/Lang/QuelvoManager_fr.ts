@@ -2452,6 +2452,18 @@ erronées : %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Résumé / statistiques</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>non défini</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

@@ -2452,6 +2452,18 @@ errate: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>inattivo</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

@@ -2452,6 +2452,18 @@ is onjuist: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Samenvatting / Statistieken</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

@@ -2453,6 +2453,18 @@ są błędne: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>nie ustawiono</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

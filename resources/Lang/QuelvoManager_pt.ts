@@ -2452,6 +2452,18 @@ está errada: %2 s.</translation>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>inativo</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 seg</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

@@ -2451,6 +2451,18 @@ bị sai: %2 giây.</translation>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / thống kê</translation>
     </message>
+    <message>
+        <source>not set</source>
+        <translation>chưa đặt</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 giây</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 đến %2</translation>
+    </message>
 </context>
 <context>
     <name>CTemplateButton</name>

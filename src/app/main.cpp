@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStyleFactory>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -13,10 +12,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
-    QTranslator* translator = new QTranslator();
-    const QString resource = LanguageResource(LoadLanguageSetting());
-    if (!resource.isEmpty() && translator->load(resource))
-        QApplication::installTranslator(translator);
+    // The program's translation and Qt's own (standard buttons), for the whole run.
+    QObject* translations = new QObject();
+    InstallTranslations(LoadLanguageSetting(), translations);
 
     // The window shows itself once a user has logged in; a cancelled login ends the
     // event loop at once.
@@ -26,6 +24,6 @@ int main(int argc, char* argv[])
 
     const int rc = app.exec();
     delete window;
-    delete translator;
+    delete translations;
     return rc;
 }

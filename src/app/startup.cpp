@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTranslator>
 
 extern char** environ;
 
@@ -20,6 +22,9 @@ const char* const kSuffixes[LanguageCount] = {"cn", "dk", "de", nullptr, "fr", "
 const QLocale::Language kLocales[LanguageCount] = {
     QLocale::Chinese, QLocale::Danish,     QLocale::German,   QLocale::English, QLocale::French,  QLocale::Dutch,
     QLocale::Italian, QLocale::Polish,     QLocale::Portuguese, QLocale::Japanese, QLocale::Spanish, QLocale::Vietnamese};
+// Qt's translations by the same index; Chinese is written in traditional characters.
+const char* const kQtLocales[LanguageCount] = {"zh_TW", "da", "de", nullptr, "fr", "nl",
+                                               "it",    "pl", "pt_BR", "ja", "es", "vi"};
 const int kLegacyMap[10] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
 }  // namespace
 
@@ -42,6 +47,36 @@ QString LanguageResource(int index)
     if (index < 0 || index >= LanguageCount || !kSuffixes[index])
         return QString();
     return QStringLiteral(":/Lang/QuelvoManager_%1.qm").arg(QLatin1String(kSuffixes[index]));
+}
+
+QString QtTranslationName(int index)
+{
+    if (index < 0 || index >= LanguageCount || !kQtLocales[index])
+        return QString();
+    return QStringLiteral("qtbase_%1").arg(QLatin1String(kQtLocales[index]));
+}
+
+int InstallTranslations(int index, QObject* owner)
+{
+    int installed = 0;
+    const QString qt = QtTranslationName(index);
+    if (!qt.isEmpty()) {
+        auto* translator = new QTranslator(owner);
+        if (translator->load(qt, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            installed += QCoreApplication::installTranslator(translator) ? 1 : 0;
+        else
+            delete translator;
+    }
+    // Installed last, so the program's own texts win where both translate one.
+    const QString resource = LanguageResource(index);
+    if (!resource.isEmpty()) {
+        auto* translator = new QTranslator(owner);
+        if (translator->load(resource))
+            installed += QCoreApplication::installTranslator(translator) ? 1 : 0;
+        else
+            delete translator;
+    }
+    return installed;
 }
 
 int RemapLegacyLanguage(int storedIndex)

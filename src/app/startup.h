@@ -2,6 +2,8 @@
 #include <QLocale>
 #include <QString>
 
+class QObject;
+
 // Language indexes: 3 is English (no translation), the others name a resource.
 enum { LanguageChinese = 0, LanguageJapanese = 9, LanguageEnglish = 3, LanguageCount = 12 };
 
@@ -12,6 +14,13 @@ QString LanguageCaption(int index);
 QLocale LanguageLocale(int index);
 // Translation resource of a language index; empty for English and out-of-range indexes.
 QString LanguageResource(int index);
+// Name of Qt's own translation of a language index (standard buttons and dialogs),
+// "qtbase_de" for German; empty for English and out-of-range indexes.
+QString QtTranslationName(int index);
+// Installs the translation of a language index and, where the system's Qt
+// translations have it, Qt's own; the translators are children of owner and leave
+// the application with it. Returns the number installed.
+int InstallTranslations(int index, QObject* owner);
 // Index of a record written by the legacy version mapped to today's numbering.
 // The store's migration and the start-up read share this one table.
 int RemapLegacyLanguage(int storedIndex);

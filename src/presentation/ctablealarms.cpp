@@ -42,7 +42,7 @@ int CTable::FillAlarms(QTableWidget* table, QList<int>* selected, int startRow)
     const int type = FirstType(selected);
     const bool known = ImageFields::layoutOf(type) != nullptr;
     const bool twoChannels = type == LoggerTypeV7Mu || type == LoggerTypeV7LcdMu;
-    const QString notSet = QStringLiteral("not set");
+    const QString notSet = tr("not set");
 
     struct Rec
     {

@@ -54,6 +54,15 @@ QString batteryText(int type, int v)
     }
 }
 
+// A duration as the reports write it, with the word for seconds in the interface language.
+QString durationText(const CPdf& pdf, const QDateTime& duration)
+{
+    const QString text = pdf.FormatDateTimeToString(duration);
+    if (text.endsWith(QLatin1String(" sec")))
+        return CTable::tr("%1 sec").arg(text.chopped(4));
+    return text;
+}
+
 // Recorded words per record, as the recording duration counts them.
 int wordsPerRecord(int type, const ImageFields& f, bool firstHighTemperatureName)
 {
@@ -112,7 +121,7 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
             row.firstValues << (fields[j].valid() ? value(*recs[j], fields[j]) : QString());
         specRows << row;
     };
-    const QString notSet = type == LoggerTypeV7Lcd ? tr("Parameter not set") : QStringLiteral("Parameter not set");
+    const QString notSet = tr("Parameter not set");
     const auto clockText = [&](const loggerStruct& rec, const ImageFields& f, int offset, quint32 bit) {
         if (!(f.status() & bit))
             return notSet;
@@ -164,7 +173,7 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
                 low = int(low * 9.0 / 5.0 + 32.0);
                 high = int(high * 9.0 / 5.0 + 32.0);
             }
-            return QString::asprintf("%d to +%d", low, high) + unitTemp;
+            return tr("%1 to %2").arg(low).arg(QString::asprintf("+%d", high)) + unitTemp;
         };
         const auto twoChannelRow = [&](QString label, const QString& humLabel, const QString& lightLabel,
                                        const std::function<QString(const ImageFields&)>& first1,
@@ -194,9 +203,10 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
                           if (s == Again)
                               return rangeText(f);
                           const int block = f.block(s == Hum ? 1 : 2);
-                          return QString::asprintf(s == Hum ? "%d to %d%%R.H." : "%d to %dLux",
-                                                   f.i16(block + ImageFields::RangeLow),
-                                                   f.i16(block + ImageFields::RangeHigh));
+                          return tr("%1 to %2")
+                                     .arg(f.i16(block + ImageFields::RangeLow))
+                                     .arg(f.i16(block + ImageFields::RangeHigh)) +
+                                 (s == Hum ? tr("%R.H.") : tr("Lux"));
                       });
 
         add(tr("Battery:"), [&](const loggerStruct&, const ImageFields& f) { return batteryText(type, f.u16(lay->battery)); });
@@ -204,10 +214,10 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
             return rec.nbWordPerRec ? QString::number(ReadingsOf(rec, f)) : QString();
         });
         add(tr("Sampling Rate:"), [&](const loggerStruct& rec, const ImageFields& f) {
-            return pdf.FormatDateTimeToString(DurationOf(rec, int(f.interval())));
+            return durationText(pdf, DurationOf(rec, int(f.interval())));
         });
         add(tr("Start Delay:"), [&](const loggerStruct& rec, const ImageFields& f) {
-            return pdf.FormatDateTimeToString(DurationOf(rec, int(f.u32(ImageFields::StartDelay))));
+            return durationText(pdf, DurationOf(rec, int(f.u32(ImageFields::StartDelay))));
         });
         add(tr("Start Time:"), [&](const loggerStruct& rec, const ImageFields& f) {
             return clockText(rec, f, ImageFields::RecordingStart, kStartAtTime);

@@ -242,7 +242,7 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     if (t.box) {
         lines << label(QT_TR_NOOP("Trip Number:")) + kJoin3 + QString::number(t.tripNb);
         lines << label(QT_TR_NOOP("Trips Remaining:")) + kJoin2 +
-                     (t.tripMax == 0xFFFF ? QStringLiteral("Multiple") : QString::number(t.tripMax - t.tripNb));
+                     (t.tripMax == 0xFFFF ? label(QT_TR_NOOP("Multiple")) : QString::number(t.tripMax - t.tripNb));
     } else {
         lines << label(QT_TR_NOOP("Software Version:")) + kJoin1 + QStringLiteral("%1 Admin").arg(QLatin1String(APP_VERSION_TEXT));
         lines << label(QT_TR_NOOP("Trip Number:")) + QStringLiteral("\t\t\t|\txx005");

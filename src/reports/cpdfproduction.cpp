@@ -149,7 +149,7 @@ QStringList CPdf::ProductionConfigurationLines(loggerStruct* logger)
     if (f.tripMax != 0xFFFF)
         trips = QString::number(f.tripMax - f.tripNb);
     else
-        trips = f.family == Family::Mu ? QStringLiteral("Multiple") : tr("Multiple");
+        trips = tr("Multiple");
     QString records;
     if (f.family == Family::Lcd)
         records = QString::number(f.records);

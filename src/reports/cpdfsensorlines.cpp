@@ -221,7 +221,7 @@ QStringList CPdf::SensorConfigurationLines(loggerStruct* logger)
     if (r.tripMax != 0xFFFF)
         lines << label(QT_TR_NOOP("Trips Remaining:")) + kJoin2 + QString::number(r.tripMax - r.tripNb);
     else if (r.box)
-        lines << label(QT_TR_NOOP("Trips Remaining:")) + QStringLiteral("\t\t|\tMultiple");
+        lines << label(QT_TR_NOOP("Trips Remaining:")) + kJoin2 + label(QT_TR_NOOP("Multiple"));
     else
         lines << label(QT_TR_NOOP("Conf. Trip Dur.:")) + kJoin2 + r.tripDuration;
     lines << label(QT_TR_NOOP("Temp. Unit:")) + kJoin3 + (celsius ? label(QT_TR_NOOP("Celsius")) : label(QT_TR_NOOP("Fahrenheit")));

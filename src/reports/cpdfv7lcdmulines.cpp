@@ -45,7 +45,7 @@ QStringList CPdf::LcdMuConfigurationLines(loggerStruct* logger, bool humidity)
     else if (!humidity)
         trip = tr("Conf. Trip Dur.:") + kJoin2 + d->stopDelayText;
     else
-        trip = tr("Trips Remaining:") + QStringLiteral("\t\t|\tMultiple");
+        trip = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
     auto programmed = [&](quint32 bit, const v7LcdMuRtccTimeDate& rtcc) {
         return (im.status & bit) ? d->Rtcc2DateTimeControl(rtcc).toString(
                                        japanese ? QStringLiteral("yy/MM/dd hh:mm") : QStringLiteral("dd/MM/yy hh:mm"))

@@ -7,10 +7,16 @@
 #include "cv7mu.h"
 #include "imagebuilder.h"
 #include "templatefixture.h"
+#include "../mainwindow/confwindow.h"
+#include "startup.h"
+#include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -363,6 +369,56 @@ private slots:
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+    }
+
+    // In a translated interface the Data tab shows no English word of the table's own
+    // making, and the standard buttons of a message box read in the language (Qt's
+    // own translation, loaded with the program's).
+    void dataTabAndButtonsTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("de") << 2 << QStringList{"Parameter nicht gesetzt", "inaktiv", "0 Sek.", "0 bis 100%r.F."}
+                            << QStringList{"Abbrechen", "Schließen"};
+        QTest::newRow("jp") << 9
+                            << QStringList{QString::fromUtf8("パラメーター設定なし"), QString::fromUtf8("設定なし"),
+                                           QString::fromUtf8("0 秒")}
+                            << QStringList{QString::fromUtf8("キャンセル"), QString::fromUtf8("閉じる")};
+    }
+    void dataTabAndButtonsTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, buttons);
+        QObject translations;
+        QCOMPARE(InstallTranslations(language, &translations), 2);
+        // No start or stop time, no alarm level, no start delay: the words "not set"
+        // and a zero duration appear.
+        ConfWindow w;
+        QVERIFY(w.open("v7MuH"));
+        w.ui->m_tabWidget->setCurrentWidget(w.ui->m_table);
+        w.window->Timer();
+        const QTableWidget* table = w.ui->m_tableWidgetTable;
+        QVERIFY(table->rowCount() > 0);
+        QStringList cells;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (const QTableWidgetItem* item = table->item(r, c))
+                    cells << item->text().trimmed();
+        for (const QString& text : shown)
+            QVERIFY2(cells.contains(text), qPrintable(text + " not in " + cells.join(" | ")));
+        // The range row: the word and the unit translated.
+        const QString range = QCoreApplication::translate("CTable", "%1 to %2").arg(0).arg(100) +
+                              QCoreApplication::translate("CTable", "%R.H.");
+        QVERIFY2(cells.contains(range), qPrintable(range));
+        for (const char* english : {"Parameter not set", "not set", "0 sec", "0 to 100%R.H.", "Multiple:"})
+            QVERIFY2(!cells.contains(QLatin1String(english)), english);
+
+        QMessageBox box(QMessageBox::Warning, "title", "text", QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Close);
+        const QStringList got{box.button(QMessageBox::Cancel)->text().remove('&'),
+                              box.button(QMessageBox::Close)->text().remove('&')};
+        QCOMPARE(got, buttons);
     }
 
     void templateLocated_data()
