@@ -459,7 +459,9 @@ private slots:
         QMap<QString, int> counted;
         for (QObject* o : form->window.findChildren<QObject*>()) {
             const QString cls = o->metaObject()->className();
-            if (kinds.contains(cls) && !o->objectName().isEmpty() && !o->objectName().startsWith("qt_"))
+            // The home view's own parts are not the form's.
+            const bool homeViewPart = o->parent() && o->parent()->inherits("CHomeWebView");
+            if (kinds.contains(cls) && !o->objectName().isEmpty() && !o->objectName().startsWith("qt_") && !homeViewPart)
                 ++counted[cls];
         }
         QCOMPARE(counted, kinds);
