@@ -157,7 +157,7 @@ bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes) const
     char* out = bytes->data();
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if (u == 0 || u > 0xFF || u == kTextBreak.unicode())
+        if (u == 0 || u > 0xFF || u == kTextBreak.unicode() || u == '\t')
             return false;
         *out++ = char(u);
     }

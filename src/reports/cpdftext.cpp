@@ -74,6 +74,8 @@ QByteArray CPdf::TemplateTextBytes(const QString& text) const
 
 void CPdf::PageShowText(HPDF_Page target, QString text)
 {
+    // A tab draws nothing on a page: the fields it separates would run together.
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     if (templateCodes) {
         // Each piece its own string, so no located label, placeholder or marker can be
         // found inside a guarded user text.
@@ -87,7 +89,7 @@ void CPdf::PageShowText(HPDF_Page target, QString text)
 
 double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
 {
-    return CPdfTextRuns(pdf, TextLanguage()).Width(target, text);
+    return CPdfTextRuns(pdf, TextLanguage()).Width(target, QString(text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
 }
 
 int CPdf::TextLanguage() const

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(r.text.contains("traceable to National Institute"));
         QCOMPARE(on(r.runs, 2, "00100").value(0).y, 568.0 - 6 * 7);
         QCOMPARE(on(r.runs, 2, "(p.2)").size(), 1);
-        QCOMPARE(on(r.runs, 2, "v7LcdMu #T1234567 Description:Cold room 4\t\tFile Created at:20/03/24 09:30:00").size(),
+        QCOMPARE(on(r.runs, 2, "v7LcdMu #T1234567 Description:Cold room 4  File Created at:20/03/24 09:30:00").size(),
                  1);
         // Value cells in the table's colour: 20.00 is in no alarm.
         const QList<TextRun> value = on(r.runs, 2, "20.00");
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(r.ok);
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
         QCOMPARE(on(r.runs, 2, " #    ELAPSED         Time      T\xB0" "C").size(), 1);
-        QCOMPARE(on(r.runs, 2, "v7LcdMu #T1234567 Description:Demo logger\t\tFile Created at:20/03/24 09:30:00").size(),
+        QCOMPARE(on(r.runs, 2, "v7LcdMu #T1234567 Description:Demo logger  File Created at:20/03/24 09:30:00").size(),
                  1);
     }
 };

@@ -192,13 +192,13 @@ private slots:
             if (t.page == 2 && t.y == 14 && t.text.contains("File Created at:"))
                 footer = QString::fromLatin1(t.text);
         if (isBox)
-            QVERIFY2(QRegularExpression("^uKeg#UG9A0001 Sensor Serial:#[0-9A-F]{16} Description:Demo box logger\t\t"
+            QVERIFY2(QRegularExpression("^uKeg#UG9A0001 Sensor Serial:#[0-9A-F]{16} Description:Demo box logger  "
                                         "File Created at:20/03/24 09:30:00$")
                          .match(footer)
                          .hasMatch(),
                      qPrintable(footer));
         else
-            QCOMPARE(footer, QString("v7Lcd #L1234567 Description:Demo logger\t\tFile Created at:20/03/24 09:30:00"));
+            QCOMPARE(footer, QString("v7Lcd #L1234567 Description:Demo logger  File Created at:20/03/24 09:30:00"));
         // Rows: number, elapsed time, date and time, value (and the external value).
         QCOMPARE(on(r.runs, 2, "00100").size(), 1);
         QCOMPARE(on(r.runs, 2, "000 01:39:00").size(), 1);
