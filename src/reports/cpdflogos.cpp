@@ -29,12 +29,21 @@ float logoBaseline(float wanted, float fallback)
     return fallback;
 }
 
+// Centred on the logo at one and a half times its width; set smaller where that would
+// come nearer than a sixteenth of the logo's width to its edges (the small logo of a
+// second page): the letters are white and vanish beyond the logo.
 void showStretched(HPDF_Page page, HPDF_Font logoFont, int x, int w, float size, float baseline, const char* text)
 {
-    HPDF_Page_SetFontAndSize(page, logoFont, size);
     const HPDF_TextWidth tw = HPDF_Font_TextWidth(logoFont, reinterpret_cast<const HPDF_BYTE*>(text),
                                                   HPDF_UINT(qstrlen(text)));
-    HPDF_Page_SetTextMatrix(page, 1.5f, 0, 0, 1, x + (w - tw.width * size * 1.5f / 1000) / 2, baseline);
+    const float widest = w * 7 / 8.0f;
+    float wide = tw.width * size * 1.5f / 1000;
+    if (wide > widest) {
+        size *= widest / wide;
+        wide = widest;
+    }
+    HPDF_Page_SetFontAndSize(page, logoFont, size);
+    HPDF_Page_SetTextMatrix(page, 1.5f, 0, 0, 1, x + (w - wide) / 2, baseline);
     HPDF_Page_ShowText(page, text);
 }
 
