@@ -303,10 +303,13 @@ QStringList CPdf::SensorSummaryLines(loggerStruct* logger)
     QString last = label(QT_TR_NOOP("Stopped by:")) + kJoin4 + stoppedBy;
     if (r.box) {
         lines << last + kJoin1 + label(QT_TR_NOOP("Sensor Serial:")) + kJoin3 + r.sensorId;
-        lines << appinfo::kName + QStringLiteral(":\t\t\t\t\t\t|\t") + appinfo::kVersion;
+        // The calibration date beside the version, under the sensor serial: a ninth line
+        // would stand below the box.
+        QString app = appinfo::kName + QStringLiteral(":\t\t\t\t\t\t|\t") + appinfo::kVersion;
         if (r.calibrated)
-            lines << QStringLiteral(" \t\t\t\t\t|\t|") + label(QT_TR_NOOP("Calibration Date:")) + kJoin3 +
-                         QString::asprintf("%02d/%02d/%02d", r.calDate[0], r.calDate[1], r.calDate[2]);
+            app += kJoin1 + label(QT_TR_NOOP("Calibration Date:")) + kJoin3 +
+                   QString::asprintf("%02d/%02d/%02d", r.calDate[0], r.calDate[1], r.calDate[2]);
+        lines << app;
         return lines;
     }
     // A logger with a statement of accuracy has no calibration due.

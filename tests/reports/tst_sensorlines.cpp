@@ -255,8 +255,9 @@ private slots:
         QCOMPARE(c.join('|'), line);
     }
 
-    // Record count 0: empty durations and times; the box adds the sensor serial, the
-    // application line and, when calibrated, the calibration date.
+    // Record count 0: empty durations and times; the box adds the sensor serial and the
+    // application line, with the calibration date beside it when calibrated (eight
+    // lines fill the box).
     void summary_data()
     {
         QTest::addColumn<bool>("box");
@@ -266,7 +267,7 @@ private slots:
         QTest::newRow("lcd, no records") << false << 0 << 0 << 7;
         QTest::newRow("lcd, records") << false << 100 << 0 << 7;
         QTest::newRow("box, not calibrated") << true << 100 << 0 << 8;
-        QTest::newRow("box, calibrated") << true << 0 << 3 << 9;
+        QTest::newRow("box, calibrated") << true << 0 << 3 << 8;
     }
     void summary()
     {
@@ -298,9 +299,10 @@ private slots:
         QCOMPARE(memory, box ? CPdf::MemoryText(records, 65535) : CPdf::MemoryText(records, 20216));
         if (box) {
             QCOMPARE(cells(list.value(6)).mid(2), (QStringList{"Sensor Serial:", "0123ABCD00000002"}));
-            QCOMPARE(cells(list.value(7)), (QStringList{"Brelvana Manager:", "1.26.01"}));
+            QStringList app{"Brelvana Manager:", "1.26.01"};
             if (calibrated)
-                QCOMPARE(cells(list.value(8)), (QStringList{"", "", "Calibration Date:", "10/01/24"}));
+                app << "Calibration Date:" << "10/01/24";
+            QCOMPARE(cells(list.value(7)), app);
         }
     }
 
