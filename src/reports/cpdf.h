@@ -410,6 +410,13 @@ private:
     // Reads "[RGBr,g,b]" at the start of text into the fill; black when unreadable.
     // Returns the text after the first "]".
     QString ApplyColorPrefix(const QString& text);
+    // Sets the page's current font smaller when a text wide points at its size would
+    // not fit in room points, so that a long label (a translation) ends before its
+    // column's rule. Returns whether it did.
+    bool FitTextSize(double wide, double room);
+    // Room for a cell starting at start: up to 1 point before the first of the rules
+    // (x + offset, offsets not 0) right of it, or before the box's right edge x + w.
+    static double CellRoom(int x, int w, const int* offsets, int count, double start);
     void DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate);
     // One text object whose text is centred on x (start truncated when asked).
     void ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1);

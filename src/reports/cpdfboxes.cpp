@@ -104,6 +104,24 @@ void CPdf::SetCellFont(QString* text, bool* bold)
     }
 }
 
+bool CPdf::FitTextSize(double wide, double room)
+{
+    if (room <= 0 || wide <= room)
+        return false;
+    HPDF_Page_SetFontAndSize(page, HPDF_Page_GetCurrentFont(page),
+                             HPDF_REAL(HPDF_Page_GetCurrentFontSize(page) * room / wide));
+    return true;
+}
+
+double CPdf::CellRoom(int x, int w, const int* offsets, int count, double start)
+{
+    double limit = x + w;
+    for (int k = 0; k < count; ++k)
+        if (offsets[k] != 0 && x + offsets[k] > start)
+            limit = std::min(limit, double(x + offsets[k]));
+    return limit - start - 1;
+}
+
 void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,
                         int c4, int deviceType)
 {
@@ -117,6 +135,7 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList l
 
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    FitTextSize(PageTextWidth(page, title), w - 8);
     DrawBoxText(x + 4, y + 1 - ts, title, false);
 
     if (deviceType == 33 && title.startsWith(QLatin1String("Description:"))) {
@@ -138,7 +157,9 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList l
                 text = ApplyColorPrefix(text);
             if (red)
                 HPDF_Page_SetRGBFill(page, 1, 0, 0);
-            DrawBoxText(x + 4 + (k == 0 ? 0 : offsets[std::min(k, 4) - 1]), baseline, text, false);
+            const int start = x + 4 + (k == 0 ? 0 : offsets[std::min(k, 4) - 1]);
+            FitTextSize(PageTextWidth(page, text), CellRoom(x, w, offsets, 4, start));
+            DrawBoxText(start, baseline, text, false);
             if (red)
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
         }
@@ -171,6 +192,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
 
     HPDF_Page_SetFontAndSize(page, fontBold, 8);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    FitTextSize(PageTextWidth(page, title), total - 8);
     DrawBoxText(x + 4, y - 7, title, false);
 
     if (deviceType == 33 && title.startsWith(QLatin1String("Description:")))
@@ -189,6 +211,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
                     text.remove(0, 1);
                 bold = false;
             }
+            FitTextSize(PageTextWidth(page, text), CellRoom(x, total, edge.constData(), n, cellStart(k)));
             DrawBoxText(cellStart(k), baseline, text, true);
         }
     }

@@ -72,6 +72,7 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
     if (!title.isEmpty()) {
         HPDF_Page_SetFontAndSize(page, fontBold, ts);
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        FitTextSize(PageTextWidth(page, title), w - 8);
         DrawBoxText(x + 4, y + 1 - ts, title, false);
     }
 
@@ -133,9 +134,17 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
                 HPDF_Page_SetRGBFill(page, HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0),
                                      HPDF_REAL(rgb[2] / 255.0));
             const int cx = x + 4 + (j >= 1 ? c1 : 0) + (j >= 2 ? c2 : 0) + (j >= 3 ? c3 : 0) + (j >= 4 ? c4 : 0);
+            // A wide cell (a six-digit number, four-digit days) is set smaller; the
+            // next cell sets the line size again.
+            const double room = CellRoom(x, w, offsets, 4, cx);
             if (markup || !PlainLatin1(cell, &bytes)) {
-                DrawBoxText(cx, baseline, markup ? marked : cell.toString(), false);
+                const QString shown = markup ? marked : cell.toString();
+                if (FitTextSize(PageTextWidth(page, shown), room))
+                    current = nullptr;
+                DrawBoxText(cx, baseline, shown, false);
             } else {
+                if (FitTextSize(HPDF_Page_TextWidth(page, bytes.constData()), room))
+                    current = nullptr;
                 HPDF_Page_BeginText(page);
                 HPDF_Page_MoveTextPos(page, cx, baseline);
                 HPDF_Page_ShowText(page, bytes.constData());

@@ -89,7 +89,13 @@ void CPdf::PageShowText(HPDF_Page target, QString text)
 
 double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
 {
-    return CPdfTextRuns(pdf, TextLanguage()).Width(target, QString(text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    const QString shown = QString(text).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    if (templateCodes) {
+        QByteArray bytes = untilZero(TemplateTextBytes(shown));
+        bytes.replace(char(kTextBreak.unicode()), QByteArray());
+        return HPDF_Page_TextWidth(target, bytes.constData());
+    }
+    return CPdfTextRuns(pdf, TextLanguage()).Width(target, shown);
 }
 
 int CPdf::TextLanguage() const
