@@ -3207,7 +3207,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation>Manueller Start mit Verzögerung</translation>
+        <translation>Manuell mit Verzögerung</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
@@ -3899,11 +3899,11 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>Recover Mode</source>
-        <translation>Wiederherstellungsmodus</translation>
+        <translation>Datenrettung</translation>
     </message>
     <message>
         <source>Recover</source>
-        <translation>Wiederherstellen</translation>
+        <translation>Retten</translation>
     </message>
     <message>
         <source>Reassess</source>

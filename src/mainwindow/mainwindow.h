@@ -876,6 +876,9 @@ public:
 private:
     void SetUpWindowFit();
     QList<QScrollArea*> m_pageScrollAreas;
+    // The screen size the window was last fitted to; a page whose needs change is
+    // fitted to it again.
+    QSize m_fittedScreen;
 
     // ---- calibration report: modes, adjustment, certificates, Auto button ----
 public:

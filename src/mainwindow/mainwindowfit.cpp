@@ -5,27 +5,43 @@
 #include "scrollpage.h"
 #include "widencaptions.h"
 
+#include <QDateTimeEdit>
+#include <QDockWidget>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSpinBox>
 #include <QTimer>
 #include <functional>
 
 namespace {
 
 // Calls back once, after the events of the moment, when a page's contents change
-// their size needs (a logger model that shows other fields).
+// their size needs (a logger model that shows other fields). Fitting lays the pages
+// out again, which asks for a layout without changing any need: only a changed need
+// fits again, or the fitting would never stop.
 class RefitOnLayoutChange : public QObject
 {
 public:
     RefitOnLayoutChange(QObject* parent, std::function<void()> refit) : QObject(parent), m_refit(std::move(refit)) {}
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest && !m_pending) {
+        if (event->type() != QEvent::LayoutRequest || !watched->isWidgetType())
+            return false;
+        const QSize need = static_cast<QWidget*>(watched)->minimumSizeHint();
+        QSize& known = m_needs[watched];
+        if (need == known)
+            return false;
+        known = need;
+        if (!m_pending) {
             m_pending = true;
             QTimer::singleShot(0, this, [this] {
                 m_pending = false;
@@ -37,8 +53,120 @@ public:
 
 private:
     std::function<void()> m_refit;
+    QHash<QObject*, QSize> m_needs;
     bool m_pending = false;
 };
+
+// The width at which a date or time editor shows each of the texts whole.
+int EditorWidthForTexts(const QDateTimeEdit* edit, const QStringList& texts)
+{
+    int text = 0;
+    for (const QString& t : texts)
+        text = qMax(text, edit->fontMetrics().horizontalAdvance(t));
+    // Its line edit keeps 2 pixels on each side of the text, and one for the cursor.
+    const int need = text + 5;
+    const QSize probe(qMax(edit->sizeHint().width(), 100), edit->sizeHint().height());
+    QRect field;
+    if (edit->calendarPopup()) {
+        QStyleOptionComboBox option;
+        option.initFrom(edit);
+        option.rect = QRect(QPoint(0, 0), probe);
+        option.editable = true;
+        option.frame = edit->hasFrame();
+        option.subControls = QStyle::SC_All;
+        field = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit);
+    } else {
+        QStyleOptionSpinBox option;
+        option.initFrom(edit);
+        option.rect = QRect(QPoint(0, 0), probe);
+        option.frame = edit->hasFrame();
+        option.buttonSymbols = edit->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        if (edit->buttonSymbols() != QAbstractSpinBox::NoButtons)
+            option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        field = edit->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, edit);
+    }
+    return probe.width() - field.width() + need;
+}
+
+// Every date, time and duration editor of a page as wide as its longest text: its
+// lowest and highest values in its format and its special text. The form's widths
+// cut some (a duration of 100 days, a stop time) and are wider than others need.
+void FitDateTimeEditors(QWidget* page)
+{
+    for (QDateTimeEdit* edit : page->findChildren<QDateTimeEdit*>()) {
+        const QString format = edit->displayFormat();
+        QStringList texts{edit->specialValueText(), edit->text(),
+                          edit->locale().toString(edit->minimumDateTime(), format),
+                          edit->locale().toString(edit->maximumDateTime(), format)};
+        const int width = EditorWidthForTexts(edit, texts);
+        edit->setMinimumWidth(qMax(edit->minimumWidth(), width));
+        if (edit->maximumWidth() < width)
+            edit->setMaximumWidth(width);
+    }
+}
+
+void MoveInGrid(QGridLayout* grid, QWidget* w, int row, int column, int rowSpan = 1, int columnSpan = 1)
+{
+    grid->removeWidget(w);
+    grid->addWidget(w, row, column, rowSpan, columnSpan);
+}
+
+// The configuration page arranged to fit a 1366 pixel wide screen: the calibration
+// date update under the dates, the option grid without its ninth column, the
+// Configure and Start buttons together in the middle, sliders that may shrink.
+void NarrowConfigurationPage(Ui::MainWindow* ui)
+{
+    QGridLayout* general = ui->gridLayout;
+    general->removeWidget(ui->m_pushButtonCalDateUpdate);
+    general->removeWidget(ui->m_comboBoxCalDateUpdate);
+    auto* dates = new QHBoxLayout;
+    dates->setSpacing(6);
+    dates->addWidget(ui->m_pushButtonCalDateUpdate);
+    dates->addWidget(ui->m_comboBoxCalDateUpdate);
+    // Right under the dates, free to reach left: under the two columns alone it would
+    // widen the date column past what the dates need.
+    general->addLayout(dates, 6, 2, 1, 5, Qt::AlignRight);
+
+    QGridLayout* options = ui->m_gridLayoutConfigurationLedLcd;
+    // No model shows both the LCD option and the alarm reset: they share a row.
+    ui->horizontalLayout_2->removeWidget(ui->m_checkBoxConfLcdAlwaysOn);
+    options->addWidget(ui->m_checkBoxConfLcdAlwaysOn, 9, 7);
+    MoveInGrid(options, ui->m_checkBoxConfManualResetAlarms, 9, 6, 1, 2);
+    MoveInGrid(options, ui->m_checkBoxConfStatementOfAccuracy, 8, 7);
+    MoveInGrid(options, ui->m_checkBoxConfManualRestartEnable, 8, 2, 1, 4);
+    // Centred in its cell instead of between two spacers, which cost their spacing.
+    for (QSpacerItem** spacer : {&ui->horizontalSpacerConfOptionsLeft, &ui->horizontalSpacerConfOptionsRight}) {
+        ui->gridLayout_31->removeItem(*spacer);
+        delete *spacer;
+        *spacer = nullptr;
+    }
+    ui->gridLayout_31->setAlignment(options, Qt::AlignHCenter);
+    options->removeWidget(ui->m_labelBatt);
+    QHBoxLayout* buttons = ui->horizontalLayout_17;
+    buttons->insertStretch(0);
+    buttons->addWidget(ui->m_labelBatt);
+    buttons->addStretch();
+
+    for (QSlider* slider : ui->m_tabWidgetAlarm->findChildren<QSlider*>())
+        slider->setMinimumWidth(qMin(slider->minimumWidth(), 120));
+    FitDateTimeEditors(ui->m_configure);
+}
+
+// The recovery buttons one above the other: side by side, translated, they widen
+// the dock and narrow every page.
+void StackRecoverButtons(Ui::MainWindow* ui)
+{
+    MoveInGrid(ui->gridLayout_46, ui->m_pushButtonRecoverMode, 2, 0);
+    // The dock never lets its least width shrink by itself: it is set again from
+    // what its contents need now.
+    for (QWidget* w = ui->m_groupBoxRecoverMode; w && w != ui->m_dockWidgetFile; w = w->parentWidget())
+        w->updateGeometry();
+    QDockWidget* dock = ui->m_dockWidgetFile;
+    dock->setMinimumWidth(0);
+    dock->layout()->invalidate();
+    dock->setMinimumWidth(dock->layout()->minimumSize().width());
+}
 
 }  // namespace
 
@@ -60,10 +188,14 @@ void MainWindow::SetUpWindowFit()
     // The configuration tab squeezed the name and serial columns on narrow screens.
     for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial})
         edit->setMinimumWidth(FieldWidthForLongestValue(edit));
+    NarrowConfigurationPage(ui);
+    StackRecoverButtons(ui);
     WidenCaptionsToTheirText(this);
     // The pages taller than a 1280 x 800 screen leaves room for.
     auto* refit = new RefitOnLayoutChange(this, [this] {
-        if (const QScreen* shown = screen())
+        if (m_fittedScreen.isValid())
+            FitToScreen(m_fittedScreen);
+        else if (const QScreen* shown = screen())
             FitToScreen(shown->availableGeometry().size());
     });
     for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin}) {
@@ -94,11 +226,19 @@ void MainWindow::FitToScreen(const QSize& available)
         area->setMinimumSize(0, 0);
     // Each page as large as its contents, less what would push the window past the
     // screen; the pages share one tab widget, so each is measured on its own.
+    m_fittedScreen = available;
     for (QScrollArea* area : m_pageScrollAreas) {
         const QSize natural = area->widget()->minimumSizeHint();
         area->setMinimumSize(natural);
-        const QSize over = (least() - available).expandedTo(QSize(0, 0));
-        area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
+        QSize over = (least() - available).expandedTo(QSize(0, 0));
+        if (over.height() > 0) {
+            // A page that scrolls down shows its scroll bar beside the contents.
+            area->setMinimumSize(natural + QSize(area->verticalScrollBar()->sizeHint().width(), 0));
+            over = (least() - available).expandedTo(QSize(0, 0));
+            area->setMinimumSize((area->minimumSize() - over).expandedTo(QSize(0, 0)));
+        } else {
+            area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
+        }
     }
     resize(size().expandedTo(least()).boundedTo(available));
 }

@@ -1,12 +1,17 @@
 #include "confwindow.h"
 #include "csettings.h"
+#include "startup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
@@ -91,6 +96,145 @@ private slots:
         // The page is still the tab's own widget.
         QVERIFY(w.ui->m_tabWidget->indexOf(w.ui->m_configure) >= 0);
         QVERIFY(w.ui->m_configure->isAncestorOf(w.ui->m_lineEditConfDeviceName));
+    }
+
+    // The window filling screens of the sizes people use, for each model, in English
+    // and German: no page scrolls sideways or is cut at the bottom, the configuration's
+    // right-hand column (firmware version, trips, calibration dates) shows whole, the
+    // Configure and Start buttons lie within the page's width, and tabbing through the
+    // configuration's fields keeps the page at its left.
+    void noPageScrollsSideways_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        for (const char* model : {"v7LcdMuH", "v7MuH", "v7Lcd", "kPod"}) {
+            // The interface's language index of German.
+            for (const int language : {int(LanguageEnglish), 2}) {
+                for (const QSize screen : {QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)}) {
+                    QTest::newRow(qPrintable(QString("%1 %2 %3 x %4")
+                                                 .arg(model, language == LanguageEnglish ? "en" : "de")
+                                                 .arg(screen.width())
+                                                 .arg(screen.height())))
+                        << QString(model) << language << screen;
+                }
+            }
+        }
+    }
+    void noPageScrollsSideways()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        QObject translations;
+        InstallTranslations(language, &translations);
+        ConfWindow w;
+        QVERIFY(w.open(model));
+        // Shown as for a logger that can be started: the button row at its widest.
+        w.ui->m_pushButtonStartStopLogger->show();
+        w.window->show();
+        // The page shown in a window fitted to the screen and filling it.
+        auto showPage = [&](QWidget* page) {
+            w.ui->m_tabWidget->setCurrentWidget(page);
+            w.window->FitToScreen(screen);
+            w.window->resize(screen);
+            QTest::qWait(10);
+            return w.window->size() == screen;
+        };
+        QStringList sideways;
+        for (int i = 0; i < w.ui->m_tabWidget->count(); ++i) {
+            QWidget* page = w.ui->m_tabWidget->widget(i);
+            QVERIFY(showPage(page));
+            auto* area = page->findChild<QScrollArea*>(page->objectName() + "Scroll");
+            const int over = area ? area->horizontalScrollBar()->maximum() : page->minimumSizeHint().width() - page->width();
+            if (over > 0)
+                sideways << QString("%1 by %2 px").arg(page->objectName()).arg(over);
+            // A page taller than the window is cut, its lowest controls out of reach.
+            QWidget* shown = area ? static_cast<QWidget*>(area) : page;
+            const int below = shown->mapTo(w.ui->centralWidget, QPoint(0, shown->height())).y() - w.ui->centralWidget->height();
+            if (below > 0)
+                sideways << QString("%1 cut at the bottom by %2 px").arg(page->objectName()).arg(below);
+        }
+        QVERIFY2(sideways.isEmpty(), qPrintable(sideways.join("; ")));
+
+        QVERIFY(showPage(w.ui->m_configure));
+        auto* area = w.ui->m_configure->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QScrollBar* across = area->horizontalScrollBar();
+        QCOMPARE(across->value(), 0);
+        QWidget* view = area->viewport();
+        auto inSight = [&](QWidget* x) {
+            const QRect r(x->mapTo(view, QPoint(0, 0)), x->size());
+            return r.left() >= 0 && r.right() < view->width();
+        };
+        QStringList hidden;
+        for (QLineEdit* edit : {w.ui->m_lineEditConfFirmwareVersion, w.ui->m_lineEditConfCurrentTrip, w.ui->m_lineEditConfMaxTrip}) {
+            if (edit->isVisible() && (!inSight(edit) || !textFits(edit)))
+                hidden << edit->objectName() + " \"" + edit->text() + "\"";
+        }
+        for (QDateEdit* date : {w.ui->m_dateEditConfCalDate, w.ui->m_dateEditConfCalDue}) {
+            if (!date->isVisible() || !inSight(date) || !textFits(date->findChild<QLineEdit*>()))
+                hidden << date->objectName() + " \"" + date->text() + "\"";
+        }
+        for (QPushButton* button : {w.ui->m_pushButtonConfigureLogger, w.ui->m_pushButtonStartStopLogger}) {
+            if (!button->isVisible() || !inSight(button) || !area->widget()->isAncestorOf(button))
+                hidden << button->objectName();
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join("; ") + QString(" in a view %1 px wide").arg(view->width())));
+        // Rearranged to fit, no control lies over another.
+        QStringList overlapping;
+        for (QGroupBox* group : {w.ui->m_groupBoxConfGeneral, w.ui->m_groupBoxConfAlarm}) {
+            QList<QWidget*> shown;
+            for (QWidget* c : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (c->isVisible())
+                    shown << c;
+            for (int i = 0; i < shown.size(); ++i)
+                for (int j = i + 1; j < shown.size(); ++j)
+                    if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                        overlapping << shown[i]->objectName() + " over " + shown[j]->objectName();
+        }
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join("; ")));
+
+        // Tab from the first field to the last: the page scrolls down, never sideways.
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        w.ui->m_lineEditConfDeviceName->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w.ui->m_lineEditConfDeviceName);
+        QStringList moved;
+        for (int key = 0; key < 400 && w.ui->m_configure->isAncestorOf(QApplication::focusWidget()); ++key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (across->value() != 0)
+                moved << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY2(moved.isEmpty(), qPrintable("sideways at " + moved.join(", ")));
+    }
+
+    // A fitted window stays as it is: fitting lays the pages out again, and that must
+    // not ask for yet another fit.
+    void fittingSettles()
+    {
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        w.window->show();
+        w.ui->m_tabWidget->setCurrentWidget(w.ui->m_configure);
+        w.window->FitToScreen(QSize(1280, 800));
+        w.window->resize(1280, 800);
+        QTest::qWait(50);
+        auto* area = w.ui->m_configure->findChild<QScrollArea*>();
+        QVERIFY(area);
+        struct CountResizes : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                count += e->type() == QEvent::Resize;
+                return false;
+            }
+        } resizes;
+        area->installEventFilter(&resizes);
+        QTest::qWait(200);
+        area->removeEventFilter(&resizes);
+        QCOMPARE(resizes.count, 0);
+        QCOMPARE(area->height(), area->parentWidget()->height());
     }
 
     // At the narrowest the window goes, the name and serial still show whole.
