@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -19,6 +22,21 @@ int CaptionWidth(const QWidget* w)
     }
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return w->sizeHint().width();
+    // A push button given a most width for its English text: its text and icon in the
+    // room its frame leaves (the style's least button width is not a need).
+    if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+        if (button->text().isEmpty())
+            return 0;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        if (button->autoDefault() || button->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        int contents = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+        if (!button->icon().isNull())
+            contents += button->iconSize().width() + 4;
+        return contents + option.rect.width() - room.width();
+    }
     return 0;
 }
 

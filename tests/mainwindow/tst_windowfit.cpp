@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTranslator>
@@ -45,6 +46,21 @@ QStringList cutCaptions(QWidget* window)
                 continue;
             need = label->minimumSizeHint().width();
             text = label->text();
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            // The text and icon against the room the button's frame leaves them.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            if (button->autoDefault() || button->isDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            int used = button->fontMetrics().horizontalAdvance(QString(button->text()).remove('&'));
+            if (!button->icon().isNull())
+                used += button->iconSize().width() + 4;
+            if (used > room)
+                cut << QString("%1 \"%2\" needs %3 of %4 px").arg(w->objectName(), button->text()).arg(used).arg(room);
+            continue;
         } else if (auto* box = qobject_cast<QAbstractButton*>(w)) {
             if (!qobject_cast<QCheckBox*>(w) && !qobject_cast<QRadioButton*>(w))
                 continue;
