@@ -383,7 +383,7 @@ private slots:
                             << QStringList{"Abbrechen", "Schließen"};
         QTest::newRow("jp") << 9
                             << QStringList{QString::fromUtf8("パラメーター設定なし"), QString::fromUtf8("設定なし"),
-                                           QString::fromUtf8("0 秒")}
+                                           QString::fromUtf8("0 秒"), QString::fromUtf8("0 ～ 100%R.H.")}
                             << QStringList{QString::fromUtf8("キャンセル"), QString::fromUtf8("閉じる")};
     }
     void dataTabAndButtonsTranslated()
