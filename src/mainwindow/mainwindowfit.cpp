@@ -165,7 +165,14 @@ void StackRecoverButtons(Ui::MainWindow* ui)
     QDockWidget* dock = ui->m_dockWidgetFile;
     dock->setMinimumWidth(0);
     dock->layout()->invalidate();
-    dock->setMinimumWidth(dock->layout()->minimumSize().width());
+    // The recover group is hidden while no logger is open; the dock keeps its room
+    // all the same, so the tree and the dock's title are not squeezed to a sliver.
+    int recover = ui->m_groupBoxRecoverMode->minimumSizeHint().width();
+    for (QWidget* w = ui->m_groupBoxRecoverMode->parentWidget(); w && w != dock; w = w->parentWidget()) {
+        if (const QLayout* layout = w->layout())
+            recover += layout->contentsMargins().left() + layout->contentsMargins().right();
+    }
+    dock->setMinimumWidth(qMax(dock->layout()->minimumSize().width(), recover));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +252,27 @@ private slots:
         area->removeEventFilter(&resizes);
         QCOMPARE(resizes.count, 0);
         QCOMPARE(area->height(), area->parentWidget()->height());
+    }
+
+    // With no logger open the recover group is hidden: the dock keeps the room it has
+    // with a logger, its title whole, instead of shrinking to a sliver.
+    void dockKeepsItsRoomWithoutLogger()
+    {
+        testkit::clearVolumes();
+        MainWindow window;
+        quietWindow(&window);
+        window.Timer();
+        QVERIFY(window.mainApp->loggerList.isEmpty());
+        QVERIFY(!window.ui->m_groupBoxRecoverMode->isVisible());
+        window.show();
+        window.FitToScreen(QSize(1280, 800));
+        window.resize(1280, 800);
+        QTest::qWait(50);
+        const QDockWidget* dock = window.ui->m_dockWidgetFile;
+        QVERIFY2(dock->width() >= window.ui->m_groupBoxRecoverMode->minimumSizeHint().width(),
+                 qPrintable(QString("dock %1 px").arg(dock->width())));
+        QVERIFY2(dock->width() > dock->fontMetrics().horizontalAdvance(dock->windowTitle()),
+                 qPrintable(QString("dock %1 px for \"%2\"").arg(dock->width()).arg(dock->windowTitle())));
     }
 
     // At the narrowest the window goes, the name and serial still show whole.
