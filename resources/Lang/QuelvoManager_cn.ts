@@ -4695,6 +4695,14 @@ Password incorrect, please retry...</source>
         <translation>只有管理員可以開啟偏好設定。</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>登出時已關閉生產：現在連接的記錄器只會被下載，不會被配置。請重新選擇範本或重新啟用生產以配置記錄器。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>只有管理員才能備份或還原使用者資料夾。</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>只有具備配置權限的用戶才能執行生產。</translation>
     </message>

@@ -4696,6 +4696,14 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>Kun en administrator kan åbne præferencerne.</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>Produktionen blev slået fra ved log ud: en logger, der tilsluttes nu, hentes, men konfigureres ikke. Vælg en skabelon igen, eller slå produktionen til igen for at konfigurere loggere.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>Kun en administrator kan sikkerhedskopiere eller gendanne brugermappen.</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>Kun en bruger med konfigurationsrettighed kan køre produktionen.</translation>
     </message>

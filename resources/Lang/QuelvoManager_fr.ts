@@ -4710,6 +4710,14 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>Seul un administrateur peut ouvrir les préférences.</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>La production a été désactivée à la déconnexion : un enregistreur branché maintenant est téléchargé, pas configuré. Choisissez de nouveau un modèle ou réactivez la production pour configurer des enregistreurs.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>Seul un administrateur peut sauvegarder ou restaurer le dossier des utilisateurs.</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>Seul un utilisateur ayant le droit de configurer peut lancer la production.</translation>
     </message>

@@ -4696,6 +4696,14 @@ Password errata, riprovare...</translation>
         <translation>Solo un amministratore può aprire le preferenze.</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>La produzione è stata disattivata al logout: un registratore collegato ora viene scaricato, non configurato. Selezionare di nuovo un modello o riattivare la produzione per configurare i registratori.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>Solo un amministratore può eseguire il backup o il ripristino della cartella utenti.</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>Solo un utente con il diritto di configurazione può eseguire la produzione.</translation>
     </message>

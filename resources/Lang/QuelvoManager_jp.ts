@@ -4695,6 +4695,14 @@ Password incorrect, please retry...</source>
         <translation>環境設定を開けるのは管理者だけです。</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>ログアウト時に生産がオフになりました。今接続したロガーはダウンロードされますが、設定はされません。ロガーを設定するには、テンプレートを選択し直すか、生産を再び有効にしてください。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>ユーザーフォルダーのバックアップと復元ができるのは管理者だけです。</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>生産を実行できるのは設定権限を持つユーザーだけです。</translation>
     </message>

@@ -4696,6 +4696,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>Alleen een beheerder kan de voorkeuren openen.</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>De productie is bij het afmelden uitgeschakeld: een nu aangesloten logger wordt gedownload, niet geconfigureerd. Kies opnieuw een sjabloon of schakel de productie weer in om loggers te configureren.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>Alleen een beheerder kan een back-up van de gebruikersmap maken of deze terugzetten.</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>Alleen een gebruiker met het recht om te configureren kan de productie uitvoeren.</translation>
     </message>

@@ -4697,6 +4697,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <translation>Tylko administrator może otworzyć preferencje.</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>Produkcja została wyłączona przy wylogowaniu: rejestrator podłączony teraz zostanie pobrany, ale nie skonfigurowany. Wybierz ponownie szablon lub włącz ponownie produkcję, aby konfigurować rejestratory.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>Tylko administrator może utworzyć kopię zapasową folderu użytkowników lub go przywrócić.</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>Tylko użytkownik z prawem konfiguracji może uruchomić produkcję.</translation>
     </message>

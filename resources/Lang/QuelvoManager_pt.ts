@@ -4696,6 +4696,14 @@ Palavra-passe incorreta, tente novamente...</translation>
         <translation>Só um administrador pode abrir as preferências.</translation>
     </message>
     <message>
+        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
+        <translation>A produção foi desligada ao terminar a sessão: um registador ligado agora é descarregado, não configurado. Selecione novamente um modelo ou volte a ligar a produção para configurar registadores.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can back up or restore the user folder.</source>
+        <translation>Só um administrador pode fazer a cópia de segurança ou restaurar a pasta de utilizadores.</translation>
+    </message>
+    <message>
         <source>Only a user with the configure right can run the production.</source>
         <translation>Só um utilizador com o direito de configurar pode executar a produção.</translation>
     </message>

@@ -17,6 +17,7 @@
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
+#include "nestedevents.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
@@ -609,7 +610,8 @@ void CMainApp::Timer1Sec()
             userAdmin->autoLogout = true;
         }
     }
-    if (userAdmin->loggedUser == -1)
+    // Nothing is downloaded for nobody, nor for a session whose logout is due.
+    if (userAdmin->loggedUser == -1 || userAdmin->logoutRequest)
         return;
 
     // A refused logger is asked for again once it has been unplugged.
@@ -824,6 +826,7 @@ void CMainApp::delay(int ms)
     // A monotonic clock: the wait neither ends at midnight nor follows clock changes.
     QElapsedTimer clock;
     clock.start();
+    NestedEventScope nested;
     for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
         QEventLoop loop;
         QTimer::singleShot(int(qMin<qint64>(left, kDelaySliceMs)), &loop, &QEventLoop::quit);

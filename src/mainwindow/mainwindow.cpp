@@ -15,6 +15,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "nestedevents.h"
 #include "typednumber.h"
 #include "vendorserver.h"
 #include "ui_mainwindow.h"
@@ -198,12 +199,19 @@ void MainWindow::on_m_actionPreferences_triggered()
         return;
     }
     settingStruct& s = mainApp->setting;
+    const settingStruct before = s;
     const bool celsius = s.modeCelsius;
     const int index = mainApp->currentLogger;
     loggerStruct* current = index >= 0 && index < mainApp->loggerList.size() ? &mainApp->loggerList[index] : nullptr;
     {
         CSettings dialog(this, &s, current);
         dialog.exec();
+    }
+    // Asked again after the dialog: one closed by the end of the session (or left open
+    // for whoever logs in next) changes and stores nothing.
+    if (!mainApp->userAdmin->IsCurrentUserAdmin()) {
+        s = before;
+        return;
     }
     mainApp->file->SaveSetting(&s);
     // A changed unit needs the recording in the new unit first; the graph and the
@@ -237,6 +245,7 @@ void MainWindow::delay(int ms)
     // A monotonic clock: a wait across midnight or a clock change still lasts ms.
     QElapsedTimer elapsed;
     elapsed.start();
+    NestedEventScope nested;
     for (qint64 left = ms; left > 0; left = ms - elapsed.elapsed()) {
         QEventLoop slice;
         QTimer::singleShot(int(qMin<qint64>(left, 100)), &slice, &QEventLoop::quit);

@@ -125,8 +125,18 @@ public:
     // Hides the window and asks for a login until one is accepted; a cancelled login
     // ends the program (false).
     bool UserAdminLogin();
-    // The logout asked for by the action or the time-out, then the next login.
+    // The logout asked for by the action or the time-out, then the next login; served
+    // only at the top of the event loop, after the session's dialogs have closed and
+    // its running action has returned.
     void ServeLogoutRequest();
+    // Closes every open menu and dialog as cancelled; false when none was open.
+    bool CloseSessionWindows();
+    void CloseAsCancelled(QWidget* window);
+    // Backup and restore of the user folder: an administrator only, asked when the
+    // action starts and again after its folder dialog.
+    bool MayHandleUserFolder();
+    // The last logout switched production (or a template selection) off: said after the next login.
+    bool m_productionEndedByLogout = false;
     // Enables the controls by the logged-in user's rights; part of UpdateControls.
     void ApplyUserRights();
     void UpdateUAList();

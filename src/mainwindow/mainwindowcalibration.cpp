@@ -322,7 +322,8 @@ bool MainWindow::CanConfigure()
     // The buttons follow the rights at every refresh; this guards the handlers too.
     if (mainApp->userAdmin->IsCurrentUserAllowForConfigure())
         return true;
-    ShowMessage(tr("You are not allowed to configure loggers."), kMessageSeconds);
+    if (!mainApp->userAdmin->logoutRequest)
+        ShowMessage(tr("You are not allowed to configure loggers."), kMessageSeconds);
     return false;
 }
 

@@ -50,6 +50,9 @@ bool MainWindow::MayConfigure(const loggerStruct& rec, const QString& what)
 {
     if (mainApp->userAdmin->IsCurrentUserAllowForConfigure())
         return true;
+    // An action met by the end of its session stops without a word.
+    if (mainApp->userAdmin->logoutRequest)
+        return false;
     QMessageBox::warning(this, appinfo::title(), tr("You are not allowed to configure loggers."));
     if (mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(what + QStringLiteral(" refused: ") + CMainApp::AuditSafe(rec.strSerial));
@@ -417,6 +420,6 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     if (!rec)
         return;
     CLcdMenu menu(this, rec);
-    if (menu.exec() == QDialog::Accepted)
+    if (menu.exec() == QDialog::Accepted && !mainApp->userAdmin->logoutRequest)
         menu.Apply();
 }

@@ -50,7 +50,8 @@ void MainWindow::AskTemplateAdminPassword()
             },
             true);
         ask.exec();
-        if (!ask.valid) {
+        // A prompt closed by the end of the session opens nothing.
+        if (!ask.valid || mainApp->userAdmin->logoutRequest) {
             ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
             return;
         }
@@ -70,7 +71,8 @@ void MainWindow::AskTemplateAdminPassword()
     }
     CPass pass(this, QString(), true);
     pass.exec();
-    if (pass.result.isEmpty()) {
+    // Asked again after the dialog, for the user logged in now.
+    if (pass.result.isEmpty() || !mainApp->userAdmin->IsCurrentUserAdmin()) {
         ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
         return;
     }
@@ -82,7 +84,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
     CPass pass(this, ui->m_lineEditConfPassword->text(), false);
     pass.exec();
-    if (!pass.valid)
+    if (!pass.valid || mainApp->userAdmin->logoutRequest)
         return;
     // The image's field holds 16 coded bytes: a longer password (letters outside ASCII
     // take two or more) is refused rather than cut, so the logger holds the one typed.

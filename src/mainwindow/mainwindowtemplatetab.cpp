@@ -176,7 +176,7 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
         return;
     templateButtonStruct& record = s.templateButtons[n];
     CTemplateButton dialog(this, n, &record, &s);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || mainApp->userAdmin->logoutRequest)
         return;
     const templateButtonStruct edited = dialog.GetTB();
     record.caption = edited.caption;

@@ -11,6 +11,7 @@
 #include "cplot.h"
 #include "cq8.h"
 #include "ctable.h"
+#include "nestedevents.h"
 #include "cuseradmin.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -134,9 +135,11 @@ void MainWindow::AskLoggerPassword()
             ask.exec();
             accepted = ask.valid;
         }
-        // The recording may have gone while the prompt was open (logout, volume removed).
+        // The recording may have gone while the prompt was open (volume removed). A
+        // prompt closed by the end of the session is no refusal: the logout closes the
+        // recording, and the logger stays free for the next user.
         index = RecordingIndexOf(driver);
-        if (index == -1)
+        if (index == -1 || (!accepted && mainApp->userAdmin->logoutRequest))
             continue;
         if (accepted) {
             if (index == mainApp->currentLogger) {
@@ -293,8 +296,8 @@ void MainWindow::ShowStatusBar(int percent, int seconds)
                               ? RecordingDriver(mainApp->loggerList.at(index))
                               : nullptr;
     }
-    // Long synchronous work shows its progress.
-    QCoreApplication::processEvents();
+    // Long synchronous work shows its progress; the action stays on the stack meanwhile.
+    NestedEventScope::ProcessEvents();
 }
 
 void MainWindow::ClearStatusProgress()

@@ -13,9 +13,15 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "nestedevents.h"
+#include "settingstruct.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -111,6 +117,12 @@ bool MainWindow::UserAdminLogin()
     UpdateControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();
+    if (m_productionEndedByLogout) {
+        m_productionEndedByLogout = false;
+        ShowMessage(tr("Production was switched off at the logout: a logger plugged in now is downloaded, not "
+                       "configured. Select a template or enable production again to configure loggers."),
+                    30);
+    }
     return true;
 }
 
@@ -143,16 +155,73 @@ void MainWindow::ServeLogoutRequest()
     CUserAdmin* ua = mainApp->userAdmin;
     if (!ua->logoutRequest)
         return;
+    // The session ends at the top of the event loop, never inside an action: its
+    // dialogs and menus close as cancelled first, and the logout waits for the ticks
+    // after, once every one of them has returned and no action runs events any more
+    // (a logger write under the progress bar). Meanwhile the user has no rights left.
+    if (CloseSessionWindows() || NestedEventScope::Depth() > 0)
+        return;
     if (ua->autoLogout)
         ua->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
     on_m_actionCloseAllFiles_triggered();
     ua->loggedUser = -1;
-    // Production does not outlive the user who switched it on.
+    // Production does not outlive the user who switched it on, and the template tab
+    // does not show a selection that production no longer runs.
+    const settingStruct& s = mainApp->setting;
+    m_productionEndedByLogout = (s.prodStatus & ProdEnable) || mainApp->templateIndex != -1;
+    ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
+    UpdateTemplateButton(-1);
     mainApp->production->Disable();
     // Cleared before the login runs: the timer keeps firing under its dialog.
     ua->logoutRequest = false;
     ua->autoLogout = false;
     UserAdminLogin();
+}
+
+bool MainWindow::CloseSessionWindows()
+{
+    bool closed = false;
+    // Menus, then the modal dialogs from the innermost out: each one's exec() returns
+    // as cancelled once this tick is over.
+    for (int guard = 0; guard < 64; ++guard) {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open)
+            break;
+        CloseAsCancelled(open);
+        closed = true;
+    }
+    // Dialogs shown without exec().
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && qobject_cast<QDialog*>(w) && w->isVisible()) {
+            CloseAsCancelled(w);
+            closed = true;
+        }
+    }
+    return closed;
+}
+
+void MainWindow::CloseAsCancelled(QWidget* window)
+{
+    // A message box answers with its cancelling button, as its caller reads a cancel.
+    if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        QAbstractButton* cancel = box->escapeButton();
+        for (QAbstractButton* button : box->buttons()) {
+            const QMessageBox::ButtonRole role = box->buttonRole(button);
+            if (!cancel && (role == QMessageBox::RejectRole || role == QMessageBox::NoRole))
+                cancel = button;
+        }
+        if (cancel && cancel->isEnabled()) {
+            cancel->click();
+            if (!box->isVisible())
+                return;
+        }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    else
+        window->close();
 }
 
 void MainWindow::on_m_actionUserAdminLogout_triggered()
@@ -271,8 +340,19 @@ void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 
 // ---- backup and restore of the user folder ----
 
+bool MainWindow::MayHandleUserFolder()
+{
+    if (mainApp->userAdmin->IsCurrentUserAdmin())
+        return true;
+    if (!mainApp->userAdmin->logoutRequest)
+        ShowMessage(tr("Only an administrator can back up or restore the user folder."), 10);
+    return false;
+}
+
 void MainWindow::on_m_actionUserAdminBackup_triggered()
 {
+    if (!MayHandleUserFolder())
+        return;
     mainApp->GetSystemNetworkInterface();
     mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Backup Audit Trail: (MAC:") +
                                                mainApp->networkMacAddress + QStringLiteral(")"));
@@ -280,7 +360,8 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("%1 Backup Destination Path").arg(appinfo::kName), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
+    // Asked again after the folder dialog, for the user logged in now.
+    if (folder.isEmpty() || !MayHandleUserFolder())
         return;
     if (mainApp->userAdmin->Backup(folder))
         QMessageBox::information(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
@@ -291,13 +372,15 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
 {
+    if (!MayHandleUserFolder())
+        return;
     mainApp->GetSystemNetworkInterface();
     mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Restore Audit Trail: (MAC:") +
                                                mainApp->networkMacAddress + QStringLiteral(")"));
     UpdateUserAdminAudit(Clock::now().date());
     const QString folder = QFileDialog::getExistingDirectory(this, tr("%1 Restore Path").arg(appinfo::kName), QString(),
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !MayHandleUserFolder())
         return;
     QStringList restored, kept;
     if (mainApp->userAdmin->Restore(folder, &restored, &kept)) {

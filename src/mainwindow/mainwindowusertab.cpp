@@ -19,6 +19,10 @@ constexpr qint16 kNotOtherRights = qint16(0xFFF1);
 
 userAdminStruct* MainWindow::SelectedUser()
 {
+    // The tab edits records for an administrator logged in now, not for an ending
+    // session (a field left at the logout) nor for the next user.
+    if (!mainApp->userAdmin->IsCurrentUserAdmin())
+        return nullptr;
     const int row = ui->m_listWidgetUserAdminList->currentRow();
     QList<userAdminStruct>& active = mainApp->userAdmin->activeUsers;
     return row >= 0 && row < active.size() ? &active[row] : nullptr;
@@ -385,6 +389,8 @@ void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
     CUserAdmin* ua = mainApp->userAdmin;
+    if (!ua->IsCurrentUserAdmin())
+        return;
     ua->CreateUA(kNewUser);
     UpdateUAList();
     ui->m_listWidgetUserAdminList->setCurrentRow(ua->activeUsers.size() - 1);
@@ -398,7 +404,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     CUserAdmin* ua = mainApp->userAdmin;
     const int row = ui->m_listWidgetUserAdminList->currentRow();
     const int active = ua->activeUsers.size();
-    if (row < 0)
+    if (row < 0 || !ua->IsCurrentUserAdmin())
         return;
     if (row < active) {
         if (!AdministratorKept(row, 0))
@@ -428,13 +434,14 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& i
 {
     CUserAdmin* ua = mainApp->userAdmin;
     const int row = index.row();
-    if (row < 0 || row >= ua->activeUsers.size() || ua->activeUsers.at(row).userName != kAdmin ||
+    if (!ua->IsCurrentUserAdmin() || row < 0 || row >= ua->activeUsers.size() || ua->activeUsers.at(row).userName != kAdmin ||
         ua->disabledUsers.isEmpty())
         return;
     // Removed users are kept for the record: purging them is asked for and written down.
     if (QMessageBox::question(this, appinfo::title(),
                               tr("Remove the %1 disabled users for good?").arg(ua->disabledUsers.size()),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes
+        || !ua->IsCurrentUserAdmin())
         return;
     for (const userAdminStruct& r : ua->disabledUsers)
         AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + r.userName);
@@ -447,6 +454,8 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& i
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
     CUserAdmin* ua = mainApp->userAdmin;
+    if (!ua->IsCurrentUserAdmin())
+        return;
     const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt();
     ua->timeOutMinutes = minutes;
     mainApp->setting.UserAdminLogoutTime = minutes;

@@ -26,6 +26,7 @@ public:
     void Process(int start);
     // Switches production off, in the settings store too, ends the run and shows the
     // production tab with Enable off: at a logout and for a user without the right.
+    // Called under a running step, the run ends when that step returns.
     void Disable();
     // Production writes to loggers: only a user with the configure (or admin) right.
     bool MayRun() const;

@@ -129,15 +129,19 @@ bool CProduction::MayRun() const
 
 void CProduction::Disable()
 {
-    if (!mainApp || processing)
+    if (!mainApp)
         return;
+    // Also under a step that waits in a box of its own: Enable goes off in the store
+    // and the tab now, and the step ends the run once it returns (Process).
     const bool wasOn = settings->prodStatus & ProdEnable;
     settings->prodStatus &= ~quint32(ProdEnable);
     if (wasOn)
         mainApp->file->SaveSetting(settings);
-    if (currentStep != 0)
-        SetInfo(QString());
-    currentStep = 0;
+    if (!processing) {
+        if (currentStep != 0)
+            SetInfo(QString());
+        currentStep = 0;
+    }
     if (MainWindow* window = mainApp->mainWindow)
         window->UpdateProductionControls();
 }
@@ -184,6 +188,12 @@ void CProduction::Process(int start)
     loggerStruct* rec = index >= 0 && index < mainApp->loggerList.size() ? &mainApp->loggerList[index] : nullptr;
     Step(rec);
     processing = false;
+    // Switched off while the step ran (its box was open at a logout): the run ends here.
+    if (!(settings->prodStatus & ProdEnable)) {
+        if (currentStep != 0)
+            SetInfo(QString());
+        currentStep = 0;
+    }
 }
 
 void CProduction::Step(loggerStruct* rec)

@@ -408,6 +408,10 @@ void CUserAdmin::SetPassword(int index, const QString& clearPassword)
 
 bool CUserAdmin::HasRight(quint16 flag) const
 {
+    // A session whose logout is due has no rights left: an action that asks again
+    // after its dialogs stops there.
+    if (logoutRequest)
+        return false;
     const userAdminStruct* r = LoggedRecord();
     return r && (quint16(r->flags) & (flag | UserAdminFlagAdmin));
 }

@@ -95,6 +95,7 @@ public:
     static bool CheckPasswordStyle(const QString& password);
     // Sets a new password on an active user: the old hash becomes the previous one.
     void SetPassword(int index, const QString& clearPassword);
+    // The logged-in user's rights; none while nobody is logged in or a logout is due.
     bool IsCurrentUserAdmin() const;
     bool IsCurrentUserAllowForView() const;
     bool IsCurrentUserAllowForDownload() const;
