@@ -169,9 +169,9 @@ void MainWindow::ServeLogoutRequest()
     // does not show a selection that production no longer runs.
     const settingStruct& s = mainApp->setting;
     m_productionEndedByLogout = (s.prodStatus & ProdEnable) || mainApp->templateIndex != -1;
+    mainApp->production->Disable();
     ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
     UpdateTemplateButton(-1);
-    mainApp->production->Disable();
     // Cleared before the login runs: the timer keeps firing under its dialog.
     ua->logoutRequest = false;
     ua->autoLogout = false;
