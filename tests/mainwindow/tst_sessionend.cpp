@@ -21,6 +21,8 @@
 #include "../devices/filebytes.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDirIterator>
 #include <QFileDialog>
@@ -133,6 +135,10 @@ class TestSessionEndDialogs : public QObject
             ui->m_checkBoxTemplateButtonAdmin->click();
         else if (dialog == "template button")
             ui->m_pushButtonTemplateButtonEdit->click();
+        else if (dialog == "configure question")
+            QMetaObject::invokeMethod(window, "on_m_pushButtonConfigureLogger_clicked");
+        else if (dialog == "firmware")
+            ui->m_actionFirmware->trigger();
         else if (dialog == "remove disabled users") {
             QListWidget* list = ui->m_listWidgetUserAdminList;
             emit list->doubleClicked(list->model()->index(0, 0));
@@ -175,6 +181,8 @@ private slots:
         QTest::newRow("template password prompt") << "template password, asked" << "CPassAsk";
         QTest::newRow("template button") << "template button" << "CTemplateButton";
         QTest::newRow("remove disabled users") << "remove disabled users" << "QMessageBox";
+        QTest::newRow("configure question") << "configure question" << "QMessageBox";
+        QTest::newRow("firmware") << "firmware" << "CFirmware";
     }
     void closedAsCancelledAndNothingStored()
     {
@@ -210,6 +218,17 @@ private slots:
             ui->m_checkBoxTemplateButtonAdmin->setChecked(true);
             window->UpdateTemplateButton(0);
             QCOMPARE(app->templateIndex, 0);
+        } else if (dialog == "configure question" || dialog == "firmware") {
+            QVERIFY(!layOutSampleLogger("D0000077").isEmpty());
+            app->Timer1Sec();
+            QCOMPARE(app->loggerList.size(), 1);
+            window->UpdateControls();
+            // A stop time alone: Configure asks first.
+            window->m_updating = true;
+            ui->m_checkBoxConfStartTime->setChecked(false);
+            ui->m_checkBoxConfStopTime->setChecked(true);
+            ui->m_dateTimeEditConfStopTime->setDateTime(kNow.addDays(2));
+            window->m_updating = false;
         } else if (dialog == "remove disabled users") {
             userAdminStruct gone;
             gone.userName = "gone";
@@ -226,6 +245,7 @@ private slots:
         };
         const auto settings = programSettings();
         const auto backup = filesUnder(testkit::root() + "/backup");
+        const auto volumes = filesUnder(testkit::volumes());
         const settingStruct before = s;
         const int disabledBefore = ua->disabledUsers.size();
 
@@ -253,6 +273,8 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QCOMPARE(programSettings(), settings);
         QCOMPARE(filesUnder(testkit::root() + "/backup"), backup);
+        QCOMPARE(filesUnder(testkit::volumes()), volumes);
+        QVERIFY(app->loggerList.isEmpty());
         // The restored file would have ended the program.
         QVERIFY(window->isVisible());
 
