@@ -4695,8 +4695,8 @@ Password incorrect, please retry...</source>
         <translation>只有管理員可以開啟偏好設定。</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>登出時已關閉生產：現在連接的記錄器只會被下載，不會被配置。請重新選擇範本或重新啟用生產以配置記錄器。</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>登出時已關閉生產。</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

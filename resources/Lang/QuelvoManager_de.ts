@@ -4696,8 +4696,8 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <translation>Nur ein Administrator kann die Einstellungen öffnen.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>Die Produktion wurde bei der Abmeldung ausgeschaltet: Ein jetzt angeschlossener Logger wird heruntergeladen, nicht konfiguriert. Wählen Sie erneut eine Vorlage oder schalten Sie die Produktion wieder ein, um Logger zu konfigurieren.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>Die Produktion wurde bei der Abmeldung ausgeschaltet.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

@@ -4696,8 +4696,8 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>Kun en administrator kan åbne præferencerne.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>Produktionen blev slået fra ved log ud: en logger, der tilsluttes nu, hentes, men konfigureres ikke. Vælg en skabelon igen, eller slå produktionen til igen for at konfigurere loggere.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>Produktionen blev slået fra ved log ud.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

@@ -4696,8 +4696,8 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <translation>Solo un administrador puede abrir las preferencias.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>La producción se desactivó al cerrar la sesión: un registrador conectado ahora se descarga, no se configura. Seleccione de nuevo una plantilla o vuelva a activar la producción para configurar registradores.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>La producción se desactivó al cerrar la sesión.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

@@ -4710,8 +4710,8 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>Seul un administrateur peut ouvrir les préférences.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>La production a été désactivée à la déconnexion : un enregistreur branché maintenant est téléchargé, pas configuré. Choisissez de nouveau un modèle ou réactivez la production pour configurer des enregistreurs.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>La production a été désactivée à la déconnexion.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

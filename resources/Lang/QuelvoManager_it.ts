@@ -4696,8 +4696,8 @@ Password errata, riprovare...</translation>
         <translation>Solo un amministratore può aprire le preferenze.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>La produzione è stata disattivata al logout: un registratore collegato ora viene scaricato, non configurato. Selezionare di nuovo un modello o riattivare la produzione per configurare i registratori.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>La produzione è stata disattivata al logout.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

@@ -4695,8 +4695,8 @@ Password incorrect, please retry...</source>
         <translation>環境設定を開けるのは管理者だけです。</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>ログアウト時に生産がオフになりました。今接続したロガーはダウンロードされますが、設定はされません。ロガーを設定するには、テンプレートを選択し直すか、生産を再び有効にしてください。</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>ログアウト時に生産がオフになりました。</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

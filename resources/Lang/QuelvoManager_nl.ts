@@ -4696,8 +4696,8 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>Alleen een beheerder kan de voorkeuren openen.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>De productie is bij het afmelden uitgeschakeld: een nu aangesloten logger wordt gedownload, niet geconfigureerd. Kies opnieuw een sjabloon of schakel de productie weer in om loggers te configureren.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>De productie is bij het afmelden uitgeschakeld.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

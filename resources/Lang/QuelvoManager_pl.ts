@@ -4697,8 +4697,8 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <translation>Tylko administrator może otworzyć preferencje.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>Produkcja została wyłączona przy wylogowaniu: rejestrator podłączony teraz zostanie pobrany, ale nie skonfigurowany. Wybierz ponownie szablon lub włącz ponownie produkcję, aby konfigurować rejestratory.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>Produkcja została wyłączona przy wylogowaniu.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

@@ -4696,8 +4696,8 @@ Palavra-passe incorreta, tente novamente...</translation>
         <translation>Só um administrador pode abrir as preferências.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>A produção foi desligada ao terminar a sessão: um registador ligado agora é descarregado, não configurado. Selecione novamente um modelo ou volte a ligar a produção para configurar registadores.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>A produção foi desligada ao terminar a sessão.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

@@ -4695,8 +4695,8 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <translation>Chỉ quản trị viên mới mở được phần tùy chọn.</translation>
     </message>
     <message>
-        <source>Production was switched off at the logout: a logger plugged in now is downloaded, not configured. Select a template or enable production again to configure loggers.</source>
-        <translation>Sản xuất đã bị tắt khi đăng xuất: bộ ghi cắm vào bây giờ sẽ được tải xuống, không được cấu hình. Hãy chọn lại một mẫu hoặc bật lại sản xuất để cấu hình bộ ghi.</translation>
+        <source>Production was switched off at the logout.</source>
+        <translation>Sản xuất đã bị tắt khi đăng xuất.</translation>
     </message>
     <message>
         <source>Only an administrator can back up or restore the user folder.</source>

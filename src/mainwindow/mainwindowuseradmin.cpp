@@ -119,9 +119,8 @@ bool MainWindow::UserAdminLogin()
     show();
     if (m_productionEndedByLogout) {
         m_productionEndedByLogout = false;
-        ShowMessage(tr("Production was switched off at the logout: a logger plugged in now is downloaded, not "
-                       "configured. Select a template or enable production again to configure loggers."),
-                    30);
+        // The template tab says "Select a Template"; this says why.
+        ShowMessage(tr("Production was switched off at the logout."), 30);
     }
     return true;
 }
