@@ -4691,6 +4691,8 @@ Password incorrect, please retry...</source>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 或 &quot;%2&quot; 作为小数点，不要使用千位分隔符。</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>只有管理員可以開啟偏好設定。</translation>
     </message>

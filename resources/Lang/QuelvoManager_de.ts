@@ -4692,6 +4692,8 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; ist keine einzelne Zahl: nichts wurde gespeichert. Geben Sie als Dezimalzeichen &quot;.&quot; oder &quot;%2&quot; ein, ohne Tausendertrennzeichen.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Nur ein Administrator kann die Einstellungen öffnen.</translation>
     </message>

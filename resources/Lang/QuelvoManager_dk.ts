@@ -4692,6 +4692,8 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; er ikke ét tal: intet blev gemt. Skriv decimaltegnet som &quot;.&quot; eller &quot;%2&quot;, uden tusindtalsseparatorer.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Kun en administrator kan åbne præferencerne.</translation>
     </message>

@@ -4692,6 +4692,8 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; no es un único número: no se ha guardado nada. Escriba el separador decimal como &quot;.&quot; o &quot;%2&quot;, sin separadores de miles.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Solo un administrador puede abrir las preferencias.</translation>
     </message>

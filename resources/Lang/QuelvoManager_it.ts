@@ -4692,6 +4692,8 @@ Password errata, riprovare...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; non è un numero unico: non è stato salvato nulla. Digitare il separatore decimale come &quot;.&quot; o &quot;%2&quot;, senza separatori delle migliaia.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Solo un amministratore può aprire le preferenze.</translation>
     </message>

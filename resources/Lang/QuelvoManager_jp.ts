@@ -4691,6 +4691,8 @@ Password incorrect, please retry...</source>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; は1つの数値ではありません。何も保存されていません。小数点は &quot;.&quot; または &quot;%2&quot; で入力し、桁区切り記号は使用しないでください。</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>環境設定を開けるのは管理者だけです。</translation>
     </message>

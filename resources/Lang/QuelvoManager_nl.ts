@@ -4692,6 +4692,8 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; is niet één getal: er is niets opgeslagen. Typ het decimaalteken als &quot;.&quot; of &quot;%2&quot;, zonder scheidingstekens voor duizendtallen.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Alleen een beheerder kan de voorkeuren openen.</translation>
     </message>

@@ -4693,6 +4693,8 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; nie jest pojedynczą liczbą: nic nie zapisano. Wpisz separator dziesiętny jako &quot;.&quot; lub &quot;%2&quot;, bez separatorów tysięcy.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Tylko administrator może otworzyć preferencje.</translation>
     </message>

@@ -4692,6 +4692,8 @@ Palavra-passe incorreta, tente novamente...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; não é um único número: nada foi guardado. Escreva o separador decimal como &quot;.&quot; ou &quot;%2&quot;, sem separadores de milhares.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Só um administrador pode abrir as preferências.</translation>
     </message>

@@ -4691,6 +4691,8 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
         <translation>&quot;%1&quot; không phải là một số duy nhất: không có gì được lưu. Hãy nhập dấu thập phân là &quot;.&quot; hoặc &quot;%2&quot;, không dùng dấu phân cách hàng nghìn.</translation>
+    </message>
+    <message>
         <source>Only an administrator can open the preferences.</source>
         <translation>Chỉ quản trị viên mới mở được phần tùy chọn.</translation>
     </message>

@@ -62,6 +62,7 @@ struct Message {
     QString source;
     QStringList translations;
     bool unfinished = false;
+    int sources = 0;  // a message holding two is one lost translation
 };
 
 QList<Message> readTs(const QString& path)
@@ -85,6 +86,7 @@ QList<Message> readTs(const QString& path)
             m.context = context;
         } else if (name == QLatin1String("source")) {
             m.source = xml.readElementText();
+            ++m.sources;
         } else if (name == QLatin1String("translation")) {
             m.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             // Either plain text or one numerus form per child.
@@ -301,11 +303,16 @@ private slots:
         QVERIFY2(m.captured(1).toInt() > 900, qPrintable(out));
         QVERIFY2(m.captured(3) == "0", qPrintable(out));
         // A message translated as nothing counts as finished to lrelease.
-        QStringList empty;
-        for (const Message& msg : readTs(tsPath(suffix)))
+        QStringList empty, merged;
+        for (const Message& msg : readTs(tsPath(suffix))) {
             if (msg.translations.isEmpty() || msg.translations.contains(QString()))
                 empty << msg.context + ": " + msg.source;
+            if (msg.sources != 1)
+                merged << msg.context + ": " + msg.source;
+        }
         QVERIFY2(empty.isEmpty(), qPrintable(empty.join('\n')));
+        // lrelease keeps one pair of a message that holds two; the other text goes untranslated.
+        QVERIFY2(merged.isEmpty(), qPrintable(merged.join('\n')));
     }
 
     // Every "%N" of a source text stands in each of its translations, in every file.
