@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "startup.h"
+#include "wheelguard.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // The home page's web engine shares OpenGL contexts; it must be said before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    WheelGuard::Install();
 
     // The program's translation and Qt's own (standard buttons), for the whole run.
     QObject* translations = new QObject();

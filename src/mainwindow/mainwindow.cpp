@@ -18,6 +18,7 @@
 #include "nestedevents.h"
 #include "typednumber.h"
 #include "vendorserver.h"
+#include "wheelguard.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     ApplyFactoryDefaultsIfNeeded();
     TypedNumber::GuardSpinBoxes(this, mainApp->setting.language);
+    WheelGuard::Install();
 
     ui->m_comboBoxConfStartTemp->clear();
     ui->m_pushButtonConfMax->hide();

@@ -12,6 +12,7 @@
 #include "scrollpage.h"
 #include "settingstruct.h"
 #include "typednumber.h"
+#include "wheelguard.h"
 #include "ui_csettings.h"
 #include "widencaptions.h"
 
@@ -43,6 +44,7 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
     // The form connects the slots by name; m_updating holds them back while filling.
     ui->setupUi(this);
     TypedNumber::GuardSpinBoxes(this, m_settings->language);
+    WheelGuard::Install();
     m_updating = true;
     m_updatingProfiles = false;
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
