@@ -1585,6 +1585,10 @@ is wrong: %2sec.</source>
         <source>ERROR: Calibration file not taken...</source>
         <translation>错误：未采用校准文件...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>生產限值「%1」不是數字：請在「生產」分頁重新設定限值。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1586,6 +1586,10 @@ weichen ab: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>FEHLER: Kalibrierdatei nicht übernommen...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>Der Produktionsgrenzwert &quot;%1&quot; ist keine Zahl: Bitte die Grenzwerte im Reiter Produktion neu eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

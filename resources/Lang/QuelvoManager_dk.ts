@@ -1586,6 +1586,10 @@ er forkert: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>FEJL: kalibreringsfil ikke overtaget...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>Produktionsgrænsen &quot;%1&quot; er ikke et tal: Angiv grænserne igen på fanen Produktion.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

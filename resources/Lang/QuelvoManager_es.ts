@@ -1586,6 +1586,10 @@ es errónea: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>ERROR: archivo de calibración no tomado...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>El límite de producción &quot;%1&quot; no es un número: vuelva a fijar los límites en la pestaña Producción.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1586,6 +1586,10 @@ erronées : %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>ERREUR : fichier d&apos;étalonnage non pris...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>La limite de production &quot;%1&quot; n&apos;est pas un nombre : saisissez à nouveau les limites dans l&apos;onglet Production.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1586,6 +1586,10 @@ errate: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>ERRORE: file di calibrazione non acquisito...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>Il limite di produzione &quot;%1&quot; non è un numero: reimpostare i limiti nella scheda Produzione.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

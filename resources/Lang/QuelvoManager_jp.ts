@@ -1585,6 +1585,10 @@ is wrong: %2sec.</source>
         <source>ERROR: Calibration file not taken...</source>
         <translation>エラー: 校正ファイルが取り込まれませんでした...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>生産の限界値「%1」は数値ではありません。「生産」タブで限界値を設定し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1586,6 +1586,10 @@ is onjuist: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>FOUT: kalibratiebestand niet overgenomen...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>De productiegrens &quot;%1&quot; is geen getal: stel de grenzen opnieuw in op het tabblad Productie.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

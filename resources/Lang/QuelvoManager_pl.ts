@@ -1587,6 +1587,10 @@ są błędne: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>BŁĄD: plik kalibracji nie został przyjęty...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>Limit produkcji &quot;%1&quot; nie jest liczbą: ustaw limity ponownie na karcie Produkcja.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1586,6 +1586,10 @@ está errada: %2 s.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>ERRO: ficheiro de calibração não aceite...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>O limite de produção &quot;%1&quot; não é um número: defina novamente os limites no separador Produção.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -1585,6 +1585,10 @@ bị sai: %2 giây.</translation>
         <source>ERROR: Calibration file not taken...</source>
         <translation>LỖI: Tệp hiệu chuẩn không được nhận...</translation>
     </message>
+    <message>
+        <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
+        <translation>Giới hạn sản xuất &quot;%1&quot; không phải là số: hãy đặt lại các giới hạn trong thẻ Sản xuất.</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPalette>
 #include <cmath>
 
 namespace {
@@ -74,6 +76,41 @@ double ReadOrZero(const QString& text, int language)
 {
     double v = 0.0;
     return Read(text, language, &v) ? v : 0.0;
+}
+
+bool ReadStored(const QString& text, double* value)
+{
+    QString t = text.trimmed();
+    if (!t.contains(QLatin1Char('.')))
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+QString StoredText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QColor RefusedBackground() { return QColor(255, 190, 190); }
+
+void MarkRefused(QLineEdit* field, const QString& why)
+{
+    if (why.isEmpty()) {
+        // Back to the palette it inherits.
+        field->setPalette(QPalette());
+    } else {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, RefusedBackground());
+        field->setPalette(palette);
+    }
+    field->setToolTip(why);
 }
 
 void GuardSpinBoxes(QWidget* root, int language)

@@ -1,7 +1,9 @@
 #pragma once
 #include <QChar>
+#include <QColor>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // Numbers a user types (table cells, value fields, spin boxes) are read with the
@@ -20,6 +22,22 @@ bool Read(const QString& text, int language, double* value);
 
 // Read, or 0 for a text that is no number.
 double ReadOrZero(const QString& text, int language);
+
+// A number the program stored: the point as decimal sign. A text stored before
+// numbers were kept that way is read as it was written: a comma that is its only
+// sign is the decimal sign of the language it was typed in (a group separator was
+// never taken). False, *value untouched, for a text that is not one finite number.
+bool ReadStored(const QString& text, double* value);
+
+// The form a number is stored in, the same whatever the interface language: the
+// point as decimal sign, no group separator ("-20.5").
+QString StoredText(double value);
+
+// A field or cell that refused a typed text shows this background, with the reason
+// as its tool tip, until a number is typed into it.
+QColor RefusedBackground();
+// Marks a line edit as refused (why not empty) or clears its mark (why empty).
+void MarkRefused(QLineEdit* field, const QString& why);
 
 // The spin boxes under root follow the same rule: they show and read numbers in the
 // interface language, a typed point becomes its decimal sign, and a group separator

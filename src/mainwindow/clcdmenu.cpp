@@ -2,9 +2,13 @@
 
 #include "appinfo.h"
 #include "cfile.h"
+#include "cmainapp.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "typednumber.h"
 #include "ui_clcdmenu.h"
 
 #include <QCheckBox>
@@ -38,8 +42,11 @@ void putI16(v7LcdMuImage* image, int offset, qint16 value)
 
 CLcdMenu::CLcdMenu(QObject* parent, loggerStruct* rec) : QDialog(nullptr), logger(rec), ui(new Ui::CLcdMenu)
 {
-    Q_UNUSED(parent);  // a top-level dialog
+    // A top-level dialog; the window that opens it tells the interface language.
     ui->setupUi(this);
+    const auto* window = qobject_cast<const MainWindow*>(parent);
+    TypedNumber::GuardSpinBoxes(this, window && window->mainApp ? window->mainApp->setting.language
+                                                                : LoadLanguageSetting());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(appinfo::title());
     if (logger && logger->loggerType == LoggerTypeV7Lcd && logger->m_v7Lcd) {

@@ -711,6 +711,14 @@ private:
     void ProdOptionClicked(quint32 bit, bool checked);
     // A production text setting from its field: stored at once.
     void ProdTextEdited(QString* setting, const QString& text, bool refresh);
+    // A production limit from its field: one number, stored with the point as decimal
+    // sign; any other text is refused as the calibration cells refuse it, the field
+    // showing the last limit again.
+    void ProdLimitEdited(QString* setting, QLineEdit* field);
+    // A stored production limit as its field shows it.
+    static QString ProdLimitShown(const QString& stored);
+    // Why a typed text was refused as a number, in the interface language.
+    QString NotOneNumberText(const QString& typed) const;
     // Takes the graph object's drawing off the main graph and deletes the object.
     void WipePlot(bool refillTable);
     int earlyResizeCount = 2;

@@ -58,7 +58,7 @@ QString cellText(double v) { return QStringLiteral("%1").arg(v); }
 // A refused cell is marked until a number is typed into it or the table is refilled.
 void markCell(QTableWidgetItem* item, const QString& why)
 {
-    item->setData(Qt::BackgroundRole, why.isEmpty() ? QVariant() : QVariant(QColor(255, 190, 190)));
+    item->setData(Qt::BackgroundRole, why.isEmpty() ? QVariant() : QVariant(TypedNumber::RefusedBackground()));
     item->setToolTip(why);
 }
 
@@ -258,16 +258,7 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item)
     double value = 0.0;
     const QString typed = item->text();
     const bool number = TypedNumber::Read(typed, s.language, &value);
-    QString why;
-    if (!number) {
-        const QChar sign = TypedNumber::DecimalSign(s.language);
-        why = sign == QLatin1Char('.')
-                  ? tr("\"%1\" is not one number: nothing was stored. Type the decimal sign as \".\", without group separators.")
-                        .arg(typed)
-                  : tr("\"%1\" is not one number: nothing was stored. Type the decimal sign as \".\" or \"%2\", "
-                       "without group separators.")
-                        .arg(typed, QString(sign));
-    }
+    const QString why = number ? QString() : NotOneNumberText(typed);
     // Nothing stored for a refused text: the cell shows the point's value again, marked.
     calTableUpdating = true;
     if (!number)
@@ -281,6 +272,17 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item)
     target[row] = value;
     (temperature ? s.calPointsMissing : s.calPointsMissingHum) = false;
     mainApp->file->SaveSetting(&s);
+}
+
+QString MainWindow::NotOneNumberText(const QString& typed) const
+{
+    const QChar sign = TypedNumber::DecimalSign(mainApp->setting.language);
+    return sign == QLatin1Char('.')
+               ? tr("\"%1\" is not one number: nothing was stored. Type the decimal sign as \".\", without group separators.")
+                     .arg(typed)
+               : tr("\"%1\" is not one number: nothing was stored. Type the decimal sign as \".\" or \"%2\", "
+                    "without group separators.")
+                     .arg(typed, QString(sign));
 }
 
 void MainWindow::on_m_lineEditCalId_editingFinished()

@@ -10,6 +10,7 @@
 #include "cproduction.h"
 #include "cuseradmin.h"
 #include "productionmodel.h"
+#include "typednumber.h"
 #include "ui_mainwindow.h"
 
 #include <QFileDialog>
@@ -20,6 +21,8 @@ namespace {
 // Bits whose boxes are only saved; the others also refresh the window.
 const quint32 kSaveOnlyBits = ProdStopLogger | ProdSaveVtd | ProdSaveTxt | ProdSaveCsv | ProdSavePdf | ProdSaveLoggerPdf
     | ProdSaveJpg | ProdTurnOff;
+
+const int kMessageSeconds = 10;
 
 const char* const kDeviceTypes[] = {"v7", "v7Mu", "v7LcdSu", "v7LcdMu", "uKeg"};
 
@@ -106,6 +109,35 @@ void MainWindow::ProdTextEdited(QString* setting, const QString& text, bool refr
     mainApp->file->SaveSetting(&mainApp->setting);
     if (refresh)
         UpdateControls();
+}
+
+QString MainWindow::ProdLimitShown(const QString& stored)
+{
+    // A limit stored with a decimal comma shows as it is now stored; a text that is
+    // no number shows as it stands, for the user to mend.
+    double value = 0.0;
+    return TypedNumber::ReadStored(stored, &value) ? TypedNumber::StoredText(value) : stored;
+}
+
+void MainWindow::ProdLimitEdited(QString* setting, QLineEdit* field)
+{
+    if (m_updating)
+        return;
+    const QString typed = field->text();
+    double value = 0.0;
+    // An empty field is a limit not set, as production has always read it.
+    const bool empty = typed.trimmed().isEmpty();
+    if (!empty && !TypedNumber::Read(typed, mainApp->setting.language, &value)) {
+        const QString why = NotOneNumberText(typed);
+        field->setText(ProdLimitShown(*setting));
+        TypedNumber::MarkRefused(field, why);
+        ShowMessage(why, kMessageSeconds);
+        return;
+    }
+    *setting = empty ? QString() : TypedNumber::StoredText(value);
+    field->setText(*setting);
+    TypedNumber::MarkRefused(field, QString());
+    mainApp->file->SaveSetting(&mainApp->setting);
 }
 
 void MainWindow::on_m_lineEditProdPath_editingFinished()
@@ -211,19 +243,19 @@ void MainWindow::on_m_lineEditNbResetMax_editingFinished()
 }
 void MainWindow::on_m_lineEditProdTempMin_editingFinished()
 {
-    ProdTextEdited(&mainApp->setting.prodTempMin, ui->m_lineEditProdTempMin->text(), false);
+    ProdLimitEdited(&mainApp->setting.prodTempMin, ui->m_lineEditProdTempMin);
 }
 void MainWindow::on_m_lineEditProdTempMax_editingFinished()
 {
-    ProdTextEdited(&mainApp->setting.prodTempMax, ui->m_lineEditProdTempMax->text(), false);
+    ProdLimitEdited(&mainApp->setting.prodTempMax, ui->m_lineEditProdTempMax);
 }
 void MainWindow::on_m_lineEditProdHumMin_editingFinished()
 {
-    ProdTextEdited(&mainApp->setting.prodHumMin, ui->m_lineEditProdHumMin->text(), false);
+    ProdLimitEdited(&mainApp->setting.prodHumMin, ui->m_lineEditProdHumMin);
 }
 void MainWindow::on_m_lineEditProdHumMax_editingFinished()
 {
-    ProdTextEdited(&mainApp->setting.prodHumMax, ui->m_lineEditProdHumMax->text(), false);
+    ProdLimitEdited(&mainApp->setting.prodHumMax, ui->m_lineEditProdHumMax);
 }
 void MainWindow::on_m_lineEditProdTemplate_editingFinished()
 {
@@ -441,12 +473,27 @@ void MainWindow::UpdateProductionControls()
         {ui->m_lineEditProdVersion, s.prodVersion},     {ui->m_lineEditProdNbRecMin, s.prodNbRecMin},
         {ui->m_lineEditProdBatt, s.prodBattMin},         {ui->m_lineEditNbResetMax, s.prodNbReset},
         {ui->m_lineEditProdTemplate, s.prodTemplate},    {ui->m_lineEditProdFirmwareFile, s.prodFirmwarePath},
-        {ui->m_lineEditProdTempMin, s.prodTempMin},      {ui->m_lineEditProdTempMax, s.prodTempMax},
-        {ui->m_lineEditProdHumMin, s.prodHumMin},        {ui->m_lineEditProdHumMax, s.prodHumMax},
         {ui->m_lineEditProdDescriptionNumber, s.prodDescriptionNumber},
     };
     for (const auto& f : fields)
         f.field->setText(f.text);
+    const struct {
+        QLineEdit* field;
+        const QString& stored;
+    } limits[] = {
+        {ui->m_lineEditProdTempMin, s.prodTempMin},
+        {ui->m_lineEditProdTempMax, s.prodTempMax},
+        {ui->m_lineEditProdHumMin, s.prodHumMin},
+        {ui->m_lineEditProdHumMax, s.prodHumMax},
+    };
+    for (const auto& l : limits) {
+        l.field->setText(ProdLimitShown(l.stored));
+        // A stored text that is no number (written before limits were checked) is
+        // marked as a refused one is, until a number replaces it.
+        double value = 0.0;
+        const bool number = l.stored.trimmed().isEmpty() || TypedNumber::ReadStored(l.stored, &value);
+        TypedNumber::MarkRefused(l.field, number ? QString() : NotOneNumberText(l.stored));
+    }
 
     ui->m_checkBoxProdUpgradeFirmware->setEnabled(status & ProdCheckVersion);
     ui->m_checkBoxProdTurnOffLogger->setEnabled(canTurnOff);

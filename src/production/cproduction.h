@@ -81,6 +81,9 @@ public:
     QString LogFilePath(int year) const;
     // The separator of the log from csvSepIndex.
     QString Separator() const;
+    // A live-value limit of the sensor check as the production tab stored it; an empty
+    // text is 0. False for a text that is no number: the check then stops the run.
+    static bool ReadLimit(const QString& stored, double* value);
 
 public slots:
     void Timer();

@@ -532,6 +532,15 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
         failedFiles << QStringLiteral("VTD");
 }
 
+bool CProduction::ReadLimit(const QString& stored, double* value)
+{
+    if (stored.trimmed().isEmpty()) {
+        *value = 0.0;
+        return true;
+    }
+    return TypedNumber::ReadStored(stored, value);
+}
+
 bool CProduction::StepReadSensor(loggerStruct* rec)
 {
     const bool multiUse = rec->loggerType == LoggerTypeV7Mu;
@@ -553,15 +562,24 @@ bool CProduction::StepReadSensor(loggerStruct* rec)
         lastHum = rec->m_v7Mu->liveHum;
         humidity = rec->m_v7Mu->image.status & HumiditySensorBit;
     }
-    // The limits are the texts the user typed.
-    const int language = settings->language;
-    auto limit = [language](const QString& text) { return TypedNumber::ReadOrZero(text, language); };
-    if (lastTemp < limit(settings->prodTempMin) || lastTemp > limit(settings->prodTempMax)) {
+    // A limit that is no number (stored before the tab checked limits) checks nothing:
+    // the run stops and says so, rather than take it for 0.
+    double limits[4] = {0.0, 0.0, 0.0, 0.0};
+    const QString* texts[4] = {&settings->prodTempMin, &settings->prodTempMax, &settings->prodHumMin,
+                               &settings->prodHumMax};
+    for (int i = 0; i < (humidity ? 4 : 2); ++i) {
+        if (!ReadLimit(*texts[i], &limits[i])) {
+            Warn(tr("The production limit \"%1\" is not a number: set the limits again in the production tab.")
+                     .arg(*texts[i]));
+            return false;
+        }
+    }
+    if (lastTemp < limits[0] || lastTemp > limits[1]) {
         Warn(multiUse ? tr("Temperature ERROR = %1°C\nThis logger is not configured !!!").arg(general(lastTemp))
                       : tr("Temperature ERROR = %1°C").arg(general(lastTemp)));
         return false;
     }
-    if (humidity && (lastHum < limit(settings->prodHumMin) || lastHum > limit(settings->prodHumMax))) {
+    if (humidity && (lastHum < limits[2] || lastHum > limits[3])) {
         Warn(multiUse ? tr("Humidity ERROR = %1%\nThis logger is not configured !!!").arg(general(lastHum))
                       : tr("Humidity ERROR = %1%").arg(general(lastHum)));
         return false;

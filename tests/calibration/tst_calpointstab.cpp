@@ -2,6 +2,8 @@
 #include "../mainwindow/quietwindow.h"
 #include "ccal.h"
 #include "cfile.h"
+#include "clcdmenu.h"
+#include "cv7lcdmu.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
 #include "../app/storefixture.h"
@@ -13,6 +15,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLocale>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -191,21 +194,28 @@ private slots:
     {
         QTest::addColumn<QString>("system");
         QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("box");  // "offset" of the calibration tab, "LCD menu" range
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("value");
         const int english = 3, german = 2, dutch = 5;
-        QTest::newRow("de_DE, English interface, point") << "de_DE" << english << "20.25" << 20.25;
-        QTest::newRow("de_DE, German interface, point") << "de_DE" << german << "20.25" << 20.25;
-        QTest::newRow("de_DE, German interface, comma") << "de_DE" << german << "-0,75" << -0.75;
-        QTest::newRow("en_US, Dutch interface, point") << "en_US" << dutch << "1.50" << 1.5;
+        QTest::newRow("de_DE, English interface, point") << "de_DE" << english << "offset" << "20.25" << 20.25;
+        QTest::newRow("de_DE, German interface, point") << "de_DE" << german << "offset" << "20.25" << 20.25;
+        QTest::newRow("de_DE, German interface, comma") << "de_DE" << german << "offset" << "-0,75" << -0.75;
+        QTest::newRow("en_US, Dutch interface, point") << "en_US" << dutch << "offset" << "1.50" << 1.5;
         // The comma is no sign of an English interface: the key is not taken.
-        QTest::newRow("en_US, English interface, comma") << "en_US" << english << "2,5" << 25.0;
-        QTest::newRow("nl_NL, English interface, point") << "nl_NL" << english << "1.500" << 1.5;
+        QTest::newRow("en_US, English interface, comma") << "en_US" << english << "offset" << "2,5" << 25.0;
+        QTest::newRow("nl_NL, English interface, point") << "nl_NL" << english << "offset" << "1.500" << 1.5;
+        // The LCD menu dialog's whole-number range boxes take neither sign, in any language.
+        QTest::newRow("LCD menu, de_DE, German interface, point") << "de_DE" << german << "LCD menu" << "8.5" << 85.0;
+        QTest::newRow("LCD menu, de_DE, German interface, comma") << "de_DE" << german << "LCD menu" << "6,5" << 65.0;
+        QTest::newRow("LCD menu, en_US, English interface, comma") << "en_US" << english << "LCD menu" << "7,5" << 75.0;
+        QTest::newRow("LCD menu, nl_NL, English interface, point") << "nl_NL" << english << "LCD menu" << "4.2" << 42.0;
     }
     void typedIntoSpinBoxes()
     {
         QFETCH(QString, system);
         QFETCH(int, language);
+        QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(double, value);
         closeWindow();
@@ -216,18 +226,41 @@ private slots:
             store->setValue("Settings/language", language);
         }
         openWindow();
-        // The offset box, enabled as with a logger of its model.
-        QDoubleSpinBox* spin = ui->m_spinBoxCalOffsetTemp;
-        for (QWidget* w = spin; w; w = w->parentWidget())
-            w->setEnabled(true);
-        spin->setValue(0.0);
+        // The LCD menu of a multi-sensor LCD recording, opened from the window as the
+        // configuration tab opens it, its range boxes in use.
+        Cv7LcdMu driver(app);
+        driver.image.intTemp.rangeLow = -40;
+        driver.image.intTemp.rangeHigh = 85;
+        loggerStruct rec;
+        rec.loggerType = LoggerTypeV7LcdMu;
+        rec.m_v7LcdMu = &driver;
+        CLcdMenu menu(window, &rec);
+        QAbstractSpinBox* spin = nullptr;
+        if (box == "LCD menu") {
+            auto* range = menu.findChild<QSpinBox*>("m_spinBoxPdfRangeMax");
+            QVERIFY(range);
+            range->setEnabled(true);
+            range->setValue(1);
+            spin = range;
+        } else {
+            // The offset box, enabled as with a logger of its model.
+            auto* offset = ui->m_spinBoxCalOffsetTemp;
+            for (QWidget* w = offset; w; w = w->parentWidget())
+                w->setEnabled(true);
+            offset->setValue(0.0);
+            spin = offset;
+        }
         spin->setFocus();
         spin->selectAll();
         QTest::keyClicks(spin, typed);
         spin->interpretText();
-        QCOMPARE(spin->value(), value);
-        QVERIFY2(!spin->text().contains(TypedNumber::DecimalSign(language) == QLatin1Char(',') ? '.' : ','),
-                 qPrintable(spin->text()));
+        auto* whole = qobject_cast<QSpinBox*>(spin);
+        QCOMPARE(whole ? double(whole->value()) : qobject_cast<QDoubleSpinBox*>(spin)->value(), value);
+        if (whole)
+            QVERIFY2(!spin->text().contains('.') && !spin->text().contains(','), qPrintable(spin->text()));
+        else
+            QVERIFY2(!spin->text().contains(TypedNumber::DecimalSign(language) == QLatin1Char(',') ? '.' : ','),
+                     qPrintable(spin->text()));
     }
 
     // The one rule for typed numbers, language by language.

@@ -2,11 +2,14 @@
 #include "quietwindow.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "cproduction.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QStatusBar>
 #include <QTimer>
 
 // The production tab: option bits and their exclusions, the enabling rules, the
@@ -281,6 +284,123 @@ private slots:
         QCOMPARE(other.setting.prodVersion, QString("6.03B"));
         QCOMPARE(other.setting.prodTempMin, QString("18.5"));
         QCOMPARE(other.setting.prodDescriptionNumber, QString("Run-0099"));
+    }
+
+    // A limit field takes one number, in the interface language's form or with the
+    // point, and stores it with the point; any other text is refused as a calibration
+    // cell refuses it (message, marked field, last limit shown and kept), so production
+    // never reads a limit the user did not mean.
+    void limitFields_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<double>("used");  // the limit production then uses
+        const int english = 3, german = 2, japanese = 9;
+        const char* tMin = "m_lineEditProdTempMin";
+        const char* tMax = "m_lineEditProdTempMax";
+        const char* hMin = "m_lineEditProdHumMin";
+        const char* hMax = "m_lineEditProdHumMax";
+        QTest::newRow("English, point") << english << tMax << "30.5" << true << 30.5;
+        QTest::newRow("English, negative") << english << tMin << "-20.5" << true << -20.5;
+        QTest::newRow("English, blanks around") << english << hMin << " 25 " << true << 25.0;
+        QTest::newRow("English, empty") << english << hMax << "" << true << 0.0;
+        QTest::newRow("English, comma") << english << tMax << "30,5" << false << 10.0;
+        QTest::newRow("English, group separator") << english << tMax << "1,000" << false << 10.0;
+        QTest::newRow("English, unit") << english << tMax << QString::fromUtf8("30.5°C") << false << 10.0;
+        QTest::newRow("English, two numbers") << english << hMax << "30 40" << false << 10.0;
+        QTest::newRow("English, word") << english << hMin << "warm" << false << 10.0;
+        QTest::newRow("German, comma") << german << tMax << "30,5" << true << 30.5;
+        QTest::newRow("German, negative comma") << german << tMin << "-20,5" << true << -20.5;
+        QTest::newRow("German, point") << german << hMax << "80.5" << true << 80.5;
+        QTest::newRow("German, both signs") << german << tMax << "1.000,5" << false << 10.0;
+        QTest::newRow("German, unit") << german << tMin << QString::fromUtf8("-20,5 °C") << false << 10.0;
+        QTest::newRow("Japanese, point") << japanese << tMax << "21.5" << true << 21.5;
+        QTest::newRow("Japanese, comma") << japanese << tMax << "21,5" << false << 10.0;
+    }
+    void limitFields()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        QFETCH(double, used);
+        settingStruct& s = app->setting;
+        s.language = language;
+        s.prodTempMin = s.prodTempMax = s.prodHumMin = s.prodHumMax = "10";
+        app->file->SaveSetting(&s);
+        window->UpdateControls();
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QString settingStruct::*member = field.endsWith("TempMin") ? &settingStruct::prodTempMin
+                                       : field.endsWith("TempMax") ? &settingStruct::prodTempMax
+                                       : field.endsWith("HumMin")  ? &settingStruct::prodHumMin
+                                                                   : &settingStruct::prodHumMax;
+        QString* limitText = &(s.*member);
+        window->statusBar()->clearMessage();
+        finishEditing(edit, typed);
+
+        double limit = -1.0;
+        QVERIFY(CProduction::ReadLimit(*limitText, &limit));
+        QCOMPARE(limit, used);
+        // Stored with the point whatever the language: read the same after a change of language.
+        QVERIFY2(!limitText->contains(','), qPrintable(*limitText));
+        QCOMPARE(*limitText, taken ? (typed.trimmed().isEmpty() ? QString() : QString::number(used, 'g', 15))
+                                   : QString("10"));
+        QCOMPARE(edit->text(), *limitText);
+        QCOMPARE(stored().*member, *limitText);
+        const bool marked = edit->palette().color(QPalette::Base) == QColor(255, 190, 190);
+        QCOMPARE(marked, !taken);
+        if (taken) {
+            QVERIFY(edit->toolTip().isEmpty());
+            QVERIFY(window->statusBar()->currentMessage().isEmpty());
+        } else {
+            // The calibration cells' words: the text refused, the decimal signs allowed.
+            QVERIFY2(edit->toolTip().startsWith("\"" + typed + "\" is not one number"), qPrintable(edit->toolTip()));
+            QCOMPARE(window->statusBar()->currentMessage(), edit->toolTip());
+            // A number typed next clears the mark.
+            finishEditing(edit, "12");
+            QCOMPARE(*limitText, QString("12"));
+            QVERIFY(edit->toolTip().isEmpty());
+            QVERIFY(edit->palette().color(QPalette::Base) != QColor(255, 190, 190));
+        }
+    }
+
+    // Limits stored before they were checked are read as they were written, whatever
+    // the interface language is now: a decimal comma of a language that has one is
+    // that comma; a text that is no number is shown marked and stops production.
+    void storedLimitsReadAsWritten_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("used");
+        QTest::newRow("comma stored in German, read in English") << 3 << "30,5" << "30.5" << true << 30.5;
+        QTest::newRow("comma stored in German, read in German") << 2 << "-20,5" << "-20.5" << true << -20.5;
+        QTest::newRow("point, read in German") << 2 << "21.5" << "21.5" << true << 21.5;
+        QTest::newRow("empty") << 3 << "" << "" << true << 0.0;
+        QTest::newRow("unit, read in English") << 3 << QString::fromUtf8("30.5°C") << QString::fromUtf8("30.5°C") << false << 0.0;
+        QTest::newRow("both signs") << 2 << "1.000,5" << "1.000,5" << false << 0.0;
+    }
+    void storedLimitsReadAsWritten()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, number);
+        QFETCH(double, used);
+        app->setting.language = language;
+        app->setting.prodTempMax = stored;
+        window->UpdateControls();
+        QCOMPARE(ui->m_lineEditProdTempMax->text(), shown);
+        const bool marked = ui->m_lineEditProdTempMax->palette().color(QPalette::Base) == QColor(255, 190, 190);
+        QCOMPARE(marked, !number);
+        double limit = -1.0;
+        QCOMPARE(CProduction::ReadLimit(stored, &limit), number);
+        if (number)
+            QCOMPARE(limit, used);
     }
 
     void calibrationPosition_data()

@@ -284,9 +284,14 @@ private slots:
         QTest::newRow("limit with the interface's decimal comma, too low")
             << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "21,4" << "" << "ERROR...T=21.5 H=45.2"
             << QString::fromUtf8("Temperature ERROR = 21.5°C") << german;
-        QTest::newRow("comma in an English interface is no decimal sign")
-            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "21,6" << "" << "ERROR...T=21.5 H=45.2"
-            << QString::fromUtf8("Temperature ERROR = 21.5°C") << english;
+        // A limit stored with a German decimal comma reads the same after a switch to English.
+        QTest::newRow("decimal comma stored, read in an English interface")
+            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << "21,6" << "" << "Done...T=21.5 H=45.2" << "" << english;
+        // A stored limit that is no number is never taken for 0: the run stops and says why.
+        QTest::newRow("limit that is no number")
+            << "v7LcdMuH" << "v7LcdMu" << sensor << 0 << QString::fromUtf8("21.6°C") << "" << "ERROR...T=21.5 H=45.2"
+            << QString::fromUtf8("The production limit \"21.6°C\" is not a number: set the limits again in the production tab.")
+            << english;
     }
     void failures()
     {
