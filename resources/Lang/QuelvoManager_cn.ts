@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AlarmStatus</name>
+    <message>
+        <source>ALARM</source>
+        <extracomment>Status of a recording: at least one alarm level was triggered.</extracomment>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Status of a recording: no alarm level was triggered (not the word of a button).</extracomment>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -900,14 +913,6 @@
     <message>
         <source>EH</source>
         <translation>很高</translation>
-    </message>
-    <message>
-        <source>ALARM</source>
-        <translation>警報</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -2099,6 +2104,15 @@ is wrong: %2sec.</source>
     <message>
         <source>Fahrenheit</source>
         <translation>華氏度 °F</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>country of a time zone that belongs to no country</comment>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>GMT:%1 </source>
+        <translation>GMT:%1 </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>AlarmStatus</name>
+    <message>
+        <source>ALARM</source>
+        <extracomment>Status of a recording: at least one alarm level was triggered.</extracomment>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Status of a recording: no alarm level was triggered (not the word of a button).</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -901,14 +914,6 @@
     <message>
         <source>EH</source>
         <translation>EH</translation>
-    </message>
-    <message>
-        <source>ALARM</source>
-        <translation>ALARM</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -2100,6 +2105,15 @@ er forkert: %2 s.</translation>
     <message>
         <source>Fahrenheit</source>
         <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>country of a time zone that belongs to no country</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>GMT:%1 </source>
+        <translation>GMT:%1 </translation>
     </message>
 </context>
 <context>

@@ -337,6 +337,16 @@ QPixmap alarmRow(int bits, const QColor& fill)
 }
 }  // namespace
 
+QString CMainApp::AlarmStatusWord(bool alarm)
+{
+    if (alarm) {
+        //: Status of a recording: at least one alarm level was triggered.
+        return QCoreApplication::translate("AlarmStatus", "ALARM");
+    }
+    //: Status of a recording: no alarm level was triggered (not the word of a button).
+    return QCoreApplication::translate("AlarmStatus", "OK");
+}
+
 QPixmap CMainApp::CreateAlarmPixmap(int bits) { return alarmRow(bits, Qt::transparent); }
 
 QIcon CMainApp::CreateAlarmIcon(int bits) { return QIcon(alarmRow(bits, Qt::white)); }

@@ -159,6 +159,10 @@ public:
     static QString DecodePassword(const QByteArray& coded);
 
     // ---- alarm pictures and unit conversions ----
+    // The alarm state of a recording in one word, "ALARM" or "OK" (no alarm), as the
+    // reports and the status box show it: a status, translated apart from the "OK" of
+    // a button.
+    static QString AlarmStatusWord(bool alarm);
     QPixmap CreateAlarmPixmap(int bits);
     QPixmap CreateAlarmPixmapVertical(int bits, bool noGreen);
     QIcon CreateAlarmIcon(int bits);

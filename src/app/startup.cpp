@@ -49,6 +49,13 @@ QString LanguageResource(int index)
     return QStringLiteral(":/Lang/QuelvoManager_%1.qm").arg(QLatin1String(kSuffixes[index]));
 }
 
+QString LanguageLocaleName(int index)
+{
+    if (index < 0 || index >= LanguageCount || !kQtLocales[index])
+        return QStringLiteral("en");
+    return QLatin1String(kQtLocales[index]);
+}
+
 QString QtTranslationName(int index)
 {
     if (index < 0 || index >= LanguageCount || !kQtLocales[index])

@@ -295,10 +295,10 @@ void MainWindow::UpdateStatus()
     const int first = triggered(rec.channel[0].alarm);
     const int second = channelCount(rec) > 1 ? triggered(secondChannel(rec).alarm) : 0;
     if (first != 0 || second != 0) {
-        ui->m_labelStatusAlarm->setText(tr("ALARM"));
+        ui->m_labelStatusAlarm->setText(CMainApp::AlarmStatusWord(true));
         ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: red"));
     } else {
-        ui->m_labelStatusAlarm->setText(tr("OK"));
+        ui->m_labelStatusAlarm->setText(CMainApp::AlarmStatusWord(false));
         ui->m_labelStatusAlarm->setStyleSheet(QStringLiteral("color: green"));
     }
 

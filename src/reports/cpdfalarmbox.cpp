@@ -1,5 +1,7 @@
 #include "cpdf.h"
 
+#include "cmainapp.h"
+
 #include <cmath>
 
 namespace {
@@ -81,7 +83,7 @@ void CPdf::DrawAlarmBoxFull(int x, int y, int w, int h, bool eh, bool hi, bool l
     DrawAlarmRow(x, y, w, lit, false);
 
     const bool chinese = Chinese();
-    const QString word = any ? tr("ALARM") : tr("OK");
+    const QString word = CMainApp::AlarmStatusWord(any);
     if (any)
         HPDF_Page_SetRGBFill(page, 0.9f, 0, 0);
     else

@@ -13,6 +13,7 @@
 #include "settingstruct.h"
 #include "typednumber.h"
 #include "wheelguard.h"
+#include "zonecountry.h"
 #include "ui_csettings.h"
 #include "widencaptions.h"
 
@@ -339,10 +340,14 @@ void CSettings::UpdateControls()
         s.GMT = TimeZoneCode(m_timeZone, now);
         const bool daylight = m_timeZone.hasDaylightTime() && m_timeZone.isDaylightTime(now);
         ui->m_labelTimeZoneDescription->setTextFormat(Qt::PlainText);
+        // Every word of the line in the interface language, the country's name included.
+        QString country = ZoneCountryName(m_timeZone, s.language);
+        if (country.isEmpty())
+            country = tr("Default", "country of a time zone that belongs to no country");
         ui->m_labelTimeZoneDescription->setText(
             tr("Location:") + QStringLiteral(" %1 %2 %3 %4")
-                                  .arg(QString::fromLatin1(m_timeZone.id()), QLocale::countryToString(m_timeZone.country()),
-                                       QStringLiteral("GMT:%1 ").arg(TimeZoneCodeText(s.GMT)),
+                                  .arg(QString::fromLatin1(m_timeZone.id()), country,
+                                       tr("GMT:%1 ").arg(TimeZoneCodeText(s.GMT)),
                                        daylight ? tr("Daylight time") : QString()));
     }
 

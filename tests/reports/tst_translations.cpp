@@ -4,7 +4,9 @@
 #include "cpdffieldlocator.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
+#include "csettings.h"
 #include "cv7mu.h"
+#include "fullreportfixture.h"
 #include "imagebuilder.h"
 #include "templatefixture.h"
 #include "../mainwindow/confwindow.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -494,6 +497,107 @@ private slots:
         // A translated language shows translated labels, not the English ones.
         if (!english)
             QVERIFY2(translated > labelsOf(m).size() / 2, qPrintable(text));
+    }
+
+    // The alarm state that the full report and the status box show is a status, not the
+    // word of an OK button: Chinese and Japanese say 正常 ("normal") where no alarm
+    // was triggered, and the button keeps its own word.
+    void alarmStatusWords_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("absent");  // on the report's first page
+        QTest::addColumn<QString>("button");      // the OK button's word in that language
+        const QString normal = QString::fromUtf8("正常"), confirm = QString::fromUtf8("確定");
+        QTest::newRow("cn, no alarm") << 0 << false << normal << QStringList{confirm} << confirm;
+        QTest::newRow("cn, alarm") << 0 << true << QString::fromUtf8("警報") << QStringList{normal, confirm} << confirm;
+        QTest::newRow("jp, no alarm") << 9 << false << normal << QStringList{"OK"} << "OK";
+        QTest::newRow("jp, alarm") << 9 << true << QString::fromUtf8("アラーム") << QStringList{normal, "OK"} << "OK";
+    }
+    void alarmStatusWords()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, alarm);
+        QFETCH(QString, word);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, button);
+        QObject translations;
+        QVERIFY(InstallTranslations(language, &translations) >= 1);
+        auto withLevels = [alarm](LoggerVolume::Params& p) {
+            p.temperatures = {20.0, 20.5, 21.0, 21.5, 22.0, 22.5};
+            if (alarm) {
+                p.levels[0] = 0x2;  // H below the warmest readings
+                p.thresholds[0] = {32, 21, 10, 8};
+            }
+        };
+
+        // The full report of a multi-sensor LCD logger: its status box.
+        {
+            TableFixture f;
+            f.app.setting.language = language;
+            LoggerVolume::Params p = TableFixture::recording("v7LcdMu", {}, kStart, "LM123456");
+            withLevels(p);
+            const int index = f.add(p);
+            QVERIFY(index >= 0);
+            tableListStruct rows = tableRows(f, index);
+            const QString path = pdfPath(QString("status-%1-%2").arg(language).arg(alarm));
+            CPdf pdf(&f.app);
+            QVERIFY(pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, path));
+            const QString text = pdfreadback::text(path).section(QChar('\f'), 0, 0);
+            QVERIFY2(text.contains(word), qPrintable(text));
+            for (const QString& other : absent)
+                QVERIFY2(!text.contains(other), qPrintable(other + " in " + text));
+        }
+
+        // The status box of the main window, with the level the logger marked triggered.
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH", withLevels));
+        if (alarm)
+            w.rec().channel[0].alarm |= 0x0200;
+        w.window->UpdateControls();
+        w.window->TreeSelectionChanged();
+        QCOMPARE(w.ui->m_labelStatusAlarm->text(), word);
+        // The button of the reassessment keeps the word of a button.
+        QCOMPARE(w.ui->m_pushButtonReassessmentOK->text(), button);
+    }
+
+    // Every text of the preferences' time-zone line reads in the language: the words,
+    // the country's name and, for a zone of no country, the word for that.
+    void timeZoneLineTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("de, a zone of no country") << 2 << "Etc/UTC" << "Ort: Etc/UTC Standard GMT:+0:00";
+        QTest::newRow("de, Tokyo") << 2 << "Asia/Tokyo" << "Ort: Asia/Tokyo Japan GMT:+9:00";
+        QTest::newRow("de, New York") << 2 << "America/New_York" << "Ort: America/New_York Vereinigte Staaten GMT:-5:00";
+        QTest::newRow("de, Kolkata") << 2 << "Asia/Kolkata" << "Ort: Asia/Kolkata Indien GMT:+5:30";
+        QTest::newRow("fr, Berlin") << 4 << "Europe/Berlin" << "Lieu : Europe/Berlin Allemagne GMT:+1:00";
+        QTest::newRow("cn, Berlin") << 0 << "Europe/Berlin" << QString::fromUtf8("地點: Europe/Berlin 德國 GMT:+1:00");
+        QTest::newRow("jp, a zone of no country") << 9 << "Etc/UTC" << QString::fromUtf8("地域: Etc/UTC デフォルト GMT:+0:00");
+        QTest::newRow("English, Berlin") << 3 << "Europe/Berlin" << "Location: Europe/Berlin Germany GMT:+1:00";
+    }
+    void timeZoneLineTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, zone);
+        QFETCH(QString, line);
+        QObject translations;
+        InstallTranslations(language, &translations);
+        // Winter: no zone of the table is on daylight time.
+        Clock::pin(QDateTime(QDate(2024, 1, 15), QTime(12, 0), Qt::UTC));
+        settingStruct s;
+        s.language = language;
+        s.timeZone = zone;
+        CSettings dialog(nullptr, &s);
+        auto* label = dialog.findChild<QLabel*>("m_labelTimeZoneDescription");
+        QVERIFY(label);
+        Clock::unpin();
+        QCOMPARE(label->text().simplified(), line);
+        if (language != 3)
+            for (const char* english : {"Default", "Location", "Germany", "United States", "Daylight"})
+                QVERIFY2(!label->text().contains(QLatin1String(english)), english);
     }
 };
 
