@@ -8,6 +8,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "eventwaits.h"
 #include "../devices/filebytes.h"
 #include "imagebuilder.h"
 #include "boxvolume.h"
@@ -19,7 +20,6 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -787,19 +787,28 @@ private slots:
         QCOMPARE(d.date().dayOfYear(), 1);
     }
 
+    // The wait lasts what was asked and serves the events meanwhile, also past its
+    // first slice; nothing to wait, no wait: it returns without serving any event.
+    void delayWaitsAndProcessesEvents_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("a quarter second") << 250;
+        QTest::newRow("none") << 0;
+    }
     void delayWaitsAndProcessesEvents()
     {
-        bool fired = false;
-        QTimer::singleShot(20, [&] { fired = true; });
-        QElapsedTimer clock;
-        clock.start();
-        app->delay(250);
-        QVERIFY(clock.elapsed() >= 250);
-        QVERIFY(clock.elapsed() < 2000);
-        QVERIFY(fired);
-        clock.restart();
-        app->delay(0);
-        QVERIFY(clock.elapsed() < 50);
+        QFETCH(int, ms);
+        const testkit::DelayProbe p = testkit::probeDelay(ms, [this](int wait) { app->delay(wait); });
+        const QString seen = QString("waited %1 ms; posted event %2, zero-time timer %3, timer at 9/10 %4")
+                                 .arg(p.waited).arg(p.posted).arg(p.zeroTimer).arg(p.late);
+        if (ms > 0) {
+            QVERIFY2(p.waited >= ms, qPrintable(seen));
+            QVERIFY2(p.posted && p.zeroTimer && p.late, qPrintable(seen));
+        } else {
+            QVERIFY2(!p.posted && !p.zeroTimer, qPrintable(seen));
+        }
+        // It does return: a bound of seconds, far past any slice of the wait.
+        QVERIFY2(p.waited < ms + 20000, qPrintable(seen));
     }
 };
 

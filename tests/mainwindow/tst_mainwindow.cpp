@@ -4,6 +4,7 @@
 #include "csettings.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
+#include "eventwaits.h"
 #include "../devices/filebytes.h"
 #include "imagebuilder.h"
 #include "loggervolume.h"
@@ -13,7 +14,6 @@
 #include <qcustomplot.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QProcess>
@@ -129,7 +129,9 @@ private slots:
         QCOMPARE(button->palette().color(QPalette::ButtonText), applied ? QColor(200, 0, 0) : QColor(0, 0, 200));
     }
 
-    // The window waits as long as asked while its events go on; nothing to wait, no wait.
+    // The window waits as long as asked while its events go on, also past the first
+    // slice of its waiting loop; nothing to wait, no wait: it returns without serving
+    // any event. What ran is observed, not counted: a loaded machine runs fewer ticks.
     void delayKeepsEventsGoing_data()
     {
         QTest::addColumn<int>("ms");
@@ -141,21 +143,17 @@ private slots:
     void delayKeepsEventsGoing()
     {
         QFETCH(int, ms);
-        int ticks = 0;
-        QTimer ticker;
-        ticker.setInterval(10);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-        ticker.start();
-        QElapsedTimer clock;
-        clock.start();
-        window->delay(ms);
-        const qint64 waited = clock.elapsed();
-        QVERIFY2(waited >= qMax(ms, 0), qPrintable(QString::number(waited)));
-        QVERIFY2(waited < qMax(ms, 0) + 1000, qPrintable(QString::number(waited)));
-        if (ms > 0)
-            QVERIFY2(ticks >= ms / 50, qPrintable(QString::number(ticks)));
-        else
-            QCOMPARE(ticks, 0);
+        const testkit::DelayProbe p = testkit::probeDelay(ms, [this](int wait) { window->delay(wait); });
+        const QString seen = QString("waited %1 ms; posted event %2, zero-time timer %3, timer at 9/10 %4")
+                                 .arg(p.waited).arg(p.posted).arg(p.zeroTimer).arg(p.late);
+        if (ms > 0) {
+            QVERIFY2(p.waited >= ms, qPrintable(seen));
+            QVERIFY2(p.posted && p.zeroTimer && p.late, qPrintable(seen));
+        } else {
+            QVERIFY2(!p.posted && !p.zeroTimer, qPrintable(seen));
+        }
+        // It does return: a bound of seconds, far past any slice of the wait.
+        QVERIFY2(p.waited < qMax(ms, 0) + 20000, qPrintable(seen));
     }
 
     void deviceListCyclesDockAndStatusBox()

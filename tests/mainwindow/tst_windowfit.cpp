@@ -1,5 +1,6 @@
 #include "confwindow.h"
 #include "csettings.h"
+#include "eventwaits.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -155,8 +156,9 @@ private slots:
             w.ui->m_tabWidget->setCurrentWidget(page);
             w.window->FitToScreen(screen);
             w.window->resize(screen);
-            QTest::qWait(10);
-            return w.window->size() == screen;
+            // The window refits once the page's layout has run, then lays out again:
+            // as many turns of the event loop as that takes.
+            return testkit::settleWidgets() && w.window->size() == screen;
         };
         QStringList sideways;
         for (int i = 0; i < w.ui->m_tabWidget->count(); ++i) {
@@ -236,7 +238,8 @@ private slots:
         w.ui->m_tabWidget->setCurrentWidget(w.ui->m_configure);
         w.window->FitToScreen(QSize(1280, 800));
         w.window->resize(1280, 800);
-        QTest::qWait(50);
+        // Fitting that asked for yet another fit would never come to rest.
+        QVERIFY(testkit::settleWidgets());
         auto* area = w.ui->m_configure->findChild<QScrollArea*>();
         QVERIFY(area);
         struct CountResizes : QObject {
@@ -248,7 +251,9 @@ private slots:
             }
         } resizes;
         area->installEventFilter(&resizes);
+        // Nor later, on a timer of its own.
         QTest::qWait(200);
+        QVERIFY(testkit::settleWidgets());
         area->removeEventFilter(&resizes);
         QCOMPARE(resizes.count, 0);
         QCOMPARE(area->height(), area->parentWidget()->height());
@@ -267,7 +272,7 @@ private slots:
         window.show();
         window.FitToScreen(QSize(1280, 800));
         window.resize(1280, 800);
-        QTest::qWait(50);
+        QVERIFY(testkit::settleWidgets());
         const QDockWidget* dock = window.ui->m_dockWidgetFile;
         QVERIFY2(dock->width() >= window.ui->m_groupBoxRecoverMode->minimumSizeHint().width(),
                  qPrintable(QString("dock %1 px").arg(dock->width())));
