@@ -37,5 +37,16 @@ QString sourcePath(const QString& relative);
 
 }  // namespace testkit
 
+// Qt's QTRY_VERIFY / QTRY_VERIFY2 / QTRY_COMPARE give up after 5 s, which a machine
+// busy with other builds can take to get anywhere. The kit's give up after 30 s; a
+// condition met still returns at once.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define BRELVANA_TRY_TIMEOUT_MS 30000
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), BRELVANA_TRY_TIMEOUT_MS)
+#define QTRY_VERIFY2(expr, messageExpression) QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), BRELVANA_TRY_TIMEOUT_MS)
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, BRELVANA_TRY_TIMEOUT_MS)
+
 #define BRELVANA_TEST(Class) \
     static testkit::Registrar brelvanaRegistrar_##Class(#Class, [] { return static_cast<QObject*>(new Class); });

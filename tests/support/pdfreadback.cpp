@@ -14,7 +14,8 @@ QString run(const QString& program, const QStringList& args, int* exitCode)
 {
     QProcess p;
     p.start(program, args);
-    const bool finished = p.waitForFinished(30000);
+    // A guard against a tool that never ends: a busy machine may take its time.
+    const bool finished = p.waitForFinished(120000);
     if (exitCode)
         *exitCode = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
@@ -39,7 +40,7 @@ QList<Word> bboxWords(const QString& path, QList<double>* heights)
     QList<Word> out;
     QProcess p;
     p.start("pdftotext", {"-bbox", path, "-"});
-    p.waitForFinished(30000);
+    p.waitForFinished(120000);
     QXmlStreamReader xml(p.readAllStandardOutput());
     int page = 0;
     while (!xml.atEnd()) {

@@ -12,7 +12,7 @@ bool PlayerProcesses::play(const QString& volume, int awayMs, const QDateTime& c
     if (clock.isValid())
         arguments << "--clock" << clock.toString(Qt::ISODate);
     p->start(builtProgram("loggervolume"), arguments);
-    if (!p->waitForStarted(10000))
+    if (!p->waitForStarted(60000))
         return false;
     m_players.push_back(std::move(p));
     return true;

@@ -1,6 +1,5 @@
 #include "testhttpserver.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -72,11 +71,7 @@ void TestHttpServer::clearReplies()
 
 bool TestHttpServer::waitForRequests(int count, int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (m_requests.size() < count && clock.elapsed() < ms)
-        QTest::qWait(10);
-    return m_requests.size() >= count;
+    return QTest::qWaitFor([this, count] { return m_requests.size() >= count; }, ms);
 }
 
 void TestHttpServer::onNewConnection()

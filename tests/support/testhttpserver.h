@@ -51,7 +51,7 @@ public:
     QList<RecordedRequest> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
     // Runs the event loop until at least count requests arrived; false on time-out.
-    bool waitForRequests(int count, int ms = 5000);
+    bool waitForRequests(int count, int ms = 30000);
 
 private:
     struct Canned

@@ -53,7 +53,8 @@ bool WriteTrace::start(const QStringList& paths, QString* why)
     m_process.start(strace, arguments);
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 10000 && m_process.state() != QProcess::NotRunning) {
+    // Attaching is waited for, as long as a busy machine takes, not timed.
+    while (waited.elapsed() < 60000 && m_process.state() != QProcess::NotRunning) {
         if (traced())
             return true;
         QThread::msleep(10);
@@ -68,7 +69,7 @@ QVector<WriteTrace::Write> WriteTrace::stop()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        m_process.waitForFinished(10000);
+        m_process.waitForFinished(60000);
     }
     QVector<Write> writes;
     if (m_log.isEmpty())
