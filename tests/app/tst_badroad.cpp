@@ -5,6 +5,7 @@
 #include "cv7lcdmu.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "eventwaits.h"
 #include "loggerstruct.h"
 #include "loggervolume.h"
 #include "boxvolume.h"
@@ -535,7 +536,8 @@ private slots:
         quietWindow(window);
         app->setting.flagAutoUpgradeDisable = false;
         app->setting.HomePath = records;
-        app->serverTimeoutMs = 5000;
+        // Every garbage reply comes at once; a time-out would only stand for a busy machine.
+        app->serverTimeoutMs = 600000;
         QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
 
         QVERIFY(!layOut("A1234567").isEmpty());
@@ -563,12 +565,14 @@ private slots:
         // leaves to a later tick.
         QElapsedTimer waited;
         waited.start();
-        while (!allSent() && waited.elapsed() < 15000) {
+        while (!allSent() && waited.elapsed() < 60000) {
             tick();
             QTest::qWait(200);
         }
         QVERIFY2(allSent(), qPrintable(paths().join(' ')));
-        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 30000);
+        // The start's update check answered too: the manual check below takes only its own.
+        QTRY_VERIFY(testkit::repliesHandled(app));
         QTest::qWait(200);
 
         QVERIFY(downloaded("A1234567") && downloaded("UG9R0001"));
@@ -592,11 +596,12 @@ private slots:
         app->UpgradeCheck();
         const QString notFound = "Upgrade information not found on the server:\n ";
         if (manualBox) {
-            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
             QVERIFY2(boxes.texts.at(0).startsWith(notFound), qPrintable(boxes.texts.at(0)));
             QCOMPARE(boxes.formats.at(0), Qt::PlainText);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 30000);
+            QTRY_VERIFY(testkit::repliesHandled(app));
             QTest::qWait(300);
             QCOMPARE(boxes.texts, QStringList());
         }

@@ -50,11 +50,13 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, failure);
         CDownloader d;
-        d.setTimeout(300);
+        // Only the silent server's row ends by the time-out: the others get their answer
+        // however long a busy machine takes.
+        d.setTimeout(failure == "time-out" ? 300 : 600000);
         Outcome o;
         watch(d, o);
         d.MakeRequest(server.baseUrl() + path);
-        QTRY_COMPARE_WITH_TIMEOUT(o.bodies.size() + o.failures.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(o.bodies.size() + o.failures.size(), 1, 30000);
         QTest::qWait(50);
         QCOMPARE(o.bodies.size() + o.failures.size(), 1);  // exactly one ending
         if (failure.isEmpty()) {
@@ -75,7 +77,7 @@ private slots:
         Outcome o;
         watch(d, o);
         d.MakeRequest(QString("http://127.0.0.1:%1/fw/a.vkx").arg(port));
-        QTRY_COMPARE_WITH_TIMEOUT(o.failures.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(o.failures.size(), 1, 30000);
         QVERIFY(o.bodies.isEmpty());
     }
 
@@ -86,7 +88,7 @@ private slots:
         watch(d, o);
         d.MakeRequest(server.baseUrl() + "/fw/a.vkx");
         d.MakeRequest(server.baseUrl() + "/fw/b.vkx");
-        QTRY_COMPARE_WITH_TIMEOUT(o.bodies.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(o.bodies.size(), 2, 30000);
         QVERIFY(o.bodies.contains(QByteArray("\x01\x02\x00\x03", 4)));
         QVERIFY(o.bodies.contains(QByteArray("second body")));
     }

@@ -3,6 +3,7 @@
 #include "cmainapp.h"
 #include "loggerstruct.h"
 #include "mainwindow.h"
+#include "eventwaits.h"
 #include "messageboxdriver.h"
 #include "simplecrypt.h"
 #include "testhttpserver.h"
@@ -56,11 +57,11 @@ class TestServerRequests : public QObject
         SimpleCrypt crypt(BRELVANA_CIPHER_KEY);
         return crypt.decryptToString(sealed);
     }
+    // The requests arrived and the application has handled every reply.
     bool settle(int requests)
     {
-        const bool ok = server.waitForRequests(requests);
-        QTest::qWait(100);
-        return ok;
+        return server.waitForRequests(requests) &&
+               QTest::qWaitFor([this] { return testkit::repliesHandled(app.get()); }, 30000);
     }
 
 private slots:
@@ -76,11 +77,10 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         server.clearReplies();
         app.reset(new CMainApp(nullptr));
-        app->serverTimeoutMs = 400;
         // The update check of the start, answered 404 and ignored. Under a loaded
-        // machine it can take a while; it must be in before the test's own requests.
-        QVERIFY(server.waitForRequests(1, 30000));
-        QTest::qWait(100);
+        // machine it can take a while; it must be in and handled before the test's own
+        // requests (a manual check would take its answer for its own).
+        QVERIFY(settle(1));
         server.clearRequests();
         QCOMPARE(app->serverFlags, quint32(0));
     }
@@ -108,12 +108,14 @@ private slots:
     void noServerFailsAtOnce()
     {
         qunsetenv("BRELVANA_SERVER");  // the build's placeholder host
+        // Long enough that only failing at once, not the time-out, ends the requests.
+        app->serverTimeoutMs = 600000;
         addRecording(kSerial(), "d");
         app->downloadFileName = "fw.vkx";
         QVERIFY(app->RequestCalFile(kSerial()));
         QVERIFY(app->DownloadFromServer(ServerRequestFileDownloadV7Lcd, VendorServer::url("/Quelvo/firmware/fw.vkx")));
         QCOMPARE(app->serverFlags, quint32(0x014));
-        QTRY_COMPARE_WITH_TIMEOUT(app->serverFlags, quint32(0x900), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(app->serverFlags, quint32(0x900), 30000);
     }
 
     void requestsOnTheWire_data()
@@ -303,6 +305,10 @@ private slots:
             server.setReply(path, "[Settings]\nsensorId=AB1234\n", 500);
         else if (how == "time-out")
             server.setSilent(path);
+        // Only the silent server's row ends by the time-out; the others get their answer
+        // however long a busy machine takes.
+        if (how == "time-out")
+            app->serverTimeoutMs = 400;
         const QString base = how == "refused" ? closedServer : server.baseUrl();
         addRecording(kSerial(), "desc");
         app->downloadFileName = "fw_1.2.vkx";
@@ -310,7 +316,7 @@ private slots:
         QSignalSpy coefArrived(app.get(), &CMainApp::CalibrationCoefficientsArrived);
         QVERIFY(app->DownloadFromServer(kind, base + path, kSerial()));
         QVERIFY(app->serverFlags != 0);
-        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 30000);
         QTest::qWait(100);
         QCOMPARE(int(app->serverFlags), flags);
         QCOMPARE(fileArrived.count(), 0);
@@ -513,6 +519,8 @@ private slots:
         QVERIFY(app->RequestCalCoef(sensor));
         QVERIFY(settle(1));
         QTRY_COMPARE(app->serverFlags, quint32(0));
+        if (taken)
+            QTRY_COMPARE(boxes.texts.size(), 1);
         QTest::qWait(100);
         QCOMPARE(!loadedPath.isEmpty(), taken);
         QCOMPARE(setRequested.count(), taken ? 1 : 0);
@@ -589,10 +597,13 @@ private slots:
         server.setReply(path, "[Settings]\nsensorId=AB1234\n");
         addRecording(kSerial(), "d");
         app->downloadFileName = "fw.vkx";
+        // A handshake with a plain server is never answered: the time-out ends it, and
+        // any ending is a failure.
+        app->serverTimeoutMs = 1000;
         QSignalSpy fileArrived(app.get(), &CMainApp::CalibrationFileArrived);
         const QString secure = QString(server.baseUrl()).replace("http://", "https://");
         QVERIFY(app->DownloadFromServer(kind, secure + path, kSerial()));
-        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(app->serverFlags & 0xFF), 0, 30000);
         QCOMPARE(int(app->serverFlags), flags);
         QCOMPARE(fileArrived.count(), 0);
         QVERIFY(!QFile::exists(QDir::homePath() + "/fw.vkx"));
@@ -663,9 +674,9 @@ private slots:
         QVERIFY(settle(1));
         // Under load the reply can be handled after any fixed wait: wait for what is expected.
         if (!box.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
         if (!opened.isEmpty())
-            QTRY_COMPARE_WITH_TIMEOUT(urls.opened.size(), 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(urls.opened.size(), 1, 30000);
         QTest::qWait(200);
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(server.requests().at(0).target, QByteArray("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt"));

@@ -87,7 +87,7 @@ private slots:
         QNetworkAccessManager careless;
         QNetworkReply* reply = careless.get(QNetworkRequest(QUrl(base + "/Brelvana/calCert/AB1234.ini")));
         reply->ignoreSslErrors();
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
         QCOMPARE(reply->readAll(), kCalibration);
         delete reply;
         server.answered = 0;
@@ -96,7 +96,8 @@ private slots:
     void untrustedCertificateIsAFailure()
     {
         CMainApp app(nullptr);
-        app.serverTimeoutMs = 5000;
+        // Long enough that only the certificate check, not the time-out, ends the requests.
+        app.serverTimeoutMs = 600000;
         loggerStruct rec;
         rec.loggerType = 18;
         rec.strSerial = "AB1234";
@@ -104,13 +105,13 @@ private slots:
         app.currentLogger = 0;
         QSignalSpy fileArrived(&app, &CMainApp::CalibrationFileArrived);
         QVERIFY(app.RequestCalFile("AB1234"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.serverFlags & ServerFlagCalFileAnswered, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.serverFlags & ServerFlagCalFileAnswered, 30000);
         QCOMPARE(app.serverFlags, quint32(ServerFlagCalFileNotFound | ServerFlagCalFileAnswered));
         QCOMPARE(fileArrived.count(), 0);
 
         app.downloadFileName = "v7Lcd_1_02a.vkx";
         QVERIFY(app.DownloadFromServer(ServerRequestFileDownloadV7Lcd, base + "/Quelvo/firmware/v7Lcd_1_02a.vkx"));
-        QTRY_COMPARE_WITH_TIMEOUT(app.serverFlags & ServerFlagFileDownload, 0u, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.serverFlags & ServerFlagFileDownload, 0u, 30000);
         QVERIFY(!(app.serverFlags & ServerFlagFileWritten));
         QVERIFY(!QFile::exists(QDir::homePath() + "/v7Lcd_1_02a.vkx"));
         QCOMPARE(server.answered, 0);

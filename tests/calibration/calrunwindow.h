@@ -7,6 +7,7 @@
 #include "ccalreport.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "eventwaits.h"
 #include "mainwindow.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
@@ -43,7 +44,6 @@ struct CalRunWindow
         quietWindow(window);
         // The test steps the automatic sequence itself.
         app->calReport->findChild<QTimer*>()->stop();
-        app->serverTimeoutMs = 2000;
         app->userAdmin->loggedUser = 0;
         app->calReport->SetDefault();
         app->setting.calRepAutoSync = false;
@@ -56,8 +56,8 @@ struct CalRunWindow
             if (!m.isEmpty())
                 messages << m;
         });
-        QTest::qWait(100);
-        return true;
+        // The update check of the start answered before the test's own requests.
+        return QTest::qWaitFor([this] { return testkit::repliesHandled(app); }, 30000);
     }
 
     void close()

@@ -7,6 +7,7 @@
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "eventwaits.h"
 #include "filedialogdriver.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
@@ -69,11 +70,14 @@ class TestCalCert : public QObject, protected QuietWindowFixture
                 return true;
         return false;
     }
+    // The requests arrived and the application has handled every reply.
     bool settle(int requests)
     {
-        const bool ok = server.waitForRequests(requests);
-        QTest::qWait(150);
-        return ok;
+        return server.waitForRequests(requests) && repliesHandled();
+    }
+    bool repliesHandled()
+    {
+        return QTest::qWaitFor([this] { return testkit::repliesHandled(app); }, 30000);
     }
 
 private slots:
@@ -83,9 +87,9 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         server.clearReplies();
         openQuietWindow();
-        app->serverTimeoutMs = 2000;
         app->userAdmin->loggedUser = 0;
-        QTest::qWait(200);  // the update check of the start
+        // The update check of the start, answered before the test's own requests.
+        QVERIFY(repliesHandled());
         server.clearRequests();
     }
     void cleanup()
@@ -354,7 +358,7 @@ private slots:
             b.f32(136, 0.5f).f32(164, 20.004f).f32(192, 20.5f).f32(220, 0.0004f);
         });
         QVERIFY(download());
-        QTest::qWait(200);
+        QVERIFY(repliesHandled());
         server.clearRequests();
         ui->m_actionGetCalibrationFromCloud->trigger();
         QTest::qWait(200);

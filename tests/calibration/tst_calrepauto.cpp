@@ -77,8 +77,13 @@ class TestCalRepAuto : public QObject
                 hook(report->autoState, report->autoLoggerIndex);
             if (report->autoState == 0)
                 return true;
+            // At 102 the sequence waits for the server's answer: so does the test, however
+            // long a busy machine takes to bring it, instead of counting steps for it.
+            if (report->autoState == 102 &&
+                !QTest::qWaitFor([this] { return w->app->serverFlags & ServerFlagCalFileAnswered; }, 30000))
+                return false;
             report->Timer();
-            QTest::qWait(report->autoState == 102 ? 20 : 1);
+            QTest::qWait(1);
         }
         return false;
     }
@@ -113,7 +118,6 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         Clock::pin(QDateTime(QDate(2025, 11, 3), QTime(9, 0)));
         w = new fixture::Window;
-        w->app->serverTimeoutMs = 2000;
         report = w->app->calReport;
         // The test steps the sequence itself.
         for (QTimer* t : report->findChildren<QTimer*>())

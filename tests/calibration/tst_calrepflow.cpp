@@ -75,7 +75,7 @@ private slots:
                     return true;
             return false;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(asked(rec.strSerial), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(asked(rec.strSerial), 30000);
 
         // The cursor over the middle set point, with a chamber table loaded.
         QJsonArray rows;
@@ -168,6 +168,10 @@ private slots:
         CCalReport* r = app->calReport;
         QCOMPARE(r->autoState, 1);
         for (int tick = 0; tick < 200 && r->autoState != 0; ++tick) {
+            // The sequence waits at 102 for the server's answer; the test waits for it
+            // too instead of counting ticks for it.
+            if (r->autoState == 102)
+                QTRY_VERIFY(app->serverFlags & ServerFlagCalFileAnswered);
             r->Timer();
             for (int k = 0; k < 3; ++k)
                 window->Timer();

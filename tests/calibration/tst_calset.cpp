@@ -85,7 +85,8 @@ class TestCalSet : public QObject, protected QuietWindowFixture
         server->setSilent("/update.php");
         qputenv("BRELVANA_SERVER", server->baseUrl().toLatin1());
         app->setting.flagAutoUpgradeDisable = false;
-        app->serverTimeoutMs = 5000;
+        // No time-out while the test holds the reply, however long a busy machine takes.
+        app->serverTimeoutMs = 600000;
         calfixture::layOut(LoggerTypeKPod, "U1", [](ImageBuilder& b) { b.u32(128, 1).u32(132, 0xABCDEF02); });
         return download();
     }
@@ -454,7 +455,7 @@ private slots:
         TestHttpServer server;
         MessageBoxDriver boxes;
         QVERIFY(downloadBoxAsking(&server, body, false));
-        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes.texts.isEmpty(), 30000);
         qunsetenv("BRELVANA_SERVER");
         // Taken and set: the success box says so, after the status line of the set.
         QCOMPARE(boxes.texts.size(), 1);
@@ -504,7 +505,7 @@ private slots:
         }
         const settingStruct kept = app->setting;
         server.release(kBoxCoefficients);
-        QTRY_VERIFY_WITH_TIMEOUT(!(app->serverFlags & ServerFlagCalCoef), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(app->serverFlags & ServerFlagCalCoef), 30000);
         QTest::qWait(200);
         qunsetenv("BRELVANA_SERVER");
         QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));

@@ -3,6 +3,7 @@
 #include "brelvanatest.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "eventwaits.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "nodesktopopener.h"
@@ -110,13 +111,15 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         {
             MainWindow window;
-            // The check at start finds nothing yet and keeps quiet; the one asked for finds the version.
+            // The check at start finds nothing yet and keeps quiet; the one asked for finds
+            // the version. The start's answer is handled first: a manual check would take
+            // it for its own.
             QVERIFY(server.waitForRequests(1));
-            QTest::qWait(300);
+            QTRY_VERIFY(testkit::repliesHandled(window.mainApp));
             QCOMPARE(boxes.texts, QStringList());
             server.setReply("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt", "Ver=9.99.99\nBrelvanaManager.exe\n");
             window.ui->m_actionCheckForUpdates->trigger();
-            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 30000);
         }
         qunsetenv("BRELVANA_SERVER");
         QVERIFY2(boxes.texts.at(0).startsWith("This new version is available: 9.99.99"), qPrintable(boxes.texts.at(0)));
@@ -156,13 +159,13 @@ private slots:
         MessageBoxDriver boxes;
         MainWindow window;
         QVERIFY(server.waitForRequests(1));
-        QTest::qWait(300);
+        QTRY_VERIFY(testkit::repliesHandled(window.mainApp));
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(!window.mainApp->upgradeCheckManual);
 
         window.ui->m_actionCheckForUpdates->trigger();
         QVERIFY(server.waitForRequests(2));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 30000);
         QCOMPARE(boxes.texts.at(0), QString("This application is up to date: 1.26.01"));
         QVERIFY(!window.mainApp->upgradeCheckManual);
         qunsetenv("BRELVANA_SERVER");

@@ -22,7 +22,6 @@ public:
         app->setting.prodStatus = 0;
         app->setting.flagAutoUpgradeDisable = true;
         app->userAdmin->countdownSeconds = 0;
-        app->serverTimeoutMs = 2000;
     }
     ~LiveStation()
     {

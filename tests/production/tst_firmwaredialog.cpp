@@ -6,6 +6,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "eventwaits.h"
 #include "firmwarebuilder.h"
 #include "imagebuilder.h"
 #include "loggervolume.h"
@@ -121,7 +122,6 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         testkit::clearVolumes();
         openWindow();
-        app->serverTimeoutMs = 2000;
         app->setting.prodStatus = 0;
         app->setting.flagAutoUpgradeDisable = true;
         server.clearReplies();
@@ -241,7 +241,7 @@ private slots:
         server.setReply("/Quelvo/firmware/v7LcdMu_6_03B.vkx", FirmwareBuilder::firmwareImage(true, 0x12, 6, 3, 'B'));
         CFirmware dialog(window, rec, QString());
         child<QPushButton>(&dialog, "m_pushButtonCheckFirmware")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "m_lineEditNewFirmwareVersion"), QString("6.03B"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "m_lineEditNewFirmwareVersion"), QString("6.03B"), 60000);
         const QString saved = testkit::home() + "/v7LcdMu_6_03B.vkx";
         QCOMPARE(app->downloadFilePath, saved);
         QCOMPARE(text(&dialog, "m_lineEditNewFirmwareFile"), saved);
@@ -259,6 +259,8 @@ private slots:
         CFirmware dialog(window, rec, QString());
         child<QPushButton>(&dialog, "m_pushButtonCheckFirmware")->click();
         QTRY_COMPARE(firmwareRequests().size(), 1);
+        // Its answer handled, no package is asked for.
+        QTRY_VERIFY(testkit::repliesHandled(app));
         QTest::qWait(400);
         QCOMPARE(firmwareRequests().size(), 1);
         QVERIFY(app->downloadFileName.isEmpty());

@@ -154,7 +154,7 @@ private slots:
         app->downloadFileName = "v7LcdMu_6_03B.vkx";
         QVERIFY(app->DownloadFromServer(ServerRequestFileDownloadV7LcdMu,
                                         server.baseUrl() + "/Quelvo/firmware/v7LcdMu_6_03B.vkx"));
-        QTRY_VERIFY_WITH_TIMEOUT(app->serverFlags & ServerFlagFileWritten, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(app->serverFlags & ServerFlagFileWritten, 60000);
         app->serverFlags &= ~quint32(ServerFlagFileWritten);
 
         settingStruct& s = app->setting;
@@ -567,7 +567,7 @@ private slots:
         tool.start(testkit::builtProgram("loggervolume"), {"demo", testkit::volumes()});
         QVERIFY(tool.waitForFinished(30000));
         QCOMPARE(tool.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 4, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 4, 60000);
         settingStruct& s = station.app->setting;
         s.prodDeviceName = "v7Mu";
         s.prodTempMin = "-20";
@@ -579,9 +579,9 @@ private slots:
         ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
         const QString mu = testkit::volumes() + "/v7Mu";
         QVERIFY(QDir().rename(mu, testkit::volumes() + "/.v7Mu.away"));
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 3, 60000);
         QVERIFY(QDir().rename(testkit::volumes() + "/.v7Mu.away", mu));
-        QTRY_COMPARE_WITH_TIMEOUT(info(&station), QString("Done...T=4.5 H=61"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(info(&station), QString("Done...T=4.5 H=61"), 60000);
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(s.prodSerial, QString("D0000003"));
         QCOMPARE(ui->m_labelProdInfo->styleSheet(), QString("color: rgb(0, 160, 0);"));

@@ -99,7 +99,7 @@ private slots:
         server.setReply("/Quelvo/firmware/v7LcdMuV6Firmware.txt", "v7LcdMu_6_03B.vkx\r\n");
         server.setReply("/Quelvo/firmware/v7LcdMu_6_03B.vkx", readFile(testkit::root() + "/v7LcdMu_6_03B.vkx"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         CFirmware dialog(station.window, &station.app->loggerList[0], QString());
         dialog.show();
         QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditCurrentFirmwareVersion")->text(), QString("6.01a"));
@@ -167,7 +167,7 @@ private slots:
         const QString package = testkit::root() + "/v7Mu_4_05c.vkx";
         QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Small, 0x10, 4, 5, 'c')));
 
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         CFirmware dialog(station.window, &station.app->loggerList[0], package);
         dialog.show();
         QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditNewFirmwareVersion")->text(), QString("4.05c"));
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(station.play(QFileInfo(data).absolutePath()));
         const QString package = testkit::root() + "/v7LcdMu_6_03B.vkx";
         QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B')));
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         const QString other = layOutLcdMu("nanoKx", "LMFB0099", 6);
         const QMap<QString, QByteArray> otherBefore = folderBytes(QFileInfo(other).absolutePath());
 
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(writeFile(file, FirmwareBuilder::familyImage(family, quint8(model == "Solvan" ? 0x11 : 0x10),
                                                              quint8(hardware), 7, 'f')));
 
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         CFirmware dialog(station.window, &station.app->loggerList[0], file);
         dialog.show();
         child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
@@ -298,7 +298,7 @@ private slots:
         const QString package = testkit::root() + "/ukeg_3_04e.vkx";
         QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Box, 0x21, 3, 4, 'e')));
 
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         CFirmware dialog(station.window, &station.app->loggerList[0], package);
         dialog.show();
         child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
@@ -351,7 +351,7 @@ private slots:
         QFile::remove(file);
         if (!name.isEmpty())
             QVERIFY(writeFile(file, bytes));
-        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
         loggerStruct* rec = &station.app->loggerList[0];
         const QString version = ImageFirmwareOf(*rec).Text();
 

@@ -2,6 +2,7 @@
 #include "ckpod.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "eventwaits.h"
 #include "messageboxdriver.h"
 #include "testhttpserver.h"
 
@@ -32,10 +33,9 @@ private slots:
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
         server.clearReplies();
         app.reset(new CMainApp(nullptr));
-        app->serverTimeoutMs = 400;
-        // The update check of the start goes first.
+        // The update check of the start goes first, answered before the test's own.
         QVERIFY(server.waitForRequests(1, 30000));
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitFor([this] { return testkit::repliesHandled(app.get()); }, 30000));
         server.clearRequests();
         Clock::pin(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
     }
