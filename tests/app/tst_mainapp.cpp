@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
 #include <ctime>
@@ -371,8 +372,10 @@ private slots:
         MainWindow* w = new MainWindow;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        // Let both timers of the application object run a few times.
-        QTest::qWait(1200);
+        // Both timers of the application object run a few times (waited for, not timed).
+        QSignalSpy polls(w->mainApp->timer1Sec, &QTimer::timeout);
+        QSignalSpy ticks(w->mainApp->timer, &QTimer::timeout);
+        QTRY_VERIFY(polls.count() >= 2 && ticks.count() >= 2);
         QPointer<CUserAdmin> admin = w->mainApp->userAdmin;
         QPointer<QTimer> poll = w->mainApp->timer1Sec;
         w->close();

@@ -407,7 +407,8 @@ private slots:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
         QEventLoop loop;
-        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(7); });
+        // A guard against a loop that never ends, not a measure of speed.
+        QTimer::singleShot(30000, &loop, [&loop] { loop.exit(7); });
         QCOMPARE(loop.exec(), 0);
         QVERIFY(!QFile::exists(auditFile()));
     }

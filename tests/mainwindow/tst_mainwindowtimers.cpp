@@ -190,15 +190,27 @@ private slots:
         app->setting.HomePath = testkit::root() + "/gone/home";
         app->setting.subFolder = 0;
         app->setting.automtion = 0x02;
+        // Ticks are waited for, not timed: a busy machine runs fewer in a given time.
+        int windowTicks = 0, pollTicks = 0;
+        bool waitedOverPolls = false;
+        QObject counting;
+        QObject::connect(window->m_timer, &QTimer::timeout, &counting, [&] { ++windowTicks; });
+        QObject::connect(app->timer1Sec, &QTimer::timeout, &counting, [&] { ++pollTicks; });
         ModalDriver driver;
-        driver.add([](QDialog* d) {
-            QTest::qWait(200);
+        driver.add([&](QDialog* d) {
+            // The warning stays open over two polls (the window's own timer waits under it).
+            const int polls = pollTicks;
+            waitedOverPolls = QTest::qWaitFor([&] { return pollTicks >= polls + 2; }, 30000);
             d->reject();
         });
         window->m_timer->start();
         app->timer1Sec->start();
         QTRY_COMPARE(app->loggerList.size(), 1);
-        QTest::qWait(400);
+        QTRY_COMPARE(driver.seen.size(), 1);
+        QVERIFY(waitedOverPolls);
+        // Then more of both ticks, each of which could warn again.
+        const int windowBefore = windowTicks, pollBefore = pollTicks;
+        QTRY_VERIFY(windowTicks >= windowBefore + 5 && pollTicks >= pollBefore + 1);
         window->m_timer->stop();
         app->timer1Sec->stop();
         QCOMPARE(driver.seen, QStringList{"QMessageBox"});

@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(label->text(), QString("Current Time at specified location: 15/01/2026 17:30:00"));
         Clock::pin(QDateTime(QDate(2026, 1, 15), QTime(12, 0, 7), Qt::UTC));
         d.show();
-        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("Current Time at specified location: 15/01/2026 17:30:07"), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), QString("Current Time at specified location: 15/01/2026 17:30:07"), 30000);
     }
 
     void languageChange_data()

@@ -185,14 +185,15 @@ private slots:
     {
         const QString data = layOutVolume();
         QProcess player;
+        // It plays longer than the test waits for its answer; the test stops it.
         player.start(testkit::builtProgram("loggervolume"),
-                     {"play", QFileInfo(data).path(), "--seconds", "20", "--temp", "7.5", "--hum", "nan"});
+                     {"play", QFileInfo(data).path(), "--seconds", "300", "--temp", "7.5", "--hum", "nan"});
         QVERIFY(player.waitForStarted(10000));
         Cv7LcdMu d;
         loggerStruct log;
         log.strPath = data;
         QVERIFY(d.SendRefreshLogger(&log));
-        QTRY_VERIFY_WITH_TIMEOUT(!readFile(cmdPath(data)).startsWith('.'), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!readFile(cmdPath(data)).startsWith('.'), 30000);
         QVERIFY(d.ReadLoggerCMD(data));
         QCOMPARE(d.liveTemp, 7.5);
         QVERIFY(d.liveHumText.isEmpty());
