@@ -10,7 +10,8 @@
 //   loggervolume make <folder> [options]       a volume from parameters
 //   loggervolume answer <volume> [options]     answer the command in CMD.TXT once
 //   loggervolume play <volume> [--seconds N]   keep answering commands and play
-//                                              firmware upgrades (--away ms: reboot time)
+//                                              firmware upgrades (--away ms: reboot time;
+//                                              --return-file F: away until F exists too)
 //   loggervolume fill <volume> [--clock T]     fill the located fields of its PDF
 //   loggervolume plugged                       exit 0 when a logger volume is mounted
 //   loggervolume calrun <folder> [options]     a calibration run: recordings and reference files
@@ -88,6 +89,8 @@ int main(int argc, char** argv)
     const QCommandLineOption seconds("seconds", "how long to play", "s", "3600");
     const QCommandLineOption pdfTemplate("template", "a located logger PDF template on the volume");
     const QCommandLineOption away("away", "play: milliseconds a rebooting logger stays away", "ms", "2000");
+    const QCommandLineOption returnFile("return-file",
+                                        "play: a rebooting logger also stays away until this file exists", "path");
     const QCommandLineOption ext("ext", "box loggers: external temperatures in degrees C, comma-separated", "list");
     const QCommandLineOption loggers("loggers", "calrun: number of recordings", "n", "3");
     const QCommandLineOption setPoints("setpoints", "calrun: set points in degrees C, comma-separated", "list",
@@ -95,7 +98,8 @@ int main(int argc, char** argv)
     const QCommandLineOption hold("hold", "calrun: samples held at each set point", "n", "30");
     const QCommandLineOption ramp("ramp", "calrun: samples between two set points", "n", "10");
     parser.addOptions({label, model, serial, file, hardware, firmware, interval, start, temps, hums, words, capacity,
-                       running, clock, temp, hum, seconds, pdfTemplate, ext, away, loggers, setPoints, hold, ramp});
+                       running, clock, temp, hum, seconds, pdfTemplate, ext, away, returnFile, loggers, setPoints,
+                       hold, ramp});
     parser.process(app);
     const QStringList pos = parser.positionalArguments();
     if (pos.size() == 1 && pos[0] == "plugged") {
@@ -318,7 +322,8 @@ int main(int argc, char** argv)
             return 0;
         }
         const qint64 until = QDateTime::currentMSecsSinceEpoch() + 1000 * parser.value(seconds).toLongLong();
-        UpgradePlayer upgrade(folder, parser.value(away).toInt());
+        UpgradePlayer upgrade(folder, parser.value(away).toInt(), parser.value(returnFile));
+        bool announced = false;
         while (QDateTime::currentMSecsSinceEpoch() < until) {
             QFile f(QDir(folder).filePath(box ? "SYSTEM/CMD.TXT" : "CMD.TXT"));
             QString command;
@@ -336,6 +341,12 @@ int main(int argc, char** argv)
             if (!event.isEmpty()) {
                 std::printf("%s\n", qPrintable(event));
                 std::fflush(stdout);
+            }
+            // After the first look at the volume: from now on an upgrade is recognised.
+            if (!announced) {
+                std::printf("playing %s\n", qPrintable(folder));
+                std::fflush(stdout);
+                announced = true;
             }
             QThread::msleep(100);
         }

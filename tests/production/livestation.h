@@ -9,6 +9,7 @@
 #include "playerprocesses.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QTimer>
 
 class LiveStation
@@ -22,6 +23,14 @@ public:
         app->setting.prodStatus = 0;
         app->setting.flagAutoUpgradeDisable = true;
         app->userAdmin->countdownSeconds = 0;
+        // A rebooting logger comes back once this window's poll has seen it leave.
+        players.setLeaveSeen([this](const QString& volume) {
+            const QString inside = QDir::cleanPath(volume) + QLatin1Char('/');
+            for (const loggerStruct& rec : app->loggerList)
+                if (rec.flagConnected && QDir::cleanPath(rec.strPath).startsWith(inside))
+                    return false;
+            return true;
+        });
     }
     ~LiveStation()
     {

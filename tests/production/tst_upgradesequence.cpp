@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditCurrentFirmwareVersion")->text(), QString("6.01a"));
         child<QPushButton>(&dialog, "m_pushButtonCheckFirmware")->click();
         QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(&dialog, "m_lineEditNewFirmwareVersion")->text(), QString("6.03B"),
-                                  10000);
+                                  60000);
         QCOMPARE(dialog.FilePath(), testkit::home() + "/v7LcdMu_6_03B.vkx");
 
         child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
@@ -268,7 +268,10 @@ private slots:
         dialog.show();
         child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
         QCOMPARE(info(&dialog), reboot ? QString("Reboot Logger") : QString("Upload Firmware"));
-        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(info(&dialog) == "Upgrade done...",
+                                  qPrintable(QString("step %1, \"%2\"; the player: %3")
+                                                 .arg(dialog.Step()).arg(info(&dialog), station.playerOutput())),
+                                  UpgradeMs);
         const QString played = station.playerOutput();
         QCOMPARE(played.contains("update mode"), reboot);
         QVERIFY2(played.contains(QString("upgraded to %1.07f").arg(hardware)), qPrintable(played));

@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -16,6 +17,8 @@ constexpr int PieceSize = 65536;
 constexpr int SettledTicks = 5;
 // Ticks an update command waits for an image before the player gives up.
 constexpr int ArrivalTicks = 100;
+// The longest a rebooting logger waits for its return file.
+constexpr qint64 MaxAwayMs = 600000;
 
 bool isBox(quint8 type) { return type == 0x21; }
 
@@ -72,7 +75,8 @@ QByteArray readAll(const QString& path)
 }
 }  // namespace
 
-UpgradePlayer::UpgradePlayer(const QString& volume, int awayMs) : m_volume(QDir::cleanPath(volume)), m_awayMs(awayMs)
+UpgradePlayer::UpgradePlayer(const QString& volume, int awayMs, const QString& returnFile)
+    : m_volume(QDir::cleanPath(volume)), m_awayMs(awayMs), m_returnFile(returnFile)
 {
 }
 
@@ -147,9 +151,16 @@ bool UpgradePlayer::leaveAndReturn(const QByteArray& dataWhileAway, bool removeI
     const QString away = info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".away"));
     const QString dataName = QFileInfo(dataFile()).fileName();
     const QString imageName = QFileInfo(imageFile()).fileName();
+    if (!m_returnFile.isEmpty())
+        QFile::remove(m_returnFile);
     if (dataName.isEmpty() || !QDir().rename(m_volume, away))
         return false;
     QThread::msleep(quint32(m_awayMs));
+    // Bounded, so that a player whose test is gone does not stay away for ever.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_returnFile.isEmpty() && !QFileInfo::exists(m_returnFile) && waited.elapsed() < MaxAwayMs)
+        QThread::msleep(50);
     bool ok = true;
     if (!dataWhileAway.isEmpty()) {
         QFile f(QDir(away).filePath(dataName));
@@ -157,7 +168,11 @@ bool UpgradePlayer::leaveAndReturn(const QByteArray& dataWhileAway, bool removeI
     }
     if (removeImageFile && !imageName.isEmpty())
         QFile::remove(QDir(away).filePath(imageName));
-    return QDir().rename(away, m_volume) && ok;
+    const bool back = QDir().rename(away, m_volume);
+    // Removed once back, so that the test never sees the volume away without it.
+    if (!m_returnFile.isEmpty())
+        QFile::remove(m_returnFile);
+    return back && ok;
 }
 
 QString UpgradePlayer::tick(const QString& command)

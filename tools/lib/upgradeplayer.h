@@ -9,14 +9,16 @@
 //   comes back with the data file it had, carrying that image's version bytes and
 //   revision letter, update bit cleared, serial and everything else kept.
 // Leaving is renaming the volume folder to a hidden name, so the application's
-// search no longer finds it.
+// search no longer finds it. It stays away awayMs, and with a return file also until
+// that file exists (a test creates it once the application has seen the volume
+// leave, however long a busy machine takes); the file is removed on return.
 #include <QByteArray>
 #include <QString>
 
 class UpgradePlayer
 {
 public:
-    explicit UpgradePlayer(const QString& volume, int awayMs = 2000);
+    explicit UpgradePlayer(const QString& volume, int awayMs = 2000, const QString& returnFile = QString());
 
     // One look at the volume. command is the command the answer just took (may be
     // empty). Returns what happened ("left for update mode", "upgraded to 6.03B", …),
@@ -37,6 +39,7 @@ private:
 
     QString m_volume;
     int m_awayMs;
+    QString m_returnFile;
     State m_state = State::Normal;
     QByteArray m_snapshot;  // the data file while it last held a valid header
     QByteArray m_text;      // the ".TXT" file the older processors take their image through
