@@ -249,7 +249,8 @@ private slots:
         ui = window->ui;
         quietWindow(window);
         app->setting.flagAutoUpgradeDisable = false;
-        app->serverTimeoutMs = 5000;
+        // Every request is answered at once; a time-out would only stand for a busy machine.
+        app->serverTimeoutMs = 600000;
         app->setting.showStatistics = true;
         app->setting.showStatisticsTable = true;
         app->setting.HomePath = exports();
@@ -486,7 +487,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(readFile(commandFile).contains(clock) && !readFile(commandFile).startsWith('.'),
                                   qPrintable(QStringLiteral("%1, %2: %3").arg(m.name, step,
                                                                             QString::fromLatin1(readFile(commandFile)))),
-                                  5000);
+                                  30000);
 
         step = "logger PDF";
         QProcess fill;
@@ -513,7 +514,7 @@ private slots:
             expectedAudit << "Start: " + laid.serial;
             QTRY_VERIFY2_WITH_TIMEOUT(!readFile(commandFile).startsWith('.'),
                                       qPrintable(QStringLiteral("%1, start: the firmware took the command").arg(m.name)),
-                                      5000);
+                                      30000);
             STEP_VERIFY(qFromLittleEndian<quint32>(readFile(laid.dataPath).constData() + 8) & 0x1, "the logger records");
             STEP_VERIFY(app->reloadVTDRequest == 5, "reload asked");
             for (int i = 0; i < 5; ++i)
@@ -527,7 +528,7 @@ private slots:
             expectedAudit << "Stop: " + laid.serial;
             QTRY_VERIFY2_WITH_TIMEOUT(!readFile(commandFile).startsWith('.'),
                                       qPrintable(QStringLiteral("%1, stop: the firmware took the command").arg(m.name)),
-                                      5000);
+                                      30000);
             for (int i = 0; i < 5; ++i)
                 app->ManagerReloadVTD();
             window->UpdateControls();

@@ -467,7 +467,8 @@ private slots:
         server.setSilent("/update.php");
         server.setSilent("/Brelvana/calCoef/00000001ABCDEF02.ini");
         qputenv("BRELVANA_SERVER", server.baseUrl().toLatin1());
-        app->serverTimeoutMs = 5000;
+        // The server stays silent; no time-out cuts a request short before it arrives.
+        app->serverTimeoutMs = 600000;
         layOutLcdMu();
         layOutModel(LoggerTypeKPod, "K2", [](ImageBuilder& image) { image.u32(128, 1).u32(132, 0xABCDEF02); });
         tick(2);

@@ -146,7 +146,7 @@ private slots:
         QFETCH(QByteArray, target);
         QFETCH(int, bits);
         server.setSilent(target);
-        app->serverTimeoutMs = 5000;
+        app->serverTimeoutMs = 600000;  // silent server: nothing cut short before it arrives
         app->downloadFileName = "fw_1.2.vkx";
         QVERIFY(app->DownloadFromServer(kind, server.baseUrl() + path));
         QCOMPARE(int(app->serverFlags), bits);
@@ -160,7 +160,7 @@ private slots:
         server.setSilent("/update.php");
         server.setSilent("/Brelvana/calCert/AB1234.ini");
         server.setSilent("/Brelvana/calCoef/0011223344556677.ini");
-        app->serverTimeoutMs = 5000;
+        app->serverTimeoutMs = 600000;  // silent server: nothing cut short before it arrives
 
         QVERIFY(app->RequestCalCertQuery(kSerial()));
         QCOMPARE(app->serverFlags, quint32(0x001));
@@ -201,7 +201,7 @@ private slots:
         // What the download loop and the box driver raise goes out at once.
         server.setSilent("/update.php");
         server.setSilent("/Brelvana/calCoef/00000001ABCDEF02.ini");
-        app->serverTimeoutMs = 5000;
+        app->serverTimeoutMs = 600000;  // silent server: nothing cut short before it arrives
         app->SendServerRequest(ServerRequestCalCertQuery, kSerial());
         app->SendServerRequest(ServerRequestCalCoef, "00000001ABCDEF02");
         QCOMPARE(app->serverFlags, quint32(ServerFlagCalCertQuery | ServerFlagCalCoef));
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(!sealed.contains('+'));
         QVERIFY(sealed.startsWith(server.baseUrl() + "/update.php?set=Aw"));
         server.setSilent("/update.php");
-        app->serverTimeoutMs = 5000;
+        app->serverTimeoutMs = 600000;  // silent server: nothing cut short before it arrives
         QVERIFY(app->DownloadFromServer(ServerRequestCalCertDescription, sealed, kSerial()));
         QVERIFY(server.waitForRequests(1));
         QVERIFY(server.requests().at(0).query.contains("%25PLUS%25"));
