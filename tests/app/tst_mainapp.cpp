@@ -16,6 +16,7 @@
 #include "messageboxdriver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -303,7 +304,9 @@ private slots:
         QCOMPARE(s->value("Settings/csvSepIndex").toInt(), 2);
         boxes.clear();
         MainWindow again;
-        QTest::qWait(100);
+        // The notice is shown, if at all, while the window is built: none was.
+        QVERIFY(again.findChildren<QMessageBox*>().isEmpty());
+        QVERIFY(!again.statusBar()->currentMessage().contains("graph colours"));
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(again.mainApp->setting.language, 2);
     }
@@ -317,13 +320,27 @@ private slots:
             s->setValue("Settings/backgroundColor", 0xFF000000u);
             s->setValue("Settings/language", 2);
         }
-        const QDateTime before = storeModified();
-        QTest::qWait(1100);
+        // Dated an hour back: any writing dates it now, however soon the start comes.
+        QDateTime before;
+        QByteArray bytes;
+        {
+            QScopedPointer<QSettings> s(nativeStore());
+            QFile file(s->fileName());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            bytes = file.readAll();
+            before = QDateTime::currentDateTime().addSecs(-3600);
+            QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+            before = file.fileTime(QFileDevice::FileModificationTime);
+        }
         {
             MainWindow w;
             QCOMPARE(w.mainApp->setting.language, 2);
         }
         QCOMPARE(storeModified(), before);
+        QScopedPointer<QSettings> s(nativeStore());
+        QFile file(s->fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 
     void damagedStoreIsReportedAndKeptAside_data()
@@ -402,11 +419,19 @@ private slots:
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(testkit::builtProgram("BrelvanaManager"), QStringList());
-        QVERIFY(p.waitForStarted(10000));
+        QVERIFY(p.waitForStarted(60000));
+        // Its start has gone past the settings store (written anew, a damaged one kept
+        // aside first), however long a busy machine takes to get there.
+        auto pastStore = [&] {
+            return QFile::exists(path) && (!damagedStore || QFile::exists(path + ".damaged"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(pastStore() || p.state() != QProcess::Running, 120000);
+        QVERIFY2(p.state() == QProcess::Running, p.readAll().constData());
+        // And it goes on running: an exit in these seconds is a failure.
         QVERIFY2(!p.waitForFinished(3000), p.readAll().constData());
         QCOMPARE(p.state(), QProcess::Running);
         p.terminate();
-        QVERIFY(p.waitForFinished(10000));
+        QVERIFY(p.waitForFinished(60000));
         // The start went past the damaged store and kept it aside.
         if (damagedStore)
             QCOMPARE(readStoreFile(path + ".damaged"), damagedStoreText());

@@ -337,7 +337,8 @@ private slots:
             for (int sub = 0; sub < (hasSubPages ? calibration->count() : 1); ++sub) {
                 if (hasSubPages)
                     calibration->setCurrentIndex(sub);
-                QCoreApplication::processEvents();
+                // The page shown, the window refits: read the captions once it has settled.
+                QVERIFY(testkit::settleWidgets());
                 cut << cutCaptions(w.window.get());
             }
         }
@@ -349,7 +350,7 @@ private slots:
         for (QTabWidget* tabs : preferences.findChildren<QTabWidget*>()) {
             for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
+                QVERIFY(testkit::settleWidgets());
                 cut << cutCaptions(&preferences);
             }
         }

@@ -78,7 +78,11 @@ private slots:
         QCOMPARE(Clock::now(), t);
         QCOMPARE(Clock::nowUtc(), t.toUTC());
         Clock::unpin();
-        QVERIFY(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())) < 5);
+        // Unpinned it is the computer's clock: read between two readings of it.
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime now = Clock::now();
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY2(before <= now && now <= after, qPrintable(now.toString(Qt::ISODateWithMs)));
     }
 };
 BRELVANA_TEST(TestPlatform)
