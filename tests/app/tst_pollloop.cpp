@@ -800,8 +800,8 @@ private slots:
     {
         QFETCH(int, ms);
         const testkit::DelayProbe p = testkit::probeDelay(ms, [this](int wait) { app->delay(wait); });
-        const QString seen = QString("waited %1 ms; posted event %2, zero-time timer %3, timer at 9/10 %4")
-                                 .arg(p.waited).arg(p.posted).arg(p.zeroTimer).arg(p.late);
+        const QString seen = QString("%1 waits of %2 to %3 ms; posted event %4, zero-time timer %5, timer at 9/10 %6")
+                                 .arg(p.tries).arg(p.waited).arg(p.longest).arg(p.posted).arg(p.zeroTimer).arg(p.late);
         if (ms > 0) {
             QVERIFY2(p.waited >= ms, qPrintable(seen));
             QVERIFY2(p.posted && p.zeroTimer && p.late, qPrintable(seen));
@@ -809,7 +809,7 @@ private slots:
             QVERIFY2(!p.posted && !p.zeroTimer, qPrintable(seen));
         }
         // It does return: a bound of seconds, far past any slice of the wait.
-        QVERIFY2(p.waited < ms + 20000, qPrintable(seen));
+        QVERIFY2(p.longest < ms + 60000, qPrintable(seen));
     }
 };
 

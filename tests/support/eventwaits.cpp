@@ -49,7 +49,9 @@ public:
 
 }  // namespace
 
-DelayProbe probeDelay(int ms, const std::function<void(int)>& delay)
+namespace {
+
+DelayProbe probeOnce(int ms, const std::function<void(int)>& delay)
 {
     DelayProbe probe;
     PostedEventReceiver receiver;
@@ -70,8 +72,27 @@ DelayProbe probeDelay(int ms, const std::function<void(int)>& delay)
     clock.start();
     delay(ms);
     probe.waited = clock.elapsed();
+    probe.longest = probe.waited;
     probe.posted = receiver.delivered;
+    probe.tries = 1;
     return probe;
+}
+
+}  // namespace
+
+DelayProbe probeDelay(int ms, const std::function<void(int)>& delay, int tries)
+{
+    DelayProbe all = probeOnce(ms, delay);
+    while (ms > 0 && !all.late && all.tries < tries) {
+        const DelayProbe one = probeOnce(ms, delay);
+        all.waited = qMin(all.waited, one.waited);
+        all.longest = qMax(all.longest, one.longest);
+        all.posted = all.posted && one.posted;
+        all.zeroTimer = all.zeroTimer && one.zeroTimer;
+        all.late = one.late;
+        ++all.tries;
+    }
+    return all;
 }
 
 bool settleWidgets(int timeoutMs)

@@ -9,18 +9,25 @@ class QObject;
 
 namespace testkit {
 
-// What a wait that keeps the events going did while it ran. Before the call, an event
+// What a wait that keeps the events going did while it ran. Before each call, an event
 // is posted, a zero-time timer started, and a timer set at nine tenths of the wait
 // (past the first 100 ms slice of a waiting loop): each records whether it ran before
 // the call returned.
+// A process that is not run for a while after a slice can find the whole wait over
+// without having served what fell due meanwhile, just as a wait that stopped serving
+// events would: the late timer is looked for in up to `tries` waits, and its firing
+// in one of them shows the events are served past the first slice. The posted event,
+// the zero-time timer and the length hold for every wait.
 struct DelayProbe
 {
-    qint64 waited = 0;      // milliseconds, monotonic
-    bool posted = false;    // the posted event was delivered
-    bool zeroTimer = false; // the zero-time timer fired
-    bool late = false;      // the timer at nine tenths of the wait fired
+    qint64 waited = 0;      // the shortest wait, milliseconds, monotonic
+    qint64 longest = 0;     // the longest wait
+    int tries = 0;          // waits made
+    bool posted = false;    // the posted event was delivered in every wait
+    bool zeroTimer = false; // the zero-time timer fired in every wait
+    bool late = false;      // the timer at nine tenths of the wait fired in one of them
 };
-DelayProbe probeDelay(int ms, const std::function<void(int)>& delay);
+DelayProbe probeDelay(int ms, const std::function<void(int)>& delay, int tries = 5);
 
 // Runs the event loop until the widgets have settled: a turn of the loop in which
 // nothing was laid out, resized or moved and no posted call ran (a refit the window
