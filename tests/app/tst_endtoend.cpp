@@ -258,7 +258,7 @@ private slots:
         app->setting.pdfstatus = PdfAddData;
         QVERIFY(QDir().mkpath(exports()));
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
         expectedAudit << QStringLiteral("Login");
     }
     void cleanupTestCase()

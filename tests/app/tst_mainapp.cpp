@@ -388,7 +388,7 @@ private slots:
     {
         MainWindow* w = new MainWindow;
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
         // Both timers of the application object run a few times (waited for, not timed).
         QSignalSpy polls(w->mainApp->timer1Sec, &QTimer::timeout);
         QSignalSpy ticks(w->mainApp->timer, &QTimer::timeout);

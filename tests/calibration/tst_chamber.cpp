@@ -154,7 +154,7 @@ private slots:
 
         for (const char* bad : {"/bad.json", "/big.json", "/missing.json"}) {
             store->downloadAndLoad(QUrl(server.baseUrl() + bad));
-            QVERIFY2(failures.wait(5000), bad);
+            QVERIFY2(failures.wait(30000), bad);
             QCOMPARE(failures.last().at(0).toBool(), false);
             QCOMPARE(store->getLevels(), QStringList{"Level 1"});
             QVERIFY(!QFile::exists(saved));

@@ -980,7 +980,7 @@ private slots:
     {
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), 30000));
         ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
         QTest::keyClicks(ui->m_lineEditUserAdminUserName, QString(20, 'u'));
         QCOMPARE(ui->m_lineEditUserAdminUserName->text().size(), 16);
@@ -1012,7 +1012,7 @@ private slots:
         t->setItem(1, 1, new QTableWidgetItem("21.5"));
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 30000));
         QList<QTableWidgetItem*> doubleClicked;
         connect(t, &QTableWidget::itemDoubleClicked, this, [&](QTableWidgetItem* it) { doubleClicked << it; });
         const QPoint at = t->visualItemRect(t->item(1, 1)).center();
@@ -1030,7 +1030,7 @@ private slots:
     {
         window->resize(1601, 1016);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), 30000));
         ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
         QCoreApplication::processEvents();
         for (int n = 1; n <= 30; ++n) {

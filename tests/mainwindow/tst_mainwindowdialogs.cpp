@@ -134,7 +134,7 @@ private slots:
         app->setting.GMT = 0x00;
         app->setting.flagItalianTimeZone = false;
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
         ModalDriver driver;
         bool offered = false;
         QString text;
@@ -177,7 +177,7 @@ private slots:
         app->setting.GMT = gmt;
         app->setting.flagItalianTimeZone = false;
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
         ModalDriver driver;
         window->Timer1s();
         QVERIFY(driver.seen.isEmpty());

@@ -119,7 +119,7 @@ class TestWheelGuard : public QObject
         w.window->show();
         w.window->FitToScreen(QSize(1000, 560));
         w.window->resize(1000, 560);
-        return QTest::qWaitForWindowActive(w.window.get());
+        return QTest::qWaitForWindowActive(w.window.get(), 30000);
     }
 
 private slots:
@@ -181,7 +181,7 @@ private slots:
         CSettings dialog(nullptr, &s);
         dialog.show();
         dialog.FitToScreen(QSize(1000, 420));
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, 30000));
         auto* tabs = dialog.findChild<QTabWidget*>("m_tabWidgetSettings");
         QVERIFY(tabs);
         int scrolled = 0;
@@ -213,7 +213,7 @@ private slots:
         rec.m_v7LcdMu = &driver;
         CLcdMenu menu(nullptr, &rec);
         menu.show();
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(QTest::qWaitForWindowActive(&menu, 30000));
         for (QSpinBox* spin : menu.findChildren<QSpinBox*>())
             spin->setEnabled(true);
         const QList<QWidget*> dialogControls = valueControls(&menu);

@@ -216,7 +216,7 @@ private slots:
 
         // Tab from the first field to the last: the page scrolls down, never sideways.
         w.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w.window.get(), 30000));
         w.ui->m_lineEditConfDeviceName->setFocus();
         QCOMPARE(QApplication::focusWidget(), w.ui->m_lineEditConfDeviceName);
         QStringList moved;

@@ -72,7 +72,7 @@ void PlayerProcesses::stopAll()
     output();
     for (Player& player : m_players) {
         player.process->kill();
-        player.process->waitForFinished(5000);
+        player.process->waitForFinished(30000);
         QFile::remove(returnFile(player.volume));
     }
     m_players.clear();

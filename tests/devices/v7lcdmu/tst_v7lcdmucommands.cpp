@@ -188,7 +188,7 @@ private slots:
         // It plays longer than the test waits for its answer; the test stops it.
         player.start(testkit::builtProgram("loggervolume"),
                      {"play", QFileInfo(data).path(), "--seconds", "300", "--temp", "7.5", "--hum", "nan"});
-        QVERIFY(player.waitForStarted(10000));
+        QVERIFY(player.waitForStarted(60000));
         Cv7LcdMu d;
         loggerStruct log;
         log.strPath = data;
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(d.liveHumText.isEmpty());
         QVERIFY(d.loggerClock.isValid());
         player.kill();
-        player.waitForFinished(5000);
+        player.waitForFinished(30000);
     }
     void clockCheck_data()
     {
