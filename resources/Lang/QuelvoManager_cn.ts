@@ -2566,6 +2566,10 @@ Enter old password and two times the new one.</source>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>新密碼至少需要 6 個字元，其中包含一個數字和一個大寫字母。</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>舊密碼錯誤。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

@@ -2567,6 +2567,10 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>Das neue Passwort braucht mindestens 6 Zeichen, eine Ziffer und einen Großbuchstaben.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>Das alte Passwort ist falsch.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

@@ -2567,6 +2567,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>Den nye adgangskode skal have mindst 6 tegn, et ciffer og et stort bogstav.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>Den gamle adgangskode er forkert.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

@@ -2567,6 +2567,10 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>La nueva contraseña necesita al menos 6 caracteres, un dígito y una letra mayúscula.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>La contraseña anterior es incorrecta.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

@@ -2567,6 +2567,10 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>Le nouveau mot de passe doit compter au moins 6 caractères, un chiffre et une majuscule.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>L&apos;ancien mot de passe est erroné.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

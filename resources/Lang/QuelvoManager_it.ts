@@ -2567,6 +2567,10 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>La nuova password richiede almeno 6 caratteri, una cifra e una lettera maiuscola.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>La vecchia password è errata.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

@@ -2566,6 +2566,10 @@ Enter old password and two times the new one.</source>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>新しいパスワードには 6 文字以上で、数字と大文字をそれぞれ 1 つ以上含めてください。</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>古いパスワードが正しくありません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

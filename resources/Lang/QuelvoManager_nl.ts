@@ -2567,6 +2567,10 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>Het nieuwe wachtwoord heeft minstens 6 tekens nodig, met een cijfer en een hoofdletter.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>Het oude wachtwoord is onjuist.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

@@ -2568,6 +2568,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>Nowe hasło musi mieć co najmniej 6 znaków, w tym cyfrę i wielką literę.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>Stare hasło jest nieprawidłowe.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

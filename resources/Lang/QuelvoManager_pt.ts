@@ -2567,6 +2567,10 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>A nova palavra-passe precisa de pelo menos 6 caracteres, um algarismo e uma letra maiúscula.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>A palavra-passe antiga está errada.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

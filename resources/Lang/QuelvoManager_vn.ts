@@ -2566,6 +2566,10 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>The new password needs at least 6 characters, a digit and a capital letter.</source>
         <translation>Mật khẩu mới cần ít nhất 6 ký tự, gồm một chữ số và một chữ in hoa.</translation>
     </message>
+    <message>
+        <source>The old password is wrong.</source>
+        <translation>Mật khẩu cũ không đúng.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>

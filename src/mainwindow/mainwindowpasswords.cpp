@@ -13,6 +13,7 @@
 #include "cpass.h"
 #include "cpassask.h"
 #include "cuseradmin.h"
+#include "passwordcheck.h"
 #include "passwordhash.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
@@ -39,16 +40,8 @@ void MainWindow::AskTemplateAdminPassword()
     }
     if (!s.templateButtonPass.isEmpty()) {
         const QString hash = s.templateButtonPass;
-        QString accepted;
-        CPassAsk ask(
-            this,
-            [hash, &accepted](const QString& typed) {
-                const bool ok = PasswordHash::verify(hash, typed);
-                if (ok)
-                    accepted = typed;
-                return ok;
-            },
-            true);
+        PasswordCheck check(hash);
+        CPassAsk ask(this, &check, true);
         ask.exec();
         // A prompt closed by the end of the session opens nothing.
         if (!ask.valid || mainApp->userAdmin->logoutRequest) {
@@ -57,7 +50,7 @@ void MainWindow::AskTemplateAdminPassword()
         }
         // A hash of an older function is made again now that the password is known.
         if (PasswordHash::isOutdated(hash)) {
-            s.templateButtonPass = PasswordHash::make(accepted);
+            s.templateButtonPass = PasswordHash::make(ask.Entry());
             mainApp->file->SaveSetting(&s);
         }
         return;

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#include <atomic>
+
 namespace PasswordHash {
 
 const int kDefaultIterations = 210000;
@@ -26,6 +28,7 @@ constexpr int kSaltBytes = 16;
 // Bounds of an iteration count read back from a file: a damaged or hostile text
 // must not stall the login.
 constexpr int kMaxIterations = 10000000;
+std::atomic<int> g_checks{0};
 
 const Function* functionOf(const QString& stored)
 {
@@ -91,7 +94,10 @@ bool verify(const QString& stored, const QString& typed)
     const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
     if (salt.isEmpty() || key.size() != f->keyBytes)
         return false;
+    ++g_checks;
     return sameBytes(derive(*f, typed, salt, iterations), key);
 }
+
+int checksMade() { return g_checks.load(); }
 
 }  // namespace PasswordHash

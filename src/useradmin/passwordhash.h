@@ -21,5 +21,8 @@ bool isHash(const QString& stored);
 // Whether a stored hash was made with an older function and should be made again
 // from the password once it is known. A hash of the current function keeps its count.
 bool isOutdated(const QString& stored);
+// How many typed passwords verify has checked against a hash (each a key
+// derivation) since the program started; the tests count a dialog's checks with it.
+int checksMade();
 
 }  // namespace PasswordHash

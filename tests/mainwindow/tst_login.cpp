@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "modaldriver.h"
+#include "passwordhash.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 
 namespace {
@@ -236,6 +238,91 @@ private slots:
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
+    }
+
+    // The renewal typed as a person types it, every key at once with no pause for the
+    // old password's check (a real hash, a good part of a second each): the new fields
+    // keep every key, the old password is checked once for each text left or confirmed
+    // and never on a key, and a Return typed while its check runs neither skips the
+    // renewal nor takes a wrong old password.
+    void renewalTypedAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("tries");  // the old password of each try; the last is right
+        QTest::addColumn<int>("checks");
+        QTest::newRow("old password right") << QStringList{"Old5pass"} << 1;
+        QTest::newRow("old password wrong, then right") << QStringList{"Old5pasS", "Old5pass"} << 2;
+        QTest::newRow("the same wrong text twice") << QStringList{"Wrong77", "Wrong77", "Old5pass"} << 2;
+    }
+    void renewalTypedAtOnce()
+    {
+        QFETCH(QStringList, tries);
+        QFETCH(int, checks);
+        const QString fresh = "Brelva1x";
+        writeUsers({{"jdoe", 0x8002}});
+        {
+            CUserAdmin store;
+            userAdminStruct& r = store.activeUsers[store.SearchForUserName("jdoe")];
+            r.password = PasswordHash::make("Old5pass");
+            r.passwordRenewal = kNow.date().addDays(-1);
+            QVERIFY(store.SaveUA(store.usersFilePath));
+        }
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        driver.add(login("jdoe", "Old5pass"));
+        int checksMade = -1;
+        QStringList kept, wrongShown;
+        bool closed = false;
+        driver.add([&](QDialog* d) {
+            // Ended whatever happens, so that a failure cannot hang the login.
+            const auto end = qScopeGuard([&] {
+                closed = !d->isVisible();
+                if (d->isVisible())
+                    d->reject();
+            });
+            if (!d->inherits("CUserAdminNewPass"))
+                return;
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            auto keys = [](const QString& text) {
+                for (const QChar c : text)
+                    QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            };
+            auto* first = d->findChild<QLineEdit*>("m_lineEditNewPassword");
+            auto* second = d->findChild<QLineEdit*>("m_lineEditNewPassword_2");
+            auto* wrong = d->findChild<QLabel*>("m_labelOldWrong");
+            const int before = PasswordHash::checksMade();
+            auto* oldField = d->findChild<QLineEdit*>("m_lineEditOldPassword");
+            // The dialog opens in the old password's field.
+            QCOMPARE(QApplication::focusWidget(), oldField);
+            for (const QString& old : tries) {
+                // Back to the old password's field, its text selected, as a person clicks.
+                if (QApplication::focusWidget() != oldField)
+                    QTest::mouseClick(oldField, Qt::LeftButton);
+                oldField->selectAll();
+                keys(old);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                keys(fresh);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                keys(fresh);
+                kept << first->text() + "|" + second->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (d->isVisible())
+                    wrongShown << old;
+                QCOMPARE(wrong->isVisible(), d->isVisible());
+            }
+            checksMade = PasswordHash::checksMade() - before;
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QVERIFY(closed);
+        QCOMPARE(kept, QStringList(QVector<QString>(tries.size(), fresh + "|" + fresh).toList()));
+        QCOMPARE(wrongShown, tries.mid(0, tries.size() - 1));
+        QCOMPARE(checksMade, checks);
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        CUserAdmin reread;
+        const userAdminStruct& r = reread.activeUsers.at(reread.SearchForUserName("jdoe"));
+        QVERIFY(PasswordHash::verify(r.password, fresh));
+        QCOMPARE(r.passwordRenewal, kNow.date().addDays(365));
     }
 
     void loginDelays_data()

@@ -23,7 +23,8 @@ ModalDriver::Action typeAndClose(const QString& typed)
         auto* ok = d->findChild<QPushButton*>("m_pushButtonOk");
         if (ok->isEnabled())
             ok->click();
-        else
+        // A wrong password keeps the prompt open: only closing it is left.
+        if (d->isVisible())
             d->reject();
     };
 }

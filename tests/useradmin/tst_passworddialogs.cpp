@@ -5,6 +5,7 @@
 #include "kitusers.h"
 #include "logindriver.h"
 #include "messageboxdriver.h"
+#include "passwordcheck.h"
 #include "passwordhash.h"
 
 #include <QDialogButtonBox>
@@ -119,29 +120,87 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, typed);
         QFETCH(bool, valid);
-        // The same answer from the clear text of a logger and from a stored hash.
-        const QString hash = testkit::kitHash(expected);
-        for (int verifier = 0; verifier < 2; ++verifier) {
-            QScopedPointer<CPassAsk> dialog(
-                verifier ? new CPassAsk(nullptr, [hash](const QString& t) { return !hash.isEmpty() && PasswordHash::verify(hash, t); }, true)
-                         : new CPassAsk(nullptr, expected, false));
+        // The same answer from the clear text of a logger, compared at every key, and
+        // from a stored hash, checked at OK.
+        PasswordCheck check(testkit::kitHash(expected));
+        for (const bool hashed : {false, true}) {
+            QScopedPointer<CPassAsk> dialog(hashed ? new CPassAsk(nullptr, &check, true)
+                                                   : new CPassAsk(nullptr, expected, false));
+            QPushButton* ok = child<QPushButton>(dialog.data(), "m_pushButtonOk");
+            QLabel* mark = child<QLabel>(dialog.data(), "m_labelPass");
             runWith(dialog.data(), [&] {
                 child<QLineEdit>(dialog.data(), "m_lineEditPassword")->setText(typed);
-                QCOMPARE(child<QPushButton>(dialog.data(), "m_pushButtonOk")->isEnabled(), valid);
-                QCOMPARE(child<QLabel>(dialog.data(), "m_labelPass")->isVisibleTo(dialog.data()), valid);
-                QCOMPARE(child<QLabel>(dialog.data(), "m_labelTitle")->isVisibleTo(dialog.data()), verifier == 0);
-                if (valid)
-                    child<QPushButton>(dialog.data(), "m_pushButtonOk")->click();
-                else
+                QCOMPARE(child<QLabel>(dialog.data(), "m_labelTitle")->isVisibleTo(dialog.data()), !hashed);
+                // A hash is not checked on a key: OK takes any text to check it.
+                QCOMPARE(ok->isEnabled(), hashed ? !typed.isEmpty() : valid);
+                QCOMPARE(mark->isVisibleTo(dialog.data()), !hashed && valid);
+                if (ok->isEnabled())
+                    ok->click();
+                if (dialog->isVisible()) {
+                    // Refused: OK stays disabled for this text; only Escape ends it.
+                    QVERIFY(!ok->isEnabled());
+                    QVERIFY(!mark->isVisibleTo(dialog.data()));
                     QTest::keyClick(dialog.data(), Qt::Key_Escape);
+                }
             });
             QCOMPARE(dialog->valid, valid);
+            QCOMPARE(dialog->Entry(), typed);
         }
     }
 
+    // A stored hash is checked once for each text, when its field is left or OK is
+    // pressed, never on a key; the verdict for the text checked last is kept, and a
+    // text being checked is not checked again. Steps: "key:T" types T into the field
+    // of a hashed prompt, "leave" leaves the field, "ok" presses OK.
+    void hashCheckedOncePerText_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("checks");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("typed, then OK") << QStringList{"key:Tmpl9x", "ok"} << 1 << true;
+        QTest::newRow("left, then OK while the check runs") << QStringList{"key:Tmpl9x", "leave", "ok"} << 1 << true;
+        QTest::newRow("left twice") << QStringList{"key:Tmpl9x", "leave", "leave", "ok"} << 1 << true;
+        QTest::newRow("wrong, OK refused twice") << QStringList{"key:Tmpl9", "ok", "leave", "ok"} << 1 << false;
+        // A refused text is selected: the next keys replace it.
+        QTest::newRow("wrong, then right") << QStringList{"key:Tmpl9", "ok", "key:Tmpl9x", "leave", "ok"} << 2 << true;
+        QTest::newRow("two texts left, the second taken") << QStringList{"key:Tmpl", "leave", "key:9x", "leave", "ok"} << 2
+                                                          << true;
+        QTest::newRow("keys only") << QStringList{"key:Tmpl9x"} << 0 << false;
+    }
+    void hashCheckedOncePerText()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, checks);
+        QFETCH(bool, valid);
+        // A hash of the program's own strength: a check takes long enough to be running
+        // when OK comes right after the field is left.
+        static const QString hash = PasswordHash::make("Tmpl9x");
+        PasswordCheck check(hash);
+        CPassAsk dialog(nullptr, &check, true);
+        QLineEdit* field = child<QLineEdit>(&dialog, "m_lineEditPassword");
+        QPushButton* ok = child<QPushButton>(&dialog, "m_pushButtonOk");
+        int made = -1;
+        runWith(&dialog, [&] {
+            const auto close = qScopeGuard([&] { dialog.reject(); });
+            const int before = PasswordHash::checksMade();
+            for (const QString& step : steps) {
+                if (step.startsWith("key:"))
+                    QTest::keyClicks(field, step.mid(4));
+                else if (step == "leave")
+                    emit field->editingFinished();
+                else if (ok->isEnabled())
+                    ok->click();
+            }
+            made = PasswordHash::checksMade() - before;
+        });
+        QCOMPARE(made, checks);
+        QCOMPARE(dialog.valid, valid);
+    }
+
     // The login's new-password dialog: its rule is shown; a first password has no old
-    // one, so that field is disabled; a renewal opens the new fields only once the old
-    // password was typed; OK only for a password the rule takes.
+    // one, so that field is disabled; a renewal opens the new fields once an old
+    // password is typed, and OK takes it only once its check found it right; OK only
+    // for a password the rule takes.
     void newPasswordDialog_data()
     {
         QTest::addColumn<QString>("current");
@@ -150,12 +209,13 @@ private slots:
         QTest::addColumn<bool>("oldEnabled");
         QTest::addColumn<bool>("newEnabled");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("first password") << "" << "" << "Brelva1" << false << true << true;
-        QTest::newRow("first password, too weak") << "" << "" << "brelva1" << false << true << false;
-        QTest::newRow("first password, too short") << "" << "" << "Bre1" << false << true << false;
-        QTest::newRow("renewal, old typed") << "Old5pass" << "Old5pass" << "Brelva1" << true << true << true;
-        QTest::newRow("renewal, old wrong") << "Old5pass" << "Old5pasS" << "Brelva1" << true << false << false;
-        QTest::newRow("renewal, old not typed") << "Old5pass" << "" << "Brelva1" << true << false << false;
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("first password") << "" << "" << "Brelva1" << false << true << true << true;
+        QTest::newRow("first password, too weak") << "" << "" << "brelva1" << false << true << false << false;
+        QTest::newRow("first password, too short") << "" << "" << "Bre1" << false << true << false << false;
+        QTest::newRow("renewal, old typed") << "Old5pass" << "Old5pass" << "Brelva1" << true << true << true << true;
+        QTest::newRow("renewal, old wrong") << "Old5pass" << "Old5pasS" << "Brelva1" << true << true << true << false;
+        QTest::newRow("renewal, old not typed") << "Old5pass" << "" << "Brelva1" << true << false << false << false;
     }
     void newPasswordDialog()
     {
@@ -165,11 +225,16 @@ private slots:
         QFETCH(bool, oldEnabled);
         QFETCH(bool, newEnabled);
         QFETCH(bool, ok);
+        QFETCH(bool, accepted);
         testkit::LoginDriver::instance()->setEnabled(false);
         CUserAdminNewPass dialog(nullptr, "jdoe", testkit::kitHash(current), QString());
+        QLabel* wrong = child<QLabel>(&dialog, "m_labelOldWrong");
         runWith(&dialog, [&] {
             // A failed check leaves the lambda early: the dialog still ends.
-            const auto close = qScopeGuard([&] { dialog.reject(); });
+            const auto close = qScopeGuard([&] {
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
             QLabel* rule = child<QLabel>(&dialog, "m_labelRule");
             QVERIFY(rule->isVisible());
             QCOMPARE(rule->text(), QString("The new password needs at least 6 characters, a digit and a capital letter."));
@@ -180,10 +245,20 @@ private slots:
             child<QLineEdit>(&dialog, "m_lineEditNewPassword_2")->setText(fresh);
             QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditNewPassword")->isEnabled(), newEnabled);
             QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditNewPassword_2")->isEnabled(), newEnabled);
-            QCOMPARE(child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->isEnabled(), ok);
+            QPushButton* okButton = child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+            QCOMPARE(okButton->isEnabled(), ok);
+            QVERIFY(!wrong->isVisible());
+            if (!ok)
+                return;
+            okButton->click();
+            QCOMPARE(dialog.isVisible(), !accepted);
+            // A wrong old password is said, and OK stays disabled until it changes.
+            QCOMPARE(wrong->isVisible(), !accepted);
+            QCOMPARE(okButton->isEnabled(), accepted);
         });
-        // The result holds the new password typed twice once the old one matched.
-        QCOMPARE(dialog.result, newEnabled ? fresh : QString());
+        QCOMPARE(static_cast<QDialog&>(dialog).result(), int(accepted ? QDialog::Accepted : QDialog::Rejected));
+        // The result holds the new password typed twice, behind a right old one only.
+        QCOMPARE(dialog.result, newEnabled && (!oldEnabled || accepted) ? fresh : QString());
     }
 };
 
