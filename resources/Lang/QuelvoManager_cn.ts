@@ -4896,4 +4896,39 @@ Restart the Application...</source>
         <translation>平均濕度</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>其文件夾不存在。</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>磁碟已無剩餘空間。</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>文件將超過系統允許的大小。</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>無權寫入該位置：文件夾或磁碟受寫入保護。</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>已有同名的文件夾。</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>系統訊息：%1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>此主文件夾不存在：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>無法保存文件：%1</translation>
+    </message>
+</context>
 </TS>

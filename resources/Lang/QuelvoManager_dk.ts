@@ -4897,4 +4897,39 @@ Genstart programmet...</translation>
         <translation>Fil oprettet:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Mappen findes ikke.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Der er ikke mere plads på disken.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Filen ville blive større, end systemet tillader.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>Der er ikke ret til at skrive der: mappen eller disken er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>En mappe har dette navn.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Systemet siger: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Denne hjemmesti findes ikke: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Filen kunne ikke gemmes: %1</translation>
+    </message>
+</context>
 </TS>

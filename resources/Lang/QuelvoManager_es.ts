@@ -4897,4 +4897,39 @@ Reinicie la aplicación...</translation>
         <translation>Archivo creado el:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Su carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>No queda espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>El archivo superaría el tamaño que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>No hay permiso para escribir ahí: la carpeta o el disco está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Una carpeta tiene este nombre.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>El sistema indica: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Esta carpeta de inicio no existe: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>No se pudo guardar el archivo: %1</translation>
+    </message>
+</context>
 </TS>

@@ -4897,4 +4897,39 @@ Redémarrez l&apos;application...</translation>
         <translation>Fichier créé le :</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Son dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Il n&apos;y a plus de place sur le disque.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Le fichier dépasserait la taille que le système autorise.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>L&apos;écriture n&apos;y est pas autorisée : le dossier ou le disque est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Un dossier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Le système indique : %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Ce dossier principal n&apos;existe pas : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+</context>
 </TS>

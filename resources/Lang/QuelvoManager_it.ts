@@ -4897,4 +4897,39 @@ Riavvii l&apos;applicazione...</translation>
         <translation>File creato il:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>La sua cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Non c&apos;è più spazio libero sul disco.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Il file supererebbe la dimensione consentita dal sistema.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>Non si ha il diritto di scrivere lì: la cartella o il disco è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Una cartella ha questo nome.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Il sistema segnala: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Questa cartella principale non esiste: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Impossibile salvare il file: %1</translation>
+    </message>
+</context>
 </TS>

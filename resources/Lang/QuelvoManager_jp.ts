@@ -4896,4 +4896,39 @@ Restart the Application...</source>
         <translation>平均湿度</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>保存先のフォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>ディスクの空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>ファイルがシステムで許可されているサイズを超えます。</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>そこに書き込む権限がありません：フォルダーまたはディスクが書き込み禁止です。</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>同じ名前のフォルダーがあります。</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>システムからのメッセージ：%1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>このホームパスは存在しません：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>ファイルを保存できませんでした：%1</translation>
+    </message>
+</context>
 </TS>

@@ -4897,4 +4897,39 @@ Start de toepassing opnieuw...</translation>
         <translation>Aangemaakt op:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>De map bestaat niet.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Er is geen ruimte meer op de schijf.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Het bestand zou groter worden dan het systeem toestaat.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>Daar mag niet geschreven worden: de map of de schijf is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Een map heeft deze naam.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Het systeem meldt: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Deze basismap bestaat niet: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Het bestand kon niet worden opgeslagen: %1</translation>
+    </message>
+</context>
 </TS>

@@ -4898,4 +4898,39 @@ Uruchom program ponownie...</translation>
         <translation>Plik utworzony:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Na dysku nie ma już wolnego miejsca.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Plik byłby większy, niż pozwala system.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>Brak prawa do zapisu w tym miejscu: folder lub dysk jest zabezpieczony przed zapisem.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Folder o tej nazwie już istnieje.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Komunikat systemu: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Ta ścieżka folderu głównego nie istnieje: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+</context>
 </TS>

@@ -4897,4 +4897,39 @@ Reinicie a aplicação...</translation>
         <translation>Ficheiro criado em:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>A pasta não existe.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Não há mais espaço livre no disco.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>O ficheiro excederia o tamanho permitido pelo sistema.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>Não há permissão para escrever aí: a pasta ou o disco está protegido contra escrita.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Uma pasta tem este nome.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>O sistema indica: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Esta pasta inicial não existe: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Não foi possível guardar o ficheiro: %1</translation>
+    </message>
+</context>
 </TS>

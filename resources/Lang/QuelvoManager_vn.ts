@@ -4896,4 +4896,39 @@ Hãy khởi động lại ứng dụng...</translation>
         <translation>Tệp tạo lúc:</translation>
     </message>
 </context>
+<context>
+    <name>SaveFailureText</name>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Thư mục của tệp không tồn tại.</translation>
+    </message>
+    <message>
+        <source>There is no space left on the disk.</source>
+        <translation>Ổ đĩa đã hết dung lượng trống.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Tệp sẽ lớn hơn mức hệ thống cho phép.</translation>
+    </message>
+    <message>
+        <source>There is no right to write there: the folder or the disk is write-protected.</source>
+        <translation>Không có quyền ghi vào đó: thư mục hoặc ổ đĩa được bảo vệ chống ghi.</translation>
+    </message>
+    <message>
+        <source>A folder has this name.</source>
+        <translation>Đã có một thư mục mang tên này.</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Hệ thống báo: %1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: %1</source>
+        <translation>Thư mục chính này không tồn tại: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Không lưu được tệp: %1</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "tablerecords.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QSaveFile>
@@ -33,7 +34,7 @@ QChar CFile::CsvSeparator(int index)
 bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<tableListMultiStruct>* rows,
                               QList<specStruct>* specRows, int separatorIndex, int decimalIndex)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file))
         return false;
 

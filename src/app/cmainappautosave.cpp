@@ -8,6 +8,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "mainwindow.h"
+#include "savefailuretext.h"
 
 #include <QTableWidget>
 
@@ -59,7 +60,8 @@ void CMainApp::SaveFileAutomation()
         if (mainWindow)
             mainWindow->ShowMessage(text, 10);
     };
-    auto failed = [&](const QString& path) { show(tr("The file could not be saved: ") + path); };
+    // One line in the status bar: what was not saved and why.
+    auto failed = [&](const QString& path) { show(SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
     // The export rows of the table as it stands for the selected recordings.
     auto refreshTable = [this]() {
         if (mainWindow) {

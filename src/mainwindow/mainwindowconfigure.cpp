@@ -16,6 +16,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "recordingdrivers.h"
+#include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -147,11 +148,13 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
     if (!ok) {
         if (mainApp->userAdmin->loggedUser != -1)
             AddStrInAuditTrail(QStringLiteral("Configure failed: ") + CMainApp::AuditSafe(rec.strSerial));
-        QMessageBox box(QMessageBox::Warning, appinfo::title(),
-                        tr("The recording of %1 could not be saved in %2. The logger was not configured, so that its "
-                           "recording is not lost.")
-                            .arg(rec.strSerial, QDir::toNativeSeparators(path.isEmpty() ? mainApp->GetHomePath() : path)),
-                        QMessageBox::Ok, this);
+        QString text = tr("The recording of %1 could not be saved in %2. The logger was not configured, so that its "
+                          "recording is not lost.")
+                           .arg(rec.strSerial, QDir::toNativeSeparators(path.isEmpty() ? mainApp->GetHomePath() : path));
+        const QString why = path.isEmpty() ? QString() : SaveFailureText::reason(path);
+        if (!why.isEmpty())
+            text += QLatin1Char('\n') + why;
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;

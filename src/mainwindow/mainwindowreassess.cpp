@@ -6,6 +6,7 @@
 #include "cplot.h"
 #include "ctable.h"
 #include "recordingdrivers.h"
+#include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -299,7 +300,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         if (written)
             ShowMessage(tr("Saved:") + saved, 10);
         else
-            WarnNotSaved(tr("The recording could not be written: %1").arg(saved));
+            WarnNotSaved(SaveFailureText::message(saved));
         m_treeUpdating = true;
         on_m_actionReassessment_triggered();
         m_treeUpdating = false;

@@ -13,6 +13,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -135,7 +136,7 @@ QString MainWindow::SaveCurrentRecording()
         return QString();
     TakeFormIntoImage(rec);
     if (!SaveRecordingFile(rec, name)) {
-        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        WarnNotSaved(SaveFailureText::message(name));
         return QString();
     }
     ReportSaved(name, true);
@@ -194,7 +195,7 @@ bool MainWindow::SaveAs(const QString& name)
         ok = mainApp->WriteFullReport(&writer, rec, name);
     }
     if (!ok) {
-        WarnNotSaved(tr("The file could not be saved: %1").arg(name));
+        WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
     ReportSaved(name, rec->loggerType == LoggerTypeV7Lcd);
@@ -214,7 +215,7 @@ void MainWindow::SaveTextOrExcel(const QString& extension)
     if (name.isEmpty())
         return;
     if (!SaveTextExport(name, &mainApp->selectedLoggers, false)) {
-        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        WarnNotSaved(SaveFailureText::message(name));
         return;
     }
     ReportSaved(name, true);
@@ -262,7 +263,7 @@ bool MainWindow::SavePdf(const QString& path)
     RebuildTableData(&mainApp->selectedLoggers);
     CPdf writer(mainApp);
     if (!mainApp->WriteFullReport(&writer, rec, name)) {
-        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
     ReportSaved(name, true);
@@ -298,7 +299,7 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     CPdf writer(mainApp);
     if (!writer.Create_v7LcdMuFullMultiPdf(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
                                            name)) {
-        WarnNotSaved(tr("This home path doesn't exist: %1").arg(name));
+        WarnNotSaved(SaveFailureText::message(name));
         return false;
     }
     ReportSaved(name, true);
@@ -307,7 +308,7 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     const QString dataset = withExtension(name, QStringLiteral(".csv"));
     if (!writer.SaveLoggerTxtFileMulti(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
                                        dataset, mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex))
-        WarnNotSaved(tr("The file could not be saved: %1").arg(dataset));
+        WarnNotSaved(SaveFailureText::message(dataset));
     return true;
 }
 
@@ -340,7 +341,7 @@ void MainWindow::ExportBatch(const QString& extension)
         if (ok)
             statusBar()->showMessage(tr("Saved:") + name, kSavedSeconds * 1000);
         else
-            problems << tr("The file could not be saved: %1").arg(name);
+            problems << SaveFailureText::message(name);
     }
     mainApp->selectedLoggers = selection;
     RebuildTableData(&mainApp->selectedLoggers);

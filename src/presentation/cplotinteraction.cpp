@@ -3,7 +3,10 @@
 #include "cplot.h"
 
 #include "cplotimage.h"
+#include "savefailure.h"
+#include "wholefile.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
@@ -454,7 +457,20 @@ void CPlot::UpdateZoom(QCustomPlot* plot)
 
 bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
 {
-    return plot->saveJpg(path, 1024, 768, 1.0, -1, 96, QCP::ruDotsPerInch);
+    // As QCustomPlot's saveJpg draws it (1024 x 768, 96 dpi), but written whole: a
+    // full disk leaves no cut picture and says why.
+    QImage picture = plot->toPixmap(1024, 768, 1.0).toImage();
+    if (picture.isNull())
+        return false;
+    const int dotsPerMeter = int(96 / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPG", -1))
+        return false;
+    CheckedSaveFile file(path);
+    return WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 void CPlot::Copy2Clipboard(QCustomPlot* plot)

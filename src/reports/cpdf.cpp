@@ -3,6 +3,7 @@
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "settingstruct.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -98,7 +99,7 @@ namespace {
 // Whole file through QSaveFile: the target is replaced only by a complete write.
 bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {})
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file))
         return false;
     if (file.write(bytes) != bytes.size())
@@ -116,7 +117,7 @@ bool CPdf::SaveDocument(const QString& path, bool rewriteProducer)
     // of a full memory is megabytes that need not be held twice.
     constexpr HPDF_UINT32 kPiece = 64 * 1024;
     bool ok = pdf && haruError == 0 && HPDF_SaveToStream(pdf) == HPDF_OK && haruError == 0;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (ok) {
         const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
         ProducerRewriter rewriter(rewriteProducer);

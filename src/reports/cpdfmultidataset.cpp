@@ -6,6 +6,7 @@
 #include "localtime.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QSaveFile>
@@ -154,7 +155,7 @@ bool CPdf::SaveLoggerTxtFileMulti(QTableWidget*, QList<int>* selection, QList<lo
     if (selected.empty() || !cycle.valid())
         return false;
     const QByteArray bytes = MultiDatasetText(selected, cycle, separatorIndex, decimalIndex);
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file) || file.write(bytes) != bytes.size())
         return false;
     return file.commit();

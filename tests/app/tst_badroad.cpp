@@ -15,6 +15,7 @@
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
 #include "messageboxdriver.h"
+#include "refusedwrites.h"
 #include "../mainwindow/quietwindow.h"
 
 #include <QDir>
@@ -27,11 +28,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 
 namespace {
@@ -55,61 +51,6 @@ QString layOut(const QString& serial, const QString& model = QStringLiteral("v7L
     p.temperatures = {20.5, 21.0, 21.5, 22.0};
     return LoggerVolume::layOut(testkit::volumes(), p);
 }
-
-// A disk with only a little room left, for this process: a file-size limit (with
-// SIGXFSZ ignored) makes every write past it fail, as a full disk's does, also for
-// root and without privileges. The limit goes when the object does.
-class DiskFull
-{
-public:
-    explicit DiskFull(rlim_t room)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit full{room, m_old.rlim_max};
-        m_set = ::setrlimit(RLIMIT_FSIZE, &full) == 0;
-    }
-    ~DiskFull()
-    {
-        if (m_set)
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    bool m_set = false;
-};
-
-// Write-protected folders: each bound read-only onto itself. Done in a mount namespace
-// of this test's own (made in initTestCase), so nothing outside the process sees it
-// and nothing is left mounted should the test end early.
-class ReadOnlyFolders
-{
-public:
-    bool protect(const QString& folder, QString* why)
-    {
-        const QByteArray f = QFile::encodeName(folder);
-        if (::mount(f.constData(), f.constData(), nullptr, MS_BIND, nullptr) != 0) {
-            *why = QString("bind mount of %1 refused: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        m_mounted.append(f);
-        if (::mount(nullptr, f.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            *why = QString("read-only remount of %1 refused: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        return true;
-    }
-    ~ReadOnlyFolders()
-    {
-        for (const QByteArray& f : m_mounted)
-            ::umount2(f.constData(), MNT_DETACH);
-    }
-
-private:
-    QList<QByteArray> m_mounted;
-};
 
 QString settingsStorePath()
 {
@@ -182,10 +123,7 @@ private slots:
     void initTestCase()
     {
         // Mounts made by this test stay inside it.
-        if (::unshare(CLONE_NEWNS) != 0)
-            noPrivateMounts = QString("no mount namespace: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        else if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            noPrivateMounts = QString("mounts not private: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        noPrivateMounts = testkit::privateMounts();
     }
     void init()
     {
@@ -335,16 +273,16 @@ private slots:
         QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
         MessageBoxDriver boxes;
         {
-            ReadOnlyFolders protectedFolders;
+            testkit::ReadOnlyFolders protectedFolders;
             QString why;
-            std::unique_ptr<DiskFull> full;
+            std::unique_ptr<testkit::DiskFull> full;
             if (readOnly) {
                 for (const QString& folder : {testkit::home(), QFileInfo(store).absolutePath()})
                     if (!protectedFolders.protect(folder, &why))
                         QSKIP(qPrintable("folders cannot be write-protected here: " + why));
             } else {
                 // Room for a few bytes: a lock file fits, no whole file does.
-                full.reset(new DiskFull(100));
+                full.reset(new testkit::DiskFull(100));
                 QVERIFY(full->isSet());
             }
             window->m_autoSaveRequest = true;
@@ -356,7 +294,7 @@ private slots:
             if (full) {
                 // Room for a few bytes of the audit entry, not for the whole of it.
                 full.reset();
-                full.reset(new DiskFull(rlim_t(auditBefore.size() + 16)));
+                full.reset(new testkit::DiskFull(rlim_t(auditBefore.size() + 16)));
                 QVERIFY(full->isSet());
             }
             window->AddStrInAuditTrail("Bad road check");
@@ -365,13 +303,14 @@ private slots:
         for (const QList<QVariant>& args : status)
             if (!args.at(0).toString().isEmpty())
                 shown << args.at(0).toString();
+        // Each says why, from the system's reason.
+        const QString why = readOnly ? "There is no right to write there: the folder or the disk is write-protected."
+                                     : "The file would be larger than the system allows.";
         for (const QString& path : autoSaved)
-            QVERIFY2(shown.contains("The file could not be saved: " + path), qPrintable(shown.join('\n')));
+            QVERIFY2(shown.contains("The file could not be saved: " + path + " " + why), qPrintable(shown.join('\n')));
         QStringList expectedBoxes;
-        for (const QString& name : exports)
-            expectedBoxes << "The file could not be saved: " + name;
-        // The text of the Save command whatever the cause.
-        expectedBoxes << "This home path doesn't exist: " + saveName;
+        for (const QString& name : exports + QStringList{saveName})
+            expectedBoxes << "The file could not be saved: " + name + "\n" + why;
         QCOMPARE(boxes.texts, expectedBoxes);
         QVERIFY2(shown.contains("The settings could not be saved to " + store + "; the stored settings are unchanged."),
                  qPrintable(shown.join('\n')));
@@ -418,7 +357,7 @@ private slots:
         app->setting.filePathUA = QString(4000, QLatin1Char('u'));
         {
             // A new store holds only the settings: the room is less than the old one then.
-            DiskFull full(rlim_t(storeBefore ? old.size() + 64 : 1024));
+            testkit::DiskFull full(rlim_t(storeBefore ? old.size() + 64 : 1024));
             QVERIFY(full.isSet());
             app->file->SaveSetting(&app->setting);
         }

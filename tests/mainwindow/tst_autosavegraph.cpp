@@ -117,7 +117,7 @@ private slots:
         QVERIFY(QDir().mkpath(jpg));
         app->setting.automtion = 0x20;
         app->SaveFileAutomation();
-        QCOMPARE(window->statusBar()->currentMessage(), "The file could not be saved: " + jpg);
+        QCOMPARE(window->statusBar()->currentMessage(), "The file could not be saved: " + jpg + " A folder has this name.");
         QVERIFY(QFileInfo(jpg).isDir());
     }
 };

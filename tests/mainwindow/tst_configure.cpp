@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "pdfreadback.h"
+#include "refusedwrites.h"
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
 #include "writetrace.h"
@@ -493,20 +494,27 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("multi-sensor LCD, read-only home folder") << int(LoggerTypeV7LcdMu) << "read-only";
-        QTest::newRow("single-sensor LCD, home folder missing") << int(LoggerTypeV7Lcd) << "missing";
-        QTest::newRow("multi-use, file name taken by a folder") << int(LoggerTypeV7Mu) << "taken";
-        QTest::newRow("box, file name taken by a folder") << int(LoggerTypeKPod) << "taken";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("multi-sensor LCD, read-only home folder")
+            << int(LoggerTypeV7LcdMu) << "read-only"
+            << "There is no right to write there: the folder or the disk is write-protected.";
+        QTest::newRow("single-sensor LCD, home folder missing") << int(LoggerTypeV7Lcd) << "missing"
+                                                                << "Its folder does not exist.";
+        QTest::newRow("multi-use, file name taken by a folder") << int(LoggerTypeV7Mu) << "taken"
+                                                                << "A folder has this name.";
+        QTest::newRow("box, file name taken by a folder") << int(LoggerTypeKPod) << "taken" << "A folder has this name.";
     }
     void unsavableRecordingStopsTheConfiguration()
     {
         QFETCH(int, type);
         QFETCH(QString, cause);
+        QFETCH(QString, why);
         const QString data = layOut(type, 0x0113);
         QVERIFY(!data.isEmpty());
         QVERIFY(download());
         const QString path = autoName(data);
         const QString home = testkit::home();
+        testkit::ReadOnlyFolders readOnly;
         // The home folder is the process's: the next test functions find it as it was.
         struct Restore {
             QString home, taken;
@@ -518,9 +526,17 @@ private slots:
             }
         } restore{home, cause == "taken" ? path : QString()};
         if (cause == "read-only") {
-            if (::geteuid() == 0)
-                QSKIP("root writes into a read-only folder");
-            QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
+            // Root writes into a folder without write permission: a folder of its own,
+            // on a read-only mount, is the home folder then.
+            QString refused;
+            if (::geteuid() != 0) {
+                QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner));
+            } else {
+                app->setting.HomePath = home + "/records";
+                QVERIFY(QDir().mkpath(app->setting.HomePath));
+                if (!readOnly.protect(app->setting.HomePath, &refused))
+                    QSKIP(qPrintable(refused));
+            }
         } else if (cause == "missing") {
             app->setting.HomePath = home + "/gone/deeper";
         } else {
@@ -532,6 +548,8 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].startsWith("The recording of " + rec().strSerial + " could not be saved in "),
                  qPrintable(boxes.texts[0]));
+        // And why, from the system's reason.
+        QVERIFY2(boxes.texts[0].endsWith("\n" + why), qPrintable(boxes.texts[0]));
         QCOMPARE(volumeFiles(data), before);
         QVERIFY(audit().contains("Configure failed: " + rec().strSerial));
         QVERIFY(!audit().contains("Configure: "));

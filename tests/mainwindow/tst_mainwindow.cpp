@@ -569,7 +569,7 @@ private slots:
         QVERIFY(QFileInfo(home.filePath("D0000003_0000.vtd")).isFile());
         QVERIFY(QFileInfo(home.filePath("D0000003_0000.txt")).isFile());
         QCOMPARE(window->statusBar()->currentMessage(),
-                 "The file could not be saved: " + home.filePath("D0000003_0000.csv"));
+                 "The file could not be saved: " + home.filePath("D0000003_0000.csv") + " A folder has this name.");
 
         app->setting.automtion = 0x02;
         window->m_autoSaveRequest = true;
@@ -581,7 +581,7 @@ private slots:
         window->m_autoSaveRequest = true;
         window->Timer();
         QCOMPARE(window->statusBar()->currentMessage(),
-                 "The file could not be saved: " + home.filePath("D0000003_0000.vtd"));
+                 "The file could not be saved: " + home.filePath("D0000003_0000.vtd") + " A folder has this name.");
     }
 };
 

@@ -10,15 +10,34 @@
 #include "messageboxdriver.h"
 #include "nodesktopopener.h"
 #include "pdfreadback.h"
+#include "refusedwrites.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QtEndian>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+
+// Every file under a folder, by path relative to it, with its bytes; folders too, empty.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries.insert(QDir(folder).relativeFilePath(path), QFileInfo(path).isFile() ? readFile(path) : QByteArray());
+    }
+    return entries;
+}
 }
 
 // Saving and exporting recordings under built or chosen names, on recordings
@@ -147,6 +166,96 @@ private slots:
         QVERIFY(boxes.texts[1].startsWith("This home path doesn't exist: " + blocked + "/C0000042_"));
         QVERIFY(!audit().contains("Save file"));
         QVERIFY(!status().startsWith("Saved:"));
+    }
+
+    // A save, report or export that cannot be written says why, from the system's
+    // reason, on every road that writes one: Save, Save Text, Save Excel, Save PDF,
+    // Save As, the batch export and the automatic save after a download. Nothing is
+    // left in the folder, half written or otherwise, nothing claims success, and the
+    // audit trail holds no saved file.
+    void failedSavesSayWhy_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why");  // empty: the missing folder's own text
+        QTest::newRow("missing folder") << "missing" << "";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "There is no right to write there: the folder or the disk is write-protected.";
+        QTest::newRow("full file system") << "full" << "There is no space left on the disk.";
+        QTest::newRow("file size limit") << "limit" << "The file would be larger than the system allows.";
+        QTest::newRow("file names taken by folders") << "taken" << "A folder has this name.";
+    }
+    void failedSavesSayWhy()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(download());
+        const QString folder = cause == "missing" ? home + "/gone/deeper" : home;
+        app->setting.HomePath = folder;
+        app->loggerList[0].strPath = folder + "/a.vtd";
+        const QString stamp = "_20250603_102030";
+        const QStringList boxNames{folder + "/C0000042_0003.vtd", folder + "/C0000042" + stamp + ".txt",
+                                   folder + "/C0000042" + stamp + ".csv", folder + "/C0000042" + stamp + ".pdf",
+                                   folder + "/chosen.pdf", folder + "/a.csv"};
+        // The automatic save names the recording file as Save does, the report as below.
+        const QStringList autoNames{folder + "/C0000042_0003.vtd", folder + "/C0000042_0003.pdf"};
+
+        testkit::ReadOnlyFolders readOnly;
+        testkit::FullDisk full;
+        std::unique_ptr<testkit::DiskFull> limit;
+        QString refused;
+        if (cause == "read-only") {
+            if (::geteuid() != 0)
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            else if (!readOnly.protect(folder, &refused))
+                QSKIP(qPrintable("root writes into a folder without write permission, and " + refused));
+        } else if (cause == "full") {
+            if (!full.mount(folder, &refused))
+                QSKIP(qPrintable("no small file system to fill: " + refused));
+        } else if (cause == "taken") {
+            for (const QString& name : boxNames + autoNames)
+                QVERIFY(QDir().mkpath(name));
+        }
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const QMap<QString, QByteArray> before = snapshot(home);
+
+        MessageBoxDriver boxes;
+        QSignalSpy status(window->statusBar(), &QStatusBar::messageChanged);
+        if (cause == "limit")
+            limit.reset(new testkit::DiskFull(100));
+        for (QAction* action : {ui->m_actionSave, ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile,
+                                ui->m_actionSavePdfFile, ui->m_actionExportBatchExcel}) {
+            if (action == ui->m_actionExportBatchExcel)
+                QVERIFY(!window->SaveAs(folder + "/chosen.pdf"));
+            action->setEnabled(true);
+            action->trigger();
+        }
+        app->setting.automtion = AutoSaveVtd | AutoSavePdf;
+        window->m_autoSaveRequest = true;
+        window->Timer();
+        limit.reset();
+
+        QStringList expected;
+        for (const QString& name : boxNames)
+            expected << (why.isEmpty() ? "This home path doesn't exist: " + name
+                                       : "The file could not be saved: " + name + "\n" + why);
+        QStringList shown;
+        for (const QList<QVariant>& args : status)
+            if (!args.at(0).toString().isEmpty())
+                shown << args.at(0).toString();
+        if (why.isEmpty()) {
+            // Nothing is saved automatically into a home folder that is not there.
+            expected << "This home path doesn't exist: " + folder;
+        } else {
+            for (const QString& name : autoNames)
+                QVERIFY2(shown.contains("The file could not be saved: " + name + " " + why), qPrintable(shown.join('\n')));
+        }
+        QCOMPARE(boxes.texts, expected);
+        for (const QString& text : shown)
+            QVERIFY2(!text.startsWith("Saved:") && !text.contains("successfully"), qPrintable(text));
+        QCOMPARE(snapshot(home), before);
+        QVERIFY(!QDir(home + "/gone").exists());
+        QVERIFY2(!audit().contains("Save file"), qPrintable(audit()));
     }
 
     void savePdfWritesTheFullReport()

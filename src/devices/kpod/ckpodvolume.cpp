@@ -4,6 +4,7 @@
 #include "loggerfiles.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -148,7 +149,7 @@ quint16 CkPod::RecoverMode()
 bool CkPod::SaveLoggerFile(const QString& path)
 {
     pcFilePath = path;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file))
         return false;
     // The file keeps the whole recording with its window; the image in memory stays

@@ -9,6 +9,7 @@
 #include "recordedwords.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -103,7 +104,7 @@ quint16 Cv7Lcd::RecoverMode()
 bool Cv7Lcd::SaveLoggerFile(const QString& path)
 {
     pcFilePath = path;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file))
         return false;
 

@@ -9,6 +9,7 @@
 #include "recordingtrailer.h"
 #include "imagetext.h"
 #include "uncachedfile.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QDataStream>
@@ -180,7 +181,7 @@ constexpr int MaxAnnotations = 31;
 bool Cv7LcdMu::SaveLoggerFile(const QString& path)
 {
     pcFilePath = path;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file))
         return false;
 

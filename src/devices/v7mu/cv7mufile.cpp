@@ -3,6 +3,7 @@
 #include "imagetext.h"
 #include "recordedwords.h"
 #include "recordingtrailer.h"
+#include "savefailure.h"
 #include "wholefile.h"
 
 #include <QBuffer>
@@ -19,7 +20,7 @@ bool Cv7Mu::SaveLoggerFile(const QString& path)
 {
     qDebug() << "SaveLoggerFile:" << path;
     pcFilePath = path;
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (!WholeFile::open(file))
         return false;
 

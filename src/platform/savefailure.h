@@ -1,0 +1,46 @@
+#pragma once
+#include <QSaveFile>
+#include <QString>
+
+// Why a file of the computer could not be written, from the system's own reason, so
+// that a failed save says what went wrong instead of one text for every cause.
+namespace SaveFailure {
+
+enum Reason { Unknown, FolderMissing, NoSpace, TooLarge, NoRight, TakenByFolder, Other };
+
+struct Cause
+{
+    Reason reason = Unknown;
+    // The system's text where the reason is none of the named ones.
+    QString systemText;
+};
+
+// The reason the last failed write of path on this thread gave (kept by
+// CheckedSaveFile); where it gave none, what the file system shows now: a missing
+// folder, a folder of that name, a file that may not be written.
+Cause of(const QString& path);
+
+// Kept by CheckedSaveFile: the system error code (errno) and text of a failure.
+void note(const QString& path, int code, const QString& systemText);
+void forget(const QString& path);
+Reason reasonOf(int code);
+
+}  // namespace SaveFailure
+
+// A QSaveFile (opened through WholeFile) that keeps the system's reason for its first
+// failure (open, write or commit) for SaveFailure::of. A write cut short (the disk
+// filled up during it) fails the whole file: commit() then leaves nothing behind.
+class CheckedSaveFile : public QSaveFile
+{
+public:
+    explicit CheckedSaveFile(const QString& name) : QSaveFile(name) {}
+    bool open(OpenMode mode) override;
+    bool commit();
+
+protected:
+    qint64 writeData(const char* data, qint64 len) override;
+
+private:
+    void noteFailure(int code);
+    bool m_failed = false;
+};
