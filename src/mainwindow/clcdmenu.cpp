@@ -10,6 +10,7 @@
 #include "startup.h"
 #include "typednumber.h"
 #include "ui_clcdmenu.h"
+#include "widencaptions.h"
 
 #include <QCheckBox>
 #include <QtEndian>
@@ -49,6 +50,8 @@ CLcdMenu::CLcdMenu(QObject* parent, loggerStruct* rec) : QDialog(nullptr), logge
                                                                 : LoadLanguageSetting());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(appinfo::title());
+    // Laid out: every caption as wide as its text in the language shown.
+    WidenCaptionsToTheirText(this);
     if (logger && logger->loggerType == LoggerTypeV7Lcd && logger->m_v7Lcd) {
         lcdConf = logger->m_v7Lcd->image.intTemp.flag;
     } else if (logger && logger->loggerType == LoggerTypeV7LcdMu && logger->m_v7LcdMu) {

@@ -17,6 +17,7 @@
 #include "cv7mu.h"
 #include "nestedevents.h"
 #include "typednumber.h"
+#include "statusbarmessage.h"
 #include "vendorserver.h"
 #include "wheelguard.h"
 #include "ui_mainwindow.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     statusBar()->addPermanentWidget(m_progressBar, 0);
     m_progressBar->setRange(0, 100);
     m_progressBar->setAlignment(Qt::AlignCenter);
+    // A message that names a file is read whole: the progress bar makes room for it.
+    m_statusMessage = new StatusBarMessage(statusBar(), m_progressBar);
 
     mainApp = new CMainApp(this);
     const QDateTime now = Clock::now();

@@ -12,6 +12,7 @@
 
 class QTimer;
 class QProgressBar;
+class StatusBarMessage;
 class QPushButton;
 class QDateTimeEdit;
 class QTableWidgetItem;
@@ -173,6 +174,8 @@ public:
     CPlot* m_plotProd = nullptr;
     // Permanent progress bar of the status bar and its completion countdown in seconds.
     QProgressBar* m_progressBar = nullptr;
+    // Keeps the status bar's message whole beside the progress bar.
+    StatusBarMessage* m_statusMessage = nullptr;
     int m_progressCountdown = 0;
     // Shows percent in the progress bar (red below 100, green at 100, plain otherwise)
     // and, when seconds is not 0, arms the completion countdown for the current recording.

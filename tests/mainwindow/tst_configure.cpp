@@ -16,6 +16,7 @@
 #include "pdfreadback.h"
 #include "refusedwrites.h"
 #include "settingstruct.h"
+#include "statusbarmessage.h"
 #include "ui_mainwindow.h"
 #include "writetrace.h"
 #include "../devices/filebytes.h"
@@ -29,6 +30,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTranslator>
 #include <QtEndian>
@@ -486,6 +489,77 @@ private slots:
         QVERIFY(QFile::remove(path));
         QVERIFY(window->ConfigureLogger(true));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The status bar's message after a Configure that saved the recording first names
+    // the file, and its name is read whole: the progress bar beside the message makes
+    // room, and a message longer than the whole bar loses its middle, never its end.
+    // Checked on what is drawn: the text shown ends before every widget of the bar.
+    void savedFileNameReadWhole_data()
+    {
+        QTest::addColumn<int>("width");  // 0: the window's least
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("folder");  // the home folder's, under the test's home
+        const QString deep = "Aufzeichnungen der Kühlräume/Lager Nord, Halle 3/2025";
+        QTest::newRow("wide window") << 1920 << "" << "records";
+        QTest::newRow("wide window, German") << 1920 << "de" << "records";
+        QTest::newRow("narrowest window") << 0 << "" << "records";
+        QTest::newRow("narrowest window, German") << 0 << "de" << "records";
+        QTest::newRow("narrowest window, deep folder") << 0 << "" << deep;
+        QTest::newRow("narrowest window, deep folder, German") << 0 << "de" << deep;
+    }
+    void savedFileNameReadWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        QFETCH(QString, folder);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + language + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const QString data = layOut(LoggerTypeV7LcdMu);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        // A folder of its own, gone afterwards: the other test functions save into the home folder.
+        app->setting.HomePath = testkit::home() + "/" + folder;
+        QVERIFY(QDir().mkpath(app->setting.HomePath));
+        const auto removeFolder = qScopeGuard([&] { QDir(testkit::home() + "/" + folder.section('/', 0, 0)).removeRecursively(); });
+        const QString file = QFileInfo(autoName(data)).fileName();
+        // A screen of a common size: the offscreen one is small.
+        window->FitToScreen(QSize(1920, 1080));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(width ? width : window->minimumSizeHint().width(), 800);
+        QTRY_COMPARE(window->width(), qMax(width, window->minimumSizeHint().width()));
+        QVERIFY(window->ConfigureLogger(true));
+        QStatusBar* bar = window->statusBar();
+        const StatusBarMessage* drawn = window->m_statusMessage;
+        const QString saved = bar->currentMessage();
+        QVERIFY2(saved.endsWith("/" + file), qPrintable(saved));
+        // What is drawn: the file's name whole, and the text clear of the widgets beside it.
+        auto drawnClear = [bar, drawn] {
+            const int end = drawn->MessageRect().left() + bar->fontMetrics().horizontalAdvance(drawn->ShownMessage());
+            for (QWidget* w : bar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && !w->isWindow() && w->x() < end)
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY2(drawnClear(), qPrintable(drawn->ShownMessage()));
+        QVERIFY2(drawn->ShownMessage().endsWith(file), qPrintable(drawn->ShownMessage()));
+        // A message that fits the bar's whole width is shown whole: the progress bar made room.
+        int whole = bar->width() - 6 - 12;
+        for (const QSizeGrip* grip : bar->findChildren<QSizeGrip*>())
+            if (grip->isVisible())
+                whole = grip->x() - 6;
+        if (bar->fontMetrics().horizontalAdvance(saved) < whole - 16)
+            QCOMPARE(drawn->ShownMessage(), saved);
+        // The message gone, the progress bar is back at its width.
+        bar->clearMessage();
+        QTRY_VERIFY(window->m_progressBar->isVisible());
+        QCOMPARE(window->m_progressBar->maximumWidth(), QWIDGETSIZE_MAX);
+        window->hide();
     }
 
     // A recording that cannot be saved stops the configuration: a warning, and the

@@ -1,3 +1,4 @@
+#include "clcdmenu.h"
 #include "confwindow.h"
 #include "csettings.h"
 #include "eventwaits.h"
@@ -73,6 +74,25 @@ QStringList cutCaptions(QWidget* window)
             cut << QString("%1 \"%2\" %3 of %4 px").arg(w->objectName(), text).arg(w->width()).arg(need);
     }
     return cut;
+}
+
+// Widgets shown on top of one another: pairs of siblings whose rectangles meet.
+QStringList overlapping(QWidget* root)
+{
+    QStringList found;
+    QList<QWidget*> parents{root};
+    parents += root->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        QList<QWidget*> shown;
+        for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->isWindow() && !w->objectName().startsWith("qt_"))
+                shown << w;
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    found << QString("%1 over %2").arg(shown[i]->objectName(), shown[j]->objectName());
+    }
+    return found;
 }
 }  // namespace
 
@@ -308,8 +328,9 @@ private slots:
         QVERIFY2(textFits(edit), qPrintable(QString("%1 px for %2").arg(edit->width()).arg(text)));
     }
 
-    // Every caption of every page and calibration sub-page, and of the preferences,
-    // shows its text whole, in English and in each translation, on a 1920 x 1080 screen.
+    // Every caption of every page and calibration sub-page, of the preferences and of
+    // the LCD / PDF dialog, shows its text whole, in English and in each translation,
+    // on a 1920 x 1080 screen.
     void captionsShowWhole_data()
     {
         QTest::addColumn<QString>("language");
@@ -354,6 +375,12 @@ private slots:
                 cut << cutCaptions(&preferences);
             }
         }
+        // The LCD / PDF dialog of the multi-sensor LCD logger: no caption cut, nothing
+        // drawn over another.
+        CLcdMenu lcdMenu(w.window.get(), &w.rec());
+        lcdMenu.show();
+        QCoreApplication::processEvents();
+        cut << cutCaptions(&lcdMenu) << overlapping(&lcdMenu);
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
