@@ -12,13 +12,14 @@
 #include "cv7mu.h"
 #include "loggerstruct.h"
 #include "reportlinks.h"
+#include "savefailure.h"
+#include "savefailuretext.h"
 #include "settingstruct.h"
 #include "wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTextCodec>
 #include <algorithm>
@@ -396,9 +397,11 @@ bool CCalReport::FinishCertificate()
                          .arg(unsigned(certHaruError), 4, 16, QLatin1Char('0')));
         } else {
             for (const QString& path : {calCertFileName, calCertFileNameLatest}) {
-                QSaveFile file(path);
+                CheckedSaveFile file(path);
                 if (!WholeFile::open(file) || file.write(bytes) != bytes.size() || !file.commit()) {
-                    CertFail(tr("The certificate could not be saved as %1: %2").arg(path, file.errorString()));
+                    const QString reason = SaveFailureText::reason(path);
+                    CertFail(tr("The certificate could not be saved as %1: %2")
+                                 .arg(path, reason.isEmpty() ? file.errorString() : reason));
                     break;
                 }
             }

@@ -7,11 +7,12 @@
 #include "clock.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "savefailure.h"
+#include "savefailuretext.h"
 #include "settingstruct.h"
 #include "wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -28,10 +29,11 @@ QString stampText(bool stamped)
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why)
 {
-    QSaveFile file(path);
+    CheckedSaveFile file(path);
     if (WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    *why = file.errorString();
+    const QString reason = SaveFailureText::reason(path);
+    *why = reason.isEmpty() ? file.errorString() : reason;
     return false;
 }
 

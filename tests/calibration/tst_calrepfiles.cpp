@@ -5,13 +5,16 @@
 #include "clock.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
+#include "refusedwrites.h"
 #include "settingstruct.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QtEndian>
 #include <cstddef>
+#include <memory>
 
 namespace {
 calAreaStruct area(double refMean, double loggerMean, int points, double loggerAdj = 0, bool adjusted = false)
@@ -99,14 +102,49 @@ private slots:
                             "3;70.000;69.000;1.000;9;\r\n"));
     }
 
-    void csvFailureIsReported()
+    // A set-point file or table file that cannot be written says why, from the
+    // system's reason, and leaves nothing behind.
+    void failureSaysWhy_data()
     {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("missing folder") << "missing" << "Its folder does not exist.";
+        QTest::newRow("file size limit") << "limit" << "The file would be larger than the system allows.";
+        QTest::newRow("file name taken by a folder") << "taken" << "A folder has this name.";
+    }
+    void failureSaysWhy()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, why);
         settingStruct s = settings();
-        s.CalHomePath = folder + "/missing";
+        s.sensorId = "T1";
+        s.calNbPoint = 1;
+        if (cause == "missing")
+            s.CalHomePath = folder + "/missing";
+        const QString csv = s.CalHomePath + "/X1.csv";
+        const QString table = s.CalHomePath + "/T1_table.ini";
+        if (cause == "taken") {
+            QVERIFY(QDir().mkpath(csv));
+            QVERIFY(QDir().mkpath(table));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         CCalReport report;
         report.calArea = {area(25, 25, 1)};
-        QVERIFY(!report.SaveCalRepCsvFile("X1", &s, false));
-        QVERIFY2(report.fileError.contains(folder + "/missing/X1.csv"), qPrintable(report.fileError));
+        QString csvError;
+        {
+            std::unique_ptr<testkit::DiskFull> limit(cause == "limit" ? new testkit::DiskFull(10) : nullptr);
+            QVERIFY(!report.SaveCalRepCsvFile("X1", &s, false));
+            csvError = report.fileError;
+        }
+        QCOMPARE(csvError, "The set-point file " + csv + " could not be written: " + why);
+        // The table is drafted in a scratch folder first, which a size limit refuses too.
+        if (cause != "limit") {
+            QVERIFY(!report.SaveCalTable(nullptr, &s, false));
+            QCOMPARE(report.fileError, "The calibration table file " + table + " could not be written: " + why);
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        if (cause == "taken")
+            QVERIFY(QFileInfo(csv).isDir() && QFileInfo(table).isDir());
     }
 
     void tableFileAndDriverBlock()
