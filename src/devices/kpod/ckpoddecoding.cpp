@@ -41,10 +41,23 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
     auto yi = internal.begin();
     auto ye = external.begin();
     double sum = 0;
+    // Records wholly inside the file are read straight from it; the rest word by word.
+    const qint64 first = HeaderSize + RecordSize * s;
+    const qint64 whole = first < 0 ? 0 : qBound<qint64>(0, (rawData.size() - first) / RecordSize, n);
+    const uchar* bytes = reinterpret_cast<const uchar*>(rawData.constData()) + (whole > 0 ? first : 0);
     for (int r = 0; r < n; ++r) {
-        const qint64 at = HeaderSize + RecordSize * (s + r);
-        const double vi = fourteenBit(recordWord(rawData, at)) / 100.0;
-        const double ve = fourteenBit(recordWord(rawData, at + 2)) / 100.0;
+        quint16 wi, we;
+        if (r < whole) {
+            const uchar* b = bytes + RecordSize * qint64(r);
+            wi = quint16(b[0] | b[1] << 8);
+            we = quint16(b[2] | b[3] << 8);
+        } else {
+            const qint64 at = first + RecordSize * qint64(r);
+            wi = recordWord(rawData, at);
+            we = recordWord(rawData, at + 2);
+        }
+        const double vi = fourteenBit(wi) / 100.0;
+        const double ve = fourteenBit(we) / 100.0;
         mkt.AddTempIntoMkt(vi);
         *yi++ = celsius ? vi : vi * 9.0 / 5.0 + 32.0;
         const double shownExt = celsius ? ve : ve * 9.0 / 5.0 + 32.0;

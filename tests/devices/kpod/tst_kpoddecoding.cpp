@@ -143,6 +143,50 @@ private slots:
         QCOMPARE(rec.startDateTime, kStart.addSecs(600));
     }
 
+    // Every record is decoded from its two words wherever it lies: inside the file,
+    // cut by the file's end, or past it (0). The window is counted from the first record.
+    void everyWordWhereverItLies_data()
+    {
+        QTest::addColumn<int>("cutBytes");   // bytes of records kept in the file
+        QTest::addColumn<int>("windowStart");
+        QTest::newRow("whole file") << 4 * 0x4000 << 0;
+        QTest::newRow("cut inside a record") << 4 * 1000 + 3 << 0;
+        QTest::newRow("cut inside a word") << 4 * 1000 + 1 << 0;
+        QTest::newRow("window ends past the file") << 4 * 1000 + 2 << 990;
+        QTest::newRow("window starts past the file") << 4 * 1000 << 1200;
+    }
+    void everyWordWhereverItLies()
+    {
+        QFETCH(int, cutBytes);
+        QFETCH(int, windowStart);
+        // Every 14-bit word once, the probe's counting down.
+        QVector<QPair<quint16, quint16>> recs;
+        for (int i = 0; i < 0x4000; ++i)
+            recs << qMakePair(quint16(i), quint16(0x3FFF - i));
+        CkPod d;
+        records(&d, recs);
+        d.rawData.truncate(1024 + cutBytes);
+        const int n = 0x4000 - windowStart;
+        d.image.nbRec = quint16(n);
+        d.image.status2 = windowStart ? 1 : 0;
+        d.image.reassessmentStart = quint32(windowStart);
+        loggerStruct rec = record(&d);
+        d.FillData(&rec, false);
+        QCOMPARE(rec.yData[0].size(), n);
+        auto expected = [&](int byte) -> double {
+            // Bytes past the file read 0.
+            const int lo = byte < d.rawData.size() ? quint8(d.rawData.at(byte)) : 0;
+            const int hi = byte + 1 < d.rawData.size() ? quint8(d.rawData.at(byte + 1)) : 0;
+            const int w = lo | hi << 8;
+            return ((w & 0x2000) ? double(w - 0x4000) : double(w)) / 100.0;
+        };
+        for (int r = 0; r < n; ++r) {
+            const int at = 1024 + 4 * (windowStart + r);
+            if (rec.yData[0][r] != expected(at) || rec.yData[1][r] != expected(at + 2))
+                QFAIL(qPrintable(QString("record %1: %2 %3").arg(r).arg(rec.yData[0][r]).arg(rec.yData[1][r])));
+        }
+    }
+
     void unitsAndExtremes_data()
     {
         QTest::addColumn<bool>("celsius");

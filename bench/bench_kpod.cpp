@@ -1,0 +1,82 @@
+// Load and decode of a full box-logger recording (65,535 records of two channels)
+// against a plain read of the same data file. Run by hand:
+// build/bench_kpod --benchmark_repetitions=9
+//
+// PlainRead: the data file read whole with the same uncached read the driver uses.
+// LoadAndDecode: that read inside LoadFromLogger, the copy into the recording record,
+// FillData (both series, the probe's extremes, MKT) and the alarm and statistics
+// evaluation with every level on.
+#include "boxvolume.h"
+#include "ckpod.h"
+#include "uncachedfile.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <malloc.h>
+
+namespace {
+QString fullVolume()
+{
+    static QTemporaryDir dir;
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    BoxVolume::Params p;
+    p.capacityRecords = 65535;
+    for (int i = 0; i < p.capacityRecords; ++i) {
+        p.internal << 5.0 + 4.0 * std::sin(i / 500.0);
+        p.external << -18.0 + 6.0 * std::cos(i / 700.0);
+    }
+    path = BoxVolume::layOut(dir.path(), p);
+    return path;
+}
+
+void PlainRead(benchmark::State& state)
+{
+    const QString path = fullVolume();
+    for (auto _ : state) {
+        QByteArray data;
+        UncachedFile::read(path, &data);
+        benchmark::DoNotOptimize(data.data());
+    }
+}
+
+void LoadAndDecode(benchmark::State& state)
+{
+    const QString path = fullVolume();
+    int records = 0;
+    for (auto _ : state) {
+        CkPod driver;
+        loggerStruct log;
+        driver.LoadFromLogger(path);
+        driver.image.intTemp.alarm |= 0x000F;
+        driver.CopyKPod2Log(&log);
+        driver.FillData(&log, false);
+        driver.ReassessAlarmAndStats(&log);
+        records = log.yData[1].size();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["records"] = records;
+}
+}  // namespace
+
+BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // As the other decode benchmarks: the allocator keeps freed memory, so that each
+    // run does not pay page faults for fresh memory (BENCH_DEFAULT_MALLOC: as shipped).
+    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC")) {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    }
+    QCoreApplication app(argc, argv);
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
