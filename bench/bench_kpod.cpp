@@ -8,13 +8,13 @@
 // evaluation with every level on.
 #include "boxvolume.h"
 #include "ckpod.h"
+#include "freedmemory.h"
 #include "uncachedfile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <malloc.h>
 
 namespace {
 QString fullVolume()
@@ -67,12 +67,10 @@ BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // As the other decode benchmarks: the allocator keeps freed memory, so that each
-    // run does not pay page faults for fresh memory (BENCH_DEFAULT_MALLOC: as shipped).
-    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC")) {
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    }
+    // The allocator as the program sets it: freed memory is kept for the next decode
+    // (BENCH_DEFAULT_MALLOC: the C library's defaults).
+    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC"))
+        FreedMemory::keep();
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     benchmark::Initialize(&argc, argv);

@@ -1,3 +1,4 @@
+#include "freedmemory.h"
 #include "mainwindow.h"
 #include "startup.h"
 #include "wheelguard.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    FreedMemory::keep();
     AddApplicationLibraryPaths();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The home page's web engine shares OpenGL contexts; it must be said before the application exists.

@@ -10,6 +10,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "freedmemory.h"
 #include "imagetext.h"
 #include "tripstruct.h"
 #include "ui_mainwindow.h"
@@ -477,6 +478,7 @@ void MainWindow::CloseRecording(int index)
     UpdateControls();
     RefreshCurrentPlot();
     ForceRefreshTable();
+    FreedMemory::giveBack();
 }
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
@@ -501,4 +503,6 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
     UpdateControls();
     RefreshCurrentPlot();
     ForceRefreshTable();
+    // The recordings' series and the table's cells go back to the system.
+    FreedMemory::giveBack();
 }

@@ -222,14 +222,14 @@ void CTable::WriteClosing(QTableWidget* table, int row, int span)
     table->setItem(row, 0, item);
 }
 
-void CTable::ColourItem(QTableWidgetItem* item, const QColor& colour) const
+void CTable::ColourLook(CTableCell::Look* look, const QColor& colour) const
 {
     const quint16 options = Settings().dataStatus;
     if (options & DataColorText) {
-        item->setForeground(colour);
+        look->foreground = QBrush(colour);
     } else if ((options & DataColorBackground) && colour != QColor(Qt::black)) {
-        item->setBackground(colour);
-        item->setForeground(QColor(Qt::white));
+        look->background = QBrush(colour);
+        look->foreground = QBrush(QColor(Qt::white));
     }
 }
 
@@ -322,6 +322,11 @@ double CTable::F0Of(const loggerStruct& rec)
 void CTable::InitTable(QTableWidget* table, QList<int>* selected)
 {
     if (!selected || selected->isEmpty() || selected->first() == -1) {
+        // Nothing selected: no rows are kept for the exports and reports either.
+        dataList.clear();
+        exportRows.clear();
+        specRows.clear();
+        alarmStatRows.clear();
         if (table) {
             table->clearContents();
             table->clear();
@@ -429,6 +434,8 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         return 0;
     if (table)
         table->clearSpans();
+    m_dataNeeds.reset();
+    m_dataFrom = -1;
     // The options are read again after each section.
     int row = 0;
     if (Settings().dataStatus & DataSpec)
@@ -441,6 +448,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     // The widths set above are the least; a longer text (a date and time in a wide
     // font, a translated label) widens its column.
     if (table)
-        FitColumnsToText(table);
+        FitColumnsToText(table, m_dataFrom, m_dataNeeds.get());
+    m_dataNeeds.reset();
     return row;
 }

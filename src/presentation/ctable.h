@@ -3,6 +3,7 @@
 // sections (configuration, alarms, statistics, data), and the row lists the TXT/CSV
 // export and the PDF reports read. Reads the open recordings and the settings
 // through the application object, its parent.
+#include "ctablecell.h"
 #include "imageblocks.h"
 #include "tablerecords.h"
 
@@ -12,7 +13,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class CMainApp;
+class ColumnNeeds;
 class ImageFields;
 class QTableWidget;
 class QTableWidgetItem;
@@ -85,8 +89,9 @@ protected:
     // Plain-text value cell; returns it for colouring.
     static QTableWidgetItem* WriteValue(QTableWidget* table, int row, int column, const QString& text);
     static void WriteClosing(QTableWidget* table, int row, int span);
-    // The alarm colour as text or as background, by the data-table options.
-    void ColourItem(QTableWidgetItem* item, const QColor& colour) const;
+    // The alarm colour as text or as background, by the data-table options, for the
+    // cells that share the look.
+    void ColourLook(CTableCell::Look* look, const QColor& colour) const;
     // Writes the labelled rows of a section from startRow + 1: labels, first values
     // at 3 + j x step and second values beside them (when step is 2).
     void WriteRows(QTableWidget* table, int startRow, const QList<specStruct>& rows, int step,
@@ -111,4 +116,8 @@ private:
     // ---- data section ----
     struct DataContext;
     bool FillDataLists(const QList<int>* selected, DataContext* context);
+    // What the data section's texts need, measured as they were written from row
+    // m_dataFrom of the table on; none when the table has no data section.
+    std::unique_ptr<ColumnNeeds> m_dataNeeds;
+    int m_dataFrom = -1;
 };

@@ -2,12 +2,15 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "ctable.h"
+#include "ctablecell.h"
+#include "fitcolumns.h"
 #include "cv7lcdmu.h"
 #include "imagefields.h"
 #include "localtime.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <charconv>
 #include <limits>
@@ -42,48 +45,11 @@ const QList<QColor>& blackList()
     return list;
 }
 
-void digits(QChar*& out, int v, int count)
+// A channel a recording has not: one empty text, shared likewise.
+const QStringList& noText()
 {
-    for (int i = count - 1; i >= 0; --i, v /= 10)
-        out[i] = QLatin1Char(char('0' + v % 10));
-    out += count;
-}
-
-// "%03d hh:mm:ss" of an elapsed time held as 2000-01-01 plus the elapsed seconds.
-QString elapsedText(const QDateTime& elapsed)
-{
-    const QTime t = elapsed.time();
-    QString s(12, QLatin1Char(' '));
-    QChar* out = s.data();
-    digits(out, elapsed.date().dayOfYear() - 1, 3);
-    ++out;
-    digits(out, t.hour(), 2);
-    *out++ = QLatin1Char(':');
-    digits(out, t.minute(), 2);
-    *out++ = QLatin1Char(':');
-    digits(out, t.second(), 2);
-    return s;
-}
-
-// "dd/MM/yyyy hh:mm:ss".
-QString dateTimeText(const QDateTime& dt)
-{
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    QString s(19, QLatin1Char(' '));
-    QChar* out = s.data();
-    digits(out, d.day(), 2);
-    *out++ = QLatin1Char('/');
-    digits(out, d.month(), 2);
-    *out++ = QLatin1Char('/');
-    digits(out, d.year(), 4);
-    ++out;
-    digits(out, t.hour(), 2);
-    *out++ = QLatin1Char(':');
-    digits(out, t.minute(), 2);
-    *out++ = QLatin1Char(':');
-    digits(out, t.second(), 2);
-    return s;
+    static const QStringList list{QString()};
+    return list;
 }
 
 }  // namespace
@@ -325,8 +291,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                     // One recording: the row shares the record's lists.
                     out.texts = r.texts;
                     out.colors = r.colors;
-                    out.texts2 = column ? column->texts : QStringList{QString()};
-                    out.texts3 = light ? light->texts : QStringList{QString()};
+                    out.texts2 = column ? column->texts : noText();
+                    out.texts3 = light ? light->texts : noText();
                     out.colors2 = coloured ? coloured->colors : blackList();
                 } else {
                     out.texts << r.texts.first();
@@ -371,32 +337,79 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     bookmarkFont.setWeight(QFont::Bold);
     table->setRowCount(row + 1 + rows);
     WriteTitle(table, row, tr("Data"), TitleSpan(selected), fonts.title);
-    for (int i = 0; i < rows; ++i) {
-        const tableListMultiStruct& out = exportRows.at(i);
-        const int r = row + 1 + i;
-        for (int j = 0; j < n; ++j) {
-            const DataContext::Entry& ctx = context.entries[j];
-            const bool bold = out.texts.at(j).startsWith(QLatin1String("-->"));
-            // The table's font is the value font: only the bold cells carry their own.
-            // Items are complete before they join the table, which then signals once.
-            auto put = [&](int column, const QString& text, const QColor* colour) {
-                auto* item = new QTableWidgetItem(text);
-                item->setTextAlignment(kCentre);
-                if (bold)
-                    item->setFont(bookmarkFont);
-                if (colour)
-                    ColourItem(item, *colour);
-                table->setItem(r, column, item);
-            };
-            if (j == 0) {
-                put(0, QString::number(i + 1), nullptr);
-                put(1, elapsedText(out.elapsed), nullptr);
-                put(2, (linked && several) ? QString() : dateTimeText(out.dateTime), nullptr);
-            }
-            put(3 + j * k, out.texts.at(j), &out.colors.at(j));
-            if (k == 2 && (ctx.second || ctx.ext || ctx.light))
-                put(4 + j * k, out.texts2.at(j), &out.colors2.at(j));
+
+    // The looks the cells share: plain or bookmarked, and per alarm colour. The
+    // table's font is the value font: only the bookmarked cells carry their own.
+    struct Looks
+    {
+        QColor colour;
+        CTableCell::SharedLook plain, bold;
+    };
+    QVector<Looks> looks;
+    auto lookOf = [&](const QColor* colour, bool bold) -> const CTableCell::SharedLook& {
+        const QColor c = colour ? *colour : QColor();
+        for (const Looks& l : looks) {
+            if (l.colour == c && l.colour.spec() == c.spec())
+                return bold ? l.bold : l.plain;
         }
+        CTableCell::Look look;
+        look.alignment = kCentre;
+        if (colour)
+            ColourLook(&look, *colour);
+        Looks l;
+        l.colour = c;
+        l.plain = CTableCell::makeLook(look);
+        look.font = bookmarkFont;
+        l.bold = CTableCell::makeLook(look);
+        looks.append(l);
+        return bold ? looks.last().bold : looks.last().plain;
+    };
+    // The widths the section's texts need are taken as they are written.
+    m_dataNeeds.reset(new ColumnNeeds(table));
+    m_dataFrom = row + 1;
+    bool measuredPlain = false, measuredBold = false;
+    // Items are complete before they join the table; the table signals once for the
+    // whole section instead of once per cell.
+    {
+        const QSignalBlocker quiet(table->model());
+        for (int i = 0; i < rows; ++i) {
+            const tableListMultiStruct& out = exportRows.at(i);
+            const int r = row + 1 + i;
+            for (int j = 0; j < n; ++j) {
+                const DataContext::Entry& ctx = context.entries[j];
+                const bool bold = out.texts.at(j).startsWith(QLatin1String("-->"));
+                const QFont* font = bold ? &bookmarkFont : nullptr;
+                if (j == 0) {
+                    const CTableCell::SharedLook& look = lookOf(nullptr, bold);
+                    const bool dated = !(linked && several);
+                    table->setItem(r, 0, new CTableCell(i + 1, look));
+                    table->setItem(r, 1, new CTableCell(CTableCell::Time::Elapsed, out.elapsed, look));
+                    table->setItem(r, 2, dated ? new CTableCell(CTableCell::Time::DateTime, out.dateTime, look)
+                                               : new CTableCell(QString(), look));
+                    // These texts have one shape per column: the most digits of a row
+                    // number, a fixed elapsed time and date.
+                    bool& measured = bold ? measuredBold : measuredPlain;
+                    if (!measured) {
+                        measured = true;
+                        m_dataNeeds->add(0, QString::number(rows), font);
+                        m_dataNeeds->add(1, CTableCell::ElapsedText(out.elapsed), font);
+                        if (dated)
+                            m_dataNeeds->add(2, CTableCell::DateTimeText(out.dateTime), font);
+                    }
+                }
+                const int first = 3 + j * k;
+                table->setItem(r, first, new CTableCell(out.texts.at(j), lookOf(&out.colors.at(j), bold)));
+                m_dataNeeds->add(first, out.texts.at(j), font);
+                if (k == 2 && (ctx.second || ctx.ext || ctx.light)) {
+                    table->setItem(r, first + 1, new CTableCell(out.texts2.at(j), lookOf(&out.colors2.at(j), bold)));
+                    m_dataNeeds->add(first + 1, out.texts2.at(j), font);
+                }
+            }
+        }
+    }
+    if (rows > 0) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(row + 1, 0), model->index(row + rows, table->columnCount() - 1));
     }
     return row + 1 + rows;
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
 // Text widths in one font. Texts that differ only in their digits share a width:
 // each digit counts as the font's widest, so that a column of times or values is
 // measured once, not once per row.
@@ -30,16 +32,19 @@ public:
     const QFont& font() const { return m_font; }
     int width(const QString& text)
     {
-        QString key = text;
-        for (QChar& c : key) {
-            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                c = m_widestDigit;
-        }
-        auto it = m_cache.constFind(key);
+        // The key is made in a buffer kept between calls: a column of a full recording
+        // is hundreds of thousands of texts of a few shapes.
+        const int n = text.size();
+        m_key.resize(n);
+        const QChar* from = text.constData();
+        QChar* to = m_key.data();
+        for (int i = 0; i < n; ++i)
+            to[i] = isDigit(from[i]) ? m_widestDigit : from[i];
+        auto it = m_cache.constFind(m_key);
         if (it != m_cache.constEnd())
             return *it;
-        const int w = int(std::ceil(m_metrics.horizontalAdvance(key)));
-        m_cache.insert(key, w);
+        const int w = int(std::ceil(m_metrics.horizontalAdvance(m_key)));
+        m_cache.insert(m_key, w);
         return w;
     }
 
@@ -48,35 +53,113 @@ private:
     QFontMetricsF m_metrics;
     QChar m_widestDigit = QLatin1Char('0');
     QHash<QString, int> m_cache;
+    QString m_key;
 };
+
+// The widths of texts in the table's font and in the fonts items carry.
+class FontWidths
+{
+public:
+    explicit FontWidths(const QFont& tableFont) : m_fonts{TextWidths(tableFont)} {}
+    TextWidths& of(const QFont* font)
+    {
+        if (!font)
+            return m_fonts.first();
+        for (TextWidths& f : m_fonts) {
+            if (f.font() == *font)
+                return f;
+        }
+        m_fonts.append(TextWidths(*font));
+        return m_fonts.last();
+    }
+
+private:
+    QVector<TextWidths> m_fonts;
+};
+
+// An item view draws its text inside a margin on each side, and the grid line takes
+// a pixel of the cell.
+int cellExtra(const QTableWidget* table)
+{
+    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return 2 * textMargin + (table->showGrid() ? 1 : 0);
+}
+
+// Whether two texts differ at most in their digits.
+bool sameShape(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (int i = 0; i < a.size(); ++i) {
+        if (x[i] != y[i] && !(isDigit(x[i]) && isDigit(y[i])))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-void FitColumnsToText(QTableWidget* table)
+struct ColumnNeeds::Measure
+{
+    explicit Measure(const QTableWidget* table) : widths(table->font()), extra(cellExtra(table)) {}
+    FontWidths widths;
+    int extra;
+    // The last text measured in each column, per font: the next of the same shape
+    // needs no measuring.
+    struct Last
+    {
+        bool own;  // in a font of its own, not the table's
+        QFont font;
+        QString text;
+    };
+    QVector<QVector<Last>> last;
+};
+
+ColumnNeeds::ColumnNeeds(const QTableWidget* table)
+    : m_measure(new Measure(table)), m_need(table->columnCount(), 0)
+{
+    m_measure->last.resize(m_need.size());
+}
+
+ColumnNeeds::~ColumnNeeds() = default;
+
+void ColumnNeeds::add(int column, const QString& text, const QFont* font)
+{
+    if (column < 0 || column >= m_need.size() || text.isEmpty())
+        return;
+    QVector<Measure::Last>& seen = m_measure->last[column];
+    Measure::Last* last = nullptr;
+    for (Measure::Last& l : seen) {
+        if (l.own == (font != nullptr) && (!font || l.font == *font)) {
+            last = &l;
+            break;
+        }
+    }
+    if (last && sameShape(last->text, text))
+        return;
+    const int width = m_measure->widths.of(font).width(text) + m_measure->extra;
+    m_need[column] = qMax(m_need[column], width);
+    if (last)
+        last->text = text;
+    else
+        seen.append({font != nullptr, font ? *font : QFont(), text});
+}
+
+void FitColumnsToText(QTableWidget* table, int measuredFrom, const ColumnNeeds* measured)
 {
     const int columns = table->columnCount();
     if (columns == 0)
         return;
-    // An item view draws its text inside a margin on each side, and the grid line
-    // takes a pixel of the cell.
-    const int textMargin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    const int extra = 2 * textMargin + (table->showGrid() ? 1 : 0);
-
-    QVector<TextWidths> fonts{TextWidths(table->font())};
-    auto widthsFor = [&](const QTableWidgetItem* item) -> TextWidths& {
-        const QVariant own = item->data(Qt::FontRole);
-        if (!own.isValid())
-            return fonts.first();
-        const QFont font = qvariant_cast<QFont>(own);
-        for (TextWidths& f : fonts) {
-            if (f.font() == font)
-                return f;
-        }
-        fonts.append(TextWidths(font));
-        return fonts.last();
-    };
+    const int extra = cellExtra(table);
+    FontWidths fonts(table->font());
 
     QVector<int> need(columns, 0);
+    if (measured) {
+        for (int c = 0; c < columns && c < measured->need().size(); ++c)
+            need[c] = measured->need().at(c);
+    }
     struct Spanned
     {
         int column;
@@ -84,7 +167,8 @@ void FitColumnsToText(QTableWidget* table)
         int width;
     };
     QVector<Spanned> spanned;
-    for (int r = 0; r < table->rowCount(); ++r) {
+    const int rows = (measured && measuredFrom >= 0) ? qMin(measuredFrom, table->rowCount()) : table->rowCount();
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const QTableWidgetItem* item = table->item(r, c);
             if (!item)
@@ -92,7 +176,9 @@ void FitColumnsToText(QTableWidget* table)
             const QString text = item->text();
             if (text.isEmpty())
                 continue;
-            const int width = widthsFor(item).width(text) + extra;
+            const QVariant own = item->data(Qt::FontRole);
+            const QFont font = own.isValid() ? qvariant_cast<QFont>(own) : QFont();
+            const int width = fonts.of(own.isValid() ? &font : nullptr).width(text) + extra;
             const int span = table->columnSpan(r, c);
             if (span > 1)
                 spanned.append({c, qMin(span, columns - c), width});

@@ -6,6 +6,7 @@
 #include "brelvanatest.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "ctable.h"
 #include "cuseradmin.h"
 #include "cv7lcdmu.h"
 #include "loggervolume.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 class TestMainWindowRefresh : public QObject, protected QuietWindowFixture
 {
@@ -116,6 +118,34 @@ private slots:
         ui->m_actionCloseAllFiles->trigger();
         QVERIFY(!ui->m_actionFirmware->isEnabled());
         QVERIFY(!ui->m_actionReassessment->isEnabled());
+    }
+
+    // Closing the recordings leaves neither cells nor rows of the table behind: the
+    // memory they held goes back with them.
+    void closingLeavesNoTableRows_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("Close All") << true;
+        QTest::newRow("close the only recording") << false;
+    }
+    void closingLeavesNoTableRows()
+    {
+        QFETCH(bool, all);
+        QVERIFY(!layOutSampleLogger("D0000036").isEmpty());
+        tick();
+        QCOMPARE(app->currentLogger, 0);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QVERIFY(ui->m_tableWidgetTable->rowCount() > 4);
+        CTable* table = app->table;
+        QVERIFY(!table->exportRows.isEmpty() && !table->dataList.isEmpty() && !table->specRows.isEmpty());
+        (all ? ui->m_actionCloseAllFiles : ui->m_actionCloseCurrentFile)->trigger();
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(ui->m_tableWidgetTable->rowCount(), 0);
+        QCOMPARE(ui->m_tableWidgetTable->columnCount(), 0);
+        QVERIFY(table->exportRows.isEmpty());
+        QVERIFY(table->dataList.isEmpty());
+        QVERIFY(table->specRows.isEmpty());
+        QVERIFY(table->alarmStatRows.isEmpty());
     }
 
     void startStopPicture_data()

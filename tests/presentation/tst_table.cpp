@@ -1,9 +1,13 @@
+#include "ctablecell.h"
+#include "fitcolumns.h"
 #include "tablefixture.h"
 
 #include <QHeaderView>
 #include <ctime>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 const QDateTime kTen(QDate(2024, 3, 15), QTime(10, 0));
@@ -431,6 +435,104 @@ private slots:
         QVERIFY(f.table.columnWidth(0) >= 65);
         QVERIFY(f.table.columnWidth(1) >= 120);
         QVERIFY(f.table.columnWidth(2) >= 160);
+    }
+
+    // The data section's widths are measured as its texts are written: the columns
+    // come out as wide as reading every item back makes them.
+    void measuredWidthsAreTheItemsWidths_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("recordings");
+        QTest::addColumn<int>("dataStatus");
+        QTest::newRow("multi-sensor LCD, colour as text") << "v7LcdMuH" << 1 << int(DataData | DataColorText);
+        QTest::newRow("two multi-sensor LCD, all sections")
+            << "v7LcdMuH" << 2 << int(DataSpec | DataAlarms | DataStatistics | DataData | DataColorBackground);
+        QTest::newRow("two linked single-sensor LCD") << "v7Lcd" << 2 << int(DataData | DataAlignFirstRecord);
+        QTest::newRow("box logger") << "kPod" << 1 << int(DataSpec | DataData | DataColorBackground);
+        QTest::newRow("multi-use") << "v7MuH" << 1 << int(DataData);
+    }
+    void measuredWidthsAreTheItemsWidths()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, recordings);
+        QFETCH(int, dataStatus);
+        TableFixture f;
+        f.app.setting.dataStatus = quint16(dataStatus);
+        QVector<double> temps;
+        for (int i = 0; i < 1200; ++i)
+            temps << -45.0 + i * 0.137;
+        for (int i = 0; i < recordings; ++i) {
+            const QString serial = QString("W%1").arg(1000001 + i);
+            if (model == "kPod") {
+                BoxVolume::Params p;
+                p.serial = serial;
+                p.internal = temps;
+                p.external = temps;
+                QVERIFY(f.addBox(p) >= 0);
+                continue;
+            }
+            LoggerVolume::Params p = TableFixture::recording(model, temps, kTen.addSecs(90 * i), serial);
+            if (model.endsWith('H'))
+                p.humidities = QVector<double>(temps.size(), 100.0);
+            p.bookmarks = {3, 1100};
+            p.levels[0] = 0xF;
+            QVERIFY(f.addAny(p) >= 0);
+        }
+        const QList<int> selection = f.all();
+        f.fill(selection);
+        QVector<int> measured;
+        for (int c = 0; c < f.table.columnCount(); ++c)
+            measured << f.table.columnWidth(c);
+        // The widths the table starts from, then every item read back.
+        QTableWidget fresh;
+        QList<int> again = selection;
+        f.app.table->InitTable(&fresh, &again);
+        for (int c = 0; c < f.table.columnCount(); ++c)
+            f.table.setColumnWidth(c, fresh.columnWidth(c));
+        FitColumnsToText(&f.table);
+        QVector<int> read;
+        for (int c = 0; c < f.table.columnCount(); ++c)
+            read << f.table.columnWidth(c);
+        QCOMPARE(measured, read);
+    }
+
+    // A data cell shows its own text, number or time in the look it shares; what is
+    // set on the cell itself wins, and a copy keeps both.
+    void aDataCellKeepsWhatIsSetOnIt()
+    {
+        CTableCell::Look look;
+        look.alignment = int(Qt::AlignHCenter | Qt::AlignVCenter);
+        look.foreground = QBrush(Qt::red);
+        const CTableCell::SharedLook shared = CTableCell::makeLook(look);
+        CTableCell number(65535, shared);
+        CTableCell elapsed(CTableCell::Time::Elapsed, QDateTime(QDate(2000, 2, 3), QTime(4, 5, 6), Qt::UTC), shared);
+        CTableCell date(CTableCell::Time::DateTime, QDateTime(QDate(2024, 3, 15), QTime(10, 0, 7), Qt::UTC), shared);
+        CTableCell text("21.37", shared);
+        QCOMPARE(number.text(), QString("65535"));
+        QCOMPARE(elapsed.text(), QString("033 04:05:06"));
+        QCOMPARE(date.text(), QString("15/03/2024 10:00:07"));
+        QCOMPARE(text.text(), QString("21.37"));
+        QCOMPARE(text.textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+        QCOMPARE(text.foreground().color(), QColor(Qt::red));
+        QVERIFY(!text.data(Qt::BackgroundRole).isValid());
+        QVERIFY(!text.data(Qt::FontRole).isValid());
+
+        QTableWidget table(1, 2);
+        table.setItem(0, 0, text.clone());
+        table.setItem(0, 1, number.clone());
+        QSignalSpy changed(&table, &QTableWidget::itemChanged);
+        table.item(0, 0)->setText("22.00");
+        table.item(0, 0)->setForeground(Qt::blue);
+        table.item(0, 1)->setTextAlignment(Qt::AlignLeft);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(table.item(0, 0)->text(), QString("22.00"));
+        QCOMPARE(table.item(0, 0)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(table.item(0, 1)->textAlignment(), int(Qt::AlignLeft));
+        QCOMPARE(table.item(0, 1)->text(), QString("65535"));
+        const std::unique_ptr<QTableWidgetItem> copy(table.item(0, 0)->clone());
+        QCOMPARE(copy->text(), QString("22.00"));
+        QCOMPARE(copy->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(copy->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
     }
 
     void rawCounts_data()

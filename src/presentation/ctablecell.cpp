@@ -1,0 +1,101 @@
+#include "ctablecell.h"
+
+namespace {
+void digits(QChar*& out, int v, int count)
+{
+    for (int i = count - 1; i >= 0; --i, v /= 10)
+        out[i] = QLatin1Char(char('0' + v % 10));
+    out += count;
+}
+}  // namespace
+
+CTableCell::SharedLook CTableCell::makeLook(const Look& look)
+{
+    return SharedLook(new Look(look));
+}
+
+CTableCell::CTableCell(const QString& text, const SharedLook& look) : m_text(text), m_look(look) {}
+
+CTableCell::CTableCell(int number, const SharedLook& look) : m_number(number), m_shows(Shows::Number), m_look(look) {}
+
+CTableCell::CTableCell(Time kind, const QDateTime& time, const SharedLook& look)
+    : m_time(time), m_shows(kind == Time::Elapsed ? Shows::Elapsed : Shows::DateTime), m_look(look)
+{
+}
+
+QString CTableCell::ElapsedText(const QDateTime& elapsed)
+{
+    const QTime t = elapsed.time();
+    QString s(12, QLatin1Char(' '));
+    QChar* out = s.data();
+    digits(out, elapsed.date().dayOfYear() - 1, 3);
+    ++out;
+    digits(out, t.hour(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.minute(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.second(), 2);
+    return s;
+}
+
+QString CTableCell::DateTimeText(const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    QString s(19, QLatin1Char(' '));
+    QChar* out = s.data();
+    digits(out, d.day(), 2);
+    *out++ = QLatin1Char('/');
+    digits(out, d.month(), 2);
+    *out++ = QLatin1Char('/');
+    digits(out, d.year(), 4);
+    ++out;
+    digits(out, t.hour(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.minute(), 2);
+    *out++ = QLatin1Char(':');
+    digits(out, t.second(), 2);
+    return s;
+}
+
+QString CTableCell::Text() const
+{
+    switch (m_shows) {
+    case Shows::Number:
+        return QString::number(m_number);
+    case Shows::Elapsed:
+        return ElapsedText(m_time);
+    case Shows::DateTime:
+        return DateTimeText(m_time);
+    case Shows::Text:
+        break;
+    }
+    return m_text;
+}
+
+QVariant CTableCell::data(int role) const
+{
+    const QVariant own = QTableWidgetItem::data(role);
+    if (own.isValid())
+        return own;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Text();
+    case Qt::TextAlignmentRole:
+        return m_look ? m_look->alignment : QVariant();
+    case Qt::FontRole:
+        return m_look ? m_look->font : QVariant();
+    case Qt::ForegroundRole:
+        return m_look ? m_look->foreground : QVariant();
+    case Qt::BackgroundRole:
+        return m_look ? m_look->background : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QTableWidgetItem* CTableCell::clone() const
+{
+    return new CTableCell(*this);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A cell of the data section. A full recording fills hundreds of thousands of cells
+// that share a few looks (alignment, bookmark font, alarm colours): each cell keeps
+// its text, or the number or time it shows, and a reference to its look instead of
+// copies of its own, so that filling allocates nothing per cell but the item. The
+// text of a row number, an elapsed time or a date and time is made when it is asked
+// for. A role set on the cell itself (setText, setForeground, ...) is kept by the
+// item as usual and wins over all that.
+#include <QDateTime>
+#include <QSharedData>
+#include <QTableWidgetItem>
+#include <QVariant>
+
+class CTableCell : public QTableWidgetItem
+{
+public:
+    // What cells of one look share; a role left invalid is not set on the cell.
+    struct Look : QSharedData
+    {
+        QVariant alignment;
+        QVariant font;
+        QVariant foreground;
+        QVariant background;
+    };
+    using SharedLook = QExplicitlySharedDataPointer<const Look>;
+    static SharedLook makeLook(const Look& look);
+
+    // A cell showing the text.
+    CTableCell(const QString& text, const SharedLook& look);
+    // A cell showing a row number.
+    CTableCell(int number, const SharedLook& look);
+    // A cell showing an elapsed time, held as 2000-01-01 plus the elapsed seconds
+    // ("%03d hh:mm:ss", the day of the year from 0), or a date and time
+    // ("dd/MM/yyyy hh:mm:ss").
+    enum class Time : quint8 { Elapsed, DateTime };
+    CTableCell(Time kind, const QDateTime& time, const SharedLook& look);
+
+    QVariant data(int role) const override;
+    QTableWidgetItem* clone() const override;
+
+    static QString ElapsedText(const QDateTime& elapsed);
+    static QString DateTimeText(const QDateTime& dateTime);
+
+private:
+    enum class Shows : quint8 { Text, Number, Elapsed, DateTime };
+    QString Text() const;
+
+    QString m_text;
+    QDateTime m_time;
+    int m_number = 0;
+    Shows m_shows = Shows::Text;
+    SharedLook m_look;
+};
