@@ -442,6 +442,10 @@ private:
         bool histogram = true;
     };
     void DrawGraphFrame(const GraphFrame& frame);
+    // What is drawn between the two is clipped to the plot rectangle, so that no curve
+    // leaves it; the end restores the graphics state (colours, line width) of the begin.
+    void BeginPlotClip(int left, int bottom, int width, int height);
+    void EndPlotClip();
     // A count of samples as a duration at the recording's interval.
     QString LcdMuSamplesText(loggerStruct* logger, qint64 samples) const;
     // The full report's fonts of its first or its humidity page, by the language.

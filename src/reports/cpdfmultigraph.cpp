@@ -22,15 +22,16 @@ void setStroke(HPDF_Page page, const QColor& c)
                            HPDF_REAL(CPdf::SettingColor(c.blue())));
 }
 
-// The lows' and the highs' polylines, a column whose low is below lowest kept left out
-// of both; then the low-to-high segment of every column (none below the axis).
-void drawBand(HPDF_Page page, int left, int base, const int* lows, const int* highs, int columns, int lowestKept)
+// The lows' and the highs' polylines through the kept columns, a column left out
+// breaking both; then the low-to-high segment of every column that holds a value.
+void drawBand(HPDF_Page page, int left, int base, const int* lows, const int* highs, const bool* kept,
+              const bool* valued, int columns)
 {
     bool drawn = false;
     for (const int* heights : {lows, highs}) {
         bool open = false;
         for (int c = 0; c < columns; ++c) {
-            if (lows[c] < lowestKept) {
+            if (!kept[c]) {
                 open = false;
                 continue;
             }
@@ -43,12 +44,14 @@ void drawBand(HPDF_Page page, int left, int base, const int* lows, const int* hi
     }
     if (drawn)
         HPDF_Page_Stroke(page);
-    if (columns <= 0)
+    if (std::none_of(valued, valued + columns, [](bool v) { return v; }))
         return;
     HPDF_Page_SetLineWidth(page, 1.0f);
     for (int c = 0; c < columns; ++c) {
-        HPDF_Page_MoveTo(page, left + c, base + std::max(lows[c], 0));
-        HPDF_Page_LineTo(page, left + c, base + std::max(highs[c], 0));
+        if (!valued[c])
+            continue;
+        HPDF_Page_MoveTo(page, left + c, base + lows[c]);
+        HPDF_Page_LineTo(page, left + c, base + highs[c]);
     }
     HPDF_Page_Stroke(page);
 }
@@ -111,6 +114,11 @@ void CPdf::DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, 
 
     int lows[kMaxColumns];
     int highs[kMaxColumns];
+    bool kept[kMaxColumns];
+    bool valued[kMaxColumns];
+    // The curves never leave the plot, whatever the axis: the first logger's fixed
+    // graph range may leave values outside it.
+    BeginPlotClip(left, base, 650, plotHeight);
     if (channel == 0 && light) {
         // The first logger's light samples, laid on the grid by the report, 240 lux at
         // the top tick; a column without a sample breaks the line.
@@ -118,41 +126,44 @@ void CPdf::DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, 
         const int count = low->xData.isEmpty() ? 0 : low->xData.at(0).size();
         const int per = count > columns ? count / std::max(columns, 1) : 0;
         for (int c = 0; c < columns; ++c) {
-            lows[c] = highs[c] = -1;
+            lows[c] = highs[c] = 0;
+            kept[c] = false;
             if (!lux || columns == 0)
                 continue;
             const int first = int(qint64(count) * c / columns);
-            bool any = false;
             int lo = 0, hi = 0;
             for (int i = first; i <= first + per && i < lux->size(); ++i) {
                 const double v = lux->at(i);
                 if (std::isnan(v))
                     continue;
                 const int value = qBound(0, int(qBound(-1e6, v, 1e6)), 240);
-                lo = any ? std::min(lo, value) : value;
-                hi = any ? std::max(hi, value) : value;
-                any = true;
+                lo = kept[c] ? std::min(lo, value) : value;
+                hi = kept[c] ? std::max(hi, value) : value;
+                kept[c] = true;
             }
-            if (any) {
-                lows[c] = lo * 360 / 240;
-                highs[c] = hi * 360 / 240;
-            }
+            lows[c] = lo * 360 / 240;
+            highs[c] = hi * 360 / 240;
         }
         setStroke(page, s.curveLog2PdfColor);
         HPDF_Page_SetLineWidth(page, HPDF_REAL(s.curveLog2PdfWidth));
-        drawBand(page, left, base, lows, highs, columns, 0);
+        drawBand(page, left, base, lows, highs, kept, kept, columns);
     }
 
     for (int c = 0; c < columns; ++c) {
         int low1 = 0, high1 = 0, low2 = 0, high2 = 0;
-        d->GetDataMinMaxForGraphMulti(low, c, channel, &low1, &high1);
-        d->GetDataMinMaxForGraphMulti(high, c, channel, &low2, &high2);
-        lows[c] = std::min(low1, low2);
-        highs[c] = std::max(high1, high2);
+        bool any1 = false, any2 = false;
+        d->GetDataMinMaxForGraphMulti(low, c, channel, &low1, &high1, &any1);
+        d->GetDataMinMaxForGraphMulti(high, c, channel, &low2, &high2, &any2);
+        valued[c] = any1 || any2;
+        lows[c] = any1 && any2 ? std::min(low1, low2) : any1 ? low1 : low2;
+        highs[c] = any1 && any2 ? std::max(high1, high2) : any1 ? high1 : high2;
+        // A temperature on the axis minimum is raised to 1 by the driver: below 1 lie
+        // error readings, which stay out of the lines. A humidity there stays in.
+        kept[c] = valued[c] && (channel != 0 || lows[c] >= 1);
     }
     const QColor& colour = channel == 0 ? s.curveLogPdfColor : s.curveLog2PdfColor;
     setStroke(page, colour);
     HPDF_Page_SetLineWidth(page, HPDF_REAL(channel == 0 ? s.curveLogPdfWidth : s.curveLog2PdfWidth));
-    // A column without any value (0 from the driver) breaks the lines.
-    drawBand(page, left, base, lows, highs, columns, 1);
+    drawBand(page, left, base, lows, highs, kept, valued, columns);
+    EndPlotClip();
 }

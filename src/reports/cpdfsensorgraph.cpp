@@ -126,6 +126,8 @@ void CPdf::DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, con
             const QColor& colour;
             int width;
         } curves[2] = {{s.curveLogPdfColor, s.curveLogPdfWidth}, {s.curveLog2PdfColor, s.curveLog2PdfWidth}};
+        // A value off the axis (a manual or fixed range) must not leave the plot.
+        BeginPlotClip(left, base, right - left, 312);
         for (int channel = 0; channel < (r.box ? 2 : 1); ++channel) {
             for (int i = 0; i < columns; ++i)
                 buffer[i] = column(i, channel);
@@ -136,6 +138,7 @@ void CPdf::DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, con
                 HPDF_Page_LineTo(page, left + i, base + buffer[i]);
             HPDF_Page_Stroke(page);
         }
+        EndPlotClip();
     }
 
     // Histogram bars, leftward from their base line, two to a division.

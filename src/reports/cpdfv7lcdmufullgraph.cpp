@@ -144,6 +144,8 @@ void CPdf::DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, i
             column(c, &lows[c], &highs[c]);
         }
     };
+    // A value off the axis (a manual or fixed range) must not leave the plot.
+    BeginPlotClip(left, base, right - left, height);
     if (channel == 1) {
         fill([&](int c, int* lo, int* hi) { d->GetDataMinMaxForGraph(logger, c, 1, lo, hi); });
         setStroke(page, s.curveLog2PdfColor);
@@ -169,6 +171,7 @@ void CPdf::DrawGraphBox_v7LcdMuFull(loggerStruct* logger, int x, int y, int w, i
         if (polyline(page, left, base, lows, columns, [&](int c) { return lows[c] > 0; }))
             HPDF_Page_Stroke(page);
     }
+    EndPlotClip();
 
     // Histogram bars, leftward from their base line.
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);

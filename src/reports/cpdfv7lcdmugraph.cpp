@@ -172,6 +172,19 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     }
 }
 
+void CPdf::BeginPlotClip(int left, int bottom, int width, int height)
+{
+    HPDF_Page_GSave(page);
+    HPDF_Page_Rectangle(page, left, bottom, width, height);
+    HPDF_Page_Clip(page);
+    HPDF_Page_EndPath(page);
+}
+
+void CPdf::EndPlotClip()
+{
+    HPDF_Page_GRestore(page);
+}
+
 QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
                                        int count, int rangeLow, int rangeHigh, int channel, QString modelName)
 {

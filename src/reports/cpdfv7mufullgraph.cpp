@@ -108,8 +108,10 @@ void CPdf::DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int 
     std::vector<int> lows(size_t(columns), 0), highs(size_t(columns), 0);
     for (int c = 0; c < columns; ++c)
         d->GetDataMinMaxForGraph(logger, c, channel, &lows[size_t(c)], &highs[size_t(c)]);
-    setStroke(page, channel == 0 ? s.curveLogPdfColor : s.curveLog2PdfColor);
     if (columns > 0) {
+        // A value off the axis (a manual or fixed range) must not leave the plot.
+        BeginPlotClip(left, base, right - left, 312);
+        setStroke(page, channel == 0 ? s.curveLogPdfColor : s.curveLog2PdfColor);
         HPDF_Page_SetLineWidth(page, HPDF_REAL(channel == 0 ? s.curveLogPdfWidth : s.curveLog2PdfWidth));
         for (const std::vector<int>* line : {&lows, &highs}) {
             HPDF_Page_MoveTo(page, left, base + line->at(0));
@@ -123,6 +125,7 @@ void CPdf::DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int 
             HPDF_Page_LineTo(page, left + c, base + highs[size_t(c)]);
         }
         HPDF_Page_Stroke(page);
+        EndPlotClip();
     }
 
     // Histogram bars, leftward from their base line.

@@ -276,9 +276,11 @@ private slots:
         gap.xData = {{0, 60}};
         int low = -5, high = -5;
         gap.m_v7LcdMu->CalculateGraphPdf(0);
-        gap.m_v7LcdMu->GetDataMinMaxForGraphMulti(&gap, 0, 0, &low, &high);
+        bool any = true;
+        gap.m_v7LcdMu->GetDataMinMaxForGraphMulti(&gap, 0, 0, &low, &high, &any);
         QCOMPARE(low, 0);
         QCOMPARE(high, 0);
+        QVERIFY(!any);
     }
 
     // The demo lays out two multi-sensor LCD volumes; their recordings make one report
@@ -353,8 +355,9 @@ private slots:
         // 5 to 31 degrees: 0 to 36 in steps of 3.
         QCOMPARE(on(r.runs, 1, " 0").size(), 1);
         QCOMPARE(on(r.runs, 1, "+36").size(), 1);
-        // The highest column of the band, 30 degrees, at 92 + 362 x 30 / 36.
-        QVERIFY(r.contents.value(0).contains("85 393 l"));
+        // The highest column of the band, 30 degrees, at 92 + 360 x 30 / 36: on the tick
+        // labelled +30 (ticks 30 points apart).
+        QVERIFY(r.contents.value(0).contains("85 392 l"));
     }
 
     void nothingSelected()

@@ -1,28 +1,64 @@
 #include "cpdfgraphscale.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
+// The axis must hold lo..hi, its labels min + i x step must name its ticks: min and
+// max are multiples of the step, max = min + divisions x step. The step grows until
+// such an axis holds the data.
+CPdfGraphScale::Axis holding(int lo, int hi, int divisions, int step)
+{
+    CPdfGraphScale::Axis a;
+    a.step = std::max(step, 1);
+    for (;; ++a.step) {
+        if (qint64(a.step) * divisions < qint64(hi) - lo)
+            continue;
+        // The multiple of the step nearest the data's centre.
+        const int mid = floorDiv(lo + (hi - lo) / 2 + a.step / 2, a.step) * a.step;
+        a.min = mid - divisions / 2 * a.step;
+        // Whole steps toward the data: down when the top falls short, up when the bottom lies below lo.
+        if (a.min + divisions * a.step < hi)
+            a.min += (hi - (a.min + divisions * a.step) + a.step - 1) / a.step * a.step;
+        if (a.min > lo)
+            a.min -= (a.min - lo + a.step - 1) / a.step * a.step;
+        if (a.min + divisions * a.step >= hi) {
+            a.max = a.min + divisions * a.step;
+            return a;
+        }
+    }
+}
+
 // Step and centre of an axis of `divisions` divisions around lo..hi; the step
-// table rises by one every twelve units of spread (ten for humidity).
+// table rises by one every twelve units of spread (ten for humidity). The centre is
+// rounded to a multiple of the step; where that leaves data outside, the axis moves
+// or its step grows.
 CPdfGraphScale::Axis centred(int lo, int hi, int divisions, int wide)
 {
-    const int d = hi - lo;
+    const qint64 d = qint64(hi) - lo;
     CPdfGraphScale::Axis a;
     if (d < wide) {
         const int unit = divisions == 12 ? 12 : 10;
         a.step = d >= 4 * unit + 1 ? 5 : d >= 3 * unit + 1 ? 4 : d >= 2 * unit + 1 ? 3 : d >= unit + 1 ? 2 : 1;
-        int mid = (hi + lo) / 2;
+        int mid = int((qint64(hi) + lo) / 2);
         mid -= mid % a.step;  // C remainder: takes the sign of mid
         a.min = mid - divisions / 2 * a.step;
         a.max = a.min + divisions * a.step;
-        return a;
+        if (a.min <= lo && a.max >= hi)
+            return a;
+        return holding(lo, hi, divisions, a.step);
     }
-    a.min = lo;
-    a.max = hi;
-    a.step = d / divisions;
-    return a;
+    // A wide spread starts at its minimum; the step is rounded up so the last tick
+    // reaches the maximum.
+    const qint64 step = std::max<qint64>(1, (qint64(hi) - lo + divisions - 1) / divisions);
+    const qint64 max = lo + divisions * step;
+    if (max > std::numeric_limits<int>::max())
+        return {lo, hi, int((qint64(hi) - lo) / divisions)};
+    return {lo, int(max), int(step)};
 }
 
 }  // namespace
@@ -37,23 +73,26 @@ int CPdfGraphScale::highBound(int maxHundredths)
     return maxHundredths > 0 ? int(std::ceil(maxHundredths / 100.0)) : int(std::floor(maxHundredths / 100.0));
 }
 
-CPdfGraphScale::Axis CPdfGraphScale::fixedAxis(int low, int high)
+CPdfGraphScale::Axis CPdfGraphScale::fixedAxis(int low, int high, int divisions)
 {
-    return {low, high, (high - low) / 12};
+    if (high <= low || divisions <= 0)
+        return {low, high, divisions > 0 ? int((qint64(high) - low) / divisions) : 0};
+    // The step is rounded up so that the last label names the top of the axis.
+    const qint64 step = (qint64(high) - low + divisions - 1) / divisions;
+    const qint64 max = low + divisions * step;
+    if (max > std::numeric_limits<int>::max())
+        return {low, high, int((qint64(high) - low) / divisions)};
+    return {low, int(max), int(step)};
 }
 
 CPdfGraphScale::Axis CPdfGraphScale::temperatureAxis(int lo, int hi, bool fahrenheit)
 {
     if (fahrenheit) {
-        lo = int(lo * 9.0 / 5.0 + 32.0);
-        hi = int(hi * 9.0 / 5.0 + 32.0);
+        // Outward, so that the converted bounds still hold the data.
+        lo = int(std::floor(lo * 9.0 / 5.0 + 32.0));
+        hi = int(std::ceil(hi * 9.0 / 5.0 + 32.0));
     }
-    Axis a = centred(lo, hi, 12, 59);
-    if (hi - lo >= 59 && lo + 12 * a.step < hi) {
-        ++a.step;
-        a.max = lo + 12 * a.step;
-    }
-    return a;
+    return centred(lo, hi, 12, 59);
 }
 
 CPdfGraphScale::Axis CPdfGraphScale::humidityAxis(int lo, int hi)
@@ -63,9 +102,10 @@ CPdfGraphScale::Axis CPdfGraphScale::humidityAxis(int lo, int hi)
 
 CPdfGraphScale::Axis CPdfGraphScale::humidityAxisInRange(int lo, int hi, int rangeLow, int rangeHigh)
 {
-    if (hi - lo < 51)
+    if (hi - lo < 51 || rangeHigh <= rangeLow)
         return centred(lo, hi, 10, 51);
-    return {rangeLow, rangeHigh, (rangeHigh - rangeLow) / 10};
+    // The sensor range, widened to data beyond it.
+    return fixedAxis(std::min(lo, rangeLow), std::max(hi, rangeHigh), 10);
 }
 
 int CPdfGraphScale::height(int v, const Axis& axis, int graphHeight)

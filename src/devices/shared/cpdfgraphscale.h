@@ -15,8 +15,11 @@ public:
     // Whole-unit bounds of recorded extremes given in hundredths.
     static int lowBound(int minHundredths);
     static int highBound(int maxHundredths);
-    // A fixed range in twelve divisions.
-    static Axis fixedAxis(int low, int high);
+    // Every axis holds lo..hi and has max = min + divisions x step, so that the label
+    // min + i x step names tick i and no value lies outside the graph.
+    // A fixed range from low in `divisions` divisions (twelve for temperature, ten for
+    // humidity); the top is raised to the next whole step.
+    static Axis fixedAxis(int low, int high, int divisions = 12);
     // Twelve divisions around the data (lo and hi in degrees C, shown in F when asked).
     static Axis temperatureAxis(int lo, int hi, bool fahrenheit);
     // Ten divisions around the data (%RH, never converted).

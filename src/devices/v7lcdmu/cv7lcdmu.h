@@ -130,8 +130,11 @@ public:
     void CalculateGraphPdf(int channel);
     void CreateHistPdf(loggerStruct* log, int channel);
     int GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int* minHeight, int* maxHeight);
+    // The multi-logger graph: 650 columns, the axis range on the 360 points of its ticks.
+    // hasValue, when given, tells whether the column holds any sample (a column of none
+    // has the heights 0, as one on the axis minimum).
     int GetDataMinMaxForGraphMulti(loggerStruct* log, int column, int channel, int* minHeight,
-                                   int* maxHeight);
+                                   int* maxHeight, bool* hasValue = nullptr);
     int GetLightDataMinMaxForGraph(loggerStruct* log, int column, int series, int* minHeight,
                                    int* maxHeight);
     QDateTime CalculateGraphDateTime(int label, int channel) const;
@@ -216,7 +219,7 @@ private:
     bool graphColumn(loggerStruct* log, int column, int channel, int columns, bool window, int* start,
                      int* per) const;
     int graphMinMax(loggerStruct* log, int column, int channel, int columns, int height, int* minHeight,
-                    int* maxHeight);
+                    int* maxHeight, bool* hasValue = nullptr);
     // What the configuration tab reads of the application object.
     int languageIndex() const;
     MainWindow* mainWindow() const;

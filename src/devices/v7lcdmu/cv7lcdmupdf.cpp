@@ -95,7 +95,8 @@ void Cv7LcdMu::CalculateGraphPdf(int channel)
 {
     CPdfGraphScale::Axis axis;
     if ((image.status & v7LcdMuStatus::FixedGraphRange) || image.nbRec == 0) {
-        axis = CPdfGraphScale::fixedAxis(image.intTemp.rangeLow, image.intTemp.rangeHigh);
+        // The temperature range for either channel, in the channel's own divisions.
+        axis = CPdfGraphScale::fixedAxis(image.intTemp.rangeLow, image.intTemp.rangeHigh, channel == 0 ? 12 : 10);
     } else {
         int lo, hi;
         if ((channel == 0 || channel == 1) && pdfRangeManual[channel]) {
@@ -151,8 +152,10 @@ bool Cv7LcdMu::graphColumn(loggerStruct* log, int column, int channel, int colum
 }
 
 int Cv7LcdMu::graphMinMax(loggerStruct* log, int column, int channel, int columns, int height, int* minHeight,
-                          int* maxHeight)
+                          int* maxHeight, bool* hasValue)
 {
+    if (hasValue)
+        *hasValue = false;
     int start = 0, per = 0;
     if ((channel != 0 && channel != 1) || !graphColumn(log, column, channel, columns, true, &start, &per) ||
         channel >= log->yData.size())
@@ -169,6 +172,8 @@ int Cv7LcdMu::graphMinMax(loggerStruct* log, int column, int channel, int column
         *minHeight = *maxHeight = 0;
         return 0;
     }
+    if (hasValue)
+        *hasValue = true;
     auto hundredths = [](double v) { return int(qBound(-2.0e7, v * 100, 2.0e7)); };
     int high = hundredths(values.at(first));
     int low = high;
@@ -194,13 +199,17 @@ int Cv7LcdMu::graphMinMax(loggerStruct* log, int column, int channel, int column
 
 int Cv7LcdMu::GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int* minHeight, int* maxHeight)
 {
-    return graphMinMax(log, column, channel, 600, image.pdf.graphHeight, minHeight, maxHeight);
+    // The humidity graph is 2 points lower than the first one, as its alarm lines (Hum2Graph).
+    const int height = channel == 1 ? image.pdf.graphHeight - 2 : image.pdf.graphHeight;
+    return graphMinMax(log, column, channel, 600, height, minHeight, maxHeight);
 }
 
 int Cv7LcdMu::GetDataMinMaxForGraphMulti(loggerStruct* log, int column, int channel, int* minHeight,
-                                         int* maxHeight)
+                                         int* maxHeight, bool* hasValue)
 {
-    return graphMinMax(log, column, channel, 650, 362, minHeight, maxHeight);
+    // Both channels' ticks span 360 points (12 x 30, 10 x 36): the axis range is laid
+    // on them, so that a value sits at its label and the top stays inside the plot.
+    return graphMinMax(log, column, channel, 650, 360, minHeight, maxHeight, hasValue);
 }
 
 int Cv7LcdMu::GetLightDataMinMaxForGraph(loggerStruct* log, int column, int series, int* minHeight,

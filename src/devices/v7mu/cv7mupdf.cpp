@@ -111,7 +111,8 @@ void Cv7Mu::CalculateGraphPdf(int channel)
 {
     CPdfGraphScale::Axis axis;
     if ((image.status & StatusFixedGraphRange) || image.nbRec == 0) {
-        axis = CPdfGraphScale::fixedAxis(image.intTemp.rangeLow, image.intTemp.rangeHigh);
+        axis = CPdfGraphScale::fixedAxis(image.intTemp.rangeLow, image.intTemp.rangeHigh,
+                                         temperatureChannel(channel) ? 12 : 10);
     } else {
         int lo, hi;
         if ((channel == 0 || channel == 1) && pdfRangeManual[channel]) {

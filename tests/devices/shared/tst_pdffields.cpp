@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "cpdfgraphscale.h"
 #include "filebytes.h"
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
@@ -595,15 +596,24 @@ private slots:
         QTest::addColumn<int>("axisMax");
         QTest::addColumn<int>("step");
         QTest::newRow("no records, temperature") << 0 << true << false << 0 << 0 << 0 << -40 << 80 << 10;
-        QTest::newRow("no records, humidity") << 1 << true << false << 0 << 0 << 0 << -40 << 80 << 10;
+        // The temperature range in the humidity graph's ten divisions, so its labels name its ticks.
+        QTest::newRow("no records, humidity") << 1 << true << false << 0 << 0 << 0 << -40 << 80 << 12;
         QTest::newRow("fixed range") << 0 << true << true << 100 << 2137 << 2480 << -40 << 80 << 10;
         QTest::newRow("21.37 to 24.80 C") << 0 << true << false << 100 << 2137 << 2480 << 17 << 29 << 1;
         QTest::newRow("21.37 to 24.80 in F") << 0 << false << false << 100 << 2137 << 2480 << 67 << 79 << 1;
         QTest::newRow("-30.50 to -18.20") << 0 << true << false << 100 << -3050 << -1820 << -31 << -19 << 1;
         QTest::newRow("spread of 70") << 0 << true << false << 100 << 0 << 7000 << 0 << 72 << 6;
         QTest::newRow("spread of 40") << 0 << true << false << 100 << 0 << 4000 << -4 << 44 << 4;
-        QTest::newRow("humidity 20 to 95") << 1 << true << false << 100 << 2000 << 9500 << 20 << 95 << 7;
+        // A wide spread: the step rounded up, so the top label reaches 95.
+        QTest::newRow("humidity 20 to 95") << 1 << true << false << 100 << 2000 << 9500 << 20 << 100 << 8;
         QTest::newRow("humidity 40 to 60") << 1 << true << false << 100 << 4000 << 6000 << 40 << 60 << 2;
+        // Centred on a multiple of 2 the axis would end at 64 below 65: the step grows.
+        QTest::newRow("humidity 45 to 65") << 1 << true << false << 100 << 4500 << 6500 << 39 << 69 << 3;
+        QTest::newRow("1 to 25") << 0 << true << false << 100 << 100 << 2500 << -6 << 30 << 3;
+        QTest::newRow("-25 to -1") << 0 << true << false << 100 << -2500 << -100 << -30 << 6 << 3;
+        QTest::newRow("flat at 20") << 0 << true << false << 100 << 2000 << 2000 << 14 << 26 << 1;
+        // 25.90 C is 78.62 F: the top bound goes up to 79, not down to 78.
+        QTest::newRow("20.10 to 25.90 in F") << 0 << false << false << 100 << 2010 << 2590 << 67 << 79 << 1;
     }
     void valueAxis()
     {
@@ -625,6 +635,35 @@ private slots:
         QTEST(d.graphYMin, "axisMin");
         QTEST(d.graphYMax, "axisMax");
         QTEST(d.graphYStep, "step");
+    }
+
+    // Every axis holds the values it is made for, from the whole bounds around them, and
+    // its labels min + i x step name its ticks (max = min + divisions x step); a narrow
+    // one keeps its labels on multiples of the step. For every pair of bounds from -60
+    // to 240 apart: temperature in C and F, humidity, humidity within a sensor range,
+    // and fixed ranges.
+    void axisHoldsItsValues()
+    {
+        QStringList wrong;
+        auto check = [&](const CPdfGraphScale::Axis& a, double lo, double hi, int divisions, bool aligned,
+                         const QString& what) {
+            if (a.step < 1 || a.min > lo || a.max < hi || a.max != a.min + divisions * a.step ||
+                (aligned && a.min % a.step != 0))
+                wrong << QString("%1 %2..%3: axis %4..%5 step %6").arg(what).arg(lo).arg(hi).arg(a.min).arg(a.max).arg(a.step);
+        };
+        for (int lo = -60; lo <= 110; ++lo)
+            for (int d = 0; d <= 240; ++d) {
+                const int hi = lo + d;
+                check(CPdfGraphScale::temperatureAxis(lo, hi, false), lo, hi, 12, d < 59, "C");
+                check(CPdfGraphScale::temperatureAxis(lo, hi, true), lo * 9.0 / 5.0 + 32.0, hi * 9.0 / 5.0 + 32.0, 12, false, "F");
+                check(CPdfGraphScale::humidityAxis(lo, hi), lo, hi, 10, d < 51, "RH");
+                check(CPdfGraphScale::humidityAxisInRange(lo, hi, 0, 100), lo, hi, 10, d < 51, "RH in 0..100");
+                if (d > 0) {
+                    check(CPdfGraphScale::fixedAxis(lo, hi, 12), lo, hi, 12, false, "fixed 12");
+                    check(CPdfGraphScale::fixedAxis(lo, hi, 10), lo, hi, 10, false, "fixed 10");
+                }
+            }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 wrong, first: ").arg(wrong.size()) + wrong.mid(0, 8).join("; ")));
     }
 
     void manualRangeIsTakenInWholeUnits()
@@ -781,8 +820,11 @@ private slots:
         d.GetLightDataMinMaxForGraph(&log, 0, 0, &low, &high);
         QCOMPARE(low, -7);
         QCOMPARE(high, -7);
-        d.GetDataMinMaxForGraphMulti(&log, 649, 0, &low, &high);
-        QCOMPARE(high, (2400 - 1700) * 362 / 1200);
+        // The multi-logger graph lays the axis on the 360 points of its ticks.
+        bool any = false;
+        d.GetDataMinMaxForGraphMulti(&log, 649, 0, &low, &high, &any);
+        QCOMPARE(high, (2400 - 1700) * 360 / 1200);
+        QVERIFY(any);
     }
 
     void lightHeightsAreClamped()

@@ -331,7 +331,8 @@ private slots:
             d.CalculateGraphPdf(channel);
             QCOMPARE(d.graphYMin, -40);
             QCOMPARE(d.graphYMax, 80);
-            QCOMPARE(d.graphYStep, 10);
+            // In the humidity graph's ten divisions, so that its labels name its ticks.
+            QCOMPARE(d.graphYStep, channel == 0 ? 10 : 12);
             d.CreateHistPdf(&log, channel);
             QCOMPARE(d.histRangeText, QString(" "));
             QCOMPARE(d.histMaxText, QString("Max. #0"));
