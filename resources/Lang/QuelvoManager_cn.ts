@@ -354,6 +354,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>無法寫入校準表文件 %1：%2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>證書模板第 %1 行 &quot;%2&quot; 與第 %3 行 &quot;%4&quot; 重疊。</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>證書模板第 %1 行 &quot;%2&quot; 與證書的表格重疊。</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4771,6 +4779,10 @@ Restart the Application...</source>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>未设置校准：当前记录不属于任何记录仪。</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>證書模板使文字互相重疊：%1</translation>
     </message>
 </context>
 <context>

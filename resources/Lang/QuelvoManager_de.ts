@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Die Kalibriertabellendatei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>Zeile %1 der Zertifikatsvorlage &quot;%2&quot; überdeckt Zeile %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>Zeile %1 der Zertifikatsvorlage &quot;%2&quot; überdeckt eine Tabelle des Zertifikats.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Kalibrierung nicht gesetzt: Die aktuelle Aufzeichnung gehört zu keinem Logger.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>Die Vorlage des Zertifikats setzt Texte übereinander: %1</translation>
     </message>
 </context>
 <context>

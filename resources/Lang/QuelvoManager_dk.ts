@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Kalibreringstabelfilen %1 kunne ikke skrives: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>Certifikatskabelonens linje %1 &quot;%2&quot; overlapper linje %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>Certifikatskabelonens linje %1 &quot;%2&quot; overlapper en tabel i certifikatet.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Genstart programmet...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Kalibrering ikke sat: den aktuelle registrering tilhører ingen logger.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>Certifikatets skabelon placerer tekster oven på hinanden: %1</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>No se pudo escribir el archivo de tabla de calibración %1: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>La línea %1 de la plantilla del certificado &quot;%2&quot; se superpone a la línea %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>La línea %1 de la plantilla del certificado &quot;%2&quot; se superpone a una tabla del certificado.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Reinicie la aplicación...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Calibración no aplicada: el registro actual no es de ningún registrador.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>La plantilla del certificado coloca textos unos sobre otros: %1</translation>
     </message>
 </context>
 <context>

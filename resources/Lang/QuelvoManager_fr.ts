@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Le fichier de table d&apos;étalonnage %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>La ligne %1 du modèle de certificat &quot;%2&quot; chevauche la ligne %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>La ligne %1 du modèle de certificat &quot;%2&quot; chevauche un tableau du certificat.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>No active administrator would be left: the change is not stored.</source>
         <translation>Il ne resterait aucun administrateur actif : la modification n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>Le modèle du certificat place des textes les uns sur les autres : %1</translation>
     </message>
 </context>
 <context>

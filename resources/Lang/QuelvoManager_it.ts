@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Impossibile scrivere il file della tabella di taratura %1: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>La riga %1 del modello di certificato &quot;%2&quot; si sovrappone alla riga %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>La riga %1 del modello di certificato &quot;%2&quot; si sovrappone a una tabella del certificato.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Riavvii l&apos;applicazione...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Calibrazione non impostata: la registrazione corrente non appartiene a nessun logger.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>Il modello del certificato sovrappone dei testi: %1</translation>
     </message>
 </context>
 <context>

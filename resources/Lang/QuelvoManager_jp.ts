@@ -354,6 +354,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>校正テーブルファイル %1 を書き込めませんでした：%2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>証明書テンプレートの %1 行目 &quot;%2&quot; が %3 行目 &quot;%4&quot; と重なっています。</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>証明書テンプレートの %1 行目 &quot;%2&quot; が証明書の表と重なっています。</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4771,6 +4779,10 @@ Restart the Application...</source>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>校正は設定されていません。現在の記録はどのロガーのものでもありません。</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>証明書のテンプレートでテキストが重なっています: %1</translation>
     </message>
 </context>
 <context>

@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Het kalibratietabelbestand %1 kon niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>Regel %1 van de certificaatsjabloon &quot;%2&quot; overlapt regel %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>Regel %1 van de certificaatsjabloon &quot;%2&quot; overlapt een tabel van het certificaat.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Kalibratie niet ingesteld: de huidige registratie hoort bij geen logger.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>De sjabloon van het certificaat plaatst teksten over elkaar: %1</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Nie można zapisać pliku tabeli wzorcowania %1: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>Wiersz %1 szablonu świadectwa &quot;%2&quot; nachodzi na wiersz %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>Wiersz %1 szablonu świadectwa &quot;%2&quot; nachodzi na tabelę świadectwa.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4773,6 +4781,10 @@ Uruchom program ponownie...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Kalibracja nie została ustawiona: bieżący zapis nie należy do żadnego rejestratora.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>Szablon świadectwa umieszcza teksty jeden na drugim: %1</translation>
     </message>
 </context>
 <context>

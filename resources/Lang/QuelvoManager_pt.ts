@@ -355,6 +355,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Não foi possível escrever o ficheiro da tabela de calibração %1: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>A linha %1 do modelo do certificado &quot;%2&quot; sobrepõe-se à linha %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>A linha %1 do modelo do certificado &quot;%2&quot; sobrepõe-se a uma tabela do certificado.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4772,6 +4780,10 @@ Reinicie a aplicação...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Calibração não definida: o registo atual não pertence a nenhum registador.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>O modelo do certificado coloca textos uns sobre os outros: %1</translation>
     </message>
 </context>
 <context>

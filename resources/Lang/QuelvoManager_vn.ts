@@ -354,6 +354,14 @@
         <source>The calibration table file %1 could not be written: %2</source>
         <translation>Không thể ghi tệp bảng hiệu chuẩn %1: %2</translation>
     </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps line %3 &quot;%4&quot;.</source>
+        <translation>Dòng %1 của mẫu giấy chứng nhận &quot;%2&quot; chồng lên dòng %3 &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
+        <translation>Dòng %1 của mẫu giấy chứng nhận &quot;%2&quot; chồng lên một bảng của giấy chứng nhận.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -4771,6 +4779,10 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
         <translation>Chưa đặt hiệu chuẩn: bản ghi hiện tại không thuộc thiết bị ghi nào.</translation>
+    </message>
+    <message>
+        <source>The certificate&apos;s template places texts over one another: %1</source>
+        <translation>Mẫu của giấy chứng nhận đặt các văn bản chồng lên nhau: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRectF>
+#include <QStringList>
 #include <QString>
 
 class CMainApp;
@@ -235,6 +237,9 @@ public:
     static QString CertProducer(int counter);
     // Why the last certificate was not written; empty after a written one.
     QString certError;
+    // Texts of the last certificate that its template places over one another (a line
+    // over a line or over a table), one message each; the certificate is still written.
+    QStringList certWarnings;
     // Drawing state of template lines and the document being written.
     int certLineX = 0, certLineY = 0, certLineSize = 0, certLineBold = 0, certLineUnderline = 0, certLineLink = 0;
     HPDF_Doc certPdf = nullptr;
@@ -275,6 +280,17 @@ private:
     void CertFail(const QString& why);
     bool CertFontSize(int size, const QString& where);
     void DrawTemplateLine(int index, const QString& line, const loggerStruct* logger, QDate startDate, QDate endDate);
+    // What a certificate's page holds, for the overlap check: each drawn template line's
+    // box (from its place, its font's ascent and descent and its measured width) and each
+    // table's (title and grid). line is -1 for a table.
+    struct CertBox {
+        QRectF rect;  // page points, y up
+        int line;
+        QString text;
+    };
+    QList<CertBox> certBoxes;
+    // One warning for every template line that overlaps another line or a table.
+    void CheckCertOverlaps();
     // Names, document, page, fonts, images and template lines; false without a document.
     bool BeginCertificate(loggerStruct* logger, settingStruct* settings, QDate startDate, QDate endDate);
     // Saves both files unless something failed; frees the document. True when written.

@@ -286,6 +286,19 @@ void CCalReport::DrawTemplateLine(int index, const QString& line, const loggerSt
         HPDF_Page_Stroke(page);
         HPDF_Page_SetDash(page, nullptr, 0, 0);
     }
+
+    // Its box: from the descent to the ascent of the font at the line's size (to the
+    // underline when it has one), as wide as the text measured on the page. Blanks
+    // alone show nothing unless underlined.
+    if (end.x > start.x && (certLineUnderline || !text.trimmed().isEmpty())) {
+        const HPDF_Font font = certLineBold ? certFontBold : certFontRegular;
+        const double baseline = H - certLineY;
+        const double top = baseline + HPDF_Font_GetAscent(font) * certLineSize / 1000.0;
+        double bottom = baseline + HPDF_Font_GetDescent(font) * certLineSize / 1000.0;
+        if (certLineUnderline)
+            bottom = std::min(bottom, baseline - 1.25);
+        certBoxes.append({QRectF(QPointF(start.x, bottom), QPointF(end.x, top)), index, text.trimmed()});
+    }
 }
 
 void CCalReport::DrawTable(int x, int y, int width, const QString& title, int titleOffset, const QStringList& rows,
@@ -295,15 +308,25 @@ void CCalReport::DrawTable(int x, int y, int width, const QString& title, int ti
         return;
     HPDF_Page page = certPage;
     const int n = std::max(1, rows.isEmpty() ? 1 : int(rows.first().split(QLatin1Char('|')).size()));
+    // The grid, and the title above it, are the table's place on the page.
+    QRectF box(QPointF(x, y - kRowHeight * rows.size()), QPointF(x + width, y));
     // The titles take the size of the last prefixed template line.
     if (CertFontSize(certLineSize, tr("The certificate template's last placed line"))) {
         HPDF_Page_SetFontAndSize(page, certFontRegular, HPDF_REAL(certLineSize));
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
         HPDF_Page_BeginText(page);
         HPDF_Page_MoveTextPos(page, HPDF_REAL(x + titleOffset), HPDF_REAL(y + fontSize / 2));
+        const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
         CPdfTextRuns(certPdf, certLanguage).Show(page, title);
+        const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page);
         HPDF_Page_EndText(page);
+        if (end.x > start.x) {
+            const double baseline = y + fontSize / 2;
+            box |= QRectF(QPointF(start.x, baseline + HPDF_Font_GetDescent(certFontRegular) * certLineSize / 1000.0),
+                          QPointF(end.x, baseline + HPDF_Font_GetAscent(certFontRegular) * certLineSize / 1000.0));
+        }
     }
+    certBoxes.append({box, -1, title});
 
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetLineWidth(page, 0.25);
@@ -339,6 +362,8 @@ void CCalReport::DrawTable(int x, int y, int width, const QString& title, int ti
 bool CCalReport::BeginCertificate(loggerStruct* logger, settingStruct* settings, QDate startDate, QDate endDate)
 {
     certError.clear();
+    certWarnings.clear();
+    certBoxes.clear();
     certHaruError = 0;
     certLineX = certLineY = certLineSize = certLineBold = certLineUnderline = certLineLink = 0;
     LoadCalRepPdfIniFile(QString::fromLatin1(kTemplateFile), settings);
@@ -381,8 +406,45 @@ bool CCalReport::BeginCertificate(loggerStruct* logger, settingStruct* settings,
     return true;
 }
 
+void CCalReport::CheckCertOverlaps()
+{
+    auto quoted = [](const QString& text) {
+        return text.size() > 40 ? text.left(39) + QChar(0x2026) : text;
+    };
+    for (int i = 0; i < certBoxes.size(); ++i) {
+        for (int j = i + 1; j < certBoxes.size(); ++j) {
+            const CertBox& a = certBoxes.at(i);
+            const CertBox& b = certBoxes.at(j);
+            if (a.line < 0 && b.line < 0)
+                continue;  // the tables' own places are fixed
+            // Boxes that only touch do not overlap.
+            const QRectF common = a.rect.intersected(b.rect);
+            if (common.width() <= 0.01 || common.height() <= 0.01)
+                continue;
+            // The later line is the one placed over the other.
+            const CertBox& line = b.line >= 0 ? b : a;
+            const CertBox& other = b.line >= 0 ? a : b;
+            if (other.line >= 0)
+                certWarnings << tr("Certificate template line %1 \"%2\" overlaps line %3 \"%4\".")
+                                    .arg(line.line + 1)
+                                    .arg(quoted(line.text))
+                                    .arg(other.line + 1)
+                                    .arg(quoted(other.text));
+            else
+                certWarnings << tr("Certificate template line %1 \"%2\" overlaps a table of the certificate.")
+                                    .arg(line.line + 1)
+                                    .arg(quoted(line.text));
+        }
+    }
+    certWarnings.removeDuplicates();
+}
+
 bool CCalReport::FinishCertificate()
 {
+    // A template whose lines run over one another still makes its certificate, with a warning.
+    CheckCertOverlaps();
+    for (const QString& w : certWarnings)
+        qWarning("Certificate: %s", qPrintable(w));
     bool ok = certError.isEmpty() && certHaruError == 0;
     if (ok && certHaruError == 0) {
         QByteArray bytes;

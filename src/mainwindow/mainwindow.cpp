@@ -115,6 +115,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_dateEditCalDue->setDate(today.addYears(1));
     ui->m_dateEditCalRepDate->setDate(today);
     ui->m_dateEditCalRepDue->setDate(today.addYears(1));
+    // Shown when a certificate's texts overlap.
+    ui->m_labelCalRepCertWarning->hide();
     UpdateControls();
     UpdateCalTable();
     UpdateTemplateButton(-1);

@@ -931,4 +931,7 @@ private:
     // Adjust button by the mode, then the selection redrawn.
     void CalRepModeChanged(bool adjustAllowed);
     void CalRepFailed(const QString& why);
+    // The certificate's overlapping texts: under the report tab's buttons (hidden when
+    // there are none) or in the calibration list, and in the status bar.
+    void ShowCertWarnings(const QStringList& warnings, bool reportTab);
 };

@@ -104,6 +104,21 @@ void MainWindow::CalRepFailed(const QString& why)
     ShowMessage(why, kMessageSeconds);
 }
 
+void MainWindow::ShowCertWarnings(const QStringList& warnings, bool reportTab)
+{
+    const QString text = warnings.isEmpty() ? QString()
+                                            : tr("The certificate's template places texts over one another: %1")
+                                                  .arg(warnings.join(QLatin1Char(' ')));
+    if (reportTab) {
+        ui->m_labelCalRepCertWarning->setText(text);
+        ui->m_labelCalRepCertWarning->setVisible(!text.isEmpty());
+    } else if (!text.isEmpty()) {
+        SetTextCalInfo(text);
+    }
+    if (!text.isEmpty())
+        ShowMessage(text, kMessageSeconds);
+}
+
 bool MainWindow::CreateCalReportPdf()
 {
     loggerStruct* rec = CurrentRecording();
@@ -112,12 +127,16 @@ bool MainWindow::CreateCalReportPdf()
     settingStruct* s = &mainApp->setting;
     CCalReport* report = mainApp->calReport;
     const bool byTable = CCalReport::RawCounts(rec);
-    if (!byTable &&
-        !report->CreateCalCertPdf(rec, s, ui->m_dateEditCalRepDate->date(), ui->m_dateEditCalRepDue->date(),
-                                  ui->m_radioButtonCalReportFirstCal->isChecked())) {
-        // No calibration file for a certificate that was not written.
-        CalRepFailed(tr("Calibration certificate not written: %1").arg(report->certError));
-        return false;
+    if (!byTable) {
+        const bool written =
+            report->CreateCalCertPdf(rec, s, ui->m_dateEditCalRepDate->date(), ui->m_dateEditCalRepDue->date(),
+                                     ui->m_radioButtonCalReportFirstCal->isChecked());
+        ShowCertWarnings(report->certWarnings, true);
+        if (!written) {
+            // No calibration file for a certificate that was not written.
+            CalRepFailed(tr("Calibration certificate not written: %1").arg(report->certError));
+            return false;
+        }
     }
     if (report->calArea.isEmpty())
         return true;
@@ -163,6 +182,7 @@ bool MainWindow::CreateManualCalReportPdf()
         CalRepFailed(tr("Calibration certificate not written: %1").arg(report->certError));
         return false;
     }
+    ShowCertWarnings(report->certWarnings, false);
     return true;
 }
 

@@ -407,6 +407,70 @@ private slots:
         QVERIFY(QDir(folder).entryList({"*.pdf"}, QDir::Files).isEmpty());
     }
 
+    // A template whose lines run over one another, or over the tables, still makes its
+    // certificate; each line placed over another text is named in a warning, the later
+    // line first. Lines apart, or that only share a baseline side by side, get none.
+    void overlappingLinesWarn_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("warnings");  // "line a/line b", or "line a/table"
+        QTest::newRow("12 pt title 8 points under a 10 pt row")
+            << QStringList{"<57,206,10B>Calibration date", "<57,+,10B>Next calibration", "<57,226,12>Temperature"}
+            << QStringList{"3 Temperature/2 Next calibration"};
+        QTest::newRow("rows 12 points apart") << QStringList{"<57,206,10B>Calibration date", "<57,+,10B>Next calibration"}
+                                              << QStringList{};
+        QTest::newRow("side by side on one baseline")
+            << QStringList{"<57,206,10B>Serial number", "<200,=,10>#SERIAL"} << QStringList{};
+        QTest::newRow("too close side by side")
+            << QStringList{"<57,206,10B>Serial number", "<100,=,10>#SERIAL"} << QStringList{"2 LMFB0012/1 Serial number"};
+        QTest::newRow("a plain line over its prefixed one")
+            << QStringList{"<57,120,12>Head", "Again"} << QStringList{"2 Again/1 Head"};
+        QTest::newRow("a line in the temperature tables")
+            << QStringList{"<57,120,12>Head", "<300,260,10>Inside"} << QStringList{"2 Inside/table"};
+        QTest::newRow("a line on the tables' titles")
+            << QStringList{"<57,120,12>Head", "<200,242,12>Temperature"} << QStringList{"2 Temperature/table"};
+        QTest::newRow("9 points under a 10 pt row")
+            << QStringList{"<57,100,10>Upper", "<57,109,10>Lower"} << QStringList{"2 Lower/1 Upper"};
+        QTest::newRow("10 points under a 10 pt row")
+            << QStringList{"<57,100,10>Upper", "<57,110,10>Lower"} << QStringList{};
+        QTest::newRow("blanks show nothing") << QStringList{"<57,100,10>Text", "<60,=,10>    "} << QStringList{};
+        QTest::newRow("three lines on one place")
+            << QStringList{"<57,100,10>One", "<57,=,10>Two", "<57,=,10>Three"}
+            << QStringList{"2 Two/1 One", "3 Three/1 One", "3 Three/2 Two"};
+    }
+    void overlappingLinesWarn()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, warnings);
+        const QString folder = certFolder("overlap", lines);
+        Recording r;
+        settingStruct s = settings(folder);
+        CCalReport report;
+        report.calArea = {area(25, 25.1), area(5, 5.2)};
+        report.calAsFound = {row(25, 25.1), row(5, 5.2)};
+        QVERIFY2(report.CreateCalCertPdf(&r.rec, &s, QDate(2025, 11, 3), QDate(2026, 11, 3), false),
+                 qPrintable(report.certError));
+        QVERIFY(QFile::exists(report.calCertFileName));
+        QStringList expected;
+        for (const QString& w : warnings) {
+            const QStringList parts = w.split('/');
+            const int space = parts[0].indexOf(' ');
+            const QString line = QString("Certificate template line %1 \"%2\" ")
+                                     .arg(parts[0].left(space), parts[0].mid(space + 1));
+            if (parts[1] == "table") {
+                expected << line + "overlaps a table of the certificate.";
+            } else {
+                const int at = parts[1].indexOf(' ');
+                expected << line + QString("overlaps line %1 \"%2\".").arg(parts[1].left(at), parts[1].mid(at + 1));
+            }
+        }
+        QCOMPARE(report.certWarnings, expected);
+        // The next certificate from a sound template starts without them.
+        certFolder("overlap", {"<57,100,10>Text"});
+        QVERIFY(report.CreateCalCertPdf(&r.rec, &s, QDate(), QDate(), false));
+        QVERIFY(report.certWarnings.isEmpty());
+    }
+
     void unwritableFileFails()
     {
         const QString folder = certFolder("unwritable", {"<10,100,12>Ok"});

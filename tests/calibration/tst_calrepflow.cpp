@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTableWidget>
+#include <algorithm>
 #include <qcustomplot.h>
 
 // The calibration report from a calibration run laid out by the volume tool, with the
@@ -157,6 +158,51 @@ private slots:
         QSettings ini(w.pdfFolder + "/" + serial + ".ini", QSettings::IniFormat);
         QCOMPARE(ini.value("Settings/sensorId").toString(), serial);
         QCOMPARE(ini.value("Settings/calNbPoint").toInt(), 3);
+    }
+
+    // The demo's certificate: no text of it runs over another (the template's title
+    // "Temperature" once stood over "Next calibration"), and the tab shows no warning.
+    // The same certificate from a template whose last line is put back over the row
+    // above it is still written, and the tab says which lines overlap.
+    void demoCertificateTextsApart()
+    {
+        w.enable(true);
+        const QString serial = app->loggerList[app->currentLogger].strSerial;
+        ui->m_pushButtonCalRepAdj->click();
+        ui->m_pushButtonCalRepPdf->click();
+        const QString latest = w.pdfFolder + "/CalCert_" + serial + "_Latest.pdf";
+        QVERIFY(QFile::exists(latest));
+        const QList<pdfreadback::Word> words = pdfreadback::words(latest);
+        QStringList texts;
+        for (const pdfreadback::Word& word : words)
+            texts << word.text;
+        for (const char* expected : {"Temperature", "Next", "calibration", "As", "found", "Approved"})
+            QVERIFY2(texts.contains(expected), qPrintable(texts.join(' ')));
+        QStringList overlaps;
+        for (int i = 0; i < words.size(); ++i)
+            for (int j = i + 1; j < words.size(); ++j) {
+                const pdfreadback::Word& a = words[i];
+                const pdfreadback::Word& b = words[j];
+                if (std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin) > 0.01 &&
+                    std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > 0.01)
+                    overlaps << QString("\"%1\" and \"%2\"").arg(a.text, b.text);
+            }
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(", ")));
+        QVERIFY(app->calReport->certWarnings.isEmpty());
+        QVERIFY(ui->m_labelCalRepCertWarning->isHidden());
+
+        // "Temperature" back 8 points under "Next calibration".
+        {
+            QSettings ini(w.pdfFolder + "/BrelvanaCalCertPdfTemplate.ini", QSettings::IniFormat);
+            ini.setValue("Settings/Line_16", "<57,226,12>Temperature");
+        }
+        QVERIFY(QFile::remove(latest));
+        ui->m_pushButtonCalRepPdf->click();
+        QVERIFY(QFile::exists(latest));
+        QVERIFY(!ui->m_labelCalRepCertWarning->isHidden());
+        const QString warning = ui->m_labelCalRepCertWarning->text();
+        QVERIFY2(warning.contains("line 16 \"Temperature\" overlaps line 11 \"Next calibration\""), qPrintable(warning));
+        QVERIFY2(w.said(warning), qPrintable(w.messages.join(" | ")));
     }
 
     // The automatic sequence goes through the three recordings in their order and

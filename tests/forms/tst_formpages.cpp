@@ -345,15 +345,17 @@ const Row kRows[] = {
     {"m_pushButtonCalRepAdj", "QPushButton", "m_tabReport", "horizontalLayout", B, 2, 1, 1, "text=Adj;checkable=true;checked=false"},
     {"m_pushButtonCalRepPdf", "QPushButton", "m_tabReport", "horizontalLayout", B, 3, 1, 1, "text=PDF"},
     {"m_pushButtonCalRepAuto", "QPushButton", "m_tabReport", "horizontalLayout", B, 4, 1, 1, "text=Auto;checkable=true;checked=false"},
-    {"gridLayout_24", "QGridLayout", "m_tabReport", "gridLayout_27", 4, 0, 1, 1, ""},
+    {"m_labelCalRepCertWarning", "QLabel", "m_tabReport", "gridLayout_27", 4, 0, 1, 1,
+     "text=;wordWrap=true;textFormat=PlainText;styleSheet=color: rgb(176, 0, 0);;"},
+    {"gridLayout_24", "QGridLayout", "m_tabReport", "gridLayout_27", 5, 0, 1, 1, ""},
     {"m_labelCalReportCol", "QLabel", "m_tabReport", "gridLayout_24", 0, 0, 1, 1, "text=Col:;policy=Preferred/Preferred;minimumWidth=24"},
     {"m_spinBoxCalReportCol", "QSpinBox", "m_tabReport", "gridLayout_24", 0, 1, 1, 1, "minimum=0;maximum=99;value=0"},
     {"m_labelCalReportRow", "QLabel", "m_tabReport", "gridLayout_24", 0, 2, 1, 1, "text=Row:;policy=Preferred/Preferred;minimumWidth=24"},
     {"m_spinBoxCalReportRow", "QSpinBox", "m_tabReport", "gridLayout_24", 0, 3, 1, 1, "minimum=0;maximum=99;value=0"},
     {"m_labelCalReportLevel", "QLabel", "m_tabReport", "gridLayout_24", 0, 4, 1, 1, "text=Lvl:;policy=Preferred/Preferred;minimumWidth=24"},
     {"m_spinBoxCalReportLevel", "QSpinBox", "m_tabReport", "gridLayout_24", 0, 5, 1, 1, "minimum=0;maximum=99;value=0"},
-    {"m_tableWidgetCalRepLoggerList", "QTableWidget", "m_tabReport", "gridLayout_27", 5, 0, 1, 1, "rowCount=0;columnCount=0"},
-    {"m_tableWidgetCalRepLoggerListHum", "QTableWidget", "m_tabReport", "gridLayout_27", 6, 0, 1, 1, "maximumHeight=128;rowCount=0;columnCount=0"},
+    {"m_tableWidgetCalRepLoggerList", "QTableWidget", "m_tabReport", "gridLayout_27", 6, 0, 1, 1, "rowCount=0;columnCount=0"},
+    {"m_tableWidgetCalRepLoggerListHum", "QTableWidget", "m_tabReport", "gridLayout_27", 7, 0, 1, 1, "maximumHeight=128;rowCount=0;columnCount=0"},
 
     // ---- Calibration: "Chamber"
     {"m_tabChamber", "QWidget", "m_tabWidgetCalibration", "m_tabWidgetCalibration", B, 2, 1, 1, "tab=Chamber"},
@@ -797,9 +799,9 @@ private slots:
         };
         QCOMPARE(sorted(found - listed), QStringList());
         QCOMPARE(sorted(listed - found), QStringList());
-        // 463 members from the Graph page to the end of the Debug page, of which
+        // 464 members from the Graph page to the end of the Debug page, of which
         // 48 are spacers.
-        QCOMPARE(found.size() + spacers, 463);
+        QCOMPARE(found.size() + spacers, 464);
         QCOMPARE(spacers, 48);
     }
 

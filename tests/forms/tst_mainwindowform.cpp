@@ -448,9 +448,9 @@ private slots:
     // The record holds one pointer per named object and per spacer, nothing else.
     void recordHoldsEveryObjectOfTheForm()
     {
-        QCOMPARE(sizeof(Ui::MainWindow) / sizeof(void*), size_t(733));
+        QCOMPARE(sizeof(Ui::MainWindow) / sizeof(void*), size_t(734));
         const QMap<QString, int> kinds{
-            {"QLabel", 140}, {"QPushButton", 110}, {"QGridLayout", 67}, {"QCheckBox", 67}, {"QAction", 62},
+            {"QLabel", 141}, {"QPushButton", 110}, {"QGridLayout", 67}, {"QCheckBox", 67}, {"QAction", 62},
             {"QLineEdit", 52}, {"QDateTimeEdit", 33}, {"QWidget", 19}, {"QHBoxLayout", 19}, {"QDoubleSpinBox", 17},
             {"QGroupBox", 15}, {"QSlider", 12}, {"QSpinBox", 11}, {"QRadioButton", 9}, {"QDateEdit", 8},
             {"QTableWidget", 7}, {"QMenu", 5}, {"QComboBox", 5}, {"QListWidget", 4}, {"QTabWidget", 3},

@@ -53,6 +53,9 @@ QImage signature()
     return image;
 }
 
+// Laid out as a certificate is: the identification rows 12 points apart at 10 points,
+// "Temperature" heading the tables on the baseline of their titles (4 points above the
+// tables at 246), "Approved by" above the signature (690 to 730).
 const char* const kTemplate =
     "[Settings]\n"
     "mainLogoFileName=logo.jpg\n"
@@ -78,8 +81,8 @@ const char* const kTemplate =
     "Line_12=\"<200,=,10>#DATE_END\"\n"
     "Line_13=\"<57,400,09>The readings were compared with a reference thermometer in a calibration chamber.\"\n"
     "Line_14=\"<57,+,09L>Calibration procedure|https://www.brelvana.com/\"\n"
-    "Line_15=\"<380,700,10B>Approved by\"\n"
-    "Line_16=\"<57,226,12>Temperature\"\n";
+    "Line_15=\"<380,680,10B>Approved by\"\n"
+    "Line_16=\"<57,242,12>Temperature\"\n";
 
 }  // namespace
 
