@@ -315,6 +315,151 @@ private slots:
         }
     }
 
+    // The full report of one logger, of every model, on the axis its driver lays around
+    // the recording: every curve point lies in the plot without the clip's help, the
+    // labels hold the lowest and the highest value, and the highest is drawn at the
+    // height its label names. Values at the very top and bottom of the axis, below 0,
+    // humidity at 0 and 100 %RH, and in Fahrenheit.
+    void singleLoggerCurvesInsidePlot_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QVector<double>>("temperatures");
+        QTest::addColumn<QVector<double>>("humidities");
+        QTest::addColumn<bool>("celsius");
+        struct Case {
+            const char* name;
+            QVector<double> temperatures, humidities;
+            bool celsius;
+        };
+        // -30.50 to -18.20: a top bound rounded down to -19 once left -18.20 above the axis.
+        const QList<Case> cases = {
+            {"below 0, top between whole degrees", wave(120, -24.35, 6.15), wave(120, 45, 10), true},
+            {"below 0 up to -0.50", wave(120, -12.5, 12), wave(120, 30, 30), true},
+            {"on both ends of the axis", wave(120, 23, 6), wave(120, 50, 10), true},
+            {"humidity 0 to 100", wave(120, 20, 5), wave(120, 50, 50), true},
+            {"humidity 45 to 65", wave(120, 5, 3), wave(120, 55, 10), true},
+            {"flat", flat(120, 21.5), flat(120, 65.0), true},
+            {"Fahrenheit, 19.50 to 25.90", wave(120, 22.7, 3.2), wave(120, 50, 5), false},
+            {"Fahrenheit, below 0", wave(120, -20, 8.5), wave(120, 50, 5), false},
+        };
+        for (const char* model : {"v7LcdMuH", "v7MuH", "v7Lcd", "kPod"})
+            for (const Case& c : cases)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(model, c.name)))
+                    << QString(model) << c.temperatures << c.humidities << c.celsius;
+    }
+    void singleLoggerCurvesInsidePlot()
+    {
+        QFETCH(QString, model);
+        QFETCH(QVector<double>, temperatures);
+        QFETCH(QVector<double>, humidities);
+        QFETCH(bool, celsius);
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        f.app.setting.modeCelsius = celsius;
+        f.app.setting.curveLogPdfColor = kCurve;
+        f.app.setting.curveLog2PdfColor = kCurve2;
+        const QString path = pdfPath(model);
+        bool ok = false;
+        int index = -1;
+        // The series each page draws, as yData channels.
+        QList<QList<int>> drawn;
+        if (model == "v7LcdMuH") {
+            LoggerVolume::Params p = TableFixture::recording(model, temperatures, kStart, "H1234567");
+            p.humidities = humidities;
+            index = f.add(p);
+            QVERIFY(index >= 0);
+            tableListStruct rows = tableRows(f, index);
+            ok = CPdf(&f.app).Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, path);
+            drawn = {{0}, {1}};
+        } else if (model == "v7MuH") {
+            LoggerVolume::Params p = TableFixture::recording(model, temperatures, kStart, "M1234567");
+            p.humidities = humidities;
+            p.hardware = 5;
+            index = f.addMultiUse(p);
+            QVERIFY(index >= 0);
+            tableListStruct rows = tableRows(f, index);
+            ok = CPdf(&f.app).Create_v7MuFullPdf(&f.app.loggerList[index], &rows, path);
+            drawn = {{0}, {1}};
+        } else if (model == "v7Lcd") {
+            LoggerVolume::Params p = TableFixture::recording(model, temperatures, kStart, "L1234567");
+            p.capacityWords = 20216;
+            index = f.addSingleSensor(p, {}, true);
+            QVERIFY(index >= 0);
+            tableListStruct rows = tableRows(f, index);
+            ok = CPdf(&f.app).Create_v7LcdFullPdf(&f.app.loggerList[index], rows.rows, path);
+            drawn = {{0}};
+        } else {
+            // The probe follows the internal channel, 3 degrees under it.
+            BoxVolume::Params box;
+            box.serial = "UG9A0001";
+            box.start = kStart;
+            box.internal = temperatures;
+            for (double t : temperatures)
+                box.external << t - 3;
+            index = f.addBox(box);
+            QVERIFY(index >= 0);
+            tableListStruct rows = tableRows(f, index);
+            ok = CPdf(&f.app).Create_kPodPdfFull(&f.app.loggerList[index], rows.rows, rows.rowsExt, path);
+            drawn = {{0, 1}};
+        }
+        QVERIFY(ok);
+        const loggerStruct& recording = f.app.loggerList[index];
+        const QList<QByteArray> contents = pdfreadback::pageContents(path);
+        const QList<TextRun> runs = pdfreadback::textRuns(path);
+        for (int page = 1; page <= drawn.size(); ++page) {
+            const QByteArray& content = contents.value(page - 1);
+            double lowest = 1e9, highest = -1e9;
+            for (int channel : drawn.at(page - 1)) {
+                QVERIFY(channel < recording.yData.size());
+                for (double v : recording.yData.at(channel)) {
+                    lowest = std::min(lowest, v);
+                    highest = std::max(highest, v);
+                }
+            }
+            const QRectF plot = plotFromAxes(content);
+            QVERIFY2(plot.isValid(), qPrintable(QString("page %1 has no plot").arg(page)));
+            const QList<Clipped> clipped = clippedPaths(content);
+            QCOMPARE(clipped.size(), 1);
+            QVERIFY(!clipped.first().points.isEmpty());
+            // Inside without the clip: the axis holds every value.
+            const QStringList outside = pointsOutside(clipped.first());
+            QVERIFY2(outside.isEmpty(), qPrintable(QString("page %1, values %2..%3, clip %4 %5 %6 %7: %8")
+                                                       .arg(page).arg(lowest).arg(highest)
+                                                       .arg(clipped.first().clip.left()).arg(clipped.first().clip.top())
+                                                       .arg(clipped.first().clip.width()).arg(clipped.first().clip.height())
+                                                       .arg(outside.mid(0, 5).join(' '))));
+
+            // The labels, thirteen or eleven in equal steps, around every value.
+            QList<int> labels = axisLabels(runs, page, plot.left() - 20);
+            if (labels.isEmpty())
+                labels = axisLabels(runs, page, plot.left() - 24);
+            const bool humidity = page == 2;
+            QCOMPARE(labels.size(), humidity ? 11 : 13);
+            const int step = labels[1] - labels[0];
+            QVERIFY(step > 0);
+            for (int i = 1; i < labels.size(); ++i)
+                QCOMPARE(labels[i] - labels[i - 1], step);
+            QVERIFY2(labels.first() <= lowest && highest <= labels.last(),
+                     qPrintable(QString("page %1: axis %2..%3, values %4..%5")
+                                    .arg(page).arg(labels.first()).arg(labels.last()).arg(lowest).arg(highest)));
+            // The highest value at its height on the labels' scale: the ticks span 312
+            // points (310 for humidity, whose plot may be 2 taller).
+            double top = -1e9;
+            for (const QPointF& p : clipped.first().points)
+                top = std::max(top, p.y());
+            const double span = humidity ? 310 : 312;
+            const double expected = plot.top() + span * (highest - labels.first()) / (labels.last() - labels.first());
+            QVERIFY2(qAbs(top - expected) <= 1.5,
+                     qPrintable(QString("page %1: top %2, %3 expected").arg(page).arg(top).arg(expected)));
+
+            // Nothing of the curves outside the plot on the rendered page.
+            const QImage image = render(path, page, 144);
+            QVERIFY(!image.isNull());
+            const QStringList stray = curvePixelsOutside(image, boxAround(content, plot), plot, 2, legendStrokes(content));
+            QVERIFY2(stray.isEmpty(), qPrintable(QString("page %1: %2").arg(page).arg(stray.mid(0, 5).join(' '))));
+        }
+    }
+
     // A manual PDF range narrower than the recording leaves values off the axis: every
     // report graph clips its curves to the plot, so none is drawn outside it.
     void curvesClippedToPlot_data()

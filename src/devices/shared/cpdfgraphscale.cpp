@@ -70,7 +70,8 @@ int CPdfGraphScale::lowBound(int minHundredths)
 
 int CPdfGraphScale::highBound(int maxHundredths)
 {
-    return maxHundredths > 0 ? int(std::ceil(maxHundredths / 100.0)) : int(std::floor(maxHundredths / 100.0));
+    // Up for a maximum below 0 as well: -18.20 has the bound -18, not -19 under it.
+    return int(std::ceil(maxHundredths / 100.0));
 }
 
 CPdfGraphScale::Axis CPdfGraphScale::fixedAxis(int low, int high, int divisions)

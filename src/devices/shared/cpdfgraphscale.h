@@ -12,7 +12,7 @@ public:
         int max = 0;
         int step = 0;
     };
-    // Whole-unit bounds of recorded extremes given in hundredths.
+    // Whole-unit bounds of recorded extremes given in hundredths, outward (floor, ceil).
     static int lowBound(int minHundredths);
     static int highBound(int maxHundredths);
     // Every axis holds lo..hi and has max = min + divisions x step, so that the label

@@ -168,8 +168,10 @@ int Cv7Mu::GetDataMinMaxForGraph(loggerStruct* log, int column, int channel, int
         low = qMin(low, v);
     }
     const CPdfGraphScale::Axis axis{graphYMin, graphYMax, graphYStep};
-    *highest = CPdfGraphScale::height(high, axis, image.pdf.graphHeight);
-    *lowest = CPdfGraphScale::height(low, axis, image.pdf.graphHeight);
+    // Humidity on the 310 points of its ten ticks, as its alarm lines (Hum2Graph).
+    const int height = temperatureChannel(channel) ? image.pdf.graphHeight : image.pdf.graphHeight - 2;
+    *highest = CPdfGraphScale::height(high, axis, height);
+    *lowest = CPdfGraphScale::height(low, axis, height);
     return *lowest;
 }
 

@@ -601,7 +601,9 @@ private slots:
         QTest::newRow("fixed range") << 0 << true << true << 100 << 2137 << 2480 << -40 << 80 << 10;
         QTest::newRow("21.37 to 24.80 C") << 0 << true << false << 100 << 2137 << 2480 << 17 << 29 << 1;
         QTest::newRow("21.37 to 24.80 in F") << 0 << false << false << 100 << 2137 << 2480 << 67 << 79 << 1;
-        QTest::newRow("-30.50 to -18.20") << 0 << true << false << 100 << -3050 << -1820 << -31 << -19 << 1;
+        // The top bound is -18, not -19 under the maximum: spread 13, step 2, centre -24.
+        QTest::newRow("-30.50 to -18.20") << 0 << true << false << 100 << -3050 << -1820 << -36 << -12 << 2;
+        QTest::newRow("-5.75 to -0.25") << 0 << true << false << 100 << -575 << -25 << -9 << 3 << 1;
         QTest::newRow("spread of 70") << 0 << true << false << 100 << 0 << 7000 << 0 << 72 << 6;
         QTest::newRow("spread of 40") << 0 << true << false << 100 << 0 << 4000 << -4 << 44 << 4;
         // A wide spread: the step rounded up, so the top label reaches 95.
@@ -663,6 +665,32 @@ private slots:
                     check(CPdfGraphScale::fixedAxis(lo, hi, 10), lo, hi, 10, false, "fixed 10");
                 }
             }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 wrong, first: ").arg(wrong.size()) + wrong.mid(0, 8).join("; ")));
+    }
+
+    // The recorded extremes, in hundredths, lie within the whole bounds taken from them
+    // and so on the axis: below 0, on 0 and above, on whole units and between them.
+    void axisHoldsRecordedExtremes()
+    {
+        QStringList wrong;
+        for (int m = -6037; m <= 12500; m += 37)
+            for (int d = 0; d <= 9000; d += 113) {
+                const int lo = CPdfGraphScale::lowBound(m), hi = CPdfGraphScale::highBound(m + d);
+                if (lo * 100 > m || hi * 100 < m + d) {
+                    wrong << QString("%1..%2: bounds %3..%4").arg(m).arg(m + d).arg(lo).arg(hi);
+                    continue;
+                }
+                for (bool humidity : {false, true}) {
+                    const CPdfGraphScale::Axis a =
+                        humidity ? CPdfGraphScale::humidityAxis(lo, hi) : CPdfGraphScale::temperatureAxis(lo, hi, false);
+                    if (a.min * 100 > m || a.max * 100 < m + d)
+                        wrong << QString("%1..%2: axis %3..%4").arg(m).arg(m + d).arg(a.min).arg(a.max);
+                }
+            }
+        for (int m : {-2000, -1999, -1901, -100, -99, -1, 0, 1, 99, 100, 101})
+            if (CPdfGraphScale::lowBound(m) * 100 > m || CPdfGraphScale::highBound(m) * 100 < m ||
+                CPdfGraphScale::lowBound(m) * 100 <= m - 100 || CPdfGraphScale::highBound(m) * 100 >= m + 100)
+                wrong << QString("%1: bounds %2..%3").arg(m).arg(CPdfGraphScale::lowBound(m)).arg(CPdfGraphScale::highBound(m));
         QVERIFY2(wrong.isEmpty(), qPrintable(QString("%1 wrong, first: ").arg(wrong.size()) + wrong.mid(0, 8).join("; ")));
     }
 
