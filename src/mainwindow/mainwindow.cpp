@@ -93,9 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     });
     UpdateDeviceList();
 
-    m_timer = new QTimer(this);
-    connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer);
-    m_timer->start(10);
+    SetUpDispatcher();
     m_timer1s = new QTimer(this);
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);
@@ -149,10 +147,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     SetUpWindowFit();
     resize(1000, 800);
     ShowStartNotice();
+    // A first run finds whatever was asked while the window was built and the user logged in.
+    DeferredWork::Arm(m_timer);
 }
 
 MainWindow::~MainWindow()
 {
+    DeferredWork::Unregister(m_timer);
     delete m_plot;
     m_plot = nullptr;
     delete m_plotProd;

@@ -1,4 +1,6 @@
 #pragma once
+#include "deferredwork.h"
+
 #include <QDate>
 #include <QList>
 #include <QMainWindow>
@@ -96,17 +98,17 @@ public:
     QString FindVtd(const QString& folder, const QString& prefix);
 
     // ---- requests of the logger poll and what it calls ----
-    // One-shot requests, consumed by the 10 ms timer in this order. The password
-    // request is set while a recording waits for its password.
-    bool m_askPasswordRequest = false;
+    // One-shot requests, consumed by the 10 ms dispatcher in this order; setting one
+    // wakes it. The password request is set while a recording waits for its password.
+    RequestFlag m_askPasswordRequest;
     // Asks at the next tick for the password of a recording that has one, before it is
     // shown; every recording so asked for is asked for once, in the order they came.
     void RequestPassword(const loggerStruct& rec);
     // The recording needs its password no more (a template took its place).
     void DropPasswordRequest(const loggerStruct& rec);
-    bool m_refreshRequest = false;
-    bool m_adjustRequest = false;
-    bool m_autoSaveRequest = false;
+    RequestFlag m_refreshRequest;
+    RequestFlag m_adjustRequest;
+    RequestFlag m_autoSaveRequest;
     // Reads the live line of the current recording's logger through its driver.
     void ReadCmd();
     void AddStrInAuditTrail(const QString& message);
@@ -158,18 +160,18 @@ public:
     QString argPath;
 
     // ---- timers, deferred work and window refresh ----
-    bool m_maxDurationRequest = false;
+    RequestFlag m_maxDurationRequest;
     // The mouse moved over the main graph: the cursor is reset once the pointer left the graph tab.
-    bool m_cursorResetRequest = false;
+    RequestFlag m_cursorResetRequest;
     bool m_annotationEditing = false;
-    bool m_annotationReleaseRequest = false;
-    bool m_annotationCommitRequest = false;
+    RequestFlag m_annotationReleaseRequest;
+    RequestFlag m_annotationCommitRequest;
     // Seconds until the calibration dates are fetched; 0 is idle.
     int m_calDatesCountdown = 0;
     // The dates were asked for this way: their reply configures the logger.
     bool m_calDatesConfigureRequest = false;
     // Calibration get-and-set sequence: 0 idle, 10 start, 20 waiting for the file.
-    int m_calState = 0;
+    RequestState m_calState;
     // Graph object of the production graph; null until used.
     CPlot* m_plotProd = nullptr;
     // Permanent progress bar of the status bar and its completion countdown in seconds.
@@ -188,8 +190,12 @@ public:
     bool m_updating = false;
     // Set while a selection change redraws: the tree is not rebuilt under it.
     bool m_treeUpdating = false;
+    // The dispatcher: a single-shot timer that runs Timer() 10 ms after something
+    // asked, and again while a request waits (a logout under a dialog); idle otherwise.
     QTimer* m_timer = nullptr;
     QTimer* m_timer1s = nullptr;
+    // Whether a request is set that the next run would serve or must look at again.
+    bool DispatchPending() const;
     // Applies the dock layout setting: dock and status box shown or hidden.
     void UpdateDeviceList();
     void UpdateTree(int currentIndex);
@@ -253,7 +259,7 @@ public slots:
     // The graph's view into the manual logger-PDF range of a multi-sensor LCD recording.
     void SetGraphTempRange2PDF();
     void SetGraphHumRange2PDF();
-    // 10 ms: the one-shot requests, in their fixed order.
+    // 10 ms after a request: the one-shot requests, in their fixed order.
     void Timer();
     // 1 s: the early window resizes.
     void Timer1s();
@@ -768,6 +774,8 @@ public:
     // The serial list of "Statement for Lot": every open recording's serial and ",".
     QString DebugLotSerials() const;
 private:
+    // Creates the dispatcher's timer, woken by every request from then on.
+    void SetUpDispatcher();
     // Steps of the 10 ms timer that are more than a flag test.
     void AskLoggerPassword();
     void RunCalibrationSequence();

@@ -111,6 +111,9 @@ CPlot* MainWindow::NewMainPlot()
     auto* plot = new CPlot;
     plot->visibleRange = m_plotView;
     plot->Test(&mainApp->loggerList);
+    // A release that came while there was no graph object is finished with this one.
+    if (m_annotationReleaseRequest)
+        DeferredWork::Wake();
     return plot;
 }
 

@@ -400,6 +400,8 @@ void MainWindow::SetProdInfo(const QString& text)
 
 void MainWindow::UpdateProductionControls()
 {
+    // Production switched on steps every 100 ms from now on.
+    mainApp->production->KeepPace();
     const bool updating = m_updating;
     m_updating = true;
     settingStruct& s = mainApp->setting;

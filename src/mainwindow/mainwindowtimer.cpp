@@ -20,16 +20,36 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <functional>
 
 namespace {
 const int kMessageSeconds = 10;
-}
+
+// The cursor reset waits for the pointer to leave the graph tab: its leaving (or the
+// tab being hidden) wakes the dispatcher instead of a tick looking every 10 ms.
+class WakeOnLeave : public QObject
+{
+public:
+    WakeOnLeave(QObject* parent, std::function<void()> wake) : QObject(parent), m_wake(std::move(wake)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Leave || event->type() == QEvent::Hide)
+            m_wake();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_wake;
+};
+}  // namespace
 
 const QObject* MainWindow::RecordingDriver(const loggerStruct& rec)
 {
@@ -52,6 +72,38 @@ int MainWindow::RecordingIndexOf(const QObject* driver) const
         if (RecordingDriver(mainApp->loggerList.at(i)) == driver)
             return i;
     return -1;
+}
+
+void MainWindow::SetUpDispatcher()
+{
+    m_timer = new QTimer(this);
+    DeferredWork::Register(m_timer);
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer);
+    ui->m_graph->installEventFilter(new WakeOnLeave(this, [this] {
+        if (m_cursorResetRequest)
+            DeferredWork::Arm(m_timer);
+    }));
+    DeferredWork::Arm(m_timer);
+}
+
+bool MainWindow::DispatchPending() const
+{
+    // A refresh waits for the password prompt: the run that holds the prompt open
+    // serves it once the prompt has returned.
+    if ((m_askPasswordRequest && !m_passwordPrompting) || (m_refreshRequest && !m_askPasswordRequest))
+        return true;
+    if (m_maxDurationRequest || m_adjustRequest || m_autoSaveRequest || m_annotationCommitRequest)
+        return true;
+    if (m_plot && (m_plot->viewChanged || m_annotationReleaseRequest))
+        return true;
+    // Served once the pointer has left the graph tab, which wakes the dispatcher then.
+    if (m_cursorResetRequest && !ui->m_graph->underMouse())
+        return true;
+    // 20 waits for the calibration file's reply: looked at again until it came.
+    if (m_calState == 10 || m_calState == 20)
+        return true;
+    // A logout waits until no dialog is open and no action runs events: looked at again.
+    return mainApp && mainApp->userAdmin && mainApp->userAdmin->logoutRequest;
 }
 
 void MainWindow::Timer()
@@ -90,6 +142,12 @@ void MainWindow::Timer()
     ServeAnnotationRequests();
     RunCalibrationSequence();
     ServeLogoutRequest();
+    // Asleep until the next request, unless one waits or came during this run (a run
+    // called directly leaves no run armed for nothing).
+    if (DispatchPending())
+        DeferredWork::Arm(m_timer);
+    else
+        DeferredWork::Sleep(m_timer);
 }
 
 void MainWindow::RequestPassword(const loggerStruct& rec)

@@ -3,6 +3,7 @@
 // remembers every graph and item it added, so that it can take them away again.
 // One object serves one full redraw and the interaction that follows it; the
 // widget belongs to the form and deletes what is removed from it.
+#include "deferredwork.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
 
@@ -114,7 +115,8 @@ public:
     // Visible range: left and right in epoch seconds, top and bottom in the display unit.
     QRect visibleRange;
     bool statRefresh = false;
-    bool viewChanged = false;
+    // The user panned or zoomed: the main window's dispatcher recomputes the statistics.
+    RequestFlag viewChanged;
     int selectedCount = 0;
     bool annotationChanged = false;
     bool lowLimit = false;

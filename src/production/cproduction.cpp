@@ -17,6 +17,9 @@
 
 namespace {
 const char* const kDateTimeFormat = "hh:mm:ss dd/MM/yyyy";
+const int kStepMs = 100;
+// Production off: a look once a second, when the poll wakes the program anyway.
+const int kIdleStepMs = 1000;
 
 // The stored latest serial of a serial's two-character prefix; null for a prefix without a key.
 const QString* latestSerialFor(const settingStruct& s, const QString& prefix)
@@ -58,7 +61,18 @@ CProduction::CProduction(QObject* parent) : QObject(parent), mainApp(qobject_cas
     }
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CProduction::Timer);
-    timer->start(100);
+    timer->start(kIdleStepMs);
+}
+
+void CProduction::KeepPace()
+{
+    // A timer a test or a caller stopped stays stopped.
+    if (!timer->isActive())
+        return;
+    const bool running = (settings && (settings->prodStatus & ProdEnable)) || currentStep != 0 || countdown != 0;
+    const int pace = running ? kStepMs : kIdleStepMs;
+    if (timer->interval() != pace)
+        timer->start(pace);
 }
 
 // ---- serial numbers and description numbers ----

@@ -12,8 +12,9 @@ struct loggerStruct;
 struct settingStruct;
 
 // Production sequencer: one step every 100 ms while production is enabled
-// (bit 0 of the setting prodStatus), which every start switches off. Also gives the
-// production serial numbers and keeps the yearly production log.
+// (bit 0 of the setting prodStatus), which every start switches off; while it is off
+// and no run ends, the timer only looks once a second, with the logger poll. Also
+// gives the production serial numbers and keeps the yearly production log.
 class CProduction : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,9 @@ public:
     bool MayRun() const;
     int CurrentStep() const { return currentStep; }
     QTimer* StepTimer() const { return timer; }
+    // A running step timer ticks every 100 ms while production is on or a run ends,
+    // else every second. Called at each tick and where production is switched on.
+    void KeepPace();
     // The last result line of a run ("Done...", "ERROR...").
     QString ResultLine() const { return resultLine; }
 

@@ -120,6 +120,7 @@ void CProduction::Timer()
     if (countdown != 0)
         --countdown;
     Process(0);
+    KeepPace();
 }
 
 bool CProduction::MayRun() const

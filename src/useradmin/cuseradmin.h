@@ -1,4 +1,6 @@
 #pragma once
+#include "deferredwork.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -133,7 +135,8 @@ public:
     QList<userAdminStruct> disabledUsers;
     QString userFolder;
     QString usersFilePath;
-    bool logoutRequest = false;
+    // Served by the main window's dispatcher, which setting it wakes.
+    RequestFlag logoutRequest;
     bool autoLogout = false;
     int loggedUser = -1;
     int timeOutMinutes = 3;
