@@ -4784,6 +4784,18 @@ Restart the Application...</source>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>證書模板使文字互相重疊：%1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>記錄器寫入仍在進行：寫入結束後將關閉該記錄。</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>記錄器寫入仍在進行：寫入結束後將關閉所有記錄。</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>記錄器寫入仍在進行：請在寫入結束後再開啟或建立記錄。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

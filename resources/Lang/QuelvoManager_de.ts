@@ -4785,6 +4785,18 @@ Bitte das Programm neu starten...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Die Vorlage des Zertifikats setzt Texte übereinander: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>Das Schreiben auf den Logger läuft noch: Die Aufzeichnung wird geschlossen, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>Das Schreiben auf den Logger läuft noch: Alle Aufzeichnungen werden geschlossen, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>Das Schreiben auf den Logger läuft noch: Öffnen oder erstellen Sie die Aufzeichnung erneut, sobald es beendet ist.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4785,6 +4785,18 @@ Genstart programmet...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Certifikatets skabelon placerer tekster oven på hinanden: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>Skrivningen til loggeren er stadig i gang: registreringen lukkes, når den er afsluttet.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>Skrivningen til loggeren er stadig i gang: alle registreringer lukkes, når den er afsluttet.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>Skrivningen til loggeren er stadig i gang: åbn eller opret registreringen igen, når den er afsluttet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

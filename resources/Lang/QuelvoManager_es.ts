@@ -4785,6 +4785,18 @@ Reinicie la aplicación...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>La plantilla del certificado coloca textos unos sobre otros: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>La escritura en el registrador sigue en curso: la grabación se cerrará cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>La escritura en el registrador sigue en curso: todas las grabaciones se cerrarán cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>La escritura en el registrador sigue en curso: abra o cree la grabación de nuevo cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

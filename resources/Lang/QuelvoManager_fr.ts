@@ -4785,6 +4785,18 @@ Redémarrez l&apos;application...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Le modèle du certificat place des textes les uns sur les autres : %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>L&apos;écriture sur l&apos;enregistreur est toujours en cours : l&apos;enregistrement sera fermé dès qu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>L&apos;écriture sur l&apos;enregistreur est toujours en cours : tous les enregistrements seront fermés dès qu&apos;elle sera terminée.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>L&apos;écriture sur l&apos;enregistreur est toujours en cours : ouvrez ou créez à nouveau l&apos;enregistrement dès qu&apos;elle sera terminée.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

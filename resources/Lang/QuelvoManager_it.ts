@@ -4785,6 +4785,18 @@ Riavvii l&apos;applicazione...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Il modello del certificato sovrappone dei testi: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>La scrittura sul data logger è ancora in corso: la registrazione verrà chiusa al suo termine.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>La scrittura sul data logger è ancora in corso: tutte le registrazioni verranno chiuse al suo termine.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>La scrittura sul data logger è ancora in corso: aprire o creare di nuovo la registrazione al suo termine.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4784,6 +4784,18 @@ Restart the Application...</source>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>証明書のテンプレートでテキストが重なっています: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>ロガーへの書き込みがまだ実行中です：終了後に記録を閉じます。</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>ロガーへの書き込みがまだ実行中です：終了後にすべての記録を閉じます。</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>ロガーへの書き込みがまだ実行中です：終了後にもう一度記録を開くか作成してください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

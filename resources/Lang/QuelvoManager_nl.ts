@@ -4785,6 +4785,18 @@ Start de toepassing opnieuw...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>De sjabloon van het certificaat plaatst teksten over elkaar: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>Het schrijven naar de datalogger loopt nog: de registratie wordt gesloten zodra het klaar is.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>Het schrijven naar de datalogger loopt nog: alle registraties worden gesloten zodra het klaar is.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>Het schrijven naar de datalogger loopt nog: open of maak de registratie opnieuw zodra het klaar is.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4786,6 +4786,18 @@ Uruchom program ponownie...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Szablon świadectwa umieszcza teksty jeden na drugim: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>Zapisywanie w rejestratorze wciąż trwa: zapis zostanie zamknięty po jego zakończeniu.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>Zapisywanie w rejestratorze wciąż trwa: wszystkie zapisy zostaną zamknięte po jego zakończeniu.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>Zapisywanie w rejestratorze wciąż trwa: otwórz lub utwórz zapis ponownie po jego zakończeniu.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4785,6 +4785,18 @@ Reinicie a aplicação...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>O modelo do certificado coloca textos uns sobre os outros: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>A escrita no registador ainda está em curso: a gravação será fechada quando terminar.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>A escrita no registador ainda está em curso: todas as gravações serão fechadas quando terminar.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>A escrita no registador ainda está em curso: abra ou crie a gravação novamente quando terminar.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

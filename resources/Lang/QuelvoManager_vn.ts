@@ -4784,6 +4784,18 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The certificate&apos;s template places texts over one another: %1</source>
         <translation>Mẫu của giấy chứng nhận đặt các văn bản chồng lên nhau: %1</translation>
     </message>
+    <message>
+        <source>The logger write is still running: the recording is closed once it has ended.</source>
+        <translation>Việc ghi vào bộ ghi vẫn đang chạy: phiên ghi sẽ được đóng khi việc ghi kết thúc.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: all recordings are closed once it has ended.</source>
+        <translation>Việc ghi vào bộ ghi vẫn đang chạy: tất cả phiên ghi sẽ được đóng khi việc ghi kết thúc.</translation>
+    </message>
+    <message>
+        <source>The logger write is still running: open or create the recording again once it has ended.</source>
+        <translation>Việc ghi vào bộ ghi vẫn đang chạy: hãy mở hoặc tạo lại phiên ghi khi việc ghi kết thúc.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

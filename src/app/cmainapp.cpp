@@ -17,6 +17,7 @@
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
+#include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
@@ -620,8 +621,9 @@ void CMainApp::Timer1Sec()
             userAdmin->autoLogout = true;
         }
     }
-    // Nothing is downloaded for nobody, nor for a session whose logout is due.
-    if (userAdmin->loggedUser == -1 || userAdmin->logoutRequest)
+    // Nothing is downloaded for nobody, nor for a session whose logout is due; while a
+    // logger write holds the open recordings none is downloaded, reloaded or removed.
+    if (userAdmin->loggedUser == -1 || userAdmin->logoutRequest || LoggerWriteScope::Running())
         return;
 
     // A refused logger is asked for again once it has been unplugged.

@@ -795,8 +795,17 @@ private:
     static const QObject* RecordingDriver(const loggerStruct& rec);
     int RecordingIndexOf(const QObject* driver) const;
     // Removes recording index from the list with its driver; the first one left
-    // becomes current. Graph, table and controls are refreshed.
+    // becomes current. Graph, table and controls are refreshed. While a logger write
+    // runs, the recording is closed once it has ended (and Close All likewise).
     void CloseRecording(int index);
+    RequestFlag m_closeDeferredRequest;
+    bool m_closeAllDeferred = false;
+    QList<const QObject*> m_closeDeferred;
+    // Closes what was asked to close during a logger write, once none runs.
+    void ServeDeferredCloses();
+    // While a logger write runs no recording is opened or created: true, and the
+    // status bar says so.
+    bool RefusedDuringLoggerWrite();
     // The renewal at login; false when it was cancelled.
     bool RenewPassword(int index);
     userAdminStruct* SelectedUser();

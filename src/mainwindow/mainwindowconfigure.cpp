@@ -7,6 +7,7 @@
 #include "ckpod.h"
 #include "cfile.h"
 #include "clcdmenu.h"
+#include "loggerwritescope.h"
 #include "cmainapp.h"
 #include "configtab.h"
 #include "cpdf.h"
@@ -192,6 +193,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved))
         return false;
     const QString serial = rec->strSerial;
+    // The progress steps let events run: meanwhile no recording is closed or replaced.
+    LoggerWriteScope writing;
     m_configuring = true;
     const QString text = tr("Configure Logger: ") + rec->strSerial;
     statusBar()->showMessage(text, kConfigureSeconds * 1000);
@@ -392,6 +395,7 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
     loggerStruct* rec = CurrentRecording();
     if (!rec || !MayConfigure(*rec, QStringLiteral("Start/Stop")))
         return;
+    LoggerWriteScope writing;
     const QString command = StartStopCommand(rec->status);
     bool sent = true;
     if (!command.isEmpty()) {

@@ -124,6 +124,8 @@ QString MainWindow::ConvertDump(const QString& name, bool* abort)
 
 void MainWindow::LoadFile(const QStringList& names)
 {
+    if (RefusedDuringLoggerWrite())
+        return;
     const bool whole = ui->m_actionReassessment->isChecked();
     for (QString name : names) {
         if (name.isEmpty())
@@ -333,6 +335,8 @@ void NewWith(CMainApp* app, Driver* loggerStruct::*member, void (Driver::*copy)(
 
 void MainWindow::NewRecording(const QString& model)
 {
+    if (RefusedDuringLoggerWrite())
+        return;
     if (model == QLatin1String("v7Lcd")) {
         NewWith(mainApp, &loggerStruct::m_v7Lcd, &Cv7Lcd::CopyV7Lcd2Log, [](Cv7Lcd* d) { d->PopulateNewLog(); });
     } else if (model == QLatin1String("kPod")) {
@@ -382,6 +386,8 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
 
 bool MainWindow::LoadTemplateFile(const QString& name)
 {
+    if (RefusedDuringLoggerWrite())
+        return false;
     const int index = mainApp->currentLogger;
     if (index < 0 || index >= mainApp->loggerList.size())
         return false;

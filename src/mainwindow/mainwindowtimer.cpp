@@ -11,6 +11,7 @@
 #include "cplot.h"
 #include "cq8.h"
 #include "ctable.h"
+#include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "cuseradmin.h"
 #include "cv7lcd.h"
@@ -102,6 +103,9 @@ bool MainWindow::DispatchPending() const
     // 20 waits for the calibration file's reply: looked at again until it came.
     if (m_calState == 10 || m_calState == 20)
         return true;
+    // Closing waits for the logger write, whose end wakes the dispatcher.
+    if (m_closeDeferredRequest && !LoggerWriteScope::Running())
+        return true;
     // A logout waits until no dialog is open and no action runs events: looked at again.
     return mainApp && mainApp->userAdmin && mainApp->userAdmin->logoutRequest;
 }
@@ -141,6 +145,7 @@ void MainWindow::Timer()
     }
     ServeAnnotationRequests();
     RunCalibrationSequence();
+    ServeDeferredCloses();
     ServeLogoutRequest();
     // Asleep until the next request, unless one waits or came during this run (a run
     // called directly leaves no run armed for nothing).

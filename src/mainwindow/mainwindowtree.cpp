@@ -12,6 +12,8 @@
 #include "cv7mu.h"
 #include "freedmemory.h"
 #include "imagetext.h"
+#include "loggerwritescope.h"
+#include "nestedevents.h"
 #include "tripstruct.h"
 #include "ui_mainwindow.h"
 
@@ -461,6 +463,16 @@ void MainWindow::CloseRecording(int index)
     if (index < 0 || index >= mainApp->loggerList.size())
         return;
     const loggerStruct& rec = mainApp->loggerList.at(index);
+    // A logger write holds the recordings it works on: closed once it has ended.
+    if (LoggerWriteScope::Running()) {
+        const QObject* driver = RecordingDriver(rec);
+        if (!m_closeDeferred.contains(driver))
+            m_closeDeferred.append(driver);
+        m_closeDeferredRequest = true;
+        LoggerWriteScope::WakeWhenEnded();
+        ShowMessage(tr("The logger write is still running: the recording is closed once it has ended."), 10);
+        return;
+    }
     DropPasswordRequest(rec);
     delete rec.m_v7Mu;
     delete rec.m_v7Lcd;
@@ -481,6 +493,35 @@ void MainWindow::CloseRecording(int index)
     FreedMemory::giveBack();
 }
 
+void MainWindow::ServeDeferredCloses()
+{
+    // At the top of the event loop, after the write and the events it let run.
+    if (!m_closeDeferredRequest || LoggerWriteScope::Running() || NestedEventScope::Depth() > 0)
+        return;
+    m_closeDeferredRequest = false;
+    const bool all = m_closeAllDeferred;
+    const QList<const QObject*> drivers = m_closeDeferred;
+    m_closeAllDeferred = false;
+    m_closeDeferred.clear();
+    if (all) {
+        on_m_actionCloseAllFiles_triggered();
+        return;
+    }
+    for (const QObject* driver : drivers) {
+        const int index = RecordingIndexOf(driver);
+        if (index != -1)
+            CloseRecording(index);
+    }
+}
+
+bool MainWindow::RefusedDuringLoggerWrite()
+{
+    if (!LoggerWriteScope::Running())
+        return false;
+    ShowMessage(tr("The logger write is still running: open or create the recording again once it has ended."), 10);
+    return true;
+}
+
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     CloseRecording(mainApp->currentLogger);
@@ -488,6 +529,13 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
+    if (LoggerWriteScope::Running()) {
+        m_closeAllDeferred = true;
+        m_closeDeferredRequest = true;
+        LoggerWriteScope::WakeWhenEnded();
+        ShowMessage(tr("The logger write is still running: all recordings are closed once it has ended."), 10);
+        return;
+    }
     for (const loggerStruct& rec : mainApp->loggerList) {
         delete rec.m_v7Mu;
         delete rec.m_v7Lcd;

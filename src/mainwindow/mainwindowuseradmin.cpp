@@ -13,6 +13,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
@@ -157,8 +158,9 @@ void MainWindow::ServeLogoutRequest()
     // The session ends at the top of the event loop, never inside an action: its
     // dialogs and menus close as cancelled first, and the logout waits for the ticks
     // after, once every one of them has returned and no action runs events any more
-    // (a logger write under the progress bar). Meanwhile the user has no rights left.
-    if (CloseSessionWindows() || NestedEventScope::Depth() > 0)
+    // (a logger write under the progress bar), and no logger write holds the
+    // recordings. Meanwhile the user has no rights left.
+    if (CloseSessionWindows() || NestedEventScope::Depth() > 0 || LoggerWriteScope::Running())
         return;
     if (ua->autoLogout)
         ua->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));

@@ -9,6 +9,7 @@
 #include "cuseradmin.h"
 #include "cpdf.h"
 #include "loggerstruct.h"
+#include "loggerwritescope.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
 #include "ui_cfirmware.h"
@@ -166,6 +167,7 @@ void CFirmware::Event(bool start)
         Stop(tr("Only a user with the configure right can upgrade firmware."));
         return;
     }
+    LoggerWriteScope writing;
     switch (m_step) {
     case 1: StepStart(); break;
     case 5: StepReboot(); break;

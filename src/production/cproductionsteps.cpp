@@ -9,6 +9,7 @@
 #include "ctable.h"
 #include "cuseradmin.h"
 #include "loggerstruct.h"
+#include "loggerwritescope.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
 #include "settingstruct.h"
@@ -187,7 +188,11 @@ void CProduction::Process(int start)
     }
     const int index = mainApp->currentLogger;
     loggerStruct* rec = index >= 0 && index < mainApp->loggerList.size() ? &mainApp->loggerList[index] : nullptr;
-    Step(rec);
+    {
+        // The step holds its recording across its boxes: nothing closes it meanwhile.
+        LoggerWriteScope writing;
+        Step(rec);
+    }
     processing = false;
     // Switched off while the step ran (its box was open at a logout): the run ends here.
     if (!(settings->prodStatus & ProdEnable)) {
@@ -398,6 +403,8 @@ void CProduction::Step(loggerStruct* rec)
         CFirmware dialog(window, rec, QString());
         dialog.UpdateData(settings->prodFirmwarePath);
         dialog.Event(true);
+        // The upgrade waits for the logger to leave and come back; rec is not used after it.
+        LoggerWriteScope::Gap upgrade;
         if (!dialog.Upgraded() && dialog.Step() != 0)
             dialog.exec();
         // A refused or unfinished upgrade fails the run.
