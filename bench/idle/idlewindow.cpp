@@ -1,0 +1,147 @@
+// What the program costs while nobody touches it. "program" builds the main window as
+// the program's main() does, logs in with the test kit's login driver, waits until the
+// plugged loggers (BRELVANA_VOLUMES, e.g. the demo's) are open, then measures its own
+// CPU time and wake-ups over the given seconds; "bare" measures a bare Qt main window
+// the same way. bench/idle/measure runs both side by side.
+//   idle_window program|bare [seconds] [recordings]
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "kitusers.h"
+#include "logindriver.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "wheelguard.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace {
+
+struct Sample {
+    double cpuSeconds = 0;
+    long switches = 0;        // whole process, voluntary: its threads going to sleep
+    long mainSwitches = 0;    // the GUI thread alone
+};
+
+Sample sample()
+{
+    Sample s;
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    s.cpuSeconds = cpu.tv_sec + cpu.tv_nsec / 1e9;
+    rusage all{}, self{};
+    getrusage(RUSAGE_SELF, &all);
+    getrusage(RUSAGE_THREAD, &self);
+    s.switches = all.ru_nvcsw;
+    s.mainSwitches = self.ru_nvcsw;
+    return s;
+}
+
+// Runs the event loop for the given time, doing nothing else, and prints what it cost.
+int measure(const char* what, int seconds)
+{
+    const Sample before = sample();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(seconds * 1000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    const Sample after = sample();
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    const double cpu = after.cpuSeconds - before.cpuSeconds;
+    std::printf("%s: cpu %.1f ms over %.1f s = %.3f %% of a core; wake-ups %.1f/s (GUI thread %.1f/s)\n", what,
+                cpu * 1000, elapsed, 100.0 * cpu / elapsed, (after.switches - before.switches) / elapsed,
+                (after.mainSwitches - before.mainSwitches) / elapsed);
+    std::fflush(stdout);
+    return 0;
+}
+
+// Waits (events running) until ready() or the time is over.
+bool waitFor(const std::function<bool()>& ready, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QEventLoop slice;
+        QTimer::singleShot(100, &slice, &QEventLoop::quit);
+        slice.exec();
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("program");
+    const int seconds = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
+    const int recordings = argc > 3 ? QByteArray(argv[3]).toInt() : 4;
+    if ((mode != "program" && mode != "bare") || seconds <= 0) {
+        std::fprintf(stderr, "usage: idle_window program|bare [seconds] [recordings]\n");
+        return 2;
+    }
+    // A home, settings and user folder of its own; the volumes are the caller's.
+    QTemporaryDir home(QDir::tempPath() + "/brelvana-idle-XXXXXX");
+    if (!home.isValid())
+        return 2;
+    for (const char* sub : {"/home", "/config", "/data", "/cache"})
+        QDir().mkpath(home.path() + sub);
+    qputenv("HOME", QFile::encodeName(home.path() + "/home"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    if (qEnvironmentVariableIsEmpty("BRELVANA_WEBENGINE"))
+        qputenv("BRELVANA_NO_WEBENGINE", "1");
+
+    AddApplicationLibraryPaths();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    if (mode == "bare") {
+        QMainWindow bare;
+        bare.resize(1000, 800);
+        bare.show();
+        waitFor([] { return false; }, 3000);
+        return measure("bare Qt window", seconds);
+    }
+
+    WheelGuard::Install();
+    QObject* translations = new QObject();
+    InstallTranslations(LoadLanguageSetting(), translations);
+    testkit::LoginDriver login;
+    if (!testkit::layOutUsers()) {
+        std::fprintf(stderr, "cannot lay out the users file\n");
+        return 2;
+    }
+    MainWindow* window = new MainWindow();
+    const bool ready = waitFor(
+        [&] {
+            return window->isVisible() && window->mainApp->userAdmin->loggedUser != -1
+                   && window->mainApp->loggerList.size() >= recordings;
+        },
+        120000);
+    if (!ready) {
+        std::fprintf(stderr, "not ready: logged in %d, %d recordings open\n",
+                     int(window->mainApp->userAdmin->loggedUser != -1), int(window->mainApp->loggerList.size()));
+        return 1;
+    }
+    // What the downloads asked for (refresh, automatic saving) is done first.
+    waitFor([] { return false; }, 5000);
+    const int rc = measure(qPrintable(QString("program, %1 recordings open").arg(window->mainApp->loggerList.size())),
+                           seconds);
+    delete window;
+    delete translations;
+    return rc;
+}
