@@ -67,11 +67,25 @@ HPDF_Font CPdf::LoadFont(const char* name) { return HPDF_GetFont(pdf, name, "Win
 
 HPDF_Page CPdf::NewPage()
 {
-    page = HPDF_AddPage(pdf);
-    HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+    if (!reservedPages.isEmpty()) {
+        page = reservedPages.takeFirst();
+    } else {
+        page = HPDF_AddPage(pdf);
+        HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+    }
+    ++pageCount;
     width = int(HPDF_Page_GetWidth(page));
     height = int(HPDF_Page_GetHeight(page));
     return page;
+}
+
+void CPdf::ReservePages(int count)
+{
+    for (int i = 0; pdf && i < count; ++i) {
+        HPDF_Page reserved = HPDF_AddPage(pdf);
+        HPDF_Page_SetSize(reserved, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+        reservedPages << reserved;
+    }
 }
 
 void CPdf::AddPage()
@@ -82,7 +96,7 @@ void CPdf::AddPage()
     HPDF_Page_SetFontAndSize(page, font, 7);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 735, 20 - lineSize);
-    PageShowText(page, QString::asprintf("(p.%u)", pdf->cur_page_num));
+    PageShowText(page, QString::asprintf("(p.%u)", pageCount));
     HPDF_Page_EndText(page);
 }
 
@@ -92,6 +106,9 @@ void CPdf::FreeDocument()
         HPDF_Free(pdf);
     pdf = nullptr;
     page = pageFirst = pageSecond = nullptr;
+    textRuns.reset();
+    pageCount = 0;
+    reservedPages.clear();
 }
 
 namespace {

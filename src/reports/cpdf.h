@@ -28,7 +28,9 @@
 #include <QVector>
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "cpdftextruns.h"
 #include "multilogger.h"
 #include "tablerecords.h"
 
@@ -67,7 +69,7 @@ public:
     int thirdSize = 0;                // statements only
     QString unit;                     // "°C" or "°F", fixed at construction
     QStringList markerList;           // graph marker texts of the last template
-    bool latinText = false;           // texts as Latin-1 in every language (WinAnsi-only templates)
+    bool latinText = false;           // graph captions English in Chinese and Japanese, as the page's labels
     bool templateCodes = false;       // a Chinese logger template: the phrase codes its firmware and locator know
 
     // Settings of the application object, or the writer's defaults without one.
@@ -78,8 +80,11 @@ public:
     bool NewDocument(bool compressed);
     // A standard font in WinAnsiEncoding.
     HPDF_Font LoadFont(const char* name);
-    // Adds a Letter landscape page, reads its size back and makes it current.
+    // Adds a Letter landscape page (or takes the next reserved one), reads its size back
+    // and makes it current.
     HPDF_Page NewPage();
+    // Adds count pages at once, handed out by the next NewPage calls in turn.
+    void ReservePages(int count);
     // Page-number footer "(p.N)" on the current page; adds no page.
     void AddPage();
     // Writes the document through libharu's memory stream and QSaveFile, then frees
@@ -189,13 +194,17 @@ public:
     QString FormatDelay(int seconds, int multiplier) const;
 
     // ---- text ----
-    // Shows the text at the current position of an open text object of the page:
-    // Latin-1 characters in a single-byte font, Chinese and Japanese characters in the
-    // language's CID font (CPdfTextRuns), whatever font the page has set. A Chinese
-    // logger template draws the codes of the phrase table instead (TemplateTextBytes).
+    // Shows the text at the current position of an open text object of the page, each
+    // letter in a font that holds it (CPdfTextRuns): Latin-1 in the page's font, Polish
+    // in the same face in CP1250, Chinese and Japanese characters in the language's CID
+    // font, Vietnamese in the embedded font of the face's metrics. A Chinese logger
+    // template draws the codes of the phrase table instead (TemplateTextBytes).
     void PageShowText(HPDF_Page page, QString text);
     // The width PageShowText gives the text at the page's current font and size.
     double PageTextWidth(HPDF_Page page, const QString& text) const;
+    // The runs PageShowText draws for a text in the page's current font: one split to
+    // measure and to draw a cell (not for a Chinese template: its codes are one string).
+    QList<CPdfTextRuns::Run> PageRuns(const QString& text) const;
     // A box title that fits a box w points wide in the bold font at the title size: its
     // longest run of blanks shortened as far as needed, down to one blank.
     QString FitBoxTitle(QString title, int w) const;
@@ -204,6 +213,9 @@ public:
     QByteArray TemplateTextBytes(const QString& text) const;
     // Where PageShowText ends one string and starts the next one.
     static constexpr QChar kTextBreak = QChar(0x1F);
+    // Where the text on each side may take a font of its own (one string when both take
+    // the same): a placeholder behind a translated label stays in the page's font.
+    static constexpr QChar kTextSegment = QChar(0x1E);
     // A user text (name, serial, description, short name) for a logger template: split
     // inside every sought text, "xx" and number pair, so the driver locates none in it.
     static QString GuardFieldText(QString text, const QStringList& sought);
@@ -389,6 +401,12 @@ public:
 
 private:
     static void HPDF_STDCALL RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer);
+    // The text runs of the current document, made again for a new one.
+    CPdfTextRuns& TextRuns() const;
+    mutable std::unique_ptr<CPdfTextRuns> textRuns;
+    // Pages of the current document handed out so far, and those made ahead.
+    unsigned pageCount = 0;
+    QList<HPDF_Page> reservedPages;
     bool Chinese() const;
     // Shared by both boxes: the box-logger legend of a "Description:" title.
     struct LegendLine {
@@ -405,6 +423,9 @@ private:
     int TextLanguage() const;
     // One text object at (x, y): through PageShowText, or through ShowLatin1.
     void DrawBoxText(double x, double y, const QString& text, bool latin1);
+    // A cell's text at (x, y), set smaller when wider than room (FitTextSize); returns
+    // whether it was.
+    bool DrawCellText(double x, double y, const QString& text, double room, bool latin1);
     // Font and fill of a cell; a cell starting with "[B]" makes the rest of the line bold.
     void SetCellFont(QString* text, bool* bold);
     // Reads "[RGBr,g,b]" at the start of text into the fill; black when unreadable.
@@ -461,11 +482,20 @@ private:
     static QString MuDataRow(loggerStruct* logger, tableListStruct* table, int index, bool colour);
     // The parts of the template.
     void LoadTemplateFonts(bool registerFonts);
+    // Whether the first page of a two-page template drew an embedded font: its data
+    // would stand before the second page's content, which the field locator reads up to
+    // the first zero byte and within 64 KiB. The template is then drawn again with both
+    // pages made first.
+    bool TemplateNeedsPagesFirst() const;
     void DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity);
     // The foot sentence, then the certificate or statement link line.
     void DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, const QString& shownSerial);
     // The italic foot sentence at (39, 32); returns where it ends.
     HPDF_Point DrawFootSentence(const QString& sentence);
+    // A foot line that starts at x and would run past the page's right margin is set
+    // smaller, at the page's current font, so that it ends inside the page.
+    void FitFootLine(double x, const QString& text);
+    static constexpr int kFootMargin = 20;
     // A lead text, then "#" + serial in blue carrying the link (none when invalid).
     void DrawFootLink(HPDF_Point at, const QString& lead, const QString& shownSerial, const QUrl& link);
     struct LoggerTemplate;

@@ -44,8 +44,12 @@ void CPdf::DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
         double start = cx - PageTextWidth(page, label) / 2;
         if (forTemplate) {
-            // The template keeps the places its firmware knows.
-            start = cx - HPDF_Page_TextWidth(page, label.toLatin1().constData()) / 2;
+            // The template keeps the places its firmware knows; a label beyond Latin-1
+            // is centred on its real width, but in Chinese, whose shift below stands for
+            // its wider letters.
+            const QByteArray latin = label.toLatin1();
+            const bool latinWidth = QString::fromLatin1(latin) == label || Chinese();
+            start = cx - (latinWidth ? HPDF_Page_TextWidth(page, latin.constData()) : PageTextWidth(page, label)) / 2;
             if (Chinese())
                 start += 5;
             start = std::trunc(start);

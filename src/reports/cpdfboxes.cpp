@@ -91,6 +91,24 @@ void CPdf::DrawBoxText(double x, double y, const QString& text, bool latin1)
     HPDF_Page_EndText(page);
 }
 
+bool CPdf::DrawCellText(double x, double y, const QString& text, double room, bool latin1)
+{
+    if (templateCodes) {
+        // A Chinese template's codes are measured and drawn as one string.
+        const bool smaller = FitTextSize(PageTextWidth(page, text), room);
+        DrawBoxText(x, y, text, latin1);
+        return smaller;
+    }
+    // Split once: the runs measured are the runs drawn.
+    const QList<CPdfTextRuns::Run> runs = PageRuns(text);
+    const bool smaller = FitTextSize(CPdfTextRuns::Width(runs, HPDF_Page_GetCurrentFontSize(page)), room);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(x), HPDF_REAL(y));
+    CPdfTextRuns::Show(page, runs);
+    HPDF_Page_EndText(page);
+    return smaller;
+}
+
 void CPdf::SetCellFont(QString* text, bool* bold)
 {
     if (text->startsWith(kBold))
@@ -158,8 +176,7 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList l
             if (red)
                 HPDF_Page_SetRGBFill(page, 1, 0, 0);
             const int start = x + 4 + (k == 0 ? 0 : offsets[std::min(k, 4) - 1]);
-            FitTextSize(PageTextWidth(page, text), CellRoom(x, w, offsets, 4, start));
-            DrawBoxText(start, baseline, text, false);
+            DrawCellText(start, baseline, text, CellRoom(x, w, offsets, 4, start), false);
             if (red)
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
         }
@@ -211,8 +228,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
                     text.remove(0, 1);
                 bold = false;
             }
-            FitTextSize(PageTextWidth(page, text), CellRoom(x, total, edge.constData(), n, cellStart(k)));
-            DrawBoxText(cellStart(k), baseline, text, true);
+            DrawCellText(cellStart(k), baseline, text, CellRoom(x, total, edge.constData(), n, cellStart(k)), true);
         }
     }
 }

@@ -49,8 +49,6 @@ QString CPdf::LcdMuDataHeader(bool humidity) const
 void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row)
 {
     const int rowsPerPage = layout.columnsPerPage * kRowsPerColumn;
-    const bool latinBefore = latinText;
-    latinText = true;
     int column = 0;
     QStringList lines;
     lines.reserve(kRowsPerColumn);
@@ -79,7 +77,6 @@ void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(in
             DrawGroupBoxMultiCol(x, height - 30, 562, layout.title, lines, widths, 5, layout.deviceType);
         ++column;
     }
-    latinText = latinBefore;
 }
 
 namespace {
@@ -87,7 +84,7 @@ namespace {
 // The pages' labels: English in Chinese and Japanese, like the rest of the pages.
 QString pageLabel(const settingStruct& s, const char* source)
 {
-    return s.language == 0 || s.language == 9 ? QLatin1String(source) : CPdf::tr(source);
+    return s.language == 0 || s.language == 9 ? QString::fromUtf8(source) : CPdf::tr(source);
 }
 
 }  // namespace

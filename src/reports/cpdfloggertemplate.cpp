@@ -121,18 +121,19 @@ void FillTemplateFields(Template* out, const Image& im, Driver* driver, const Gu
 
 QString CPdf::TemplateLabel(const char* source) const
 {
-    // The templates load WinAnsi fonts only, which show no Chinese or Japanese text:
-    // in those two languages they carry the English labels, and the drivers seek those.
+    // In Chinese and Japanese these templates and reports carry the English labels,
+    // which the drivers seek there.
+    // The source is UTF-8, as every translatable text ("°C", "±").
     const int language = Settings().language;
     if (language == 0 || language == 9)
-        return QLatin1String(source);
+        return QString::fromUtf8(source);
     return tr(source);
 }
 
 QString CPdf::MultiTemplateLabel(const char* source) const
 {
     if (Settings().language == 9)
-        return QLatin1String(source);
+        return QString::fromUtf8(source);
     return tr(source);
 }
 
@@ -215,8 +216,8 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
 
     if (!NewDocument(false))
         return tr("The PDF library cannot start a document.");
-    // WinAnsi fonts only: every text as Latin-1, whatever the language.
-    latinText = true;
+    // The standard faces in WinAnsi: the text primitive draws in the fonts that hold
+    // them the letters these lack.
     fontBold = LoadFont("Courier-Bold");
     font = LoadFont("Courier");
     if (!t.box)
@@ -297,8 +298,9 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
                  t.box ? label(QT_TR_NOOP("Alarm Status/Statistics")) : label(QT_TR_NOOP("Alarms (Time above / below Alarms)")),
                  lines, 30, 45, 65, 65, deviceType);
 
-    // Summary box; its title holds "File Created at:" and its placeholder in one string.
-    const QString summaryTitle = label(QT_TR_NOOP("Summary / Statistics         File Created at:")) +
+    // Summary box; its title holds "File Created at:" and its placeholder in one string
+    // (in two where the label takes a font of its own).
+    const QString summaryTitle = label(QT_TR_NOOP("Summary / Statistics         File Created at:")) + kTextSegment +
                                  QStringLiteral(" xx            017");
     const QString twelve = QStringLiteral("\t\t|\txx0000000012\t\t|\t");
     lines.clear();
@@ -370,6 +372,7 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     }
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    FitFootLine(39, sentence);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
     ShowLatin1(sentence);
@@ -380,10 +383,13 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     HPDF_Page_SetFontAndSize(page, fontItalic, 7);
     HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
     const bool statement = !t.box && (t.alarm & v7LcdAlarm::StatementOfAccuracy);
+    const QString traceability = statement ? QString()
+                                           : label(QT_TR_NOOP("The reference equipment used is traceable to National "
+                                                              "Institute of Standards and Technology. Device:"));
+    FitFootLine(39, traceability + QStringLiteral("#") + t.serial);
     if (!statement) {
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
-        ShowLatin1(label(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards "
-                                    "and Technology. Device:")));
+        ShowLatin1(traceability);
     }
     HPDF_Page_SetRGBFill(page, 0, 0, 1);
     const HPDF_Point p1 = HPDF_Page_GetCurrentTextPos(page);
@@ -404,7 +410,6 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
 
     const bool saved = SaveDocument(path);
     fontItalic = nullptr;
-    latinText = false;
     if (!saved) {
         QFile::remove(path);
         return tr("The logger PDF template %1 cannot be written.").arg(path);

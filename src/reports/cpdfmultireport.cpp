@@ -140,9 +140,11 @@ void CPdf::DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, cons
     DrawFootSentence(sentence);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, 7);
+    const QString traceability = tr("The reference equipment used is traceable to National Institute of Standards and Technology.");
+    FitFootLine(39, traceability);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
-    ShowLatin1(tr("The reference equipment used is traceable to National Institute of Standards and Technology."));
+    ShowLatin1(traceability);
     HPDF_Page_EndText(page);
 }
 

@@ -63,7 +63,7 @@ bool CPdf::WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& row
     const int deviceType = r.box ? 33 : 17;
     titleSize = 10;
     lineSize = 8;
-    // WinAnsi fonts only: every text as Latin-1, the labels English in Chinese and Japanese.
+    // The standard faces in WinAnsi; the labels English in Chinese and Japanese.
     fontBold = LoadFont("Courier-Bold");
     font = LoadFont("Courier");
     const bool latinBefore = latinText;

@@ -36,6 +36,14 @@ double textWidth(HPDF_Page page, const QString& text)
     return HPDF_Page_TextWidth(page, text.toLatin1().constData());
 }
 
+bool isLatin1(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 QStringList CPdf::DrawGraphBox_v7Lcd(int x, int y, int w, int h, QString title, int* values, int count, int low,
@@ -69,8 +77,12 @@ QStringList CPdf::DrawTemplateGraph(bool box, int x, int y, int w, int h, const 
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     DrawBoxText(2 * x + 100, y - h + 10, TemplateLabel(QT_TR_NOOP("Time/Date (dd/mm/yy)")), false);
+    // A translated caption is centred on the width it is drawn at.
+    auto captionWidth = [this](const QString& text) {
+        return isLatin1(text) ? textWidth(page, text) : PageTextWidth(page, text);
+    };
     const QString readings = TemplateLabel(QT_TR_NOOP("#Readings"));
-    DrawBoxText((x + 35) - textWidth(page, readings) / 2 + 8, y - h + 10, readings, false);
+    DrawBoxText((x + 35) - captionWidth(readings) / 2 + 8, y - h + 10, readings, false);
     DrawBoxText(2 * x + 250, y - h + 10, TemplateLabel(QT_TR_NOOP("Notes:")), false);
 
     // 3: notes frame.
@@ -89,7 +101,7 @@ QStringList CPdf::DrawTemplateGraph(bool box, int x, int y, int w, int h, const 
     // 5: axis title, upright and centred on the plot's middle height.
     const QString axis = TemplateLabel(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + unit;
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
-    const double axisWidth = textWidth(page, axis);
+    const double axisWidth = captionWidth(axis);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetTextMatrix(page, 0, 1, -1, 0, HPDF_REAL(x + 10), HPDF_REAL((y - h + 206) - axisWidth / 2));
     PageShowText(page, axis);

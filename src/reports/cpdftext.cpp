@@ -8,6 +8,7 @@
 #include <algorithm>
 
 static_assert(CPdf::kTextBreak.unicode() == CPdfTextRuns::kBreak.unicode(), "one break character for both");
+static_assert(CPdf::kTextSegment.unicode() == CPdfTextRuns::kSegment.unicode(), "one segment character for both");
 
 namespace {
 
@@ -72,11 +73,30 @@ QByteArray CPdf::TemplateTextBytes(const QString& text) const
     return text.toLatin1();
 }
 
+CPdfTextRuns& CPdf::TextRuns() const
+{
+    const int language = TextLanguage();
+    if (!textRuns || textRuns->Document() != pdf || textRuns->Language() != language)
+        textRuns.reset(new CPdfTextRuns(pdf, language));
+    return *textRuns;
+}
+
+namespace {
+
+// A tab draws nothing on a page: the fields it separates would run together.
+QString withoutTabs(QString text)
+{
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
+}
+
+}  // namespace
+
 void CPdf::PageShowText(HPDF_Page target, QString text)
 {
-    // A tab draws nothing on a page: the fields it separates would run together.
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text = withoutTabs(std::move(text));
     if (templateCodes) {
+        text.remove(kTextSegment);
         // Each piece its own string, so no located label, placeholder or marker can be
         // found inside a guarded user text.
         for (const QByteArray& piece : untilZero(TemplateTextBytes(text)).split(char(kTextBreak.unicode())))
@@ -84,30 +104,49 @@ void CPdf::PageShowText(HPDF_Page target, QString text)
                 HPDF_Page_ShowText(target, piece.constData());
         return;
     }
-    CPdfTextRuns(pdf, TextLanguage()).Show(target, text);
+    CPdfTextRuns::Show(target, TextRuns().Split(HPDF_Page_GetCurrentFont(target), text));
 }
 
 double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
 {
-    const QString shown = QString(text).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const QString shown = withoutTabs(text);
     if (templateCodes) {
-        QByteArray bytes = untilZero(TemplateTextBytes(shown));
+        QByteArray bytes = untilZero(TemplateTextBytes(QString(shown).remove(kTextSegment)));
         bytes.replace(char(kTextBreak.unicode()), QByteArray());
         return HPDF_Page_TextWidth(target, bytes.constData());
     }
-    return CPdfTextRuns(pdf, TextLanguage()).Width(target, shown);
+    return CPdfTextRuns::Width(TextRuns().Split(HPDF_Page_GetCurrentFont(target), shown),
+                               HPDF_Page_GetCurrentFontSize(target));
+}
+
+QList<CPdfTextRuns::Run> CPdf::PageRuns(const QString& text) const
+{
+    return TextRuns().Split(HPDF_Page_GetCurrentFont(page), withoutTabs(text));
+}
+
+void CPdf::FitFootLine(double x, const QString& text)
+{
+    double wide;
+    if (templateCodes) {
+        // A Chinese template draws its foot lines as Latin-1 (ShowLatin1).
+        const QString latin = QString(text).remove(kTextBreak).remove(kTextSegment);
+        wide = HPDF_Page_TextWidth(page, latin.toLatin1().constData());
+    } else {
+        wide = PageTextWidth(page, text);
+    }
+    FitTextSize(wide, width - kFootMargin - x);
 }
 
 int CPdf::TextLanguage() const
 {
-    // Templates that keep to WinAnsi fonts draw a character beyond Latin-1 as "?".
-    return app && !latinText ? Settings().language : 3;
+    // Without an application object the writer draws as in English.
+    return app ? Settings().language : 3;
 }
 
 QString CPdf::FitBoxTitle(QString title, int w) const
 {
     // A title runs from 4 points inside the box and must end 4 points before its edge.
-    const CPdfTextRuns runs(pdf, TextLanguage());
+    const CPdfTextRuns& runs = TextRuns();
     while (runs.Width(fontBold, titleSize, title) > w - 8) {
         int longest = 0, at = -1;
         for (int i = 0; i < title.size();) {
@@ -131,7 +170,7 @@ void CPdf::ShowLatin1(const QString& text)
         PageShowText(page, text);
         return;
     }
-    for (const QString& piece : text.split(kTextBreak))
+    for (const QString& piece : QString(text).remove(kTextSegment).split(kTextBreak))
         if (!piece.isEmpty())
             HPDF_Page_ShowText(page, piece.toLatin1().constData());
 }
@@ -139,6 +178,7 @@ void CPdf::ShowLatin1(const QString& text)
 QString CPdf::GuardFieldText(QString text, const QStringList& sought)
 {
     text.remove(kTextBreak);
+    text.remove(kTextSegment);
     // Every number followed by a blank and another number: marker and colour operands.
     QList<int> breaks;
     for (int i = 1; i + 1 < text.size(); ++i)

@@ -36,10 +36,10 @@ void CPdf::LoadFullReportFonts(bool firstPage)
         // libharu's Japanese serif font is "MS-Mincho"; no font of any other spelling exists.
         fontBold = HPDF_GetFont(pdf, "MS-Mincho,Bold", "90ms-RKSJ-H");
         font = HPDF_GetFont(pdf, "MS-Mincho", "90ms-RKSJ-H");
-    } else if (language == 11 && firstPage) {
-        fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1258");
-        font = HPDF_GetFont(pdf, "Courier", "CP1258");
     } else {
+        // Vietnamese too: CP1258 holds its tones only as separate marks, which the
+        // standard faces draw as letters of their own; the text primitive draws every
+        // letter beyond Latin-1 in a font that holds it whole.
         fontBold = LoadFont("Courier-Bold");
         font = LoadFont("Courier");
     }

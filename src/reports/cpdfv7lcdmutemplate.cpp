@@ -55,6 +55,8 @@ void CPdf::LoadTemplateFonts(bool registerFonts)
     templateCodes = Chinese();
 }
 
+bool CPdf::TemplateNeedsPagesFirst() const { return pdf && TextRuns().EmbeddedFontUsed(); }
+
 bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
 {
     // A file left at the path from an earlier run must never be located or copied.
@@ -62,20 +64,26 @@ bool CPdf::Create_v7LcdMuPdf(loggerStruct* logger, QString path)
         return false;
     if (!logger || !logger->m_v7LcdMu)
         return false;
-    if (!NewDocument(false))
-        return false;
-    pageSecond = nullptr;
-    LoadTemplateFonts(true);
-    pageFirst = NewPage();
-    AddPage();
-    DrawLcdMuTemplatePage(logger, false);
-
-    const v7LcdMuImage& image = logger->m_v7LcdMu->image;
-    if (image.status & v7LcdMuStatus::HumChannel) {
-        LoadTemplateFonts(false);
-        pageSecond = NewPage();
+    const bool humidity = logger->m_v7LcdMu->image.status & v7LcdMuStatus::HumChannel;
+    for (const bool pagesFirst : {false, true}) {
+        if (!NewDocument(false))
+            return false;
+        pageSecond = nullptr;
+        LoadTemplateFonts(true);
+        if (pagesFirst)
+            ReservePages(2);
+        pageFirst = NewPage();
         AddPage();
-        DrawLcdMuTemplatePage(logger, true);
+        DrawLcdMuTemplatePage(logger, false);
+        if (humidity && !pagesFirst && TemplateNeedsPagesFirst())
+            continue;
+        if (humidity) {
+            LoadTemplateFonts(false);
+            pageSecond = NewPage();
+            AddPage();
+            DrawLcdMuTemplatePage(logger, true);
+        }
+        break;
     }
 
     page = pageFirst;
@@ -209,7 +217,7 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
         };
     }
     DrawGroupBox(375, height - 104, 382, 78,
-                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + QStringLiteral(" xx            017"), summary, 110,
+                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + kTextSegment + QStringLiteral(" xx            017"), summary, 110,
                  85, 95, 92, 17);
 
     // Graph box; its markers are what the driver seeks in the saved file.
@@ -257,6 +265,7 @@ HPDF_Point CPdf::DrawFootSentence(const QString& sentence)
 {
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    FitFootLine(39, sentence);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
     ShowLatin1(sentence);
@@ -269,6 +278,7 @@ void CPdf::DrawFootLink(HPDF_Point at, const QString& lead, const QString& shown
 {
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    FitFootLine(at.x, lead + QLatin1Char('#') + shownSerial);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, at.x, at.y);
     ShowLatin1(lead);

@@ -42,17 +42,25 @@ bool CPdf::Create_v7MuPdf(loggerStruct* logger, QString path)
     if (!logger || !logger->m_v7Mu)
         return false;
     const CPdfV7MuVariant variant = CPdfV7MuVariant::of(logger);
-    if (!NewDocument(false))
-        return false;
-    LoadTemplateFonts(true);
-    pageFirst = NewPage();
-    AddPage();
-    DrawMuTemplatePage(logger, variant, false);
-    if (variant.secondPage()) {
-        LoadTemplateFonts(false);
-        pageSecond = NewPage();
+    for (const bool pagesFirst : {false, true}) {
+        if (!NewDocument(false))
+            return false;
+        pageSecond = nullptr;
+        LoadTemplateFonts(true);
+        if (pagesFirst)
+            ReservePages(2);
+        pageFirst = NewPage();
         AddPage();
-        DrawMuTemplatePage(logger, variant, true);
+        DrawMuTemplatePage(logger, variant, false);
+        if (variant.secondPage() && !pagesFirst && TemplateNeedsPagesFirst())
+            continue;
+        if (variant.secondPage()) {
+            LoadTemplateFonts(false);
+            pageSecond = NewPage();
+            AddPage();
+            DrawMuTemplatePage(logger, variant, true);
+        }
+        break;
     }
 
     page = pageFirst;
@@ -180,7 +188,7 @@ void CPdf::DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& varia
         };
     }
     DrawGroupBox(375, height - 104, 382, 78,
-                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + QStringLiteral(" xx            017"), summary, 110,
+                 MultiTemplateLabel(QT_TR_NOOP("Summary / Statistics         File Created at:")) + kTextSegment + QStringLiteral(" xx            017"), summary, 110,
                  85, 95, 92, 17);
 
     // Graph box; its markers are what the driver seeks in the saved file.
@@ -203,6 +211,7 @@ void CPdf::DrawMuFootText(const CPdfV7MuVariant& variant, const QString& sentenc
 {
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    FitFootLine(39, sentence);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 39, 40 - lineSize);
     ShowLatin1(sentence);
@@ -211,6 +220,10 @@ void CPdf::DrawMuFootText(const CPdfV7MuVariant& variant, const QString& sentenc
         return;
 
     HPDF_Page_BeginText(page);
+    // The sentence above may have been set smaller.
+    if (HPDF_Page_GetCurrentFontSize(page) != 7)
+        HPDF_Page_SetFontAndSize(page, fontItalic, 7);
+    FitFootLine(39, variant.TraceabilitySentence() + QLatin1Char('#') + shownSerial);
     HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
     ShowLatin1(variant.TraceabilitySentence());
     HPDF_Page_SetRGBFill(page, 0, 0, 1);

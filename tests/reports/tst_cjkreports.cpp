@@ -2,6 +2,7 @@
 // digit, blank and sign of their values reaches the page as itself, and no text of a
 // box runs into the next cell. Each report is written with the language's own
 // translation loaded, its data pages included.
+#include <QRegularExpression>
 #include "ccalreport.h"
 #include "fullreportfixture.h"
 
@@ -89,6 +90,39 @@ Written writeReport(const QString& report, const QString& suffix)
         CPdf pdf(&f.app);
         if (selection.contains(-1) || !pdf.Create_v7LcdMuFullMultiPdf(nullptr, &selection, &f.app.loggerList, w.path))
             w.failure = "not written";
+    } else if (report.startsWith("single-sensor LCD")) {
+        LoggerVolume::Params p = TableFixture::recording("v7Lcd", series(30), kStart, "L1234567");
+        p.levels[0] = 0xF;
+        const int index = f.addSingleSensor(p, {}, true);
+        if (index < 0)
+            return {QString(), "no recording"};
+        tableListStruct rows = tableRows(f, index);
+        CPdf pdf(&f.app);
+        if (report.endsWith("template")) {
+            const QString error = pdf.Create_v7LcdPdf(&f.app.loggerList[index], w.path);
+            if (!error.isEmpty())
+                w.failure = error;
+        } else if (!pdf.Create_v7LcdFullPdf(&f.app.loggerList[index], rows.rows, w.path)) {
+            w.failure = "not written";
+        }
+    } else if (report.startsWith("box")) {
+        BoxVolume::Params p;
+        p.serial = "UG9A0001";
+        p.start = kStart;
+        p.internal = series(30);
+        p.external = series(30, 4);
+        p.calPoints = 3;
+        const int index = f.addBox(p);
+        if (index < 0)
+            return {QString(), "no recording"};
+        tableListStruct rows = tableRows(f, index);
+        CPdf pdf(&f.app);
+        if (report.endsWith("template")) {
+            if (pdf.Create_kPodPdf(&f.app.loggerList[index], w.path).isEmpty())
+                w.failure = "not written";
+        } else if (!pdf.Create_kPodPdfFull(&f.app.loggerList[index], rows.rows, rows.rowsExt, w.path)) {
+            w.failure = "not written";
+        }
     } else if (report == "certificate") {
         const int index = f.add(lcdMu("LMFB0012", kStart));
         if (index < 0)
@@ -170,6 +204,57 @@ private slots:
             QVERIFY2(text.contains(probe), qPrintable(probe + " is not in\n" + text));
         const QList<pdfreadback::Overrun> over = pdfreadback::overruns(w.path);
         QVERIFY2(over.isEmpty(), qPrintable(pdfreadback::describe(over)));
+    }
+
+    // The single-sensor LCD and box reports and templates keep their English texts in
+    // Chinese and Japanese: their degree and plus-minus signs as the English report
+    // shows them (never "Â°"), and the accuracy sentence at the foot whole inside the page.
+    void sensorReportsSigns_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("lastWord");  // of the accuracy sentence
+        const QMap<QString, QString> last{{"single-sensor LCD", "Manager"},
+                                          {"single-sensor LCD template", "Brelvana."},
+                                          {"box", "Chamber."},
+                                          {"box template", "Chamber."}};
+        for (auto it = last.begin(); it != last.end(); ++it)
+            for (const QString suffix : {"cn", "jp"})
+                QTest::newRow(qPrintable(it.key() + " " + suffix)) << it.key() << QString(suffix) << it.value();
+    }
+    void sensorReportsSigns()
+    {
+        QFETCH(QString, report);
+        QFETCH(QString, suffix);
+        QFETCH(QString, lastWord);
+        const Written english = writeReport(report, "en");
+        QVERIFY2(english.failure.isEmpty(), qPrintable(english.failure));
+        QTranslator translator;
+        QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        const Written w = writeReport(report, suffix);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(w.failure.isEmpty(), qPrintable(w.failure));
+        QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
+
+        const QString text = pdfreadback::text(w.path);
+        QVERIFY2(!text.contains(QChar(0xC2)), qPrintable(text));  // "Â"
+        const QRegularExpression signed_("\\S*[°±]\\S*");
+        QStringList values;
+        for (auto it = signed_.globalMatch(pdfreadback::text(english.path)); it.hasNext();)
+            values << it.next().captured();
+        QVERIFY(values.size() > 10);
+        for (const QString& value : values)
+            QVERIFY2(text.contains(value), qPrintable(value + " is not in\n" + text));
+
+        // Every word inside the page, the sentence's last one among them.
+        bool last = false;
+        for (const pdfreadback::Word& word : pdfreadback::words(w.path)) {
+            QVERIFY2(word.xMin >= 0 && word.xMax <= 792,
+                     qPrintable(QStringLiteral("\"%1\" at %2..%3").arg(word.text).arg(word.xMin).arg(word.xMax)));
+            last = last || (word.page == 1 && word.text == lastWord);
+        }
+        QVERIFY2(last, qPrintable(lastWord + " is not on the page"));
     }
 };
 

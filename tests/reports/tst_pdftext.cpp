@@ -75,7 +75,10 @@ private slots:
         const QString mincho = "MS-Mincho", minchoBold = "MS-Mincho,Bold";
         QTest::newRow("english degree") << 3 << "Courier" << "Max. 25.3°C"
                                         << QStringList{run("Courier", "Max. 25.3\xB0" "C")};
-        QTest::newRow("french beyond latin-1") << 4 << "Courier" << "a€b" << QStringList{run("Courier", "a?b")};
+        QTest::newRow("french euro") << 4 << "Courier" << "a€b" << QStringList{run("Courier", "a\x80" "b")};
+        QTest::newRow("segment in one font")
+            << 3 << "Courier" << QString("File Created at:") + CPdf::kTextSegment + " xx 017"
+            << QStringList{run("Courier", "File Created at: xx 017")};
         QTest::newRow("english chinese letter") << 3 << "Courier" << "a中b" << QStringList{run("Courier", "a?b")};
         QTest::newRow("guarded text") << 3 << "Courier" << QString("a") + CPdf::kTextBreak + "b"
                                       << QStringList{run("Courier", "a"), run("Courier", "b")};
@@ -130,6 +133,62 @@ private slots:
         // The page's font is set again for what follows.
         QCOMPARE(shown(pdf, "text", font, text, &advance, &width), runs + QStringList{run(font, "|")});
         QCOMPARE(qRound(width * 100), qRound(advance * 100));
+    }
+
+    // Letters beyond Latin-1 read back as they were given, each text in as few fonts as
+    // hold it: the page's face in WinAnsi, the same face in CP1250, or the embedded
+    // Unicode font of the face's metrics; and the width given is the width drawn.
+    void lettersReadBack_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("fonts");  // of the runs drawn, the subset tag left out
+        QTest::newRow("polish label") << 7 << "Courier" << "Użyta pamięć:" << QStringList{"Courier"};
+        QTest::newRow("polish bold") << 7 << "Courier-Bold" << "Wilgotność maks." << QStringList{"Courier-Bold"};
+        QTest::newRow("polish capitals") << 7 << "Courier" << "ŁĄCZNY ŚREDNIA ŹRÓDŁO ŻÓŁW" << QStringList{"Courier"};
+        QTest::newRow("polish italic sentence")
+            << 7 << "Times-Italic" << "Ten rejestrator ma dokładność ±0,3°C od -40°C do +80°C."
+            << QStringList{"Times-Italic"};
+        QTest::newRow("polish helvetica") << 7 << "Helvetica" << "Opóźnienie startu" << QStringList{"Helvetica"};
+        QTest::newRow("german quotes and dash")
+            << 2 << "Courier" << "„Wie vorgefunden“ – 5 €" << QStringList{"Courier"};
+        QTest::newRow("vietnamese label") << 11 << "Courier" << "Tên thiết bị:" << QStringList{"LiberationMono"};
+        QTest::newRow("vietnamese bold")
+            << 11 << "Courier-Bold" << "Nhiệt độ tối đa: +23.00°C" << QStringList{"LiberationMono-Bold,Bold"};
+        QTest::newRow("vietnamese italic sentence")
+            << 11 << "Times-Italic" << "Thiết bị này có độ chính xác ±0.3°C từ -40°C đến +80°C."
+            << QStringList{"LiberationSerif-Italic,Italic"};
+        QTest::newRow("vietnamese helvetica") << 11 << "Helvetica" << "Ứng dụng" << QStringList{"LiberationSans"};
+        QTest::newRow("vietnamese in an english report")
+            << 3 << "Courier" << "Kho lạnh số 2" << QStringList{"LiberationMono"};
+        QTest::newRow("vietnamese label and placeholder")
+            << 11 << "Courier" << QString("Tệp tạo lúc:") + CPdf::kTextSegment + " xx 017"
+            << QStringList{"LiberationMono", "Courier"};
+        QTest::newRow("latin-1 and polish letters") << 7 << "Courier" << "Señor Łukasz"
+                                                   << QStringList{"Courier", "Courier"};
+        QTest::newRow("polish in a chinese report") << 0 << "Courier" << "Łódź 描述"
+                                                 << QStringList{"Courier", "SimSun"};
+    }
+    void lettersReadBack()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, font);
+        QFETCH(QString, text);
+        QFETCH(QStringList, fonts);
+        CMainApp app;
+        app.setting.language = language;
+        CPdf pdf(&app);
+        double advance = 0, width = 0;
+        const QStringList runs = shown(pdf, "letters", font, text, &advance, &width);
+        QStringList drawn;
+        for (const QString& r : runs.mid(0, runs.size() - 1))
+            drawn << r.section(' ', 0, 0).section('+', -1);
+        QCOMPARE(drawn, fonts);
+        QCOMPARE(qRound(width * 100), qRound(advance * 100));
+        // Read with no complaint of the reader, as it stands.
+        QCOMPARE(pdfreadback::run("pdftotext", {pdfPath("letters"), "-"}).trimmed(),
+                 QString(text).remove(CPdf::kTextSegment) + "|");
     }
 
     // A Chinese logger template keeps the codes of the phrase table that its firmware

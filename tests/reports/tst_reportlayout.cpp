@@ -103,13 +103,14 @@ QStringList misfits(const QString& path)
                 out << where + QStringLiteral(" is not inside the logo");
         }
     }
-    for (const TextRun& r : pdfreadback::textRuns(path))
-        for (const char c : r.text)
-            if (uchar(c) < 0x20) {
-                out << QStringLiteral("page %1 shows a control character %2 in: ").arg(r.page).arg(int(c)) +
-                           QString::fromLatin1(r.text);
+    for (const TextRun& r : pdfreadback::textRuns(path)) {
+        const QString shown = pdfreadback::codes(r);
+        for (const QChar c : shown)
+            if (c.unicode() < 0x20) {
+                out << QStringLiteral("page %1 shows a control character %2 in: ").arg(r.page).arg(c.unicode()) + shown;
                 break;
             }
+    }
     return out;
 }
 
@@ -200,10 +201,21 @@ private slots:
         for (int language = 0; language < 12; ++language)
             QTest::newRow(names[language]) << language << QString(suffixes[language]);
     }
+    // Every letter of the language as the translation has it (Polish through CP1250,
+    // Vietnamese through the embedded font): the labels read back whole, and no report
+    // shows a "?" its English one does not.
     void textsInTheirBoxes()
     {
         QFETCH(int, language);
         QFETCH(QString, suffix);
+        static QHash<QString, int> englishMarks;  // "?" in each English report, once
+        if (englishMarks.isEmpty()) {
+            TableFixture english;
+            english.app.setting.pdfstatus = PdfAddData;
+            english.app.setting.language = 3;
+            for (const QString& path : writeAll(english, "english-"))
+                englishMarks.insert(QFileInfo(path).baseName().mid(8), pdfreadback::text(path).count('?'));
+        }
         QTranslator translator;
         if (!suffix.isEmpty()) {
             QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
@@ -217,13 +229,41 @@ private slots:
         if (language == 9)
             f.app.InitJapaneseCodes();
         const QStringList paths = writeAll(f, suffix);
+        // The labels of the reports' boxes, as the language shows them.
+        auto labels = [](const QString& report) {
+            QStringList sources{"Specification & Configuration", "Device Name:", "Sampling Rate:"};
+            if (report != "multi")
+                sources << "Serial Number:" << "Start Delay:" << "Memory Used:" << "Maximum Temperature:" << "Battery:";
+            if (report.startsWith("v7MuH") || report.startsWith("v7LcdMuH"))
+                sources << "Maximum Humidity:";
+            QStringList shown;
+            for (const QString& source : sources)
+                shown << CPdf::tr(qPrintable(source)).simplified();
+            return shown;
+        };
+        QHash<QString, QStringList> shownLabels;
+        for (const QString& path : paths)
+            shownLabels.insert(path, labels(QFileInfo(path).baseName().mid(suffix.size())));
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(paths.size(), 13);
         QStringList wrong;
         for (const QString& path : paths) {
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            const QString report = QFileInfo(path).baseName().mid(suffix.size());
             for (const QString& m : misfits(path))
-                wrong << QFileInfo(path).baseName() + ": " + m;
+                wrong << report + ": " + m;
+            const QString text = pdfreadback::text(path);
+            if (text.count('?') > englishMarks.value(report))
+                wrong << report + QStringLiteral(": %1 \"?\" where English has %2")
+                                      .arg(text.count('?'))
+                                      .arg(englishMarks.value(report));
+            // Chinese and Japanese keep English labels or phrase codes in some reports.
+            if (language == 0 || language == 9)
+                continue;
+            const QString read = text.simplified();
+            for (const QString& label : shownLabels.value(path))
+                if (!read.contains(label))
+                    wrong << report + ": no \"" + label + "\"";
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join('\n')));
     }

@@ -36,9 +36,10 @@ const QList<QPair<QString, int>> kLanguages = {
 // The languages whose translation is complete. A language joins this list when its
 // file is; from then on every check below holds it to that.
 const QStringList kFinished = {"cn", "de", "jp", "es", "it", "nl", "pt", "dk", "fr"};
-// Finished, but their letters are not all in the Latin-1 the PDF pages are written in:
-// their templates show a '?' for such a letter and must still be located.
-const QStringList kLatin1Pdf = {"pl", "vn"};
+// Finished, with letters beyond Latin-1: their templates show them in the fonts that
+// hold them (the standard faces in CP1250, the embedded Unicode font), where the
+// locator must find them as well.
+const QStringList kBeyondLatin1 = {"pl", "vn"};
 
 int languageIndex(const QString& suffix)
 {
@@ -290,7 +291,7 @@ private slots:
     void noUnfinishedMessage_data()
     {
         finishedLanguages();
-        for (const QString& l : kLatin1Pdf)
+        for (const QString& l : kBeyondLatin1)
             QTest::newRow(qPrintable(l)) << l;
     }
     void noUnfinishedMessage()
@@ -435,7 +436,7 @@ private slots:
     {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("model");
-        for (const QString& l : QStringList{"en"} + kFinished + kLatin1Pdf)
+        for (const QString& l : QStringList{"en"} + kFinished + kBeyondLatin1)
             for (const Model& m : models())
                 QTest::newRow(qPrintable(l + " " + m.name)) << l << QString(m.name);
     }
@@ -485,8 +486,6 @@ private slots:
                 if (!phrase.isEmpty())
                     shown = phrase;
             }
-            if (kLatin1Pdf.contains(suffix))
-                shown = QString::fromLatin1(shown.toLatin1());
             if (!text.contains(collapsed(shown)))
                 missing << label + " as " + shown;
             if (shown != label)

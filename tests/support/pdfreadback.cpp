@@ -1,9 +1,12 @@
 #include "pdfreadback.h"
 
+#include <QSet>
+
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -97,6 +100,7 @@ QByteArray streamData(const QByteArray& body)
 struct PageObjects {
     QByteArray content;
     QMap<QByteArray, QString> fonts;  // resource name -> base font
+    QSet<QByteArray> twoByteFonts;    // resource names of composite (Type0) fonts
 };
 
 QList<PageObjects> pages(const QByteArray& file)
@@ -105,7 +109,7 @@ QList<PageObjects> pages(const QByteArray& file)
     static const QRegularExpression pageHead("%% Page (\\d+)\n%% Original object ID: \\d+ \\d+\n(\\d+) 0 obj");
     static const QRegularExpression contents("/Contents (\\d+) 0 R");
     static const QRegularExpression fontRef("/(F\\d+) (\\d+) 0 R");
-    static const QRegularExpression baseFont("/BaseFont /([A-Za-z0-9,-]+)");
+    static const QRegularExpression baseFont("/BaseFont /([A-Za-z0-9,+-]+)");
     const QString latin = QString::fromLatin1(file);
     auto it = pageHead.globalMatch(latin);
     while (it.hasNext()) {
@@ -118,8 +122,11 @@ QList<PageObjects> pages(const QByteArray& file)
         auto f = fontRef.globalMatch(QString::fromLatin1(pageBody));
         while (f.hasNext()) {
             const auto fm = f.next();
-            const auto b = baseFont.match(QString::fromLatin1(objectBody(file, fm.captured(2).toInt())));
+            const QByteArray fontBody = objectBody(file, fm.captured(2).toInt());
+            const auto b = baseFont.match(QString::fromLatin1(fontBody));
             p.fonts.insert(fm.captured(1).toLatin1(), b.captured(1));
+            if (fontBody.contains("/Subtype /Type0"))
+                p.twoByteFonts.insert(fm.captured(1).toLatin1());
         }
         out.append(p);
     }
@@ -209,6 +216,16 @@ QList<QByteArray> pageContents(const QString& path)
     return out;
 }
 
+QString codes(const TextRun& run)
+{
+    if (!run.twoByte)
+        return QString::fromLatin1(run.text);
+    QString out;
+    for (int i = 0; i + 1 < run.text.size(); i += 2)
+        out += QChar(ushort(uchar(run.text.at(i)) << 8 | uchar(run.text.at(i + 1))));
+    return out;
+}
+
 QList<TextRun> textRuns(const QString& path)
 {
     QList<TextRun> out;
@@ -250,7 +267,7 @@ QList<TextRun> textRuns(const QString& path)
                     if (o.kind == Token::String)
                         shown += o.text;
                 out.append({pageIndex + 1, lineX, lineY, all.at(pageIndex).fonts.value(state.font), state.size,
-                            state.r, state.g, state.b, shown});
+                            state.r, state.g, state.b, shown, all.at(pageIndex).twoByteFonts.contains(state.font)});
             }
             operands.clear();
         }

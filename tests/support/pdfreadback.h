@@ -50,8 +50,12 @@ struct TextRun {
     double size;
     double r, g, b;     // fill colour
     QByteArray text;    // the string's bytes, escapes resolved
+    bool twoByte = false;  // in a composite font: two bytes a code (the embedded Unicode font: UTF-16)
 };
 QList<TextRun> textRuns(const QString& path);
+// The codes a run shows, one character each: a byte, or two bytes (big-endian) in a
+// composite font.
+QString codes(const TextRun& run);
 // The runs whose text equals t.
 QList<TextRun> runsOf(const QList<TextRun>& runs, const QByteArray& t);
 

@@ -1,6 +1,7 @@
 #include "cpdffieldlocator.h"
 
 #include "cmainapp.h"
+#include "cpdftextruns.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +46,28 @@ int closingParen(const QString& text, int from)
             return i;
     }
     return -1;
+}
+
+// A byte of a text string as the PDF writer puts it in page content: printable ASCII
+// as it is, the rest and the PDF's delimiters as octal escapes, the accented letters
+// of the list above as the escape normaliser leaves them.
+QString contentByte(uchar b)
+{
+    const bool escaped = b < 0x20 || b > 0x7E || std::strchr("#%()/<>[\\]{}", char(b));
+    if (!escaped)
+        return QString(QChar(b));
+    for (const auto& e : kEscapes)
+        if (e.letter == b)
+            return QString(QChar(b));
+    return QStringLiteral("\\%1").arg(int(b), 3, 8, QLatin1Char('0'));
+}
+
+QString contentBytes(const QByteArray& bytes)
+{
+    QString out;
+    for (const char b : bytes)
+        out += contentByte(uchar(b));
+    return out;
 }
 
 // Strict decimal reading: blanks around the digits allowed, nothing else.
@@ -599,7 +623,7 @@ bool CPdfFieldLocator::extractField(QString* text, const QString& label, quint16
             r = text->indexOf(CMainApp::Convert2AsciiCode(label), from);
     }
     if (r < 0)
-        r = text->indexOf(label, from);
+        r = findLabel(*text, label, from);
     if (r < 0)
         return false;
     const int x = text->indexOf(placeholder, r);
@@ -644,13 +668,51 @@ QString CPdfFieldLocator::translated(const Row& row) const
                                                QT_TRANSLATE_NOOP("Cv7Mu", "Summary / Statistics")};
     const char* label = (row.flags & SummaryInChinese) && m_language == 0 ? summaryTitle[0] : row.label;
     if ((row.flags & Literal) || !m_context)
-        return QLatin1String(label);
-    const QString text = QCoreApplication::translate(m_context, label);
-    // Outside Chinese and Japanese the page text is written in Latin-1: a letter it lacks
-    // stands as '?' in the template, and the label must be sought as it stands there.
-    if (m_language == 0 || m_language == 9)
-        return text;
-    return QString::fromLatin1(text.toLatin1());
+        return QString::fromUtf8(label);
+    // Sought in every form the page text may hold it in (contentForms).
+    return QCoreApplication::translate(m_context, label);
+}
+
+QString CPdfFieldLocator::unicodeForm(const QString& label)
+{
+    QString hex;
+    for (const QChar c : label)
+        hex += QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return hex;
+}
+
+QStringList CPdfFieldLocator::contentForms(const QString& label)
+{
+    // As the report text primitive (CPdfTextRuns) draws a text: in the page's WinAnsi
+    // font, in the face's CP1250 font, or in the embedded Unicode font, whose strings are
+    // the hexadecimal UTF-16 codes; and as '?' for a letter no font held.
+    QStringList forms;
+    QByteArray bytes;
+    if (CPdfTextRuns::Encode(CPdfTextRuns::WinAnsiCodec(), label, &bytes))
+        forms << contentBytes(bytes);
+    if (CPdfTextRuns::Encode(CPdfTextRuns::CentralEuropeCodec(), label, &bytes))
+        forms << contentBytes(bytes);
+    forms << unicodeForm(label) << contentBytes(label.toLatin1());
+    forms.removeDuplicates();
+    return forms;
+}
+
+int CPdfFieldLocator::findLabel(const QString& text, const QString& label, int from, QString* form)
+{
+    int at = text.indexOf(label, from);
+    if (form)
+        *form = label;
+    if (at >= 0 || label.isEmpty())
+        return at;
+    for (const QString& f : contentForms(label)) {
+        const int found = text.indexOf(f, from);
+        if (found >= 0 && (at < 0 || found < at)) {
+            at = found;
+            if (form)
+                *form = f;
+        }
+    }
+    return at;
 }
 
 bool CPdfFieldLocator::locateRows(const Table& table, Block page, const Block* firstPage, bool tripLimit)
@@ -778,18 +840,29 @@ QDateTime CPdfFieldLocator::extractDateTime(const QString& pdfPath, const char* 
     const int zero = bytes.indexOf('\0');
     const QString text = QString::fromLatin1(bytes.constData(), zero < 0 ? bytes.size() : zero);
     const char* english = QT_TRANSLATE_NOOP("Cv7LcdMu", "File Created at:");
-    int at = text.indexOf(QCoreApplication::translate(context, english));
+    const QString label = QCoreApplication::translate(context, english);
+    QString form;
+    int at = findLabel(text, label, 0, &form);
     if (at < 0)
-        at = text.indexOf(QLatin1String(english));
+        at = text.indexOf(QLatin1String(english)), form = QLatin1String(english);
     if (at < 0)
         return {};
-    const int colon = text.indexOf(QLatin1String(": "), at);
-    if (colon < 0)
+    // The value follows the label's ": " in its string, or fills the next string where
+    // the label is drawn in a font of its own (hexadecimal codes).
+    int start = -1;
+    if (form != unicodeForm(label)) {
+        const int colon = text.indexOf(QLatin1String(": "), at);
+        start = colon < 0 ? -1 : colon + 2;
+    } else {
+        const int open = text.indexOf(QLatin1Char('('), at + form.size());
+        start = open < 0 ? -1 : open + 1;
+    }
+    if (start < 0)
         return {};
-    const int end = closingParen(text, colon + 2);
+    const int end = closingParen(text, start);
     if (end < 0)
         return {};
-    QString value = text.mid(colon + 2, end - colon - 2).trimmed();
+    QString value = text.mid(start, end - start).trimmed();
     const int slash = value.lastIndexOf(QLatin1Char('/'));
     if (slash < 0)
         return {};

@@ -135,6 +135,14 @@ public:
     static quint32 fileSize(const QString& path);
     // Creation time the logger wrote into the PDF: the translated label, then English.
     static QDateTime extractDateTime(const QString& pdfPath, const char* context);
+    // A label as the page content may hold it (after normaliseEscapes): in each font
+    // the report text primitive may have drawn it in.
+    static QStringList contentForms(const QString& label);
+    // The form of a label drawn in the embedded Unicode font: its UTF-16 codes in hexadecimal.
+    static QString unicodeForm(const QString& label);
+    // The first place from `from` where text holds the label as it is or in one of those
+    // forms, and the form found; -1 when nowhere.
+    static int findLabel(const QString& text, const QString& label, int from, QString* form = nullptr);
 
 private:
     QString translated(const Row& row) const;
