@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>經過時間</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In start delay</translation>
+        <translation>延遲啟動中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Low batt.</translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>Memory full</source>

@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1308,11 +1308,11 @@
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In start delay</translation>
+        <translation>開始遅延中</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation>Recording</translation>
+        <translation>記録中</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1328,7 +1328,7 @@
     </message>
     <message>
         <source>Low batt.</source>
-        <translation> Low batt.</translation>
+        <translation>電池残量低下</translation>
     </message>
     <message>
         <source>Memory full</source>

@@ -86,14 +86,20 @@ void CPdf::DrawAlarmBoxFull(int x, int y, int w, int h, bool eh, bool hi, bool l
     const bool lit[5] = {el, lo, !any, hi, eh};
     DrawAlarmRow(x, y, w, lit, false);
 
-    const bool chinese = Chinese();
     const QString word = CMainApp::AlarmStatusWord(any);
+    // A Chinese or Japanese word is set as the Chinese one always was: at 32 points its
+    // taller letters run into the indicators' labels.
+    bool chinese = Chinese();
+    for (int i = 0; !chinese && TextLanguage() == 9 && i < word.size(); ++i)
+        chinese = word.at(i).unicode() > 0xFF;
     if (any)
         HPDF_Page_SetRGBFill(page, 0.9f, 0, 0);
     else
         HPDF_Page_SetRGBFill(page, 0, 0.5f, 0);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);
+    // A longer word ("ALLARME", "CẢNH BÁO") is set smaller to stay inside the box.
+    FitTextSize(PageTextWidth(page, word), w - 8);
     const double start = x + w / 2 - PageTextWidth(page, word) / 2;
     HPDF_Page_MoveTextPos(page, HPDF_REAL(start), y - h + (chinese ? 0 : 4));
     PageShowText(page, word);

@@ -2,6 +2,7 @@
 #include "pdffixture.h"
 
 #include <QRegularExpression>
+#include <QTranslator>
 
 namespace {
 
@@ -169,6 +170,55 @@ private slots:
         QVERIFY(qAbs(status[0].x - x) < 0.001);
         QCOMPARE(status[0].y, y);
         QCOMPARE(pdfreadback::runsOf(r.runs, "EL").value(0).x, label);
+    }
+
+    void statusWordInItsBox_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("alarm");
+        const char* const suffixes[] = {"cn", "dk", "de", "", "fr", "nl", "it", "pl", "pt", "jp", "es", "vn"};
+        const char* const names[] = {"Chinese", "Danish",  "German",     "English",  "French",  "Dutch",
+                                     "Italian", "Polish",  "Portuguese", "Japanese", "Spanish", "Vietnamese"};
+        for (int language = 0; language < 12; ++language)
+            for (const bool alarm : {true, false})
+                QTest::newRow(qPrintable(QString(names[language]) + (alarm ? " alarm" : " ok")))
+                    << language << QString(suffixes[language]) << alarm;
+    }
+    // The status word of every language reads back whole inside its 125-point box: a
+    // long one ("ALLARME", "CẢNH BÁO") is set smaller; "ALARM" keeps its 32 points.
+    void statusWordInItsBox()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, suffix);
+        QFETCH(bool, alarm);
+        QTranslator translator;
+        if (!suffix.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        app->setting.language = language;
+        const QString word = CMainApp::AlarmStatusWord(alarm);
+        const bool flags[4] = {alarm, false, false, false};
+        const Row r = drawRow(app, true, flags);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(r.check, 0);
+        QVERIFY2(pdfreadback::text(r.path).simplified().contains(word), qPrintable(pdfreadback::text(r.path)));
+        // Below the indicators' labels.
+        const QStringList wordParts = word.split(QLatin1Char(' '));
+        double labels = 0;
+        for (const pdfreadback::Word& w : pdfreadback::words(r.path))
+            if (!wordParts.contains(w.text))
+                labels = qMax(labels, w.yMax);
+        for (const pdfreadback::Word& w : pdfreadback::words(r.path)) {
+            QVERIFY2(w.xMin >= 100 && w.xMax <= 225,
+                     qPrintable(QStringLiteral("\"%1\" at %2..%3").arg(w.text).arg(w.xMin).arg(w.xMax)));
+            if (wordParts.contains(w.text))
+                QVERIFY2(w.yMin >= labels - 0.5,
+                         qPrintable(QStringLiteral("\"%1\" from %2, labels to %3").arg(w.text).arg(w.yMin).arg(labels)));
+        }
+        if (word == QLatin1String("ALARM"))
+            QCOMPARE(pdfreadback::runsOf(r.runs, "ALARM").value(0).size, language == 0 ? 28.0 : 32.0);
     }
 };
 
