@@ -10,6 +10,21 @@ const QLatin1String kRed("[R]");
 const QLatin1String kBold("[B]");
 const QLatin1String kColor("[RGB");
 
+// The page's font and fill are set only where they differ: a data page of a full memory
+// holds thousands of cells, each asking for the same.
+void useFont(HPDF_Page page, HPDF_Font font, int size)
+{
+    if (HPDF_Page_GetCurrentFont(page) != font || HPDF_Page_GetCurrentFontSize(page) != HPDF_REAL(size))
+        HPDF_Page_SetFontAndSize(page, font, HPDF_REAL(size));
+}
+
+void useBlack(HPDF_Page page)
+{
+    const HPDF_RGBColor fill = HPDF_Page_GetRGBFill(page);
+    if (HPDF_Page_GetFillingColorSpace(page) != HPDF_CS_DEVICE_RGB || fill.r != 0 || fill.g != 0 || fill.b != 0)
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+}
+
 }  // namespace
 
 double CPdf::SettingColor(int component) { return (component * 100 / 255) / 100.0; }
@@ -115,10 +130,10 @@ void CPdf::SetCellFont(QString* text, bool* bold)
         *bold = true;
     if (*bold) {
         text->remove(kBold);
-        HPDF_Page_SetFontAndSize(page, fontBold, lineSize);
+        useFont(page, fontBold, lineSize);
     } else {
-        HPDF_Page_SetFontAndSize(page, font, lineSize);
-        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        useFont(page, font, lineSize);
+        useBlack(page);
     }
 }
 
@@ -215,12 +230,34 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
     if (deviceType == 33 && title.startsWith(QLatin1String("Description:")))
         DrawBoxLegend(x, y, {0.51, 0.01, 0.51, 2.9}, {0.01, 0.61, 0.01, 2.9});
 
+    // A box logger's full memory fills some 330,000 cells: they are read in place, and a
+    // cell without markup that the page's font holds is measured and drawn as its bytes.
+    QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
         const int baseline = y + 2 - 2 * ts - ls * i;
-        const QStringList cells = lines.at(i).split(QLatin1Char('|'));
+        const QVector<QStringRef> cells = lines.at(i).splitRef(QLatin1Char('|'));
         bool bold = false;
         for (int k = 0; k < cells.size(); ++k) {
-            QString text = cells.at(k).trimmed();
+            const QStringRef cell = cells.at(k).trimmed();
+            if (!cell.contains(QLatin1Char('['))) {
+                useFont(page, bold ? fontBold : font, lineSize);
+                if (!bold)
+                    useBlack(page);
+                if (PlainLatin1(cell, &bytes)) {
+                    const double start = cellStart(k);
+                    HPDF_Font const current = HPDF_Page_GetCurrentFont(page);
+                    const HPDF_TextWidth w = HPDF_Font_TextWidth(
+                        current, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+                    FitTextSize(double(w.width) * HPDF_Page_GetCurrentFontSize(page) / 1000.0,
+                                CellRoom(x, total, edge.constData(), n, start));
+                    HPDF_Page_BeginText(page);
+                    HPDF_Page_MoveTextPos(page, HPDF_REAL(start), HPDF_REAL(baseline));
+                    HPDF_Page_ShowText(page, bytes.constData());
+                    HPDF_Page_EndText(page);
+                    continue;
+                }
+            }
+            QString text = cell.toString();
             SetCellFont(&text, &bold);
             if (text.startsWith(kColor) && text.contains(QLatin1Char(']'))) {
                 text = ApplyColorPrefix(text);

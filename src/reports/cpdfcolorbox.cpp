@@ -6,6 +6,7 @@
 #include "settingstruct.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -159,14 +160,15 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
 bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes) const
 {
     // Only where PageShowText would draw the Latin-1 bytes of the text as they are:
-    // in a single-byte font, outside a Chinese template.
-    if (templateCodes || CPdfTextRuns::CodecOf(HPDF_Font_GetEncodingName(HPDF_Page_GetCurrentFont(page))))
+    // in a WinAnsi font, outside a Chinese template.
+    const char* const encoding = HPDF_Font_GetEncodingName(HPDF_Page_GetCurrentFont(page));
+    if (templateCodes || !encoding || std::strcmp(encoding, "WinAnsiEncoding") != 0)
         return false;
     bytes->resize(text.size());
     char* out = bytes->data();
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if (u == 0 || u > 0xFF || u == kTextBreak.unicode() || u == '\t')
+        if (u == 0 || u > 0xFF || u == kTextBreak.unicode() || u == kTextSegment.unicode() || u == '\t')
             return false;
         *out++ = char(u);
     }
