@@ -19,6 +19,7 @@
 #include "mainwindow.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
+#include "recordedtrip.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
@@ -541,6 +542,7 @@ Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::
     record->*member = driver;
     (driver->*copy)(record);
     driver->FillData(record, false);
+    RecordedTrip::keep(record);
     return driver;
 }
 
@@ -550,8 +552,10 @@ bool reloadWith(Driver* driver, loggerStruct* record, Copy copy)
 {
     if (!driver || !driver->LoadFromLogger(driver->loggerFilePath))
         return false;
+    // Read again, the logger's header is the recording's; the tab shows it afresh.
     (driver->*copy)(record);
     driver->FillData(record, false);
+    RecordedTrip::keep(record);
     record->loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
     return true;
 }

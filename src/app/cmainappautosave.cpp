@@ -8,35 +8,22 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "mainwindow.h"
+#include "recordedtrip.h"
 #include "savefailuretext.h"
 
 #include <QTableWidget>
 
 QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
 {
-    switch (rec.loggerType) {
-    case LoggerTypeV7Mu:
-        return rec.m_v7Mu ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7Mu->image), int(sizeof rec.m_v7Mu->image))
-                          : QByteArray();
-    case LoggerTypeV7LcdMu:
-        return rec.m_v7LcdMu
-                   ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7LcdMu->image), int(sizeof rec.m_v7LcdMu->image))
-                   : QByteArray();
-    case LoggerTypeV7Lcd:
-        return rec.m_v7Lcd ? QByteArray(reinterpret_cast<const char*>(&rec.m_v7Lcd->image), int(sizeof rec.m_v7Lcd->image))
-                           : QByteArray();
-    case LoggerTypeKPod:
-        return rec.m_kPod ? QByteArray(reinterpret_cast<const char*>(&rec.m_kPod->image), int(sizeof rec.m_kPod->image))
-                           : QByteArray();
-    default:
-        return QByteArray();
-    }
+    return RecordedTrip::header(rec);
 }
 
 bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path)
 {
     loggerStruct current = *rec;
     tableListStruct rows = table->dataList.value(0);
+    // The report is of the trip as recorded, whatever the configuration tab holds now.
+    const RecordedTrip recorded(&current);
     switch (rec->loggerType) {
     case LoggerTypeV7LcdMu: return rec->m_v7LcdMu && writer->Create_v7LcdMuFullPdf(&current, &rows, path);
     case LoggerTypeV7Mu: return rec->m_v7Mu && writer->Create_v7MuFullPdf(&current, &rows, path);
@@ -50,7 +37,7 @@ void CMainApp::SaveFileAutomation()
 {
     if (currentLogger < 0 || currentLogger >= loggerList.size())
         return;
-    const loggerStruct rec = loggerList.at(currentLogger);
+    loggerStruct rec = loggerList.at(currentLogger);
     QString serial;
     quint16 trip = 0;
     if (!ImageSerialAndTrip(rec.loggerType, RecordingImage(rec), &serial, &trip))
@@ -76,6 +63,7 @@ void CMainApp::SaveFileAutomation()
     if (kinds & AutoSaveVtd) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".vtd"));
         bool ok = false;
+        const RecordedTrip recorded(&rec);
         if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
             ok = rec.m_v7LcdMu->SaveLoggerFile(path);
         else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu)

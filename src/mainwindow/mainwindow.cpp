@@ -16,6 +16,8 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "nestedevents.h"
+#include "recordedtrip.h"
+#include "recordingdrivers.h"
 #include "typednumber.h"
 #include "statusbarmessage.h"
 #include "vendorserver.h"
@@ -222,13 +224,28 @@ void MainWindow::on_m_actionPreferences_triggered()
         return;
     }
     mainApp->file->SaveSetting(&s);
-    // A changed unit needs the recording in the new unit first; the graph and the
-    // table are not redrawn from the old one.
-    if (current && celsius == s.modeCelsius) {
+    // The recordings' series are held in the display unit: a new unit decodes them again
+    // from their headers as recorded, or every view and export would label the old
+    // unit's numbers with the new one.
+    if (celsius != s.modeCelsius)
+        DecodeRecordingsAgain();
+    if (current) {
         RefreshCurrentPlot();
         RefreshTable(index, false);
     }
     UpdateControls();
+}
+
+void MainWindow::DecodeRecordingsAgain()
+{
+    // Reassessment mode shows its recordings whole: they are decoded from the start.
+    const bool whole = ui->m_actionReassessment->isChecked();
+    for (int i = 0; i < mainApp->loggerList.size(); ++i) {
+        loggerStruct* rec = &mainApp->loggerList[i];
+        const bool fromStart = whole && mainApp->selectedLoggers.contains(i);
+        const RecordedTrip recorded(rec);
+        RecordingDrivers::with(*rec, [&](auto& d) { d.FillData(rec, fromStart); });
+    }
 }
 
 void MainWindow::on_m_actionAbout_triggered()

@@ -760,6 +760,10 @@ private:
     // false (recording unchanged) when the file could not be read.
     bool ReloadForReassessment(loggerStruct* rec, bool whole);
     void ReassessmentTimeChanged(const QDateTime& time, bool start);
+    // The window's editors from the recording's header as recorded.
+    void ShowReassessmentWindow(loggerStruct* rec);
+    // Every open recording decoded again from its recorded header, in the display unit.
+    void DecodeRecordingsAgain();
 public:
     // Debug tab: the size of the second-series record in the output list.
     void DebugShowLoggerStruct();

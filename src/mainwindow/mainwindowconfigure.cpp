@@ -16,6 +16,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
@@ -131,8 +132,9 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
         }
         // A count and start repaired by hand are what the recording is.
         if (rec.flagRecoverMode) {
-            logger.image.nbRec = d.image.nbRec;
-            RecordingDrivers::setRecordingStart(logger, RecordingDrivers::recordingStart(d));
+            const auto recorded = RecordedTrip::headerAs(rec, d.image);
+            logger.image.nbRec = recorded.nbRec;
+            RecordingDrivers::setRecordingStart(logger, d.Rtcc2DateTimeControl(recorded.recStartRtcc));
         }
         if (quint16(logger.image.nbRec) == 0)
             return;

@@ -310,8 +310,12 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
     // Seven bytes and the terminating zero, cut at a character boundary.
     image.setText(image.layout()->profileId, ConfigImage::ProfileIdSize,
                   ConfigImage::cutToUtf8Bytes(profile.id, ConfigImage::ProfileIdSize - 1).toUtf8());
-    driver->CopyV7Lcd2Log(rec);
-    rec->loggerType = driver->image.loggerType;
+    // The profile is the next trip's configuration: a recording read from a logger or a
+    // file goes on describing its trip as recorded; only a recording made here takes it.
+    if (rec->recordedHeader.isEmpty()) {
+        driver->CopyV7Lcd2Log(rec);
+        rec->loggerType = driver->image.loggerType;
+    }
     DropPasswordRequest(*rec);
     m_refreshRequest = true;
 }

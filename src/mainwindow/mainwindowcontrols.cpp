@@ -98,6 +98,7 @@ void MainWindow::UpdateControls()
         rec->m_q8->UpdateControls(ui, rec);
     else
         CleanAllControls();
+    ShowReassessmentWindow(rec);
     if (mainApp->setting.prodStatus & ProdBarcode) {
         ui->m_lineEditProdBarcodeSerial->setFocus();
         ui->m_lineEditProdBarcodeSerial->selectAll();

@@ -13,6 +13,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggervolumes.h"
+#include "recordedtrip.h"
 #include "ui_mainwindow.h"
 #include "v7lcdmuimage.h"
 
@@ -147,8 +148,12 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
         return;
     loggerStruct* rec = &mainApp->loggerList[index];
     if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu
-        && (rec->m_v7LcdMu->image.status2 & v7LcdMuStatus2::TripMode) && !rec->m_v7LcdMu->tripList.isEmpty())
+        && (RecordedTrip::headerAs(*rec, rec->m_v7LcdMu->image).status2 & v7LcdMuStatus2::TripMode)
+        && !rec->m_v7LcdMu->tripList.isEmpty()) {
+        // A trip of the recording is shown from its header as recorded.
+        const RecordedTrip recorded(rec);
         rec->m_v7LcdMu->SelectTripTPX(rec, 0, mainApp->currentChannel);
+    }
     // A recording without records keeps the drawing as it is: a new graph object
     // would draw nothing and leave the old one's items behind.
     if (m_plot && rec->nbRec == 0)
@@ -428,6 +433,8 @@ namespace {
 // recording has no driver that keeps one or the file was not written.
 bool SaveComment(loggerStruct* rec, const QString& text)
 {
+    // The file keeps the header as recorded, whatever the configuration tab holds now.
+    const RecordedTrip recorded(rec);
     switch (rec->loggerType) {
     case LoggerTypeV7Mu:
         return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath));

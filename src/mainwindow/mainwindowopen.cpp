@@ -10,6 +10,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "recordedtrip.h"
 #include "ui_mainwindow.h"
 #include "wholefile.h"
 
@@ -212,6 +213,7 @@ bool MainWindow::OpenRecordingFile(const QString& name, bool whole)
         added->m_kPod->CheckAndDownloadCalibrationFile(added);
         break;
     }
+    RecordedTrip::keep(added);
 
     // A protected recording is drawn only once its password was given.
     if (!m_askPasswordRequest) {
@@ -243,6 +245,7 @@ bool MainWindow::OpenSecondSeriesFile(const QString& name)
         rec.m_q8 = driver;
         rec.strPath = name;
         rec.loggerType = LoggerTypeQ8;
+        RecordedTrip::keep(&rec);
         mainApp->loggerList.append(rec);
         index = mainApp->loggerList.size() - 1;
     }
@@ -402,28 +405,31 @@ bool MainWindow::LoadTemplateFile(const QString& name)
     }
     // The copy step describes a logger's volume: the record keeps what it was opened or created as.
     const loggerStruct marks = *rec;
+    // The template is the next trip's configuration: a recording read from a logger or
+    // a file goes on describing its trip as recorded; only a recording made here takes it.
+    const bool recorded = !rec->recordedHeader.isEmpty();
     bool applied = false;
     switch (rec->loggerType) {
     case 0x11:
-        if (rec->m_v7Lcd && (applied = rec->m_v7Lcd->LoadTemplate(name))) {
+        if (rec->m_v7Lcd && (applied = rec->m_v7Lcd->LoadTemplate(name)) && !recorded) {
             rec->m_v7Lcd->CopyV7Lcd2Log(rec);
             rec->loggerType = imageType(rec->m_v7Lcd);
         }
         break;
     case 0x12:
-        if (rec->m_v7LcdMu && (applied = rec->m_v7LcdMu->LoadTemplate(name))) {
+        if (rec->m_v7LcdMu && (applied = rec->m_v7LcdMu->LoadTemplate(name)) && !recorded) {
             rec->m_v7LcdMu->CopyV7Lcd2Log(rec);
             rec->loggerType = imageType(rec->m_v7LcdMu);
         }
         break;
     case 0x10:
-        if (rec->m_v7Mu && (applied = rec->m_v7Mu->LoadTemplate(name))) {
+        if (rec->m_v7Mu && (applied = rec->m_v7Mu->LoadTemplate(name)) && !recorded) {
             rec->m_v7Mu->CopyV7Mu2Log(rec);
             rec->loggerType = imageType(rec->m_v7Mu);
         }
         break;
     case 0x21:
-        if (rec->m_kPod && (applied = rec->m_kPod->LoadTemplate(name))) {
+        if (rec->m_kPod && (applied = rec->m_kPod->LoadTemplate(name)) && !recorded) {
             rec->m_kPod->CopyKPod2Log(rec);
             rec->loggerType = imageType(rec->m_kPod);
         }

@@ -1,10 +1,12 @@
-// Reassessment: a recording restricted to a time window kept in its memory image,
-// with alarms and statistics recomputed over that window.
+// Reassessment: a recording restricted to a time window kept in its header as
+// recorded, with alarms and statistics recomputed over that window. It evaluates the
+// recording again; the configuration tab's edits stay the next trip's.
 #include "mainwindow.h"
 
 #include "cmainapp.h"
 #include "cplot.h"
 #include "ctable.h"
+#include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
@@ -41,36 +43,45 @@ const ReassessmentFields* fieldsOf(int loggerType)
 }
 }  // namespace
 
-// The window in the image of one recording, read and written by the offsets above.
+// The window in the recorded header of one recording (the driver's image for a
+// recording made here), read and written by the offsets above.
 struct MainWindow::ReassessmentWindow {
     loggerStruct* rec = nullptr;
-    uchar* image = nullptr;
     const ReassessmentFields* fields = nullptr;
 
     explicit ReassessmentWindow(loggerStruct* r) : rec(r)
     {
         const ReassessmentFields* f = r ? fieldsOf(r->loggerType) : nullptr;
-        if (f && RecordingDrivers::with(*r, [&](auto& d) { image = RecordingDrivers::imageBytes(d); }))
+        if (f && RecordingDrivers::with(*r, [](auto&) {}))
             fields = f;
-        else
-            image = nullptr;
+    }
+    // Looked up at every access: the header is replaced whenever the trip is evaluated.
+    uchar* header() const
+    {
+        uchar* bytes = nullptr;
+        RecordingDrivers::with(*rec, [&](auto& d) {
+            bytes = rec->recordedHeader.size() == RecordingDrivers::imageSize(d)
+                        ? reinterpret_cast<uchar*>(rec->recordedHeader.data())
+                        : RecordingDrivers::imageBytes(d);
+        });
+        return bytes;
     }
     bool valid() const { return fields != nullptr; }
-    bool enabled() const { return qFromLittleEndian<quint32>(image + fields->flagWord) & 1u; }
+    bool enabled() const { return qFromLittleEndian<quint32>(header() + fields->flagWord) & 1u; }
     void setEnabled(bool on)
     {
-        const quint32 word = qFromLittleEndian<quint32>(image + fields->flagWord);
-        qToLittleEndian<quint32>(on ? word | 1u : word & ~1u, image + fields->flagWord);
+        const quint32 word = qFromLittleEndian<quint32>(header() + fields->flagWord);
+        qToLittleEndian<quint32>(on ? word | 1u : word & ~1u, header() + fields->flagWord);
     }
-    quint16 start() const { return qFromLittleEndian<quint16>(image + fields->start); }
-    quint16 stop() const { return qFromLittleEndian<quint16>(image + fields->stop); }
-    void setStart(quint16 i) { qToLittleEndian(i, image + fields->start); }
-    void setStop(quint16 i) { qToLittleEndian(i, image + fields->stop); }
+    quint16 start() const { return qFromLittleEndian<quint16>(header() + fields->start); }
+    quint16 stop() const { return qFromLittleEndian<quint16>(header() + fields->stop); }
+    void setStart(quint16 i) { qToLittleEndian(i, header() + fields->start); }
+    void setStop(quint16 i) { qToLittleEndian(i, header() + fields->stop); }
     // Samples: the image's record count over the words of one record.
     int samples() const
     {
         const quint32 perRecord = qMax<quint32>(1, rec->nbWordPerRec);
-        return int(qFromLittleEndian<quint16>(image + kRecordWordOffset) / perRecord);
+        return int(qFromLittleEndian<quint16>(header() + kRecordWordOffset) / perRecord);
     }
     int lastSample() const { return qMax(0, samples() - 1); }
     // An index within the samples; times before the first or after the last take that sample.
@@ -83,6 +94,27 @@ struct MainWindow::ReassessmentWindow {
         return clamp(rec->startDateTime.secsTo(t) / qint64(rec->interval));
     }
 };
+
+void MainWindow::ShowReassessmentWindow(loggerStruct* rec)
+{
+    // The drivers fill these editors from their image, which holds the configuration
+    // tab's edits (its interval among them): the window is the recording's.
+    if (!rec || rec->recordedHeader.isEmpty())
+        return;
+    const ReassessmentWindow window(rec);
+    if (!window.valid())
+        return;
+    const bool on = window.enabled();
+    const bool updating = m_updating;
+    m_updating = true;
+    ui->m_checkBoxReassessmentStart->setChecked(on && window.start() != 0);
+    ui->m_checkBoxReassessmentStop->setChecked(on && window.stop() != 0);
+    if (on) {
+        ui->m_dateTimeEditReassessmentStart->setDateTime(window.timeOf(window.start()));
+        ui->m_dateTimeEditReassessmentStop->setDateTime(window.timeOf(window.stop()));
+    }
+    m_updating = updating;
+}
 
 QList<int> MainWindow::ReassessmentSelection() const
 {
@@ -107,6 +139,10 @@ void MainWindow::SetReassessmentEdit(QDateTimeEdit* edit, const QDateTime& t)
 bool MainWindow::ReloadForReassessment(loggerStruct* rec, bool whole)
 {
     bool loaded = false;
+    // The file read again is the recording: it becomes the recorded header, and the
+    // configuration tab's edits stay in the driver's image.
+    const bool kept = !rec->recordedHeader.isEmpty();
+    const RecordedTrip recorded(rec);
     RecordingDrivers::with(*rec, [&](auto& d) {
         d.loggerFilePath = rec->strPath;
         // A file that cannot be read leaves the recording as it is.
@@ -119,6 +155,8 @@ bool MainWindow::ReloadForReassessment(loggerStruct* rec, bool whole)
         d.FillData(rec, whole);
         if (!whole)
             d.ReassessAlarmAndStats(rec);
+        if (!kept)
+            RecordedTrip::keep(rec);
     });
     return loaded;
 }
@@ -293,10 +331,8 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         mainApp->currentLogger = i;
         loggerStruct* rec = &mainApp->loggerList[i];
         bool written = false;
-        RecordingDrivers::with(*rec, [&](auto& d) {
-            d.PopulateLogFromControls(ui, rec->flagConnected);
-            written = d.SaveLoggerFile(saved);
-        });
+        RecordingDrivers::with(*rec, [&](auto& d) { d.PopulateLogFromControls(ui, rec->flagConnected); });
+        written = SaveRecordingFile(rec, saved);
         if (written)
             ShowMessage(tr("Saved:") + saved, 10);
         else

@@ -1,9 +1,11 @@
 // Recover mode: the record count and the recording start of the current recording
-// repaired in memory, then decoded again.
+// repaired in memory, then decoded again. The repair is of the recording: it goes into
+// the header as recorded, never into the configuration tab's edits.
 #include "mainwindow.h"
 
 #include "clock.h"
 #include "cmainapp.h"
+#include "recordedtrip.h"
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
 
@@ -61,14 +63,17 @@ void MainWindow::UpdateRecoverModeControls(loggerStruct* rec)
     put(0, 1, QString::number(rec->nbRec));
 
     put(1, 0, tr("Started Time:"));
-    RecordingDrivers::with(*rec, [rec](auto& d) {
-        rec->startDateTime = RecordingDrivers::recordingStart(d);
-        // An unset clock becomes now, in the image too, so that decoding has a start.
-        if (!rec->startDateTime.isValid()) {
-            rec->startDateTime = Clock::now();
-            RecordingDrivers::setRecordingStart(d, rec->startDateTime);
-        }
-    });
+    {
+        const RecordedTrip recorded(rec);
+        RecordingDrivers::with(*rec, [rec](auto& d) {
+            rec->startDateTime = RecordingDrivers::recordingStart(d);
+            // An unset clock becomes now, in the image too, so that decoding has a start.
+            if (!rec->startDateTime.isValid()) {
+                rec->startDateTime = Clock::now();
+                RecordingDrivers::setRecordingStart(d, rec->startDateTime);
+            }
+        });
+    }
     put(1, 1, rec->startDateTime.toString(kStartFormat));
     m_recoverUpdating = false;
 }
@@ -78,7 +83,12 @@ void MainWindow::on_m_pushButtonRecoverMode_clicked()
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
-    if (RecordingDrivers::with(*rec, [](auto& d) { d.RecoverMode(); }))
+    bool known = false;
+    {
+        const RecordedTrip recorded(rec);
+        known = RecordingDrivers::with(*rec, [](auto& d) { d.RecoverMode(); });
+    }
+    if (known)
         RecoverMode();
     UpdateRecoverModeControls(CurrentRecording());
 }
@@ -89,11 +99,15 @@ void MainWindow::RecoverMode()
     if (!rec)
         return;
     const bool fromStart = ui->m_actionReassessment->isChecked();
-    const bool known = RecordingDrivers::with(*rec, [&](auto& d) {
-        rec->nbRec = imageWord(d, kRecordWordOffset);
-        d.FillData(rec, fromStart);
-        d.ReassessAlarmAndStats(rec);
-    });
+    bool known = false;
+    {
+        const RecordedTrip recorded(rec);
+        known = RecordingDrivers::with(*rec, [&](auto& d) {
+            rec->nbRec = imageWord(d, kRecordWordOffset);
+            d.FillData(rec, fromStart);
+            d.ReassessAlarmAndStats(rec);
+        });
+    }
     if (known) {
         RefreshPlot(&mainApp->selectedLoggers, true);
         RefreshTable(mainApp->currentLogger, false);
@@ -115,12 +129,17 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
         const qint64 typed = text.toLongLong(&ok);
         // A count beyond the logger's memory or the data read would decode words
         // that are not there.
-        const bool known = RecordingDrivers::with(*rec, [&](auto& d) {
-            const qint64 most = std::min<qint64>({0xFFFF, imageWord(d, kCapacityWordOffset), RecordingDrivers::rawUnits(d)});
-            const quint16 count = quint16(qBound<qint64>(0, ok ? typed : 0, qMax<qint64>(0, most)));
-            setImageWord(d, kRecordWordOffset, count);
-            rec->nbRec = count;
-        });
+        bool known = false;
+        {
+            const RecordedTrip recorded(rec);
+            known = RecordingDrivers::with(*rec, [&](auto& d) {
+                const qint64 most =
+                    std::min<qint64>({0xFFFF, imageWord(d, kCapacityWordOffset), RecordingDrivers::rawUnits(d)});
+                const quint16 count = quint16(qBound<qint64>(0, ok ? typed : 0, qMax<qint64>(0, most)));
+                setImageWord(d, kRecordWordOffset, count);
+                rec->nbRec = count;
+            });
+        }
         if (known)
             RecoverMode();
         else
@@ -133,7 +152,10 @@ void MainWindow::on_m_tableWidgetRecoverMode_cellChanged(int row, int column)
             return;
         }
         rec->startDateTime = start;
-        RecordingDrivers::with(*rec, [&](auto& d) { RecordingDrivers::setRecordingStart(d, start); });
+        {
+            const RecordedTrip recorded(rec);
+            RecordingDrivers::with(*rec, [&](auto& d) { RecordingDrivers::setRecordingStart(d, start); });
+        }
         on_m_pushButtonRecoverMode_clicked();
     }
 }
@@ -145,9 +167,14 @@ void MainWindow::on_m_pushButtonRecoverModeReassess_clicked()
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
+    // The tab's values are the next trip's configuration; the recording is decoded again
+    // as it was recorded, with its repairs.
     PopulateLogger();
     rec = CurrentRecording();
-    RecordingDrivers::with(*rec, [rec](auto& d) { RecordingDrivers::copyToLog(d, rec); });
+    {
+        const RecordedTrip recorded(rec);
+        RecordingDrivers::with(*rec, [rec](auto& d) { RecordingDrivers::copyToLog(d, rec); });
+    }
     rec->flagConnected = false;
     RecoverMode();
 }

@@ -13,6 +13,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "recordedtrip.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
@@ -73,6 +74,9 @@ void MainWindow::TakeFormIntoImage(loggerStruct* rec)
 
 bool MainWindow::SaveRecordingFile(loggerStruct* rec, const QString& path)
 {
+    // The file keeps the header as the logger wrote it: the tab's edits are the next
+    // trip's, not this one's.
+    const RecordedTrip recorded(rec);
     switch (rec->loggerType) {
     case LoggerTypeV7Mu: return rec->m_v7Mu->SaveLoggerFile(path);
     case LoggerTypeV7Lcd: return rec->m_v7Lcd->SaveLoggerFile(path);
@@ -296,6 +300,13 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
         return false;
     if (mainApp->setting.pdfstatus & PdfAddData)
         RebuildTableData(&mainApp->selectedLoggers);
+    // Report and dataset are of the trips as recorded.
+    QList<loggerStruct*> selected;
+    for (int i : mainApp->selectedLoggers) {
+        if (i >= 0 && i < mainApp->loggerList.size())
+            selected.append(&mainApp->loggerList[i]);
+    }
+    const RecordedTrip recorded(selected);
     CPdf writer(mainApp);
     if (!writer.Create_v7LcdMuFullMultiPdf(ui->m_tableWidgetMultiStat, &mainApp->selectedLoggers, &mainApp->loggerList,
                                            name)) {

@@ -14,6 +14,7 @@
 #include "imagetext.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
+#include "recordedtrip.h"
 #include "tripstruct.h"
 #include "ui_mainwindow.h"
 
@@ -71,21 +72,25 @@ bool* displayFlag(loggerStruct& rec, int channel)
     }
 }
 
-// Name and serial as the logger keeps them in its memory image.
+// Name and serial as the logger wrote them into the recording's header.
+template <class Driver>
+void headerIdentity(const loggerStruct& rec, const Driver* d, QString* name, QString* serial)
+{
+    const auto header = RecordedTrip::headerAs(rec, d->image);
+    *name = QString::fromLatin1(ReadImageText(header.strName));
+    *serial = QString::fromLatin1(ReadImageText(header.strSerial));
+}
+
 void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
 {
     if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_v7LcdMu->image.strSerial));
+        headerIdentity(rec, rec.m_v7LcdMu, name, serial);
     } else if (rec.loggerType == LoggerTypeV7Mu && rec.m_v7Mu) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Mu->image.strSerial));
+        headerIdentity(rec, rec.m_v7Mu, name, serial);
     } else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_v7Lcd->image.strSerial));
+        headerIdentity(rec, rec.m_v7Lcd, name, serial);
     } else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod) {
-        *name = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strName));
-        *serial = QString::fromLatin1(ReadImageText(rec.m_kPod->image.strSerial));
+        headerIdentity(rec, rec.m_kPod, name, serial);
     } else {
         *name = rec.strName;
         *serial = rec.strSerial;
@@ -132,7 +137,8 @@ void MainWindow::UpdateTree(int currentIndex)
         int topBits = -1;
         switch (rec.loggerType) {
         case LoggerTypeV7LcdMu: {
-            const bool tripMode = rec.m_v7LcdMu && (rec.m_v7LcdMu->image.status2 & v7LcdMuStatus2::TripMode);
+            const bool tripMode =
+                rec.m_v7LcdMu && (RecordedTrip::headerAs(rec, rec.m_v7LcdMu->image).status2 & v7LcdMuStatus2::TripMode);
             if (tripMode) {
                 int number = 1;
                 for (const tripStruct* trip : rec.m_v7LcdMu->tripList) {
@@ -156,7 +162,8 @@ void MainWindow::UpdateTree(int currentIndex)
             addChannel(QStringLiteral("intTemp."), first, true);
             if (rec.status & v7LcdMuStatus::HumChannel)
                 addChannel(QStringLiteral("intHum."), second, true);
-            else if (highTemperature(name) && rec.m_v7Mu && (rec.m_v7Mu->image.intTemp.flag & 0x0004))
+            else if (highTemperature(name) && rec.m_v7Mu
+                     && (RecordedTrip::headerAs(rec, rec.m_v7Mu->image).intTemp.flag & 0x0004))
                 addChannel(QStringLiteral("ambient T."), second, true);
             break;
         case LoggerTypeV7Lcd:

@@ -12,6 +12,9 @@ QByteArray Image(const loggerStruct* recording)
 {
     if (!recording)
         return QByteArray();
+    // The graph draws the trip as recorded, not the configuration tab's edits.
+    if (!recording->recordedHeader.isEmpty() && recording->loggerType != LoggerTypeQ8)
+        return recording->recordedHeader;
     switch (recording->loggerType) {
     case LoggerTypeV7Mu:
         return driverImage(recording->m_v7Mu);

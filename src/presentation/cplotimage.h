@@ -2,6 +2,7 @@
 // What the graph reads of a recording's driver: the memory image's bytes (whatever
 // form the driver keeps them in), its comment and the image fields by model.
 #include "loggerstruct.h"
+#include "recordedtrip.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +41,8 @@ QString driverComment(const D* driver)
         return QString();
 }
 
-// The memory image of the recording's driver; empty without one.
+// The memory image of the recording as recorded (the driver's when nothing is kept);
+// empty without a driver.
 QByteArray Image(const loggerStruct* recording);
 // The comment of the recording file; empty when none or the driver keeps none.
 QString Comment(const loggerStruct* recording);
@@ -71,11 +73,16 @@ struct Layout
 Layout LayoutOf(quint16 loggerType);
 
 // Model names whose missing samples read -50.0 instead of -300.0.
-inline bool LowLimitModel(const loggerStruct* r) { return r->strName.endsWith("E") || r->strName.endsWith("T1"); }
+inline bool LowLimitModel(const loggerStruct* r)
+{
+    const QString name = RecordedTrip::name(*r);
+    return name.endsWith("E") || name.endsWith("T1");
+}
 // High-temperature multi-use models: their second channel may be an ambient temperature.
 inline bool HighTemperatureModel(const loggerStruct* r)
 {
-    return r->strName.endsWith("HT") || r->strName.endsWith("HR Peak T");
+    const QString name = RecordedTrip::name(*r);
+    return name.endsWith("HT") || name.endsWith("HR Peak T");
 }
 
 // The statistics fields of a recording's second channel: the multi-sensor LCD driver

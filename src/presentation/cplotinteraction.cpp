@@ -3,6 +3,7 @@
 #include "cplot.h"
 
 #include "cplotimage.h"
+#include "recordedtrip.h"
 #include "savefailure.h"
 #include "wholefile.h"
 
@@ -71,7 +72,7 @@ void CPlot::UpdateCursor(QPoint pos, QCustomPlot* plot, QList<loggerStruct>* rec
         const double v = cursorTracer->position->value();
         const int position = qMax(0, GraphPosition(graph));
         const loggerStruct* owner = recordingAt(position);
-        const QString serial = owner ? owner->strSerial : QString();
+        const QString serial = owner ? RecordedTrip::serial(*owner) : QString();
         if (n >= 2 && position < n) {
             const QString timeText = QDateTime::fromSecsSinceEpoch(qint64(t), Qt::LocalTime)
                                          .toString(settings->dataStatus & DataAlignFirstRecord

@@ -6,6 +6,7 @@
 #include "cplotimage.h"
 #include "cv7lcdmu.h"
 #include "legendfit.h"
+#include "recordedtrip.h"
 #include "tripstruct.h"
 
 #include <QApplication>
@@ -140,12 +141,14 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
             setSeries(own1, keys, values1);
             tag(own1, p, 0, code1);
             if (n == 1) {
-                const bool external = endsWithAny(r->strName, {"E", "ET", "T1", "EL", "EC", "HT", "HR Peak T"});
+                const bool external =
+                    endsWithAny(RecordedTrip::name(*r), {"E", "ET", "T1", "EL", "EC", "HT", "HR Peak T"});
                 own1->setName((external ? tr("External Temperature") : tr("Internal Temperature")) + unitSuffix);
                 own1->setPen(curvePen(settings->curveColor, settings->curveWidth));
                 own1->setVisible(!values1.contains(invalid));
             } else {
-                own1->setName(settings->showLegends && settings->showLegendSerial ? r->strSerial : r->strDescription);
+                own1->setName(settings->showLegends && settings->showLegendSerial ? RecordedTrip::serial(*r)
+                                                                                  : r->strDescription);
                 own1->setPen(curvePen(palette[(p + 1) % 16], settings->curveWidth));
             }
             graphsPerRecording = 1;

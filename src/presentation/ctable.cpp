@@ -9,6 +9,7 @@
 #include "fitcolumns.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "recordedtrip.h"
 #include "settingstruct.h"
 
 #include <QHeaderView>
@@ -120,7 +121,8 @@ bool CTable::AmbientCase(const loggerStruct& rec)
 {
     if (rec.loggerType != LoggerTypeV7Mu || !rec.m_v7Mu)
         return false;
-    if (!rec.strName.endsWith(QLatin1String("HT")) && !rec.strName.endsWith(QLatin1String("HR Peak T")))
+    const QString name = RecordedTrip::name(rec);
+    if (!name.endsWith(QLatin1String("HT")) && !name.endsWith(QLatin1String("HR Peak T")))
         return false;
     return ImageFields(rec, LoggerTypeV7Mu).u16(148) & 0x0004;
 }
@@ -360,7 +362,7 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
 
     for (int j = 0; j < selected->size(); ++j) {
         const loggerStruct* rec = Recording(selected->at(j));
-        const QString serial = rec ? rec->strSerial : QString();
+        const QString serial = rec ? RecordedTrip::serial(*rec) : QString();
         QStringList channels;
         switch (type) {
         case LoggerTypeV7Mu:
@@ -385,7 +387,8 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
                 else
                     channels = QStringList{serial};
             } else {
-                channels << (first && endsWithAny(first->strName, {"E", "ET", "T1", "EL", "EC"}) ? externalT : internalT);
+                channels << (first && endsWithAny(RecordedTrip::name(*first), {"E", "ET", "T1", "EL", "EC"}) ? externalT
+                                                                                               : internalT);
                 if (hum)
                     channels << tr("Internal R.H.%");
                 else if (light)

@@ -8,6 +8,7 @@
 #include "imagefields.h"
 #include "localtime.h"
 #include "loggerstruct.h"
+#include "recordedtrip.h"
 #include "settingstruct.h"
 
 #include <QSignalBlocker>
@@ -143,7 +144,8 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
                 c = s.alarmLLColor;
             return c;
         };
-        const bool lowLimit = rec->strName.endsWith(QLatin1Char('E')) || rec->strName.endsWith(QLatin1String("T1"));
+        const QString model = RecordedTrip::name(*rec);
+        const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
 
         // Text and colour of one value of one channel.
         auto cell = [&](Channel channel, int index, double v, QString* text, QColor* colour) {

@@ -7,6 +7,7 @@
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "recordedtrip.h"
 #include "settingstruct.h"
 
 #include <QHeaderView>
@@ -190,7 +191,7 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
     spot2.serialCold.clear();
     for (int r = 0; r < n; ++r) {
         const loggerStruct* rec = Recording(selection->at(r));
-        cell(r, 0, rec ? rec->strSerial : QString());
+        cell(r, 0, rec ? RecordedTrip::serial(*rec) : QString());
     }
     if (!known)
         return;
@@ -210,12 +211,12 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
             if (r < maxima.size() && !maxima.at(r).isEmpty() && number(maxima.at(r)) > spot->hot) {
                 spot->hot = number(maxima.at(r));
                 spot->hotIndex = r;
-                spot->serialHot = rec ? rec->strSerial : QString();
+                spot->serialHot = rec ? RecordedTrip::serial(*rec) : QString();
             }
             if (r < minima.size() && !minima.at(r).isEmpty() && number(minima.at(r)) < spot->cold) {
                 spot->cold = number(minima.at(r));
                 spot->coldIndex = r;
-                spot->serialCold = rec ? rec->strSerial : QString();
+                spot->serialCold = rec ? RecordedTrip::serial(*rec) : QString();
             }
         }
     };

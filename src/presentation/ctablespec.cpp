@@ -6,6 +6,7 @@
 #include "ctable.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
+#include "recordedtrip.h"
 
 #include <QTableWidget>
 
@@ -225,7 +226,7 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
         add(tr("Stop Time:"), [&](const loggerStruct& rec, const ImageFields& f) {
             return clockText(rec, f, ImageFields::RecordingStop, kStopAtTime);
         });
-        const bool firstHighName = highTemperatureName(first->strName);
+        const bool firstHighName = highTemperatureName(RecordedTrip::name(*first));
         add(tr("Recording Duration:"), [&](const loggerStruct& rec, const ImageFields& f) {
             const qint64 count = f.recordWords();
             qint64 seconds = 0;

@@ -68,6 +68,12 @@ ImageFields::ImageFields(const loggerStruct& rec, int asType)
         lay = nullptr;
         return;
     }
+    // The table shows the trip as recorded; the driver's image holds the tab's edits.
+    if (rec.recordedHeader.size() == imageSize) {
+        bytes = reinterpret_cast<const uchar*>(rec.recordedHeader.constData());
+        size = imageSize;
+        return;
+    }
     bytes = static_cast<const uchar*>(image);
     size = imageSize;
 }

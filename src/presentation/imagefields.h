@@ -2,7 +2,8 @@
 // The memory-image fields the data table reads, by model: one offset table per
 // logger type, so that each section is written once for every model. A recording is
 // read as the type the table was laid out for; one of another type, or without its
-// driver, reads as invalid and gives zeros and empty texts.
+// driver, reads as invalid and gives zeros and empty texts. The header as recorded is
+// read, not the driver's image, which holds the configuration tab's edits.
 #include "imageblocks.h"
 
 #include <QDateTime>

@@ -12,6 +12,7 @@
 #include "loggerwritescope.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
+#include "recordedtrip.h"
 #include "settingstruct.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
@@ -524,16 +525,26 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
         rec,
         [&](auto d) {
             d->PopulateLogFromControls(window->ui, 0);
-            if (isVirginStress(*rec)) {
-                d->ReadLoggerCMD(d->loggerFilePath);
-                rec->loggerDateTime = d->loggerClock;
-                rec->loggerDateTime = d->CreateStartTimeFromVirginLogger(rec);
-                writeSerial(rec, settings->prodSerial);
+            const bool virgin = isVirginStress(*rec);
+            bool ok = true;
+            {
+                // The file is the recording as the logger wrote it; a virgin logger's
+                // start and serial are given to that recording.
+                const RecordedTrip recorded(rec);
+                if (virgin) {
+                    d->ReadLoggerCMD(d->loggerFilePath);
+                    rec->loggerDateTime = d->loggerClock;
+                    rec->loggerDateTime = d->CreateStartTimeFromVirginLogger(rec);
+                    writeSerial(rec, settings->prodSerial);
+                }
+                // A multi-sensor LCD logger without records has no recording to keep.
+                if (rec->loggerType != LoggerTypeV7LcdMu || d->image.nbRec != 0)
+                    ok = d->SaveLoggerFile(name);
             }
-            // A multi-sensor LCD logger without records has no recording to keep.
-            if (rec->loggerType == LoggerTypeV7LcdMu && d->image.nbRec == 0)
-                return true;
-            return d->SaveLoggerFile(name);
+            // The serial is the logger's for its next trip too.
+            if (virgin)
+                writeSerial(rec, settings->prodSerial);
+            return ok;
         },
         false);
     if (!ok)
@@ -648,17 +659,21 @@ void CProduction::StepTemplate(loggerStruct* rec)
         currentStep = 860;
         return;
     }
+    // The template is the logger's next trip: a recording read from the logger goes on
+    // describing its trip as recorded, and the template's texts are read from a copy.
+    loggerStruct configured = *rec;
+    loggerStruct* target = rec->recordedHeader.isEmpty() ? rec : &configured;
     switch (rec->loggerType) {
-    case LoggerTypeV7Mu: rec->m_v7Mu->CopyV7Mu2Log(rec); break;
-    case LoggerTypeV7Lcd: rec->m_v7Lcd->CopyV7Lcd2Log(rec); break;
+    case LoggerTypeV7Mu: rec->m_v7Mu->CopyV7Mu2Log(target); break;
+    case LoggerTypeV7Lcd: rec->m_v7Lcd->CopyV7Lcd2Log(target); break;
     case LoggerTypeV7LcdMu:
-        rec->m_v7LcdMu->CopyV7Lcd2Log(rec);
+        rec->m_v7LcdMu->CopyV7Lcd2Log(target);
         if (settings->prodStatus & ProdIncDescription)
-            rec->m_v7LcdMu->ManageDescriptionName(rec, settings->prodDescriptionNumber);
+            rec->m_v7LcdMu->ManageDescriptionName(target, settings->prodDescriptionNumber);
         break;
     default: break;
     }
-    window->SetPassword(rec->strPassword);
+    window->SetPassword(target->strPassword);
     const QByteArray image = imageOf(rec);
     const ProductionModel* row = ProductionModel::Of(*rec);
     rec->loggerType = quint16(u8At(image, 1));

@@ -42,7 +42,7 @@ quint16 wordAt(const Image& im, int offset)
 
 // Fields both images keep at the same offsets (0-119).
 template <typename Image, typename Driver>
-void readCommon(CPdf::SensorReport* r, const Image& im, const Driver& d)
+void readCommon(CPdf::SensorReport* r, const Image& im, const Driver& d, const loggerStruct* logger)
 {
     r->name = latin1(im.strName);
     r->serial = latin1(im.strSerial);
@@ -75,7 +75,7 @@ void readCommon(CPdf::SensorReport* r, const Image& im, const Driver& d)
     }
     r->alarm = im.intTemp.alarm;
     r->zone = im.timeZone;
-    r->tripDuration = d.stopDelayText;
+    r->tripDuration = d.ImageStopDelayText(logger);
 }
 
 // A count of samples at the interval, as a duration (bounded, never overflowing).
@@ -95,7 +95,7 @@ CPdf::SensorReport CPdf::SensorReportOf(loggerStruct* logger)
     if (logger->m_kPod) {
         const CkPod& d = *logger->m_kPod;
         const kPodImage& im = d.image;
-        readCommon(&r, im, d);
+        readCommon(&r, im, d, logger);
         r.box = true;
         r.battery = wordAt(im, 568);
         r.bookmarkCount = byteAt(im, 571);
@@ -112,7 +112,7 @@ CPdf::SensorReport CPdf::SensorReportOf(loggerStruct* logger)
     } else if (logger->m_v7Lcd) {
         const Cv7Lcd& d = *logger->m_v7Lcd;
         const v7LcdImage& im = d.image;
-        readCommon(&r, im, d);
+        readCommon(&r, im, d, logger);
         r.user = latin1(im.strName1);
         r.battery = im.vBatt;
         r.bookmarkCount = im.bookmarkCount;

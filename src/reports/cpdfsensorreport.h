@@ -12,7 +12,7 @@ struct CPdf::SensorReport
     bool box = false;
     QString name, serial, description;
     QString user;          // single-sensor LCD: who configured it
-    QString tripDuration;  // the driver's configured trip duration
+    QString tripDuration;  // the configured trip duration of the image
     int fwMajor = 0, fwMinor = 0;
     char fwLetter = 0;
     int tripNb = 0, tripMax = 0;

@@ -35,7 +35,7 @@ QStringList CPdf::MuConfigurationLines(loggerStruct* logger, bool second)
     if (im.tripMax != 0xFFFF)
         trip = tr("Trips Remaining:") + kJoin2 + QString::number(int(im.tripMax) - int(im.tripNb));
     else if (!second)
-        trip = tr("Conf. Trip Dur.:") + kJoin2 + d->stopDelayText;
+        trip = tr("Conf. Trip Dur.:") + kJoin2 + d->ImageStopDelayText(logger);
     else
         trip = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
     auto programmed = [&](quint32 bit, const v7MuRtccTimeDate& rtcc) {

@@ -153,8 +153,13 @@ private slots:
         QFETCH(bool, adjusted);
         QFETCH(bool, rawCounts);
         QFETCH(QStringList, written);
-        if (rawCounts)
+        if (rawCounts) {
+            // A logger in raw mode, whose recording holds raw counts.
             rec().m_v7LcdMu->image.intTemp.alarm |= 0x4000;
+            QByteArray& header = rec().recordedHeader;
+            QVERIFY(header.size() > 120);
+            header[119] = char(quint8(header.at(119)) | 0x40);
+        }
         report->calArea = {area(20, 20.25), area(-5, -4.5)};
         report->calArea[0].adjusted = adjusted;
         ui->m_pushButtonCalRepPdf->setEnabled(true);

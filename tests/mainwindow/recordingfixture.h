@@ -9,6 +9,7 @@
 #include "cuseradmin.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "recordedtrip.h"
 #include "recordingdrivers.h"
 
 #include <QDir>
@@ -81,6 +82,7 @@ public:
         loggerStruct& rec = app->loggerList[index];
         const QString path = QDir::homePath() + "/" + name;
         bool saved = false;
+        const RecordedTrip recorded(&rec);
         RecordingDrivers::with(rec, [&](auto& d) { saved = d.SaveLoggerFile(path); });
         if (!saved)
             return QString();
@@ -93,11 +95,17 @@ public:
     CMainApp* app = nullptr;
 };
 
-// The memory image of a recording.
+// The memory image of a recording as recorded: the header its trip is read and
+// evaluated from (the driver's image for a recording made here; the driver's image
+// otherwise holds the configuration tab's edits).
 inline uchar* image(loggerStruct& rec)
 {
     uchar* bytes = nullptr;
-    RecordingDrivers::with(rec, [&](auto& d) { bytes = RecordingDrivers::imageBytes(d); });
+    RecordingDrivers::with(rec, [&](auto& d) {
+        bytes = rec.recordedHeader.size() == RecordingDrivers::imageSize(d)
+                    ? reinterpret_cast<uchar*>(rec.recordedHeader.data())
+                    : RecordingDrivers::imageBytes(d);
+    });
     return bytes;
 }
 inline quint16 u16(loggerStruct& rec, int offset) { return qFromLittleEndian<quint16>(image(rec) + offset); }

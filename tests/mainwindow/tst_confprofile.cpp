@@ -24,8 +24,9 @@ ModalDriver::Action collectText(QStringList* texts)
 }
 }  // namespace
 
-// A configuration profile applies its template to a multi-sensor LCD recording and
-// marks it with the profile's id; a template of another model is refused.
+// A configuration profile applies its template to the next trip of a multi-sensor LCD
+// logger and marks it with the profile's id, leaving the recording read from it as it
+// was; a template of another model is refused.
 class TestConfProfile : public QObject
 {
     Q_OBJECT
@@ -57,12 +58,19 @@ private slots:
         w.app->setting.profiles = {{"Cold room", id, Qt::blue, templatePath}};
         w.window->m_refreshRequest = false;
         w.window->m_askPasswordRequest = true;
+        const loggerStruct recorded = rec;
+        const QByteArray words = d->rawData;
         choose(w, 1);
         QCOMPARE(d->image.interval.value(), 900u);
         QCOMPARE(w.text(198, 33), QByteArray("From the profile"));
         QVERIFY(w.u32(248) & 0x20u);
         QCOMPARE(w.image().mid(920, 8), stored + QByteArray(8 - stored.size(), '\0'));
-        QCOMPARE(rec.strDescription, QString("From the profile"));
+        // The recording: its header, description, interval and words as recorded.
+        QCOMPARE(rec.recordedHeader, recorded.recordedHeader);
+        QCOMPARE(rec.strDescription, recorded.strDescription);
+        QCOMPARE(rec.interval, recorded.interval);
+        QCOMPARE(rec.nbRec, recorded.nbRec);
+        QCOMPARE(d->rawData, words);
         QCOMPARE(int(rec.loggerType), 18);
         QVERIFY(w.window->m_refreshRequest);
         QVERIFY(!w.window->m_askPasswordRequest);

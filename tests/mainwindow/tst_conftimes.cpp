@@ -206,7 +206,9 @@ private slots:
     }
 
     // The duration as the editor shows it (three digits of days) is the driver's text,
-    // the header's stop delay and what the logger PDF and the full report print.
+    // the header's stop delay and what the logger PDF prints; the full report of the
+    // recording read before prints that recording's own duration, as the tab showed it
+    // then.
     void stopDelayAsShown_data()
     {
         QTest::addColumn<QString>("model");
@@ -237,6 +239,8 @@ private slots:
         // No trip limit: the configuration box prints the trip duration.
         w.ui->m_lineEditConfMaxTrip->setText("65535");
         QDateTimeEdit* stopDelay = w.ui->m_dateTimeEditConfStopDelay;
+        const QString recorded = stopDelay->text();
+        QVERIFY(recorded != shown);
         stopDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), time.addMSecs(days)));
         QCOMPARE(stopDelay->text(), shown);
         emit stopDelay->editingFinished();
@@ -252,7 +256,8 @@ private slots:
         QVERIFY2(pdfreadback::text(loggerPdf).contains(shown), qPrintable(pdfreadback::text(loggerPdf)));
         const QString report = testkit::home() + "/report.pdf";
         QVERIFY(w.window->SaveAs(report));
-        QVERIFY2(pdfreadback::text(report).contains(shown), qPrintable(pdfreadback::text(report)));
+        const QString printed = pdfreadback::text(report);
+        QVERIFY2(printed.contains(recorded) && !printed.contains(shown), qPrintable(printed));
     }
 
     // A duration typed and left is the recording's: refreshing the tab after a start

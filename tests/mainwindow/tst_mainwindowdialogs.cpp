@@ -76,9 +76,9 @@ private slots:
         QCOMPARE(stored().startButtonDelay, 7);
     }
 
-    // A unit change is stored, but the graph is not redrawn from a recording decoded
-    // in the old unit.
-    void unitChangeStoresWithoutRedraw()
+    // A unit change is stored, and the graph is redrawn from the recording decoded again
+    // in the new unit, never from the old unit's numbers.
+    void unitChangeDecodesAgain()
     {
         QVERIFY(!layOutSampleLogger("D0000011").isEmpty());
         app->setting.modeCelsius = true;
@@ -98,7 +98,10 @@ private slots:
         QCOMPARE(driver.seen, QStringList{"CSettings"});
         QVERIFY(!app->setting.modeCelsius);
         QVERIFY(!stored().modeCelsius);
-        QCOMPARE(ui->m_widgetGraph->yAxis->label(), label);
+        QCOMPARE(ui->m_widgetGraph->yAxis->label(), QString::fromUtf8("Temperature (°F) / Humidity (%RH)"));
+        // 20.5 degrees C, the first reading.
+        QCOMPARE(app->loggerList[0].yData.value(0).value(0), 68.9);
+        QCOMPARE(ui->m_widgetGraph->graph(0)->data()->begin()->value, 68.9);
     }
 
     // The reminder of the Italian interface, shown to every user: its settings button

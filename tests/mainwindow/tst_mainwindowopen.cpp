@@ -16,6 +16,7 @@
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "modaldriver.h"
+#include "recordedtrip.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -553,9 +554,16 @@ private slots:
             return;
         }
         QVERIFY(boxes.texts.isEmpty());
+        // The template is the next trip's configuration: the driver's image takes it, the
+        // recording opened stays as recorded.
+        const v7LcdImage& next = rec.m_v7Lcd->image;
+        QCOMPARE(ReadImageText(next.strDeviceDescription), QByteArray("From template"));
+        QCOMPARE(quint32(next.interval), 300u);
+        QCOMPARE(ReadImageText(next.strSerial), QByteArray("D1700001"));
         QCOMPARE(rec.strSerial, QString("D1700001"));
-        QCOMPARE(rec.strDescription, QString("From template"));
-        QCOMPARE(int(rec.interval), 300);
+        QCOMPARE(rec.strDescription, QString("Demo logger"));
+        QCOMPARE(int(rec.interval), 60);
+        QCOMPARE(quint32(RecordedTrip::headerAs(rec, next).interval), 60u);
         QCOMPARE(rec.strPath, home("current.vtd"));
         QVERIFY(!rec.flagConnected);
         QVERIFY(window->m_refreshRequest);

@@ -178,6 +178,7 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             loggerStruct& rec = w.app->loggerList[i];
             QCOMPARE(rec.nbRec, 10u);
+            const RecordedTrip recorded(&rec);
             RecordingDrivers::with(rec, [&](auto& d) { QVERIFY(d.SaveLoggerFile(rec.strPath)); });
         }
 
@@ -357,8 +358,7 @@ private slots:
         ui->m_dateTimeEditReassessmentStart->setDateTime(kStart.addSecs(3 * 60));
         ui->m_checkBoxReassessmentStop->click();
         const QString path = QDir::homePath() + "/window.vtd";
-        loggerStruct& rec = w.app->loggerList[0];
-        RecordingDrivers::with(rec, [&](auto& d) { QVERIFY(d.SaveLoggerFile(path)); });
+        QVERIFY(w.window->SaveAs(path));
 
         QFile volume(data);
         QVERIFY(volume.open(QIODevice::ReadOnly));

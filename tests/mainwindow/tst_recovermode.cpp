@@ -1,6 +1,8 @@
 // Recover mode: the record count and the recording start of the current recording
 // repaired in memory and decoded again.
 #include "clock.h"
+#include "imagetext.h"
+#include "loggerclock.h"
 #include "recordingfixture.h"
 #include "ui_mainwindow.h"
 
@@ -54,8 +56,11 @@ private slots:
         QCOMPARE(ui->m_tableWidgetRecoverMode->item(1, 0)->text(), QString("Started Time:"));
         QCOMPARE(cell(ui, 1), QString("12/12/2026 23:59:58"));
         QCOMPARE(ui->m_tableWidgetRecoverMode->item(1, 1)->font().family(), QString("Courier New"));
+        // The repair is the recording's: its header as recorded takes the start.
         QDateTime stored;
-        RecordingDrivers::with(rec, [&](auto& d) { stored = RecordingDrivers::recordingStart(d); });
+        RecordingDrivers::with(rec, [&](auto& d) {
+            stored = d.Rtcc2DateTimeControl(RecordedTrip::headerAs(rec, d.image).recStartRtcc);
+        });
         QCOMPARE(stored, now);
         QCOMPARE(fixture::image(rec)[48], uchar(0x26));  // year 26 in BCD
 
@@ -130,8 +135,10 @@ private slots:
         QVERIFY(w.window->statusBar()->currentMessage().startsWith("Started Time:"));
     }
 
-    // Reassess takes the configuration tab into the recording and decodes it again.
-    void reassessTakesTheForm()
+    // Reassess takes the configuration tab into the next trip's image and decodes the
+    // recording again as it was recorded, with its repairs: the tab's sampling rate and
+    // description are not the recording's.
+    void reassessKeepsTheRecordedTrip()
     {
         fixture::Window w;
         QVERIFY(!fixture::layOut("v7LcdMuH", "R0000004", fixture::ramp(5), start).isEmpty());
@@ -140,11 +147,20 @@ private slots:
         loggerStruct& rec = w.app->loggerList[0];
         QVERIFY(rec.flagConnected);
         ui->m_actionRecoverMode->trigger();
+        type(ui, 0, "4");
+        const QList<double> times = rec.xData.at(0);
+        QVERIFY(times.size() >= 2);
         ui->m_lineEditConfDeviceDescription->setText("Repaired room");
+        ui->m_dateTimeEditConfInterval->setDateTime(LoggerClock::secondsToDuration(3600));
         ui->m_pushButtonRecoverModeReassess->click();
-        QCOMPARE(rec.strDescription, QString("Repaired room"));
+        QCOMPARE(rec.strDescription, QString("Demo logger"));
         QVERIFY(!rec.flagConnected);
-        QCOMPARE(rec.xData.at(0).size(), 5);
+        QCOMPARE(rec.interval, 60u);
+        QCOMPARE(rec.xData.at(0), times);
+        QCOMPARE(fixture::u16(rec, 64), quint16(4));
+        const v7LcdMuImage& next = rec.m_v7LcdMu->image;
+        QCOMPARE(ReadImageText(next.strDeviceDescription), QByteArray("Repaired room"));
+        QCOMPARE(quint32(next.interval), 3600u);
     }
 };
 

@@ -40,7 +40,9 @@ struct Recording {
         log.m_v7LcdMu = &driver;
         log.nbWordPerRec = 2;
         log.status = driver.image.status;
-        driver.stopDelayText = "30d 00:00:00";
+        // 30 days of two-word records every minute; the tab's text is another trip's.
+        driver.image.stopDelay = 86400u;
+        driver.stopDelayText = "99d 00:00:00";
     }
 };
 
@@ -141,7 +143,7 @@ private slots:
         // No trip limit: the two pages differ.
         Recording unlimited([](ImageBuilder& b) { b.u16(6, 0xFFFF); });
         QCOMPARE(cellsOf(pdf.LcdMuConfigurationLines(&unlimited.log, false), "Conf. Trip Dur.:").value(1),
-                 QString("30d 00:00:00"));
+                 QString("030d 00h00m00s"));
         QCOMPARE(cellsOf(pdf.LcdMuConfigurationLines(&unlimited.log, true), "Trips Remaining:").value(1),
                  QString("Multiple"));
 

@@ -193,10 +193,13 @@ private slots:
             QCOMPARE(lines.size(), 14);
             QVERIFY(lineOf(lines, "Configured by:").isEmpty());
         }
-        // No trip limit: the configured trip duration.
+        // No trip limit: the trip duration the image holds (a day of samples every
+        // minute), not the text the tab shows for the next trip.
         lcd.driver.image.tripMax = 0xFFFF;
-        lcd.driver.stopDelayText = "01 day";
-        QCOMPARE(lineOf(pdf.SensorConfigurationLines(&lcd.log), "Conf. Trip Dur.:").value(1), QString("01 day"));
+        lcd.driver.image.stopDelay = 1440u;
+        lcd.driver.stopDelayText = "05 days";
+        QCOMPARE(lineOf(pdf.SensorConfigurationLines(&lcd.log), "Conf. Trip Dur.:").value(1),
+                 QString("001d 00h00m00s"));
     }
 
     void boxConfiguration()

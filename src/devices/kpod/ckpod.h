@@ -85,6 +85,9 @@ public:
 
     // ---- configuration tab, preparation, templates ----
     void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
+    // The configured trip duration of the image, as the tab shows it (the stop delay in
+    // samples over the interval); what the full report prints of the trip.
+    QString ImageStopDelayText(const loggerStruct* log) const;
     void PopulateLogFromControls(Ui::MainWindow* ui, int connected);
     void PrepareLogger(loggerStruct* log);
     bool LoadTemplate(const QString& path);

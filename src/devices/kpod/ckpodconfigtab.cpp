@@ -79,6 +79,15 @@ Delays extDelays(Ui::MainWindow* ui)
 
 }  // namespace
 
+QString CkPod::ImageStopDelayText(const loggerStruct*) const
+{
+    const qint32 stopSeconds = qint32(quint32(image.stopDelay) * quint32(image.interval));
+    QString text = language() == 2 ? unitLettersBack(Sec2TimeControl(stopSeconds).toString(tr(kDurationFormat)))
+                                   : Sec2TimeControl(stopSeconds).toString(QLatin1String(kDurationFormat));
+    text.remove(0, 1);
+    return text;
+}
+
 void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
     const bool celsius = displayCelsius();
@@ -165,10 +174,7 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     }
 
     // 10. Stop delay: the editor shows the days in its millisecond section.
-    const qint32 stopSeconds = qint32(quint32(image.stopDelay) * quint32(image.interval));
-    QString stopText = language() == 2 ? unitLettersBack(Sec2TimeControl(stopSeconds).toString(tr(kDurationFormat)))
-                                       : Sec2TimeControl(stopSeconds).toString(QLatin1String(kDurationFormat));
-    stopText.remove(0, 1);
+    const QString stopText = ImageStopDelayText(log);
     stopDelayText = stopText;
     QTime stopTime = QTime::fromString(stopText, QLatin1String(kStopDelayFormat));
     if (!stopTime.isValid())
@@ -343,13 +349,15 @@ void CkPod::PrepareLogger(loggerStruct* log)
 
 bool CkPod::LoadTemplate(const QString& path)
 {
-    const kPodImage connected = image;
-    const QByteArray keptRaw = rawData;
-    if (!LoadLoggerFile(path, false)) {
-        image = connected;
-        rawData = keptRaw;
+    // Read apart: an unreadable file changes nothing, and only its header is taken (the
+    // recorded words, comment and file stay this recording's).
+    CkPod probe;
+    probe.mainApp = mainApp;
+    probe.settings = settings;
+    if (!probe.LoadLoggerFile(path, false))
         return false;
-    }
+    const kPodImage connected = image;
+    image = probe.image;
     image.header = connected.header;
     image.loggerType = connected.loggerType;
     image.hardware = connected.hardware;

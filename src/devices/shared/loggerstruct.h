@@ -4,6 +4,7 @@
 // statistics. A value record, copied with the application's list of recordings.
 #include "loggerinternalstruct.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -84,6 +85,10 @@ struct loggerStruct
     quint32 nbRec = 0;
     quint32 nbWordPerRec = 0;
     QString strPath;  // data file on the logger volume
+    // The memory image as the logger wrote it, kept when the recording was read and
+    // decoded (RecordedTrip); the driver's image holds the next trip's configuration.
+    // Empty for a recording made here, whose image is all there is of it.
+    QByteArray recordedHeader;
     // Calibration report marks of this recording; only the report reads and writes them.
     bool m_calRepAdjust = false, m_calRepFirstCal = false, m_calRepAsFound = false, m_calRepAsLeft = false;
     QDateTime loggerDateTime;  // creation time the logger wrote into its PDF

@@ -92,6 +92,9 @@ public:
     void PopulateLogFromControls(Ui::MainWindow* ui, int ignored);
     void PrepareLogger(loggerStruct* log);
     QString CalculateDurationMax(int interval, int wordsPerRecord);
+    // The configured trip duration of the image, as the tab shows it (the stop delay in
+    // samples over the interval); what the full report prints of the trip.
+    QString ImageStopDelayText(const loggerStruct* log) const;
     void UpdateQualityReportLink(Ui::MainWindow* ui, loggerStruct* log);
     void UpdateCalCertLink(Ui::MainWindow* ui, loggerStruct* log);
     // Takes a saved configuration into the image, keeping this logger's identity and

@@ -51,6 +51,16 @@ QString durationText(const QString& formatted, int language)
 
 }  // namespace
 
+QString Cv7Lcd::ImageStopDelayText(const loggerStruct*) const
+{
+    const qint64 stopSeconds = qint64(quint32(image.interval)) * quint32(image.stopDelay);
+    QString text = durationText(
+        Sec2TimeControl(int(qMin<qint64>(stopSeconds, INT_MAX))).toString(tr("yyyy'd' hh'h'mm'm'ss's'")),
+        languageIndex());
+    text.remove(0, 1);
+    return text;
+}
+
 MainWindow* Cv7Lcd::mainWindow() const
 {
     return mainApp ? qobject_cast<MainWindow*>(mainApp->parent()) : nullptr;
@@ -167,11 +177,7 @@ void Cv7Lcd::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     }
 
     // 12. Stop delay, in samples: days in the editor's millisecond section.
-    const qint64 stopSeconds = interval * quint32(image.stopDelay);
-    QString stopText = durationText(
-        Sec2TimeControl(int(qMin<qint64>(stopSeconds, INT_MAX))).toString(tr("yyyy'd' hh'h'mm'm'ss's'")),
-        languageIndex());
-    stopText.remove(0, 1);
+    const QString stopText = ImageStopDelayText(log);
     stopDelayText = stopText;
     QTime stopTime = QTime::fromString(stopText, QStringLiteral("zzz'd' hh'h'mm'm'ss's'"));
     if (!stopTime.isValid())
@@ -412,7 +418,8 @@ void Cv7Lcd::PrepareLogger(loggerStruct* log)
 bool Cv7Lcd::LoadTemplate(const QString& path)
 {
     // Read the template apart first: an unreadable file, or one of another kind of
-    // logger, leaves this logger's image untouched.
+    // logger, leaves this logger's image untouched. Only its header is taken: the
+    // recorded words, comment and file stay this recording's.
     Cv7Lcd probe;
     probe.mainApp = mainApp;
     probe.settings = settings;
@@ -421,10 +428,7 @@ bool Cv7Lcd::LoadTemplate(const QString& path)
 
     const v7LcdImage logger = image;
     const bool keepSerial = !ReadImageText(logger.strSerial).endsWith("000000");
-    if (!LoadLoggerFile(path, false)) {
-        image = logger;
-        return false;
-    }
+    image = probe.image;
     image.header = logger.header;
     image.loggerType = logger.loggerType;
     image.hardware = logger.hardware;

@@ -199,6 +199,9 @@ public:
     // ---- configuration tab: display, read-back, preparation, templates, links ----
     void UpdateControls(Ui::MainWindow* ui, loggerStruct* log);
     QString CalculateDurationMax(int interval, int wordsPerRecord);
+    // The configured trip duration of the image, as the tab shows it (the stop delay in
+    // samples over the interval); what the full report prints of the trip.
+    QString ImageStopDelayText(const loggerStruct* log) const;
     int GetNbSensor() const;
     void PopulateLogFromControls(Ui::MainWindow* ui, int ignored);
     void PrepareLogger(loggerStruct* log);

@@ -68,6 +68,13 @@ int Cv7LcdMu::GetNbSensor() const
     return static_cast<int>(WordsPerRecord(image.status));
 }
 
+QString Cv7LcdMu::ImageStopDelayText(const loggerStruct* log) const
+{
+    const quint32 words = log->nbWordPerRec;
+    return ConfigTab::stopDelayText(words ? quint32(image.stopDelay) * quint32(image.interval) / words : 0,
+                                    words != 0, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+}
+
 void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 {
     const bool celsius = displayCelsius();
@@ -205,9 +212,7 @@ void Cv7LcdMu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         image.startDelay = 0u;
         ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(ConfigTab::durationOrigin(), QTime(0, 0)));
     }
-    const quint32 words = log->nbWordPerRec;
-    stopDelayText = ConfigTab::stopDelayText(words ? quint32(image.stopDelay) * quint32(image.interval) / words : 0,
-                                             words != 0, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+    stopDelayText = ImageStopDelayText(log);
     ConfigTab::showStopDelay(ui->m_dateTimeEditConfStopDelay, stopDelayText);
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(static_cast<int>(quint32(image.interval))));
     ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(image.startRtcc));
@@ -533,6 +538,7 @@ bool Cv7LcdMu::LoadTemplate(const QString& path)
     // Read the template apart first: an unreadable file, or one of another kind of
     // logger, leaves this logger's image untouched. Another model of this family is
     // taken, its model name with it (a factory-blank logger gets its model this way).
+    // Only its header is taken: the recorded words, comment and file stay this recording's.
     Cv7LcdMu probe;
     probe.mainApp = mainApp;
     probe.settings = settings;
@@ -548,10 +554,7 @@ bool Cv7LcdMu::LoadTemplate(const QString& path)
     const bool keepPoints = ownModel.endsWith("EL");
 
     // 2.
-    if (!LoadLoggerFile(path, false)) {
-        image = logger;
-        return false;
-    }
+    image = probe.image;
 
     // 3. Identity, firmware and calibration written back.
     image.header = logger.header;

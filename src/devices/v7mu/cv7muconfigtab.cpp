@@ -196,9 +196,7 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
         image.startDelay = 0u;
         ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(CT::durationOrigin(), QTime(0, 0)));
     }
-    const quint32 words = log->nbWordPerRec;
-    stopDelayText = CT::stopDelayText(words ? quint32(image.stopDelay) * quint32(image.interval) / words : 0,
-                                      words != 0, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+    stopDelayText = ImageStopDelayText(log);
     CT::showStopDelay(ui->m_dateTimeEditConfStopDelay, stopDelayText);
     ui->m_dateTimeEditConfInterval->setDateTime(Sec2TimeControl(qint32(quint32(image.interval))));
     ui->m_dateTimeEditConfStartTime->setDateTime(Rtcc2DateTimeControl(image.startRtcc));
@@ -309,6 +307,13 @@ void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
 
     // 26.
     ui->m_lineEditAddEditText2Graph->setText(comment);
+}
+
+QString Cv7Mu::ImageStopDelayText(const loggerStruct* log) const
+{
+    const quint32 words = log->nbWordPerRec;
+    return CT::stopDelayText(words ? quint32(image.stopDelay) * quint32(image.interval) / words : 0, words != 0,
+                             tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
 }
 
 QString Cv7Mu::GetSensorInfo() const
@@ -519,7 +524,9 @@ void Cv7Mu::PrepareLogger(loggerStruct* log)
 bool Cv7Mu::LoadTemplate(const QString& path)
 {
     // Read apart first: an unreadable file, or one of another device type, changes nothing.
+    // Only its header is taken: the recorded words, comment and file stay this recording's.
     Cv7Mu probe;
+    probe.mainApp = mainApp;
     probe.settings = settings;
     if (!probe.LoadLoggerFile(path, false))
         return false;
@@ -529,10 +536,7 @@ bool Cv7Mu::LoadTemplate(const QString& path)
     const bool keepSerial = !ReadImageText(logger.strSerial).endsWith("000000");
 
     // 2.
-    if (!LoadLoggerFile(path, false)) {
-        image = logger;
-        return false;
-    }
+    image = probe.image;
 
     // 3.-4. Identity, firmware and calibration written back.
     image.header = logger.header;

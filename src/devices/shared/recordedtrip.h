@@ -1,0 +1,64 @@
+#pragma once
+// The trip of a recording as its logger wrote it. The configuration tab edits the
+// driver's memory image for the logger's next trip; the header the recording was read
+// with is kept in the recording itself (loggerStruct::recordedHeader), and whatever
+// shows or writes the trip (decoding, alarms and statistics, data table, graph,
+// exports, reports, the recording file) reads that header. A recording made here
+// (New) has none: its image is all there is of it.
+#include "loggerstruct.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <cstring>
+
+class RecordedTrip
+{
+public:
+    // Keeps the driver's image as the recorded header, once the recording has been read
+    // and decoded.
+    static void keep(loggerStruct* rec);
+    // The header as recorded; the driver's image when none is kept; empty without a driver.
+    static QByteArray header(const loggerStruct& rec);
+    // Model name and serial number as the header holds them (Latin-1); the record's texts,
+    // which follow the configuration tab, when none is kept.
+    static QString name(const loggerStruct& rec);
+    static QString serial(const loggerStruct& rec);
+    // The same as a model's image record; the image given when none is kept.
+    template <class Image>
+    static Image headerAs(const loggerStruct& rec, const Image& image)
+    {
+        const QByteArray& kept = rec.recordedHeader;
+        if (kept.size() != int(sizeof(Image)))
+            return image;
+        Image out;
+        std::memcpy(static_cast<void*>(&out), kept.constData(), sizeof out);
+        return out;
+    }
+
+    // While it lives, the drivers of the recordings hold their recorded headers in place
+    // of the tab's edits, and the records their recorded model names and serials: what
+    // runs meanwhile reads and evaluates the trip as recorded, and what it changes of the
+    // trip (reassessment window, recovered count, alarm counters, statistics, a file read
+    // again) stays in the recorded header. The edits come back at the end. The recordings
+    // must stay where they are meanwhile, and a driver already held by an enclosing one
+    // is left to it.
+    explicit RecordedTrip(loggerStruct* rec);
+    explicit RecordedTrip(const QList<loggerStruct*>& recs);
+    ~RecordedTrip();
+    RecordedTrip(const RecordedTrip&) = delete;
+    RecordedTrip& operator=(const RecordedTrip&) = delete;
+
+private:
+    struct Held
+    {
+        loggerStruct* rec;
+        uchar* image;
+        int size;
+        QByteArray edits;
+        QString name, serial;
+    };
+    void hold(loggerStruct* rec);
+    QVector<Held> held;
+};
