@@ -24,6 +24,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QMap>
 #include <QTableWidget>
 #include <QtEndian>
 #include <cstring>
@@ -372,6 +373,145 @@ private slots:
         // The tab's edits are still the next trip's.
         QCOMPARE(u32At(image(), kIntervalField), 86400u);
         QCOMPARE(qint16(u16At(image(), kThresholdHigh)), qint16(2500));
+    }
+
+    // The tree's status box and alarm pictures read the record's alarm words: they show
+    // the alarms the trip was last evaluated with, as the Data tab and the reports do.
+    // The test volumes enable every level and mark none triggered although the samples
+    // cross them all, so only an evaluation finds the alarms.
+    void statusShowsTheAlarmsEvaluated_data()
+    {
+        QTest::addColumn<QString>("model");
+        // The reassessment window in samples; -1: as downloaded.
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("alarm");
+        const struct {
+            const char* name;
+            const char* model;
+            bool evaluatedOnRead;
+        } models[] = {{"multi-use", "v7MuH", false},
+                      {"single-sensor LCD", "Solvan", false},
+                      {"multi-sensor LCD", "v7LcdMuH", true},
+                      {"box", "uKeg", false}};
+        for (const auto& m : models) {
+            QTest::newRow(qPrintable(QString("%1, downloaded").arg(m.name)))
+                << QString(m.model) << -1 << -1 << m.evaluatedOnRead;
+            QTest::newRow(qPrintable(QString("%1, reassessed over alarms").arg(m.name)))
+                << QString(m.model) << 1 << kSamples - 1 << true;
+            QTest::newRow(qPrintable(QString("%1, reassessed over none").arg(m.name)))
+                << QString(m.model) << 10 << 20 << false;
+        }
+    }
+    void statusShowsTheAlarmsEvaluated()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, alarm);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        if (model == "uKeg") {
+            // The box volume has no levels of its own: all four, as on the others.
+            QByteArray bytes = readFile(data);
+            qToLittleEndian<quint16>(quint16(u16At(bytes, kAlarmWord) | 0x000F),
+                                     reinterpret_cast<uchar*>(bytes.data()) + kAlarmWord);
+            QVERIFY(writeFile(data, bytes));
+        }
+        QVERIFY(download());
+        QCOMPARE(u16At(rec().recordedHeader, kAlarmWord) & 0x0F, 0x0F);
+        if (first >= 0) {
+            const QDateTime start = rec().startDateTime;
+            ui->m_actionReassessment->trigger();
+            QVERIFY(ui->m_actionReassessment->isChecked());
+            ui->m_checkBoxReassessmentStart->click();
+            ui->m_dateTimeEditReassessmentStart->setDateTime(start.addSecs(first * qint64(kInterval)));
+            ui->m_checkBoxReassessmentStop->click();
+            ui->m_dateTimeEditReassessmentStop->setDateTime(start.addSecs(last * qint64(kInterval)));
+            MessageBoxDriver boxes;
+            ui->m_pushButtonReassessmentUpdateData->click();
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+            QVERIFY(!ui->m_actionReassessment->isChecked());
+            QCOMPARE(rec().nbRec * 1u, quint32(last - first + 1) * rec().nbWordPerRec);
+        }
+        // What the Data tab and the reports read: the header as last evaluated.
+        const int evaluated = (u16At(rec().recordedHeader, kAlarmWord) >> 8) & 0x0F;
+        QCOMPARE(evaluated != 0, alarm);
+        QCOMPARE((rec().channel[0].alarm >> 8) & 0x0F, evaluated);
+        QCOMPARE(ui->m_labelStatusAlarm->text(), CMainApp::AlarmStatusWord(alarm));
+    }
+
+    // The multi-logger report and its dataset, the graph's statistics table and the
+    // automatic saving after a download give the trips as recorded, whatever the
+    // configuration tab holds for the next trips of the recordings.
+    void multiLoggerReportAndAutomaticSaving()
+    {
+        QVERIFY(!layOut("v7LcdMuH").isEmpty());
+        QVERIFY(download());
+        QVERIFY(window->SaveAs(home + "/a.vtd"));
+        QVERIFY(QFile::copy(home + "/a.vtd", home + "/b.vtd"));
+        window->LoadFile({home + "/a.vtd", home + "/b.vtd"});
+        QCOMPARE(app->loggerList.size(), 3);
+        app->setting.pdfstatus = PdfAddData;
+        app->setting.automtion = AutoSaveVtd | AutoSaveTxt | AutoSaveCsv | AutoSavePdf;
+        const QString automatic = home + "/automatic";
+        QVERIFY(QDir().mkpath(automatic));
+
+        // File name to contents (a report's text) of everything written.
+        auto written = [&]() {
+            QMap<QString, QByteArray> files;
+            app->currentLogger = 1;
+            app->selectedLoggers = {1, 2};
+            window->UpdateControls();
+            window->RefreshPlot(&app->selectedLoggers, true);
+            QStringList statistics;
+            const QTableWidget* table = ui->m_tableWidgetMultiStat;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                for (int c = 0; c < table->columnCount(); ++c)
+                    statistics << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            }
+            files.insert("statistics", statistics.join('\n').toUtf8());
+            QFile::remove(home + "/multi.pdf");
+            QFile::remove(home + "/multi.csv");
+            if (!window->SavePdf(home + "/multi.pdf"))
+                return QMap<QString, QByteArray>();
+            files.insert("multi.pdf", pdfreadback::text(home + "/multi.pdf").toUtf8());
+            files.insert("multi.csv", readFile(home + "/multi.csv"));
+
+            QDir(automatic).removeRecursively();
+            QDir().mkpath(automatic);
+            app->setting.HomePath = automatic;
+            app->currentLogger = 0;
+            app->selectedLoggers = {0};
+            window->UpdateControls();
+            app->SaveFileAutomation();
+            app->setting.HomePath = home;
+            for (const QString& name : QDir(automatic).entryList(QDir::Files)) {
+                const QString path = automatic + "/" + name;
+                files.insert(name, name.endsWith(".pdf") ? pdfreadback::text(path).toUtf8() : readFile(path));
+            }
+            return files;
+        };
+        const QMap<QString, QByteArray> before = written();
+        QCOMPARE(before.keys(), QStringList({"C0000042_0000.csv", "C0000042_0000.pdf", "C0000042_0000.txt",
+                                             "C0000042_0000.vtd", "multi.csv", "multi.pdf", "statistics"}));
+        QVERIFY(before.value("multi.pdf").contains("C0000042"));
+        QCOMPARE(before.value("C0000042_0000.vtd"), readFile(home + "/a.vtd"));
+
+        for (int i : {0, 1, 2}) {
+            app->currentLogger = i;
+            app->selectedLoggers = {i};
+            window->UpdateControls();
+            edit(SamplingRate);
+            edit(AlarmLevel);
+            edit(StartTime);
+        }
+        const QMap<QString, QByteArray> after = written();
+        QCOMPARE(after.keys(), before.keys());
+        for (const QString& name : before.keys())
+            QVERIFY2(after.value(name) == before.value(name), qPrintable(name));
+        // The edits are still the next trips'.
+        QCOMPARE(u32At(image(), kIntervalField), 86400u);
     }
 };
 

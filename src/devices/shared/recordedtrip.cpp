@@ -59,6 +59,49 @@ bool headerText(const loggerStruct& rec, bool serial, QString* text)
     return true;
 }
 
+// The record's alarm words as the header holds them, channel by channel as each model
+// copies them. The tree and its status box read the record; the alarm machine may have
+// evaluated the trip again since it was read (decoding, reassessment, recover mode, a
+// trip chosen), and what they show must be what the Data tab and the reports show.
+void followAlarms(loggerStruct* rec)
+{
+    if (rec->recordedHeader.isEmpty())
+        return;
+    switch (rec->loggerType) {
+    case LoggerTypeV7Mu:
+        if (rec->m_v7Mu) {
+            const v7MuImage h = RecordedTrip::headerAs(*rec, rec->m_v7Mu->image);
+            rec->channel[0].alarm = h.intTemp.alarm;
+            if (rec->flagHum)
+                rec->channel[2].alarm = h.intHum.alarm;
+        }
+        break;
+    case LoggerTypeV7Lcd:
+        if (rec->m_v7Lcd)
+            rec->channel[0].alarm = RecordedTrip::headerAs(*rec, rec->m_v7Lcd->image).intTemp.alarm;
+        break;
+    case LoggerTypeV7LcdMu:
+        if (rec->m_v7LcdMu) {
+            const v7LcdMuImage h = RecordedTrip::headerAs(*rec, rec->m_v7LcdMu->image);
+            rec->channel[0].alarm = h.intTemp.alarm;
+            if (h.status & v7LcdMuStatus::HumChannel)
+                rec->channel[2].alarm = h.intHum.alarm;
+            if (h.status & v7LcdMuStatus::LightChannel)
+                rec->lightChannel.alarm = h.light.alarm;
+        }
+        break;
+    case LoggerTypeKPod:
+        if (rec->m_kPod) {
+            const kPodImage h = RecordedTrip::headerAs(*rec, rec->m_kPod->image);
+            rec->channel[0].alarm = h.intTemp.alarm;
+            rec->channel[1].alarm = h.extTemp.alarm;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 // Images held by a living RecordedTrip: one holds each at a time.
 QSet<const uchar*>& heldImages()
 {
@@ -75,6 +118,7 @@ void RecordedTrip::keep(loggerStruct* rec)
     if (!image)
         return;
     rec->recordedHeader = QByteArray(reinterpret_cast<const char*>(image), size);
+    followAlarms(rec);
 }
 
 QByteArray RecordedTrip::header(const loggerStruct& rec)
@@ -131,6 +175,7 @@ RecordedTrip::~RecordedTrip()
     for (int i = held.size() - 1; i >= 0; --i) {
         const Held& h = held.at(i);
         h.rec->recordedHeader = QByteArray(reinterpret_cast<const char*>(h.image), h.size);
+        followAlarms(h.rec);
         std::memcpy(h.image, h.edits.constData(), size_t(h.size));
         h.rec->strName = h.name;
         h.rec->strSerial = h.serial;
