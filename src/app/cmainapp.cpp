@@ -479,18 +479,6 @@ const int kRefusedMessageSeconds = 10;
 const int kDelaySliceMs = 100;
 const int kSecondsPerDay = 86400;
 
-// A serial read from a logger goes into a line of the audit trail: no line breaks
-// or other control characters may forge further lines there.
-QString auditSafe(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (c.category() != QChar::Other_Control)
-            out.append(c);
-    return out;
-}
-
 // Where the recorded words of a volume's data file begin.
 template <class Driver>
 int dataHeaderSize(const Driver&)
@@ -579,7 +567,7 @@ bool CMainApp::GetSystemNetworkInterface()
     return false;
 }
 
-QString CMainApp::AuditSafe(const QString& text) { return auditSafe(text); }
+QString CMainApp::AuditSafe(const QString& text) { return CUserAdmin::AuditSafe(text); }
 
 void CMainApp::RefusePassword(const QString& dataPath)
 {
@@ -699,7 +687,7 @@ bool CMainApp::DownloadLogger(int type)
     }
 
     if (userAdmin->loggedUser != -1) {
-        const QString line = QStringLiteral("Download: ") + auditSafe(imageSerial);
+        const QString line = QStringLiteral("Download: ") + imageSerial;
         if (mainWindow)
             mainWindow->AddStrInAuditTrail(line);
         else

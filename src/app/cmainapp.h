@@ -150,8 +150,8 @@ public:
     bool WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path);
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
-    // A text from a logger for a line of the audit trail: control characters removed,
-    // so that no line break forges further lines.
+    // A text as the audit trail holds it (CUserAdmin::AuditSafe); every entry passes
+    // through it anyway.
     static QString AuditSafe(const QString& text);
 
     // ---- logger password coding ----

@@ -145,7 +145,10 @@ bool MainWindow::RenewPassword(int index)
         userAdminStruct& r = ua->activeUsers[index];
         r.passwordRenewal = Clock::now().date().addDays(365);
         ua->SaveUA(ua->usersFilePath);
-        AddStrInAuditTrail(QStringLiteral("User: ") + r.userName + QStringLiteral(" Change password: **** --> ****"));
+        // Written before the login completes: the entry names the user who renewed.
+        ua->AddMessageInAuditTrailAs(index, QStringLiteral("User: ") + r.userName
+                                                + QStringLiteral(" Change password: **** --> ****"));
+        UpdateUserAdminAudit(Clock::now().date());
         return true;
     }
 }

@@ -293,12 +293,14 @@ QString CUserAdmin::LoggedUserFullName() const
     return r ? r->firstName + " " + r->lastName : QString();
 }
 
-QString CUserAdmin::AuditUserName() const
+QString CUserAdmin::AuditUserName() const { return AuditUserName(loggedUser); }
+
+QString CUserAdmin::AuditUserName(int index) const
 {
-    const userAdminStruct* r = LoggedRecord();
-    if (!r)
+    if (index < 0 || index >= activeUsers.size())
         return QString();
-    return r->firstName.isEmpty() && r->lastName.isEmpty() ? r->userName : LoggedUserFullName();
+    const userAdminStruct& r = activeUsers.at(index);
+    return r.firstName.isEmpty() && r.lastName.isEmpty() ? r.userName : r.firstName + " " + r.lastName;
 }
 
 QString CUserAdmin::LoggedUserShortName() const

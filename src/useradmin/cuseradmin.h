@@ -78,6 +78,8 @@ public:
     // Who acted, for the audit trail: the full name, or the user name of an account
     // without first and last name; empty while nobody is logged in.
     QString AuditUserName() const;
+    // The same for the active user at index (empty for none).
+    QString AuditUserName(int index) const;
     // First letter of the first name, "." and the last name of the logged-in user;
     // empty while nobody is logged in.
     QString LoggedUserShortName() const;
@@ -104,9 +106,15 @@ public:
     bool IsCurrentUserAllowForConfigure() const;
 
     // ---- audit trail ----
+    // The text as an entry holds it: every line or paragraph separator becomes "↵",
+    // every other control or format character the replacement character.
+    static QString AuditSafe(const QString& text);
     // Appends one entry to today's file; an entry that cannot be written is kept and
     // written, in order, before any later one. False while entries are waiting.
     bool AddMessageInAuditTrail(const QString& message);
+    // The same, naming the active user at index as the one who acted (a step of the
+    // login, before that user is logged in).
+    bool AddMessageInAuditTrailAs(int user, const QString& message);
     // Writes the waiting entries in order; false while some are still waiting.
     bool FlushAudit();
     int PendingAuditCount() const { return pendingAudit.size(); }

@@ -18,12 +18,52 @@ QString CUserAdmin::AuditFilePath(const QDate& day) const
         .arg(day.toString(QStringLiteral("yyMMdd")));
 }
 
-bool CUserAdmin::AddMessageInAuditTrail(const QString& message)
+QString CUserAdmin::AuditSafe(const QString& text)
+{
+    // Line and paragraph separators would start what reads as a further entry, and
+    // control or format characters (bidirectional overrides among them) hide or
+    // reorder what is shown: each becomes a visible mark, so that one event stays one
+    // entry in the file and in the view.
+    static const QChar kLineMark(0x21B5);   // ↵
+    static const QChar kOtherMark(0xFFFD);  // the replacement character
+    QString out;
+    out.reserve(text.size());
+    const QVector<uint> points = text.toUcs4();
+    for (const uint c : points) {
+        switch (QChar::category(c)) {
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out.append(kLineMark);
+            break;
+        case QChar::Other_Control:
+            out.append(c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x85 ? kLineMark : kOtherMark);
+            break;
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+            out.append(kOtherMark);
+            break;
+        default:
+            if (QChar::requiresSurrogates(c)) {
+                out.append(QChar(QChar::highSurrogate(c)));
+                out.append(QChar(QChar::lowSurrogate(c)));
+            } else {
+                out.append(QChar(ushort(c)));
+            }
+        }
+    }
+    return out;
+}
+
+bool CUserAdmin::AddMessageInAuditTrail(const QString& message) { return AddMessageInAuditTrailAs(loggedUser, message); }
+
+bool CUserAdmin::AddMessageInAuditTrailAs(int user, const QString& message)
 {
     // Day of the file and time of the header come from one reading of the clock.
     const QDateTime now = Clock::now();
-    const QString header = tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditUserName());
-    pendingAudit.append({AuditFilePath(now.date()), (header + message + "\n\n").toUtf8()});
+    // Every entry passes here: whatever its message or the user's name holds, it is one entry.
+    const QString header =
+        tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(AuditUserName(user)));
+    pendingAudit.append({AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()});
     return FlushAudit();
 }
 

@@ -632,15 +632,17 @@ private slots:
         QCOMPARE(app->currentLogger, 0);
     }
 
-    void controlCharactersLeaveTheAuditSerial_data()
+    // A serial's line breaks and other control characters are marked, visibly, in
+    // its one audit entry.
+    void controlCharactersMarkedInTheAuditSerial_data()
     {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("line break") << QString("A1\r\nB2") << QString("A1B2");
-        QTest::newRow("tab and escape") << QString("A1\t\x1b[2J") << QString("A1[2J");
+        QTest::newRow("line break") << QString("A1\r\nB2") << QString("A1\u21B5\u21B5" "B2");
+        QTest::newRow("tab and escape") << QString("A1\t\x1b[2J") << QString("A1\uFFFD\uFFFD[2J");
         QTest::newRow("plain") << QString("A-12_b") << QString("A-12_b");
     }
-    void controlCharactersLeaveTheAuditSerial()
+    void controlCharactersMarkedInTheAuditSerial()
     {
         QFETCH(QString, serial);
         QFETCH(QString, logged);

@@ -20,8 +20,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -76,6 +78,23 @@ ModalDriver::Action newPassword(const QString& old, const QString& fresh, bool o
         else
             d->reject();
     };
+}
+
+// The messages of an audit text, each entry being a header line, one message line
+// and an empty line; a text of another shape gives what was found where.
+QStringList entries(const QString& text)
+{
+    static const QRegularExpression header(QStringLiteral("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d - User: "));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.isEmpty() || !lines.takeLast().isEmpty() || lines.size() % 3 != 0)
+        return {"not whole entries: " + text};
+    QStringList messages;
+    for (int i = 0; i < lines.size(); i += 3) {
+        if (!header.match(lines.at(i)).hasMatch() || header.match(lines.at(i + 1)).hasMatch() || !lines.at(i + 2).isEmpty())
+            return {QString("entry %1 malformed: ").arg(i / 3) + text};
+        messages << lines.at(i + 1);
+    }
+    return messages;
 }
 
 // Users of the login tests, written through the store itself.
@@ -144,8 +163,10 @@ private slots:
         CUserAdmin reread;
         QCOMPARE(reread.CheckUserAdminAccess("admin", "Abc123x"), 0);
         QCOMPARE(reread.activeUsers.first().passwordRenewal, kNow.date().addDays(365));
-        QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: \nUser: admin Change password: **** --> ****\n\n"
+        // The renewal is written before the login completes, and names who renewed.
+        QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: admin\nUser: admin Change password: **** --> ****\n\n"
                                                "10/12/26 14:05:09 - User: admin\nLogin\n\n"));
+        QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
     }
 
     void loginWritesTheAuditAndOnlyThenDownloads()
@@ -323,6 +344,64 @@ private slots:
         const userAdminStruct& r = reread.activeUsers.at(reread.SearchForUserName("jdoe"));
         QVERIFY(PasswordHash::verify(r.password, fresh));
         QCOMPARE(r.passwordRenewal, kNow.date().addDays(365));
+    }
+
+    // Texts typed into the login box or chosen as a file name, whatever line or
+    // paragraph separators or format characters they hold, make exactly one entry
+    // each, in the file and in the user tab's view; a header typed into them stays
+    // part of the message.
+    void typedTextsMakeOneEntryEach_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("mark");
+        const QString line(QChar(0x21B5)), other(QChar(0xFFFD));
+        QTest::newRow("line feed") << "\n" << line;
+        QTest::newRow("carriage return") << "\r" << line;
+        QTest::newRow("line separator") << "\u2028" << line;
+        QTest::newRow("paragraph separator") << "\u2029" << line;
+        QTest::newRow("next line") << "\u0085" << line;
+        QTest::newRow("left-to-right mark") << "\u200E" << other;
+        QTest::newRow("right-to-left override") << "\u202E" << other;
+    }
+    void typedTextsMakeOneEntryEach()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QString, mark);
+        writeUsers({});
+        const QString forged = "10/12/26 14:05:09 - User: F L";
+        const QString typed = "jdoe" + separator + forged + separator + "Logout";
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        driver.add(login(typed, "Wrong1a"));
+        driver.add(login("admin", testkit::kAdminPassword));
+        MainWindow window;
+        CMainApp* app = window.mainApp;
+        app->timer1Sec->stop();
+        // A single-sensor LCD logger: its Save As is written to the audit trail.
+        LoggerVolume::Params p;
+        p.label = "v7Lcd";
+        p.model = "Solvan";
+        p.hardware = 4;
+        p.serial = "D0000009";
+        p.temperatures = {20.5, 21.0};
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        app->currentLogger = 0;
+        app->selectedLoggers = {0};
+        const QString folder = testkit::home() + "/saved";
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.SaveAs(folder + "/a" + separator + "Logout" + separator + "b.csv"));
+
+        const QStringList expected = {"Login failed: jdoe" + mark + forged + mark + "Logout", "Login",
+                                      "Download: D0000009", "Save file: " + folder + "/a" + mark + "Logout" + mark + "b.csv"};
+        const QString file = readText(auditFile());
+        QCOMPARE(entries(file), expected);
+        // Line feeds end the entry's own lines; nothing else of the kind is left.
+        if (separator != "\n")
+            QVERIFY(!file.contains(separator));
+        QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
     }
 
     void loginDelays_data()

@@ -66,9 +66,51 @@ private slots:
         QVERIFY(store.AddMessageInAuditTrail("Message: two\nlines"));
         QCOMPARE(store.ReadAudit(kNow.date()), QString("10/12/26 14:05:09 - User: \nNobody\n\n"
                                                        "10/12/26 14:05:09 - User: " + named + "\nLogin\n\n"
-                                                       "10/12/26 14:05:09 - User: " + named + "\nMessage: two\nlines\n\n"));
+                                                       "10/12/26 14:05:09 - User: " + named + "\nMessage: two\u21B5lines\n\n"));
         QCOMPARE(usersfixture::read(todaysFile()), store.ReadAudit(kNow.date()).toUtf8());
         QVERIFY(store.ReadAudit(kNow.date().addDays(-1)).isEmpty());
+    }
+
+    // Whatever a message or the user's name holds, an entry is a header line, one
+    // message line and an empty line: separators of lines and paragraphs become "↵",
+    // other control and format characters the replacement character.
+    void entryStaysOneEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString line(QChar(0x21B5)), other(QChar(0xFFFD));
+        QTest::newRow("line feed") << "a\nb" << "a" + line + "b";
+        QTest::newRow("carriage return") << "a\rb" << "a" + line + "b";
+        QTest::newRow("CR LF") << "a\r\nb" << "a" + line + line + "b";
+        QTest::newRow("line separator") << "a\u2028b" << "a" + line + "b";
+        QTest::newRow("paragraph separator") << "a\u2029b" << "a" + line + "b";
+        QTest::newRow("next line") << "a\u0085b" << "a" + line + "b";
+        QTest::newRow("vertical tab and form feed") << "a\x0b\x0c" "b" << "a" + line + line + "b";
+        QTest::newRow("tab") << "a\tb" << "a" + other + "b";
+        QTest::newRow("left-to-right mark") << "a\u200Eb" << "a" + other + "b";
+        QTest::newRow("right-to-left override") << "a\u202Eb" << "a" + other + "b";
+        QTest::newRow("zero-width no-break space") << "a\uFEFFb" << "a" + other + "b";
+        QTest::newRow("delete and escape") << "a\x7f\x1b" "b" << "a" + other + other + "b";
+        QTest::newRow("tag character beyond the first plane") << "a" + QString::fromUcs4(U"\U000E0041") + "b"
+                                                              << "a" + other + "b";
+        QTest::newRow("lone surrogate") << "a" + QString(QChar(0xD800)) + "b" << "a" + other + "b";
+        QTest::newRow("letters beyond the first plane stay") << QString::fromUcs4(U"a\U0001D400b")
+                                                             << QString::fromUcs4(U"a\U0001D400b");
+        QTest::newRow("accents and ideographs stay") << "Zoë 温度" << "Zoë 温度";
+    }
+    void entryStaysOneEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        CUserAdmin store;
+        store.activeUsers[0].firstName = text;
+        store.activeUsers[0].lastName = "L";
+        store.SetLoggedUser(0);
+        QVERIFY(store.AddMessageInAuditTrail("Message: " + text));
+        const QString expected = "10/12/26 14:05:09 - User: " + shown + " L\nMessage: " + shown + "\n\n";
+        QCOMPARE(store.ReadAudit(kNow.date()), expected);
+        QCOMPARE(usersfixture::read(todaysFile()), expected.toUtf8());
+        QCOMPARE(CUserAdmin::AuditSafe(shown), shown);
     }
 
     void blockedFileKeepsEntriesInOrderWithTheirOwnTimes()
