@@ -343,11 +343,17 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
         return 0;
     }
     const QDateTime now = Clock::now();
+    // Every refusal costs one check of a hash, whether the name is known or not, so
+    // that the time of an answer does not tell which names exist.
+    bool checked = false;
     for (int i = 0; i < activeUsers.size(); ++i) {
         const userAdminStruct& r = activeUsers.at(i);
-        if (r.userName != name || !isActive(r.flags) || !(r.accountExpiry > now))
+        if (r.userName != name)
             continue;
-        if (!PasswordHash::verify(r.password, password))
+        const bool usable = PasswordHash::isUsable(r.password);
+        const bool match = PasswordHash::verify(r.password, password);
+        checked = checked || (usable && !password.isEmpty());
+        if (!match || !isActive(r.flags) || !(r.accountExpiry > now))
             continue;
         // A hash of an older function is made again now that the password is known.
         bool rewrite = clearTextOnDisk;
@@ -359,6 +365,8 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
             SaveUA(usersFilePath);
         return i;
     }
+    if (!checked && !password.isEmpty())
+        PasswordHash::verifyNothing(password);
     return -1;
 }
 

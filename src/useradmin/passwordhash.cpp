@@ -76,26 +76,57 @@ bool isOutdated(const QString& stored)
     return f && f != &kCurrent;
 }
 
-bool verify(const QString& stored, const QString& typed)
+namespace {
+struct Parsed {
+    const Function* function = nullptr;
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray key;
+};
+
+// The parts of a stored hash; false when it is no hash that can ever verify.
+bool parse(const QString& stored, Parsed* out)
 {
-    if (stored.isEmpty())
-        return typed.isEmpty();
-    const Function* f = functionOf(stored);
-    if (typed.isEmpty() || !f)
+    out->function = functionOf(stored);
+    if (!out->function)
         return false;
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 4)
         return false;
     bool ok = false;
-    const int iterations = parts.at(1).toInt(&ok);
-    if (!ok || iterations < 1 || iterations > kMaxIterations)
+    out->iterations = parts.at(1).toInt(&ok);
+    if (!ok || out->iterations < 1 || out->iterations > kMaxIterations)
         return false;
-    const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
-    const QByteArray key = QByteArray::fromBase64(parts.at(3).toLatin1());
-    if (salt.isEmpty() || key.size() != f->keyBytes)
+    out->salt = QByteArray::fromBase64(parts.at(2).toLatin1());
+    out->key = QByteArray::fromBase64(parts.at(3).toLatin1());
+    return !out->salt.isEmpty() && out->key.size() == out->function->keyBytes;
+}
+}  // namespace
+
+bool isUsable(const QString& stored)
+{
+    Parsed p;
+    return parse(stored, &p);
+}
+
+bool verify(const QString& stored, const QString& typed)
+{
+    if (stored.isEmpty())
+        return typed.isEmpty();
+    Parsed p;
+    if (typed.isEmpty() || !parse(stored, &p))
         return false;
     ++g_checks;
-    return sameBytes(derive(*f, typed, salt, iterations), key);
+    return sameBytes(derive(*p.function, typed, p.salt, p.iterations), p.key);
+}
+
+void verifyNothing(const QString& typed)
+{
+    // A fixed salt and a key no derivation gives: the work of a check, never a match.
+    static const QByteArray salt(kSaltBytes, '\x5a');
+    static const QByteArray key(kCurrent.keyBytes, '\0');
+    volatile bool same = sameBytes(derive(kCurrent, typed, salt, kDefaultIterations), key);
+    (void)same;
 }
 
 int checksMade() { return g_checks.load(); }

@@ -16,6 +16,12 @@ QString make(const QString& password, int iterations = kDefaultIterations);
 // text's own function and iteration count. An empty stored text matches only an
 // empty entry; a stored text that is no hash never matches.
 bool verify(const QString& stored, const QString& typed);
+// Whether a stored text is a hash that a typed password can match (its function,
+// count, salt and key all in order).
+bool isUsable(const QString& stored);
+// The work of verify against a hash of the current function and count, with no
+// stored hash: a login for a name that has none costs what one that has costs.
+void verifyNothing(const QString& typed);
 // Whether a stored text is in a hashed form (a legacy file holds clear text).
 bool isHash(const QString& stored);
 // Whether a stored hash was made with an older function and should be made again

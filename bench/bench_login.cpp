@@ -1,0 +1,73 @@
+// One login attempt for a name the users file holds and for one it does not, so
+// that their times can be set side by side: a refusal must not tell which names
+// exist. Run by hand: build/bench_login --benchmark_repetitions=5
+// (in a temporary HOME; the users' passwords are hashed as the program hashes them).
+//
+// KnownName: the right password of an active user.
+// KnownNameWrongPassword: a wrong password for that user.
+// UnknownName: a name no user has.
+// InactiveName: the right password of an inactive user.
+#include "clock.h"
+#include "cuseradmin.h"
+#include "passwordhash.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+std::unique_ptr<CUserAdmin> g_store;
+
+CUserAdmin* store()
+{
+    if (g_store)
+        return g_store.get();
+    g_store.reset(new CUserAdmin);
+    for (const char* name : {"jdoe", "idle"}) {
+        userAdminStruct r;
+        r.userName = QString::fromLatin1(name);
+        r.firstName = QStringLiteral("J");
+        r.lastName = QStringLiteral("Doe");
+        r.password = PasswordHash::make(QStringLiteral("Pass99x"));
+        r.employeeNumber = QString::number(g_store->activeUsers.size());
+        r.accountExpiry = Clock::now().addYears(1);
+        r.passwordRenewal = Clock::now().date().addDays(100);
+        r.flags = qint16(name == QLatin1String("jdoe") ? 0x8002 : 0x0002);
+        g_store->activeUsers.append(r);
+    }
+    return g_store.get();
+}
+
+void attempt(benchmark::State& state, const char* name, const char* password)
+{
+    CUserAdmin* ua = store();
+    const QString n = QString::fromLatin1(name), p = QString::fromLatin1(password);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ua->CheckUserAdminAccess(n, p));
+}
+
+void KnownName(benchmark::State& state) { attempt(state, "jdoe", "Pass99x"); }
+void KnownNameWrongPassword(benchmark::State& state) { attempt(state, "jdoe", "Pass99y"); }
+void UnknownName(benchmark::State& state) { attempt(state, "nobody", "Pass99x"); }
+void InactiveName(benchmark::State& state) { attempt(state, "idle", "Pass99x"); }
+}  // namespace
+
+BENCHMARK(KnownName)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(KnownNameWrongPassword)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(UnknownName)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(InactiveName)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_store.reset();
+    return 0;
+}
