@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "privatefolder.h"
 #include "settingstruct.h"
 #include "startup.h"
 #include "wholefile.h"
@@ -447,6 +448,9 @@ void CFile::SaveSetting(settingStruct* setting)
                           [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
             qWarning("shared settings copy could not be written");
             emit SettingsNotSaved(shared.fileName());
+        } else {
+            // It lives in the shared user folder: for the site's group, as the users file.
+            PrivateFolder::setFileMode(shared.fileName(), true);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "cmainapp.h"
 #include "mainwindow.h"
 #include "passwordhash.h"
+#include "privatefolder.h"
 #include "wholefile.h"
 
 #include <QComboBox>
@@ -30,26 +31,29 @@ bool isActive(qint16 flags) { return flags < 0; }
 
 CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
 {
-    const bool remote = mainApp && mainApp->setting.modeRemoteFilePathUA != 0;
+    const bool remote = SharedFolder();
     if (remote)
         userFolder = mainApp->setting.filePathUA;
     else
-        userFolder = QDir::homePath() + "/" + QStringLiteral(".QuelvoManagerUA");
+        userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
     qDebug() << "filePath:" << userFolder;
     qDebug() << "fileUA:" << usersFilePath;
 
     if (!QDir(userFolder).exists()) {
-        QDir().mkdir(userFolder);
+        PrivateFolder::make(userFolder, remote);
 #ifdef Q_OS_WIN
         // The folder's path is one argument, whatever blanks it holds.
         QProcess::startDetached(QStringLiteral("attrib"), {QStringLiteral("+H"), QDir::toNativeSeparators(userFolder)});
 #endif
     }
 
-    // A file an older version left readable by everybody is closed at once.
-    if (QFileInfo::exists(usersFilePath))
-        QFile::setPermissions(usersFilePath, UsersFileMode());
+    // What an older version left readable by everybody is closed at once: the folder,
+    // the users file, the audit trail and the rest (the local folder keeps the spool).
+    PrivateFolder::narrow(userFolder, remote);
+    if (remote)
+        PrivateFolder::narrow(LocalFolder(), false);
+    LoadLoginFailures();
 
     if (!QFileInfo::exists(usersFilePath)) {
         // Only a missing file is created; on a shared folder that may just be
@@ -84,14 +88,16 @@ CUserAdmin::~CUserAdmin()
 
 // ---- users file ----
 
+bool CUserAdmin::SharedFolder() const { return mainApp && mainApp->setting.modeRemoteFilePathUA != 0; }
+
+QString CUserAdmin::LocalFolder() { return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"); }
+
 QFileDevice::Permissions CUserAdmin::UsersFileMode() const
 {
-    // The hashes are open to guessing once read: the owner alone reads them. A shared
+    // The hashes are open to guessing once read, the audit trail names who did what
+    // (and what was typed into the login box): the owner alone reads them. A shared
     // folder is reached by the users of other computers through its group.
-    QFileDevice::Permissions mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (mainApp && mainApp->setting.modeRemoteFilePathUA != 0)
-        mode |= QFileDevice::ReadGroup | QFileDevice::WriteGroup;
-    return mode;
+    return PrivateFolder::fileMode(SharedFolder());
 }
 
 bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled)
@@ -377,21 +383,66 @@ int CUserAdmin::LoginDelaySeconds(int failures)
     return failures >= 8 ? 60 : 2 << (failures - 3);
 }
 
+QString CUserAdmin::LoginFailuresPath() const { return userFolder + QStringLiteral("/.login-failures.dat"); }
+
+void CUserAdmin::LoadLoginFailures()
+{
+    QFile file(LoginFailuresPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QDataStream in(&file);
+    in.setVersion(kStreamVersion);
+    qint32 count = 0;
+    qint64 last = 0;
+    in >> count >> last;
+    if (in.status() != QDataStream::Ok || count <= 0)
+        return;
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(last);
+    // The later record wins: another computer sharing the folder may have failed since.
+    if (lastFailedLogin.isValid() && !(at > lastFailedLogin))
+        return;
+    failedLogins = count;
+    lastFailedLogin = at;
+    const int delay = LoginDelaySeconds(failedLogins);
+    // A time ahead of the clock (the clock was put back) waits no longer than the delay.
+    const QDateTime now = Clock::now();
+    nextLoginAt = delay > 0 ? qMin(at, now).addSecs(delay) : QDateTime();
+}
+
+bool CUserAdmin::SaveLoginFailures()
+{
+    if (failedLogins <= 0)
+        return !QFile::exists(LoginFailuresPath()) || QFile::remove(LoginFailuresPath());
+    QSaveFile file(LoginFailuresPath());
+    if (!WholeFile::openRestricted(file, UsersFileMode()))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(kStreamVersion);
+    out << qint32(failedLogins) << qint64(lastFailedLogin.toMSecsSinceEpoch());
+    return out.status() == QDataStream::Ok && file.commit();
+}
+
 int CUserAdmin::TryLogin(const QString& name, const QString& password)
 {
+    LoadLoginFailures();
     const QDateTime now = Clock::now();
     if (nextLoginAt.isValid() && now < nextLoginAt)
         return -1;
     const int index = CheckUserAdminAccess(name, password);
     if (index != -1) {
         failedLogins = 0;
+        lastFailedLogin = QDateTime();
         nextLoginAt = QDateTime();
+        SaveLoginFailures();
         return index;
     }
     ++failedLogins;
+    lastFailedLogin = now;
     const int delay = LoginDelaySeconds(failedLogins);
     nextLoginAt = delay > 0 ? now.addSecs(delay) : QDateTime();
-    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + CMainApp::AuditSafe(name));
+    // Kept in the user folder: ending the program does not end the wait.
+    SaveLoginFailures();
+    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + name);
     return -1;
 }
 

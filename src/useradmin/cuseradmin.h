@@ -51,8 +51,13 @@ public:
     // Reads a users file into two lists without touching the store; false when it
     // cannot be opened or ends before its count of records.
     static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
-    // Mode of the users file: its owner's alone (its group's too in a shared folder).
+    // Mode of the users file and of every file of the user folder: its owner's alone
+    // (its group's too in a shared folder).
     QFileDevice::Permissions UsersFileMode() const;
+    // Whether the user folder is the shared folder of the settings.
+    bool SharedFolder() const;
+    // The user folder of this computer's account (where the audit spool always lives).
+    static QString LocalFolder();
     int SearchForUserName(const QString& name) const;
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
@@ -93,8 +98,14 @@ public:
     // Seconds to wait before the next attempt after that many failures in a row:
     // none for the first three, then 2 s doubling up to 60 s.
     static int LoginDelaySeconds(int failures);
+    // Failures in a row and the time of the last one, kept in the user folder
+    // (owner-only) so that a new start keeps the wait; a success clears them.
     int failedLogins = 0;
+    QDateTime lastFailedLogin;
     QDateTime nextLoginAt;
+    QString LoginFailuresPath() const;
+    void LoadLoginFailures();
+    bool SaveLoginFailures();
     // The rule a new password must pass: at least 6 characters, a digit and a capital.
     static bool CheckPasswordStyle(const QString& password);
     // Sets a new password on an active user: the old hash becomes the previous one.
@@ -168,7 +179,7 @@ private:
     QString AuditSpoolPath() const;
     void LoadAuditSpool();
     void SaveAuditSpool();
-    static bool AppendBytes(const QString& path, const QByteArray& bytes);
+    bool AppendBytes(const QString& path, const QByteArray& bytes) const;
     const userAdminStruct* LoggedRecord() const;
     bool HasRight(quint16 flag) const;
 };

@@ -1,6 +1,7 @@
 #include "cuseradmin.h"
 
 #include "clock.h"
+#include "privatefolder.h"
 #include "wholefile.h"
 
 #include <QDataStream>
@@ -67,12 +68,16 @@ bool CUserAdmin::AddMessageInAuditTrailAs(int user, const QString& message)
     return FlushAudit();
 }
 
-bool CUserAdmin::AppendBytes(const QString& path, const QByteArray& bytes)
+bool CUserAdmin::AppendBytes(const QString& path, const QByteArray& bytes) const
 {
     QFile file(path);
+    const bool created = !QFileInfo::exists(path);
     // Unbuffered: a write cut short by a full disk is seen here and can be taken back.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    // A new day's file is its owner's alone from the start.
+    if (created)
+        file.setPermissions(UsersFileMode());
     const qint64 before = file.size();
     if (file.write(bytes) == bytes.size() && file.flush())
         return true;
@@ -108,7 +113,7 @@ QString CUserAdmin::ReadAudit(const QDate& day) const
 
 QString CUserAdmin::AuditSpoolPath() const
 {
-    return QDir::homePath() + QStringLiteral("/.QuelvoManagerUA/.audit-pending.dat");
+    return LocalFolder() + QStringLiteral("/.audit-pending.dat");
 }
 
 bool CUserAdmin::IsAuditFilePath(const QString& path) const
@@ -124,7 +129,7 @@ bool CUserAdmin::IsAuditFilePath(const QString& path) const
 
 void CUserAdmin::SaveAuditSpool()
 {
-    QDir().mkpath(QDir::homePath() + QStringLiteral("/.QuelvoManagerUA"));
+    PrivateFolder::make(LocalFolder(), false);
     // Entries waiting to be written are the audit trail's own: its owner's alone.
     QSaveFile file(AuditSpoolPath());
     if (!WholeFile::openRestricted(file))

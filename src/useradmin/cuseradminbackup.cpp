@@ -9,7 +9,6 @@
 
 namespace {
 const QString kUsersFileName = QStringLiteral(".ua.bin");
-const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QStringList filesOf(const QString& folder)
 {
@@ -111,7 +110,8 @@ bool CUserAdmin::Backup(const QString& destination)
         qDebug() << "Backup:" << n;
         bool read = false;
         const QByteArray bytes = readAll(userFolder + "/" + n, &read);
-        if (!read || !writeWhole(destination + "/" + m, bytes, n == kUsersFileName ? kOwnerOnly : QFileDevice::Permissions()))
+        // The copies are as private as the user folder's files.
+        if (!read || !writeWhole(destination + "/" + m, bytes, UsersFileMode()))
             return false;
         sum += quint32(byteSum(bytes));
     }
@@ -179,7 +179,7 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             }
         }
         qDebug() << "copy:" << source << target;
-        if (!writeWhole(target, staged, m == kUsersFileName ? UsersFileMode() : QFileDevice::Permissions()))
+        if (!writeWhole(target, staged, UsersFileMode()))
             return false;
         if (restored)
             restored->append(m);

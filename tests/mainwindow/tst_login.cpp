@@ -346,6 +346,59 @@ private slots:
         QCOMPARE(r.passwordRenewal, kNow.date().addDays(365));
     }
 
+    // The wait after failures in a row is kept in the user folder: a new start of the
+    // program (a new application object on the same folder) is still made to wait,
+    // and the login that finally succeeds clears it.
+    void loginWaitOutlivesTheProgram()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        {
+            ModalDriver driver;
+            for (const char* wrong : {"Wrong1a", "Wrong2b", "Wrong3c"})
+                driver.add(login("jdoe", wrong));
+            driver.add(ModalDriver::reject());
+            MainWindow window;
+            QCOMPARE(driver.seen.size(), 4);
+            QCOMPARE(window.mainApp->userAdmin->loggedUser, -1);
+            // Closing the login box ends the program: its event loop returns.
+            QTimer guard;
+            guard.setSingleShot(true);
+            connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+            guard.start(20000);
+            QCOMPARE(QCoreApplication::exec(), 0);
+        }
+        QVERIFY(QFile::exists(userFolder() + "/.login-failures.dat"));
+        QString notice;
+        bool okAtFirst = true;
+        ModalDriver driver;
+        driver.add([&](QDialog* d) {
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            notice = label->isHidden() ? QString() : label->text();
+            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            okAtFirst = ok->isEnabled();
+            // A login tried before the wait is over is refused unchecked.
+            login("jdoe", "Pass99x")(d);
+        });
+        driver.add([&](QDialog* d) {
+            Clock::pin(kNow.addSecs(2));
+            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+            login("jdoe", "Pass99x")(d);
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(driver.seen.size(), 2);
+        QCOMPARE(notice, QString("Next attempt possible in 2 s."));
+        QVERIFY(!okAtFirst);
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
+        CUserAdmin again;
+        QCOMPARE(again.failedLogins, 0);
+        QVERIFY(!again.nextLoginAt.isValid());
+        QCOMPARE(readText(auditFile()).count("Login failed: jdoe"), 3);
+    }
+
     // Texts typed into the login box or chosen as a file name, whatever line or
     // paragraph separators or format characters they hold, make exactly one entry
     // each, in the file and in the user tab's view; a header typed into them stays

@@ -1,5 +1,7 @@
 #include "brelvanatest.h"
+#include "cfile.h"
 #include "clock.h"
+#include "cmainapp.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
 #include "passwordhash.h"
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPasswordDigestor>
+#include <QScopeGuard>
+#include <memory>
 
 using namespace usersfixture;
 
@@ -142,60 +146,146 @@ private slots:
         QCOMPARE(parts.at(3), QString(key.toBase64()));
     }
 
-    // The users file, its backup copy and the audit spool are for their owner's eyes,
-    // also where an older version left them readable by everybody.
+    // The user folder and every file in it (users file, audit trail, login failures),
+    // their backup copies and the audit spool are for their owner's eyes, also where an
+    // older version left them readable by everybody; in the shared folder, for the
+    // owner's group too.
     void filesOnlyTheOwnerReads_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("users file created") << "create";
-        QTest::newRow("users file saved over a wide one") << "save";
-        QTest::newRow("wide users file read at start") << "load";
-        QTest::newRow("backup copy of the users file") << "backup";
-        QTest::newRow("users file restored over a wide one") << "restore";
-        QTest::newRow("audit spool written over a wide one") << "spool";
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("users file created") << "create" << false;
+        QTest::newRow("users file saved over a wide one") << "save" << false;
+        QTest::newRow("wide users file read at start") << "load" << false;
+        QTest::newRow("backup copy of the users file") << "backup" << false;
+        QTest::newRow("users file restored over a wide one") << "restore" << false;
+        QTest::newRow("audit spool written over a wide one") << "spool" << false;
+        QTest::newRow("user folder created") << "folder" << false;
+        QTest::newRow("wide user folder narrowed at start") << "wide folder" << false;
+        QTest::newRow("a day's audit file created") << "audit" << false;
+        QTest::newRow("wide audit file narrowed at start") << "wide audit" << false;
+        QTest::newRow("backup copy of a day's audit file") << "audit backup" << false;
+        QTest::newRow("day's audit file restored over a wide one") << "audit restore" << false;
+        QTest::newRow("login failures kept") << "failures" << false;
+        QTest::newRow("other file of a wide folder narrowed at start") << "other" << false;
+        QTest::newRow("shared user folder") << "folder" << true;
+        QTest::newRow("wide shared user folder narrowed at start") << "wide folder" << true;
+        QTest::newRow("shared users file") << "create" << true;
+        QTest::newRow("a day's audit file in the shared folder") << "audit" << true;
+        QTest::newRow("wide audit file of the shared folder narrowed") << "wide audit" << true;
+        QTest::newRow("shared settings copy") << "settings" << true;
     }
     void filesOnlyTheOwnerReads()
     {
         QFETCH(QString, how);
+        QFETCH(bool, shared);
         const QString backup = testkit::root() + "/backup";
         QDir(backup).removeRecursively();
         QDir().mkpath(backup);
-        QString path = usersFile();
+        const QString folder = shared ? testkit::root() + "/shared" : userFolder();
+        QDir(folder).removeRecursively();
+        // The shared folder is the settings' choice, read by the application object.
+        settingStruct setting;
+        CFile settings;
+        settings.LoadSetting(&setting);
+        setting.modeRemoteFilePathUA = shared ? 1 : 0;
+        setting.filePathUA = shared ? folder : QString();
+        settings.SaveSetting(&setting);
+        auto resetSettings = qScopeGuard([&] {
+            setting.modeRemoteFilePathUA = 0;
+            setting.filePathUA.clear();
+            settings.SaveSetting(&setting);
+        });
+        std::unique_ptr<CMainApp> app;
+        auto store = [&]() -> CUserAdmin* {
+            app.reset();
+            app.reset(new CMainApp(nullptr));
+            app->timer->stop();
+            app->timer1Sec->stop();
+            CUserAdmin* ua = app->userAdmin;
+            if (ua->creationPending) {
+                ua->creationPending = false;
+                ua->CreateUA("admin");
+            }
+            return ua;
+        };
+        const QString auditFile = folder + "/.QuelvoManagerAudit-261210.txt";
+        QString path = folder + "/.ua.bin";
         if (how == "create") {
-            CUserAdmin store;
+            store();
         } else if (how == "save" || how == "load") {
-            QDir().mkpath(userFolder());
-            QVERIFY(write(usersFile(), file({user("admin", "Adm1nOld", 0xC001, "0")})));
-            QVERIFY(QFile::setPermissions(usersFile(), kWide));
-            CUserAdmin store;
+            QDir().mkpath(folder);
+            QVERIFY(write(path, file({user("admin", "Adm1nOld", 0xC001, "0")})));
+            QVERIFY(QFile::setPermissions(path, kWide));
+            CUserAdmin* ua = store();
             if (how == "save") {
-                QVERIFY(QFile::setPermissions(usersFile(), kWide));
-                QVERIFY(store.SaveUA(store.usersFilePath));
+                QVERIFY(QFile::setPermissions(path, kWide));
+                QVERIFY(ua->SaveUA(ua->usersFilePath));
             }
-        } else if (how == "backup" || how == "restore") {
-            CUserAdmin store;
-            QVERIFY(QFile::setPermissions(usersFile(), kWide));
-            QVERIFY(store.Backup(backup));
-            path = backup + "/ua.bin";
-            if (how == "restore") {
-                QVERIFY(QFile::setPermissions(usersFile(), kWide));
-                QVERIFY(store.Restore(backup));
-                path = usersFile();
+        } else if (how == "backup" || how == "restore" || how == "audit backup" || how == "audit restore") {
+            CUserAdmin* ua = store();
+            const bool audit = how.startsWith("audit");
+            QVERIFY(ua->AddMessageInAuditTrail("Login"));
+            const QString original = audit ? auditFile : path;
+            QVERIFY(QFile::setPermissions(original, kWide));
+            QVERIFY(ua->Backup(backup));
+            path = backup + (audit ? "/QuelvoManagerAudit-261210.txt" : "/ua.bin");
+            if (how.endsWith("restore")) {
+                QVERIFY(QFile::setPermissions(original, kWide));
+                QStringList restored;
+                QVERIFY(ua->Restore(backup, &restored));
+                QVERIFY(restored.contains(QFileInfo(original).fileName()));
+                path = original;
             }
-        } else {
+        } else if (how == "spool") {
             path = userFolder() + "/.audit-pending.dat";
             {
-                CUserAdmin store;
-                QVERIFY(QDir().mkdir(store.AuditFilePath(kNow.date())));
-                QVERIFY(!store.AddMessageInAuditTrail("Logout"));
+                CUserAdmin ua;
+                QVERIFY(QDir().mkdir(ua.AuditFilePath(kNow.date())));
+                QVERIFY(!ua.AddMessageInAuditTrail("Logout"));
             }
             QVERIFY(QFile::exists(path));
             CUserAdmin again;
             QVERIFY(QFile::setPermissions(path, kWide));
             QVERIFY(!again.AddMessageInAuditTrail("Login"));
+        } else if (how == "folder") {
+            store();
+            path = folder;
+        } else if (how == "wide folder") {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, kWide | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                      | QFileDevice::ExeOther | QFileDevice::WriteOther));
+            store();
+            path = folder;
+        } else if (how == "audit") {
+            QVERIFY(store()->AddMessageInAuditTrail("Login"));
+            path = auditFile;
+        } else if (how == "wide audit" || how == "other") {
+            QVERIFY(QDir().mkpath(folder));
+            path = how == "other" ? folder + "/notes.txt" : auditFile;
+            QVERIFY(write(path, "10/12/26 14:05:09 - User: F L\nLogin\n\n"));
+            QVERIFY(QFile::setPermissions(path, kWide | QFileDevice::WriteOther));
+            store();
+        } else if (how == "failures") {
+            CUserAdmin* ua = store();
+            QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
+            path = ua->LoginFailuresPath();
+            QCOMPARE(QFileInfo(path).dir().absolutePath(), QDir(folder).absolutePath());
+        } else if (how == "settings") {
+            store();
+            path = folder + "/.settings.ini";
+            app->file->SaveSetting(&app->setting);
+            QCOMPARE(modeOf(path), kOwnerOnly | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+            QVERIFY(QFile::setPermissions(path, kWide));
+            app->file->SaveSetting(&app->setting);
         }
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(modeOf(path), kOwnerOnly);
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QFileDevice::Permissions mode = kOwnerOnly;
+        if (QFileInfo(path).isDir())
+            mode |= QFileDevice::ExeOwner;
+        if (shared)
+            mode |= QFileDevice::Permissions(int(mode) >> 8);  // the owner's bits for the group too
+        QCOMPARE(modeOf(path), mode);
     }
 
     void refusedLogins_data()
