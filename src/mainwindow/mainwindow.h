@@ -148,7 +148,7 @@ public:
     bool PopulateSelectedUA();
     // True when the active user at row may take these flags; a change that would leave
     // no active administrator is refused with a message and the controls show the record.
-    bool AdministratorKept(int row, qint16 flags);
+    bool AdministratorKept(int row, qint16 flags, const QDateTime& expiry = QDateTime());
     void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;

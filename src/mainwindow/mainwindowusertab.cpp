@@ -174,7 +174,7 @@ bool MainWindow::PopulateSelectedUA()
     if (ui->m_radioButtonUserAdminUnlockAdmin->isChecked())
         flags |= UserAdminFlagUnlockByAdmin;
     const int row = ui->m_listWidgetUserAdminList->currentRow();
-    if (!AdministratorKept(row, qint16(flags)))
+    if (!AdministratorKept(row, qint16(flags), ui->m_dateTimeEditUserAdminPassExp->dateTime()))
         return false;
     r->userName = ui->m_lineEditUserAdminUserName->text();
     r->firstName = ui->m_lineEditUserAdminFirstName->text();
@@ -198,10 +198,11 @@ bool MainWindow::PopulateSelectedUA()
     return true;
 }
 
-bool MainWindow::AdministratorKept(int row, qint16 flags)
+bool MainWindow::AdministratorKept(int row, qint16 flags, const QDateTime& expiry)
 {
     const CUserAdmin* ua = mainApp->userAdmin;
-    if (row < 0 || row >= ua->activeUsers.size() || ua->KeepsAnAdministrator(row, flags)
+    // Where none is left already, a change that mends it must not be refused.
+    if (row < 0 || row >= ua->activeUsers.size() || ua->KeepsAnAdministrator(row, flags, expiry)
         || !ua->KeepsAnAdministrator(row, ua->activeUsers.at(row).flags))
         return true;
     QMessageBox::warning(this, appinfo::title(),
@@ -304,9 +305,11 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
     if (dateTime == r->accountExpiry)
         return;
     const QString format = QStringLiteral("hh:mm dd/MM/yyyy");
-    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change expiration date: ") +
-                       r->accountExpiry.toString(format) + QStringLiteral("-->") + dateTime.toString(format));
-    PopulateSelectedUA();
+    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change expiration date: ") +
+                         r->accountExpiry.toString(format) + QStringLiteral("-->") + dateTime.toString(format);
+    // Written only for a change that is stored (the last administrator's is not).
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(line);
 }
 
 void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& level)

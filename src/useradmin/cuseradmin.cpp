@@ -244,15 +244,27 @@ bool CUserAdmin::CheckForCurrentUserIntegrity(int index) const
     return !r.password.isEmpty();
 }
 
-bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags) const
+bool CUserAdmin::CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry) const
 {
-    // Only a stored record that can log in counts: a "New User" is never written, and
-    // nobody but the built-in administrator logs in without a password.
+    // As the login takes them: active, not expired, a password the check can match
+    // (only the built-in administrator logs in without one), and a stored name.
+    const bool password = r.userName == kAdmin ? r.password.isEmpty() || PasswordHash::isUsable(r.password)
+                                               : PasswordHash::isUsable(r.password);
+    return isActive(flags) && expiry > Clock::now() && password && !r.userName.isEmpty()
+        && !r.userName.contains(kNewUser);
+}
+
+bool CUserAdmin::KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry) const
+{
     for (int i = 0; i < activeUsers.size(); ++i) {
         const userAdminStruct& r = activeUsers.at(i);
         const qint16 f = i == index ? flags : r.flags;
-        if (isActive(f) && (quint16(f) & UserAdminFlagAdmin) && !r.userName.contains(kNewUser)
-            && (!r.password.isEmpty() || r.userName == kAdmin))
+        // An expiry brought forward on an administrator ends the administration at
+        // that time: it counts as none, so the last one cannot set it.
+        const bool changed = i == index && expiry.isValid();
+        if (changed && expiry < r.accountExpiry)
+            continue;
+        if ((quint16(f) & UserAdminFlagAdmin) && CanLogInNow(r, f, changed ? expiry : r.accountExpiry))
             return true;
     }
     return false;

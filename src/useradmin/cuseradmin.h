@@ -61,9 +61,12 @@ public:
     int SearchForUserName(const QString& name) const;
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
-    // Whether an active user who can log in would still hold the administrator right
-    // if the active user at index had these flags (0 for a user removed).
-    bool KeepsAnAdministrator(int index, qint16 flags) const;
+    // Whether an administrator whom the login would accept now would be left if the
+    // active user at index had these flags (0 for a user removed) and, when valid,
+    // this account expiry; an expiry brought forward takes that user out of the count.
+    bool KeepsAnAdministrator(int index, qint16 flags, const QDateTime& expiry = QDateTime()) const;
+    // Whether the login would accept this record now with these flags and this expiry.
+    bool CanLogInNow(const userAdminStruct& r, qint16 flags, const QDateTime& expiry) const;
     void FillEmployeeComboBox(int index, QComboBox* combo);
     // Whether the file on disk still holds clear-text passwords from an older version;
     // the first login rewrites it.

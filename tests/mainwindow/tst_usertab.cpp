@@ -146,37 +146,66 @@ private slots:
         QCOMPARE(quint16(ua->activeUsers.at(1).flags) & 0x000F, 0x0004);
     }
 
-    // A change that would leave no active administrator is refused with a message;
-    // with a second administrator it is stored.
+    // A change that would leave no administrator whom the login accepts now (active,
+    // not expired, with a password it can match) is refused with a message; so is an
+    // expiry brought forward on the last one. With a second administrator it is stored.
     void lastAdministratorKept_data()
     {
         QTest::addColumn<bool>("jdoeAdmin");
+        QTest::addColumn<QDateTime>("jdoeExpiry");  // invalid: ten years ahead
+        QTest::addColumn<bool>("jdoePassword");
         QTest::addColumn<bool>("adminActive");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("last administrator made inactive") << false << true << 0 << "inactive" << false;
-        QTest::newRow("last administrator loses the right") << false << true << 0 << "right" << false;
-        QTest::newRow("last administrator removed") << true << false << 1 << "remove" << false;
-        QTest::newRow("second-to-last administrator made inactive") << true << true << 0 << "inactive" << true;
-        QTest::newRow("second-to-last administrator loses the right") << true << true << 1 << "right" << true;
-        QTest::newRow("second-to-last administrator removed") << true << true << 1 << "remove" << true;
+        QTest::newRow("last administrator made inactive") << false << QDateTime() << true << true << 0 << "inactive" << false;
+        QTest::newRow("last administrator loses the right") << false << QDateTime() << true << true << 0 << "right" << false;
+        QTest::newRow("last administrator removed") << true << QDateTime() << true << false << 1 << "remove" << false;
+        QTest::newRow("second-to-last administrator made inactive") << true << QDateTime() << true << true << 0 << "inactive" << true;
+        QTest::newRow("second-to-last administrator loses the right") << true << QDateTime() << true << true << 1 << "right" << true;
+        QTest::newRow("second-to-last administrator removed") << true << QDateTime() << true << true << 1 << "remove" << true;
+        QTest::newRow("other administrator expired, admin made inactive")
+            << true << kNow.addSecs(-60) << true << true << 0 << "inactive" << false;
+        QTest::newRow("other administrator expired, admin loses the right")
+            << true << kNow.addSecs(-60) << true << true << 0 << "right" << false;
+        QTest::newRow("other administrator expiring now, admin made inactive")
+            << true << kNow << true << true << 0 << "inactive" << false;
+        QTest::newRow("other administrator without a password, admin made inactive")
+            << true << QDateTime() << false << true << 0 << "inactive" << false;
+        QTest::newRow("other administrator expiring in an hour, admin made inactive")
+            << true << kNow.addSecs(3600) << true << true << 0 << "inactive" << true;
+        QTest::newRow("expiry a minute ahead set on the last administrator")
+            << true << QDateTime() << true << false << 1 << "expiry in a minute" << false;
+        QTest::newRow("expiry a year ahead set on the last administrator")
+            << true << QDateTime() << true << false << 1 << "expiry in a year" << false;
+        QTest::newRow("expiry put later on the last administrator")
+            << true << QDateTime() << true << false << 1 << "expiry in twenty years" << true;
+        QTest::newRow("expiry a minute ahead with a second administrator")
+            << true << QDateTime() << true << true << 1 << "expiry in a minute" << true;
     }
     void lastAdministratorKept()
     {
         QFETCH(bool, jdoeAdmin);
+        QFETCH(QDateTime, jdoeExpiry);
+        QFETCH(bool, jdoePassword);
         QFETCH(bool, adminActive);
         QFETCH(int, row);
         QFETCH(QString, change);
         QFETCH(bool, stored);
+        userAdminStruct& jdoe = ua->activeUsers[1];
         if (jdoeAdmin)
-            ua->activeUsers[1].flags = qint16(0x8001);
+            jdoe.flags = qint16(0x8001);
+        if (jdoeExpiry.isValid())
+            jdoe.accountExpiry = jdoeExpiry;
+        if (!jdoePassword)
+            jdoe.password.clear();
         if (!adminActive)
             ua->activeUsers[0].flags = qint16(0x4001);
         QVERIFY(ua->SaveUA(ua->usersFilePath));
         window->UpdateUAList();
         const QByteArray before = usersFileBytes();
         const QString name = ua->activeUsers.at(row).userName;
+        const QDateTime expiryBefore = ua->activeUsers.at(row).accountExpiry;
         ui->m_listWidgetUserAdminList->setCurrentRow(row);
         MessageBoxDriver boxes;
         QString line;
@@ -186,9 +215,17 @@ private slots:
         } else if (change == "right") {
             ui->m_checkBoxUserAdminAccessDownload->click();
             line = "User: " + name + " Change download access level: Enable\n";
-        } else {
+        } else if (change == "remove") {
             ui->m_pushButtonUserAdminRemove->click();
             line = "Remove user: " + name + "\n";
+        } else {
+            const QDateTime expiry = change == "expiry in a minute" ? kNow.addSecs(60)
+                                   : change == "expiry in a year"   ? kNow.addYears(1)
+                                                                    : kNow.addYears(20);
+            ui->m_dateTimeEditUserAdminPassExp->setDateTime(expiry);
+            const QString format = "hh:mm dd/MM/yyyy";
+            line = "User: " + name + " Change expiration date: " + expiryBefore.toString(format) + "-->"
+                 + expiry.toString(format) + "\n";
         }
         QCOMPARE(audit().contains(line), stored);
         if (stored) {
@@ -203,6 +240,8 @@ private slots:
         QVERIFY(!ui->m_checkBoxUserAdminAccessDownload->isChecked());
         QCOMPARE(ui->m_radioButtonUserAdminActiveYes->isChecked(), true);
         QCOMPARE(rows(ui->m_listWidgetUserAdminList).size(), 3);
+        QCOMPARE(ua->activeUsers.at(row).accountExpiry, expiryBefore);
+        QCOMPARE(ui->m_dateTimeEditUserAdminPassExp->dateTime(), expiryBefore);
     }
 
     // Restoring an older backup keeps the audit trail that holds more than it, and
