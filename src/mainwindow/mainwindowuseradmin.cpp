@@ -388,12 +388,13 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
         return;
     QStringList restored, kept;
     if (mainApp->userAdmin->Restore(folder, &restored, &kept)) {
-        // Audit files that hold more than the backup's copies were not replaced: say so.
+        // What was put back is named; audit files that hold more than the backup's
+        // copies were not replaced: say so.
+        const QString what =
+            tr("Restored: %1").arg(restored.isEmpty() ? tr("nothing") : restored.join(QStringLiteral(", ")));
         const QString text = kept.isEmpty()
-            ? tr("Restore done.\n") + folder + tr("\nSuccess\nRestart the Application...")
-            : tr("Restore done.\n") + folder + QLatin1Char('\n')
-                + tr("Restored: %1").arg(restored.isEmpty() ? tr("nothing") : restored.join(QStringLiteral(", ")))
-                + QLatin1Char('\n')
+            ? tr("Restore done.\n") + folder + QLatin1Char('\n') + what + tr("\nSuccess\nRestart the Application...")
+            : tr("Restore done.\n") + folder + QLatin1Char('\n') + what + QLatin1Char('\n')
                 + tr("The audit trail holds more than the backup and was kept as it is: %1").arg(kept.join(QStringLiteral(", ")))
                 + tr("\nRestart the Application...");
         // File names come from the backup folder: never markup.

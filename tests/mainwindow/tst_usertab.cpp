@@ -244,36 +244,58 @@ private slots:
         QCOMPARE(ui->m_dateTimeEditUserAdminPassExp->dateTime(), expiryBefore);
     }
 
-    // Restoring an older backup keeps the audit trail that holds more than it, and
-    // the message says what was restored and which audit files were kept.
-    void restoreKeepsTheLongerAuditTrailAndSaysSo()
+    // The restore message names the files put back; restoring an older backup keeps
+    // the audit trail that holds more than it, and the message says which.
+    void restoreSaysWhatItRestoredAndKept_data()
     {
+        QTest::addColumn<bool>("sameDay");
+        QTest::newRow("the day's audit trail grew since the backup") << true;
+        QTest::newRow("backup of an earlier day: no audit file kept") << false;
+    }
+    void restoreSaysWhatItRestoredAndKept()
+    {
+        QFETCH(bool, sameDay);
         const QString backup = testkit::root() + "/backup";
         QDir(backup).removeRecursively();
         QVERIFY(QDir().mkpath(backup));
         FileDialogDriver folders;
         MessageBoxDriver boxes;
+        const QDateTime backupTime = sameDay ? kNow : kNow.addDays(-1);
+        // The other row's backup holds only the earlier day's audit file.
+        if (!sameDay)
+            QVERIFY(QFile::remove(ua->AuditFilePath(kNow.date())));
+        Clock::pin(backupTime);
         folders.answer(backup);
         ui->m_actionUserAdminBackup->trigger();
         QCOMPARE(boxes.texts.size(), 1);
+        Clock::pin(kNow);
         ui->m_plainTextEditUserAdminMessage->setPlainText("after the backup");
         ui->m_pushButtonUserAdminAddAuditMessage->click();
+        const QString backedUpDay = QFileInfo(ua->AuditFilePath(backupTime.date())).fileName();
         const QString auditPath = ua->AuditFilePath(kNow.date());
         folders.answer(backup);
         boxes.clear();
         const QByteArray before = fileBytes(auditPath);
-        QVERIFY(!fileBytes(backup + "/" + QFileInfo(auditPath).fileName().mid(1)).isEmpty());
+        QVERIFY(!fileBytes(backup + "/" + backedUpDay.mid(1)).isEmpty());
         ui->m_actionUserAdminRestore->trigger();
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.formats.first(), Qt::PlainText);
-        const QString name = QFileInfo(auditPath).fileName();
-        QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: .ua.bin\n"
-                                      "The audit trail holds more than the backup and was kept as it is: " + name
-                                      + "\nRestart the Application...");
-        // As it stood, with only the restore's own line after it.
-        QCOMPARE(fileBytes(auditPath), before + "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
-                                           + window->mainApp->networkMacAddress.toUtf8() + ")\n\n");
-        QVERIFY(before.contains("Message: after the backup\n\n"));
+        const QByteArray restoreLine = "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
+                                     + window->mainApp->networkMacAddress.toUtf8() + ")\n\n";
+        if (sameDay) {
+            QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: .ua.bin\n"
+                                          "The audit trail holds more than the backup and was kept as it is: "
+                                          + backedUpDay + "\nRestart the Application...");
+            // As it stood, with only the restore's own line after it.
+            QCOMPARE(fileBytes(auditPath), before + restoreLine);
+            QVERIFY(before.contains("Message: after the backup\n\n"));
+        } else {
+            // Each file put back is named; today's file, not in the backup, stays.
+            QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: " + backedUpDay
+                                          + ", .ua.bin\nSuccess\nRestart the Application...");
+            QCOMPARE(fileBytes(auditPath), before + restoreLine);
+            QCOMPARE(fileBytes(ua->AuditFilePath(backupTime.date())), fileBytes(backup + "/" + backedUpDay.mid(1)));
+        }
     }
 
     void passwordStoredHashedAndLoggedOnlyWhenSet()
