@@ -173,6 +173,7 @@ private slots:
         QTest::newRow("shared users file") << "create" << true;
         QTest::newRow("a day's audit file in the shared folder") << "audit" << true;
         QTest::newRow("wide audit file of the shared folder narrowed") << "wide audit" << true;
+        QTest::newRow("backup copy of a day's audit file of the shared folder") << "audit backup" << true;
         QTest::newRow("shared settings copy") << "settings" << true;
     }
     void filesOnlyTheOwnerReads()
