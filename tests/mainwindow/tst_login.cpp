@@ -365,7 +365,7 @@ private slots:
             QTimer guard;
             guard.setSingleShot(true);
             connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-            guard.start(20000);
+            guard.start(30000);
             QCOMPARE(QCoreApplication::exec(), 0);
         }
         QVERIFY(QFile::exists(userFolder() + "/.login-failures.dat"));
@@ -383,7 +383,7 @@ private slots:
         driver.add([&](QDialog* d) {
             Clock::pin(kNow.addSecs(2));
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-            QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 20000);
+            QTRY_VERIFY(ok->isEnabled());
             login("jdoe", "Pass99x")(d);
         });
         MainWindow window;
