@@ -414,8 +414,10 @@ private slots:
         if (model == "uKeg") {
             // The box volume has no levels of its own: all four, as on the others.
             QByteArray bytes = readFile(data);
-            qToLittleEndian<quint16>(quint16(u16At(bytes, kAlarmWord) | 0x000F),
-                                     reinterpret_cast<uchar*>(bytes.data()) + kAlarmWord);
+            QVERIFY(bytes.size() > kAlarmWord + 1);
+            const quint16 word = quint16(u16At(bytes, kAlarmWord) | 0x000F);
+            bytes[kAlarmWord] = char(word & 0xFF);
+            bytes[kAlarmWord + 1] = char(word >> 8);
             QVERIFY(writeFile(data, bytes));
         }
         QVERIFY(download());
