@@ -208,9 +208,11 @@ private slots:
         QTRY_COMPARE(app->loggerList.size(), 1);
         QTRY_COMPARE(driver.seen.size(), 1);
         QVERIFY(waitedOverPolls);
-        // Then more of both ticks, each of which could warn again.
-        const int windowBefore = windowTicks, pollBefore = pollTicks;
-        QTRY_VERIFY(windowTicks >= windowBefore + 5 && pollTicks >= pollBefore + 1);
+        // Then more polls, each of which could ask the window to warn again; the window's
+        // own timer runs only when asked, so the polls are what is counted.
+        const int pollBefore = pollTicks;
+        QTRY_VERIFY(pollTicks >= pollBefore + 3);
+        QVERIFY(windowTicks > 0);
         window->m_timer->stop();
         app->timer1Sec->stop();
         QCOMPARE(driver.seen, QStringList{"QMessageBox"});
