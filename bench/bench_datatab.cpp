@@ -11,7 +11,9 @@
 // BareTable/<model>: a bare QTableWidget of the same size, font and look given the
 // same strings, then painted.
 // Export/<model>/txt|csv: the File menu's TXT or CSV export of the selected
-// recording in the shown window, the graph tab in front.
+// recording in the shown window, the graph tab in front, exported again.
+// FirstExport/<model>: the same TXT export right after another recording was selected
+// (the graph tab in front, so the selection's rows are not built yet).
 // PlainExport/<model>: a plain QTextStream loop writing the same rows (texts made
 // beforehand) to a file of the same kind.
 #include "cmainapp.h"
@@ -180,6 +182,22 @@ void Export(benchmark::State& state, const QString& model, const QString& extens
     state.counters["rows"] = w->mainApp->table->exportRows.size();
 }
 
+void FirstExport(benchmark::State& state, const QString& model)
+{
+    MainWindow* w = window(model);
+    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    static int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        next = (next + 1) % kOpen;
+        select(w, next);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w->ui->m_actionSaveTextFile->trigger();
+    }
+    state.counters["rows"] = w->mainApp->table->exportRows.size();
+}
+
 // The export's rows as texts, written by a plain loop in the export's layout.
 void PlainExport(benchmark::State& state, const QString& model)
 {
@@ -293,6 +311,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Export/" + m + "/csv").c_str(), Export, model, QStringLiteral(".csv"))
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FirstExport/" + m).c_str(), FirstExport, model)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("PlainExport/" + m).c_str(), PlainExport, model)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -6,15 +6,11 @@
 #include "wholefile.h"
 
 #include <QSaveFile>
+#include <charconv>
+#include <string>
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
-
-void appendTwoDigits(QString& out, int v)
-{
-    out += QLatin1Char(char('0' + v / 10 % 10));
-    out += QLatin1Char(char('0' + v % 10));
-}
 }  // namespace
 
 QChar CFile::CsvSeparator(int index)
@@ -79,75 +75,106 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         header += kLineEnd;
     }
 
-    QByteArray buffer = header.toLatin1();
+    const QByteArray head = header.toLatin1();
+    std::string buffer(head.constData(), size_t(head.size()));
+    buffer.reserve((1 << 16) + 4096);
     bool ok = true;
     auto flush = [&](bool force) {
-        if (buffer.size() >= (1 << 16) || (force && !buffer.isEmpty())) {
-            ok = ok && file.write(buffer) == buffer.size();
+        if (buffer.size() >= (1 << 16) || (force && !buffer.empty())) {
+            ok = ok && file.write(buffer.data(), qint64(buffer.size())) == qint64(buffer.size());
             buffer.clear();
         }
     };
-    auto value = [decimalComma](QString text) {
-        if (decimalComma)
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
-        return text;
+
+    // Lines go straight into the Latin-1 buffer, as toLatin1() would write them.
+    const char separator = char(sep.unicode());
+    char* out = &buffer[0];
+    auto put = [&out](char c) { *out++ = c; };
+    auto putTwo = [&out](int v) {
+        *out++ = char('0' + v / 10 % 10);
+        *out++ = char('0' + v % 10);
+    };
+    auto putNumber = [&out](qint64 v) { out = std::to_chars(out, out + 24, v).ptr; };
+    auto putText = [&out, decimalComma](const QString& text) {
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            char b = u > 0xFF ? '?' : char(u);
+            if (decimalComma && b == '.')
+                b = ',';
+            *out++ = b;
+        }
     };
 
-    QString line;
     const int total = empty ? 0 : rows->size();
     for (int k = 0; k < total && ok; ++k) {
         const tableListMultiStruct& row = rows->at(k);
-        line.clear();
-        line += QString::number(k + 1);
-        line += sep;
+        // Room for the fixed columns and every text with its separators.
+        int room = 96;
+        for (const QString& t : row.texts)
+            room += t.size() + 4;
+        for (const QString& t : row.texts2)
+            room += t.size() + 4;
+        const size_t at = buffer.size();
+        buffer.resize(at + size_t(room));
+        out = &buffer[at];
+
+        putNumber(k + 1);
+        put(separator);
         const QDate elapsedDate = row.elapsed.date();
         const QTime elapsedTime = row.elapsed.time();
         const int day = elapsedDate.dayOfYear() - 1;
         if (day < 100)
-            line += QLatin1Char('0');
+            put('0');
         if (day < 10)
-            line += QLatin1Char('0');
-        line += QString::number(day);
-        line += QLatin1Char(' ');
-        appendTwoDigits(line, elapsedTime.hour());
-        line += QLatin1Char(':');
-        appendTwoDigits(line, elapsedTime.minute());
-        line += QLatin1Char(':');
-        appendTwoDigits(line, elapsedTime.second());
-        line += sep;
+            put('0');
+        putNumber(day);
+        put(' ');
+        putTwo(elapsedTime.hour());
+        put(':');
+        putTwo(elapsedTime.minute());
+        put(':');
+        putTwo(elapsedTime.second());
+        put(separator);
         const QDate date = row.dateTime.date();
         const QTime time = row.dateTime.time();
-        appendTwoDigits(line, date.day());
-        line += QLatin1Char('/');
-        appendTwoDigits(line, date.month());
-        line += QLatin1Char('/');
-        line += QString::number(date.year()).rightJustified(4, QLatin1Char('0'));
-        line += sep;
-        appendTwoDigits(line, time.hour());
-        line += QLatin1Char(':');
-        appendTwoDigits(line, time.minute());
-        line += QLatin1Char(':');
-        appendTwoDigits(line, time.second());
-        line += sep;
+        putTwo(date.day());
+        put('/');
+        putTwo(date.month());
+        put('/');
+        const int year = date.year();
+        if (year >= 0 && year <= 9999) {
+            for (int d = 1000; d >= 1; d /= 10)
+                put(char('0' + year / d % 10));
+        } else {
+            putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
+        }
+        put(separator);
+        putTwo(time.hour());
+        put(':');
+        putTwo(time.minute());
+        put(':');
+        putTwo(time.second());
+        put(separator);
         for (int i = 0; i < row.texts.size(); ++i) {
-            line += value(row.texts.at(i));
-            line += sep;
+            putText(row.texts.at(i));
+            put(separator);
             if (txt && several)
-                line += sep;
+                put(separator);
             // A second value only for a recording that has a second channel.
             if (i < row.texts2.size() && !row.texts2.at(i).isEmpty()) {
                 if (txt) {
-                    line += sep;
-                    line += sep;
+                    put(separator);
+                    put(separator);
                 }
-                line += value(row.texts2.at(i));
-                line += sep;
+                putText(row.texts2.at(i));
+                put(separator);
                 if (txt && several)
-                    line += sep;
+                    put(separator);
             }
         }
-        line += kLineEnd;
-        buffer += line.toLatin1();
+        put('\r');
+        put('\n');
+        buffer.resize(size_t(out - buffer.data()));
         flush(false);
     }
     flush(true);

@@ -11,7 +11,6 @@
 #include "recordedtrip.h"
 #include "savefailuretext.h"
 
-#include <QTableWidget>
 
 QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
 {
@@ -50,15 +49,7 @@ void CMainApp::SaveFileAutomation()
     // One line in the status bar: what was not saved and why.
     auto failed = [&](const QString& path) { show(SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
     // The export rows of the table as it stands for the selected recordings.
-    auto refreshTable = [this]() {
-        if (mainWindow) {
-            mainWindow->ForceRefreshTable();
-        } else {
-            QTableWidget scratch;
-            table->InitTable(&scratch, &selectedLoggers);
-            table->FillTable(&scratch, &selectedLoggers);
-        }
-    };
+    auto refreshTable = [this]() { table->PrepareLists(&selectedLoggers); };
 
     if (kinds & AutoSaveVtd) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".vtd"));

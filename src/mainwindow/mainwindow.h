@@ -218,8 +218,6 @@ public:
     // The tree's context menu: its actions, the batch exports only with two or more selected.
     QList<QAction*> TreeMenuActions() const;
     // Recording index and record count the data tab's table was last built for by a tab change.
-    int tableCacheIndex = -1;
-    int tableCacheCount = -1;
     // Selects template button n (0 to 29) or none (-1) and refreshes the template tab.
     void UpdateTemplateButton(int n);
     // Set while UpdateTemplateButton runs: the button slots do nothing.
@@ -667,7 +665,6 @@ private:
     bool SaveRecordingFile(loggerStruct* rec, const QString& path);
     // The Save action: the path written, empty when nothing was saved.
     QString SaveCurrentRecording();
-    void RebuildTableData(QList<int>* selection);
     // TXT or CSV (by the name) of the selection: single exports with the configuration
     // rows, batch exports with the alarm and statistics rows.
     bool SaveTextExport(const QString& path, QList<int>* selection, bool batch);

@@ -188,6 +188,7 @@ void MainWindow::RefreshTable(int index, bool force)
 {
     if (index == -1 || m_askPasswordRequest) {
         QTableWidget* table = ui->m_tableWidgetTable;
+        mainApp->table->ForgetShown(table);
         table->clear();
         table->setColumnCount(0);
         table->setRowCount(0);
@@ -200,6 +201,9 @@ void MainWindow::RefreshTable(int index, bool force)
 
 void MainWindow::ForceRefreshTable()
 {
+    // Built again only when the selection, its recordings or the settings changed.
+    if (mainApp->table->Shows(ui->m_tableWidgetTable, &mainApp->selectedLoggers))
+        return;
     mainApp->table->InitTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
     mainApp->table->FillTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
 }

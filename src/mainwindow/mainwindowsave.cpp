@@ -86,15 +86,10 @@ bool MainWindow::SaveRecordingFile(loggerStruct* rec, const QString& path)
     }
 }
 
-void MainWindow::RebuildTableData(QList<int>* selection)
-{
-    mainApp->table->InitTable(ui->m_tableWidgetTable, selection);
-    mainApp->table->FillTable(ui->m_tableWidgetTable, selection);
-}
-
 bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool batch)
 {
-    RebuildTableData(selection);
+    // The rows of the selection; the table widget is left as the user sees it.
+    mainApp->table->PrepareLists(selection, batch);
     CTable* t = mainApp->table;
     return mainApp->file->SaveLoggerTxtFile(path, selection, &t->exportRows, batch ? &t->alarmStatRows : &t->specRows,
                                             mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex);
@@ -194,7 +189,7 @@ bool MainWindow::SaveAs(const QString& name)
     } else if (kind == Text) {
         ok = SaveTextExport(name, &mainApp->selectedLoggers, false);
     } else {
-        RebuildTableData(&mainApp->selectedLoggers);
+        mainApp->table->PrepareLists(&mainApp->selectedLoggers);
         CPdf writer(mainApp);
         ok = mainApp->WriteFullReport(&writer, rec, name);
     }
@@ -264,7 +259,7 @@ bool MainWindow::SavePdf(const QString& path)
         if (name.isEmpty())
             return false;
     }
-    RebuildTableData(&mainApp->selectedLoggers);
+    mainApp->table->PrepareLists(&mainApp->selectedLoggers);
     CPdf writer(mainApp);
     if (!mainApp->WriteFullReport(&writer, rec, name)) {
         WarnNotSaved(SaveFailureText::message(name));
@@ -299,7 +294,7 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     if (name.isEmpty())
         return false;
     if (mainApp->setting.pdfstatus & PdfAddData)
-        RebuildTableData(&mainApp->selectedLoggers);
+        mainApp->table->PrepareLists(&mainApp->selectedLoggers);
     // Report and dataset are of the trips as recorded.
     QList<loggerStruct*> selected;
     for (int i : mainApp->selectedLoggers) {
@@ -344,7 +339,7 @@ void MainWindow::ExportBatch(const QString& extension)
         const QString name = withExtension(rec->strPath, extension);
         bool ok = false;
         if (extension == QLatin1String(".pdf")) {
-            RebuildTableData(&mainApp->selectedLoggers);
+            mainApp->table->PrepareLists(&mainApp->selectedLoggers);
             ok = mainApp->WriteFullReport(&writer, rec, name);
         } else {
             ok = SaveTextExport(name, &mainApp->selectedLoggers, true);
@@ -355,7 +350,7 @@ void MainWindow::ExportBatch(const QString& extension)
             problems << SaveFailureText::message(name);
     }
     mainApp->selectedLoggers = selection;
-    RebuildTableData(&mainApp->selectedLoggers);
+    mainApp->table->PrepareLists(&mainApp->selectedLoggers);
     if (!problems.isEmpty())
         WarnNotSaved(problems.join(QLatin1Char('\n')));
 }

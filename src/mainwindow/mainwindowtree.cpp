@@ -191,11 +191,8 @@ void MainWindow::UpdateTree(int currentIndex)
         if (QTreeWidgetItem* item = tree->topLevelItem(index))
             tree->setCurrentItem(item);
     }
-    if (currentIndex == -1) {
+    if (currentIndex == -1)
         ui->m_pushButtonCalSet->setChecked(false);
-        tableCacheIndex = -1;
-        tableCacheCount = -1;
-    }
 }
 
 void MainWindow::TreeSelectionChanged()
@@ -441,24 +438,18 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (!mainApp)
         return;
     ui->m_pushButtonCalSet->setChecked(false);
-    if (index == -1) {
-        tableCacheIndex = -1;
-        tableCacheCount = -1;
+    if (index == -1)
         return;
-    }
     QWidget* page = ui->m_tabWidget->widget(index);
     if (mainApp->templateIndex != -1 && page != ui->m_tabTemplate)
         UpdateTemplateButton(-1);
     const int current = mainApp->currentLogger;
     if (mainApp->loggerList.isEmpty() || page != ui->m_table || current < 0 || current >= mainApp->loggerList.size())
         return;
-    // The same recording with the same records: the table already shows it.
-    const int count = int(mainApp->loggerList.at(current).nbRec);
-    if (current != tableCacheIndex || count != tableCacheCount) {
-        tableCacheIndex = current;
-        tableCacheCount = count;
+    // Built again only when the selection, its recordings or the settings changed
+    // since the table was last built.
+    if (!mainApp->table->Shows(ui->m_tableWidgetTable, &mainApp->selectedLoggers))
         RefreshTable(current, false);
-    }
     if (mainApp->selectedLoggers.size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }

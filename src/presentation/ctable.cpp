@@ -11,6 +11,7 @@
 #include "loggerstruct.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
+#include "tableinputs.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -321,8 +322,46 @@ double CTable::F0Of(const loggerStruct& rec)
 // ---------------------------------------------------------------------------
 // Columns and assembly
 
+std::unique_ptr<TableInputs> CTable::InputsOf(const QList<int>* selected) const
+{
+    static const QList<loggerStruct> none;
+    return std::make_unique<TableInputs>(mainApp ? mainApp->loggerList : none, Settings(),
+                                         selected ? *selected : QList<int>());
+}
+
+void CTable::PrepareLists(QList<int>* selected, bool withAlarmStatRows)
+{
+    if (m_listsFrom && (m_alarmStatRowsOwn || !withAlarmStatRows) && *m_listsFrom == *InputsOf(selected))
+        return;
+    InitTable(nullptr, selected);
+    FillTable(nullptr, selected);
+}
+
+bool CTable::Shows(const QTableWidget* table, const QList<int>* selected) const
+{
+    return table && m_shown == table && m_shownFrom && *m_shownFrom == *InputsOf(selected);
+}
+
+void CTable::ForgetShown(const QTableWidget* table)
+{
+    if (m_shown == table) {
+        m_shown = nullptr;
+        m_shownFrom.reset();
+    }
+}
+
+void CTable::SectionStarts(const QTableWidget* table)
+{
+    m_listsFrom.reset();
+    if (table)
+        ForgetShown(table);
+}
+
 void CTable::InitTable(QTableWidget* table, QList<int>* selected)
 {
+    m_listsFrom.reset();
+    if (table)
+        ForgetShown(table);
     if (!selected || selected->isEmpty() || selected->first() == -1) {
         // Nothing selected: no rows are kept for the exports and reports either.
         dataList.clear();
@@ -435,8 +474,11 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
 {
     if (!selected || selected->isEmpty())
         return 0;
-    if (table)
+    m_listsFrom.reset();
+    if (table) {
+        ForgetShown(table);
         table->clearSpans();
+    }
     m_dataNeeds.reset();
     m_dataFrom = -1;
     // The options are read again after each section.
@@ -453,5 +495,11 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     if (table)
         FitColumnsToText(table, m_dataFrom, m_dataNeeds.get());
     m_dataNeeds.reset();
+    m_listsFrom = InputsOf(selected);
+    m_alarmStatRowsOwn = true;
+    if (table) {
+        m_shown = table;
+        m_shownFrom = InputsOf(selected);
+    }
     return row;
 }

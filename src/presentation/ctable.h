@@ -18,6 +18,7 @@
 class CMainApp;
 class ColumnNeeds;
 class ImageFields;
+class TableInputs;
 class QTableWidget;
 class QTableWidgetItem;
 struct loggerStruct;
@@ -42,6 +43,16 @@ public:
     int FillData(QTableWidget* table, QList<int>* selected, int row);
     // Statistics table beside the graph, one row per selected recording.
     void FillGraphTableStat(QTableWidget* table, QList<int>* selection);
+
+    // The row lists of the selection for the exports and reports, built without a
+    // widget; kept as they are when they were built from the selection, recordings
+    // and settings as they stand. withAlarmStatRows: the alarm or statistics rows
+    // must be the selection's too (the graph statistics write the same list).
+    void PrepareLists(QList<int>* selected, bool withAlarmStatRows = false);
+    // Whether table shows the selection as it stands, as FillTable built it.
+    bool Shows(const QTableWidget* table, const QList<int>* selected) const;
+    // The widget was emptied or changed outside FillTable.
+    void ForgetShown(const QTableWidget* table);
 
     static QString FormatDelay(int seconds, int factor);
     static QString FormatDelay4Lcd(int seconds, int factor);
@@ -120,4 +131,14 @@ private:
     // m_dataFrom of the table on; none when the table has no data section.
     std::unique_ptr<ColumnNeeds> m_dataNeeds;
     int m_dataFrom = -1;
+
+    // What the row lists and the shown widget were last built from; null when unknown
+    // or changed since.
+    std::unique_ptr<TableInputs> InputsOf(const QList<int>* selected) const;
+    // A section changes the lists, and the widget when given one.
+    void SectionStarts(const QTableWidget* table);
+    std::unique_ptr<TableInputs> m_listsFrom;
+    bool m_alarmStatRowsOwn = false;
+    const QTableWidget* m_shown = nullptr;
+    std::unique_ptr<TableInputs> m_shownFrom;
 };

@@ -37,6 +37,7 @@ const char* const kLabels[4][4] = {
 
 int CTable::FillAlarms(QTableWidget* table, QList<int>* selected, int startRow)
 {
+    SectionStarts(table);
     alarmStatRows.clear();
     CPdf pdf(mainApp);
     const int type = FirstType(selected);

@@ -224,6 +224,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
 
 int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
 {
+    SectionStarts(table);
     if (!selected || selected->isEmpty() || dataList.size() < selected->size())
         return row;
     DataContext context;

@@ -45,6 +45,7 @@ void CTable::FillGraphTableStat(QTableWidget* table, QList<int>* selection)
     const int n = selection->size();
     const int type = FirstType(selection);
     alarmStatRows.clear();
+    m_alarmStatRowsOwn = false;
 
     // Rows: maximum, minimum, average, MKT. One text per selected recording in
     // every list, empty where it has no value, so that values and marks stay in the

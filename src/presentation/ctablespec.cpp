@@ -92,6 +92,7 @@ int wordsPerRecord(int type, const ImageFields& f, bool firstHighTemperatureName
 
 int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
 {
+    SectionStarts(table);
     specRows.clear();
     CPdf pdf(mainApp);
     const int type = FirstType(selected);

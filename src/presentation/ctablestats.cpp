@@ -69,6 +69,7 @@ QString dayMonthYear(const ImageFields& f, int offset)
 
 int CTable::FillStatistics(QTableWidget* table, QList<int>* selected, int startRow)
 {
+    SectionStarts(table);
     CPdf pdf(mainApp);
     alarmStatRows.clear();
     const int type = FirstType(selected);

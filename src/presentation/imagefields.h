@@ -6,6 +6,7 @@
 // read, not the driver's image, which holds the configuration tab's edits.
 #include "imageblocks.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -67,6 +68,11 @@ public:
     ImageFields(const loggerStruct& rec, int asType);
 
     bool valid() const { return bytes != nullptr; }
+    // A copy of the bytes read; empty when invalid.
+    QByteArray copy() const
+    {
+        return bytes ? QByteArray(reinterpret_cast<const char*>(bytes), size) : QByteArray();
+    }
     const Layout* layout() const { return lay; }
 
     quint8 u8(int offset) const;

@@ -324,8 +324,8 @@ void CProduction::Step(loggerStruct* rec)
         if (!ModelTest(rec))
             break;
         SetInfo(text ? tr("Save TXT") : tr("Save CSV"));
-        window->ForceRefreshTable();
         CTable* table = mainApp->table;
+        table->PrepareLists(&mainApp->selectedLoggers);
         saved(mainApp->file->SaveLoggerTxtFile(RunFileName(text ? QStringLiteral(".txt") : QStringLiteral(".csv")),
                                                &mainApp->selectedLoggers, &table->exportRows, &table->specRows,
                                                settings->csvSepIndex, settings->csvDecIndex),

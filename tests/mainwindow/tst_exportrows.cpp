@@ -1,0 +1,385 @@
+// The File menu's TXT and CSV exports and the batch export write from the table's row
+// lists, which are kept while nothing they were built from has changed: the bytes of
+// every model's exports, and after each kind of change the same bytes and the same shown
+// table as a build from scratch.
+#include "brelvanatest.h"
+#include "quietwindow.h"
+#include "boxvolume.h"
+#include "cfile.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "ctable.h"
+#include "imagefields.h"
+#include "cuseradmin.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTableWidget>
+#include <cmath>
+#include <ctime>
+
+namespace {
+const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+constexpr int kSamples = 300;
+
+// A recording of the model with alarms on every level, values crossing them and two
+// bookmarks; the second of a pair starts 90 minutes later with other values.
+QString layOut(const QString& root, const QString& model, int n)
+{
+    const QString folder = QStringLiteral("%1/%2-%3").arg(root, model).arg(n);
+    QDir().mkpath(folder);
+    const QString serial = QStringLiteral("S%1").arg(4200 + n, 7, 10, QLatin1Char('0'));
+    const double shift = n * 1.5;
+    if (model == QLatin1String("uKeg")) {
+        BoxVolume::Params p;
+        p.serial = serial;
+        p.capacityRecords = kSamples;
+        p.start = p.start.addSecs(n * 5400);
+        for (int i = 0; i < kSamples; ++i) {
+            p.internal << 5.0 + shift + 4.0 * std::sin(i / 20.0);
+            p.external << -18.0 - shift + 6.0 * std::cos(i / 30.0);
+        }
+        return BoxVolume::layOut(folder, p);
+    }
+    LoggerVolume::Params p;
+    p.model = model;
+    p.serial = serial;
+    // A character Latin-1 has not: the export writes "?" for it.
+    p.description = QStringLiteral("K\u00fchlraum \u20ac%1").arg(n);
+    p.start = p.start.addSecs(n * 5400);
+    const bool multiUse = LoggerVolume::isMultiUse(model);
+    const bool single = LoggerVolume::isSingleSensorLcd(model);
+    p.label = multiUse ? "v7Mu" : single ? "v7Lcd" : "v7LcdMu";
+    if (multiUse)
+        p.hardware = 5;
+    if (single)
+        p.hardware = 4;
+    p.capacityWords = 4 * kSamples;
+    const bool second = model.contains(QLatin1Char('H'));
+    const bool light = model.endsWith(QLatin1Char('L'));
+    for (int i = 0; i < kSamples; ++i) {
+        p.temperatures << 25.0 + shift + 12.0 * std::sin(i / 20.0);
+        if (second)
+            p.humidities << (model.endsWith(QLatin1String("HT")) ? 30.0 : 50.0) + shift + 40.0 * std::cos(i / 30.0);
+        if (light)
+            p.lights << 400.0 + 500.0 * std::cos(i / 25.0);
+    }
+    p.levels[0] = 0xF;
+    p.levels[1] = second ? 0xF : 0;
+    p.levels[2] = light ? 0xF : 0;
+    p.bookmarks = {quint16(10 + n), 150};
+    return LoggerVolume::layOut(folder, p);
+}
+
+QByteArray digest(const QByteArray& bytes)
+{
+
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(24);
+}
+}  // namespace
+
+class ExportWindow : protected QuietWindowFixture
+{
+protected:
+    QString home;
+    QString sources;
+
+    void openExportWindow()
+    {
+        Clock::pin(kNow);
+        openQuietWindow();
+        app->setting.subFolder = 0;
+        app->setting.pdfstatus = 0;
+        app->setting.modeCelsius = true;
+        app->setting.dataStatus = DataSpec | DataAlarms | DataStatistics | DataData;
+        app->setting.csvSepIndex = 1;
+        app->setting.csvDecIndex = 0;
+        home = testkit::home() + "/saved";
+        sources = testkit::home() + "/sources";
+        QDir(home).removeRecursively();
+        QDir(sources).removeRecursively();
+        QDir().mkpath(home);
+        app->setting.HomePath = home;
+        app->userAdmin->loggedUser = 0;
+        window->resize(1024, 768);
+        window->show();
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    }
+    void closeExportWindow()
+    {
+        closeWindow();
+        Clock::unpin();
+    }
+    bool open(const QString& model, int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            const QString path = layOut(sources, model, n);
+            if (path.isEmpty())
+                return false;
+            window->LoadFile({path});
+        }
+        window->Timer();
+        return app->loggerList.size() == count;
+    }
+    void select(const QList<int>& selection)
+    {
+        app->selectedLoggers = selection;
+        app->currentLogger = selection.first();
+    }
+    // The file the menu's export wrote, removed after reading.
+    QByteArray exported(const QString& extension)
+    {
+        QAction* action = extension == QLatin1String(".txt") ? ui->m_actionSaveTextFile : ui->m_actionSaveExcelFile;
+        action->setEnabled(true);
+        action->trigger();
+        const QStringList files = QDir(home).entryList({"*" + extension}, QDir::Files);
+        if (files.size() != 1)
+            return QByteArray("no single export: " + files.join(',').toUtf8());
+        const QString path = home + "/" + files.first();
+        const QByteArray bytes = readFile(path);
+        QFile::remove(path);
+        return bytes;
+    }
+    // What a table built from scratch for the selection writes; batch: the batch
+    // export's file of one recording.
+    QByteArray fresh(const QString& extension, int batchOf = -1)
+    {
+        CTable table(app);
+        QList<int> selection = batchOf == -1 ? app->selectedLoggers : QList<int>{batchOf};
+        table.InitTable(nullptr, &selection);
+        table.FillTable(nullptr, &selection);
+        const QString path = testkit::home() + "/fresh" + extension;
+        if (!app->file->SaveLoggerTxtFile(path, &selection, &table.exportRows,
+                                          batchOf == -1 ? &table.specRows : &table.alarmStatRows,
+                                          app->setting.csvSepIndex, app->setting.csvDecIndex))
+            return QByteArray("not written");
+        const QByteArray bytes = readFile(path);
+        QFile::remove(path);
+        return bytes;
+    }
+};
+
+// The exports of every model, as this program wrote them before the lists were kept:
+// one recording, two side by side by date and by record, a CSV with a decimal comma,
+// and the batch export's own file.
+class TestExportBytes : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+private slots:
+    void init() { openExportWindow(); }
+    void cleanup() { closeExportWindow(); }
+
+    void sameBytesAsBefore_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("expected");  // txt, csv, pair txt, linked pair csv, comma csv, batch txt
+        QTest::newRow("multi-sensor LCD") << "v7LcdMu"
+            << "c0e654a656c68ad364a13ebc 3816e4367293bf86d9ac3521 2d6d3523083d5aeb08fa5c2f 89d9b61b4c4626d779970f11 7a9a24a4cbcf7a51e1316772 fba95abe0ec399eb64121046";
+        QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH"
+            << "5e35f56b3de6ba43efbb8ab6 00334c02263ae82e93c5ee57 7e72dac41efa254c10711411 cc2f05d2085d20a387465e13 9b259ee43d8f66cba3e3f253 232633435a2e97812ec4d5b5";
+        QTest::newRow("multi-sensor LCD, light") << "v7LcdMuL"
+            << "36b0a61a7cfe34d943d6af23 8290723f47e19e80f9498a9e 6b39571d8a85557525d62648 7fea372ddf90e1e4c38fcc54 e512dc4f4d2ca62a89d3f7e5 86a1707a7bbd63533a3b115c";
+        QTest::newRow("single-sensor LCD") << "Solvan"
+            << "69206cf7887ed9637e2bc632 a03037301a2f12d6d659b9a8 2d6d3523083d5aeb08fa5c2f 89d9b61b4c4626d779970f11 b484d4e20d646e101838f17e fba95abe0ec399eb64121046";
+        QTest::newRow("multi-use") << "v7MuV5"
+            << "86a2b335ed2fa0afccd94f7d cf3a4f7372fcae4e24d24df9 2d6d3523083d5aeb08fa5c2f 89d9b61b4c4626d779970f11 f90ee261a78b544dcafba455 fba95abe0ec399eb64121046";
+        QTest::newRow("multi-use, humidity") << "v7MuHV5"
+            << "e8da4cd5002ba7a8322b560f 4ce9a0f56811da84fa12a5c0 7e72dac41efa254c10711411 cc2f05d2085d20a387465e13 4850670549eca8062ee74d1d 232633435a2e97812ec4d5b5";
+        QTest::newRow("multi-use, high temperature") << "v7MuHT"
+            << "e072449aa90026a1cd903b0f a3ac85b8354ea29314527812 3a45aa795acb66bde43067d7 ee70d0b721e81cd09e73476e a0b5f94066aab788146a537b 607c389a53e1379ace394f1d";
+        QTest::newRow("box logger") << "uKeg"
+            << "92fea385804dfc06f7082f5e 089905d0fdf5dfad18d956b3 e983949a048a5bd965e3eb3c 037ed6d9615959a204976ecd ad8f93a942fba7e839904fe5 8c20bfefd1b31bdf7eba1bd7";
+    }
+    void sameBytesAsBefore()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, expected);
+        QVERIFY(open(model, 2));
+        QStringList digests;
+        select({0});
+        digests << digest(exported(".txt")) << digest(exported(".csv"));
+        select({0, 1});
+        digests << digest(exported(".txt"));
+        app->setting.dataStatus |= DataAlignFirstRecord;
+        digests << digest(exported(".csv"));
+        app->setting.dataStatus &= ~DataAlignFirstRecord;
+        select({1});
+        app->setting.csvSepIndex = 0;
+        app->setting.csvDecIndex = 1;
+        digests << digest(exported(".csv"));
+        select({0, 1});
+        const QString batchSource = app->loggerList[1].strPath;
+        ui->m_actionExportBatchText->setEnabled(true);
+        ui->m_actionExportBatchText->trigger();
+        const QString batchFile = batchSource.left(batchSource.lastIndexOf('.')) + ".txt";
+        digests << digest(readFile(batchFile));
+        QCOMPARE(digests.join(' '), expected);
+    }
+};
+
+// Every cell of a table as a person sees it: text, colours, weight and span.
+QStringList cells(const QTableWidget& table)
+{
+    QStringList out;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const QTableWidgetItem* header = table.horizontalHeaderItem(c);
+        out << (header ? header->text() : QString());
+    }
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QTableWidgetItem* item = table.item(r, c);
+            if (!item)
+                continue;
+            out << QStringLiteral("%1,%2 %3 %4/%5 %6 %7x%8")
+                       .arg(r)
+                       .arg(c)
+                       .arg(item->text(), item->foreground().color().name(), item->background().color().name())
+                       .arg(item->font().bold())
+                       .arg(table.rowSpan(r, c))
+                       .arg(table.columnSpan(r, c));
+        }
+    }
+    return out;
+}
+
+// After each kind of change, the exports and the shown table are those a build from
+// scratch gives; with nothing changed they stay as they were.
+class TestExportFollowsChanges : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    QStringList freshCells()
+    {
+        QTableWidget table;
+        CTable builder(app);
+        builder.InitTable(&table, &app->selectedLoggers);
+        builder.FillTable(&table, &app->selectedLoggers);
+        return cells(table);
+    }
+    void showData()
+    {
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCoreApplication::processEvents();
+    }
+    void showGraph()
+    {
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        openExportWindow();
+        // Values in alarm show in the alarm colours.
+        app->setting.dataStatus |= DataColorText;
+    }
+    void cleanup()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        closeExportWindow();
+    }
+
+    void exportsAndTableFollow_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("change");
+        for (const char* model : {"v7LcdMuH", "uKeg"}) {
+            for (const char* change : {"nothing", "unit", "sections", "aligned", "selection", "order", "value",
+                                       "bookmark", "recorded serial", "tab edit", "alarm colour", "closed",
+                                       "zone", "graph statistics"})
+                QTest::addRow("%s, %s", model, change) << model << change;
+        }
+    }
+    void exportsAndTableFollow()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, change);
+        QVERIFY(open(model, 3));
+        select({0, 1});
+        // The table shown and the lists of an export built before the change.
+        showData();
+        showGraph();
+        const QByteArray before = exported(".txt");
+        QCOMPARE(before, fresh(".txt"));
+
+        loggerStruct& first = app->loggerList[0];
+        const ImageFields::Layout* layout = ImageFields::layoutOf(first.loggerType);
+        QVERIFY(layout);
+        if (change == "unit") {
+            app->setting.modeCelsius = false;
+        } else if (change == "sections") {
+            app->setting.dataStatus &= ~DataData;
+        } else if (change == "aligned") {
+            app->setting.dataStatus |= DataAlignFirstRecord;
+        } else if (change == "selection") {
+            select({1, 2});
+        } else if (change == "order") {
+            select({1, 0});
+        } else if (change == "value") {
+            first.yData[0][7] += 3.0;
+        } else if (change == "bookmark") {
+            app->loggerList[1].bookmarks[0] = 40;
+        } else if (change == "recorded serial") {
+            // The second recording's column is titled with its serial number.
+            QByteArray& header = app->loggerList[1].recordedHeader;
+            QVERIFY(header.size() > layout->serial);
+            header[layout->serial + 1] = 'Z';
+        } else if (change == "tab edit") {
+            // The configuration tab's edits are the next trip's: nothing shown changes.
+            app->currentLogger = 0;
+            window->UpdateControls();
+            ui->m_lineEditConfDeviceSerial->setText("EDITED1");
+            ui->m_lineEditConfDeviceDescription->setText("Edited");
+            // Save As takes the tab into the image before it writes.
+            QVERIFY(window->SaveAs(testkit::home() + "/edited.txt"));
+        } else if (change == "alarm colour") {
+            app->setting.alarmHColor = QColor(Qt::magenta);
+            app->setting.alarmLColor = QColor(Qt::darkCyan);
+        } else if (change == "closed") {
+            app->currentLogger = 0;
+            ui->m_actionCloseCurrentFile->trigger();
+            QCOMPARE(app->loggerList.size(), 2);
+            select({0, 1});
+        } else if (change == "zone") {
+            qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+            tzset();
+        } else if (change == "graph statistics") {
+            app->setting.showStatisticsTable = true;
+            app->table->FillGraphTableStat(ui->m_tableWidgetMultiStat, &app->selectedLoggers);
+        }
+
+        const QByteArray text = exported(".txt");
+        QCOMPARE(text, fresh(".txt"));
+        QCOMPARE(exported(".csv"), fresh(".csv"));
+        // Colours are not written; the times are the logger's wall clock in any zone;
+        // a box logger keeps no bookmarks.
+        const bool same = change == "nothing" || change == "tab edit" || change == "alarm colour" ||
+                          change == "graph statistics" || change == "zone" ||
+                          (change == "bookmark" && model == "uKeg");
+        QCOMPARE(text == before, same);
+        // The batch export writes each recording's own rows beside its file.
+        const QList<int> selection = app->selectedLoggers;
+        ui->m_actionExportBatchText->setEnabled(true);
+        ui->m_actionExportBatchText->trigger();
+        for (int index : selection) {
+            const QString source = app->loggerList[index].strPath;
+            QCOMPARE(readFile(source.left(source.lastIndexOf('.')) + ".txt"), fresh(".txt", index));
+        }
+        QCOMPARE(app->selectedLoggers, selection);
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+        // The Data tab shows the selection as it stands.
+        showData();
+        QCOMPARE(cells(*ui->m_tableWidgetTable), freshCells());
+    }
+};
+
+BRELVANA_TEST(TestExportBytes)
+BRELVANA_TEST(TestExportFollowsChanges)
+#include "tst_exportrows.moc"
