@@ -18,6 +18,8 @@
 // beforehand) to a file of the same kind.
 #include "cmainapp.h"
 #include "ctable.h"
+#include "clock.h"
+#include "cuseradmin.h"
 #include "boxvolume.h"
 #include "freedmemory.h"
 #include "isolatedenvironment.h"
@@ -170,6 +172,14 @@ void BareTable(benchmark::State& state, const QString& model)
     state.counters["cells"] = double(rows) * columns;
 }
 
+// Each export adds a line to the day's audit trail, and the audit view shows the whole
+// day again: every run starts from an empty day, so that a run's figure does not grow
+// with the lines the runs before it wrote.
+void startAuditDay(MainWindow* w)
+{
+    QFile::remove(w->mainApp->userAdmin->AuditFilePath(Clock::now().date()));
+}
+
 void Export(benchmark::State& state, const QString& model, const QString& extension)
 {
     MainWindow* w = window(model);
@@ -177,6 +187,7 @@ void Export(benchmark::State& state, const QString& model, const QString& extens
     select(w, 0);
     QApplication::processEvents();
     QAction* action = extension == QLatin1String(".txt") ? w->ui->m_actionSaveTextFile : w->ui->m_actionSaveExcelFile;
+    startAuditDay(w);
     for (auto _ : state)
         action->trigger();
     state.counters["rows"] = w->mainApp->table->exportRows.size();
@@ -186,6 +197,7 @@ void FirstExport(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
     w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    startAuditDay(w);
     static int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
