@@ -611,15 +611,15 @@
     <name>CHomeWebView</name>
     <message>
         <source>The %1 home page cannot be reached</source>
-        <translation>无法访问 %1 主页</translation>
+        <translation>無法存取 %1 首頁</translation>
     </message>
     <message>
         <source>The page %1 could not be loaded. Check the connection of this computer to the Internet, then try again.</source>
-        <translation>无法加载页面 %1。请检查本计算机的互联网连接，然后重试。</translation>
+        <translation>無法載入頁面 %1。請檢查本電腦的網際網路連接，然後重試。</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation>重试</translation>
+        <translation>重試</translation>
     </message>
 </context>
 <context>
@@ -844,7 +844,7 @@
     </message>
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
-        <translation>%1 的校准文件未被采用：当前已是另一个记录。</translation>
+        <translation>%1 的校準文件未被採用：目前已是另一個記錄。</translation>
     </message>
 </context>
 <context>
@@ -1596,7 +1596,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>ERROR: Calibration file not taken...</source>
-        <translation>错误：未采用校准文件...</translation>
+        <translation>錯誤：未採用校準文件...</translation>
     </message>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
@@ -3034,11 +3034,11 @@ Enter old password and two times the new one.</source>
     <name>DesktopOpen</name>
     <message>
         <source>No program of this computer could open this file:</source>
-        <translation>本计算机上没有可以打开此文件的程序：</translation>
+        <translation>本電腦上沒有可以開啟此文件的程式：</translation>
     </message>
     <message>
         <source>No web browser of this computer could open this address:</source>
-        <translation>本计算机上没有可以打开此地址的网页浏览器：</translation>
+        <translation>本電腦上沒有可以開啟此位址的網頁瀏覽器：</translation>
     </message>
 </context>
 <context>
@@ -4716,11 +4716,11 @@ Password incorrect, please retry...</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot;, without group separators.</source>
-        <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 作为小数点，不要使用千位分隔符。</translation>
+        <translation>&quot;%1&quot; 不是單一數字：未保存任何內容。請以 &quot;.&quot; 作為小數點，不要使用千位分隔符。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one number: nothing was stored. Type the decimal sign as &quot;.&quot; or &quot;%2&quot;, without group separators.</source>
-        <translation>&quot;%1&quot; 不是单个数字：未保存任何内容。请以 &quot;.&quot; 或 &quot;%2&quot; 作为小数点，不要使用千位分隔符。</translation>
+        <translation>&quot;%1&quot; 不是單一數字：未保存任何內容。請以 &quot;.&quot; 或 &quot;%2&quot; 作為小數點，不要使用千位分隔符。</translation>
     </message>
     <message>
         <source>Only an administrator can open the preferences.</source>
@@ -4770,15 +4770,15 @@ Restart the Application...</source>
     </message>
     <message>
         <source>The graph&apos;s curve and background were both black: the graph colours were set back to their defaults. Other settings are unchanged.</source>
-        <translation>图表的曲线和背景均为黑色：图表颜色已恢复为默认值。其他设置保持不变。</translation>
+        <translation>圖表的曲線和背景均為黑色：圖表顏色已恢復為預設值。其他設定保持不變。</translation>
     </message>
     <message>
         <source>The calibration file from the server was not taken: no recording is current.</source>
-        <translation>未采用服务器上的校准文件：当前没有记录。</translation>
+        <translation>未採用伺服器上的校準文件：目前沒有記錄。</translation>
     </message>
     <message>
         <source>Calibration not set: the current recording is no logger&apos;s.</source>
-        <translation>未设置校准：当前记录不属于任何记录仪。</translation>
+        <translation>未設定校準：目前記錄不屬於任何記錄器。</translation>
     </message>
     <message>
         <source>The certificate&apos;s template places texts over one another: %1</source>

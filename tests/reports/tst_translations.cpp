@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -317,6 +318,22 @@ private slots:
         QVERIFY2(empty.isEmpty(), qPrintable(empty.join('\n')));
         // lrelease keeps one pair of a message that holds two; the other text goes untranslated.
         QVERIFY2(merged.isEmpty(), qPrintable(merged.join('\n')));
+    }
+
+    // The Chinese file is written in traditional characters throughout: none of the
+    // forms only simplified Chinese uses.
+    void chineseInTraditionalCharacters()
+    {
+        const QString simplifiedOnly =
+            QString::fromUtf8("无访页载请检计连试错误录设为数这时据没当个图线颜认单仪属网览开务处应储发还进选择关过说对显");
+        QStringList found;
+        for (const Message& msg : readTs(tsPath("cn"))) {
+            for (const QString& text : msg.translations) {
+                if (std::any_of(text.begin(), text.end(), [&](QChar c) { return simplifiedOnly.contains(c); }))
+                    found << msg.source + " -> " + text;
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // Every "%N" of a source text stands in each of its translations, in every file.
