@@ -136,13 +136,16 @@ void CSettings::FitToScreen(const QSize& available)
     int frame = frameGeometry().height() - geometry().height();
     if (frame <= 0)
         frame = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const int height = qMax(0, qMin(m_formHeight, available.height() - frame));
     // The height the pages need shown whole tells whether they scroll; a page that
     // scrolls down keeps its whole width beside the scroll bar (nothing scrolls sideways).
     for (QScrollArea* area : m_pageScrollAreas)
         area->setMinimumSize(area->widget()->minimumSizeHint());
     layout()->invalidate();
-    const bool scrolls = minimumSizeHint().height() > height;
+    const int whole = minimumSizeHint().height();
+    // The form's height, or what its pages need where fonts or texts are larger, as far
+    // as the screen allows.
+    const int height = qMax(0, qMin(qMax(m_formHeight, whole), available.height() - frame));
+    const bool scrolls = whole > height;
     const int scrollBar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     for (QScrollArea* area : m_pageScrollAreas)
         area->setMinimumSize(area->widget()->minimumSizeHint().width() + scrollBar, 0);

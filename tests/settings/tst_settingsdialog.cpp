@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -124,6 +126,7 @@ private slots:
         QTest::newRow("1280 x 800") << QSize(1280, 800) << -1;
         QTest::newRow("1366 x 768") << QSize(1366, 768) << -1;
         QTest::newRow("1024 x 600") << QSize(1024, 600) << 1;
+        QTest::newRow("800 x 600") << QSize(800, 600) << 1;
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 0;
     }
     void fitsTheScreenHeight()
@@ -137,8 +140,9 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(d.frameGeometry().height() <= screen.height() && d.frameGeometry().width() <= screen.width(),
                  qPrintable(QString("%1 x %2").arg(d.width()).arg(d.height())));
+        // The form's own height at least, more where its pages need it shown whole.
         if (scrolls == 0)
-            QCOMPARE(d.height(), 827);
+            QVERIFY2(d.height() >= 827, qPrintable(QString::number(d.height())));
         auto* tabs = child<QTabWidget>(d, "m_tabWidgetSettings");
         bool anyScrolls = false;
         for (int i = 0; i < tabs->count(); ++i) {
@@ -153,6 +157,16 @@ private slots:
                                       .arg(least.width()).arg(least.height())
                                       .arg(area->viewport()->width()).arg(area->viewport()->height());
             QVERIFY2(contents->height() >= least.height() && contents->width() >= least.width(), qPrintable(where));
+            // No group is squeezed below what its rows need: they would be drawn over each other.
+            for (const QGroupBox* box : contents->findChildren<QGroupBox*>()) {
+                if (!box->isVisible() || !box->layout())
+                    continue;
+                const QSize need = box->layout()->totalMinimumSize();
+                QVERIFY2(box->height() >= need.height() && box->width() >= need.width(),
+                         qPrintable(QString("%1, %2: %3 x %4 of %5 x %6")
+                                        .arg(where, box->title()).arg(box->width()).arg(box->height())
+                                        .arg(need.width()).arg(need.height())));
+            }
             QVERIFY2(contents->width() <= area->viewport()->width(), qPrintable(where));
             QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(where));
             QCOMPARE(area->verticalScrollBar()->isVisible(), least.height() > area->viewport()->height());
