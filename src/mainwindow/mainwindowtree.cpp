@@ -447,9 +447,8 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (mainApp->loggerList.isEmpty() || page != ui->m_table || current < 0 || current >= mainApp->loggerList.size())
         return;
     // Built again only when the selection, its recordings or the settings changed
-    // since the table was last built.
-    if (!mainApp->table->Shows(ui->m_tableWidgetTable, &mainApp->selectedLoggers))
-        RefreshTable(current, false);
+    // since the table was last built (ForceRefreshTable).
+    RefreshTable(current, false);
     if (mainApp->selectedLoggers.size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }

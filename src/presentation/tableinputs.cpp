@@ -96,7 +96,7 @@ bool TableInputs::sameRecording(const loggerStruct& a, const loggerStruct& b)
     if (!sameChannel(a.lightChannel, b.lightChannel) || a.bookmarkCount != b.bookmarkCount ||
         std::memcmp(a.bookmarks, b.bookmarks, sizeof a.bookmarks) != 0)
         return false;
-    // The same instant in another zone or spec writes other texts.
+    // The same instant with another offset or time kind writes other texts.
     if (a.startDateTime != b.startDateTime || a.startDateTime.timeSpec() != b.startDateTime.timeSpec() ||
         a.startDateTime.offsetFromUtc() != b.startDateTime.offsetFromUtc())
         return false;
