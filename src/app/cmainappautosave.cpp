@@ -11,7 +11,6 @@
 #include "recordedtrip.h"
 #include "savefailuretext.h"
 
-
 QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
 {
     return RecordedTrip::header(rec);

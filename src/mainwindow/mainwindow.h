@@ -217,7 +217,6 @@ public:
     void UpdateLogger();
     // The tree's context menu: its actions, the batch exports only with two or more selected.
     QList<QAction*> TreeMenuActions() const;
-    // Recording index and record count the data tab's table was last built for by a tab change.
     // Selects template button n (0 to 29) or none (-1) and refreshes the template tab.
     void UpdateTemplateButton(int n);
     // Set while UpdateTemplateButton runs: the button slots do nothing.
