@@ -16,6 +16,7 @@
 // (the graph tab in front, so the selection's rows are not built yet).
 // PlainExport/<model>: a plain QTextStream loop writing the same rows (texts made
 // beforehand) to a file of the same kind.
+#include "baselines.h"
 #include "cmainapp.h"
 #include "ctable.h"
 #include "clock.h"
@@ -149,11 +150,7 @@ void BareTable(benchmark::State& state, const QString& model)
     const QTableWidget* built = w->ui->m_tableWidgetTable;
     const int rows = built->rowCount();
     const int columns = built->columnCount();
-    QVector<QString> cells(rows * columns);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            if (const QTableWidgetItem* item = built->item(r, c))
-                cells[r * columns + c] = item->text();
+    const QVector<QString> cells = CellTexts(built);
     QTableWidget table;
     table.setFont(built->font());
     table.setAlternatingRowColors(true);

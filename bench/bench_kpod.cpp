@@ -6,10 +6,10 @@
 // LoadAndDecode: that read inside LoadFromLogger, the copy into the recording record,
 // FillData (both series, the probe's extremes, MKT) and the alarm and statistics
 // evaluation with every level on.
+#include "baselines.h"
 #include "boxvolume.h"
 #include "ckpod.h"
 #include "freedmemory.h"
-#include "uncachedfile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -35,12 +35,7 @@ QString fullVolume()
 
 void PlainRead(benchmark::State& state)
 {
-    const QString path = fullVolume();
-    for (auto _ : state) {
-        QByteArray data;
-        UncachedFile::read(path, &data);
-        benchmark::DoNotOptimize(data.data());
-    }
+    ReadUncached(state, fullVolume());
 }
 
 void LoadAndDecode(benchmark::State& state)

@@ -3,6 +3,7 @@
 // QCustomPlot graph of the same points and a bare QTableWidget of the same cells.
 // Run by hand: build/bench_mainwindowselect --benchmark_repetitions=5
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
+#include "baselines.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "isolatedenvironment.h"
@@ -129,11 +130,7 @@ void BareTable(benchmark::State& state)
     const QTableWidget* built = w->ui->m_tableWidgetTable;
     const int rows = built->rowCount();
     const int columns = built->columnCount();
-    QVector<QString> cells(rows * columns);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            if (const QTableWidgetItem* item = built->item(r, c))
-                cells[r * columns + c] = item->text();
+    const QVector<QString> cells = CellTexts(built);
     QTableWidget table;
     table.resize(built->size());
     table.show();

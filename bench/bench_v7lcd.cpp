@@ -5,9 +5,9 @@
 // LoadAndDecode: that read inside LoadFromLogger, the copy into the recording record,
 // FillData (series, statistics, MKT) and the alarm and statistics evaluation with
 // every level on.
+#include "baselines.h"
 #include "cv7lcd.h"
 #include "loggervolume.h"
-#include "uncachedfile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -36,12 +36,7 @@ QString fullVolume()
 
 void PlainRead(benchmark::State& state)
 {
-    const QString path = fullVolume();
-    for (auto _ : state) {
-        QByteArray data;
-        UncachedFile::read(path, &data);
-        benchmark::DoNotOptimize(data.data());
-    }
+    ReadUncached(state, fullVolume());
 }
 
 void LoadAndDecode(benchmark::State& state)

@@ -7,9 +7,9 @@
 // into the recording record, and FillData with statistics, MKT, F0 and every alarm
 // level of both channels. Both start from the same cache state, so their ratio is
 // the cost of loading and decoding over reading.
+#include "baselines.h"
 #include "cv7lcdmu.h"
 #include "loggervolume.h"
-#include "uncachedfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,12 +38,7 @@ QString fullVolume(const QString& model)
 
 void PlainRead(benchmark::State& state, const QString& model)
 {
-    const QString path = fullVolume(model);
-    for (auto _ : state) {
-        QByteArray data;
-        UncachedFile::read(path, &data);
-        benchmark::DoNotOptimize(data.data());
-    }
+    ReadUncached(state, fullVolume(model));
 }
 
 void LoadAndDecode(benchmark::State& state, const QString& model)

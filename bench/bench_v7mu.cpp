@@ -5,9 +5,9 @@
 // LoadAndDecode: that read inside LoadFromLogger with its repairs, the copy into the
 // recording record, FillData (series, statistics, MKT, F0) and the alarm and
 // statistics evaluation of both channels with every level on.
+#include "baselines.h"
 #include "cv7mu.h"
 #include "loggervolume.h"
-#include "uncachedfile.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -38,12 +38,7 @@ QString fullVolume()
 
 void PlainRead(benchmark::State& state)
 {
-    const QString path = fullVolume();
-    for (auto _ : state) {
-        QByteArray data;
-        UncachedFile::read(path, &data);
-        benchmark::DoNotOptimize(data.data());
-    }
+    ReadUncached(state, fullVolume());
 }
 
 void LoadAndDecode(benchmark::State& state)

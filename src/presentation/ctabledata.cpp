@@ -352,7 +352,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     auto lookOf = [&](const QColor* colour, bool bold) -> const CTableCell::SharedLook& {
         const QColor c = colour ? *colour : QColor();
         for (const Looks& l : looks) {
-            if (l.colour == c && l.colour.spec() == c.spec())
+            // Equal colours are of the same kind too (an invalid colour is not black).
+            if (l.colour == c)
                 return bold ? l.bold : l.plain;
         }
         CTableCell::Look look;

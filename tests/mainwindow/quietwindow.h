@@ -5,10 +5,12 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "imagetext.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include <QFile>
 #include <QTimer>
 
 // The window's and the application's timers stopped, so a test drives every tick itself.
@@ -21,16 +23,23 @@ inline void stopTimers(MainWindow *window)
     window->m_timer1s->stop();
 }
 
+// Settings of a quiet window: no start-up automations, production off, no automatic
+// upgrade and no login countdown.
+inline void quietSettings(CMainApp *app)
+{
+    app->setting.automtion = 0;
+    app->setting.prodStatus = 0;
+    app->setting.flagAutoUpgradeDisable = true;
+    app->userAdmin->countdownSeconds = 0;
+}
+
 // A window whose timers stay still and whose start-up automations are off, so a
 // test drives every tick itself.
 inline void quietWindow(MainWindow *window)
 {
     CMainApp *app = window->mainApp;
     stopTimers(window);
-    app->setting.automtion = 0;
-    app->setting.prodStatus = 0;
-    app->setting.flagAutoUpgradeDisable = true;
-    app->userAdmin->countdownSeconds = 0;
+    quietSettings(app);
 }
 
 // A logger with four readings where the poll looks; models ending "H" record humidity too.
@@ -56,6 +65,20 @@ inline BoxVolume::Params sampleBox(const QString& serial)
     return p;
 }
 
+// A box logger's volume whose image holds a logger password.
+inline QString layOutProtectedBox(const QString& serial, const QString& password)
+{
+    const BoxVolume::Params p = sampleBox(serial);
+    kPodImage image = BoxVolume::image(p);
+    WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
+    const QString path = BoxVolume::layOut(testkit::volumes(), p);
+    QFile file(path);
+    const QByteArray bytes = BoxVolume::dataFile(image, p);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
 // A quiet main window over an empty folder of volumes, for a test class to open in
 // init() and close in cleanup().
 class QuietWindowFixture
@@ -72,6 +95,19 @@ protected:
         app = window->mainApp;
         ui = window->ui;
         stopTimers(window);
+    }
+    // A quiet window whose dispatcher runs as in the program; the one-second timers
+    // stay still, so that the test says when the poll runs.
+    void openDispatchingWindow()
+    {
+        testkit::clearVolumes();
+        window = new MainWindow;
+        app = window->mainApp;
+        ui = window->ui;
+        app->timer->stop();
+        app->timer1Sec->stop();
+        window->m_timer1s->stop();
+        quietSettings(app);
     }
     void openQuietWindow()
     {

@@ -8,13 +8,11 @@
 #include "cmainapp.h"
 #include "cplot.h"
 #include "cuseradmin.h"
-#include "imagetext.h"
 #include "logindriver.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "quietwindow.h"
 #include "ui_mainwindow.h"
-#include "../devices/filebytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,17 +24,6 @@
 #include <QTreeWidget>
 
 namespace {
-// A box logger's volume whose image holds a logger password.
-QString layOutProtectedBox(const QString& serial, const QString& password)
-{
-    const BoxVolume::Params p = sampleBox(serial);
-    kPodImage image = BoxVolume::image(p);
-    WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
-    const QString path = BoxVolume::layOut(testkit::volumes(), p);
-    if (path.isEmpty() || !writeFile(path, BoxVolume::dataFile(image, p)))
-        return QString();
-    return path;
-}
 }  // namespace
 
 class TestDispatcher : public QObject, protected QuietWindowFixture
@@ -64,19 +51,7 @@ class TestDispatcher : public QObject, protected QuietWindowFixture
 private slots:
     void init()
     {
-        // A quiet window whose dispatcher runs as in the program: the one-second timers
-        // still, so that the test says when the poll runs.
-        testkit::clearVolumes();
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        openDispatchingWindow();
         runs = 0;
         connect(window->m_timer, &QTimer::timeout, window, [this] { ++runs; });
         QTRY_VERIFY_WITH_TIMEOUT(asleep(), 20000);
@@ -91,9 +66,11 @@ private slots:
         app->timer->start();
         app->timer1Sec->start();
         window->m_timer1s->start();
+        int polls = 0;
+        connect(app->timer1Sec, &QTimer::timeout, window, [&polls] { ++polls; });
         runs = 0;
         // Three polls of the logger that stays plugged in.
-        QTest::qWait(3500);
+        QTRY_VERIFY_WITH_TIMEOUT(polls >= 3, 30000);
         QCOMPARE(runs, 0);
         QVERIFY(!window->m_timer->isActive());
         QCOMPARE(app->loggerList.size(), 1);
@@ -221,7 +198,9 @@ private slots:
         runs = 0;
         window->m_refreshRequest = true;
         QVERIFY(!window->m_timer->isActive());
-        QTest::qWait(200);
+        // Nothing queued serves them either.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(window->m_refreshRequest && window->m_adjustRequest);
         QCOMPARE(runs, 0);
         window->Timer();

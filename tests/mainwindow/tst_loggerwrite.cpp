@@ -28,18 +28,8 @@ class TestLoggerWriteHolds : public QObject, protected QuietWindowFixture
 private slots:
     void init()
     {
-        // A quiet window whose dispatcher runs as in the program; the test runs the poll.
-        testkit::clearVolumes();
-        window = new MainWindow;
-        app = window->mainApp;
-        ui = window->ui;
-        app->timer->stop();
-        app->timer1Sec->stop();
-        window->m_timer1s->stop();
-        app->setting.automtion = 0;
-        app->setting.prodStatus = 0;
-        app->setting.flagAutoUpgradeDisable = true;
-        app->userAdmin->countdownSeconds = 0;
+        // The dispatcher runs as in the program; the test runs the poll.
+        openDispatchingWindow();
         app->setting.timeZone = "UTC";
     }
     void cleanup() { closeWindow(); }
@@ -118,7 +108,9 @@ private slots:
             QCOMPARE(app->loggerList.size(), 2);
         } else {
             QVERIFY2(said.contains("open or create the recording again once it has ended"), qPrintable(said));
-            QTest::qWait(200);
+            // Refused, not put off: neither what is queued nor the dispatcher opens it.
+            QCoreApplication::processEvents();
+            window->Timer();
             QCOMPARE(app->loggerList.size(), 1);
         }
     }

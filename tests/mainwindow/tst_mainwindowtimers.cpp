@@ -8,7 +8,6 @@
 #include "cfile.h"
 #include "chomewebview.h"
 #include "cuseradmin.h"
-#include "imagetext.h"
 #include "../devices/filebytes.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -30,18 +29,6 @@
 #include <QTreeWidget>
 
 namespace {
-// A box logger's volume whose image holds a logger password.
-QString layOutProtectedBox(const QString& serial, const QString& password)
-{
-    const BoxVolume::Params p = sampleBox(serial);
-    kPodImage image = BoxVolume::image(p);
-    WriteImageText(image.strPassword, CMainApp::EncodePassword(password));
-    const QString path = BoxVolume::layOut(testkit::volumes(), p);
-    if (path.isEmpty() || !writeFile(path, BoxVolume::dataFile(image, p)))
-        return QString();
-    return path;
-}
-
 // Types into the prompt and presses OK when it can be pressed, else closes it.
 ModalDriver::Action answerPrompt(const QString& typed, bool cancel, std::function<void()> seenInside = {})
 {
