@@ -448,6 +448,10 @@
         <translation>沒有可升級的記錄器。</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>记录仪没有序列号：更新模式之后将无法再找到它。未作任何更改。</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>韌體文件 %1 不存在。</translation>
     </message>
@@ -4545,6 +4549,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>未輸入密碼：記錄 %1 已關閉。</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>对话框打开期间记录仪已被拔出（其记录已关闭）：未作任何更改。</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>对话框打开期间另一条记录成为当前记录：未作任何更改。</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -449,6 +449,10 @@
         <translation>Kein Logger zum Aktualisieren.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>Der Logger hat keine Seriennummer: Er könnte nach seinem Aktualisierungsmodus nicht wiedergefunden werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Die Firmwaredatei %1 existiert nicht.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>Das Passwort wurde nicht eingegeben: Die Aufzeichnung %1 wurde geschlossen.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>Der Logger wurde abgezogen (seine Aufzeichnung geschlossen), während das Fenster offen war: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Während das Fenster offen war, wurde eine andere Aufzeichnung die aktuelle: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

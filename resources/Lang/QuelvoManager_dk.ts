@@ -449,6 +449,10 @@
         <translation>Ingen logger at opgradere.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>Loggeren har intet serienummer: den kunne ikke findes igen efter sin opdateringstilstand. Intet blev ændret.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Firmwarefilen %1 findes ikke.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>Adgangskoden blev ikke angivet: registreringen %1 blev lukket.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>Loggeren blev frakoblet (dens registrering lukket), mens vinduet var åbent: intet blev ændret.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>En anden registrering blev den aktuelle, mens vinduet var åbent: intet blev ændret.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -449,6 +449,10 @@
         <translation>No hay ningún registrador que actualizar.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>El registrador no tiene número de serie: no se podría volver a encontrar después de su modo de actualización. No se cambió nada.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>El archivo de firmware %1 no existe.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>No se introdujo la contraseña: se ha cerrado la grabación %1.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>El registrador se desconectó (su registro se cerró) mientras la ventana estaba abierta: no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Otro registro pasó a ser el actual mientras la ventana estaba abierta: no se cambió nada.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

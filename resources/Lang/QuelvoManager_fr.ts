@@ -449,6 +449,10 @@
         <translation>Aucun enregistreur à mettre à jour.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>L&apos;enregistreur n&apos;a pas de numéro de série : il ne pourrait pas être retrouvé après son mode de mise à jour. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Le fichier de micrologiciel %1 n&apos;existe pas.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>Le mot de passe n&apos;a pas été saisi : l&apos;enregistrement %1 a été fermé.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>L&apos;enregistreur a été débranché (son enregistrement fermé) pendant que la fenêtre était ouverte : rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Un autre enregistrement est devenu l&apos;enregistrement courant pendant que la fenêtre était ouverte : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -449,6 +449,10 @@
         <translation>Nessun data logger da aggiornare.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>Il registratore non ha un numero di serie: non potrebbe essere ritrovato dopo la modalità di aggiornamento. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Il file firmware %1 non esiste.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Inserire la vecchia password e due volte la nuova.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>La password non è stata inserita: la registrazione %1 è stata chiusa.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>Il registratore è stato scollegato (la sua registrazione chiusa) mentre la finestra era aperta: non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Un&apos;altra registrazione è diventata quella corrente mentre la finestra era aperta: non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -448,6 +448,10 @@
         <translation>アップグレードするロガーがありません。</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>ロガーにシリアル番号がありません：更新モードの後に再び見つけることができません。何も変更されていません。</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>ファームウェアファイル %1 が存在しません。</translation>
     </message>
@@ -4545,6 +4549,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>パスワードが入力されませんでした：記録 %1 を閉じました。</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>ダイアログを開いている間にロガーが取り外されました（その記録は閉じられました）：何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>ダイアログを開いている間に別の記録が現在の記録になりました：何も変更されていません。</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -449,6 +449,10 @@
         <translation>Geen datalogger om bij te werken.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>De logger heeft geen serienummer: hij zou na zijn updatemodus niet teruggevonden kunnen worden. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Het firmwarebestand %1 bestaat niet.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>Het wachtwoord is niet opgegeven: de registratie %1 is gesloten.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>De logger is losgekoppeld (zijn registratie gesloten) terwijl het venster open was: er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Een andere registratie werd de huidige terwijl het venster open was: er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -450,6 +450,10 @@
         <translation>Brak rejestratora do aktualizacji.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>Rejestrator nie ma numeru seryjnego: nie można by go odnaleźć po trybie aktualizacji. Niczego nie zmieniono.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Plik firmware %1 nie istnieje.</translation>
     </message>
@@ -4547,6 +4551,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>Nie podano hasła: zapis %1 został zamknięty.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>Rejestrator został odłączony (jego zapis zamknięty), gdy okno było otwarte: niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Inny zapis stał się bieżącym, gdy okno było otwarte: niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

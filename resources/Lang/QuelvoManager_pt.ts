@@ -449,6 +449,10 @@
         <translation>Nenhum registador para atualizar.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>O registador não tem número de série: não poderia ser encontrado de novo após o modo de atualização. Nada foi alterado.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>O ficheiro de firmware %1 não existe.</translation>
     </message>
@@ -4546,6 +4550,14 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>A palavra-passe não foi introduzida: a gravação %1 foi fechada.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>O registador foi desligado (o seu registo fechado) enquanto a janela estava aberta: nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Outro registo passou a ser o atual enquanto a janela estava aberta: nada foi alterado.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

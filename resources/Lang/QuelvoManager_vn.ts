@@ -448,6 +448,10 @@
         <translation>Không có bộ ghi nào để nâng cấp.</translation>
     </message>
     <message>
+        <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
+        <translation>Bộ ghi không có số sê-ri: không thể tìm lại nó sau chế độ cập nhật. Không có gì được thay đổi.</translation>
+    </message>
+    <message>
         <source>The firmware file %1 does not exist.</source>
         <translation>Tệp firmware %1 không tồn tại.</translation>
     </message>
@@ -4545,6 +4549,14 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The password was not given: the recording %1 was closed.</source>
         <translation>Chưa nhập mật khẩu: phiên ghi %1 đã được đóng.</translation>
+    </message>
+    <message>
+        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
+        <translation>Bộ ghi đã bị rút ra (bản ghi của nó đã đóng) trong khi hộp thoại đang mở: không có gì được thay đổi.</translation>
+    </message>
+    <message>
+        <source>Another recording became current while the dialog was open: nothing was changed.</source>
+        <translation>Một bản ghi khác đã trở thành bản ghi hiện tại trong khi hộp thoại đang mở: không có gì được thay đổi.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

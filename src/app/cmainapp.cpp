@@ -1,4 +1,5 @@
 #include "cmainapp.h"
+#include "recordingref.h"
 
 #include "appinfo.h"
 #include "ccal.h"
@@ -600,7 +601,8 @@ bool CMainApp::CheckForConnectedLogger(int type) const
     for (const loggerStruct& rec : loggerList)
         if (rec.flagConnected && rec.loggerType == type)
             return true;
-    return false;
+    // One held for its password is connected too: it is not read again meanwhile.
+    return mainWindow && mainWindow->HoldsConnected(type);
 }
 
 void CMainApp::Timer1Sec()
@@ -693,26 +695,17 @@ bool CMainApp::DownloadLogger(int type)
         else
             userAdmin->AddMessageInAuditTrail(line);
     }
-    loggerList.append(record);
-    currentLogger = loggerList.size() - 1;
-
-    if (mainWindow && (setting.automtion & AutoSetTab) && !mainWindow->IsCalReportEnable() && templateIndex == -1 &&
-        !(setting.prodStatus & kProductionEnabled)) {
-        QWidget* const pages[] = {mainWindow->ui->m_configure, mainWindow->ui->m_graph, mainWindow->ui->m_table,
-                                  mainWindow->ui->m_tabProduction, mainWindow->ui->m_tabCalibration};
-        if (setting.autoSetTab >= 0 && setting.autoSetTab < int(sizeof pages / sizeof pages[0]))
-            mainWindow->ui->m_tabWidget->setCurrentWidget(pages[setting.autoSetTab]);
-    }
-
     const QString serial = record.strSerial;
-    if (type != LoggerTypeKPod && mainWindow)
-        mainWindow->ReadCmd();
     if (mainWindow) {
-        if (type == LoggerTypeKPod)
-            mainWindow->RequestPassword(loggerList.last());
-        mainWindow->m_refreshRequest = true;
-        mainWindow->m_adjustRequest = true;
-        mainWindow->m_autoSaveRequest = true;
+        // A protected logger is held, not open, until its password was given.
+        if (type == LoggerTypeKPod && !record.strPassword.isEmpty()) {
+            mainWindow->HoldForPassword(record);
+            return true;
+        }
+        mainWindow->OpenDownloaded(record);
+    } else {
+        loggerList.append(record);
+        currentLogger = loggerList.size() - 1;
     }
     if (type == LoggerTypeV7LcdMu) {
         if (setting.flagAutoUpgradeDisable) {
@@ -733,19 +726,15 @@ bool CMainApp::DownloadLogger(int type)
 
 void CMainApp::CheckConnectedLogger()
 {
+    if (mainWindow)
+        mainWindow->DropUnpluggedHeld();
     for (int i = 0; i < loggerList.size();) {
         const loggerStruct& rec = loggerList.at(i);
         if (!rec.flagConnected || (QFile::exists(rec.strPath) && !rec.flagClose)) {
             ++i;
             continue;
         }
-        // Nothing refers to the driver once its recording has gone.
-        if (mainWindow)
-            mainWindow->DropPasswordRequest(rec);
-        delete rec.m_v7Mu;
-        delete rec.m_v7Lcd;
-        delete rec.m_v7LcdMu;
-        delete rec.m_kPod;
+        Recordings::deleteDriver(rec);
         loggerList.removeAt(i);
         currentLogger = loggerList.isEmpty() ? -1 : 0;
         if (mainWindow) {

@@ -41,7 +41,8 @@ void putI16(v7LcdMuImage* image, int offset, qint16 value)
 }
 }  // namespace
 
-CLcdMenu::CLcdMenu(QObject* parent, loggerStruct* rec) : QDialog(nullptr), logger(rec), ui(new Ui::CLcdMenu)
+CLcdMenu::CLcdMenu(QObject* parent, const loggerStruct* logger)
+    : QDialog(nullptr), loggerType(logger ? logger->loggerType : 0), ui(new Ui::CLcdMenu)
 {
     // A top-level dialog; the window that opens it tells the interface language.
     ui->setupUi(this);
@@ -86,7 +87,7 @@ void CLcdMenu::UpdateControls()
     ui->m_checkBoxLcdOptionShowAlarm->setChecked(lcdConf & kShowAlarms);
     ui->m_checkBoxLcdOptionAlternateTH->setChecked(lcdConf & kAlternate);
     ui->m_checkBoxLcdOptionHumBig->setChecked(lcdConf & kHumBig);
-    if (logger && logger->loggerType == LoggerTypeV7LcdMu) {
+    if (loggerType == LoggerTypeV7LcdMu) {
         ui->m_radioButtonPdfRangeFull->setChecked(rangeFull);
         ui->m_radioButtonPdfRangeAuto->setChecked(!rangeFull && !rangeSet);
         ui->m_radioButtonPdfRangeSet->setChecked(rangeSet);
@@ -122,14 +123,14 @@ quint16 CLcdMenu::GetLcdConf()
     return word;
 }
 
-void CLcdMenu::Apply()
+void CLcdMenu::Apply(loggerStruct* rec)
 {
-    if (!logger)
+    if (!rec || rec->loggerType != loggerType)
         return;
-    if (logger->loggerType == LoggerTypeV7Lcd && logger->m_v7Lcd) {
-        logger->m_v7Lcd->image.intTemp.flag = GetLcdConf();
-    } else if (logger->loggerType == LoggerTypeV7LcdMu && logger->m_v7LcdMu) {
-        v7LcdMuImage& image = logger->m_v7LcdMu->image;
+    if (rec->loggerType == LoggerTypeV7Lcd && rec->m_v7Lcd) {
+        rec->m_v7Lcd->image.intTemp.flag = GetLcdConf();
+    } else if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu) {
+        v7LcdMuImage& image = rec->m_v7LcdMu->image;
         image.intTemp.flag = GetLcdConf();
         const quint32 status = image.status;
         image.status = rangeFull ? (status | kStatusFull) : (status & ~kStatusFull);

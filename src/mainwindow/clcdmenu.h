@@ -1,7 +1,8 @@
 #pragma once
 // The LCD / PDF dialog: edits the LCD configuration word of a single-sensor or
 // multi-sensor LCD logger and, for the multi-sensor one, the y range of the graph of
-// its logger PDF. Works on copies; only accepting writes them into the image.
+// its logger PDF. Works on copies read when it opens and keeps no pointer to the
+// recording: its caller writes them, after Ok, into the recording looked up again.
 #include <QDialog>
 
 struct loggerStruct;
@@ -13,16 +14,18 @@ class CLcdMenu : public QDialog
 {
     Q_OBJECT
 public:
-    CLcdMenu(QObject* parent, loggerStruct* logger);
+    CLcdMenu(QObject* parent, const loggerStruct* logger);
     ~CLcdMenu() override;
 
     void UpdateControls();
     // The word of the check boxes: bit 9 set, bits 10 and 11 clear.
     quint16 GetLcdConf();
-    // Writes the dialog's values into the recording's image (after Ok).
-    void Apply();
+    // Writes the dialog's values into the image of rec (after Ok), a recording of the
+    // model the dialog was opened for.
+    void Apply(loggerStruct* rec);
 
-    loggerStruct* logger = nullptr;
+    // Model of the recording the dialog was opened for; 0 without one.
+    int loggerType = 0;
     bool updating = false;
     bool humidity = false;
     quint16 lcdConf = 0;

@@ -211,12 +211,8 @@ void MainWindow::on_m_actionPreferences_triggered()
     settingStruct& s = mainApp->setting;
     const settingStruct before = s;
     const bool celsius = s.modeCelsius;
-    const int index = mainApp->currentLogger;
-    loggerStruct* current = index >= 0 && index < mainApp->loggerList.size() ? &mainApp->loggerList[index] : nullptr;
-    {
-        CSettings dialog(this, &s, current);
-        dialog.exec();
-    }
+    CSettings dialog(this, &s, CurrentRecording());
+    dialog.exec();
     // Asked again after the dialog: one closed by the end of the session (or left open
     // for whoever logs in next) changes and stores nothing.
     if (!mainApp->userAdmin->IsCurrentUserAdmin()) {
@@ -224,14 +220,20 @@ void MainWindow::on_m_actionPreferences_triggered()
         return;
     }
     mainApp->file->SaveSetting(&s);
+    // The range edited goes to the recording it was opened for, looked up again: the
+    // poll may have closed it under the dialog.
+    if (dialog.PdfRangeEdited()) {
+        if (loggerStruct* rec = RecordingAfterDialog(dialog.Recording()))
+            dialog.ApplyPdfRange(rec);
+    }
     // The recordings' series are held in the display unit: a new unit decodes them again
     // from their headers as recorded, or every view and export would label the old
     // unit's numbers with the new one.
     if (celsius != s.modeCelsius)
         DecodeRecordingsAgain();
-    if (current) {
+    if (CurrentRecording()) {
         RefreshCurrentPlot();
-        RefreshTable(index, false);
+        RefreshTable(mainApp->currentLogger, false);
     }
     UpdateControls();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "deferredwork.h"
+#include "recordingref.h"
 
 #include <QDate>
 #include <QList>
@@ -21,6 +22,7 @@ class QTableWidgetItem;
 class QTreeWidgetItem;
 class QScrollArea;
 class Cv7LcdMu;
+class CPassAsk;
 struct loggerStruct;
 
 namespace Ui {
@@ -101,11 +103,19 @@ public:
     // One-shot requests, consumed by the 10 ms dispatcher in this order; setting one
     // wakes it. The password request is set while a recording waits for its password.
     RequestFlag m_askPasswordRequest;
-    // Asks at the next tick for the password of a recording that has one, before it is
-    // shown; every recording so asked for is asked for once, in the order they came.
-    void RequestPassword(const loggerStruct& rec);
-    // The recording needs its password no more (a template took its place).
-    void DropPasswordRequest(const loggerStruct& rec);
+    // A recording whose logger password is still to be asked for is held: not current,
+    // not shown, not saved and in no list an action reads. The next tick asks for the
+    // password of each held recording once, in the order they came; the right one
+    // opens it, a refused one is dropped.
+    void HoldForPassword(const loggerStruct& rec);
+    const QList<loggerStruct>& PasswordHeld() const { return m_passwordHeld; }
+    // A connected recording of that device type is held.
+    bool HoldsConnected(int type) const;
+    // Drops the held recordings whose logger was unplugged; their prompt closes.
+    void DropUnpluggedHeld();
+    // A downloaded recording joins the open ones: current, the automatic tab, the live
+    // line, the next tick's refresh, adjust and automatic saving.
+    void OpenDownloaded(const loggerStruct& rec);
     RequestFlag m_refreshRequest;
     RequestFlag m_adjustRequest;
     RequestFlag m_autoSaveRequest;
@@ -706,6 +716,10 @@ private:
     // One command of the offset tab, with its audit line.
     void SendOffsetTabCommand(const QString& command, const std::function<bool(Cv7LcdMu*, loggerStruct*)>& send);
     loggerStruct* CurrentRecording();
+    // The recording a dialog was opened for, looked up again after its exec(); null,
+    // and the status bar says the changes were not applied, once it was closed (or,
+    // with current, when another recording became current meanwhile).
+    loggerStruct* RecordingAfterDialog(const RecordingRef& ref, bool current = false);
 
     // Factory defaults on a first run; graph colours alone after black on black.
     void ApplyFactoryDefaultsIfNeeded();
@@ -786,21 +800,28 @@ public:
     // The home page: the address of "url.txt" when it is an http or https one, else the vendor's.
     static QUrl HomePageAddress(const QString& urlFileText);
 private:
-    // Set while the logger password prompt is open: ticks inside it do not ask again.
+    // Set while the logger password prompt is open: ticks inside it serve nothing that
+    // reads recordings (only the end of the session), and do not ask again.
     bool m_passwordPrompting = false;
-    // Driver of the recording the progress countdown was armed for; null when none.
-    const QObject* m_progressOwner = nullptr;
-    // The driver object of a recording (each recording has its own) and the list
-    // index of the recording that driver belongs to, -1 once it was closed.
-    static const QObject* RecordingDriver(const loggerStruct& rec);
-    int RecordingIndexOf(const QObject* driver) const;
+    // Recordings held for their password, in the order they came.
+    QList<loggerStruct> m_passwordHeld;
+    int HeldIndex(const RecordingRef& ref) const;
+    // Drops held recording index with its driver; its open prompt closes.
+    void DropHeld(int index);
+    // The open prompt and the held recording it asks for.
+    QPointer<CPassAsk> m_passwordPrompt;
+    RecordingRef m_passwordPromptFor;
+    // A held recording whose password was given joins the open ones, current.
+    void OpenWithPassword(const loggerStruct& rec);
+    // Recording the progress countdown was armed for; null when none.
+    RecordingRef m_progressOwner;
     // Removes recording index from the list with its driver; the first one left
     // becomes current. Graph, table and controls are refreshed. While a logger write
     // runs, the recording is closed once it has ended (and Close All likewise).
     void CloseRecording(int index);
     RequestFlag m_closeDeferredRequest;
     bool m_closeAllDeferred = false;
-    QList<const QObject*> m_closeDeferred;
+    QList<RecordingRef> m_closeDeferred;
     // Closes what was asked to close during a logger write, once none runs.
     void ServeDeferredCloses();
     // While a logger write runs no recording is opened or created: true, and the
@@ -815,8 +836,6 @@ private:
     bool m_messageTrimming = false;
     // The time-zone reminder was shown during this login.
     bool m_timeZoneReminded = false;
-    // Drivers of the recordings waiting for their password, in the order they came.
-    QList<const QObject*> m_passwordPending;
 
     // ---- reassessment from the graph menu, its Update Data; debug saves and reports ----
 private slots:

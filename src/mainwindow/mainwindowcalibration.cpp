@@ -313,6 +313,23 @@ loggerStruct* MainWindow::CurrentRecording()
     return index >= 0 && index < mainApp->loggerList.size() ? &mainApp->loggerList[index] : nullptr;
 }
 
+loggerStruct* MainWindow::RecordingAfterDialog(const RecordingRef& ref, bool current)
+{
+    loggerStruct* rec = Recordings::find(mainApp->loggerList, ref);
+    if (!rec) {
+        ShowMessage(tr("The logger was unplugged (its recording closed) while the dialog was open: nothing was "
+                       "changed."),
+                    kMessageSeconds);
+        return nullptr;
+    }
+    if (current && Recordings::at(mainApp->loggerList, mainApp->currentLogger) != ref) {
+        ShowMessage(tr("Another recording became current while the dialog was open: nothing was changed."),
+                    kMessageSeconds);
+        return nullptr;
+    }
+    return rec;
+}
+
 loggerStruct* MainWindow::CurrentLcdMu()
 {
     loggerStruct* rec = CurrentRecording();
@@ -509,13 +526,15 @@ void MainWindow::on_m_pushButtonCalOffsetConf_clicked()
 {
     if (!CurrentRecording() || !CanConfigure())
         return;
+    const RecordingRef ref = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
         QMessageBox box(QMessageBox::Question, appinfo::title(),
                         tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is "
                            "reached, which ends the recording."),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setDefaultButton(QMessageBox::Cancel);
-        if (box.exec() != QMessageBox::Ok)
+        // The logger asked about is the one configured, or none.
+        if (box.exec() != QMessageBox::Ok || !RecordingAfterDialog(ref, true))
             return;
     }
     ConfigureLogger(true);

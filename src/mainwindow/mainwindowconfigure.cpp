@@ -363,13 +363,16 @@ void MainWindow::on_m_actionProgramLogger_triggered() { ConfigureLogger(true); }
 
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
+    const bool asked = CurrentRecording() != nullptr;
+    const RecordingRef ref = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
         QMessageBox box(QMessageBox::Question, appinfo::title(),
                         tr("Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is "
                            "reached, which ends the recording."),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setDefaultButton(QMessageBox::Cancel);
-        if (box.exec() == QMessageBox::Cancel)
+        // The logger asked about is the one configured, or none.
+        if (box.exec() == QMessageBox::Cancel || (asked && !RecordingAfterDialog(ref, true)))
             return;
     }
     ConfigureLogger(true);
@@ -425,10 +428,14 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
 
 void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
 {
-    loggerStruct* rec = CurrentRecording();
+    const loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
+    const RecordingRef ref = Recordings::refOf(*rec);
     CLcdMenu menu(this, rec);
-    if (menu.exec() == QDialog::Accepted && !mainApp->userAdmin->logoutRequest)
-        menu.Apply();
+    // The poll runs under the dialog: its recording is looked up again after it.
+    if (menu.exec() != QDialog::Accepted || mainApp->userAdmin->logoutRequest)
+        return;
+    if (loggerStruct* again = RecordingAfterDialog(ref))
+        menu.Apply(again);
 }

@@ -316,6 +316,5 @@ void MainWindow::on_m_comboBoxConfProfile_currentIndexChanged(int index)
         driver->CopyV7Lcd2Log(rec);
         rec->loggerType = driver->image.loggerType;
     }
-    DropPasswordRequest(*rec);
     m_refreshRequest = true;
 }

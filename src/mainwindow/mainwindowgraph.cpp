@@ -127,9 +127,6 @@ void MainWindow::RefreshCurrentPlot()
         return;
     }
     WipePlot(true);
-    // Nothing of a protected recording is shown before its password was given.
-    if (m_askPasswordRequest)
-        return;
     m_plot = NewMainPlot();
     m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, true,
                        ui->m_actionReassessment->isChecked());
@@ -159,8 +156,6 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
     if (m_plot && rec->nbRec == 0)
         return;
     WipePlot(false);
-    if (m_askPasswordRequest)
-        return;
     m_plot = NewMainPlot();
     m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, replot,
                        ui->m_actionReassessment->isChecked());
@@ -186,7 +181,7 @@ bool MainWindow::SavePlotJpg(const QString& path)
 
 void MainWindow::RefreshTable(int index, bool force)
 {
-    if (index == -1 || m_askPasswordRequest) {
+    if (index == -1) {
         QTableWidget* table = ui->m_tableWidgetTable;
         mainApp->table->ForgetShown(table);
         table->clear();
@@ -459,10 +454,15 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
     m_addTextMode = false;
     if (HasCurrentRecording()) {
         const QString text = ui->m_lineEditAddEditText2Graph->text();
-        for (int index : mainApp->selectedLoggers) {
-            if (index < 0 || index >= mainApp->loggerList.size())
+        // By identity: the warnings let the poll close or add recordings between them.
+        QList<RecordingRef> refs;
+        for (int index : mainApp->selectedLoggers)
+            if (index >= 0 && index < mainApp->loggerList.size())
+                refs.append(Recordings::refOf(mainApp->loggerList.at(index)));
+        for (const RecordingRef& ref : refs) {
+            loggerStruct* rec = Recordings::find(mainApp->loggerList, ref);
+            if (!rec)
                 continue;
-            loggerStruct* rec = &mainApp->loggerList[index];
             const QString path = rec->strPath;
             // A logger's own data file is the firmware's: the comment goes into a copy on the computer.
             if (path.isEmpty() || rec->flagConnected || LoggerVolumes::contains(path)) {

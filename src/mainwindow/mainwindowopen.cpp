@@ -194,33 +194,32 @@ bool MainWindow::OpenRecordingFile(const QString& name, bool whole)
     if (!loaded)
         return false;
 
+    switch (type) {
+    case LoggerTypeV7Mu: rec.m_v7Mu->FillData(&rec, whole); break;
+    case LoggerTypeV7Lcd: rec.m_v7Lcd->FillData(&rec, whole); break;
+    case LoggerTypeV7LcdMu:
+        rec.m_v7LcdMu->FillData(&rec, whole);
+        rec.m_v7LcdMu->CopyAlarmV7Lcd2Log(&rec);
+        break;
+    case LoggerTypeKPod:
+        rec.m_kPod->FillData(&rec, whole);
+        rec.m_kPod->CheckAndDownloadCalibrationFile(&rec);
+        break;
+    }
+    RecordedTrip::keep(&rec);
+
+    // A protected recording is held, not open, until its password was given: nothing
+    // of it is current, shown or saved before.
+    if (type == LoggerTypeV7Lcd && !rec.strPassword.isEmpty()) {
+        HoldForPassword(rec);
+        return true;
+    }
     mainApp->loggerList.append(rec);
     mainApp->currentLogger = mainApp->loggerList.size() - 1;
     m_refreshRequest = true;
-    if (type == LoggerTypeV7Lcd)
-        RequestPassword(rec);
-
-    loggerStruct* added = &mainApp->loggerList.last();
-    switch (type) {
-    case LoggerTypeV7Mu: added->m_v7Mu->FillData(added, whole); break;
-    case LoggerTypeV7Lcd: added->m_v7Lcd->FillData(added, whole); break;
-    case LoggerTypeV7LcdMu:
-        added->m_v7LcdMu->FillData(added, whole);
-        added->m_v7LcdMu->CopyAlarmV7Lcd2Log(added);
-        break;
-    case LoggerTypeKPod:
-        added->m_kPod->FillData(added, whole);
-        added->m_kPod->CheckAndDownloadCalibrationFile(added);
-        break;
-    }
-    RecordedTrip::keep(added);
-
-    // A protected recording is drawn only once its password was given.
-    if (!m_askPasswordRequest) {
-        if (type != LoggerTypeV7LcdMu)
-            RefreshPlot(&mainApp->selectedLoggers, true);
-        RefreshTable(mainApp->currentLogger, false);
-    }
+    if (type != LoggerTypeV7LcdMu)
+        RefreshPlot(&mainApp->selectedLoggers, true);
+    RefreshTable(mainApp->currentLogger, false);
     ApplyAutomaticTab();
     return true;
 }
@@ -350,8 +349,7 @@ void MainWindow::NewRecording(const QString& model)
     } else {
         NewWith(mainApp, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log, [&model](Cv7Mu* d) { d->PopulateNewLog(model); });
     }
-    // The new recording needs no password; those opened before still do.
-    m_askPasswordRequest = !m_passwordPending.isEmpty();
+    // The new recording needs no password; those held for theirs still wait for it.
     m_refreshRequest = true;
     // The box logger's stop duration is not set from its memory.
     if (model != QLatin1String("kPod"))
@@ -446,7 +444,6 @@ bool MainWindow::LoadTemplateFile(const QString& name)
     rec->m_calRepAdjust = marks.m_calRepAdjust;
     rec->m_calRepFirstCal = marks.m_calRepFirstCal;
     rec->m_calRepAsFound = marks.m_calRepAsFound;
-    DropPasswordRequest(*rec);
     m_refreshRequest = true;
     return true;
 }

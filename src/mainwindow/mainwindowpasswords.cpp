@@ -75,9 +75,15 @@ void MainWindow::AskTemplateAdminPassword()
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
+    // The recording the password is typed for (a guard that is null once it was closed).
+    const bool forRecording = CurrentRecording() != nullptr;
+    const RecordingRef ref = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
     CPass pass(this, ui->m_lineEditConfPassword->text(), false);
     pass.exec();
     if (!pass.valid || mainApp->userAdmin->logoutRequest)
+        return;
+    // The password typed for one logger never goes to another made current meanwhile.
+    if (forRecording && !RecordingAfterDialog(ref, true))
         return;
     // The image's field holds 16 coded bytes: a longer password (letters outside ASCII
     // take two or more) is refused rather than cut, so the logger holds the one typed.

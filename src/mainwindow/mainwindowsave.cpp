@@ -144,9 +144,10 @@ QString MainWindow::SaveCurrentRecording()
 
 void MainWindow::on_m_actionSave_As_triggered()
 {
-    loggerStruct* rec = CurrentRecording();
+    const loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
+    const RecordingRef ref = Recordings::refOf(*rec);
     SaveNameParts parts;
     parts.serial = ui->m_lineEditConfDeviceSerial->text();
     parts.stamp = true;
@@ -155,7 +156,8 @@ void MainWindow::on_m_actionSave_As_triggered()
     const QString name = QFileDialog::getSaveFileName(
         this, tr("%1 File Save As...").arg(appinfo::kName), proposed,
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)").arg(appinfo::kName, QStringLiteral(".vtd")));
-    if (name.isEmpty())
+    // The name was chosen for this recording: saved only while it is still the current one.
+    if (name.isEmpty() || !RecordingAfterDialog(ref, true))
         return;
     SaveAs(name);
 }

@@ -9,6 +9,7 @@
 #include "cmainapp.h"
 #include "cpassask.h"
 #include "cplot.h"
+#include "cproduction.h"
 #include "cq8.h"
 #include "ctable.h"
 #include "loggerwritescope.h"
@@ -23,6 +24,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -52,29 +54,6 @@ private:
 };
 }  // namespace
 
-const QObject* MainWindow::RecordingDriver(const loggerStruct& rec)
-{
-    if (rec.m_v7Mu)
-        return rec.m_v7Mu;
-    if (rec.m_v7Lcd)
-        return rec.m_v7Lcd;
-    if (rec.m_v7LcdMu)
-        return rec.m_v7LcdMu;
-    if (rec.m_kPod)
-        return rec.m_kPod;
-    return rec.m_q8;
-}
-
-int MainWindow::RecordingIndexOf(const QObject* driver) const
-{
-    if (!driver)
-        return -1;
-    for (int i = 0; i < mainApp->loggerList.size(); ++i)
-        if (RecordingDriver(mainApp->loggerList.at(i)) == driver)
-            return i;
-    return -1;
-}
-
 void MainWindow::SetUpDispatcher()
 {
     m_timer = new QTimer(this);
@@ -89,9 +68,11 @@ void MainWindow::SetUpDispatcher()
 
 bool MainWindow::DispatchPending() const
 {
-    // A refresh waits for the password prompt: the run that holds the prompt open
-    // serves it once the prompt has returned.
-    if ((m_askPasswordRequest && !m_passwordPrompting) || (m_refreshRequest && !m_askPasswordRequest))
+    // While the password prompt is open only the end of the session is served; the run
+    // that holds the prompt serves the rest once it has returned.
+    if (m_passwordPrompting)
+        return mainApp && mainApp->userAdmin && mainApp->userAdmin->logoutRequest;
+    if (m_askPasswordRequest || m_refreshRequest)
         return true;
     if (m_maxDurationRequest || m_adjustRequest || m_autoSaveRequest || m_annotationCommitRequest)
         return true;
@@ -112,10 +93,22 @@ bool MainWindow::DispatchPending() const
 
 void MainWindow::Timer()
 {
+    // A tick inside the password prompt runs no step that reads recordings: what the
+    // poll changed meanwhile is served once the prompt has returned. The end of the
+    // session closes the prompt; the logout itself runs once it has returned.
+    if (m_passwordPrompting) {
+        if (mainApp->userAdmin->logoutRequest)
+            CloseSessionWindows();
+        if (DispatchPending())
+            DeferredWork::Arm(m_timer);
+        else
+            DeferredWork::Sleep(m_timer);
+        return;
+    }
     // Every step clears its flag before its work: a tick inside a nested event loop
     // of that work does not run it again.
     AskLoggerPassword();
-    if (m_refreshRequest && !m_askPasswordRequest) {
+    if (m_refreshRequest) {
         m_refreshRequest = false;
         UpdateControls();
         TreeSelectionChanged();
@@ -155,82 +148,127 @@ void MainWindow::Timer()
         DeferredWork::Sleep(m_timer);
 }
 
-void MainWindow::RequestPassword(const loggerStruct& rec)
+void MainWindow::HoldForPassword(const loggerStruct& rec)
 {
-    const QObject* driver = RecordingDriver(rec);
-    if (rec.strPassword.isEmpty() || !driver || m_passwordPending.contains(driver))
-        return;
-    m_passwordPending.append(driver);
+    m_passwordHeld.append(rec);
     m_askPasswordRequest = true;
 }
 
-void MainWindow::DropPasswordRequest(const loggerStruct& rec)
+bool MainWindow::HoldsConnected(int type) const
 {
-    m_passwordPending.removeAll(RecordingDriver(rec));
-    m_askPasswordRequest = !m_passwordPending.isEmpty();
+    for (const loggerStruct& rec : m_passwordHeld)
+        if (rec.flagConnected && rec.loggerType == type)
+            return true;
+    return false;
+}
+
+int MainWindow::HeldIndex(const RecordingRef& ref) const { return Recordings::indexOf(m_passwordHeld, ref); }
+
+void MainWindow::DropHeld(int index)
+{
+    if (index < 0 || index >= m_passwordHeld.size())
+        return;
+    const loggerStruct rec = m_passwordHeld.takeAt(index);
+    if (m_passwordPrompt && Recordings::refOf(rec) == m_passwordPromptFor)
+        m_passwordPrompt->reject();
+    Recordings::deleteDriver(rec);
+    // The run that holds a prompt open sets the request once it has returned.
+    if (!m_passwordPrompting)
+        m_askPasswordRequest = !m_passwordHeld.isEmpty();
+}
+
+void MainWindow::DropUnpluggedHeld()
+{
+    for (int i = m_passwordHeld.size() - 1; i >= 0; --i) {
+        const loggerStruct& rec = m_passwordHeld.at(i);
+        if (rec.flagConnected && !QFile::exists(rec.strPath))
+            DropHeld(i);
+    }
 }
 
 void MainWindow::AskLoggerPassword()
 {
     if (!m_askPasswordRequest || m_passwordPrompting)
         return;
-    // A request raised without a recording named asks for the current one.
-    if (m_passwordPending.isEmpty() && mainApp->currentLogger >= 0 && mainApp->currentLogger < mainApp->loggerList.size())
-        m_passwordPending.append(RecordingDriver(mainApp->loggerList.at(mainApp->currentLogger)));
-    // Every waiting recording is asked for in turn, before anything of them is shown;
-    // a refused one is closed once all were asked for, so none is shown meanwhile.
-    QList<const QObject*> refused;
+    // Every held recording is asked for in turn; none is in the open list meanwhile.
     QStringList refusedNames;
     m_passwordPrompting = true;
-    while (!m_passwordPending.isEmpty()) {
-        const QObject* driver = m_passwordPending.takeFirst();
-        int index = RecordingIndexOf(driver);
-        if (index == -1 || mainApp->loggerList.at(index).strPassword.isEmpty())
-            continue;
-        const loggerStruct& rec = mainApp->loggerList.at(index);
-        const QString password = rec.strPassword;
-        const QString serial = rec.strSerial;
-        const QString subject = rec.flagConnected ? serial : QFileInfo(rec.strPath).fileName();
+    while (!m_passwordHeld.isEmpty()) {
+        const loggerStruct& held = m_passwordHeld.first();
+        const RecordingRef ref = Recordings::refOf(held);
+        const QString password = held.strPassword;
+        const QString serial = held.strSerial;
+        const QString subject = held.flagConnected ? serial : QFileInfo(held.strPath).fileName();
         bool accepted = false;
         {
             CPassAsk ask(this, password, false);
             ask.SetSubject(subject);
+            m_passwordPrompt = &ask;
+            m_passwordPromptFor = ref;
             ask.exec();
             accepted = ask.valid;
         }
-        // The recording may have gone while the prompt was open (volume removed). A
-        // prompt closed by the end of the session is no refusal: the logout closes the
-        // recording, and the logger stays free for the next user.
-        index = RecordingIndexOf(driver);
-        if (index == -1 || (!accepted && mainApp->userAdmin->logoutRequest))
+        m_passwordPromptFor.clear();
+        // Looked up again: the recording may have gone while the prompt was open
+        // (volume removed, Close All). A prompt closed by the end of the session is no
+        // refusal: the logout drops the recording, the logger stays free for the next user.
+        const int index = HeldIndex(ref);
+        if (index == -1)
             continue;
+        if (!accepted && mainApp->userAdmin->logoutRequest)
+            break;
+        const loggerStruct rec = m_passwordHeld.takeAt(index);
         if (accepted) {
-            if (index == mainApp->currentLogger) {
-                const bool updating = m_updating;
-                m_updating = true;
-                ui->m_lineEditConfPassword->setText(password);
-                m_updating = updating;
-            }
+            OpenWithPassword(rec);
             continue;
         }
         // Asked once: a plugged-in logger is not downloaded again until it has been unplugged.
-        const loggerStruct& left = mainApp->loggerList.at(index);
-        if (left.flagConnected)
-            mainApp->RefusePassword(left.strPath);
-        refused.append(driver);
+        if (rec.flagConnected)
+            mainApp->RefusePassword(rec.strPath);
+        Recordings::deleteDriver(rec);
         refusedNames.append(serial);
     }
     m_passwordPrompting = false;
-    m_askPasswordRequest = false;
-    for (const QObject* driver : refused) {
-        const int index = RecordingIndexOf(driver);
-        if (index != -1)
-            CloseRecording(index);
-    }
+    m_askPasswordRequest = !m_passwordHeld.isEmpty();
     if (!refusedNames.isEmpty())
         ShowMessage(tr("The password was not given: the recording %1 was closed.")
                         .arg(refusedNames.join(QStringLiteral(", "))),
                     kMessageSeconds);
+}
+
+void MainWindow::OpenDownloaded(const loggerStruct& rec)
+{
+    mainApp->loggerList.append(rec);
+    mainApp->currentLogger = mainApp->loggerList.size() - 1;
+    const settingStruct& s = mainApp->setting;
+    if ((s.automtion & AutoSetTab) && !IsCalReportEnable() && mainApp->templateIndex == -1 && !(s.prodStatus & ProdEnable)) {
+        QWidget* const pages[] = {ui->m_configure, ui->m_graph, ui->m_table, ui->m_tabProduction, ui->m_tabCalibration};
+        if (s.autoSetTab >= 0 && s.autoSetTab < int(sizeof pages / sizeof pages[0]))
+            ui->m_tabWidget->setCurrentWidget(pages[s.autoSetTab]);
+    }
+    if (rec.loggerType != LoggerTypeKPod)
+        ReadCmd();
+    m_refreshRequest = true;
+    m_adjustRequest = true;
+    m_autoSaveRequest = true;
+}
+
+void MainWindow::OpenWithPassword(const loggerStruct& rec)
+{
+    if (rec.flagConnected) {
+        OpenDownloaded(rec);
+        if (mainApp->setting.prodStatus & ProdEnable)
+            mainApp->production->Process(1);
+    } else {
+        mainApp->loggerList.append(rec);
+        mainApp->currentLogger = mainApp->loggerList.size() - 1;
+        m_refreshRequest = true;
+        ApplyAutomaticTab();
+    }
+    const bool updating = m_updating;
+    m_updating = true;
+    ui->m_lineEditConfPassword->setText(rec.strPassword);
+    m_updating = updating;
 }
 
 void MainWindow::RefreshVisibleStatistics()
@@ -354,10 +392,7 @@ void MainWindow::ShowStatusBar(int percent, int seconds)
     if (seconds != 0) {
         m_progressCountdown = seconds;
         // The end of the operation is announced for the recording it was started for.
-        const int index = mainApp->currentLogger;
-        m_progressOwner = index >= 0 && index < mainApp->loggerList.size()
-                              ? RecordingDriver(mainApp->loggerList.at(index))
-                              : nullptr;
+        m_progressOwner = Recordings::at(mainApp->loggerList, mainApp->currentLogger);
     }
     // Long synchronous work shows its progress; the action stays on the stack meanwhile.
     NestedEventScope::ProcessEvents();
@@ -367,7 +402,7 @@ void MainWindow::ClearStatusProgress()
 {
     // A countdown left running would announce, at value 0, a recording plugged in later.
     m_progressCountdown = 0;
-    m_progressOwner = nullptr;
+    m_progressOwner.clear();
     m_progressBar->setStyleSheet(QString());
     m_progressBar->setValue(0);
     m_progressBar->setFormat(QString());
@@ -383,7 +418,7 @@ void MainWindow::ManageStatusProgressBar(bool force)
     m_progressCountdown = 0;
     if (mainApp->loggerList.isEmpty() || m_progressBar->value() == 100)
         return;
-    const int index = RecordingIndexOf(m_progressOwner);
+    const int index = Recordings::indexOf(mainApp->loggerList, m_progressOwner);
     ShowStatusBar(100, 5);
     mainApp->PlaySoundWav(QStringLiteral("://Sound/Configuration.wav"));
     if (index == -1) {

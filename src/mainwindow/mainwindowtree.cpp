@@ -462,19 +462,15 @@ void MainWindow::CloseRecording(int index)
     const loggerStruct& rec = mainApp->loggerList.at(index);
     // A logger write holds the recordings it works on: closed once it has ended.
     if (LoggerWriteScope::Running()) {
-        const QObject* driver = RecordingDriver(rec);
-        if (!m_closeDeferred.contains(driver))
-            m_closeDeferred.append(driver);
+        const RecordingRef ref = Recordings::refOf(rec);
+        if (!m_closeDeferred.contains(ref))
+            m_closeDeferred.append(ref);
         m_closeDeferredRequest = true;
         LoggerWriteScope::WakeWhenEnded();
         ShowMessage(tr("The logger write is still running: the recording is closed once it has ended."), 10);
         return;
     }
-    DropPasswordRequest(rec);
-    delete rec.m_v7Mu;
-    delete rec.m_v7Lcd;
-    delete rec.m_v7LcdMu;
-    delete rec.m_kPod;
+    Recordings::deleteDriver(rec);
     mainApp->loggerList.removeAt(index);
     mainApp->selectedLoggers.clear();
     mainApp->currentChannel = -1;
@@ -497,15 +493,15 @@ void MainWindow::ServeDeferredCloses()
         return;
     m_closeDeferredRequest = false;
     const bool all = m_closeAllDeferred;
-    const QList<const QObject*> drivers = m_closeDeferred;
+    const QList<RecordingRef> refs = m_closeDeferred;
     m_closeAllDeferred = false;
     m_closeDeferred.clear();
     if (all) {
         on_m_actionCloseAllFiles_triggered();
         return;
     }
-    for (const QObject* driver : drivers) {
-        const int index = RecordingIndexOf(driver);
+    for (const RecordingRef& ref : refs) {
+        const int index = Recordings::indexOf(mainApp->loggerList, ref);
         if (index != -1)
             CloseRecording(index);
     }
@@ -533,15 +529,12 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
         ShowMessage(tr("The logger write is still running: all recordings are closed once it has ended."), 10);
         return;
     }
-    for (const loggerStruct& rec : mainApp->loggerList) {
-        delete rec.m_v7Mu;
-        delete rec.m_v7Lcd;
-        delete rec.m_v7LcdMu;
-        delete rec.m_kPod;
-    }
+    for (const loggerStruct& rec : mainApp->loggerList)
+        Recordings::deleteDriver(rec);
     mainApp->loggerList.clear();
-    m_passwordPending.clear();
-    m_askPasswordRequest = false;
+    // Those held for their password too: their prompt closes.
+    while (!m_passwordHeld.isEmpty())
+        DropHeld(m_passwordHeld.size() - 1);
     mainApp->currentLogger = -1;
     mainApp->currentChannel = -1;
     mainApp->selectedLoggers.clear();

@@ -36,7 +36,7 @@ CFirmware::CFirmware(QObject* parent, loggerStruct* logger, QString firmwareFile
     setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(appinfo::kName, appinfo::kVersion));
     ui->m_labelPicture->setFrameShape(QFrame::NoFrame);
     m_mainWindow = qobject_cast<MainWindow*>(parent);
-    m_logger = logger;
+    m_recording = logger ? Recordings::refOf(*logger) : RecordingRef();
     m_newFirmware.filePath = firmwareFile;
 
     ui->m_pushButtonUpgradeDebug->hide();
@@ -76,15 +76,10 @@ CMainApp* CFirmware::mainApp() const { return m_mainWindow ? m_mainWindow->mainA
 
 loggerStruct* CFirmware::Logger() const
 {
-    // The recording is borrowed from the application's list, which drops a logger
-    // whose volume went away: a recording no longer listed is never touched.
+    // Looked up in the application's list, which drops a logger whose volume went
+    // away: a recording no longer listed is never touched, nor another in its place.
     CMainApp* app = mainApp();
-    if (!app || !m_logger)
-        return nullptr;
-    for (loggerStruct& rec : app->loggerList)
-        if (&rec == m_logger)
-            return m_logger;
-    return nullptr;
+    return app ? Recordings::find(app->loggerList, m_recording) : nullptr;
 }
 
 void CFirmware::ReadFileVersion(bool resetOnFailure)
@@ -176,8 +171,7 @@ void CFirmware::Timer1s()
     const int type = log ? log->loggerType : 0;
     const bool connected = app && isKnownType(type) && app->CheckForConnectedLogger(type);
     ui->m_labelInfoDebug->setText(QString::asprintf("#%d - type:%02X - Connected:%d", m_step, type, int(connected)));
-    if (app && app->currentLogger >= 0 && app->currentLogger < app->loggerList.size())
-        m_logger = &app->loggerList[app->currentLogger];
+    // The dialog stays with its logger: another one made current is never upgraded instead.
     ui->m_pushButtonUpgrade->setEnabled(true);
 }
 

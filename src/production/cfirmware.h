@@ -1,5 +1,6 @@
 #pragma once
 #include "firmwarestruct.h"
+#include "recordingref.h"
 
 #include <QDialog>
 #include <QString>
@@ -39,7 +40,8 @@ public:
     QString FilePath() const { return m_newFirmware.filePath; }
     const firmwareStruct& NewFirmwareRecord() const { return m_newFirmware; }
     const firmwareStruct& CurrentFirmwareRecord() const { return m_currentFirmware; }
-    // The recording being upgraded; null once it has left the application's list.
+    // The recording being upgraded, by its identity: the one the dialog was opened for,
+    // then the same logger back from its update mode; null while it is not listed.
     loggerStruct* Logger() const;
     // The upgrade sequence's step (0 idle) and its end: true once "Upgrade done..."
     // was reached; the reason when it stopped short.
@@ -88,7 +90,7 @@ private:
     loggerStruct* PinnedLogger(int* index = nullptr) const;
 
     MainWindow* m_mainWindow = nullptr;
-    loggerStruct* m_logger = nullptr;
+    RecordingRef m_recording;
     QTimer* m_timer = nullptr;
     QTimer* m_timer1s = nullptr;
     bool m_updating = false;

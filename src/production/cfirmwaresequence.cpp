@@ -182,7 +182,7 @@ void CFirmware::Event(bool start)
         loggerStruct* back = PinnedLogger();
         if (!back || !isV7Type(back->loggerType))
             return;
-        m_logger = back;
+        m_recording = Recordings::refOf(*back);
         SetInfo(tr("Prepare Firmware Upgrade"));
         m_step = 10;
         break;
@@ -216,8 +216,13 @@ void CFirmware::StepStart()
     ui->m_progressBarUpgrade->setRange(0, 50);
     ui->m_progressBarUpgrade->setValue(0);
     UpdateControls();
+    // The logger the dialog was opened for, or none: never another one made current since.
     loggerStruct* log = Logger();
-    const int type = log ? log->loggerType : 0;
+    if (!log) {
+        Stop(tr("No logger to upgrade."));
+        return;
+    }
+    const int type = log->loggerType;
     if (!isV7Type(type) && type != LoggerTypeKPod)
         return;
     CMainApp* app = mainApp();
@@ -227,7 +232,16 @@ void CFirmware::StepStart()
         return;
     }
     const ProductionModel* model = ProductionModel::Of(*log);
-    m_serial = ProductionModel::ImageText(ProductionModel::ImageBytes(*log), model->serialOffset, 17);
+    const QString serial = ProductionModel::ImageText(ProductionModel::ImageBytes(*log), model->serialOffset, 17);
+    // The logger is found again after its update mode by its serial: without one it
+    // would be lost there, so nothing is started.
+    if (serial.trimmed().isEmpty()) {
+        m_serial.clear();
+        Stop(tr("The logger has no serial number: it could not be found again after its update mode. Nothing was "
+                "changed."));
+        return;
+    }
+    m_serial = serial;
     m_type = type;
     // A new name each time, never over an older backup, kept after the upgrade.
     m_backupFile = app->GetHomePath() + QLatin1Char('/') + CFile::SafeFileName(m_serial)
@@ -388,7 +402,7 @@ void CFirmware::StepReload()
             m_mainWindow->SetCurrentLogger(index);
         app->currentLogger = index;
     }
-    m_logger = back;
+    m_recording = Recordings::refOf(*back);
     auto reload = [&](auto d) {
         if (!d->LoadLoggerFile(m_backupFile, false))
             return false;
@@ -491,9 +505,6 @@ void CFirmware::StepDone()
     // The backup stays in the home folder: the configuration it holds is the user's.
     ui->m_progressBarUpgrade->setValue(50);
     SetInfo(tr("Upgrade done..."));
-    CMainApp* app = mainApp();
-    if (app && app->currentLogger >= 0 && app->currentLogger < app->loggerList.size())
-        m_logger = &app->loggerList[app->currentLogger];
     UpdateControls();
     m_step = 0;
     m_upgraded = true;

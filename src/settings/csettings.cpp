@@ -1,4 +1,5 @@
 #include "csettings.h"
+#include "recordingref.h"
 
 #include "appinfo.h"
 #include "cfile.h"
@@ -39,7 +40,7 @@ QString colourStyle(const QColor& colour)
 }  // namespace
 
 CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* logger)
-    : QDialog(nullptr), m_mainWindow(qobject_cast<MainWindow*>(parent)), m_settings(settings), m_logger(logger),
+    : QDialog(nullptr), m_mainWindow(qobject_cast<MainWindow*>(parent)), m_settings(settings),
       ui(new Ui::CSettings)
 {
     // The form connects the slots by name; m_updating holds them back while filling.
@@ -113,8 +114,14 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
     // The hidden certificate fields are never filled from or written to the record.
     ui->m_lineEditSettingsAdminCalCertFtpPass->setEchoMode(QLineEdit::Password);
 
-    if (m_logger)
-        InitPdfRanges();
+    if (logger) {
+        m_hasRecording = true;
+        m_recording = Recordings::refOf(*logger);
+        m_recordingType = logger->loggerType;
+        InitPdfRanges(logger);
+        if (logger->loggerType == LoggerTypeV7LcdMu && logger->m_v7LcdMu)
+            m_beepAllowed = logger->m_v7LcdMu->image.firmwareWord() >= 0x0603;
+    }
     UpdateControls();
 }
 
@@ -158,24 +165,33 @@ CSettings::~CSettings() { delete ui; }
 
 // ---- PDF ranges of the current recording ----
 
-void CSettings::InitPdfRanges()
+void CSettings::InitPdfRanges(loggerStruct* logger)
 {
-    const PdfRange range(m_logger);
+    const PdfRange range(logger);
     const int channels = range.ChannelsAtOpen();
     for (int c = 0; c < channels; ++c) {
         QSpinBox* maxBox = c == 0 ? ui->m_spinBoxPdfRangeMaxY1 : ui->m_spinBoxPdfRangeMaxY2;
         QSpinBox* minBox = c == 0 ? ui->m_spinBoxPdfRangeMinY1 : ui->m_spinBoxPdfRangeMinY2;
-        maxBox->setMaximum(c == 0 ? m_logger->rangeHigh : m_logger->rangeHighHum);
-        minBox->setMinimum(c == 0 ? m_logger->rangeLow : m_logger->rangeLowHum);
+        maxBox->setMaximum(c == 0 ? logger->rangeHigh : logger->rangeHighHum);
+        minBox->setMinimum(c == 0 ? logger->rangeLow : logger->rangeLowHum);
         if (!*range.Manual(c))
             range.Recompute(c);
     }
+    m_rangeValid = range.IsValid();
+    m_range = range.Read();
+}
+
+void CSettings::ApplyPdfRange(loggerStruct* rec) const
+{
+    if (!rec || !m_rangeValid || !m_rangeEdited || rec->loggerType != m_recordingType)
+        return;
+    PdfRange(rec).Write(m_range);
 }
 
 void CSettings::ShowPdfRanges()
 {
     ui->m_tabWidgetPdfRange->setCurrentIndex(0);
-    const bool enabled = m_logger != nullptr;
+    const bool enabled = m_hasRecording;
     for (QWidget* w : {static_cast<QWidget*>(ui->m_dateTimeEditPdfRangeStartX1),
                        static_cast<QWidget*>(ui->m_dateTimeEditPdfRangeEndX1),
                        static_cast<QWidget*>(ui->m_spinBoxPdfRangeMaxY1), static_cast<QWidget*>(ui->m_spinBoxPdfRangeMinY1),
@@ -185,30 +201,30 @@ void CSettings::ShowPdfRanges()
                        static_cast<QWidget*>(ui->m_checkBoxManualRange1),
                        static_cast<QWidget*>(ui->m_checkBoxManualRange2)})
         w->setEnabled(enabled);
-    const PdfRange range(m_logger);
-    if (range.IsValid()) {
-        ui->m_checkBoxManualRange1->setChecked(*range.Manual(0));
-        ui->m_checkBoxManualRange2->setChecked(*range.Manual(1));
-        ui->m_dateTimeEditPdfRangeStartX1->setDateTime(*range.Start(0));
-        ui->m_dateTimeEditPdfRangeEndX1->setDateTime(*range.End(0));
-        ui->m_dateTimeEditPdfRangeStartX2->setDateTime(*range.Start(1));
-        ui->m_dateTimeEditPdfRangeEndX2->setDateTime(*range.End(1));
-        ui->m_spinBoxPdfRangeMaxY1->setValue(int(*range.Max(0)));
-        ui->m_spinBoxPdfRangeMinY1->setValue(int(*range.Min(0)));
-        ui->m_spinBoxPdfRangeMaxY2->setValue(int(*range.Max(1)));
-        ui->m_spinBoxPdfRangeMinY2->setValue(int(*range.Min(1)));
+    if (m_rangeValid) {
+        const PdfRange::Values& r = m_range;
+        ui->m_checkBoxManualRange1->setChecked(r.manual[0]);
+        ui->m_checkBoxManualRange2->setChecked(r.manual[1]);
+        ui->m_dateTimeEditPdfRangeStartX1->setDateTime(r.start[0]);
+        ui->m_dateTimeEditPdfRangeEndX1->setDateTime(r.end[0]);
+        ui->m_dateTimeEditPdfRangeStartX2->setDateTime(r.start[1]);
+        ui->m_dateTimeEditPdfRangeEndX2->setDateTime(r.end[1]);
+        ui->m_spinBoxPdfRangeMaxY1->setValue(int(r.max[0]));
+        ui->m_spinBoxPdfRangeMinY1->setValue(int(r.min[0]));
+        ui->m_spinBoxPdfRangeMaxY2->setValue(int(r.max[1]));
+        ui->m_spinBoxPdfRangeMinY2->setValue(int(r.min[1]));
     }
-    if (m_logger && m_logger->loggerType == LoggerTypeV7LcdMu && m_logger->m_v7LcdMu)
-        ui->m_checkBoxSettingsBeepAlarm->setEnabled(m_logger->m_v7LcdMu->image.firmwareWord() >= 0x0603);
+    if (m_beepAllowed != -1)
+        ui->m_checkBoxSettingsBeepAlarm->setEnabled(m_beepAllowed == 1);
 }
 
 bool CSettings::TakeManualRange(int channel)
 {
     (channel == 0 ? ui->m_checkBoxManualRange1 : ui->m_checkBoxManualRange2)->setChecked(true);
-    const PdfRange range(m_logger);
-    if (!range.IsValid())
+    if (!m_rangeValid)
         return false;
-    *range.Manual(channel) = true;
+    m_range.manual[channel] = true;
+    m_rangeEdited = true;
     return true;
 }
 
@@ -216,40 +232,44 @@ void CSettings::SetRangeY(int channel, bool maximum, int value)
 {
     if (m_updating || !TakeManualRange(channel))
         return;
-    const PdfRange range(m_logger);
-    *(maximum ? range.Max(channel) : range.Min(channel)) = value;
+    (maximum ? m_range.max : m_range.min)[channel] = value;
 }
 
 void CSettings::SetRangeX(int channel, bool start, const QDateTime& value)
 {
     if (m_updating || !TakeManualRange(channel))
         return;
-    const PdfRange range(m_logger);
-    *(start ? range.Start(channel) : range.End(channel)) = value;
+    (start ? m_range.start : m_range.end)[channel] = value;
 }
 
 void CSettings::GetRangeFromGraph(int channel)
 {
-    const PdfRange range(m_logger);
     int first = 0, yMin = 0, last = 0, yMax = 0;
-    if (range.IsValid() && VisibleGraphRange(&first, &yMin, &last, &yMax)) {
-        *range.Manual(channel) = true;
-        *range.Max(channel) = yMax;
-        *range.Min(channel) = yMin;
-        const qint64 interval = m_logger->interval;
-        *range.Start(channel) = m_logger->startDateTime.addSecs(qint64(first) * interval);
-        *range.End(channel) = m_logger->startDateTime.addSecs(qint64(last) * interval);
+    QDateTime start;
+    qint64 interval = 0;
+    if (m_rangeValid && VisibleGraphRange(&first, &yMin, &last, &yMax, &start, &interval)) {
+        m_range.manual[channel] = true;
+        m_range.max[channel] = yMax;
+        m_range.min[channel] = yMin;
+        m_range.start[channel] = start.addSecs(qint64(first) * interval);
+        m_range.end[channel] = start.addSecs(qint64(last) * interval);
+        m_rangeEdited = true;
     }
     UpdateControls();
 }
 
-bool CSettings::VisibleGraphRange(int* first, int* yMin, int* last, int* yMax) const
+bool CSettings::VisibleGraphRange(int* first, int* yMin, int* last, int* yMax, QDateTime* start, qint64* interval) const
 {
-    // The main graph object's view: record indexes at its edges and its value limits.
-    if (!m_mainWindow || !m_mainWindow->m_plot || !m_logger || m_logger->interval == 0 || m_logger->xData.isEmpty() ||
-        m_logger->xData.first().isEmpty())
+    // The main graph object's view of the recording, looked up again: the poll may
+    // have closed it since the dialog opened.
+    if (!m_mainWindow || !m_mainWindow->m_plot || !m_mainWindow->mainApp)
         return false;
-    const QRect view = m_mainWindow->m_plot->GetCurrentViewCoordinate(m_logger);
+    loggerStruct* rec = Recordings::find(m_mainWindow->mainApp->loggerList, m_recording);
+    if (!rec || rec->interval == 0 || rec->xData.isEmpty() || rec->xData.first().isEmpty())
+        return false;
+    *start = rec->startDateTime;
+    *interval = rec->interval;
+    const QRect view = m_mainWindow->m_plot->GetCurrentViewCoordinate(rec);
     *first = view.left();
     *last = view.right();
     *yMin = view.top();
@@ -987,18 +1007,15 @@ void CSettings::on_m_dateTimeEditPdfRangeEndX1_dateTimeChanged(const QDateTime& 
 void CSettings::on_m_dateTimeEditPdfRangeStartX2_dateTimeChanged(const QDateTime& value) { SetRangeX(1, true, value); }
 void CSettings::on_m_dateTimeEditPdfRangeEndX2_dateTimeChanged(const QDateTime& value) { SetRangeX(1, false, value); }
 
-void CSettings::on_m_checkBoxManualRange1_clicked(bool checked)
-{
-    const PdfRange range(m_logger);
-    if (!m_updating && range.IsValid())
-        *range.Manual(0) = checked;
-}
+void CSettings::on_m_checkBoxManualRange1_clicked(bool checked) { SetManualRange(0, checked); }
+void CSettings::on_m_checkBoxManualRange2_clicked(bool checked) { SetManualRange(1, checked); }
 
-void CSettings::on_m_checkBoxManualRange2_clicked(bool checked)
+void CSettings::SetManualRange(int channel, bool checked)
 {
-    const PdfRange range(m_logger);
-    if (!m_updating && range.IsValid())
-        *range.Manual(1) = checked;
+    if (m_updating || !m_rangeValid)
+        return;
+    m_range.manual[channel] = checked;
+    m_rangeEdited = true;
 }
 
 void CSettings::on_m_pushButtonPdfRangeGetFromGraph1_clicked() { GetRangeFromGraph(0); }

@@ -1,6 +1,9 @@
 #pragma once
 #include <QColor>
 #include <QDateTime>
+#include "pdfrange.h"
+#include "recordingref.h"
+
 #include <QDialog>
 #include <QJsonObject>
 #include <QList>
@@ -20,7 +23,9 @@ class CSettings;
 
 // Preferences dialog: every control writes its setting into the record the moment
 // it changes; the opener stores the whole record when the dialog closes. It also
-// edits the logger-PDF graph range of the recording current when it opened.
+// edits a copy of the logger-PDF graph range of the recording current when it opened,
+// which the opener writes (ApplyPdfRange) into that recording looked up again after
+// exec(): the poll may close the recording while the dialog is open.
 class CSettings : public QDialog
 {
     Q_OBJECT
@@ -28,6 +33,13 @@ public:
     // parent is the main window (not the dialog's Qt parent); logger may be null.
     CSettings(QObject* parent, settingStruct* settings, loggerStruct* logger = nullptr);
     ~CSettings() override;
+
+    // Identity of the recording the dialog was opened for; null without one.
+    RecordingRef Recording() const { return m_recording; }
+    // The range was changed in the dialog.
+    bool PdfRangeEdited() const { return m_rangeEdited; }
+    // Writes the edited range into rec, a recording of the model the dialog was opened for.
+    void ApplyPdfRange(loggerStruct* rec) const;
 
     // Shows the record in the controls; recomputes the time zone and its logger code.
     void UpdateControls();
@@ -202,21 +214,23 @@ protected:
 private:
     // The record's text for the clock label at this moment.
     QString CurrentTimeText() const;
-    void InitPdfRanges();
+    void InitPdfRanges(loggerStruct* logger);
     void ShowPdfRanges();
     // A range control of a channel (0 or 1) changed: ticks its "Manual Range" box and,
     // for a recording with a range, sets the channel manual; true when it has a range.
     bool TakeManualRange(int channel);
     void SetRangeY(int channel, bool maximum, int value);
     void SetRangeX(int channel, bool start, const QDateTime& value);
+    void SetManualRange(int channel, bool checked);
     void GetRangeFromGraph(int channel);
     void EditGraphColour(QColor* colour);
     void EditPdfColour(QColor* colour);
     void SetGraphWidth(int* field, int value);
     void SetGraphFlag(bool* field, bool value);
     void SetPdfWidth(int* field, int value);
-    // The main graph's visible range: first and last record index, y minimum and maximum.
-    bool VisibleGraphRange(int* first, int* yMin, int* last, int* yMax) const;
+    // The main graph's visible range: first and last record index, y minimum and
+    // maximum, with the recording's start and interval.
+    bool VisibleGraphRange(int* first, int* yMin, int* last, int* yMax, QDateTime* start, qint64* interval) const;
     void SetAutomationBit(uint16_t bit, bool on);
     void SetSubFolder(uint8_t bit);
     void SetDataSection(uint16_t bit, bool on);
@@ -229,7 +243,15 @@ private:
     MainWindow* m_mainWindow;
     QTimer* m_timer1Sec = nullptr;
     settingStruct* m_settings;
-    loggerStruct* m_logger;
+    // What the dialog keeps of its recording: no pointer, which the poll could free.
+    RecordingRef m_recording;
+    bool m_hasRecording = false;
+    int m_recordingType = 0;
+    bool m_rangeValid = false;
+    bool m_rangeEdited = false;
+    PdfRange::Values m_range;
+    // The beep alarm needs firmware 6.03 of a multi-sensor LCD logger; -1 another model.
+    int m_beepAllowed = -1;
     bool m_updating = true;
     bool m_updatingProfiles = false;
     QTimeZone m_timeZone;

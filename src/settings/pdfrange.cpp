@@ -99,3 +99,29 @@ void PdfRange::Recompute(int channel) const
     if (m_entry && channel >= 0 && channel <= 1)
         m_entry->recompute(m_log, channel);
 }
+
+PdfRange::Values PdfRange::Read() const
+{
+    Values v;
+    for (int c = 0; c < 2 && m_entry; ++c) {
+        const Fields f = fields(c);
+        v.start[c] = *f.start;
+        v.end[c] = *f.end;
+        v.max[c] = *f.max;
+        v.min[c] = *f.min;
+        v.manual[c] = *f.manual;
+    }
+    return v;
+}
+
+void PdfRange::Write(const Values& v) const
+{
+    for (int c = 0; c < 2 && m_entry; ++c) {
+        const Fields f = fields(c);
+        *f.start = v.start[c];
+        *f.end = v.end[c];
+        *f.max = v.max[c];
+        *f.min = v.min[c];
+        *f.manual = v.manual[c];
+    }
+}

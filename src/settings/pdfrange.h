@@ -26,6 +26,17 @@ public:
     // records, y from the driver's logger-PDF graph scale.
     void Recompute(int channel) const;
 
+    // The range of both channels as values, for a dialog that edits a copy and writes
+    // it back after its exec() into the recording looked up again.
+    struct Values
+    {
+        QDateTime start[2], end[2];
+        double max[2] = {0, 0}, min[2] = {0, 0};
+        bool manual[2] = {false, false};
+    };
+    Values Read() const;
+    void Write(const Values& values) const;
+
     // Range fields of one driver, per channel.
     struct Fields
     {

@@ -514,10 +514,14 @@ private slots:
                 image.raw(511, CMainApp::EncodePassword(password));
         });
         tick();
-        QCOMPARE(app->loggerList.size(), 1);
-        QCOMPARE(app->loggerList.first().strPassword, password);
-        QCOMPARE(window->m_askPasswordRequest, !password.isEmpty());
-        QVERIFY(window->m_refreshRequest && window->m_adjustRequest && window->m_autoSaveRequest);
+        // A protected box is held for its password, not open: nothing of it is refreshed or saved.
+        const bool held = !password.isEmpty();
+        const QList<loggerStruct>& list = held ? window->PasswordHeld() : app->loggerList;
+        QCOMPARE(list.size(), 1);
+        QCOMPARE((held ? app->loggerList : window->PasswordHeld()).size(), 0);
+        QCOMPARE(list.first().strPassword, password);
+        QCOMPARE(window->m_askPasswordRequest, held);
+        QCOMPARE(window->m_refreshRequest && window->m_adjustRequest && window->m_autoSaveRequest, !held);
         QCOMPARE(app->pendingServerRequests.size(), request ? 1 : 0);
         if (request) {
             QCOMPARE(app->pendingServerRequests.first().kind, 7);

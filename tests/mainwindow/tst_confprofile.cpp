@@ -57,7 +57,6 @@ private slots:
         w.setU32(248, w.u32(248) & ~0x20u);
         w.app->setting.profiles = {{"Cold room", id, Qt::blue, templatePath}};
         w.window->m_refreshRequest = false;
-        w.window->m_askPasswordRequest = true;
         const loggerStruct recorded = rec;
         const QByteArray words = d->rawData;
         choose(w, 1);
@@ -73,7 +72,6 @@ private slots:
         QCOMPARE(d->rawData, words);
         QCOMPARE(int(rec.loggerType), 18);
         QVERIFY(w.window->m_refreshRequest);
-        QVERIFY(!w.window->m_askPasswordRequest);
     }
 
     void mismatchingTemplate()

@@ -80,7 +80,7 @@ private slots:
         lcd.image.intTemp.flag = read;
         CLcdMenu menu(nullptr, &lcdRec);
         QCOMPARE(menu.windowTitle(), QString("Brelvana Manager 1.26.01"));
-        menu.Apply();
+        menu.Apply(&lcdRec);
         QCOMPARE(quint16(lcd.image.intTemp.flag), written);
     }
 
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(!cMenu.box("m_checkBoxLcdOptionAlternateTH")->isEnabled());
         QVERIFY(!cMenu.box("m_checkBoxLcdOptionHumBig")->isEnabled());
         cMenu.button("m_pushButtonLcdMenu")->click();
-        menu.Apply();
+        menu.Apply(&lcdMuRec);
         QCOMPARE(quint16(lcdMu.image.intTemp.flag) & 0xC000, 0x8000);
     }
 
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(c.spin("m_spinBoxPdfRangeMin")->value(), 84);
         c.spin("m_spinBoxPdfRangeMin")->setValue(-10);
         c.spin("m_spinBoxPdfRangeMax")->setValue(50);
-        menu.Apply();
+        menu.Apply(&lcdMuRec);
         QCOMPARE(i16At(lcdMu.image, 898), qint16(50));
         QCOMPARE(i16At(lcdMu.image, 900), qint16(-10));
         QVERIFY(quint32(lcdMu.image.status2) & 0x80);
@@ -157,7 +157,7 @@ private slots:
         const Controls cAgain{&again};
         QVERIFY(cAgain.radio("m_radioButtonPdfRangeSet")->isChecked());
         cAgain.radio("m_radioButtonPdfRangeFull")->click();
-        again.Apply();
+        again.Apply(&lcdMuRec);
         QVERIFY(quint32(lcdMu.image.status) & 0x200);
         QVERIFY(!(quint32(lcdMu.image.status2) & 0x80));
     }
@@ -169,7 +169,7 @@ private slots:
         const Controls cMenu{&menu};
         cMenu.radio("m_radioButtonPdfRangeSet")->click();
         cMenu.spin("m_spinBoxPdfRangeMax")->setValue(12);
-        menu.Apply();
+        menu.Apply(&lcdRec);
         v7LcdImage expected = before;
         expected.intTemp.flag = 0x0200;
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&lcd.image), sizeof lcd.image),

@@ -435,6 +435,8 @@ private slots:
         ui->m_widgetGraph->yAxis->setRange(10.5, 30.2);
         CSettings d(window, &app->setting, &r);
         d.findChild<QPushButton*>("m_pushButtonPdfRangeGetFromGraph1")->click();
+        // The dialog keeps the range until its opener writes it into the recording.
+        d.ApplyPdfRange(&r);
         const Cv7LcdMu* driver = r.m_v7LcdMu;
         QVERIFY(driver->pdfRangeManual[0]);
         QCOMPARE(driver->pdfRangeMin[0], 10.0);

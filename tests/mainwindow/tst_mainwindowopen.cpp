@@ -375,7 +375,7 @@ private slots:
         QCOMPARE(ui->m_tableWidgetTable->rowCount(), 0);
 
         ModalDriver modal;
-        modal.add([](QDialog* d) {
+        modal.add("CPassAsk", [](QDialog* d) {
             d->findChild<QLineEdit*>()->setText("secret");
             QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
         });
@@ -387,14 +387,15 @@ private slots:
     }
 
     // Several recordings opened at once: every protected one is asked for, once and in
-    // the order opened, before any of them is shown; a refused one alone is closed.
+    // the order opened, and joins the open ones only with its right password; nothing
+    // of it is shown before; a refused one alone is dropped.
     void openListAsksForEveryProtectedRecording_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("open");
         QTest::newRow("protected, plain: right") << QStringList{"p1", "plain"} << QStringList{"secret"}
-                                                 << QStringList{"p1", "plain"};
+                                                 << QStringList{"plain", "p1"};
         QTest::newRow("protected, plain: wrong") << QStringList{"p1", "plain"} << QStringList{"wrong"}
                                                  << QStringList{"plain"};
         QTest::newRow("plain, protected: right") << QStringList{"plain", "p1"} << QStringList{"secret"}
@@ -418,20 +419,25 @@ private slots:
             paths << savedRecording(17, f + ".vtd", f == "plain" ? QString() : "secret");
         QVERIFY(!paths.contains(QString()));
         window->LoadFile(paths);
-        QCOMPARE(app->loggerList.size(), files.size());
+        // The plain ones are open at once; the protected ones are held for their password.
+        QCOMPARE(app->loggerList.size(), int(files.count("plain")));
 
-        // A plain recording opened first may be drawn; nothing is drawn after a
-        // protected one came.
         const int graphs = ui->m_widgetGraph->graphCount();
-        if (files.first() != "plain")
-            QCOMPARE(graphs, 0);
         ModalDriver modal;
         QStringList subjects;
         int shownDuringPrompts = 0;
+        // The recording asked for is not open while its prompt is (one answered before may be).
+        auto openNamed = [&](const QString& fileName) {
+            int n = 0;
+            for (const loggerStruct& rec : app->loggerList)
+                n += QFileInfo(rec.strPath).fileName() == fileName;
+            return n;
+        };
         for (const QString& answer : answers)
-            modal.add([&, answer](QDialog* d) {
-                subjects << d->findChild<QLabel*>("m_labelSubject")->text();
-                shownDuringPrompts += ui->m_treeWidgetLogger->topLevelItemCount() + ui->m_widgetGraph->graphCount() - graphs;
+            modal.add("CPassAsk", [&, answer](QDialog* d) {
+                const QString subject = d->findChild<QLabel*>("m_labelSubject")->text();
+                subjects << subject;
+                shownDuringPrompts += openNamed(subject) + ui->m_widgetGraph->graphCount() - graphs;
                 d->findChild<QLineEdit*>()->setText(answer);
                 QPushButton* ok = d->findChild<QPushButton*>("m_pushButtonOk");
                 if (ok->isEnabled())

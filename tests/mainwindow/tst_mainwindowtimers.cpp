@@ -28,26 +28,6 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
-namespace {
-// Types into the prompt and presses OK when it can be pressed, else closes it.
-ModalDriver::Action answerPrompt(const QString& typed, bool cancel, std::function<void()> seenInside = {})
-{
-    return [=](QDialog* d) {
-        if (seenInside)
-            seenInside();
-        if (cancel) {
-            d->reject();
-            return;
-        }
-        d->findChild<QLineEdit*>("m_lineEditPassword")->setText(typed);
-        auto* ok = d->findChild<QPushButton*>("m_pushButtonOk");
-        if (ok->isEnabled())
-            ok->click();
-        else
-            d->reject();
-    };
-}
-}  // namespace
 
 class TestMainWindowTimers : public QObject, protected QuietWindowFixture
 {
@@ -74,13 +54,15 @@ private slots:
         QFETCH(bool, kept);
         QVERIFY(!layOutProtectedBox("UG000777", "s3cret").isEmpty());
         app->Timer1Sec();
-        QCOMPARE(app->loggerList.size(), 1);
+        // Held for its password: not open, nothing of it refreshed.
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(window->PasswordHeld().size(), 1);
         QVERIFY(window->m_askPasswordRequest);
-        QVERIFY(window->m_refreshRequest);
+        QVERIFY(!window->m_refreshRequest);
 
         ModalDriver driver;
         int treeItemsDuringPrompt = -1;
-        driver.add(answerPrompt(typed, cancel, [&] { treeItemsDuringPrompt = ui->m_treeWidgetLogger->topLevelItemCount(); }));
+        driver.answerPassword(typed, cancel, [&] { treeItemsDuringPrompt = ui->m_treeWidgetLogger->topLevelItemCount(); });
         window->Timer();
         QCOMPARE(driver.seen, QStringList{"CPassAsk"});
         QCOMPARE(treeItemsDuringPrompt, 0);
@@ -121,7 +103,7 @@ private slots:
         app->Timer1Sec();
         QVERIFY(writeFile(path, data));
         app->Timer1Sec();
-        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(window->PasswordHeld().size(), 1);
         QVERIFY(window->m_askPasswordRequest);
         window->Timer();
         QCOMPARE(driver.seen, QStringList({"CPassAsk", "CPassAsk"}));
@@ -144,7 +126,7 @@ private slots:
         int treeAtPrompt = -1, treeAtWarning = -1, calStateAtWarning = -1;
         bool logoutPendingAtWarning = false;
         QString warning;
-        driver.add(answerPrompt("s3cret", false, [&] { treeAtPrompt = ui->m_treeWidgetLogger->topLevelItemCount(); }));
+        driver.answerPassword("s3cret", false, [&] { treeAtPrompt = ui->m_treeWidgetLogger->topLevelItemCount(); });
         driver.add([&](QDialog* d) {
             warning = static_cast<QMessageBox*>(d)->text();
             treeAtWarning = ui->m_treeWidgetLogger->topLevelItemCount();

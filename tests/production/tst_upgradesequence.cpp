@@ -54,6 +54,9 @@ class TestUpgradeSequence : public QObject
         LoggerVolume::Params p;
         p.label = label;
         p.serial = serial;
+        // A logger without a serial keeps its data file under a name of its own.
+        if (serial.isEmpty())
+            p.fileName = "NOSERIAL.VTD";
         p.hardware = quint8(hardware);
         p.firmware = 1;
         p.description = "Cold room 7";
@@ -370,6 +373,58 @@ private slots:
         QVERIFY(backups().isEmpty());
         // The recording keeps its version: nothing was copied into it.
         QCOMPARE(ImageFirmwareOf(station.app->loggerList[0]).Text(), version);
+    }
+
+    // A logger without a serial could not be found again after its update mode:
+    // refused before any step, nothing written, no backup.
+    void emptySerialRefusedBeforeAnyStep()
+    {
+        LiveStation station;
+        const QString data = layOutLcdMu("v7LcdMu", QString(), 6);
+        QVERIFY(!data.isEmpty());
+        const QString volume = QFileInfo(data).absolutePath();
+        const QMap<QString, QByteArray> before = folderBytes(volume);
+        const QString package = testkit::root() + "/v7LcdMu_6_03B.vkx";
+        QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B')));
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
+        QVERIFY(station.app->loggerList[0].strSerial.trimmed().isEmpty());
+
+        CFirmware dialog(station.window, &station.app->loggerList[0], package);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QCOMPARE(dialog.Step(), 0);
+        QVERIFY2(info(&dialog).contains("no serial number"), qPrintable(info(&dialog)));
+        QVERIFY(!dialog.Upgraded());
+        QCOMPARE(folderBytes(volume), before);
+        QVERIFY(backups().isEmpty());
+    }
+
+    // The dialog stays with the recording it was opened for: that logger unplugged and
+    // another of the same model made current, the other one is never upgraded.
+    void keepsTheRecordingItWasOpenedFor()
+    {
+        LiveStation station;
+        const QString data = layOutLcdMu("v7LcdMu", "LMFB0042", 6);
+        const QString package = testkit::root() + "/v7LcdMu_6_03B.vkx";
+        QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6, 3, 'B')));
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
+        CFirmware dialog(station.window, &station.app->loggerList[0], package);
+        dialog.show();
+
+        QVERIFY(QDir(QFileInfo(data).absolutePath()).removeRecursively());
+        const QString other = layOutLcdMu("nanoKx", "LMFB0099", 6);
+        const QMap<QString, QByteArray> otherBefore = folderBytes(QFileInfo(other).absolutePath());
+        QTRY_VERIFY_WITH_TIMEOUT(station.app->loggerList.size() == 1 && station.app->loggerList[0].strSerial == "LMFB0099"
+                                     && station.app->currentLogger == 0,
+                                 60000);
+        // The dialog's own second tick, which once pointed it at the current recording.
+        dialog.Timer1s();
+        QVERIFY(!dialog.Logger());
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QCOMPARE(dialog.Step(), 0);
+        QCOMPARE(info(&dialog), QString("No logger to upgrade."));
+        QCOMPARE(folderBytes(QFileInfo(other).absolutePath()), otherBefore);
+        QVERIFY(backups().isEmpty());
     }
 };
 

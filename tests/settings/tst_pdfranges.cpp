@@ -2,6 +2,7 @@
 // volumes laid out by the logger-volume library.
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "cfile.h"
 #include "dialogchild.h"
 #include "ckpod.h"
 #include "csettings.h"
@@ -250,9 +251,13 @@ private slots:
             QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY2")->minimum(), 1);
             QCOMPARE(child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1")->value(), int(max[0]));
 
-            // A range typed on tab 1 becomes the scale of the logger PDF's graph.
+            // A range typed on tab 1 becomes the scale of the logger PDF's graph, once the
+            // opener writes it into the recording.
             child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY1")->setValue(60);
             child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->setValue(-10);
+            QVERIFY(!manual[0]);
+            QVERIFY(dialog.PdfRangeEdited());
+            dialog.ApplyPdfRange(&log);
             QVERIFY(manual[0]);
             QVERIFY(!manual[1]);
             QCOMPARE(max[0], 60.0);
@@ -281,15 +286,21 @@ private slots:
         QCOMPARE(d.pdfRangeMax[0], 35.9);
     }
 
-    void editsGoIntoTheDriver()
+    // Edits stay in the dialog until its opener writes them into the recording, which
+    // the poll may have closed meanwhile.
+    void editsGoIntoTheDriverWhenApplied()
     {
         auto r = download(true);
         QVERIFY(r);
         Cv7LcdMu& d = *r->driver;
         settingStruct s;
         CSettings dialog(nullptr, &s, &r->log);
+        QVERIFY(!dialog.PdfRangeEdited());
         QVERIFY(!d.pdfRangeManual[1]);
         child<QSpinBox>(dialog, "m_spinBoxPdfRangeMaxY2")->setValue(70);
+        QVERIFY(!d.pdfRangeManual[1]);
+        QVERIFY(dialog.PdfRangeEdited());
+        dialog.ApplyPdfRange(&r->log);
         QVERIFY(d.pdfRangeManual[1]);
         QCOMPARE(d.pdfRangeMax[1], 70.0);
         QVERIFY(child<QCheckBox>(dialog, "m_checkBoxManualRange2")->isChecked());
@@ -297,15 +308,26 @@ private slots:
 
         const QDateTime from = kStart.addSecs(120);
         child<QDateTimeEdit>(dialog, "m_dateTimeEditPdfRangeStartX1")->setDateTime(from);
+        child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->setValue(-10);
+        dialog.ApplyPdfRange(&r->log);
         QVERIFY(d.pdfRangeManual[0]);
         QCOMPARE(d.pdfRangeStart[0], from);
-        child<QSpinBox>(dialog, "m_spinBoxPdfRangeMinY1")->setValue(-10);
         QCOMPARE(d.pdfRangeMin[0], -10.0);
 
         child<QCheckBox>(dialog, "m_checkBoxManualRange1")->click();
+        dialog.ApplyPdfRange(&r->log);
         QVERIFY(!d.pdfRangeManual[0]);
         // The range itself stays for the next time the box is ticked.
         QCOMPARE(d.pdfRangeStart[0], from);
+
+        // A recording of another model gets nothing.
+        loggerStruct other;
+        other.loggerType = LoggerTypeV7Mu;
+        Cv7Mu mu;
+        other.m_v7Mu = &mu;
+        const double before = mu.pdfRangeMax[1];
+        dialog.ApplyPdfRange(&other);
+        QCOMPARE(mu.pdfRangeMax[1], before);
     }
 
     void beepAlarmNeedsFirmware603_data()

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "logindriver.h"
 
@@ -13,6 +14,33 @@ ModalDriver::ModalDriver(QObject* parent) : QObject(parent)
 {
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
     m_timer.start(20);
+}
+
+void ModalDriver::answerPassword(const QString& typed, bool cancel, std::function<void()> seenInside)
+{
+    add(QStringLiteral("CPassAsk"), [=](QDialog* d) {
+        if (seenInside)
+            seenInside();
+        if (cancel)
+            d->reject();
+        else
+            typePassword(d, typed);
+    });
+}
+
+void ModalDriver::typePassword(QDialog* prompt, const QString& typed)
+{
+    auto* edit = prompt->findChild<QLineEdit*>(QStringLiteral("m_lineEditPassword"));
+    auto* ok = prompt->findChild<QPushButton*>(QStringLiteral("m_pushButtonOk"));
+    if (!prompt->inherits("CPassAsk") || !edit || !ok) {
+        prompt->reject();
+        return;
+    }
+    edit->setText(typed);
+    if (ok->isEnabled())
+        ok->click();
+    else
+        prompt->reject();
 }
 
 ModalDriver::Action ModalDriver::reject()
@@ -58,9 +86,11 @@ void ModalDriver::poll()
     if (login && login->isEnabled() && testkit::LoginDriver::answers(QString::fromLatin1(dialog->metaObject()->className())))
         return;
     m_handled = dialog;
-    seen.append(QString::fromLatin1(dialog->metaObject()->className()));
-    if (m_actions.isEmpty())
+    const QString className = QString::fromLatin1(dialog->metaObject()->className());
+    seen.append(className);
+    // An answer meant for another kind of dialog is kept for it.
+    if (m_actions.isEmpty() || (!m_actions.first().className.isEmpty() && m_actions.first().className != className))
         dialog->reject();
     else
-        m_actions.takeFirst()(dialog);
+        m_actions.takeFirst().action(dialog);
 }
