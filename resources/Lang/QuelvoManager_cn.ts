@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>The logger has no serial number: it could not be found again after its update mode. Nothing was changed.</source>
-        <translation>记录仪没有序列号：更新模式之后将无法再找到它。未作任何更改。</translation>
+        <translation>記錄儀沒有序列號：更新模式之後將無法再找到它。未作任何更改。</translation>
     </message>
     <message>
         <source>The firmware file %1 does not exist.</source>
@@ -4552,11 +4552,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>对话框打开期间记录仪已被拔出（其记录已关闭）：未作任何更改。</translation>
+        <translation>對話框打開期間記錄儀已被拔出（其記錄已關閉）：未作任何更改。</translation>
     </message>
     <message>
         <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>对话框打开期间另一条记录成为当前记录：未作任何更改。</translation>
+        <translation>對話框打開期間另一條記錄成為當前記錄：未作任何更改。</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
