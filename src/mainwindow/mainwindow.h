@@ -1,4 +1,5 @@
 #pragma once
+#include "auditfollower.h"
 #include "deferredwork.h"
 #include "recordingref.h"
 
@@ -834,6 +835,8 @@ private:
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;
     bool m_messageTrimming = false;
+    // The audit view's day, followed as it grows.
+    AuditFollower m_auditFollower;
     // The time-zone reminder was shown during this login.
     bool m_timeZoneReminded = false;
 

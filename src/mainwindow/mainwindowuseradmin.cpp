@@ -304,10 +304,22 @@ void MainWindow::AuditTrailFailed(const QString& path)
 
 void MainWindow::UpdateUserAdminAudit(const QDate& date)
 {
-    ui->m_plainTextEditUserAdminAudit->setPlainText(mainApp->userAdmin->ReadAudit(date));
-    ui->m_plainTextEditUserAdminAudit->ensureCursorVisible();
-    ui->m_plainTextEditUserAdminAudit->setCenterOnScroll(true);
-    QScrollBar* bar = ui->m_plainTextEditUserAdminAudit->verticalScrollBar();
+    QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+    QString text;
+    // The entries added to the day shown are appended; anything else shows the day
+    // again whole.
+    if (m_auditFollower.Read(mainApp->userAdmin->AuditFilePath(date), &text) == AuditFollower::Whole) {
+        view->setPlainText(text);
+    } else if (!text.isEmpty()) {
+        // What the user reads cannot be undone: no undo history grows with the day.
+        view->document()->setUndoRedoEnabled(false);
+        QTextCursor end(view->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(text);
+    }
+    view->ensureCursorVisible();
+    view->setCenterOnScroll(true);
+    QScrollBar* bar = view->verticalScrollBar();
     bar->setValue(bar->maximum() - 10);
 }
 

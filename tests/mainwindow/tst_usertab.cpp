@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -329,6 +331,77 @@ private slots:
         QVERIFY(audit().contains("Remove diabled user: old\n"));
         QVERIFY(audit().contains("Remove diabled user: jdoe\n"));
         QCOMPARE(CUserAdmin().disabledUsers.size(), 0);
+    }
+
+    // The audit view shows the day's file as it stands after every entry, whether the
+    // entry was appended here, by another writer, or the file was changed elsewhere.
+    void auditViewFollowsTheDay_data()
+    {
+        QTest::addColumn<QByteArray>("elsewhere");  // what another writer does to the file
+        QTest::addColumn<bool>("replace");          // the file written anew rather than appended to
+        QTest::newRow("entries of this window only") << QByteArray() << false;
+        QTest::newRow("another window appends") << QByteArray("10/12/26 14:05:09 - User: x\nMessage: there\n\n") << false;
+        QTest::newRow("half a character appended, then the rest")
+            << QByteArray("10/12/26 14:05:09 - User: x\nMessage: \xC3") << false;
+        QTest::newRow("a zero byte ends what is shown") << QByteArray("cut\0hidden\n\n", 13) << false;
+        QTest::newRow("file replaced by a shorter one") << QByteArray("restored\n\n") << true;
+        QTest::newRow("file replaced by a longer one, same start")
+            << QByteArray(2000, 'y') << true;
+    }
+    void auditViewFollowsTheDay()
+    {
+        QFETCH(QByteArray, elsewhere);
+        QFETCH(bool, replace);
+        QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+        const QString path = ua->AuditFilePath(kNow.date());
+        auto add = [&](const QString& text) {
+            ui->m_plainTextEditUserAdminMessage->setPlainText(text);
+            ui->m_pushButtonUserAdminAddAuditMessage->click();
+        };
+        add("first");
+        add("zweite Zeile \u00e9");
+        QCOMPARE(view->toPlainText(), audit());
+        QByteArray start = fileBytes(path);
+        if (replace) {
+            // Another computer's copy: written whole beside it, then renamed over it.
+            QSaveFile other(path);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write(elsewhere.size() > start.size() ? start.left(64) + elsewhere : elsewhere);
+            QVERIFY(other.commit());
+        } else if (!elsewhere.isEmpty()) {
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::Append));
+            QCOMPARE(other.write(elsewhere), qint64(elsewhere.size()));
+            other.close();
+            if (elsewhere.endsWith('\xC3')) {
+                window->UpdateUserAdminAudit(kNow.date());
+                QVERIFY(other.open(QIODevice::Append));
+                other.write("\xA9\n\n");
+                other.close();
+            }
+        }
+        add("third");
+        QCOMPARE(view->toPlainText(), audit());
+        // Rewritten in place, as long as before: seen too.
+        start = fileBytes(path);
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::ReadWrite));
+        QVERIFY(same.write(QByteArray(start.size(), 'z')) == start.size());
+        same.close();
+        add("fourth");
+        QCOMPARE(view->toPlainText(), audit());
+        // Another day and back.
+        ui->m_dateEditUserAdminDate->setDate(kNow.date().addDays(-1));
+        QVERIFY(view->toPlainText().isEmpty());
+        ui->m_dateEditUserAdminDate->setDate(kNow.date());
+        QCOMPARE(view->toPlainText(), audit());
+        // The day's file removed, then a new entry.
+        QVERIFY(QFile::remove(path));
+        window->UpdateUserAdminAudit(kNow.date());
+        QVERIFY(view->toPlainText().isEmpty());
+        add("fifth");
+        QCOMPARE(view->toPlainText(), audit());
+        QVERIFY(view->toPlainText().endsWith("Message: fifth\n\n"));
     }
 
     void timeOutAndMessages()

@@ -1,0 +1,149 @@
+// An audited save in the user tab (a user's first name changed: the users file
+// written and one audit entry added, the tab in front showing the day) on a day that
+// already holds N entries, against the same save on an empty day. Both are run in
+// turn within each iteration, so that they meet the same load of the machine.
+// Run by hand: build/bench_audit --benchmark_repetitions=5
+// (offscreen, in a temporary HOME; the login is answered as in the tests).
+//
+// Save/<N>: counters empty_ms and full_ms (medians of the iterations, wall time),
+// empty_cpu_ms and full_cpu_ms (the thread's CPU time) and ratio = full_ms / empty_ms.
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "isolatedenvironment.h"
+#include "kitusers.h"
+#include "logindriver.h"
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <vector>
+
+namespace {
+MainWindow* g_window = nullptr;
+
+MainWindow* window()
+{
+    if (g_window)
+        return g_window;
+    g_window = new MainWindow;
+    MainWindow* w = g_window;
+    w->m_timer->stop();
+    w->m_timer1s->stop();
+    w->mainApp->timer1Sec->stop();
+    CUserAdmin* ua = w->mainApp->userAdmin;
+    testkit::addUser(ua, QStringLiteral("jdoe"), QStringLiteral("Pass99x"), UserAdminFlagViewer);
+    w->UpdateUAList();
+    w->UpdateUAControls();
+    w->resize(1024, 768);
+    w->show();
+    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_tabUserAdmin);
+    w->ui->m_listWidgetUserAdminList->setCurrentRow(1);
+    QApplication::processEvents();
+    return w;
+}
+
+// A day of n entries as the program writes them.
+QByteArray day(int n)
+{
+    QByteArray bytes;
+    for (int i = 0; i < n; ++i)
+        bytes += QByteArray("10/12/26 14:05:09 - User: Administrator\nUser: jdoe Change first name: J")
+                 + QByteArray::number(i) + "-->J" + QByteArray::number(i + 1) + "\n\n";
+    return bytes;
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Save(benchmark::State& state)
+{
+    MainWindow* w = window();
+    CUserAdmin* ua = w->mainApp->userAdmin;
+    const QString path = ua->AuditFilePath(Clock::now().date());
+    const QByteArray full = day(int(state.range(0)));
+    QLineEdit* firstName = w->ui->m_lineEditUserAdminFirstName;
+    static int name = 0;
+    // One save, painting included; returns wall and CPU milliseconds.
+    auto save = [&](double* wall, double* cpu) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu0 = threadCpuMs();
+        firstName->setText(QStringLiteral("J%1").arg(++name));
+        emit firstName->editingFinished();
+        QApplication::processEvents();
+        *cpu = threadCpuMs() - cpu0;
+        *wall = clock.nsecsElapsed() / 1e6;
+    };
+    // The day shown as it stands, before the timed save.
+    auto prepare = [&](const QByteArray& bytes) {
+        QFile::remove(path);
+        if (!bytes.isEmpty()) {
+            QSaveFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            file.commit();
+        }
+        w->UpdateUserAdminAudit(Clock::now().date());
+        QApplication::processEvents();
+    };
+    std::vector<double> emptyWall, fullWall, emptyCpu, fullCpu;
+    for (auto _ : state) {
+        double wall = 0, cpu = 0;
+        state.PauseTiming();
+        prepare(QByteArray());
+        state.ResumeTiming();
+        save(&wall, &cpu);
+        emptyWall.push_back(wall);
+        emptyCpu.push_back(cpu);
+        state.PauseTiming();
+        prepare(full);
+        state.ResumeTiming();
+        save(&wall, &cpu);
+        fullWall.push_back(wall);
+        fullCpu.push_back(cpu);
+    }
+    const double e = median(emptyWall), f = median(fullWall);
+    state.counters["empty_ms"] = e;
+    state.counters["full_ms"] = f;
+    state.counters["empty_cpu_ms"] = median(emptyCpu);
+    state.counters["full_cpu_ms"] = median(fullCpu);
+    state.counters["ratio"] = e > 0 ? f / e : 0;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir root;
+    testkit::isolateEnvironment(root.path());
+    QApplication app(argc, argv);
+    testkit::isolateSettingsPaths(root.path());
+    testkit::LoginDriver login;
+    for (const int n : {1000, 10000, 50000})
+        benchmark::RegisterBenchmark("Save", Save)->Arg(n)->Iterations(20)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    delete g_window;
+    return 0;
+}
