@@ -107,7 +107,6 @@ MainWindow* window(const QString& model)
     g_window = new MainWindow;
     g_window->m_timer->stop();
     g_window->m_timer1s->stop();
-    g_window->mainApp->timer->stop();
     g_window->mainApp->timer1Sec->stop();
     g_window->mainApp->setting.automtion = 0;
     g_window->resize(1024, 768);
@@ -267,7 +266,6 @@ int measureMemory(const QString& model)
     MainWindow* w = g_window;
     w->m_timer->stop();
     w->m_timer1s->stop();
-    w->mainApp->timer->stop();
     w->mainApp->timer1Sec->stop();
     w->mainApp->setting.automtion = 0;
     w->resize(1024, 768);

@@ -42,7 +42,6 @@ MainWindow* windowWithRecording()
     g_window = new MainWindow;
     g_window->m_timer->stop();
     g_window->m_timer1s->stop();
-    g_window->mainApp->timer->stop();
     g_window->mainApp->timer1Sec->stop();
     g_window->mainApp->setting.automtion = 0;
     g_window->resize(1024, 768);

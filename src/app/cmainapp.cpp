@@ -138,9 +138,6 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
     connect(downloader, &CDownloader::DownloadFailed, this, &CMainApp::DownloadFailed);
 
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
-    timer->start(500);
     timer1Sec = new QTimer(this);
     connect(timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     timer1Sec->start(1000);
@@ -180,10 +177,6 @@ bool CMainApp::sameCoordinate(double a, double b)
 {
     return std::fabs(a - b) * 1e12 <= qMin(std::fabs(a), std::fabs(b));
 }
-
-void CMainApp::Timer() {}
-
-
 
 // ---- home folder and automatic save names ----
 

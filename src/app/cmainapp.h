@@ -82,7 +82,6 @@ public:
     ~CMainApp() override;
 
     MainWindow* mainWindow = nullptr;
-    QTimer* timer = nullptr;
     QTimer* timer1Sec = nullptr;
     CFile* file = nullptr;
     CTable* table = nullptr;
@@ -300,7 +299,6 @@ private:
     QSet<QString> descriptionsUpdated;
 
 public slots:
-    void Timer();
     void Timer1Sec();
 
 private:

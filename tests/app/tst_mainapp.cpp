@@ -71,17 +71,16 @@ private slots:
         QCOMPARE(app.setting.UserAdminLogoutTime, 3);
         QCOMPARE(app.userAdmin->timeOutMinutes, 3);
         QCOMPARE(app.userAdmin->loggedUser, -1);
-        // Helpers are children of the application object; timers run.
+        // Helpers are children of the application object; the poll runs, and it is the
+        // object's only timer: none wakes the program for nothing.
         for (QObject* helper : std::initializer_list<QObject*>{app.file, app.table, app.production, app.cal,
                                                                app.calReport, app.chamber, app.downloader,
-                                                               app.userAdmin, app.timer, app.timer1Sec})
+                                                               app.userAdmin, app.timer1Sec})
             QCOMPARE(helper->parent(), &app);
-        QVERIFY(app.timer->isActive());
-        QCOMPARE(app.timer->interval(), 500);
         QVERIFY(app.timer1Sec->isActive());
         QCOMPARE(app.timer1Sec->interval(), 1000);
-        // Timers can be driven by hand.
-        app.Timer();
+        QCOMPARE(app.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly), QList<QTimer*>{app.timer1Sec});
+        // The poll can be driven by hand.
         app.Timer1Sec();
     }
 
@@ -389,10 +388,9 @@ private slots:
         MainWindow* w = new MainWindow;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w, 30000));
-        // Both timers of the application object run a few times (waited for, not timed).
+        // The poll of the application object runs a few times (waited for, not timed).
         QSignalSpy polls(w->mainApp->timer1Sec, &QTimer::timeout);
-        QSignalSpy ticks(w->mainApp->timer, &QTimer::timeout);
-        QTRY_VERIFY(polls.count() >= 2 && ticks.count() >= 2);
+        QTRY_VERIFY(polls.count() >= 2);
         QPointer<CUserAdmin> admin = w->mainApp->userAdmin;
         QPointer<QTimer> poll = w->mainApp->timer1Sec;
         w->close();

@@ -17,7 +17,6 @@
 inline void stopTimers(MainWindow *window)
 {
     CMainApp *app = window->mainApp;
-    app->timer->stop();
     app->timer1Sec->stop();
     window->m_timer->stop();
     window->m_timer1s->stop();
@@ -104,7 +103,6 @@ protected:
         window = new MainWindow;
         app = window->mainApp;
         ui = window->ui;
-        app->timer->stop();
         app->timer1Sec->stop();
         window->m_timer1s->stop();
         quietSettings(app);

@@ -121,7 +121,6 @@ private slots:
 
         MainWindow window;
         CMainApp* app = window.mainApp;
-        app->timer->stop();
         app->timer1Sec->stop();
         window.m_timer->stop();
         window.m_timer1s->stop();

@@ -63,7 +63,6 @@ private slots:
     void asleepWhileNothingAsked()
     {
         openRecording("D0000061");
-        app->timer->start();
         app->timer1Sec->start();
         window->m_timer1s->start();
         int polls = 0;

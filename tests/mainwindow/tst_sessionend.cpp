@@ -158,7 +158,6 @@ private slots:
         app = window->mainApp;
         ui = window->ui;
         // The logger poll and the countdown are still; the window's 10 ms timer runs.
-        app->timer->stop();
         app->timer1Sec->stop();
         window->m_timer1s->stop();
     }

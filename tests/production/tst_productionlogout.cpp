@@ -49,7 +49,6 @@ class TestProductionLogout : public QObject
     static QString startWrongClockRun(LiveStation* station, const QString& prodPath)
     {
         CMainApp* app = station->app;
-        app->timer->stop();
         app->timer1Sec->stop();
         app->production->StepTimer()->stop();
         station->window->m_timer1s->stop();

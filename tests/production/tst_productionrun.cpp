@@ -96,7 +96,6 @@ class TestProductionRun : public QObject
     // Timers still: the test drives every tick.
     static void quietStation(LiveStation* station)
     {
-        station->app->timer->stop();
         station->app->timer1Sec->stop();
         station->window->m_timer->stop();
         station->window->m_timer1s->stop();

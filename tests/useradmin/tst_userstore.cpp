@@ -201,7 +201,6 @@ private slots:
         auto store = [&]() -> CUserAdmin* {
             app.reset();
             app.reset(new CMainApp(nullptr));
-            app->timer->stop();
             app->timer1Sec->stop();
             CUserAdmin* ua = app->userAdmin;
             if (ua->creationPending) {
