@@ -4551,12 +4551,12 @@ Enter old password and two times the new one.</source>
         <translation>未輸入密碼：記錄 %1 已關閉。</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>對話框打開期間記錄儀已被拔出（其記錄已關閉）：未作任何更改。</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>對話框打開期間記錄儀已被拔出：未作任何更改。</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>對話框打開期間另一條記錄成為當前記錄：未作任何更改。</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>其間另一條記錄成為當前記錄：未作任何更改。</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

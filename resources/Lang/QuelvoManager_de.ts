@@ -4552,12 +4552,12 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Das Passwort wurde nicht eingegeben: Die Aufzeichnung %1 wurde geschlossen.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>Der Logger wurde abgezogen (seine Aufzeichnung geschlossen), während das Fenster offen war: Es wurde nichts geändert.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>Der Logger wurde abgezogen, während das Fenster offen war: Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Während das Fenster offen war, wurde eine andere Aufzeichnung die aktuelle: Es wurde nichts geändert.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Inzwischen wurde eine andere Aufzeichnung die aktuelle: Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

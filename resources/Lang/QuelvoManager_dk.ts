@@ -4552,12 +4552,12 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Adgangskoden blev ikke angivet: registreringen %1 blev lukket.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>Loggeren blev frakoblet (dens registrering lukket), mens vinduet var åbent: intet blev ændret.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>Loggeren blev frakoblet, mens vinduet var åbent: intet blev ændret.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>En anden registrering blev den aktuelle, mens vinduet var åbent: intet blev ændret.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>En anden registrering blev imens den aktuelle: intet blev ændret.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -4552,12 +4552,12 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>No se introdujo la contraseña: se ha cerrado la grabación %1.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>El registrador se desconectó (su registro se cerró) mientras la ventana estaba abierta: no se cambió nada.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>El registrador se desconectó mientras la ventana estaba abierta: no se cambió nada.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Otro registro pasó a ser el actual mientras la ventana estaba abierta: no se cambió nada.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Otro registro pasó a ser el actual entretanto: no se cambió nada.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

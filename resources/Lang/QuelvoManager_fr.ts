@@ -4552,12 +4552,12 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>Le mot de passe n&apos;a pas été saisi : l&apos;enregistrement %1 a été fermé.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>L&apos;enregistreur a été débranché (son enregistrement fermé) pendant que la fenêtre était ouverte : rien n&apos;a été modifié.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>L&apos;enregistreur a été débranché pendant que la fenêtre était ouverte : rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Un autre enregistrement est devenu l&apos;enregistrement courant pendant que la fenêtre était ouverte : rien n&apos;a été modifié.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Un autre enregistrement est devenu courant entre-temps : rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

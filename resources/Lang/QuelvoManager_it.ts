@@ -4552,12 +4552,12 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>La password non è stata inserita: la registrazione %1 è stata chiusa.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>Il registratore è stato scollegato (la sua registrazione chiusa) mentre la finestra era aperta: non è stato modificato nulla.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>Il registratore è stato scollegato mentre la finestra era aperta: non è stato modificato nulla.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Un&apos;altra registrazione è diventata quella corrente mentre la finestra era aperta: non è stato modificato nulla.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Nel frattempo un&apos;altra registrazione è diventata quella corrente: non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -4551,12 +4551,12 @@ Enter old password and two times the new one.</source>
         <translation>パスワードが入力されませんでした：記録 %1 を閉じました。</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>ダイアログを開いている間にロガーが取り外されました（その記録は閉じられました）：何も変更されていません。</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>ダイアログを開いている間にロガーが取り外されました：何も変更されていません。</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>ダイアログを開いている間に別の記録が現在の記録になりました：何も変更されていません。</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>その間に別の記録が現在の記録になりました：何も変更されていません。</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

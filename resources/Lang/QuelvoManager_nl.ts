@@ -4552,12 +4552,12 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>Het wachtwoord is niet opgegeven: de registratie %1 is gesloten.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>De logger is losgekoppeld (zijn registratie gesloten) terwijl het venster open was: er is niets gewijzigd.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>De logger is losgekoppeld terwijl het venster open was: er is niets gewijzigd.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Een andere registratie werd de huidige terwijl het venster open was: er is niets gewijzigd.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Intussen werd een andere registratie de huidige: er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -4553,12 +4553,12 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie podano hasła: zapis %1 został zamknięty.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>Rejestrator został odłączony (jego zapis zamknięty), gdy okno było otwarte: niczego nie zmieniono.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>Rejestrator został odłączony, gdy okno było otwarte: niczego nie zmieniono.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Inny zapis stał się bieżącym, gdy okno było otwarte: niczego nie zmieniono.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>W międzyczasie inny zapis stał się bieżącym: niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

@@ -4552,12 +4552,12 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>A palavra-passe não foi introduzida: a gravação %1 foi fechada.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>O registador foi desligado (o seu registo fechado) enquanto a janela estava aberta: nada foi alterado.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>O registador foi desligado enquanto a janela estava aberta: nada foi alterado.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Outro registo passou a ser o atual enquanto a janela estava aberta: nada foi alterado.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Entretanto, outro registo passou a ser o atual: nada foi alterado.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

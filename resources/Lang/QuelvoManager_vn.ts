@@ -4551,12 +4551,12 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Chưa nhập mật khẩu: phiên ghi %1 đã được đóng.</translation>
     </message>
     <message>
-        <source>The logger was unplugged (its recording closed) while the dialog was open: nothing was changed.</source>
-        <translation>Bộ ghi đã bị rút ra (bản ghi của nó đã đóng) trong khi hộp thoại đang mở: không có gì được thay đổi.</translation>
+        <source>The logger was unplugged while the dialog was open: nothing was changed.</source>
+        <translation>Bộ ghi đã bị rút ra trong khi hộp thoại đang mở: không có gì được thay đổi.</translation>
     </message>
     <message>
-        <source>Another recording became current while the dialog was open: nothing was changed.</source>
-        <translation>Một bản ghi khác đã trở thành bản ghi hiện tại trong khi hộp thoại đang mở: không có gì được thay đổi.</translation>
+        <source>Another recording became current meanwhile: nothing was changed.</source>
+        <translation>Trong lúc đó một bản ghi khác đã trở thành bản ghi hiện tại: không có gì được thay đổi.</translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>

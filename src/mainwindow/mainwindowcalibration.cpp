@@ -317,14 +317,11 @@ loggerStruct* MainWindow::RecordingAfterDialog(const RecordingRef& ref, bool cur
 {
     loggerStruct* rec = Recordings::find(mainApp->loggerList, ref);
     if (!rec) {
-        ShowMessage(tr("The logger was unplugged (its recording closed) while the dialog was open: nothing was "
-                       "changed."),
-                    kMessageSeconds);
+        ShowMessage(tr("The logger was unplugged while the dialog was open: nothing was changed."), kMessageSeconds);
         return nullptr;
     }
     if (current && Recordings::at(mainApp->loggerList, mainApp->currentLogger) != ref) {
-        ShowMessage(tr("Another recording became current while the dialog was open: nothing was changed."),
-                    kMessageSeconds);
+        ShowMessage(tr("Another recording became current meanwhile: nothing was changed."), kMessageSeconds);
         return nullptr;
     }
     return rec;
