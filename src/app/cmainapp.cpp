@@ -18,6 +18,7 @@
 #include "cuseradmin.h"
 #include "imagetext.h"
 #include "mainwindow.h"
+#include "loggerfiles.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
@@ -516,8 +517,10 @@ Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::
     else
         why = dataFileDamage(*driver, type);
     if (!why.isEmpty()) {
+        // A file no logger of the model can hold, or no plain file of its volume, is named as such.
+        const QString refusal = LoggerFiles::lastRefusal();
         delete driver;
-        app->RefuseDataFile(path, why.arg(QDir::toNativeSeparators(path)));
+        app->RefuseDataFile(path, refusal.isEmpty() ? why.arg(QDir::toNativeSeparators(path)) : refusal);
         return nullptr;
     }
     app->PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));

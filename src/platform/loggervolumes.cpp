@@ -62,3 +62,23 @@ bool LoggerVolumes::contains(const QString& path)
             return true;
     return false;
 }
+
+QString LoggerVolumes::volumeOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& root : roots()) {
+        const QString prefix = QDir::cleanPath(root) + QLatin1Char('/');
+        const int slash = clean.indexOf(QLatin1Char('/'), prefix.size());
+        if (clean.startsWith(prefix) && slash > prefix.size())
+            return clean.left(slash);
+    }
+    QString best;
+    if (qEnvironmentVariableIsEmpty("BRELVANA_VOLUMES")) {
+        for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+            const QString mount = QDir::cleanPath(v.rootPath());
+            if (mount != QLatin1String("/") && clean.startsWith(mount + QLatin1Char('/')) && mount.size() > best.size())
+                best = mount;
+        }
+    }
+    return best.isEmpty() ? QFileInfo(clean).path() : best;
+}

@@ -15,4 +15,7 @@ public:
     static QStringList roots();
     // The path lies on a logger volume (under one of the roots).
     static bool contains(const QString& path);
+    // The volume folder a path lies in: the label folder under a root, else the
+    // deepest mounted volume holding it, else the path's own folder.
+    static QString volumeOf(const QString& path);
 };

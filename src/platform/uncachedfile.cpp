@@ -1,10 +1,10 @@
 #include "uncachedfile.h"
 
-#include <QFile>
+#include "volumefile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -13,9 +13,7 @@ void setError(QString* error, const QString& path, const char* what, int err)
     if (error)
         *error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(err)));
 }
-}  // namespace
 
-namespace {
 UncachedFile::ReadHook& beforeRead()
 {
     static UncachedFile::ReadHook hook;
@@ -28,15 +26,19 @@ void UncachedFile::setBeforeRead(ReadHook hook)
     beforeRead() = std::move(hook);
 }
 
-bool UncachedFile::read(const QString& path, QByteArray* data, QString* error)
+bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, QString* error)
 {
     if (beforeRead())
         beforeRead()(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, path, "cannot open", errno);
+    VolumeFile file(path);
+    if (!file.open(VolumeFile::Read, error))
+        return false;
+    if (maxSize >= 0 && file.size() > maxSize) {
+        if (error)
+            *error = VolumeFile::tooLarge(path);
         return false;
     }
+    const int fd = file.descriptor();
     // What the logger wrote must be seen, not what the cache still holds.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     QByteArray out;
@@ -47,36 +49,45 @@ bool UncachedFile::read(const QString& path, QByteArray* data, QString* error)
             if (errno == EINTR)
                 continue;
             setError(error, path, "cannot read", errno);
-            ::close(fd);
             return false;
         }
         if (n == 0)
             break;
         out.append(buf, static_cast<int>(n));
+        // A file that grows while it is read is held to the same bound.
+        if (maxSize >= 0 && out.size() > maxSize) {
+            if (error)
+                *error = VolumeFile::tooLarge(path);
+            return false;
+        }
     }
-    ::close(fd);
     *data = out;
     return true;
 }
 
 bool UncachedFile::writeAtStart(const QString& path, const QByteArray& data, QString* error)
 {
-    // No O_CREAT: the files of a volume belong to the logger.
-    return writeFrom(path, O_RDWR | O_CLOEXEC, data, error);
+    // Never created: the files of a volume belong to the logger.
+    return writeFrom(path, false, data, error);
 }
 
 bool UncachedFile::writeWhole(const QString& path, const QByteArray& data, QString* error)
 {
-    return writeFrom(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, data, error);
+    return writeFrom(path, true, data, error);
 }
 
-bool UncachedFile::writeFrom(const QString& path, int flags, const QByteArray& data, QString* error)
+bool UncachedFile::checkWritable(const QString& path, QString* error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0644);
-    if (fd < 0) {
-        setError(error, path, "cannot open", errno);
+    VolumeFile file(path);
+    return file.open(VolumeFile::Write, error) && file.close(error);
+}
+
+bool UncachedFile::writeFrom(const QString& path, bool create, const QByteArray& data, QString* error)
+{
+    VolumeFile file(path);
+    if (!file.open(create ? VolumeFile::Create : VolumeFile::Write, error))
         return false;
-    }
+    const int fd = file.descriptor();
     qint64 done = 0;
     while (done < data.size()) {
         const ssize_t n = ::pwrite(fd, data.constData() + done, static_cast<size_t>(data.size() - done), done);
@@ -84,25 +95,23 @@ bool UncachedFile::writeFrom(const QString& path, int flags, const QByteArray& d
             if (errno == EINTR)
                 continue;
             setError(error, path, "cannot write", errno);
-            ::close(fd);
             return false;
         }
         if (n == 0) {
             setError(error, path, "cannot write", ENOSPC);
-            ::close(fd);
             return false;
         }
         done += n;
     }
+    // A whole file ends with its data; only a checked regular file is cut.
+    if (create && ::ftruncate(fd, data.size()) != 0) {
+        setError(error, path, "cannot write", errno);
+        return false;
+    }
     if (::fdatasync(fd) != 0 && errno != EINVAL) {
         setError(error, path, "cannot sync", errno);
-        ::close(fd);
         return false;
     }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-    if (::close(fd) != 0) {
-        setError(error, path, "cannot close", errno);
-        return false;
-    }
-    return true;
+    return file.close(error);
 }

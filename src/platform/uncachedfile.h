@@ -5,18 +5,30 @@
 
 // Files on a logger volume. The logger firmware changes them behind the system's
 // back, so a read first drops the cached pages; a write goes to the device from
-// offset 0 without truncating, the way the firmware expects, and is synced.
+// offset 0 without truncating, the way the firmware expects, and is synced. Every
+// open goes through VolumeFile: no link is followed and only a regular file of the
+// volume is read or written.
 class UncachedFile
 {
 public:
-    // Whole file; false (and *data untouched) when it cannot be opened or read.
-    static bool read(const QString& path, QByteArray* data, QString* error = nullptr);
+    // No bound: for files whose size the caller has no table for.
+    static constexpr qint64 Unbounded = -1;
+    // Whole file; false (and *data untouched) when it cannot be opened or read, or
+    // holds more than maxSize bytes (then *error says so, VolumeFile::tooLarge).
+    static bool read(const QString& path, QByteArray* data, qint64 maxSize = Unbounded, QString* error = nullptr);
+    static bool read(const QString& path, QByteArray* data, QString* error)
+    {
+        return read(path, data, Unbounded, error);
+    }
     // Writes data at offset 0 of an existing file, keeps any bytes beyond it, syncs.
-    // Every failure (open, short write, sync) returns false.
+    // Every failure (refused file, open, short write, sync) returns false.
     static bool writeAtStart(const QString& path, const QByteArray& data, QString* error = nullptr);
     // Creates or replaces a whole file on the volume with data, synced (what "cp"
     // does). Every failure returns false.
     static bool writeWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
+    // The existing file can be opened for writing and is a plain file of its volume;
+    // nothing is written.
+    static bool checkWritable(const QString& path, QString* error = nullptr);
 
     // Called with the path before each read opens its file, so that a test can pull a
     // volume out at that very moment; none by default.
@@ -24,5 +36,5 @@ public:
     static void setBeforeRead(ReadHook hook);
 
 private:
-    static bool writeFrom(const QString& path, int flags, const QByteArray& data, QString* error);
+    static bool writeFrom(const QString& path, bool create, const QByteArray& data, QString* error);
 };

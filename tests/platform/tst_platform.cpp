@@ -3,9 +3,12 @@
 #include "externalcommand.h"
 #include "loggervolumes.h"
 #include "uncachedfile.h"
+#include "volumefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 class TestPlatform : public QObject
 {
@@ -49,6 +52,101 @@ private slots:
         // A full device: /dev/full takes no byte.
         if (QFile::exists("/dev/full"))
             QVERIFY(!UncachedFile::writeAtStart("/dev/full", QByteArray(100, 'x')));
+    }
+    // A volume file is only ever a plain file of its volume: a link (to a file outside
+    // or inside), a linked folder on the way, a FIFO, a device or a folder is refused for
+    // reading and writing, at once and with nothing written anywhere.
+    void volumeFilesAreOnlyPlainFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("plain file") << "plain" << true;
+        QTest::newRow("link to a file outside") << "link outside" << false;
+        QTest::newRow("link to a file of the volume") << "link inside" << false;
+        QTest::newRow("linked folder on the way") << "linked folder" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("device") << "device" << false;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void volumeFilesAreOnlyPlainFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, plain);
+        const QString volume = testkit::volumes() + "/v7Mu";
+        QDir(volume).removeRecursively();
+        QVERIFY(QDir().mkpath(volume + "/SYSTEM"));
+        const QString outside = testkit::root() + "/outside/CMD.TXT";
+        QVERIFY(QDir().mkpath(QFileInfo(outside).path()));
+        const QByteArray own("the user's own file");
+        QFile o(outside);
+        QVERIFY(o.open(QIODevice::WriteOnly) && o.write(own) == own.size());
+        o.close();
+        const QString path = volume + "/SYSTEM/CMD.TXT";
+        QByteArray volumeBytes("0123456789");
+        bool made = true;
+        if (kind == "plain" || kind == "link inside") {
+            QFile f(kind == "plain" ? path : volume + "/OTHER.TXT");
+            made = f.open(QIODevice::WriteOnly) && f.write(volumeBytes) == volumeBytes.size();
+            if (kind == "link inside")
+                made = made && QFile::link(volume + "/OTHER.TXT", path);
+        } else if (kind == "link outside") {
+            made = QFile::link(outside, path);
+        } else if (kind == "linked folder") {
+            made = QDir(volume + "/SYSTEM").removeRecursively() && QFile::link(QFileInfo(outside).path(), volume + "/SYSTEM");
+        } else if (kind == "fifo") {
+            made = ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+        } else if (kind == "device") {
+            // The null device's numbers: reading it would feed nothing, writing it would lose all.
+            if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no device node can be made here");
+        } else {
+            made = QDir().mkpath(path);
+        }
+        QVERIFY(made);
+
+        QString error;
+        QByteArray data("kept");
+        QCOMPARE(UncachedFile::read(path, &data, &error), plain);
+        QCOMPARE(UncachedFile::checkWritable(path, &error), plain);
+        QCOMPARE(UncachedFile::writeAtStart(path, "ab", &error), plain);
+        QCOMPARE(UncachedFile::writeWhole(path, "whole", &error), plain);
+        QCOMPARE(QFile(outside).size(), qint64(own.size()));
+        QFile check(outside);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), own);
+        if (plain) {
+            QCOMPARE(data, volumeBytes);
+            return;
+        }
+        QCOMPARE(data, QByteArray("kept"));
+        QCOMPARE(error, VolumeFile::unexpectedFile(path));
+        QVERIFY2(error.contains("holds an unexpected file: SYSTEM/CMD.TXT") && error.contains(volume),
+                 qPrintable(error));
+        if (kind == "link inside") {
+            QFile other(volume + "/OTHER.TXT");
+            QVERIFY(other.open(QIODevice::ReadOnly));
+            QCOMPARE(other.readAll(), volumeBytes);
+        }
+    }
+    // A file larger than the bound is refused unread; the bound itself is read.
+    void volumeReadsAreBounded()
+    {
+        const QString volume = testkit::volumes() + "/kPod";
+        QVERIFY(QDir().mkpath(volume));
+        const QString path = volume + "/BIG.VTD";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(100, 'x')) == 100);
+        f.close();
+        QByteArray data;
+        QString error;
+        QVERIFY(UncachedFile::read(path, &data, 100, &error));
+        QCOMPARE(data.size(), 100);
+        QVERIFY(QFile::resize(path, qint64(3) * 1024 * 1024 * 1024));  // sparse
+        data = "kept";
+        QVERIFY(!UncachedFile::read(path, &data, 100, &error));
+        QCOMPARE(data, QByteArray("kept"));
+        QCOMPARE(error, VolumeFile::tooLarge(path));
+        QVERIFY2(error.contains("larger than the logger's memory: BIG.VTD"), qPrintable(error));
     }
     void commands_data()
     {

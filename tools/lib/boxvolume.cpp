@@ -1,5 +1,6 @@
 #include "boxvolume.h"
 
+#include "cfile.h"
 #include "ckpod.h"
 #include "cpdf.h"
 #include "imagebuilder.h"
@@ -158,7 +159,8 @@ QString BoxVolume::layOut(const QString& root, const Params& p, QString* error)
             *error = QStringLiteral("cannot create %1").arg(folder);
         return QString();
     }
-    const QString name = p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName;
+    // The serial (or the name given) is one file name in the volume folder, never a path.
+    const QString name = CFile::SafeFileName(p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName);
     const QString dataPath = QDir(folder).filePath(name);
     if (!writeWhole(dataPath, dataFile(image(p), p), error))
         return QString();

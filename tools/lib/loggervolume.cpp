@@ -1,5 +1,6 @@
 #include "loggervolume.h"
 
+#include "cfile.h"
 #include "cmkt.h"
 #include "imagebuilder.h"
 #include "imagetext.h"
@@ -242,7 +243,8 @@ QString LoggerVolume::layOut(const QString& root, const Params& p, QString* erro
             *error = QStringLiteral("cannot create %1").arg(folder);
         return QString();
     }
-    const QString name = p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName;
+    // The serial (or the name given) is one file name in the volume folder, never a path.
+    const QString name = CFile::SafeFileName(p.fileName.isEmpty() ? p.serial + ".VTD" : p.fileName);
     const QString dataPath = QDir(folder).filePath(name);
     const bool multiUse = isMultiUse(p.model);
     const bool single = isSingleSensorLcd(p.model);

@@ -1,6 +1,7 @@
 #include "ckpod.h"
 
 #include "cfirmwareimage.h"
+#include "firmwaretransfer.h"
 #include "uncachedfile.h"
 
 #include <QDebug>
@@ -37,7 +38,7 @@ bool CkPod::UpgradeFirmware(const QString& path)
     firmwareError.clear();
 
     // Everything is checked before the logger is touched.
-    if (loggerFilePath.isEmpty() || !QFileInfo(loggerFilePath).isFile())
+    if (loggerFilePath.isEmpty() || !FirmwareTransfer::present(loggerFilePath))
         return FirmwareFailure(tr("No logger data file to upgrade."));
     if (image.header != 0xAA || image.loggerType != 0x21)
         return FirmwareFailure(tr("The connected logger is not a box logger."));
@@ -47,8 +48,14 @@ bool CkPod::UpgradeFirmware(const QString& path)
         return FirmwareFailure(error);
     const QString commandFile = ReplaceFileName(loggerFilePath, QStringLiteral("SYSTEM/CMD.TXT"));
     const QString target = ReplaceFileName(loggerFilePath, QStringLiteral("FIRMWARE.VTD"));
-    if (!QFileInfo(commandFile).isFile())
+    if (!FirmwareTransfer::present(commandFile))
         return FirmwareFailure(tr("The logger has no command file %1.").arg(commandFile));
+    // The image file is made new: a link or anything else in its place is refused
+    // before the logger is told to wait for an image.
+    const QStringList targets =
+        FirmwareTransfer::present(target) ? QStringList{commandFile, target} : QStringList{commandFile};
+    if (!FirmwareTransfer::checkTargets(targets, &error))
+        return FirmwareFailure(error);
 
     // The image just checked is written in process: no copy in the home folder that
     // an earlier run could have left behind.

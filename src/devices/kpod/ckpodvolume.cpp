@@ -2,10 +2,12 @@
 
 #include "clock.h"
 #include "loggerfiles.h"
+#include "loggerpdffiles.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
 #include "savefailure.h"
 #include "wholefile.h"
+#include "volumelimits.h"
 
 #include <QDebug>
 #include <QFile>
@@ -30,7 +32,7 @@ bool CkPod::SearchForLogger()
 bool CkPod::LoadFromLogger(const QString& path)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!LoggerFiles::read(path, VolumeLimits::box().dataFile, &data))
         return false;
     rawData = data;
     recordingSaved = false;
@@ -56,12 +58,7 @@ bool CkPod::Save2Logger(const QString& path)
     // Only the 1,024-byte header is rewritten: the records after it are never touched.
     QByteArray header(reinterpret_cast<const char*>(&image), int(sizeof image));
     header.append(QByteArray(HeaderSize - int(sizeof image), char(0xFF)));
-    QString error;
-    if (!UncachedFile::writeAtStart(path, header, &error)) {
-        qWarning() << "header not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerFiles::write(path, header);
 }
 
 bool CkPod::SaveCmd2Logger(const QString& commandFilePath, const QString& command)
@@ -70,28 +67,12 @@ bool CkPod::SaveCmd2Logger(const QString& commandFilePath, const QString& comman
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    QString error;
-    if (!UncachedFile::writeAtStart(commandFilePath, bytes, &error)) {
-        qWarning() << "command not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerFiles::write(commandFilePath, bytes);
 }
 
 bool CkPod::SavePdf2Logger(const QString& pcPdfPath, const QString& path)
 {
-    QString volumePdf = path;
-    volumePdf.replace(QLatin1String(".VTD"), QLatin1String(".PDF"));
-    QFile source(pcPdfPath);
-    if (volumePdf == path || !source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray pdf = source.readAll();
-    QString error;
-    if (!UncachedFile::writeAtStart(volumePdf, pdf, &error)) {
-        qWarning() << "logger PDF not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerPdfFiles::save(pcPdfPath, path);
 }
 
 QString CkPod::CommandFileOf(const QString& dataFilePath)

@@ -2,6 +2,8 @@
 
 #include "cmainapp.h"
 #include "cpdftextruns.h"
+#include "uncachedfile.h"
+#include "volumelimits.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
@@ -833,10 +835,9 @@ bool CPdfFieldLocator::locateCurvePair(Block page, const QString& marker, int he
 
 QDateTime CPdfFieldLocator::extractDateTime(const QString& pdfPath, const char* context)
 {
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!UncachedFile::read(pdfPath, &bytes, VolumeLimits::LoggerPdf))
         return {};
-    const QByteArray bytes = file.readAll();
     const int zero = bytes.indexOf('\0');
     const QString text = QString::fromLatin1(bytes.constData(), zero < 0 ? bytes.size() : zero);
     const char* english = QT_TRANSLATE_NOOP("Cv7LcdMu", "File Created at:");

@@ -5,6 +5,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+
+bool FirmwareTransfer::checkTargets(const QStringList& files, QString* error)
+{
+    for (const QString& file : files) {
+        QString why;
+        if (!UncachedFile::checkWritable(file, &why)) {
+            *error = QCoreApplication::translate("FirmwareTransfer", "The firmware cannot be written to the logger: %1")
+                         .arg(why);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FirmwareTransfer::present(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 bool FirmwareTransfer::writePieces(const QString& dataFile, const QByteArray& image, int pieceSize, QString* error)
 {
@@ -37,6 +57,9 @@ bool FirmwareTransfer::runCopy(const QString& target, int count, QString* error)
                                    QStringLiteral("conv=notrunc"), QStringLiteral("bs=1"),
                                    QStringLiteral("count=%1").arg(count)};
     QString why;
+    // "dd" follows links: what it will write into is looked at the moment before.
+    if (!checkTargets({target}, error))
+        return false;
     if (!ExternalCommand::run(QStringLiteral("dd"), arguments, ExternalCommand::DefaultTimeoutMs, &why)) {
         *error = QCoreApplication::translate("FirmwareTransfer", "Copying the firmware to the logger failed: %1").arg(why);
         return false;

@@ -1,7 +1,9 @@
 #include "loggercommands.h"
 
 #include "clock.h"
+#include "loggerfiles.h"
 #include "uncachedfile.h"
+#include "volumelimits.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -22,12 +24,7 @@ bool LoggerCommands::write(const QString& dataFilePath, const QString& command)
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    QString error;
-    if (!UncachedFile::writeAtStart(commandFile(dataFilePath), bytes, &error)) {
-        qWarning() << "command not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerFiles::write(commandFile(dataFilePath), bytes);
 }
 
 QString LoggerCommands::clockCommand(const QDateTime& now)
@@ -50,7 +47,7 @@ QDateTime LoggerCommands::zoneNow(const QString& zoneId)
 void LoggerCommands::readLive(const QString& dataFilePath, const Markers& markers, bool displayCelsius, Live* live)
 {
     QByteArray bytes;
-    if (!UncachedFile::read(commandFile(dataFilePath), &bytes)) {
+    if (!UncachedFile::read(commandFile(dataFilePath), &bytes, VolumeLimits::CommandFile)) {
         // Nothing read: no text of an earlier read is left to pass for this one.
         live->cmdText.clear();
         return;

@@ -37,13 +37,14 @@ public:
     // "CMD.TXT" in the folder of a file on the volume.
     static QString commandFile(const QString& dataFilePath);
     // Writes the command's Latin-1 bytes over the start of the command file; what
-    // the logger wrote beyond them stays.
+    // the logger wrote beyond them stays (LoggerFiles::write).
     static bool write(const QString& dataFilePath, const QString& command);
     // The clock command for a wall-clock time.
     static QString clockCommand(const QDateTime& wallClock);
     // Now in the zone's wall-clock time, or local time without a valid zone.
     static QDateTime zoneNow(const QString& zoneId);
-    // Reads the live line into *live; an unreadable file leaves an empty text.
+    // Reads the live line into *live; an unreadable file, or one larger than a command
+    // file can be, leaves an empty text.
     static void readLive(const QString& dataFilePath, const Markers& markers, bool displayCelsius, Live* live);
     // The same for a driver that keeps the live values in its members cmdText,
     // liveTemp, liveHum, liveTempText, liveHumText and loggerClock.

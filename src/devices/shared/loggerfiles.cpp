@@ -5,7 +5,10 @@
 #include "loggerstruct.h"
 #include "loggervolumes.h"
 #include "uncachedfile.h"
+#include "volumefile.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 
 namespace {
@@ -40,10 +43,71 @@ QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExisti
     return QString();
 }
 
-bool LoggerFiles::loadImage(const QString& path, int imageSize, QByteArray* raw, QByteArray* image)
+namespace {
+QString& refusal()
+{
+    static QString text;
+    return text;
+}
+}  // namespace
+
+QString LoggerFiles::lastRefusal()
+{
+    return refusal();
+}
+
+bool LoggerFiles::read(const QString& path, qint64 maxSize, QByteArray* data)
+{
+    QString error;
+    const bool ok = UncachedFile::read(path, data, maxSize, &error);
+    refusal() = ok ? QString() : VolumeFile::refusal(path, error);
+    if (!ok)
+        qWarning().noquote() << "volume file not read:" << error;
+    return ok;
+}
+
+QString LoggerFiles::firstUnwritable(const QStringList& files)
+{
+    for (const QString& file : files) {
+        QString error;
+        if (UncachedFile::checkWritable(file, &error))
+            continue;
+        qWarning().noquote() << "volume file not writable:" << error;
+        const QString refusal = VolumeFile::refusal(file, error);
+        if (!refusal.isEmpty())
+            return refusal;
+        return QCoreApplication::translate("LoggerFiles", "%1 cannot be written, so nothing on the logger was changed")
+            .arg(QDir::toNativeSeparators(file));
+    }
+    return QString();
+}
+
+QString LoggerFiles::failedAfter(const QString& step, const QStringList& changed)
+{
+    if (changed.isEmpty())
+        return step;
+    QStringList names;
+    for (const QString& file : changed)
+        names << QDir::toNativeSeparators(file);
+    return QCoreApplication::translate("LoggerFiles",
+                                       "%1. Already changed on the logger: %2. The logger needs another Configure.")
+        .arg(step, names.join(QLatin1String(", ")));
+}
+
+bool LoggerFiles::write(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    const bool ok = UncachedFile::writeAtStart(path, bytes, &error);
+    refusal() = ok ? QString() : VolumeFile::refusal(path, error);
+    if (!ok)
+        qWarning().noquote() << "volume file not written:" << error;
+    return ok;
+}
+
+bool LoggerFiles::loadImage(const QString& path, int imageSize, qint64 maxSize, QByteArray* raw, QByteArray* image)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!read(path, maxSize, &data))
         return false;
     *raw = data;
     *image = data.left(imageSize);

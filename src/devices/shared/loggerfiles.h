@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct loggerStruct;
 
@@ -27,9 +28,25 @@ public:
     static QString findDataFile(const QList<Folder>& folders, bool firstExistingOnly,
                                 QDir::SortFlags order = QDir::Name | QDir::IgnoreCase);
 
+    // Reads a whole volume file of at most maxSize bytes; false, *data untouched, when
+    // it cannot be read.
+    static bool read(const QString& path, qint64 maxSize, QByteArray* data);
+    // After a read or write of this class (on the GUI thread, where the drivers run):
+    // the reason to tell the user when the file was refused as no plain file of its
+    // volume or too large; empty after a success or any other failure.
+    static QString lastRefusal();
+    // Each file opened for writing and checked, nothing written: the reason to tell the
+    // user about the first that cannot be written (a refusal, or that it cannot be
+    // written and nothing was changed), else empty.
+    static QString firstUnwritable(const QStringList& files);
+    // The reason to tell the user when a write fails after others went through: the
+    // step, the files already changed and that the logger needs another configuration.
+    static QString failedAfter(const QString& step, const QStringList& changed);
+    // Writes bytes over the start of an existing volume file (UncachedFile::writeAtStart).
+    static bool write(const QString& path, const QByteArray& bytes);
     // Reads the whole data file into raw and its first imageSize bytes into image
     // (zeros past a short file); false, both untouched, when it cannot be read.
-    static bool loadImage(const QString& path, int imageSize, QByteArray* raw, QByteArray* image);
+    static bool loadImage(const QString& path, int imageSize, qint64 maxSize, QByteArray* raw, QByteArray* image);
 
     // Offsets of the fields a recording takes from an image; the others are common.
     struct Layout

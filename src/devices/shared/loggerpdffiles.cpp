@@ -1,10 +1,16 @@
 #include "loggerpdffiles.h"
 
-#include "externalcommand.h"
+#include "loggerfiles.h"
 #include "uncachedfile.h"
+#include "volumefile.h"
+#include "volumelimits.h"
+#include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 QString LoggerPdfFiles::pathOf(const QString& dataFilePath)
 {
@@ -13,31 +19,80 @@ QString LoggerPdfFiles::pathOf(const QString& dataFilePath)
     return QString();
 }
 
-bool LoggerPdfFiles::save(const QString& pcPdfPath, const QString& dataFilePath)
+QByteArray LoggerPdfFiles::padded(const QByteArray& pdf, qint64 length)
 {
+    const int startxref = pdf.lastIndexOf("startxref");
+    const int close = startxref < 0 ? -1 : pdf.lastIndexOf(">>", startxref);
+    const int trailer = close < 0 ? -1 : pdf.lastIndexOf("trailer", close);
+    if (trailer < 0)
+        return QByteArray();
+    if (length <= pdf.size())
+        return pdf;
+    // Lines of blanks: whitespace between a dictionary's tokens means nothing.
+    QByteArray blanks;
+    const qint64 room = length - pdf.size();
+    blanks.reserve(int(room));
+    while (blanks.size() < room)
+        blanks.append(blanks.size() % 64 == 63 || blanks.size() + 1 == room ? '\n' : ' ');
+    QByteArray out = pdf;
+    out.insert(close, blanks);
+    return out;
+}
+
+bool LoggerPdfFiles::fitToVolume(const QString& pcPdfPath, const QString& dataFilePath, QString* error)
+{
+    const QString volumePdf = pathOf(dataFilePath);
+    VolumeFile file(volumePdf);
+    QString why;
+    if (volumePdf.isEmpty() || !file.open(VolumeFile::Read, &why)) {
+        // A missing volume PDF is found by the write; anything else stops here.
+        const QString refusal = VolumeFile::refusal(volumePdf, why);
+        if (error)
+            *error = refusal;
+        return refusal.isEmpty();
+    }
+    if (file.size() > VolumeLimits::LoggerPdf) {
+        if (error)
+            *error = VolumeFile::tooLarge(volumePdf);
+        return false;
+    }
     QFile pc(pcPdfPath);
     if (!pc.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = pc.readAll();
     pc.close();
-    const QString target = pathOf(dataFilePath);
-    QString error;
-    if (target.isEmpty() || !UncachedFile::writeAtStart(target, bytes, &error)) {
-        qWarning() << "logger PDF not written:" << (target.isEmpty() ? dataFilePath : error);
+    if (file.size() <= bytes.size())
+        return true;
+    const QByteArray out = padded(bytes, file.size());
+    QSaveFile save(pcPdfPath);
+    if (out.isEmpty() || !WholeFile::open(save) || save.write(out) != out.size() || !save.commit()) {
+        qWarning() << "logger PDF not padded:" << pcPdfPath;
         return false;
     }
     return true;
+}
+
+bool LoggerPdfFiles::save(const QString& pcPdfPath, const QString& dataFilePath)
+{
+    QFile pc(pcPdfPath);
+    const QString target = pathOf(dataFilePath);
+    if (target.isEmpty() || !pc.open(QIODevice::ReadOnly))
+        return false;
+    return LoggerFiles::write(target, pc.readAll());
 }
 
 bool LoggerPdfFiles::copyToPc(const QString& dataFilePath, const QString& destination)
 {
     if (!dataFilePath.endsWith(QLatin1String(".VTD")))
         return false;
-    const QString source = dataFilePath.left(dataFilePath.size() - 4) + QLatin1String(".PDF");
-    QString error;
-    if (!ExternalCommand::run(QStringLiteral("cp"), {QStringLiteral("-f"), QStringLiteral("--"), source, destination},
-                              ExternalCommand::DefaultTimeoutMs, &error)) {
-        qWarning() << "logger PDF not copied:" << error;
+    // Read as every volume file is, rather than by "cp", which follows links and
+    // waits on a FIFO.
+    QByteArray bytes;
+    if (!LoggerFiles::read(pathOf(dataFilePath), VolumeLimits::LoggerPdf, &bytes))
+        return false;
+    QSaveFile file(destination);
+    if (!WholeFile::open(file) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "logger PDF not copied:" << destination << file.errorString();
         return false;
     }
     return true;
@@ -47,7 +102,7 @@ bool LoggerPdfFiles::compare(const QString& dataFilePath, const QString& pcPdfPa
 {
     const QString volumePdf = pathOf(dataFilePath);
     QByteArray onVolume;
-    if (volumePdf.isEmpty() || !UncachedFile::read(volumePdf, &onVolume))
+    if (volumePdf.isEmpty() || !LoggerFiles::read(volumePdf, VolumeLimits::LoggerPdf, &onVolume))
         return false;
     QFile pc(pcPdfPath);
     if (!pc.open(QIODevice::ReadOnly))

@@ -4,7 +4,8 @@
 #include "cmainapp.h"
 #include "imagetext.h"
 #include "loggerclock.h"
-#include "uncachedfile.h"
+#include "loggerfiles.h"
+#include "volumelimits.h"
 
 #include <cstring>
 
@@ -206,7 +207,7 @@ bool Cv7Lcd::Compare_image2imageCopy() const
 bool Cv7Lcd::CompareFiles(const QString& path, const QString& serial)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!LoggerFiles::read(path, VolumeLimits::singleSensorLcd().dataFile, &data))
         return false;
     QByteArray scratch = data.left(ImageSize);
     scratch.append(QByteArray(ImageSize - scratch.size(), '\0'));

@@ -2,6 +2,7 @@
 
 #include "cfirmwareimage.h"
 #include "firmwaretransfer.h"
+#include "loggercommands.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ bool Cv7Lcd::UpgradeFirmware(const QString& path, quint8 hardware)
     const bool pic24 = isPic24Hardware(hardware);
 
     // Everything is checked before the logger is touched.
-    if (loggerFilePath.isEmpty() || !QFileInfo(loggerFilePath).isFile())
+    if (loggerFilePath.isEmpty() || !FirmwareTransfer::present(loggerFilePath))
         return FirmwareFailure(tr("No logger data file to upgrade."));
     if (image.header != 0xAA || image.loggerType != 0x11)
         return FirmwareFailure(tr("The connected logger is not a single-sensor LCD logger."));
@@ -90,6 +91,10 @@ bool Cv7Lcd::UpgradeFirmware(const QString& path, quint8 hardware)
     const QString target = CFirmwareImage::TextTargetOf(loggerFilePath);
     if (!pic24 && target.isEmpty())
         return FirmwareFailure(tr("The logger data file %1 has no firmware file beside it.").arg(loggerFilePath));
+
+    if (!FirmwareTransfer::checkTargets({LoggerCommands::commandFile(loggerFilePath), pic24 ? loggerFilePath : target},
+                                        &error))
+        return FirmwareFailure(error);
 
     // The copy "dd" reads is made before the logger is told to wait for an image.
     FirmwareTransfer copy;

@@ -11,6 +11,7 @@
 #include "uncachedfile.h"
 #include "savefailure.h"
 #include "wholefile.h"
+#include "volumelimits.h"
 
 #include <QDebug>
 #include <QFile>
@@ -40,7 +41,7 @@ bool Cv7Lcd::SearchForLogger()
 bool Cv7Lcd::LoadFromLogger(const QString& path)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!LoggerFiles::read(path, VolumeLimits::singleSensorLcd().dataFile, &data))
         return false;
     rawData = data;
     recordingSaved = false;
@@ -62,12 +63,7 @@ bool Cv7Lcd::Save2Logger(const QString& path)
 {
     // Only the image is rewritten, in place: the recorded words after it stay.
     const QByteArray header(reinterpret_cast<const char*>(&image), ImageSize);
-    QString error;
-    if (!UncachedFile::writeAtStart(path, header, &error)) {
-        qWarning() << "header not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerFiles::write(path, header);
 }
 
 bool Cv7Lcd::SavePdf2Logger(const QString& pcPdfPath, const QString& path)

@@ -2,6 +2,7 @@
 
 #include "cfirmwareimage.h"
 #include "firmwaretransfer.h"
+#include "loggercommands.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ bool Cv7LcdMu::UpgradeFirmware(const QString& path, quint8 hardware)
     const bool pic24 = isPic24Hardware(hardware);
 
     // Everything is checked before the logger is touched.
-    if (loggerFilePath.isEmpty() || !QFileInfo(loggerFilePath).isFile())
+    if (loggerFilePath.isEmpty() || !FirmwareTransfer::present(loggerFilePath))
         return FirmwareFailure(tr("No logger data file to upgrade."));
     if (image.header != 0xAA || image.loggerType != 0x12)
         return FirmwareFailure(tr("The connected logger is not a multi-sensor LCD logger."));
@@ -104,10 +105,14 @@ bool Cv7LcdMu::UpgradeFirmware(const QString& path, quint8 hardware)
     if (!pic24 && target.isEmpty())
         return FirmwareFailure(tr("The logger data file %1 has no firmware file beside it.").arg(loggerFilePath));
 
+    QString error;
+    if (!FirmwareTransfer::checkTargets({LoggerCommands::commandFile(loggerFilePath), pic24 ? loggerFilePath : target},
+                                        &error))
+        return FirmwareFailure(error);
+
     // The copy the old hardware's transfer reads is made before the logger is told to
     // wait for an image, so that a failure here leaves the logger as it was.
     FirmwareTransfer copy;
-    QString error;
     if (!pic24 && !copy.prepareCopy(bytes, &error))
         return FirmwareFailure(error);
 

@@ -11,6 +11,7 @@
 #include "uncachedfile.h"
 #include "savefailure.h"
 #include "wholefile.h"
+#include "volumelimits.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -47,7 +48,7 @@ bool Cv7LcdMu::SearchForLogger()
 bool Cv7LcdMu::LoadFromLogger(const QString& path)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!LoggerFiles::read(path, VolumeLimits::multiSensorLcd().dataFile, &data))
         return false;
     rawData = data;
     recordingSaved = false;
@@ -134,12 +135,7 @@ bool Cv7LcdMu::Save2Logger(const QString& path)
     QByteArray header(reinterpret_cast<const char*>(&image), int(sizeof image));
     header.append(QByteArray(1024 - int(sizeof image), char(0xFF)));
     header.truncate(HeaderSize());
-    QString error;
-    if (!UncachedFile::writeAtStart(path, header, &error)) {
-        qWarning() << "header not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerFiles::write(path, header);
 }
 
 bool Cv7LcdMu::SavePdf2Logger(const QString& pcPdfPath, const QString& path)

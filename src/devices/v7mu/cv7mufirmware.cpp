@@ -1,6 +1,8 @@
 #include "cv7mu.h"
 
 #include "cfirmwareimage.h"
+#include "firmwaretransfer.h"
+#include "loggercommands.h"
 #include "uncachedfile.h"
 
 #include <QDebug>
@@ -67,7 +69,7 @@ bool Cv7Mu::UpgradeFirmware(const QString& path, quint8 hardware)
     const bool pic32 = isPic32Hardware(hardware);
 
     // Everything is checked before the logger is touched.
-    if (loggerFilePath.isEmpty() || !QFileInfo(loggerFilePath).isFile())
+    if (loggerFilePath.isEmpty() || !FirmwareTransfer::present(loggerFilePath))
         return FirmwareFailure(tr("No logger data file to upgrade."));
     if (image.header != 0xAA || image.loggerType != 0x10)
         return FirmwareFailure(tr("The connected logger is not a multi-use logger."));
@@ -84,8 +86,10 @@ bool Cv7Mu::UpgradeFirmware(const QString& path, quint8 hardware)
     const QString target = pic32 ? loggerFilePath : CFirmwareImage::TextTargetOf(loggerFilePath);
     if (target.isEmpty())
         return FirmwareFailure(tr("The logger data file %1 has no firmware file beside it.").arg(loggerFilePath));
-    if (!QFileInfo(target).isFile())
+    if (!FirmwareTransfer::present(target))
         return FirmwareFailure(tr("The logger has no firmware file %1.").arg(target));
+    if (!FirmwareTransfer::checkTargets({LoggerCommands::commandFile(loggerFilePath), target}, &error))
+        return FirmwareFailure(error);
 
     if (!SaveCmd2Logger(loggerFilePath, QStringLiteral(".FD\r\n")))
         return FirmwareFailure(tr("Cannot send the firmware update command to the logger."));

@@ -8,6 +8,7 @@
 #include "loggerpdffiles.h"
 #include "recordedwords.h"
 #include "uncachedfile.h"
+#include "volumelimits.h"
 
 #include <QDebug>
 #include <cstring>
@@ -31,7 +32,7 @@ bool Cv7Mu::SearchForLogger()
 bool Cv7Mu::LoadFromLogger(const QString& path)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!LoggerFiles::read(path, VolumeLimits::multiUse().dataFile, &data))
         return false;
     rawData = data;
     recordingSaved = false;
@@ -84,12 +85,7 @@ bool Cv7Mu::Save2Logger(const QString& path)
     // are never touched.
     QByteArray header(reinterpret_cast<const char*>(&image), int(sizeof image));
     header.append(QByteArray(HeaderSize - int(sizeof image), char(0xFF)));
-    QString error;
-    if (!UncachedFile::writeAtStart(path, header, &error)) {
-        qWarning() << "header not written:" << error;
-        return false;
-    }
-    return true;
+    return LoggerFiles::write(path, header);
 }
 
 bool Cv7Mu::SavePdf2Logger(const QString& pcPdfPath, const QString& path)
@@ -110,7 +106,7 @@ bool Cv7Mu::ComparePdfFiles(const QString& path, const QString& pcPdfPath)
 bool Cv7Mu::CompareFiles(const QString& path, const QString& serial)
 {
     QByteArray data;
-    if (!UncachedFile::read(path, &data))
+    if (!LoggerFiles::read(path, VolumeLimits::multiUse().dataFile, &data))
         return false;
     QByteArray scratch = data.left(ImageSize);
     scratch.append(QByteArray(ImageSize - scratch.size(), '\0'));

@@ -17,6 +17,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,24 +90,31 @@ struct Upgrade
     bool ok = false;
     QString error;
 
-    bool run(const QString& vkx)
+    // afterLoad runs between the download and the upgrade (a volume changed meanwhile).
+    bool run(const QString& vkx, const std::function<void()>& afterLoad = {})
     {
         if (model == "kPod") {
             CkPod d;
             if (!d.SearchForLogger() || !d.LoadFromLogger(d.loggerFilePath))
                 return false;
+            if (afterLoad)
+                afterLoad();
             ok = d.UpgradeFirmware(vkx);
             error = d.firmwareError;
         } else if (model == "v7Lcd") {
             Cv7Lcd d;
             if (!d.SearchForLogger() || !d.LoadFromLogger(d.loggerFilePath))
                 return false;
+            if (afterLoad)
+                afterLoad();
             ok = d.UpgradeFirmware(vkx, quint8(hardware));
             error = d.firmwareError;
         } else {
             Cv7Mu d;
             if (!d.SearchForLogger() || !d.LoadFromLogger(d.loggerFilePath))
                 return false;
+            if (afterLoad)
+                afterLoad();
             ok = d.UpgradeFirmware(vkx, quint8(hardware));
             error = d.firmwareError;
         }
@@ -347,6 +356,72 @@ private slots:
         QVERIFY(upgrade.run(vkx));
         QVERIFY(!upgrade.ok);
         QVERIFY(!upgrade.error.isEmpty());
+    }
+
+    // Every file an upgrade writes (command file, data file pieces, the ".TXT" file the
+    // copy goes to, the box's image file) refused when it is no plain file of the
+    // volume: before the logger hears of an upgrade, nothing written anywhere.
+    void targetThatIsNoVolumeFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("kind");
+        const struct {
+            const char* name;
+            const char* model;
+            int hardware;
+            const char* target;
+        } targets[] = {
+            {"multi-use PIC32, command file", "v7Mu", 5, "CMD.TXT"},
+            {"multi-use PIC32, data file", "v7Mu", 5, "DATA.VTD"},
+            {"multi-use hardware 4, text file", "v7Mu", 4, "DATA.TXT"},
+            {"single-sensor LCD PIC24, firmware pieces", "v7Lcd", 5, "DATA.VTD"},
+            {"single-sensor LCD hardware 4, copy by dd", "v7Lcd", 4, "DATA.TXT"},
+            {"box, command file", "kPod", 1, "SYSTEM/CMD.TXT"},
+            {"box, image file", "kPod", 1, "FIRMWARE.VTD"},
+        };
+        for (const auto& t : targets)
+            for (const char* kind : {"link outside", "link inside", "fifo", "folder"})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(t.name, kind)))
+                    << t.model << t.hardware << t.target << QString(kind);
+    }
+    void targetThatIsNoVolumeFileIsRefused()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, hardware);
+        QFETCH(QString, target);
+        QFETCH(QString, kind);
+        const QString dataFile = makeVolume(model, hardware);
+        QVERIFY(!dataFile.isEmpty());
+        const QString folder = QFileInfo(dataFile).absolutePath();
+        if (model != "kPod" && hardware <= 4)
+            makeTextFile(dataFile);
+        const QString outside = workPath("users-own.bin");
+        const QByteArray own(300000, 'u');
+        QVERIFY(writeFile(outside, own));
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, familyImage(familyFor(model, hardware), quint8(typeOf(model)), 1, 2, 'a')));
+        const QString path = folder + "/" + target;
+        QMap<QString, QByteArray> volumeBefore;
+        Upgrade upgrade(model, hardware);
+        QVERIFY(upgrade.run(vkx, [&] {
+            QFile::remove(path);
+            if (kind == "link outside")
+                QVERIFY(QFile::link(outside, path));
+            else if (kind == "link inside")
+                QVERIFY(writeFile(folder + "/OTHER.BIN", "other") && QFile::link(folder + "/OTHER.BIN", path));
+            else if (kind == "fifo")
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+            else
+                QVERIFY(QDir().mkpath(path));
+            volumeBefore = snapshot(testkit::volumes());
+        }));
+        QVERIFY(!upgrade.ok);
+        QVERIFY2(upgrade.error.contains("holds an unexpected file: " + target), qPrintable(upgrade.error));
+        QCOMPARE(readFile(outside), own);
+        QVERIFY(snapshot(testkit::volumes()) == volumeBefore);
+        QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile());
     }
 };
 

@@ -1,0 +1,136 @@
+#include "volumefile.h"
+
+#include "loggervolumes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString systemError(const char* what, const QString& path, int err)
+{
+    return QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+// A refusal, not a failure of the device: the name leads somewhere a volume file may not be.
+bool refused(int err)
+{
+    return err == ELOOP || err == ENOTDIR || err == EISDIR || err == ENXIO || err == EMLINK;
+}
+}  // namespace
+
+VolumeFile::~VolumeFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString VolumeFile::volumeOf(const QString& path)
+{
+    return LoggerVolumes::volumeOf(path);
+}
+
+QString VolumeFile::unexpectedFile(const QString& path)
+{
+    const QString volume = volumeOf(path);
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("VolumeFile", "The logger volume %1 holds an unexpected file: %2")
+        .arg(QDir::toNativeSeparators(volume), QDir::toNativeSeparators(QDir(volume).relativeFilePath(clean)));
+}
+
+QString VolumeFile::tooLarge(const QString& path)
+{
+    const QString volume = volumeOf(path);
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("VolumeFile",
+                                       "The logger volume %1 holds a file larger than the logger's memory: %2")
+        .arg(QDir::toNativeSeparators(volume), QDir::toNativeSeparators(QDir(volume).relativeFilePath(clean)));
+}
+
+QString VolumeFile::refusal(const QString& path, const QString& error)
+{
+    return !error.isEmpty() && (error == unexpectedFile(path) || error == tooLarge(path)) ? error : QString();
+}
+
+bool VolumeFile::open(Access access, QString* error)
+{
+    QString why;
+    const QString clean = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
+    const QString volume = volumeOf(clean);
+    const QStringList steps = QDir(volume).relativeFilePath(clean).split(QLatin1Char('/'));
+    // The volume's own folder is where it is mounted: only what lies below it is the volume's.
+    int dir = ::open(QFile::encodeName(volume).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        if (error)
+            *error = systemError("cannot open", m_path, errno);
+        return false;
+    }
+    struct stat volumeStat {};
+    bool unexpected = ::fstat(dir, &volumeStat) != 0 || steps.contains(QStringLiteral("..")) || steps.isEmpty();
+    for (int i = 0; !unexpected && i + 1 < steps.size(); ++i) {
+        const int next = ::openat(dir, QFile::encodeName(steps[i]).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int err = errno;
+        ::close(dir);
+        dir = next;
+        if (next < 0) {
+            unexpected = refused(err);
+            if (!unexpected && error)
+                *error = systemError("cannot open", m_path, err);
+            if (!unexpected)
+                return false;
+        }
+    }
+    int fd = -1;
+    if (!unexpected) {
+        // Non-blocking, so that a FIFO or a device cannot hold the open; fstat refuses them.
+        int flags = (access == Read ? O_RDONLY : O_RDWR) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        if (access == Create)
+            flags |= O_CREAT;
+        fd = ::openat(dir, QFile::encodeName(steps.last()).constData(), flags, 0644);
+        const int err = errno;
+        if (fd < 0) {
+            unexpected = refused(err);
+            if (!unexpected) {
+                ::close(dir);
+                if (error)
+                    *error = systemError("cannot open", m_path, err);
+                return false;
+            }
+        }
+    }
+    if (dir >= 0)
+        ::close(dir);
+    struct stat st {};
+    if (!unexpected && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != volumeStat.st_dev))
+        unexpected = true;
+    if (unexpected) {
+        if (fd >= 0)
+            ::close(fd);
+        if (error)
+            *error = unexpectedFile(m_path);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    m_fd = fd;
+    m_size = st.st_size;
+    return true;
+}
+
+bool VolumeFile::close(QString* error)
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    if (fd >= 0 && ::close(fd) != 0) {
+        if (error)
+            *error = systemError("cannot close", m_path, errno);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+// A file on a logger volume, opened without trusting what the volume holds: no link
+// is followed at any step below the volume's folder, and the open descriptor must be
+// a regular file on the volume's own device. A stick can carry links, FIFOs or device
+// nodes by its contents alone; none of them may lead a read or a write elsewhere.
+class VolumeFile
+{
+public:
+    enum Access { Read, Write, Create };
+    explicit VolumeFile(const QString& path) : m_path(path) {}
+    ~VolumeFile();
+    VolumeFile(const VolumeFile&) = delete;
+    VolumeFile& operator=(const VolumeFile&) = delete;
+
+    // False with *error set when the file cannot be opened or is not a plain file of
+    // its volume (then the error is unexpectedFile()'s text). Create makes a missing
+    // file; it truncates nothing.
+    bool open(Access access, QString* error);
+    int descriptor() const { return m_fd; }
+    qint64 size() const { return m_size; }
+    bool close(QString* error);
+
+    // The volume folder that holds path: a volume root's label folder, else the mount
+    // point, else the file's own folder.
+    static QString volumeOf(const QString& path);
+    static QString unexpectedFile(const QString& path);
+    static QString tooLarge(const QString& path);
+    // error when it is one of the two refusals above for path, else empty: a refusal
+    // is said to the user, other failures are the device's.
+    static QString refusal(const QString& path, const QString& error);
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
