@@ -3059,6 +3059,21 @@ Enter old password and two times the new one.</source>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>向記錄器複製韌體失敗：%1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>無法將韌體寫入記錄器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>無法寫入 %1，因此記錄器上未作任何變更</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1。記錄器上已變更：%2。記錄器需要再次配置。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4965,6 +4980,17 @@ Restart the Application...</source>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>無法保存文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>記錄器磁碟區 %1 含有不應有的檔案：%2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>記錄器磁碟區 %1 含有大於記錄器記憶體的檔案：%2</translation>
     </message>
 </context>
 </TS>

@@ -3060,6 +3060,21 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>Das Kopieren der Firmware auf den Logger ist fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Die Firmware kann nicht auf den Logger geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 kann nicht geschrieben werden, daher wurde auf dem Logger nichts geändert</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Auf dem Logger bereits geändert: %2. Der Logger muss erneut konfiguriert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Das Loggerlaufwerk %1 enthält eine unerwartete Datei: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Das Loggerlaufwerk %1 enthält eine Datei, die größer als der Speicher des Loggers ist: %2</translation>
     </message>
 </context>
 </TS>

@@ -3060,6 +3060,21 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>Kopiering af firmwaren til loggeren mislykkedes: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Firmwaren kan ikke skrives til loggeren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 kan ikke skrives, så intet på loggeren blev ændret</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Allerede ændret på loggeren: %2. Loggeren skal konfigureres igen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Genstart programmet...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Filen kunne ikke gemmes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Loggerdrevet %1 indeholder en uventet fil: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Loggerdrevet %1 indeholder en fil, der er større end loggerens hukommelse: %2</translation>
     </message>
 </context>
 </TS>

@@ -3060,6 +3060,21 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>La copia del firmware en el registrador ha fallado: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>No se puede escribir el firmware en el registrador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 no se puede escribir, por lo que no se cambió nada en el registrador</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Ya cambiado en el registrador: %2. El registrador necesita configurarse de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>No se pudo guardar el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>El volumen del registrador %1 contiene un archivo inesperado: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>El volumen del registrador %1 contiene un archivo mayor que la memoria del registrador: %2</translation>
     </message>
 </context>
 </TS>

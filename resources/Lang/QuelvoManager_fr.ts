@@ -3060,6 +3060,21 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>La copie du micrologiciel dans l&apos;enregistreur a échoué : %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Le micrologiciel ne peut pas être écrit sur l&apos;enregistreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 ne peut pas être écrit, rien n&apos;a donc été modifié sur l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Déjà modifié sur l&apos;enregistreur : %2. L&apos;enregistreur doit être configuré à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Le fichier n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Le volume de l&apos;enregistreur %1 contient un fichier inattendu : %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Le volume de l&apos;enregistreur %1 contient un fichier plus grand que la mémoire de l&apos;enregistreur : %2</translation>
     </message>
 </context>
 </TS>

@@ -3060,6 +3060,21 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>Copia del firmware nel data logger non riuscita: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Il firmware non può essere scritto sul logger: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 non può essere scritto, quindi sul logger non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Già modificato sul logger: %2. Il logger deve essere configurato di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Riavvii l&apos;applicazione...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Impossibile salvare il file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Il volume del logger %1 contiene un file inatteso: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Il volume del logger %1 contiene un file più grande della memoria del logger: %2</translation>
     </message>
 </context>
 </TS>

@@ -3059,6 +3059,21 @@ Enter old password and two times the new one.</source>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>ロガーへのファームウェアのコピーに失敗しました：%1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>ファームウェアをロガーに書き込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 に書き込めないため、ロガーは何も変更されていません</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1。ロガー上で既に変更済み: %2。ロガーをもう一度設定する必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4965,6 +4980,17 @@ Restart the Application...</source>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>ファイルを保存できませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>ロガーのボリューム %1 に想定外のファイルがあります: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>ロガーのボリューム %1 にロガーのメモリより大きいファイルがあります: %2</translation>
     </message>
 </context>
 </TS>

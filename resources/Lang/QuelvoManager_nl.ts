@@ -3060,6 +3060,21 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>Het kopiëren van de firmware naar de datalogger is mislukt: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>De firmware kan niet naar de logger worden geschreven: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>%1 kan niet worden geschreven, dus er is niets op de logger gewijzigd</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Al gewijzigd op de logger: %2. De logger moet opnieuw worden geconfigureerd.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Het bestand kon niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Het loggervolume %1 bevat een onverwacht bestand: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Het loggervolume %1 bevat een bestand dat groter is dan het geheugen van de logger: %2</translation>
     </message>
 </context>
 </TS>

@@ -3061,6 +3061,21 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>Kopiowanie firmware do rejestratora nie powiodło się: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Nie można zapisać oprogramowania układowego w rejestratorze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>Nie można zapisać %1, więc w rejestratorze niczego nie zmieniono</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Już zmieniono w rejestratorze: %2. Rejestrator trzeba skonfigurować ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4967,6 +4982,17 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Wolumin rejestratora %1 zawiera nieoczekiwany plik: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Wolumin rejestratora %1 zawiera plik większy niż pamięć rejestratora: %2</translation>
     </message>
 </context>
 </TS>

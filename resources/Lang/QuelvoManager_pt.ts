@@ -3060,6 +3060,21 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>A cópia do firmware para o registador falhou: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Não é possível escrever o firmware no registador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>Não é possível escrever %1, pelo que nada foi alterado no registador</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Já alterado no registador: %2. O registador tem de ser configurado novamente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4966,6 +4981,17 @@ Reinicie a aplicação...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Não foi possível guardar o ficheiro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>O volume do registador %1 contém um ficheiro inesperado: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>O volume do registador %1 contém um ficheiro maior do que a memória do registador: %2</translation>
     </message>
 </context>
 </TS>

@@ -3059,6 +3059,21 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>Copying the firmware to the logger failed: %1</source>
         <translation>Sao chép firmware vào bộ ghi thất bại: %1</translation>
     </message>
+    <message>
+        <source>The firmware cannot be written to the logger: %1</source>
+        <translation>Không thể ghi phần sụn vào bộ ghi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerFiles</name>
+    <message>
+        <source>%1 cannot be written, so nothing on the logger was changed</source>
+        <translation>Không thể ghi %1, vì vậy không có gì trên bộ ghi bị thay đổi</translation>
+    </message>
+    <message>
+        <source>%1. Already changed on the logger: %2. The logger needs another Configure.</source>
+        <translation>%1. Đã thay đổi trên bộ ghi: %2. Bộ ghi cần được cấu hình lại.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -4965,6 +4980,17 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Không lưu được tệp: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeFile</name>
+    <message>
+        <source>The logger volume %1 holds an unexpected file: %2</source>
+        <translation>Ổ đĩa của bộ ghi %1 chứa một tệp không mong đợi: %2</translation>
+    </message>
+    <message>
+        <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
+        <translation>Ổ đĩa của bộ ghi %1 chứa một tệp lớn hơn bộ nhớ của bộ ghi: %2</translation>
     </message>
 </context>
 </TS>

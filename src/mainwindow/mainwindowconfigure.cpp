@@ -7,9 +7,13 @@
 #include "ckpod.h"
 #include "cfile.h"
 #include "clcdmenu.h"
+#include "loggercommands.h"
+#include "loggerfiles.h"
+#include "loggerpdffiles.h"
 #include "loggerwritescope.h"
 #include "cmainapp.h"
 #include "configtab.h"
+#include "configtemplate.h"
 #include "cpdf.h"
 #include "cq8.h"
 #include "cuseradmin.h"
@@ -27,6 +31,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <type_traits>
 
 namespace {
@@ -119,7 +124,7 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
     if (!rec.flagConnected)
         return true;
     bool ok = true;
-    QString path;
+    QString path, refusal;
     RecordingDrivers::with(rec, [&](auto& d) {
         if (d.recordingSaved)
             return;
@@ -127,6 +132,7 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
         // the tab has changed in the image since the download.
         std::remove_reference_t<decltype(d)> logger(mainApp);
         if (!logger.LoadFromLogger(d.loggerFilePath)) {
+            refusal = LoggerFiles::lastRefusal();
             ok = false;
             return;
         }
@@ -154,7 +160,7 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
         QString text = tr("The recording of %1 could not be saved in %2. The logger was not configured, so that its "
                           "recording is not lost.")
                            .arg(rec.strSerial, QDir::toNativeSeparators(path.isEmpty() ? mainApp->GetHomePath() : path));
-        const QString why = path.isEmpty() ? QString() : SaveFailureText::reason(path);
+        const QString why = !refusal.isEmpty() ? refusal : path.isEmpty() ? QString() : SaveFailureText::reason(path);
         if (!why.isEmpty())
             text += QLatin1Char('\n') + why;
         QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, this);
@@ -248,15 +254,21 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
 
     call([&](auto d) { d->PopulateLogFromControls(ui, int(rec->flagConnected)); return 0; });
     call([&](auto d) { d->image.timeZone = quint8(s.GMT); return 0; });
-    const QString temp = QDir::homePath() + QStringLiteral("/temp.pdf");
+    QTemporaryFile templateFile;
+    if (!ConfigTemplate::reserve(&templateFile))
+        return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
+    const QString temp = templateFile.fileName();
     const QString dataPath = call([](auto d) { return d->loggerFilePath; });
     ShowStatusBar(25, 0);
     rec = &mainApp->loggerList[index];
+    // Every file the configuration writes, checked before the first byte goes out.
+    const QString commandFile = LoggerCommands::commandFile(dataPath);
+    const QString volumePdf = LoggerPdfFiles::pathOf(dataPath);
+    const QString unwritable = LoggerFiles::firstUnwritable({commandFile, volumePdf, dataPath});
+    if (!unwritable.isEmpty())
+        return ConfigureFailed(*rec, unwritable);
+    QStringList changed;
 
-    auto drop = [&] {
-        if (removeTemplate)
-            QFile::remove(temp);
-    };
     {
         CPdf writer(mainApp);
         QString why;
@@ -269,13 +281,14 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
         if (!why.isEmpty())
             return ConfigureFailed(*rec, why);
     }
+    QString fitted;
+    if (!LoggerPdfFiles::fitToVolume(temp, dataPath, &fitted))
+        return ConfigureFailed(*rec, fitted.isEmpty() ? tr("the logger PDF template could not be written") : fitted);
     const bool located = call([&](auto d) {
         return d->SetPdfFileNameAndSize(temp) != 0 && d->LocatePdfField(temp) && d->SetPdfFileNameAndSize(temp) != 0;
     });
-    if (!located) {
-        drop();
+    if (!located)
         return ConfigureFailed(*rec, tr("the fields of the logger PDF template were not found"));
-    }
     call([&](auto d) { d->PrepareLogger(rec); return 0; });
     if (mu) {
         quint16 alarm = mu->image.intTemp.alarm;
@@ -290,23 +303,29 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
         CalClr();
         CalSet();
     }
-    if (!call([&](auto d) { return d->SyncRTC(rec); })) {
-        drop();
-        return ConfigureFailed(*rec, tr("the clock command could not be written"));
-    }
+    // A write that still fails names what the earlier ones changed.
+    auto failed = [&](const QString& step) {
+        const QString refusal = LoggerFiles::lastRefusal();
+        return ConfigureFailed(*rec, LoggerFiles::failedAfter(refusal.isEmpty() ? step : refusal, changed));
+    };
+    if (!call([&](auto d) { return d->SyncRTC(rec); }))
+        return failed(tr("the clock command could not be written"));
+    changed << commandFile;
     ShowStatusBar(50, 0);
     rec = &mainApp->loggerList[index];
-    if (!call([&](auto d) { return d->SavePdf2Logger(temp, dataPath); })) {
-        drop();
-        return ConfigureFailed(*rec, tr("the logger PDF could not be copied onto the volume"));
+    if (!call([&](auto d) { return d->SavePdf2Logger(temp, dataPath); }))
+        return failed(tr("the logger PDF could not be copied onto the volume"));
+    changed << volumePdf;
+    if (!call([&](auto d) { return d->Save2Logger(dataPath); }))
+        return failed(tr("the data file header could not be written"));
+    changed << dataPath;
+    if (!removeTemplate) {
+        // Production compares it with the logger's PDF in its double check.
+        templateFile.setAutoRemove(false);
+        ConfigTemplate::keep(temp);
     }
-    if (!call([&](auto d) { return d->Save2Logger(dataPath); })) {
-        drop();
-        return ConfigureFailed(*rec, tr("the data file header could not be written"));
-    }
-    drop();
     if (ui->m_checkBoxConfTurnOff->isChecked() && !call([&](auto d) { return d->TurnOffLogger(rec); }))
-        return ConfigureFailed(*rec, tr("the turn-off command could not be written"));
+        return failed(tr("the turn-off command could not be written"));
     ShowStatusBar(75, 0);
     return true;
 }
@@ -320,20 +339,29 @@ bool MainWindow::ConfigureBox(int index)
     const settingStruct& s = mainApp->setting;
     box->PopulateLogFromControls(ui, int(rec->flagConnected));
     box->image.timeZone = quint8(s.GMT);
-    const QString temp = QDir::homePath() + QStringLiteral("/temp.pdf");
+    // The box's template is never kept.
+    QTemporaryFile templateFile;
+    if (!ConfigTemplate::reserve(&templateFile))
+        return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
+    const QString temp = templateFile.fileName();
     const QString dataPath = box->loggerFilePath;
     ShowStatusBar(25, 0);
     rec = &mainApp->loggerList[index];
-    // The box's template is never kept, whatever the caller asked.
-    struct Remove {
-        QString path;
-        ~Remove() { QFile::remove(path); }
-    } removeAtEnd{temp};
+    // Every file the configuration writes, checked before the first byte goes out.
+    const QString commandFile = CkPod::CommandFileOf(dataPath);
+    const QString volumePdf = LoggerPdfFiles::pathOf(dataPath);
+    const QString unwritable = LoggerFiles::firstUnwritable({commandFile, dataPath, volumePdf});
+    if (!unwritable.isEmpty())
+        return ConfigureFailed(*rec, unwritable);
+    QStringList changed;
     {
         CPdf writer(mainApp);
         if (writer.Create_kPodPdf(rec, temp).isEmpty())
             return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
     }
+    QString fitted;
+    if (!LoggerPdfFiles::fitToVolume(temp, dataPath, &fitted))
+        return ConfigureFailed(*rec, fitted.isEmpty() ? tr("the logger PDF template could not be written") : fitted);
     if (box->SetPdfFileNameAndSize(temp) == 0 || !box->LocatePdfField(temp))
         return ConfigureFailed(*rec, tr("the fields of the logger PDF template were not found"));
     box->PrepareLogger(rec);
@@ -344,17 +372,25 @@ bool MainWindow::ConfigureBox(int index)
     }
     setBit(&internal, kRawMeasurement, s.flagExtBrute);
     box->image.intTemp.alarm = internal;
+    // A write that still fails names what the earlier ones changed.
+    auto failed = [&](const QString& step) {
+        const QString refusal = LoggerFiles::lastRefusal();
+        return ConfigureFailed(*rec, LoggerFiles::failedAfter(refusal.isEmpty() ? step : refusal, changed));
+    };
     if (!box->SyncRTC(rec))
-        return ConfigureFailed(*rec, tr("the clock command could not be written"));
+        return failed(tr("the clock command could not be written"));
+    changed << commandFile;
     // The box reads its header before its PDF.
     if (!box->Save2Logger(dataPath))
-        return ConfigureFailed(*rec, tr("the data file header could not be written"));
+        return failed(tr("the data file header could not be written"));
+    changed << dataPath;
     if (!box->SavePdf2Logger(temp, dataPath))
-        return ConfigureFailed(*rec, tr("the logger PDF could not be copied onto the volume"));
+        return failed(tr("the logger PDF could not be copied onto the volume"));
+    changed << volumePdf;
     ShowStatusBar(50, 0);
     rec = &mainApp->loggerList[index];
     if (!box->SendCmd2Logger(rec, QStringLiteral(".0C\r\n")) || !box->SendCmd2Logger(rec, QStringLiteral(".0B00\r\n")))
-        return ConfigureFailed(*rec, tr("a command could not be written to the logger"));
+        return failed(tr("a command could not be written to the logger"));
     ShowStatusBar(75, 0);
     return true;
 }
@@ -412,9 +448,11 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
             sent = rec->m_v7LcdMu->SaveCmd2Logger(rec->m_v7LcdMu->loggerFilePath, command);
     }
     if (!sent) {
-        QMessageBox box(QMessageBox::Warning, appinfo::title(),
-                        tr("The command could not be written to the logger: %1").arg(rec->strSerial), QMessageBox::Ok,
-                        this);
+        QString text = tr("The command could not be written to the logger: %1").arg(rec->strSerial);
+        const QString refusal = LoggerFiles::lastRefusal();
+        if (!refusal.isEmpty())
+            text += QLatin1Char('\n') + refusal;
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return;

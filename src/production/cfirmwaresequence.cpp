@@ -7,7 +7,11 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "configtemplate.h"
 #include "cpdf.h"
+#include "loggercommands.h"
+#include "loggerfiles.h"
+#include "loggerpdffiles.h"
 #include "loggerstruct.h"
 #include "loggerwritescope.h"
 #include "mainwindow.h"
@@ -16,10 +20,12 @@
 #include "ui_mainwindow.h"
 #include "v7driver.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace {
 constexpr quint32 UpdateModeBit = 0x40000000;
@@ -130,6 +136,8 @@ bool CFirmware::CheckFirmwareFile(loggerStruct* log, QString* reason)
             return false;
         }
         path = CFirmwareImage::ImagePathFor(path);
+        // The upload takes the image converted here, before the logger is touched.
+        m_newFirmware.filePath = path;
     }
     QByteArray bytes;
     QString error;
@@ -231,6 +239,21 @@ void CFirmware::StepStart()
         Stop(reason);
         return;
     }
+    // Every file the upgrade writes on the volume is checked before the logger is
+    // switched to its update mode.
+    const QString dataFile = log->strPath;
+    const QString textFile = CFirmwareImage::TextTargetOf(dataFile);
+    QStringList targets{type == LoggerTypeKPod ? CkPod::CommandFileOf(dataFile) : LoggerCommands::commandFile(dataFile)};
+    if (type != LoggerTypeKPod)
+        targets << dataFile;
+    if (type != LoggerTypeKPod && QFileInfo::exists(textFile))
+        targets << textFile;
+    const QString unwritable = LoggerFiles::firstUnwritable(targets);
+    if (!unwritable.isEmpty()) {
+        Stop(QCoreApplication::translate("FirmwareTransfer", "The firmware cannot be written to the logger: %1")
+                 .arg(unwritable));
+        return;
+    }
     const ProductionModel* model = ProductionModel::Of(*log);
     const QString serial = ProductionModel::ImageText(ProductionModel::ImageBytes(*log), model->serialOffset, 17);
     // The logger is found again after its update mode by its serial: without one it
@@ -326,32 +349,8 @@ void CFirmware::StepUpload()
         return;
     ui->m_progressBarUpgrade->setValue(10);
     SetInfo(tr("Upload Firmware..."));
-    QString path = m_newFirmware.filePath;
-    if (path.endsWith(QLatin1String(".hex"))) {
-        bool converted = false;
-        switch (type) {
-        case LoggerTypeV7Mu:
-            converted = quint8(ProductionModel::ImageBytes(*log).at(2)) > 4 ? log->m_v7Mu->Hex2BinPIC32(path)
-                                                                             : log->m_v7Mu->Hex2Bin(path);
-            break;
-        case LoggerTypeV7Lcd:
-            converted = m_currentFirmware.major > 4 ? log->m_v7Lcd->Hex2BinPIC24(path) : log->m_v7Lcd->Hex2Bin(path);
-            break;
-        case LoggerTypeV7LcdMu:
-            converted = m_currentFirmware.major > 1 ? log->m_v7LcdMu->Hex2BinPIC24(path)
-                                                    : log->m_v7LcdMu->Hex2Bin(path);
-            break;
-        default: converted = log->m_kPod->Hex2Bin(path); break;
-        }
-        // Without its image the upload would be asked for with the unconverted file.
-        if (!converted) {
-            Stop(tr("The firmware file %1 could not be converted; the backup is kept in %2.")
-                     .arg(QFileInfo(path).fileName(), m_backupFile));
-            return;
-        }
-        path.replace(QLatin1String(".hex"), QLatin1String(".vkx"));
-        m_newFirmware.filePath = path;
-    }
+    // A ".hex" package was converted before the logger was touched.
+    const QString path = m_newFirmware.filePath;
     QString error;
     bool sent = false;
     if (type == LoggerTypeKPod) {
@@ -432,7 +431,14 @@ void CFirmware::StepReconfigure()
                  .arg(m_backupFile));
         return;
     }
-    const QString temp = QDir::homePath() + QStringLiteral("/temp.pdf");
+    QTemporaryFile templateFile;
+    if (!ConfigTemplate::reserve(&templateFile)) {
+        Stop(tr("The configuration could not be written back: %1. The backup is kept in %2.")
+                 .arg(QCoreApplication::translate("MainWindow", "the logger PDF template could not be written"),
+                      m_backupFile));
+        return;
+    }
+    const QString temp = templateFile.fileName();
     Ui::MainWindow* form = m_mainWindow->ui;
     const int connected = int(log->flagConnected);
     QString failed;
@@ -443,7 +449,13 @@ void CFirmware::StepReconfigure()
             CkPod* d = log->m_kPod;
             d->PopulateLogFromControls(form, connected);
             writer.Create_kPodPdf(log, temp);
-            if (d->SetPdfFileNameAndSize(temp) == 0 || !d->LocatePdfField(temp))
+            const QString dataFile = d->loggerFilePath;
+            failed = LoggerFiles::firstUnwritable(
+                {CkPod::CommandFileOf(dataFile), dataFile, LoggerPdfFiles::pathOf(dataFile)});
+            if (failed.isEmpty() && !LoggerPdfFiles::fitToVolume(temp, dataFile, &failed) &&
+                failed.isEmpty())
+                failed = tr("the logger PDF could not be copied onto the volume");
+            if (failed.isEmpty() && (d->SetPdfFileNameAndSize(temp) == 0 || !d->LocatePdfField(temp)))
                 failed = tr("the fields of the logger PDF template were not found");
             d->PrepareLogger(log);
             if (failed.isEmpty() && !d->SyncRTC(log))
@@ -452,7 +464,6 @@ void CFirmware::StepReconfigure()
                 failed = tr("the data file header could not be written");
             if (failed.isEmpty() && !d->SavePdf2Logger(temp, d->loggerFilePath))
                 failed = tr("the logger PDF could not be copied onto the volume");
-            QFile::remove(temp);
             if (failed.isEmpty() && !d->SendCmd2Logger(log, QStringLiteral(".0B00\r\n")))
                 failed = tr("the command could not be written");
             break;
@@ -470,6 +481,13 @@ void CFirmware::StepReconfigure()
             failed = OnV7Driver(
                 log,
                 [&](auto d) -> QString {
+                    const QString dataFile = d->loggerFilePath;
+                    QString why = LoggerFiles::firstUnwritable(
+                        {LoggerCommands::commandFile(dataFile), LoggerPdfFiles::pathOf(dataFile), dataFile});
+                    if (!why.isEmpty())
+                        return why;
+                    if (!LoggerPdfFiles::fitToVolume(temp, dataFile, &why))
+                        return why.isEmpty() ? tr("the logger PDF could not be copied onto the volume") : why;
                     if (d->SetPdfFileNameAndSize(temp) == 0 || !d->LocatePdfField(temp))
                         return tr("the fields of the logger PDF template were not found");
                     d->PopulateLogFromControls(form, connected);
@@ -487,7 +505,6 @@ void CFirmware::StepReconfigure()
                     return QString();
                 },
                 tr("the recording has no driver"));
-            QFile::remove(temp);
             break;
         }
         default: break;

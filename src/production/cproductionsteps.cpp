@@ -1,6 +1,7 @@
 // The production run: one numbered step per 100 ms tick.
 #include "cproduction.h"
 
+#include "configtemplate.h"
 #include "appinfo.h"
 #include "cfile.h"
 #include "cfirmware.h"
@@ -713,7 +714,8 @@ void CProduction::StepConfigure(loggerStruct* rec)
 void CProduction::StepDoubleCheck(loggerStruct* rec)
 {
     SetInfo(tr("Double Check..."));
-    const QString temp = QDir::homePath() + QStringLiteral("/temp.pdf");
+    // The template the configuration kept for this comparison, removed after it.
+    const QString temp = ConfigTemplate::kept();
     bool image = false, pdf = false, clock = false;
     OnV7Driver(
         rec,
@@ -722,11 +724,12 @@ void CProduction::StepDoubleCheck(loggerStruct* rec)
             d->Copy_image2imageCopy();
             d->LoadFromLogger(path);
             image = d->Compare_image2imageCopy();
-            pdf = d->ComparePdfFiles(path, temp);
+            pdf = !temp.isEmpty() && d->ComparePdfFiles(path, temp);
             clock = d->CheckLoggerRTC();
             return 0;
         },
         0);
+    ConfigTemplate::drop();
     qDebug() << "Double check: image" << image << "PDF" << pdf << "clock" << clock;
     doubleCheckFlag = image && pdf && clock;
 }

@@ -2,6 +2,7 @@
 #include "brelvanatest.h"
 #include "quietwindow.h"
 #include "cfile.h"
+#include "configtemplate.h"
 #include "ckpod.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -36,6 +37,7 @@
 #include <QTranslator>
 #include <QtEndian>
 #include <cstddef>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -172,6 +174,8 @@ class TestConfigure : public QObject, protected QuietWindowFixture
     QString audit() const { return app->userAdmin->ReadAudit(Clock::now().date()).mid(auditMark); }
     int auditMark = 0;
     QString temp() const { return testkit::home() + "/temp.pdf"; }
+    // Template PDFs the configuration left in the home folder.
+    QStringList leftTemplates() const { return QDir(testkit::home()).entryList({"temp*.pdf"}, QDir::Files); }
     // Every file of the volume folder and its bytes.
     QMap<QString, QByteArray> volumeFiles(const QString& data) const
     {
@@ -190,6 +194,8 @@ private slots:
         Clock::pin(kNow);
         QFile::remove(temp());
         QDir(temp()).removeRecursively();
+        // A template an earlier function kept, as production would, goes.
+        ConfigTemplate::drop();
         openQuietWindow();
         app->setting.GMT = 0x52;
         // The logger clock is set in this zone's wall-clock time.
@@ -260,7 +266,7 @@ private slots:
             QCOMPARE(u16At(after, 118) & 0x4000, 0);
         }
         QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
-        QVERIFY(!QFile::exists(temp()));
+        QVERIFY(leftTemplates().isEmpty());
 
         // The clock at the pinned time first, the turn-off last.
         QVERIFY(writes.size() >= 2);
@@ -323,10 +329,11 @@ private slots:
         QVERIFY(download());
         QVERIFY(window->ConfigureLogger(false));
         if (type == LoggerTypeKPod) {
-            QVERIFY(!QFile::exists(temp()));
+            QVERIFY(ConfigTemplate::kept().isEmpty());
+            QVERIFY(QDir(testkit::home()).entryList({"temp*.pdf"}, QDir::Files).isEmpty());
         } else {
-            QVERIFY(QFile::exists(temp()));
-            QCOMPARE(readFile(pdfBeside(data)), readFile(temp()));
+            QVERIFY(QFile::exists(ConfigTemplate::kept()));
+            QCOMPARE(readFile(pdfBeside(data)), readFile(ConfigTemplate::kept()));
         }
     }
 
@@ -357,7 +364,7 @@ private slots:
         QCOMPARE(commands[2], QByteArray("CMD.TXT.0B00\r\n"));
         QCOMPARE(readFile(data).left(int(sizeof(kPodImage))), image());
         QCOMPARE(quint8(readFile(data)[567]), quint8(0x52));
-        QVERIFY(!QFile::exists(temp()));
+        QVERIFY(leftTemplates().isEmpty());
     }
 
     // A failed step stops the road: warning with the step and the serial, audit line,
@@ -368,8 +375,9 @@ private slots:
         QTest::addColumn<bool>("volumeUntouched");
         QTest::newRow("template cannot be written") << "temp" << true;
         QTest::newRow("clock command") << "CMD.TXT" << true;
-        QTest::newRow("volume PDF") << "PDF" << false;
-        QTest::newRow("data file") << "DATA" << false;
+        // Every file is checked before the first write: nothing changes either.
+        QTest::newRow("volume PDF") << "PDF" << true;
+        QTest::newRow("data file") << "DATA" << true;
         QTest::newRow("field location") << "locate" << true;
     }
     void failureRoad()
@@ -385,8 +393,14 @@ private slots:
                                : blocked == "PDF"     ? pdfBeside(data)
                                                       : data;
         MismatchedLabel catalogue;
+        // The template has a name of its own: a file-size limit keeps it from being
+        // written (the recording saved first and the audit lines are far smaller).
+        std::unique_ptr<testkit::DiskFull> full;
         if (blocked == "locate") {
             QVERIFY(QCoreApplication::installTranslator(&catalogue));
+        } else if (blocked == "temp") {
+            full.reset(new testkit::DiskFull(16 * 1024));
+            QVERIFY(full->isSet());
         } else {
             QFile::remove(target);
             QVERIFY(QDir().mkpath(target));
@@ -628,7 +642,7 @@ private slots:
         QVERIFY(audit().contains("Configure failed: " + rec().strSerial));
         QVERIFY(!audit().contains("Configure: "));
         QVERIFY(!audit().contains("Save file: "));
-        QVERIFY(!QFile::exists(temp()));
+        QVERIFY(leftTemplates().isEmpty());
     }
 
     void pastStartOrStopTimeIsRefused_data()
@@ -721,7 +735,7 @@ private slots:
                                            "You are not allowed to configure loggers."}));
         QCOMPARE(volumeFiles(data), before);
         QCOMPARE(app->reloadVTDRequest, 0);
-        QVERIFY(!QFile::exists(temp()));
+        QVERIFY(leftTemplates().isEmpty());
         QCOMPARE(audit().contains("Configure refused: C0000042"), rights >= 0);
         QCOMPARE(audit().contains("Start/Stop refused: C0000042"), rights >= 0);
         QVERIFY(!audit().contains("Configure: "));

@@ -150,6 +150,33 @@ private slots:
         QCOMPARE(asked, QStringList({"/Quelvo/firmware/v7LcdMuV6Firmware.txt", "/Quelvo/firmware/v7LcdMu_6_03B.vkx"}));
     }
 
+    // A ".hex" package opened from a folder whose name holds ".hex": it is converted
+    // beside itself (only its suffix changes) before the logger is touched, and that
+    // image is the one uploaded.
+    void hexPackageInAFolderNamedHex()
+    {
+        LiveStation station;
+        const QString data = layOutLcdMu("v7LcdMu", "LMFB0043", 6);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(station.play(QFileInfo(data).absolutePath()));
+        const QString folder = testkit::root() + "/firmware.hex packages";
+        QVERIFY(QDir().mkpath(folder));
+        const QString hex = folder + "/v7LcdMu_6_03B.hex";
+        QVERIFY(writeFile(hex, FirmwareBuilder::hexFile(FirmwareBuilder::familyImage(CFirmwareImage::Pic24, 0x12, 6,
+                                                                                      3, 'B'))));
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
+        CFirmware dialog(station.window, &station.app->loggerList[0], hex);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(info(&dialog), QString("Upgrade done..."), UpgradeMs);
+        QVERIFY2(station.playerOutput().contains("upgraded to 6.03B"), qPrintable(station.playerOutput()));
+        QVERIFY(QFile::exists(folder + "/v7LcdMu_6_03B.vkx"));
+        QVERIFY(!QDir(testkit::root() + "/firmware.vkx packages").exists());
+        const QByteArray after = readFile(data);
+        QCOMPARE(quint8(after.at(2)), quint8(6));
+        QCOMPARE(quint8(after.at(3)), quint8(3));
+    }
+
     // Older multi-use hardware reboots into its update mode first (the header with
     // bit 30), then takes the image through the ".TXT" file beside its data file.
     void multiUseOfMajor4RebootsFirst()
