@@ -7,11 +7,14 @@
 // KnownNameWrongPassword: a wrong password for that user.
 // UnknownName: a name no user has.
 // InactiveName: the right password of an inactive user.
+// OlderFormWrongPassword: a wrong password for a user whose hash an older version
+// made (HMAC-SHA256, 20,000 iterations).
 #include "clock.h"
 #include "cuseradmin.h"
 #include "passwordhash.h"
 
 #include <QCoreApplication>
+#include <QPasswordDigestor>
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -37,6 +40,14 @@ CUserAdmin* store()
         r.flags = qint16(name == QLatin1String("jdoe") ? 0x8002 : 0x0002);
         g_store->activeUsers.append(r);
     }
+    // The form an older version stored: cheaper to check than the current one.
+    userAdminStruct old = g_store->activeUsers.first();
+    old.userName = QStringLiteral("old");
+    const QByteArray salt(16, '\x21');
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "Pass99x", salt, 20000, 32);
+    old.password = QStringLiteral("pbkdf2-sha256$20000$%1$%2").arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key.toBase64()));
+    old.employeeNumber = QString::number(g_store->activeUsers.size());
+    g_store->activeUsers.append(old);
     return g_store.get();
 }
 
@@ -52,12 +63,14 @@ void KnownName(benchmark::State& state) { attempt(state, "jdoe", "Pass99x"); }
 void KnownNameWrongPassword(benchmark::State& state) { attempt(state, "jdoe", "Pass99y"); }
 void UnknownName(benchmark::State& state) { attempt(state, "nobody", "Pass99x"); }
 void InactiveName(benchmark::State& state) { attempt(state, "idle", "Pass99x"); }
+void OlderFormWrongPassword(benchmark::State& state) { attempt(state, "old", "Pass99y"); }
 }  // namespace
 
 BENCHMARK(KnownName)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(KnownNameWrongPassword)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(UnknownName)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(InactiveName)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(OlderFormWrongPassword)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

@@ -3398,7 +3398,7 @@ Enter old password and two times the new one.</source>
         <translation>密碼至少需 6 個字元，其中至少 1 個數字和 1 個大寫字母。</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>再次輸入密碼:</translation>
     </message>
     <message>

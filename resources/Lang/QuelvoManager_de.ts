@@ -3399,7 +3399,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Das Passwort muss mindestens 6 Zeichen haben, davon mindestens 1 Ziffer und 1 Großbuchstabe.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Passwort wiederholen:</translation>
     </message>
     <message>

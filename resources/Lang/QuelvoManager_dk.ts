@@ -3399,7 +3399,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Gentag adgangskode:</translation>
     </message>
     <message>

@@ -3399,7 +3399,7 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 mayúscula.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Repita la contraseña:</translation>
     </message>
     <message>

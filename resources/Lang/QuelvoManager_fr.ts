@@ -3399,7 +3399,7 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>

@@ -3399,7 +3399,7 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>La password deve avere almeno 6 caratteri, con almeno 1 cifra e 1 lettera maiuscola.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Ripeti la password:</translation>
     </message>
     <message>

@@ -3398,7 +3398,7 @@ Enter old password and two times the new one.</source>
         <translation>パスワードは6文字以上で、数字1文字以上と大文字1文字以上を含めてください。</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>パスワード再入力:</translation>
     </message>
     <message>

@@ -3399,7 +3399,7 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>Het wachtwoord moet minstens 6 tekens hebben, waaronder minstens 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>

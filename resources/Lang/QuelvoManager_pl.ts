@@ -3400,7 +3400,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Powtórz hasło:</translation>
     </message>
     <message>

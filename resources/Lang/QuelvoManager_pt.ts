@@ -3399,7 +3399,7 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>A palavra-passe deve ter pelo menos 6 caracteres, incluindo pelo menos 1 algarismo e 1 maiúscula.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Repita a palavra-passe:</translation>
     </message>
     <message>

@@ -3398,7 +3398,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Mật khẩu phải có ít nhất 6 ký tự, gồm ít nhất 1 chữ số và 1 chữ hoa.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Nhập lại mật khẩu:</translation>
     </message>
     <message>

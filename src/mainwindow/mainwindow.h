@@ -712,6 +712,10 @@ private:
     QString calSetRefusal;
     // The logged-in user may write to a logger; otherwise the status bar says so.
     bool CanConfigure();
+    // The save and export rights of the user logged in now (none while a logout is
+    // due): every save and export asks them when it acts, whatever the controls show.
+    bool MaySave() const;
+    bool MayExport() const;
     // The current multi-sensor LCD recording, or null.
     loggerStruct* CurrentLcdMu();
     // One command of the offset tab, with its audit line.

@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "ckpod.h"
 #include "cmainapp.h"
+#include "cuseradmin.h"
 #include "cq8.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
@@ -295,6 +296,10 @@ void MainWindow::dropEvent(QDropEvent* event)
     QStringList toOpen;
     for (const QUrl& url : event->mimeData()->urls()) {
         const QString name = url.toLocalFile();
+        // The reference files are the calibration's: the configure right of the user
+        // logged in when the file is dropped.
+        if ((over(ui->m_lineEditCalReportRefFile) || over(ui->m_lineEditCalReportRefFileHum)) && !CanConfigure())
+            break;
         if (over(ui->m_lineEditCalReportRefFile)) {
             ui->m_lineEditCalReportRefFile->setText(name);
             s.calRepRefFile = name;
@@ -309,7 +314,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             toOpen.append(name);
         }
     }
-    if (!toOpen.isEmpty() && ui->m_actionOpen->isEnabled())
+    if (!toOpen.isEmpty() && mainApp->userAdmin->IsCurrentUserAllowForView())
         LoadFile(toOpen);
     event->acceptProposedAction();
 }

@@ -121,6 +121,8 @@ void MainWindow::on_m_actionSave_triggered() { SaveCurrentRecording(); }
 
 QString MainWindow::SaveCurrentRecording()
 {
+    if (!MaySave())
+        return QString();
     loggerStruct* rec = SavableRecording();
     if (!rec)
         return QString();
@@ -145,7 +147,7 @@ QString MainWindow::SaveCurrentRecording()
 void MainWindow::on_m_actionSave_As_triggered()
 {
     const loggerStruct* rec = CurrentRecording();
-    if (!rec)
+    if (!rec || !MaySave())
         return;
     const RecordingRef ref = Recordings::refOf(*rec);
     SaveNameParts parts;
@@ -164,6 +166,9 @@ void MainWindow::on_m_actionSave_As_triggered()
 
 bool MainWindow::SaveAs(const QString& name)
 {
+    // Asked again after the file dialog: the session may have ended under it.
+    if (!MaySave())
+        return false;
     loggerStruct* rec = SavableRecording();
     if (!rec)
         return false;
@@ -205,6 +210,8 @@ bool MainWindow::SaveAs(const QString& name)
 
 void MainWindow::SaveTextOrExcel(const QString& extension)
 {
+    if (!MayExport())
+        return;
     loggerStruct* rec = SavableRecording();
     if (!rec)
         return;
@@ -226,7 +233,12 @@ void MainWindow::on_m_actionSaveTextFile_triggered() { SaveTextOrExcel(QStringLi
 
 void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveTextOrExcel(QStringLiteral(".csv")); }
 
-void MainWindow::on_m_actionSavePdfFile_triggered() { SavePdf(QString()); }
+void MainWindow::on_m_actionSavePdfFile_triggered()
+{
+    // Production saves its reports through SavePdf under its own right.
+    if (MayExport())
+        SavePdf(QString());
+}
 
 bool MainWindow::SavePdf(const QString& path)
 {

@@ -77,11 +77,14 @@ bool MainWindow::UserAdminLogin()
 
     int index = -1;
     QString notice;
+    // The wait shown is the one of the name tried last (before any, everybody's).
+    QString tried;
+    bool triedAny = false;
     while (index == -1) {
         QString name, password;
         {
             CUserAdminPass dialog(nullptr);
-            dialog.SetNotice(notice, ua->nextLoginAt);
+            dialog.SetNotice(notice, [ua, tried, triedAny] { return triedAny ? ua->NextLoginAt(tried) : ua->NextLoginAt(); });
             if (dialog.exec() != QDialog::Accepted) {
                 endProgram(0);
                 return false;
@@ -91,6 +94,8 @@ bool MainWindow::UserAdminLogin()
         }
         // Failed attempts are said, counted, written down and slowed down.
         index = ua->TryLogin(name, password);
+        tried = name;
+        triedAny = true;
         notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
         if (index == -1)
             continue;
@@ -234,6 +239,22 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     mainApp->userAdmin->logoutRequest = true;
 }
 
+bool MainWindow::MaySave() const
+{
+    // Configure without view or download does not save.
+    const CUserAdmin* ua = mainApp->userAdmin;
+    return ua->IsCurrentUserAllowForView() || ua->IsCurrentUserAllowForDownload();
+}
+
+bool MainWindow::MayExport() const
+{
+    const CUserAdmin* ua = mainApp->userAdmin;
+    const bool v = ua->IsCurrentUserAllowForView();
+    const bool d = ua->IsCurrentUserAllowForDownload();
+    const bool c = ua->IsCurrentUserAllowForConfigure();
+    return ua->IsCurrentUserAdmin() || d || (v && !c);
+}
+
 void MainWindow::ApplyUserRights()
 {
     const CUserAdmin* ua = mainApp->userAdmin;
@@ -245,7 +266,6 @@ void MainWindow::ApplyUserRights()
     if (ua->loggedUser == -1)
         return;
     const bool v = ua->IsCurrentUserAllowForView();
-    const bool d = ua->IsCurrentUserAllowForDownload();
     const bool c = ua->IsCurrentUserAllowForConfigure();
 
     const QList<QAction*> exports = {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile};
@@ -257,7 +277,7 @@ void MainWindow::ApplyUserRights()
     ui->m_pushButtonStartStopLogger->setEnabled(true);
 
     for (QAction* action : exports)
-        action->setEnabled(a || d || v);
+        action->setEnabled(MayExport());
     if (!c) {
         ui->m_actionProgramLogger->setEnabled(false);
         ui->m_pushButtonConfigureLogger->setEnabled(false);
@@ -268,15 +288,11 @@ void MainWindow::ApplyUserRights()
         for (QAction* action : {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen})
             action->setEnabled(false);
     }
-    if (c && !d && !v) {
+    if (!MaySave()) {
         ui->m_actionSave->setEnabled(false);
         ui->m_actionSave_As->setEnabled(false);
     }
     ui->m_actionPreferences->setEnabled(a);
-    if (c && v && !d && !a) {
-        for (QAction* action : exports)
-            action->setEnabled(false);
-    }
 
     // The other controls that write to a logger need the configure right too.
     if (!c)

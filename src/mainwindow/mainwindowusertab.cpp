@@ -328,10 +328,24 @@ void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& l
     if (box != ui->m_checkBoxUserAdminAccessAdmin)
         ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     const QString name = r->userName;
+    const quint16 before = quint16(r->flags);
     if (!PopulateSelectedUA())
         return;
-    AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change ") + level +
-                       QStringLiteral(" access level: ") + (checked ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+    const userAdminStruct* changed = SelectedUser();
+    const quint16 after = changed ? quint16(changed->flags) : before;
+    auto line = [&](const QString& right, bool enabled) {
+        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change ") + right +
+                           QStringLiteral(" access level: ") + (enabled ? QStringLiteral("Enable") : QStringLiteral("Disable")));
+    };
+    // The right clicked first, then every other one the change gave or took away.
+    line(level, checked);
+    const QList<QPair<quint16, QString>> rights = {{UserAdminFlagAdmin, QStringLiteral("admin")},
+                                                   {UserAdminFlagViewer, QStringLiteral("viewer")},
+                                                   {UserAdminFlagDownload, QStringLiteral("download")},
+                                                   {UserAdminFlagConfigure, QStringLiteral("configure")}};
+    for (const auto& right : rights)
+        if (right.second != level && (before & right.first) != (after & right.first))
+            line(right.second, after & right.first);
 }
 
 void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)

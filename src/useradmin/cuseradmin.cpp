@@ -53,7 +53,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     PrivateFolder::narrow(userFolder, remote);
     if (remote)
         PrivateFolder::narrow(LocalFolder(), false);
-    LoadLoginFailures();
+    loginFailures.SetPath(LoginFailuresPath());
+    loginFailures.Load();
 
     if (!QFileInfo::exists(usersFilePath)) {
         // Only a missing file is created; on a shared folder that may just be
@@ -361,19 +362,21 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
         return 0;
     }
     const QDateTime now = Clock::now();
-    // Every refusal costs one check of a hash, whether the name is known or not, so
-    // that the time of an answer does not tell which names exist.
+    // Every refusal costs one check of a current hash, whether the name is known or
+    // not and whatever form its hash has, so that the time of an answer does not tell
+    // which names exist; a hash of an older, cheaper form does not count as one.
     bool checked = false;
     for (int i = 0; i < activeUsers.size(); ++i) {
         const userAdminStruct& r = activeUsers.at(i);
         if (r.userName != name)
             continue;
-        const bool usable = PasswordHash::isUsable(r.password);
+        const bool usable = PasswordHash::isUsable(r.password) && !PasswordHash::isOutdated(r.password);
         const bool match = PasswordHash::verify(r.password, password);
         checked = checked || (usable && !password.isEmpty());
         if (!match || !isActive(r.flags) || !(r.accountExpiry > now))
             continue;
-        // A hash of an older function is made again now that the password is known.
+        // A hash of an older form is made again now that the password is known, which
+        // costs what a current check does.
         bool rewrite = clearTextOnDisk;
         if (PasswordHash::isOutdated(r.password)) {
             activeUsers[i].password = PasswordHash::make(password);
@@ -388,72 +391,51 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
     return -1;
 }
 
-int CUserAdmin::LoginDelaySeconds(int failures)
-{
-    if (failures < 3)
-        return 0;
-    return failures >= 8 ? 60 : 2 << (failures - 3);
-}
+int CUserAdmin::LoginDelaySeconds(int failures) { return LoginFailures::DelaySeconds(failures); }
 
 QString CUserAdmin::LoginFailuresPath() const { return userFolder + QStringLiteral("/.login-failures.dat"); }
 
-void CUserAdmin::LoadLoginFailures()
+QString CUserAdmin::LoginFailureKey(const QString& name) const
 {
-    QFile file(LoginFailuresPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    in.setVersion(kStreamVersion);
-    qint32 count = 0;
-    qint64 last = 0;
-    in >> count >> last;
-    if (in.status() != QDataStream::Ok || count <= 0)
-        return;
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(last);
-    // The later record wins: another computer sharing the folder may have failed since.
-    if (lastFailedLogin.isValid() && !(at > lastFailedLogin))
-        return;
-    failedLogins = count;
-    lastFailedLogin = at;
-    const int delay = LoginDelaySeconds(failedLogins);
-    // A time ahead of the clock (the clock was put back) waits no longer than the delay.
-    const QDateTime now = Clock::now();
-    nextLoginAt = delay > 0 ? qMin(at, now).addSecs(delay) : QDateTime();
+    for (const userAdminStruct& r : activeUsers)
+        if (!name.isEmpty() && r.userName == name)
+            return name;
+    return LoginFailures::UnknownNames();
 }
 
-bool CUserAdmin::SaveLoginFailures()
+QDateTime CUserAdmin::NextLoginAt()
 {
-    if (failedLogins <= 0)
-        return !QFile::exists(LoginFailuresPath()) || QFile::remove(LoginFailuresPath());
-    QSaveFile file(LoginFailuresPath());
-    if (!WholeFile::openRestricted(file, UsersFileMode()))
-        return false;
-    QDataStream out(&file);
-    out.setVersion(kStreamVersion);
-    out << qint32(failedLogins) << qint64(lastFailedLogin.toMSecsSinceEpoch());
-    return out.status() == QDataStream::Ok && file.commit();
+    loginFailures.Load();
+    const QDateTime at = loginFailures.NextAttemptAt();
+    if (loginFailures.TakeClamped())
+        loginFailures.Save(UsersFileMode());
+    return at;
+}
+
+QDateTime CUserAdmin::NextLoginAt(const QString& name)
+{
+    loginFailures.Load();
+    const QDateTime at = loginFailures.NextAttemptAt(LoginFailureKey(name));
+    if (loginFailures.TakeClamped())
+        loginFailures.Save(UsersFileMode());
+    return at;
 }
 
 int CUserAdmin::TryLogin(const QString& name, const QString& password)
 {
-    LoadLoginFailures();
-    const QDateTime now = Clock::now();
-    if (nextLoginAt.isValid() && now < nextLoginAt)
+    const QDateTime at = NextLoginAt(name);
+    if (at.isValid())
         return -1;
+    const QString key = LoginFailureKey(name);
     const int index = CheckUserAdminAccess(name, password);
     if (index != -1) {
-        failedLogins = 0;
-        lastFailedLogin = QDateTime();
-        nextLoginAt = QDateTime();
-        SaveLoginFailures();
+        loginFailures.Succeeded(key);
+        loginFailures.Save(UsersFileMode());
         return index;
     }
-    ++failedLogins;
-    lastFailedLogin = now;
-    const int delay = LoginDelaySeconds(failedLogins);
-    nextLoginAt = delay > 0 ? now.addSecs(delay) : QDateTime();
+    loginFailures.Failed(key);
     // Kept in the user folder: ending the program does not end the wait.
-    SaveLoginFailures();
+    loginFailures.Save(UsersFileMode());
     AddMessageInAuditTrail(QStringLiteral("Login failed: ") + name);
     return -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "deferredwork.h"
+#include "loginfailures.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -94,21 +95,24 @@ public:
     static QString ShortName(const QString& fullName);
     int UpdateTimeOut();
     int CheckUserAdminAccess(const QString& name, const QString& password);
-    // One attempt of the login: refused unchecked before nextLoginAt; a failure is
-    // counted and written to the audit trail with the typed name (never the
-    // password); a success resets the count. The index of the user, or -1.
+    // One attempt of the login: refused unchecked before NextLoginAt(name); a failure
+    // is counted and written to the audit trail with the typed name (never the
+    // password); a success clears the total and its own name's count. The index of
+    // the user, or -1.
     int TryLogin(const QString& name, const QString& password);
     // Seconds to wait before the next attempt after that many failures in a row:
     // none for the first three, then 2 s doubling up to 60 s.
     static int LoginDelaySeconds(int failures);
-    // Failures in a row and the time of the last one, kept in the user folder
-    // (owner-only) so that a new start keeps the wait; a success clears them.
-    int failedLogins = 0;
-    QDateTime lastFailedLogin;
-    QDateTime nextLoginAt;
+    // Failed logins per name (names of no active user together) and in total, kept in
+    // the user folder (owner-only) so that a new start keeps the wait.
+    LoginFailures loginFailures;
     QString LoginFailuresPath() const;
-    void LoadLoginFailures();
-    bool SaveLoginFailures();
+    // The key a typed name is counted under.
+    QString LoginFailureKey(const QString& name) const;
+    // When the next attempt at that name may be made, the file read again first;
+    // invalid when at once. Without a name, the wait every name has (the total's).
+    QDateTime NextLoginAt();
+    QDateTime NextLoginAt(const QString& name);
     // The rule a new password must pass: at least 6 characters, a digit and a capital.
     static bool CheckPasswordStyle(const QString& password);
     // Sets a new password on an active user: the old hash becomes the previous one.

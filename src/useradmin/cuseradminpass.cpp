@@ -20,25 +20,26 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     connect(m_timer, &QTimer::timeout, this, &CUserAdminPass::UpdateNotice);
 }
 
-void CUserAdminPass::SetNotice(const QString& message, const QDateTime& notBefore)
+void CUserAdminPass::SetNotice(const QString& message, const std::function<QDateTime()>& notBefore)
 {
     m_message = message;
     m_notBefore = notBefore;
     UpdateNotice();
-    if (m_notBefore.isValid() && Clock::now() < m_notBefore)
-        m_timer->start();
 }
 
 void CUserAdminPass::UpdateNotice()
 {
-    const qint64 left = m_notBefore.isValid() ? Clock::now().msecsTo(m_notBefore) : 0;
+    const QDateTime notBefore = m_notBefore ? m_notBefore() : QDateTime();
+    const qint64 left = notBefore.isValid() ? Clock::now().msecsTo(notBefore) : 0;
     QStringList lines;
     if (!m_message.isEmpty())
         lines << m_message;
-    if (left > 0)
+    if (left > 0) {
         lines << tr("Next attempt possible in %1 s.").arg((left + 999) / 1000);
-    else
+        m_timer->start();
+    } else {
         m_timer->stop();
+    }
     const QString text = lines.join(QLatin1Char('\n'));
     if (text != ui->m_labelMessage->text()) {
         ui->m_labelMessage->setText(text);

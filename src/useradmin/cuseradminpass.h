@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QTimer;
 
@@ -17,9 +18,10 @@ public:
     explicit CUserAdminPass(QWidget* parent = nullptr);
     ~CUserAdminPass() override;
 
-    // Shows why the last attempt failed; before notBefore OK stays disabled and the
-    // seconds left are shown.
-    void SetNotice(const QString& message, const QDateTime& notBefore);
+    // Shows why the last attempt failed; until the time notBefore answers OK stays
+    // disabled and the seconds left are shown. Asked again at every update: the
+    // clock may be put back or forward while the dialog is open.
+    void SetNotice(const QString& message, const std::function<QDateTime()>& notBefore);
 
     QString userName;
     QString password;
@@ -32,6 +34,6 @@ private slots:
 
 private:
     QString m_message;
-    QDateTime m_notBefore;
+    std::function<QDateTime()> m_notBefore;
     QTimer* m_timer = nullptr;
 };

@@ -29,6 +29,7 @@ constexpr int kSaltBytes = 16;
 // must not stall the login.
 constexpr int kMaxIterations = 10000000;
 std::atomic<int> g_checks{0};
+std::atomic<int> g_currentIterations{kDefaultIterations};
 
 const Function* functionOf(const QString& stored)
 {
@@ -70,11 +71,9 @@ QString make(const QString& password, int iterations)
 
 bool isHash(const QString& stored) { return functionOf(stored) != nullptr; }
 
-bool isOutdated(const QString& stored)
-{
-    const Function* f = functionOf(stored);
-    return f && f != &kCurrent;
-}
+int currentIterations() { return g_currentIterations.load(); }
+
+void setCurrentIterations(int iterations) { g_currentIterations = qMax(1, iterations); }
 
 namespace {
 struct Parsed {
@@ -102,6 +101,14 @@ bool parse(const QString& stored, Parsed* out)
     return !out->salt.isEmpty() && out->key.size() == out->function->keyBytes;
 }
 }  // namespace
+
+bool isOutdated(const QString& stored)
+{
+    Parsed p;
+    if (!parse(stored, &p))
+        return false;
+    return p.function != &kCurrent || p.iterations < currentIterations();
+}
 
 bool isUsable(const QString& stored)
 {

@@ -24,9 +24,15 @@ bool isUsable(const QString& stored);
 void verifyNothing(const QString& typed);
 // Whether a stored text is in a hashed form (a legacy file holds clear text).
 bool isHash(const QString& stored);
-// Whether a stored hash was made with an older function and should be made again
-// from the password once it is known. A hash of the current function keeps its count.
+// Whether a stored hash is of an older or cheaper form (an older function, or fewer
+// iterations than currentIterations()) and should be made again from the password
+// once it is known. A hash of the current function with a higher count keeps it.
 bool isOutdated(const QString& stored);
+// The least count a hash of the current function must have to be current:
+// kDefaultIterations. The test kit lowers it to the count of its own hashes, which
+// the suite checks at every login.
+int currentIterations();
+void setCurrentIterations(int iterations);
 // How many typed passwords verify has checked against a hash (each a key
 // derivation) since the program started; the tests count a dialog's checks with it.
 int checksMade();

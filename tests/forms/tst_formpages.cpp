@@ -117,7 +117,7 @@ const Row kRows[] = {
     {"label_37", "QLabel", "groupBox_5", "gridLayout_79", 3, 0, 1, 1, "text=Password"},
     {"m_lineEditUserAdminPassword", "QLineEdit", "groupBox_5", "gridLayout_79", 3, 1, 1, 2,
      "maxLength=16;echoMode=PasswordEchoOnEdit;toolTip=Password should have at least 6 characters, including minimum 1 digit and 1 capital letter."},
-    {"label_38", "QLabel", "groupBox_5", "gridLayout_79", 4, 0, 1, 1, "text=Re-enter passworrd:"},
+    {"label_38", "QLabel", "groupBox_5", "gridLayout_79", 4, 0, 1, 1, "text=Re-enter password:"},
     {"m_lineEditUserAdminPassword2", "QLineEdit", "groupBox_5", "gridLayout_79", 4, 1, 1, 2,
      "maxLength=16;echoMode=PasswordEchoOnEdit;toolTip=Password should have at least 6 characters, including minimum 1 digit and 1 capital letter."},
     {"label_39", "QLabel", "groupBox_5", "gridLayout_79", 5, 0, 1, 1, "text=Employee ID:(1-99)"},

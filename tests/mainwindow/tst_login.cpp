@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "kitusers.h"
+#include "filedialogdriver.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "logindriver.h"
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,10 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUrl>
+#include <QDropEvent>
+#include <QMimeData>
+#include <memory>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -95,6 +101,17 @@ QStringList entries(const QString& text)
         messages << lines.at(i + 1);
     }
     return messages;
+}
+
+// A multi-sensor LCD logger with two readings where the poll looks.
+bool layOutLogger(const QString& serial)
+{
+    LoggerVolume::Params p;
+    p.model = "v7LcdMuH";
+    p.serial = serial;
+    p.temperatures = {20.5, 21.0};
+    p.humidities = {40.0, 41.0};
+    return !LoggerVolume::layOut(testkit::volumes(), p).isEmpty();
 }
 
 // Users of the login tests, written through the store itself.
@@ -172,12 +189,7 @@ private slots:
     void loginWritesTheAuditAndOnlyThenDownloads()
     {
         writeUsers({});
-        LoggerVolume::Params p;
-        p.model = "v7LcdMuH";
-        p.serial = "D0000001";
-        p.temperatures = {20.5, 21.0};
-        p.humidities = {40.0, 41.0};
-        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        QVERIFY(layOutLogger("D0000001"));
         testkit::LoginDriver::instance()->setEnabled(false);
         ModalDriver driver;
         int downloadedBeforeLogin = -1;
@@ -251,7 +263,7 @@ private slots:
         QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wrong}));
         QCOMPARE(okEnabled, QList<bool>({true, true, true, false, false}));
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
-        QCOMPARE(window.mainApp->userAdmin->failedLogins, 0);
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.Total().failures, 0);
         const QString audit = readText(auditFile());
         QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
                                 "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
@@ -394,8 +406,8 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
         CUserAdmin again;
-        QCOMPARE(again.failedLogins, 0);
-        QVERIFY(!again.nextLoginAt.isValid());
+        QCOMPARE(again.loginFailures.Total().failures, 0);
+        QVERIFY(!again.NextLoginAt("jdoe").isValid());
         QCOMPARE(readText(auditFile()).count("Login failed: jdoe"), 3);
     }
 
@@ -457,6 +469,106 @@ private slots:
         QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
     }
 
+    // Failures are counted per name (names of no user together) and in total; a
+    // success clears the total and its own name's count only; the wait before an
+    // attempt is the larger. Steps: "name password" (an attempt: "in", "failed", or
+    // "waits" when refused unchecked), "+N" (the clock moves N seconds on), "back"
+    // (the clock is put back a day) and "restart" (a new program on the same folder).
+    void loginWaitsPerName_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::newRow("three failures in a row at admin")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "admin " + testkit::kAdminPassword}
+            << QStringList{"failed", "failed", "failed", "waits"};
+        QTest::newRow("guesses at admin alternated with own logins")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "admin Wrong3c", "admin Wrong4d",
+                           "jdoe Pass99x", "+2", "admin Wrong4d", "jdoe Pass99x", "admin Wrong5e", "+3", "admin Wrong5e"}
+            << QStringList{"failed", "failed", "in", "failed", "waits", "in", "failed", "in", "waits", "waits"};
+        QTest::newRow("unknown names counted together")
+            << QStringList{"bob Wrong1a", "carol Wrong2b", "jdoe Pass99x", "dave Wrong3c", "erin Pass99x", "jdoe Pass99x"}
+            << QStringList{"failed", "failed", "in", "failed", "waits", "in"};
+        QTest::newRow("a success clears its own name's count")
+            << QStringList{"jdoe Wrong1a", "jdoe Wrong2b", "jdoe Pass99x", "jdoe Wrong3c", "jdoe Wrong4d", "jdoe Pass99x"}
+            << QStringList{"failed", "failed", "in", "failed", "failed", "in"};
+        QTest::newRow("the total waits for every name")
+            << QStringList{"bob Wrong1a", "admin Wrong2b", "jdoe Wrong3c", "jdoe Pass99x", "+2", "jdoe Pass99x"}
+            << QStringList{"failed", "failed", "failed", "waits", "in"};
+        QTest::newRow("the count survives a restart")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "restart", "admin Wrong3c", "restart",
+                           "admin " + testkit::kAdminPassword}
+            << QStringList{"failed", "failed", "in", "failed", "waits"};
+        QTest::newRow("clock put back a day after the failures")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", "admin " + testkit::kAdminPassword,
+                           "+2", "admin " + testkit::kAdminPassword}
+            << QStringList{"failed", "failed", "failed", "waits", "in"};
+        QTest::newRow("clock put back, then a restart")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", "restart",
+                           "admin " + testkit::kAdminPassword, "+1", "restart", "+1", "admin " + testkit::kAdminPassword}
+            << QStringList{"failed", "failed", "failed", "waits", "in"};
+    }
+    void loginWaitsPerName()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, outcomes);
+        writeUsers({{"jdoe", 0x8002}});
+        QDateTime now = kNow;
+        auto store = std::make_unique<CUserAdmin>();
+        QStringList seen;
+        for (const QString& step : steps) {
+            if (step == "restart") {
+                store = std::make_unique<CUserAdmin>();
+                continue;
+            }
+            if (step == "back" || step.startsWith('+')) {
+                now = step == "back" ? now.addDays(-1) : now.addSecs(step.mid(1).toInt());
+                Clock::pin(now);
+                continue;
+            }
+            const QString name = step.section(' ', 0, 0), password = step.section(' ', 1);
+            // Whatever the clock did, a wait is never longer than the delay of the
+            // failures counted (at most 60 s).
+            const QDateTime at = store->NextLoginAt(name);
+            QVERIFY2(!at.isValid() || now.secsTo(at) <= 60, qPrintable(step + ": " + at.toString()));
+            const int before = store->loginFailures.Total().failures;
+            const int index = store->TryLogin(name, password);
+            // An attempt refused before its check is neither counted nor an entry.
+            if (index < 0)
+                QCOMPARE(store->loginFailures.Total().failures, at.isValid() ? before : before + 1);
+            seen << (index >= 0 ? "in" : at.isValid() ? "waits" : "failed");
+        }
+        QCOMPARE(seen, outcomes);
+    }
+
+    // The clock put back a day while the login box waits after three failures: the
+    // box says 2 s at most and takes the right password once they have passed.
+    void clockPutBackWhileTheLoginBoxWaits()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        for (const char* wrong : {"Wrong1a", "Wrong2b", "Wrong3c"})
+            driver.add(login("jdoe", wrong));
+        QStringList notices;
+        driver.add([&](QDialog* d) {
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            notices << label->text();
+            const QDateTime back = kNow.addDays(-1);
+            Clock::pin(back);
+            QTRY_COMPARE(label->text(), QString("Unknown user name or wrong password.\nNext attempt possible in 2 s."));
+            QVERIFY(!ok->isEnabled());
+            Clock::pin(back.addSecs(2));
+            QTRY_VERIFY(ok->isEnabled());
+            login("jdoe", "Pass99x")(d);
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(driver.seen.size(), 4);
+        QCOMPARE(notices, QStringList{"Unknown user name or wrong password.\nNext attempt possible in 2 s."});
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+    }
+
     void loginDelays_data()
     {
         QTest::addColumn<int>("failures");
@@ -484,12 +596,7 @@ private slots:
         QVERIFY(testkit::layOutUsers());
         MainWindow window;
         window.mainApp->timer1Sec->stop();
-        LoggerVolume::Params p;
-        p.model = "v7LcdMuH";
-        p.serial = "D0000003";
-        p.temperatures = {20.5, 21.0};
-        p.humidities = {40.0, 41.0};
-        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        QVERIFY(layOutLogger("D0000003"));
         window.mainApp->Timer1Sec();
         QCOMPARE(window.mainApp->loggerList.size(), 1);
         QCOMPARE(readText(auditFile()), QString("10/12/26 14:05:09 - User: admin\nLogin\n\n"
@@ -542,6 +649,109 @@ private slots:
         }
     }
 
+    // Saving, exporting and dropping files ask the rights of the user logged in when
+    // they act, whatever the controls show: each slot is run directly.
+    void actionsAskTheRightsWhenTheyAct_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<bool>("logoutDue");
+        QTest::addColumn<QStringList>("acted");
+        const QStringList all = {"save", "save as", "text export", "excel export", "pdf export", "drop to open"};
+        QTest::newRow("viewer") << 0x8002 << false << all;
+        QTest::newRow("viewer, logout due") << 0x8002 << true << QStringList();
+        QTest::newRow("configure alone") << 0x8008 << false << QStringList{"drop on reference"};
+        QTest::newRow("viewer and configure")
+            << 0x800A << false << QStringList{"save", "save as", "drop to open", "drop on reference"};
+        QTest::newRow("download") << 0x8004 << false
+                                  << QStringList{"save", "save as", "text export", "excel export", "pdf export"};
+    }
+    void actionsAskTheRightsWhenTheyAct()
+    {
+        QFETCH(int, flags);
+        QFETCH(bool, logoutDue);
+        QFETCH(QStringList, acted);
+        writeUsers({{"jdoe", quint16(flags)}});
+        MainWindow window;
+        CMainApp* app = window.mainApp;
+        Ui::MainWindow* ui = window.ui;
+        app->timer1Sec->stop();
+        window.m_timer->stop();
+        QVERIFY(layOutLogger("D0000050"));
+        // The administrator keeps a copy of the recording, then jdoe logs in.
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        app->currentLogger = 0;
+        const QString copy = testkit::root() + "/copy.vtd";
+        QFile::remove(copy);
+        QVERIFY(window.SaveAs(copy));
+        testkit::LoginDriver::instance()->setUser("jdoe", "Pass99x");
+        const auto back = qScopeGuard([] { testkit::LoginDriver::instance()->setUser(); });
+        ui->m_actionUserAdminLogout->trigger();
+        window.Timer();
+        QCOMPARE(app->userAdmin->LoggedUserName(), QString("jdoe"));
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        app->currentLogger = 0;
+        app->selectedLoggers = {0};
+        app->setting.calRepRefFile.clear();
+        const QString home = testkit::home() + "/saved";
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        app->setting.HomePath = home;
+        if (logoutDue)
+            app->userAdmin->logoutRequest = true;
+
+        auto filesIn = [&] {
+            int n = 0;
+            for (QDirIterator it(home, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+                ++n;
+            return n;
+        };
+        auto drop = [&](QWidget* over, const QString& file) {
+            auto* mime = new QMimeData;
+            mime->setUrls({QUrl::fromLocalFile(file)});
+            const QPoint at = over ? over->mapTo(&window, over->rect().center()) : QPoint(2, window.height() / 2);
+            QDropEvent event(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &event);
+            delete mime;
+        };
+        QStringList seen;
+        const QStringList actions = {"save",       "save as",      "text export",      "excel export",
+                                     "pdf export", "drop to open", "drop on reference"};
+        for (const QString& action : actions) {
+            const int before = filesIn();
+            bool done = false;
+            if (action == "save as") {
+                FileDialogDriver files;
+                files.answer(home + "/as.vtd");
+                QMetaObject::invokeMethod(&window, "on_m_actionSave_As_triggered");
+                done = QFile::exists(home + "/as.vtd");
+            } else if (action == "drop to open") {
+                const int open = app->loggerList.size();
+                drop(nullptr, copy);
+                done = app->loggerList.size() > open;
+            } else if (action == "drop on reference") {
+                ui->m_tabWidget->setCurrentWidget(ui->m_tabCalibration);
+                ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabReport);
+                QTRY_VERIFY(ui->m_lineEditCalReportRefFile->isVisible());
+                drop(ui->m_lineEditCalReportRefFile, testkit::root() + "/reference.dbf");
+                done = app->setting.calRepRefFile == testkit::root() + "/reference.dbf";
+            } else {
+                const char* slot = action == "save"           ? "on_m_actionSave_triggered"
+                                 : action == "text export"    ? "on_m_actionSaveTextFile_triggered"
+                                 : action == "excel export"   ? "on_m_actionSaveExcelFile_triggered"
+                                                              : "on_m_actionSavePdfFile_triggered";
+                MessageBoxDriver boxes;
+                QMetaObject::invokeMethod(&window, slot);
+                done = filesIn() > before;
+            }
+            if (done)
+                seen << action;
+        }
+        QCOMPARE(seen, acted);
+        app->userAdmin->logoutRequest = false;
+    }
+
     void autoLogoutAfter180Ticks()
     {
         writeUsers({});
@@ -549,12 +759,7 @@ private slots:
         CMainApp* app = window.mainApp;
         app->timer1Sec->stop();
         window.m_timer->stop();
-        LoggerVolume::Params p;
-        p.model = "v7LcdMuH";
-        p.serial = "D0000002";
-        p.temperatures = {20.5, 21.0};
-        p.humidities = {40.0, 41.0};
-        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        QVERIFY(layOutLogger("D0000002"));
         app->Timer1Sec();
         QCOMPARE(app->loggerList.size(), 1);
         // 180 ticks after the login, the download's one included.

@@ -148,6 +148,41 @@ private slots:
         QCOMPARE(quint16(ua->activeUsers.at(1).flags) & 0x000F, 0x0004);
     }
 
+    // Every right a click gives or takes away is written, the clicked one first.
+    void everyRightChangedIsAudited_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("administrator ticked viewer") << 0x8001 << "Viewer"
+                                                     << QStringList{"viewer access level: Enable", "admin access level: Disable"};
+        QTest::newRow("administrator ticked configure")
+            << 0x8001 << "Configure" << QStringList{"configure access level: Enable", "admin access level: Disable"};
+        QTest::newRow("viewer and download ticked administrator")
+            << 0x8006 << "Admin"
+            << QStringList{"admin access level: Enable", "viewer access level: Disable", "download access level: Disable"};
+        QTest::newRow("viewer ticked download") << 0x8002 << "Download" << QStringList{"download access level: Enable"};
+        QTest::newRow("viewer and download unticked download")
+            << 0x8006 << "Download" << QStringList{"download access level: Disable"};
+    }
+    void everyRightChangedIsAudited()
+    {
+        QFETCH(int, flags);
+        QFETCH(QString, box);
+        QFETCH(QStringList, lines);
+        ua->activeUsers[1].flags = qint16(flags);
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
+        window->UpdateUAList();
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        const int before = audit().size();
+        window->findChild<QCheckBox*>("m_checkBoxUserAdminAccess" + box)->click();
+        QStringList written;
+        for (const QString& line : audit().mid(before).split('\n'))
+            if (line.startsWith("User: jdoe Change "))
+                written << line.mid(QString("User: jdoe Change ").size());
+        QCOMPARE(written, lines);
+    }
+
     // A change that would leave no administrator whom the login accepts now (active,
     // not expired, with a password it can match) is refused with a message; so is an
     // expiry brought forward on the last one. With a second administrator it is stored.

@@ -14,6 +14,8 @@ namespace {
 constexpr int kKitIterations = 1000;
 }
 
+void useKitHashCost() { PasswordHash::setCurrentIterations(kKitIterations); }
+
 QString kitHash(const QString& password) { return PasswordHash::make(password, kKitIterations); }
 
 bool layOutUsers()

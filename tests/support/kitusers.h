@@ -1,14 +1,17 @@
 #pragma once
 // The users file every test process starts with: the built-in administrator with
 // the kit's password (testkit::kAdminPassword), its renewal a year ahead. Its hash
-// is made with few iterations: a stored hash keeps its own count, so each login of
-// the suite checks it quickly while the program makes its own hashes as always.
+// is made with few iterations, and the kit makes that count the current one (see
+// useKitHashCost): each login of the suite checks it quickly and keeps it, while
+// the program makes its own hashes as always.
 #include <QString>
 
 class CUserAdmin;
 
 namespace testkit {
 
+// Makes the kit's iteration count the least a current hash has, for this process.
+void useKitHashCost();
 // A hash of the password as the program stores it, with the kit's iteration count.
 QString kitHash(const QString& password);
 // Writes the users file of the user folder anew, holding only the administrator.

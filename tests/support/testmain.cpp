@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     testkit::isolateSettingsPaths(tmp.path());
     // Every main window a test builds logs in as the administrator.
     testkit::LoginDriver loginDriver;
+    testkit::useKitHashCost();
     if (!testkit::layOutUsers()) {
         std::fprintf(stderr, "cannot lay out the users file\n");
         return 2;

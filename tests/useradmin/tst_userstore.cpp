@@ -96,8 +96,9 @@ private slots:
         QCOMPARE(again.CheckUserAdminAccess("admin", "Adm1nOld"), 0);
     }
 
-    // Hashes of an older function still log in and are made again; a hash of the
-    // current function keeps its own count; a refused login changes nothing.
+    // Hashes of an older function or a lower count still log in and are made again in
+    // the current form; a hash of the current function and count keeps it; a refused
+    // login changes nothing.
     void storedHashesAtLogin_data()
     {
         QTest::addColumn<QString>("stored");
@@ -109,6 +110,9 @@ private slots:
         QTest::newRow("SHA-256, 20,000 iterations") << old << "Pass99x" << true << "pbkdf2-sha512$210000$";
         QTest::newRow("SHA-256, wrong password") << old << "Pass99y" << false << old;
         QTest::newRow("SHA-512 with its own count") << own << "Pass99x" << true << own;
+        const QString cheaper = PasswordHash::make("Pass99x", PasswordHash::currentIterations() / 2);
+        QTest::newRow("SHA-512 with fewer iterations than current") << cheaper << "Pass99x" << true << "pbkdf2-sha512$210000$";
+        QTest::newRow("SHA-512 with fewer iterations, wrong password") << cheaper << "Pass99y" << false << cheaper;
     }
     void storedHashesAtLogin()
     {
