@@ -366,6 +366,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>伺服器的回覆大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>伺服器未在 %1 秒內給出完整回覆</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>伺服器沒有回應 (逾時)</translation>
     </message>
@@ -1535,6 +1543,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>從伺服器取得校準調整設定</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>錯誤：無法從伺服器取得校準文件：%1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>die Antwort des Servers ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>keine vollständige Antwort des Servers innerhalb von %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>keine Antwort vom Server (Zeitüberschreitung)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Kalibrierjustierung vom Server holen</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>FEHLER: Die Kalibrierdatei konnte nicht vom Server geholt werden: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

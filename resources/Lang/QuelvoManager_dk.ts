@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>serverens svar er større end %1 byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>intet fuldstændigt svar fra serveren inden for %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>intet svar fra serveren (timeout)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Hent indstillinger for kalibreringsjustering fra serveren</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>FEJL: Kalibreringsfilen kunne ikke hentes fra serveren: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

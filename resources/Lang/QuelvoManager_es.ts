@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>la respuesta del servidor supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>ninguna respuesta completa del servidor en %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>sin respuesta del servidor (tiempo agotado)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Obtener los ajustes de calibración del servidor</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>ERROR: no se pudo obtener el archivo de calibración del servidor: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>la réponse du serveur dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>aucune réponse complète du serveur en %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>pas de réponse du serveur (délai dépassé)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Récupérer les réglages d&apos;ajustage d&apos;étalonnage sur le serveur</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>ERREUR : le fichier d&apos;étalonnage n&apos;a pas pu être récupéré sur le serveur : %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

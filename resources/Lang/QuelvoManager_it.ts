@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>la risposta del server supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>nessuna risposta completa dal server entro %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>nessuna risposta dal server (timeout)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Ottieni le impostazioni di regolazione della taratura dal server</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>ERRORE: impossibile ottenere il file di taratura dal server: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

@@ -366,6 +366,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>サーバーの応答が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>%1 秒以内にサーバーから完全な応答がありません</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>サーバーから応答がありません（タイムアウト）</translation>
     </message>
@@ -1535,6 +1543,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>サーバーから校正調整値を取得</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>エラー：サーバーから校正ファイルを取得できませんでした：%1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

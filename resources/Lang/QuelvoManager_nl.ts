@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>het antwoord van de server is groter dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>geen volledig antwoord van de server binnen %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>geen antwoord van de server (time-out)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Kalibratiejusteringen van de server ophalen</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>FOUT: kalibratiebestand kon niet van de server worden opgehaald: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

@@ -368,6 +368,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>odpowiedź serwera przekracza %1 bajtów</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>brak pełnej odpowiedzi serwera w ciągu %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>brak odpowiedzi serwera (przekroczony czas)</translation>
     </message>
@@ -1537,6 +1545,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Pobierz z serwera ustawienia korekty wzorcowania</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>BŁĄD: nie można pobrać pliku wzorcowania z serwera: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

@@ -367,6 +367,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>a resposta do servidor excede %1 bytes</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>nenhuma resposta completa do servidor em %1 s</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>sem resposta do servidor (tempo esgotado)</translation>
     </message>
@@ -1536,6 +1544,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Obter as definições de ajuste da calibração do servidor</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>ERRO: não foi possível obter o ficheiro de calibração do servidor: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

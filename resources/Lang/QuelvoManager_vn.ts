@@ -366,6 +366,14 @@
 <context>
     <name>CDownloader</name>
     <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>phản hồi của máy chủ lớn hơn %1 byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>không có phản hồi đầy đủ từ máy chủ trong vòng %1 giây</translation>
+    </message>
+    <message>
         <source>no answer from the server (time-out)</source>
         <translation>máy chủ không trả lời (hết thời gian chờ)</translation>
     </message>
@@ -1535,6 +1543,10 @@
     <message>
         <source>Get Calibration adjustent settings from Server</source>
         <translation>Lấy cài đặt hiệu chỉnh hiệu chuẩn từ máy chủ</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be fetched from the server: %1</source>
+        <translation>LỖI: không lấy được tệp hiệu chuẩn từ máy chủ: %1</translation>
     </message>
     <message>
         <source>ERROR: Calibration file not found...</source>

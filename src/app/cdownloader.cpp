@@ -6,6 +6,13 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace {
+const char* kEndedProperty = "boundEnded";
+const char* kCapProperty = "boundCap";
+const char* kDeadlineProperty = "boundDeadline";
+const char* kGenerationProperty = "downloaderGeneration";
+}  // namespace
+
 CDownloader::CDownloader(QObject* parent) : QObject(parent), manager(new QNetworkAccessManager(this))
 {
     connect(manager, &QNetworkAccessManager::finished, this, &CDownloader::Read);
@@ -18,8 +25,39 @@ QNetworkRequest CDownloader::ServerRequest(const QString& address, int timeoutMs
     return request;
 }
 
+void CDownloader::Bound(QNetworkReply* reply, qint64 maxBytes, int deadlineMs)
+{
+    reply->setProperty(kCapProperty, maxBytes);
+    reply->setProperty(kDeadlineProperty, deadlineMs);
+    auto end = [reply](const char* why) {
+        if (reply->isFinished() || reply->property(kEndedProperty).isValid())
+            return;
+        reply->setProperty(kEndedProperty, QByteArray(why));
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, end] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes)
+            end("size");
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [maxBytes, end](qint64 received, qint64) {
+        if (received > maxBytes)
+            end("size");
+    });
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [end] { end("deadline"); });
+    deadline->start(deadlineMs);
+}
+
 QString CDownloader::ReplyFailure(QNetworkReply* reply)
 {
+    const QByteArray ended = reply->property(kEndedProperty).toByteArray();
+    if (ended == "size")
+        return tr("the server's reply is larger than %1 bytes").arg(reply->property(kCapProperty).toLongLong());
+    if (ended == "deadline")
+        return tr("no complete answer from the server within %1 s")
+            .arg((reply->property(kDeadlineProperty).toInt() + 999) / 1000);
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return tr("no answer from the server (time-out)");
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -37,16 +75,32 @@ bool CDownloader::NoServer(const QString& address)
 
 void CDownloader::MakeRequest(const QString& address)
 {
+    const int asked = generation;
     if (NoServer(address)) {
-        QTimer::singleShot(0, this, [this] { emit DownloadFailed(tr("no vendor server is set")); });
+        QTimer::singleShot(0, this, [this, asked] {
+            if (asked == generation)
+                emit DownloadFailed(tr("no vendor server is set"));
+        });
         return;
     }
-    manager->get(ServerRequest(address, timeoutMs));
+    QNetworkReply* reply = manager->get(ServerRequest(address, timeoutMs));
+    reply->setProperty(kGenerationProperty, asked);
+    Bound(reply, maxBytes, deadlineMs);
+}
+
+void CDownloader::Cancel()
+{
+    ++generation;
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>())
+        if (!reply->isFinished())
+            reply->abort();
 }
 
 void CDownloader::Read(QNetworkReply* reply)
 {
     reply->deleteLater();
+    if (reply->property(kGenerationProperty).toInt() != generation)
+        return;
     QString failure = ReplyFailure(reply);
     const QByteArray body = failure.isEmpty() ? reply->readAll() : QByteArray();
     if (failure.isEmpty() && body.isEmpty())

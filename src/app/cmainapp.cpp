@@ -868,6 +868,8 @@ const QString kInstallerPath = QStringLiteral("/app/8RudIvoda8/");
 const int kMessageSeconds = 10;
 const char* kKindProperty = "serverKind";
 const char* kSerialProperty = "serverSerial";
+const char* kSessionProperty = "serverSession";
+constexpr qint64 kKiB = 1024;
 
 quint32 requestBits(int type)
 {
@@ -921,6 +923,46 @@ bool CMainApp::IsFirmwareFileName(const QString& name)
     return form.match(name).hasMatch() && !name.contains(QLatin1String(".."));
 }
 
+qint64 CMainApp::ReplyCap(int kind)
+{
+    switch (kind) {
+    case ServerRequestCalCertQuery:
+    case ServerRequestCalCertDescription:
+    case ServerRequestCalCertDates:
+    case ServerRequestTextV7Mu:
+    case ServerRequestTextV7LcdMu:
+    case ServerRequestTextV7Lcd:
+        return 64 * kKiB;
+    case ServerRequestCalCoef:
+    case ServerRequestCalFile:
+        return 256 * kKiB;
+    case ServerRequestFileDownloadV7Mu:
+    case ServerRequestFileDownloadV7LcdMu:
+    case ServerRequestFileDownloadV7Lcd:
+    case ServerRequestFileDownloadV7HT:
+        return 16 * kKiB * kKiB;
+    default:
+        return 256 * kKiB;  // the update text
+    }
+}
+
+void CMainApp::EndServerSession()
+{
+    ++serverSession;
+    if (serverNetwork) {
+        for (QNetworkReply* reply : serverNetwork->findChildren<QNetworkReply*>())
+            if (!reply->isFinished())
+                reply->abort();
+    }
+    if (downloader)
+        downloader->Cancel();
+    // No wait on a request is left, and nothing arrived is handed on.
+    serverFlags = 0;
+    serverText.clear();
+    calFileFailure.clear();
+    upgradeCheckManual = false;
+}
+
 bool CMainApp::DownloadFromServer(int type, const QString& address, const QString& serial)
 {
     if (type == ServerRequestInit) {
@@ -939,18 +981,27 @@ bool CMainApp::DownloadFromServer(int type, const QString& address, const QStrin
         }
         serverFlags |= ServerFlagFileDownload;
         downloader->setTimeout(serverTimeoutMs);
+        downloader->setLimits(ReplyCap(type), fileDeadlineMs);
         downloader->MakeRequest(address);
         return true;
     }
     serverFlags |= requestBits(type);
+    if (type == ServerRequestCalFile)
+        calFileFailure.clear();
     if (CDownloader::NoServer(address)) {
         // A build without a vendor server fails at once, without a name look-up.
-        QTimer::singleShot(0, this, [this, type, serial] { ServerRequestFailed(type, serial, CDownloader::tr("no vendor server is set")); });
+        const int session = serverSession;
+        QTimer::singleShot(0, this, [this, type, serial, session] {
+            if (session == serverSession)
+                ServerRequestFailed(type, serial, CDownloader::tr("no vendor server is set"));
+        });
         return true;
     }
     QNetworkReply* reply = serverNetwork->get(CDownloader::ServerRequest(address, serverTimeoutMs));
     reply->setProperty(kKindProperty, type);
     reply->setProperty(kSerialProperty, serial);
+    reply->setProperty(kSessionProperty, serverSession);
+    CDownloader::Bound(reply, ReplyCap(type), serverDeadlineMs);
     return true;
 }
 
@@ -1017,6 +1068,9 @@ bool CMainApp::RequestCalCoef(quint64 sensorId)
 void CMainApp::ReceivedFromServer(QNetworkReply* reply)
 {
     reply->deleteLater();
+    // A reply to a session that ended is nobody's: not applied, shown or audited.
+    if (reply->property(kSessionProperty).toInt() != serverSession)
+        return;
     const int kind = reply->property(kKindProperty).toInt();
     const QString serial = reply->property(kSerialProperty).toString();
     const QString failure = CDownloader::ReplyFailure(reply);
@@ -1087,6 +1141,8 @@ void CMainApp::ServerRequestFailed(int kind, const QString& serial, const QStrin
     case ServerRequestCalFile:
         serverFlags &= ~quint32(ServerFlagCalFile);
         // A 404 is how the server says that it holds no file for this logger.
+        if (httpStatus != 404)
+            calFileFailure = reason;
         CalFileMissing(httpStatus == 404 ? tr("Calibration file not found on the server.")
                                          : tr("Calibration file could not be fetched from the server: %1").arg(reason));
         return;

@@ -250,6 +250,19 @@ public:
     // and serial, so a reply can only reach its own route.
     QNetworkAccessManager* serverNetwork = nullptr;
     int serverTimeoutMs = 20000;
+    // The whole time a page request may take, and a firmware file's download.
+    int serverDeadlineMs = 60000;
+    int fileDeadlineMs = 300000;
+    // The largest reply taken for a kind of request (bytes): past it the reply is
+    // aborted as it arrives and counts as a failure.
+    static qint64 ReplyCap(int kind);
+    // Ends every request of the session on its way (at the logout): their replies are
+    // dropped, nothing of them is applied, written, shown or audited, and no wait on
+    // them is left.
+    void EndServerSession();
+    // Why the last calibration file request failed, when it was not a "not found"
+    // (refused connection, error status, reply past its cap or deadline); else empty.
+    QString calFileFailure;
     // Starts one request; false when it was refused (bad serial or file name).
     bool DownloadFromServer(int type, const QString& address, const QString& serial = QString());
     bool RequestCalCertQuery(const QString& serial);
@@ -297,6 +310,8 @@ private:
     int ShowServerBox(int icon, const QString& text, int buttons, int defaultButton);
     // Serial and description pairs sent this run (serial, line feed, description).
     QSet<QString> descriptionsUpdated;
+    // Replies of an earlier session are dropped.
+    int serverSession = 0;
 
 public slots:
     void Timer1Sec();

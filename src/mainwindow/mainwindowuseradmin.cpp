@@ -5,6 +5,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "ckpod.h"
+#include "ccalreport.h"
 #include "cmainapp.h"
 #include "cproduction.h"
 #include "cuseradmin.h"
@@ -172,6 +173,14 @@ void MainWindow::ServeLogoutRequest()
         return;
     if (ua->autoLogout)
         ua->AddMessageInAuditTrail(QStringLiteral("Auto Logout"));
+    // Nothing the session asked of the server acts after it: the requests on their way
+    // are ended and their replies dropped, and the sequences waiting for them stop.
+    mainApp->EndServerSession();
+    m_calState = 0;
+    m_calDatesCountdown = 0;
+    m_calDatesConfigureRequest = false;
+    mainApp->calReport->autoState = 0;
+    ui->m_pushButtonCalRepAuto->setChecked(false);
     on_m_actionCloseAllFiles_triggered();
     ua->loggedUser = -1;
     // Production does not outlive the user who switched it on, and the template tab

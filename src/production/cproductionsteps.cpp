@@ -440,7 +440,11 @@ void CProduction::Step(loggerStruct* rec)
         if (mainApp->serverFlags & ServerFlagCalFile)
             break;
         if (mainApp->serverFlags & ServerFlagCalFileNotFound) {
-            SetInfo(tr("ERROR: Calibration file not found..."));
+            // The step that failed, and why: no file, or no answer that could be taken.
+            if (!mainApp->calFileFailure.isEmpty())
+                SetInfo(tr("ERROR: Calibration file could not be fetched from the server: %1").arg(mainApp->calFileFailure));
+            else
+                SetInfo(tr("ERROR: Calibration file not found..."));
             currentStep = 0;
             break;
         }

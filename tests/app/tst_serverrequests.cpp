@@ -326,6 +326,71 @@ private slots:
         QFile::remove(QDir::homePath() + "/fw_1.2.vkx");
     }
 
+    // A reply past the cap of its kind (counted as it arrives: no length is announced)
+    // and a reply trickling a byte at a time, never stalling long enough for the
+    // transfer time-out, both end as failures by the deadline: nothing reaches a
+    // route, no file is written, no request bit stays, and the flood is cut short.
+    void boundedReplies_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");  // what the status bar says; empty: nothing
+        const QList<QPair<int, const char*>> kinds = {
+            {ServerRequestCalCertQuery, ""},
+            {ServerRequestCalCertDates, "Calibration Certificate update failed: "},
+            {ServerRequestCalCoef, "Calibration coefficients could not be fetched from the server: "},
+            {ServerRequestCalFile, "Calibration file could not be fetched from the server: "},
+            {ServerRequestTextV7LcdMu, "The firmware list could not be fetched from the server: "},
+            {ServerRequestFileDownloadV7LcdMu, "The firmware file could not be downloaded: "},
+            {ServerRequestUpdateText, ""},
+        };
+        for (const auto& k : kinds) {
+            const QString prefix = QString::fromLatin1(k.second);
+            const QString cap = QString("the server's reply is larger than %1 bytes").arg(CMainApp::ReplyCap(k.first));
+            QTest::addRow("kind %d, past its cap", k.first)
+                << k.first << "flood" << (prefix.isEmpty() ? QString() : prefix + cap);
+            QTest::addRow("kind %d, trickling", k.first)
+                << k.first << "trickle"
+                << (prefix.isEmpty() ? QString() : prefix + "no complete answer from the server within 2 s");
+        }
+    }
+    void boundedReplies()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        const QByteArray path = "/bounded";
+        const qint64 cap = CMainApp::ReplyCap(kind);
+        // Many times the cap, far more than the client may hold.
+        const qint64 flood = qMax<qint64>(64 * 1024 * 1024, 16 * cap);
+        if (how == "flood")
+            server.setFlood(path, flood);
+        else
+            server.setTrickle(path, "[Settings]\nsensorId=AB1234\n" + QByteArray(400, '#'), 100);
+        app->serverTimeoutMs = 600000;  // only the cap and the deadline may end it
+        app->serverDeadlineMs = 2000;
+        app->fileDeadlineMs = 2000;
+        addRecording(kSerial(), "desc");
+        app->downloadFileName = "fw_1.2.vkx";
+        app->upgradeCheckManual = false;
+        QSignalSpy fileArrived(app.get(), &CMainApp::CalibrationFileArrived);
+        QSignalSpy coefArrived(app.get(), &CMainApp::CalibrationCoefficientsArrived);
+        QSignalSpy dates(app.get(), &CMainApp::CalibrationDatesArrived);
+        QSignalSpy messages(app.get(), &CMainApp::ServerMessage);
+        QVERIFY(app->DownloadFromServer(kind, server.baseUrl() + path, kSerial()));
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(app.get()) && !(app->serverFlags & 0xFF)
+                                     && (message.isEmpty() || messages.count() > 0), 30000);
+        QCOMPARE(int(app->serverFlags & ~quint32(ServerFlagCalFileNotFound | ServerFlagCalFileAnswered)), 0);
+        QCOMPARE(fileArrived.count() + coefArrived.count() + dates.count(), 0);
+        QVERIFY(app->serverText.isEmpty());
+        QVERIFY(app->upgradeLines.isEmpty());
+        QVERIFY(!QFile::exists(QDir::homePath() + "/fw_1.2.vkx"));
+        if (!message.isEmpty())
+            QCOMPARE(messages.first().first().toString(), message);
+        if (how == "flood")
+            QVERIFY2(server.sentBytes(path) < flood / 2, qPrintable(QString::number(server.sentBytes(path))));
+    }
+
     void certificateQueryRoute()
     {
         addRecording(kSerial(), "Cold room");

@@ -217,18 +217,36 @@ private slots:
     void calibrationFromServerMustFit_data()
     {
         QTest::addColumn<QByteArray>("served");  // empty: the server has none
+        QTest::addColumn<QString>("how");        // "flood": past its cap; "trickle": a byte at a time
         QTest::addColumn<QString>("result");
-        QTest::newRow("another logger's file") << calFile("LMFB0999") << "ERROR: Calibration file not taken...";
-        QTest::newRow("no file") << QByteArray() << "ERROR: Calibration file not found...";
+        QTest::newRow("another logger's file") << calFile("LMFB0999") << "" << "ERROR: Calibration file not taken...";
+        QTest::newRow("no file") << QByteArray() << "" << "ERROR: Calibration file not found...";
+        QTest::newRow("a reply past its cap")
+            << QByteArray() << "flood"
+            << QString("ERROR: Calibration file could not be fetched from the server: the server's reply is larger "
+                       "than %1 bytes").arg(CMainApp::ReplyCap(ServerRequestCalFile));
+        QTest::newRow("a trickling reply")
+            << calFile("LMFB0001") << "trickle"
+            << "ERROR: Calibration file could not be fetched from the server: no complete answer from the server "
+               "within 2 s";
     }
     void calibrationFromServerMustFit()
     {
         QFETCH(QByteArray, served);
+        QFETCH(QString, how);
         QFETCH(QString, result);
         LiveStation station;
         MessageBoxDriver boxes;
-        if (!served.isEmpty())
-            server.setReply("/Brelvana/calCert/LMFB0001.ini", served);
+        const QByteArray path = "/Brelvana/calCert/LMFB0001.ini";
+        if (how == "flood")
+            server.setFlood(path, 64 * 1024 * 1024);
+        else if (how == "trickle")
+            server.setTrickle(path, served, 100);
+        else if (!served.isEmpty())
+            server.setReply(path, served);
+        // Only the cap and the deadline may end the bounded rows.
+        station.app->serverTimeoutMs = 600000;
+        station.app->serverDeadlineMs = 2000;
         startProduction(&station, ProdConfigure | ProdGetCalibration);
         station.app->setting.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
         const QString data = layOutLcdMu(&station, "LMFB0001", kNow);

@@ -1,9 +1,12 @@
 #include "testhttpserver.h"
 
+#include <memory>
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
 {
@@ -48,6 +51,61 @@ void TestHttpServer::setSilent(const QByteArray& path)
     Canned c;
     c.silent = true;
     m_replies.insert(path, c);
+}
+
+void TestHttpServer::setTrickle(const QByteArray& path, const QByteArray& body, int intervalMs)
+{
+    Canned c;
+    c.body = body;
+    c.trickleMs = qMax(1, intervalMs);
+    m_replies.insert(path, c);
+}
+
+void TestHttpServer::setFlood(const QByteArray& path, qint64 totalBytes)
+{
+    Canned c;
+    c.flood = totalBytes;
+    m_replies.insert(path, c);
+    m_sent.insert(path, 0);
+}
+
+void TestHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head);
+    auto* timer = new QTimer(socket);
+    auto next = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, next] {
+        if (*next >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*next)++, 1));
+    });
+    timer->start(intervalMs);
+}
+
+void TestHttpServer::flood(QTcpSocket* socket, const QByteArray& path, qint64 total)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n");
+    static const QByteArray chunk(64 * 1024, 'x');
+    // Kept at a few chunks ahead of what the client took.
+    auto feed = [this, socket, path, total] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * chunk.size()) {
+            const qint64 left = total - m_sent.value(path);
+            if (left <= 0) {
+                socket->disconnectFromHost();
+                return;
+            }
+            const QByteArray piece = chunk.left(int(qMin<qint64>(left, chunk.size())));
+            socket->write(piece);
+            m_sent[path] += piece.size();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
 }
 
 void TestHttpServer::hold(const QByteArray& path)
@@ -126,6 +184,14 @@ void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
         reply = m_replies.value("*");
     if (reply.silent)
         return;
+    if (reply.trickleMs > 0) {
+        trickle(socket, reply.body, reply.trickleMs);
+        return;
+    }
+    if (reply.flood > 0) {
+        flood(socket, path, reply.flood);
+        return;
+    }
     if (reply.raw) {
         socket->write(reply.body);
         socket->disconnectFromHost();

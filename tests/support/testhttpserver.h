@@ -45,6 +45,13 @@ public:
     // Requests for this path are recorded and wait, unanswered, until release(path)
     // answers them with the path's reply as it is then: a reply that arrives late.
     void hold(const QByteArray& path);
+    // The body sent one byte every intervalMs after a head that announces its length:
+    // a reply that never stalls long enough for a transfer time-out.
+    void setTrickle(const QByteArray& path, const QByteArray& body, int intervalMs);
+    // A body of totalBytes with no length announced, sent as fast as the client takes
+    // it, until the client closes or all is sent; sentBytes(path) says how much went.
+    void setFlood(const QByteArray& path, qint64 totalBytes);
+    qint64 sentBytes(const QByteArray& path) const { return m_sent.value(path); }
     void release(const QByteArray& path);
     void clearReplies();
 
@@ -60,7 +67,11 @@ private:
         QByteArray body;
         bool silent = false;
         bool raw = false;
+        int trickleMs = 0;
+        qint64 flood = 0;
     };
+    void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
+    void flood(QTcpSocket* socket, const QByteArray& path, qint64 total);
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& path);
@@ -70,4 +81,5 @@ private:
     QHash<QTcpSocket*, QByteArray> m_pending;
     QList<RecordedRequest> m_requests;
     QHash<QByteArray, QList<QPointer<QTcpSocket>>> m_held;
+    QHash<QByteArray, qint64> m_sent;
 };
