@@ -551,13 +551,23 @@ private slots:
             driver.add(login("jdoe", wrong));
         QStringList notices;
         driver.add([&](QDialog* d) {
+            // A failed check below leaves the box: it is closed, so that the test ends.
+            const auto end = qScopeGuard([d] {
+                if (d->isVisible())
+                    d->reject();
+            });
             QLabel* label = d->findChild<QLabel*>("m_labelMessage");
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             notices << label->text();
+            // The box looks again at each clock the test sets (it does so every 200 ms).
             const QDateTime back = kNow.addDays(-1);
             Clock::pin(back);
-            QTRY_COMPARE(label->text(), QString("Unknown user name or wrong password.\nNext attempt possible in 2 s."));
+            QMetaObject::invokeMethod(d, "UpdateNotice");
+            QCOMPARE(label->text(), QString("Unknown user name or wrong password.\nNext attempt possible in 2 s."));
             QVERIFY(!ok->isEnabled());
+            Clock::pin(back.addSecs(1));
+            QMetaObject::invokeMethod(d, "UpdateNotice");
+            QCOMPARE(label->text(), QString("Unknown user name or wrong password.\nNext attempt possible in 1 s."));
             Clock::pin(back.addSecs(2));
             QTRY_VERIFY(ok->isEnabled());
             login("jdoe", "Pass99x")(d);

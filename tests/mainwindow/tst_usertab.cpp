@@ -144,7 +144,9 @@ private slots:
         QVERIFY(!ui->m_checkBoxUserAdminAccessViewer->isChecked());
         ui->m_checkBoxUserAdminAccessDownload->click();
         QVERIFY(!ui->m_checkBoxUserAdminAccessAdmin->isChecked());
-        QVERIFY(audit().endsWith("User: jdoe Change download access level: Enable\n\n"));
+        // The right given, then the administrator's right it took away.
+        QVERIFY(audit().contains("User: jdoe Change download access level: Enable\n\n"));
+        QVERIFY(audit().endsWith("User: jdoe Change admin access level: Disable\n\n"));
         QCOMPARE(quint16(ua->activeUsers.at(1).flags) & 0x000F, 0x0004);
     }
 
