@@ -11,6 +11,33 @@
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
+
+bool fitsLatin1(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+// Latin-1 while every text fits it, as the files have always been; otherwise UTF-8
+// with a byte-order mark, which spreadsheets and editors read without being told.
+bool needsUtf8(const QString& header, const QList<tableListMultiStruct>* rows)
+{
+    if (!fitsLatin1(header))
+        return true;
+    if (rows) {
+        for (const tableListMultiStruct& row : *rows) {
+            for (const QString& t : row.texts)
+                if (!fitsLatin1(t))
+                    return true;
+            for (const QString& t : row.texts2)
+                if (!fitsLatin1(t))
+                    return true;
+        }
+    }
+    return false;
+}
 }  // namespace
 
 QChar CFile::CsvSeparator(int index)
@@ -75,7 +102,8 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         header += kLineEnd;
     }
 
-    const QByteArray head = header.toLatin1();
+    const bool utf8 = needsUtf8(header, empty ? nullptr : rows);
+    const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
     std::string buffer(head.constData(), size_t(head.size()));
     buffer.reserve((1 << 16) + 4096);
     bool ok = true;
@@ -86,7 +114,7 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         }
     };
 
-    // Lines go straight into the Latin-1 buffer, as toLatin1() would write them.
+    // Lines go straight into the buffer, as toLatin1() or toUtf8() would write them.
     const char separator = char(sep.unicode());
     char* out = &buffer[0];
     auto put = [&out](char c) { *out++ = c; };
@@ -95,13 +123,37 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         *out++ = char('0' + v % 10);
     };
     auto putNumber = [&out](qint64 v) { out = std::to_chars(out, out + 24, v).ptr; };
-    auto putText = [&out, decimalComma](const QString& text) {
-        for (const QChar c : text) {
-            const ushort u = c.unicode();
-            char b = u > 0xFF ? '?' : char(u);
-            if (decimalComma && b == '.')
-                b = ',';
-            *out++ = b;
+    auto putText = [&out, decimalComma, utf8](const QString& text) {
+        const QChar* c = text.constData();
+        const QChar* const end = c + text.size();
+        for (; c < end; ++c) {
+            uint u = c->unicode();
+            if (u < 0x80 || (!utf8 && u <= 0xFF)) {
+                const char b = char(u);
+                *out++ = decimalComma && b == '.' ? ',' : b;
+                continue;
+            }
+            if (!utf8) {
+                *out++ = '?';
+                continue;
+            }
+            if (c->isHighSurrogate() && c + 1 < end && (c + 1)->isLowSurrogate()) {
+                u = QChar::surrogateToUcs4(*c, *(c + 1));
+                ++c;
+            } else if (c->isSurrogate()) {
+                u = 0xFFFD;
+            }
+            if (u < 0x800) {
+                *out++ = char(0xC0 | (u >> 6));
+            } else if (u < 0x10000) {
+                *out++ = char(0xE0 | (u >> 12));
+                *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            } else {
+                *out++ = char(0xF0 | (u >> 18));
+                *out++ = char(0x80 | ((u >> 12) & 0x3F));
+                *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            }
+            *out++ = char(0x80 | (u & 0x3F));
         }
     };
 
@@ -109,11 +161,13 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
     for (int k = 0; k < total && ok; ++k) {
         const tableListMultiStruct& row = rows->at(k);
         // Room for the fixed columns and every text with its separators.
+        // A UTF-16 unit never takes more than three UTF-8 bytes.
+        const int perUnit = utf8 ? 3 : 1;
         int room = 96;
         for (const QString& t : row.texts)
-            room += t.size() + 4;
+            room += t.size() * perUnit + 4;
         for (const QString& t : row.texts2)
-            room += t.size() + 4;
+            room += t.size() * perUnit + 4;
         const size_t at = buffer.size();
         buffer.resize(at + size_t(room));
         out = &buffer[at];

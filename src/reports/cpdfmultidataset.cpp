@@ -80,7 +80,8 @@ QByteArray CPdf::MultiDatasetText(const std::vector<loggerStruct*>& selected, co
     }
     out += header.join(sep) + QLatin1Char('\n');
 
-    QByteArray bytes = out.toUtf8();
+    // The byte-order mark tells a spreadsheet's default import that this is UTF-8.
+    QByteArray bytes = QByteArray("\xEF\xBB\xBF") + out.toUtf8();
     const char separator = char(sep.toLatin1());
     const qint64 instants = cycle.count();
     const qint64 start = cycle.start.toSecsSinceEpoch();

@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTableWidget>
+#include <QTranslator>
 #include <cmath>
 #include <ctime>
 
@@ -48,8 +49,9 @@ QString layOut(const QString& root, const QString& model, int n)
     LoggerVolume::Params p;
     p.model = model;
     p.serial = serial;
-    // A character Latin-1 has not: the export writes "?" for it.
-    p.description = QStringLiteral("K\u00fchlraum \u20ac%1").arg(n);
+    // Latin-1 letters only, so the files stay Latin-1 and byte for byte as this program
+    // always wrote them (the "?" is what an earlier euro sign here was written as).
+    p.description = QStringLiteral("K\u00fchlraum ?%1").arg(n);
     p.start = p.start.addSecs(n * 5400);
     const bool multiUse = LoggerVolume::isMultiUse(model);
     const bool single = LoggerVolume::isSingleSensorLcd(model);
@@ -380,6 +382,56 @@ private slots:
     }
 };
 
+// The menu's exports in each interface language: a file whose texts all fit Latin-1
+// stays Latin-1; one with letters beyond it is UTF-8 with a byte-order mark, and every
+// label of the language reads back.
+class TestExportLetters : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+private slots:
+    void init() { openExportWindow(); }
+    void cleanup() { closeExportWindow(); }
+
+    void labelsOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("latin1");
+        QTest::newRow("English") << "" << true;
+        QTest::newRow("German") << "de" << true;
+        QTest::newRow("French") << "fr" << true;
+        QTest::newRow("Polish") << "pl" << false;
+        QTest::newRow("Vietnamese") << "vn" << false;
+        QTest::newRow("Chinese") << "cn" << false;
+        QTest::newRow("Japanese") << "jp" << false;
+    }
+    void labelsOfTheLanguage()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, latin1);
+        QTranslator translator;
+        if (!suffix.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QVERIFY(open("v7LcdMuH", 1));
+        select({0});
+        const QStringList labels{CTable::tr("Device Name:"), CTable::tr("Serial Number:"), CTable::tr("Description:"),
+                                 CFile::tr("Date"), QString::fromUtf8("K\u00fchlraum ?0")};
+        for (const QString extension : {".txt", ".csv"}) {
+            const QByteArray bytes = exported(extension);
+            const QByteArray mark("\xEF\xBB\xBF");
+            QCOMPARE(bytes.startsWith(mark), !latin1);
+            const QString text = latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes.mid(mark.size()));
+            QVERIFY(text.startsWith("File Created at:\t03/06/25 10:20:30\r\n"));
+            for (const QString& label : labels)
+                QVERIFY2(text.contains(label), qPrintable(extension + ": no " + label));
+            QVERIFY(!text.contains(QChar::ReplacementCharacter));
+        }
+    }
+};
+
 BRELVANA_TEST(TestExportBytes)
+BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
 #include "tst_exportrows.moc"

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 const QDateTime kFirst(QDate(2024, 2, 1), QTime(10, 0));
@@ -22,7 +23,7 @@ QList<specStruct> identification()
 {
     QList<specStruct> rows;
     const QStringList labels{"Device Name:", "Serial Number:", "Time Zone:", "Firmware Version:", "Description:"};
-    const QStringList values{"v7LcdMuH", "H1", "GMT:+1:00 ", "3.06", QString::fromUtf8("Salle réfrigérée Ω")};
+    const QStringList values{"v7LcdMuH", "H1", "GMT:+1:00 ", "3.06", QString::fromUtf8("Salle réfrigérée")};
     for (int i = 0; i < labels.size(); ++i) {
         specStruct s;
         s.label = labels[i];
@@ -99,11 +100,78 @@ private slots:
         const QByteArray expected = "File Created at:\t02/02/24 08:09:10\r\n"
                                     "Device Name:" + sep + "v7LcdMuH\r\n"
                                     "Serial Number:" + sep + "H1\r\n"
-                                    "Description:" + sep + "Salle r\xE9" "frig\xE9r\xE9" "e ?\r\n" +
+                                    "Description:" + sep + "Salle r\xE9" "frig\xE9r\xE9" "e\r\n" +
                                     titles + line;
         const QByteArray written = readAll(path);
         QVERIFY2(written.startsWith(expected), written.constData());
         QCOMPARE(written.count("\r\n"), 7);
+    }
+
+    // Each interface language with a description in its own letters: where every text
+    // fits Latin-1 the file is Latin-1 without a mark, otherwise UTF-8 with a byte-order
+    // mark; either way every label, title and letter reads back.
+    void lettersOfEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("latin1");
+        QTest::newRow("English") << "" << "Cold room 4" << true;
+        QTest::newRow("English, euro sign") << "" << QString::fromUtf8("Cold room 4 €") << false;
+        QTest::newRow("German") << "de" << QString::fromUtf8("Kühlraum groß") << true;
+        QTest::newRow("French") << "fr" << QString::fromUtf8("Chambre froide été") << true;
+        QTest::newRow("Danish") << "dk" << QString::fromUtf8("Kølerum på lager") << true;
+        QTest::newRow("Spanish") << "es" << QString::fromUtf8("Cámara frigorífica año") << true;
+        QTest::newRow("Polish") << "pl" << QString::fromUtf8("Chłodnia źródło żółć") << false;
+        QTest::newRow("Polish, Latin-1 description") << "pl" << "Magazyn 2" << false;
+        QTest::newRow("Vietnamese") << "vn" << QString::fromUtf8("Kho lạnh Hà Nội") << false;
+        QTest::newRow("Chinese") << "cn" << QString::fromUtf8("冷藏庫 溫度") << false;
+        QTest::newRow("Japanese") << "jp" << QString::fromUtf8("冷蔵倉庫 ５番") << false;
+        QTest::newRow("Japanese, emoji") << "jp" << QString::fromUtf8("倉庫 \U0001F9CA") << false;
+    }
+    void lettersOfEveryLanguage()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, description);
+        QFETCH(bool, latin1);
+        QTranslator translator;
+        if (!suffix.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        TableFixture f;
+        LoggerVolume::Params p = TableFixture::recording("v7LcdMuH", {23.45, 24.0}, kFirst, "H1");
+        p.humidities = {45.6, 50.0};
+        QVERIFY(f.add(p) >= 0);
+        QList<int> selection{0};
+        f.fill(selection);
+        QList<specStruct> identRows = f.app.table->specRows;
+        QVERIFY(identRows.size() > 4);
+        identRows[4].firstValues = QStringList{description};
+        const QStringList titles = f.app.table->exportRows.value(0).titles;
+        QStringList expected{identRows[0].label, identRows[1].label, identRows[4].label, description,
+                             CFile::tr("Date")};
+        expected << titles;
+        QTemporaryDir dir;
+        for (const QString name : {"out.txt", "out.csv"}) {
+            QVERIFY(f.app.file->SaveLoggerTxtFile(dir.filePath(name), &selection, &f.app.table->exportRows,
+                                                  &identRows, 1, 1));
+            const QByteArray written = readAll(dir.filePath(name));
+            const QByteArray mark("\xEF\xBB\xBF");
+            QCOMPARE(written.startsWith(mark), !latin1);
+            const QString text = latin1 ? QString::fromLatin1(written)
+                                        : QString::fromUtf8(written.mid(mark.size()));
+            // A Latin-1 file holds only what Latin-1 encodes; UTF-8 loses nothing.
+            if (latin1)
+                QCOMPARE(QString::fromLatin1(text.toLatin1()), text);
+            else
+                QVERIFY(!text.contains(QChar::ReplacementCharacter));
+            for (const QString& t : expected)
+                QVERIFY2(text.contains(t), qPrintable(name + ": no " + t));
+            QVERIFY(text.contains("1;000 00:00:00;01/02/2024;10:00:00;23,45;45,60;\r\n") ||
+                    text.contains("1\t000 00:00:00\t01/02/2024\t10:00:00\t23.45\t\t\t45.60\t\r\n"));
+            QVERIFY(!text.contains('?'));
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     // A light recording: its light values stand in the column its title names, one

@@ -54,10 +54,16 @@ struct Recordings
 
 QList<double> constant(int n, double v) { return QList<double>(QVector<double>(n, v).toList()); }
 
+// The dataset's text after its byte-order mark, which a spreadsheet needs to read
+// "°C" as one letter.
 QString readFile(const QString& path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString("<none>");
+    if (!f.open(QIODevice::ReadOnly))
+        return QString("<none>");
+    const QByteArray bytes = f.readAll();
+    const QByteArray mark("\xEF\xBB\xBF");
+    return bytes.startsWith(mark) ? QString::fromUtf8(bytes.mid(mark.size())) : QString("<no byte-order mark>");
 }
 
 }  // namespace
