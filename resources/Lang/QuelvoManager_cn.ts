@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>Temperature fit not made: the calibration file holds fewer than its %1 points; its coefficients are kept.</source>
-        <translation>未進行温度擬合：校準文件的點數少於其 %1 點；保留其係數。</translation>
+        <translation>未進行溫度擬合：校準文件的點數少於其 %1 點；保留其係數。</translation>
     </message>
     <message>
         <source>Temperature fit not made: %1</source>
-        <translation>未進行温度擬合：%1</translation>
+        <translation>未進行溫度擬合：%1</translation>
     </message>
     <message>
         <source>an adjustment is not a finite number.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>温度 (°C)</translation>
+        <translation>溫度 (°C)</translation>
     </message>
     <message>
         <source>Humidity (%%R.H.)</source>
@@ -192,15 +192,15 @@
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>温度 (°C)</translation>
+        <translation>溫度 (°C)</translation>
     </message>
     <message>
         <source>Int. </source>
-        <translation>内部 </translation>
+        <translation>內部 </translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation>内部濕度</translation>
+        <translation>內部濕度</translation>
     </message>
     <message>
         <source>Ext. </source>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>MKT</source>
-        <translation>平均活躍温度</translation>
+        <translation>平均活躍溫度</translation>
     </message>
     <message>
         <source>Alarms</source>
@@ -709,15 +709,15 @@
     </message>
     <message>
         <source>Alternate Temp./Hum.</source>
-        <translation>温度/濕度交替顯示</translation>
+        <translation>溫度/濕度交替顯示</translation>
     </message>
     <message>
         <source>Hum. big / Temp. small</source>
-        <translation>濕度大字 / 温度小字</translation>
+        <translation>濕度大字 / 溫度小字</translation>
     </message>
     <message>
         <source>Show Temp./30s</source>
-        <translation>顯示温度/30秒</translation>
+        <translation>顯示溫度/30秒</translation>
     </message>
     <message>
         <source>PDF Ranges</source>
@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -952,15 +952,15 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Sensor Serial:</translation>
+        <translation>感測器序列號:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Quality Report                 File Created at:</translation>
+        <translation>品質報告                       文件被建於:</translation>
     </message>
     <message>
         <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Quelvo Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Quelvo 病毒熱處理規程    文件建立於:</translation>
     </message>
     <message>
         <source>EH:</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Multi-use Smart Logger</translation>
+        <translation>多次使用智能記錄器</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1044,15 +1044,15 @@
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Conf. Trip Dur.:</translation>
+        <translation>設定行程時長:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation>温度單位:</translation>
+        <translation>溫度單位:</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation>温度範圍:</translation>
+        <translation>溫度範圍:</translation>
     </message>
     <message>
         <source>Battery:</source>
@@ -1080,11 +1080,11 @@
     </message>
     <message>
         <source>Configured by:</source>
-        <translation>Configured by:</translation>
+        <translation>配置者:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation>Configured on:</translation>
+        <translation>配置於:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -1096,7 +1096,7 @@
     </message>
     <message>
         <source>Temp.</source>
-        <translation>温度.</translation>
+        <translation>溫度.</translation>
     </message>
     <message>
         <source>Consecutive</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Alarm Status/Statistics</translation>
+        <translation>警報狀態/統計</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -1128,7 +1128,7 @@
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>最高温度:</translation>
+        <translation>最高溫度:</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最低溫度:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
@@ -1144,15 +1144,15 @@
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>平均温度:</translation>
+        <translation>平均溫度:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>參數内時間:</translation>
+        <translation>參數內時間:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -1188,19 +1188,19 @@
     </message>
     <message>
         <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
-        <translation>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</translation>
+        <translation>此 uKeg 在 -40°C 至 -10°C 範圍內精度為 +/-0.5°C，在 -10°C 至 80°C 範圍內為 +/-0.3°C（-40°F 至 14°F 為 +/-0.9°F，14°F 至 176°F 為 +/-0.6°F），解析度為 0.01°C (°F)，已在 Brelvana Recorders 校準箱中完成溫度校準。</translation>
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
-        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)，已在 Quelvo 校準箱中完成校準。</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。設備:</translation>
     </message>
     <message>
         <source>The logger PDF template %1 cannot be written.</source>
@@ -1208,11 +1208,11 @@
     </message>
     <message>
         <source>Temperature</source>
-        <translation>温度.</translation>
+        <translation>溫度.</translation>
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation>Light (Lux)</translation>
+        <translation>光照 (Lux)</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
@@ -1220,87 +1220,87 @@
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation>Cycle start:</translation>
+        <translation>週期開始:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation>Cycle end:</translation>
+        <translation>週期結束:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation>Duration cycle:</translation>
+        <translation>週期時長:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation># Loggers:</translation>
+        <translation>記錄器數量:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
+        <translation>[RGB1.0,0.0,0.0]最高:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
+        <translation>[RGB0.0,0.0,1.0]最低:</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation>Hot &amp; Cold spots</translation>
+        <translation>熱點與冷點</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation>High &amp; Low spots</translation>
+        <translation>高點與低點</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation>This report was generated using the following raw dataset:</translation>
+        <translation>本報告由以下原始數據集生成:</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation>File Created by:</translation>
+        <translation>文件建立者:</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 ±0.2°C，解析度為 0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +130°C 範圍內精度為 ±0.3°C。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 ±0.3°C。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+        <translation>此 v7Lcd 在 0%RH 至 90%RH 範圍內精度為 ±2.0%RH。</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+        <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Single use Int.Temp.</translation>
+        <translation>一次性 內部溫度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Multi-use Temp/Hum</translation>
+        <translation>多次使用 溫度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Multi-use Ext.Temp.</translation>
+        <translation>多次使用 外部溫度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Multi-use Int.Temp.</translation>
+        <translation>多次使用 內部溫度</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation>Multi-use High Temp.</translation>
+        <translation>多次使用 高溫</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-use Int.Temp/Hum</translation>
+        <translation>多次使用 內部溫度/濕度</translation>
     </message>
     <message>
         <source>Multiple</source>
@@ -1308,11 +1308,11 @@
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
-        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)，已在 Quelvo 環境試驗箱中完成測試。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)。</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1372,15 +1372,15 @@
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>環境溫度</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>夏令時</translation>
     </message>
     <message>
         <source>Hum.</source>
@@ -1400,62 +1400,62 @@
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
-        <translation>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+        <translation>此 v7Lcd 在 -40°C 至 +80°C 範圍內精度為 +/-0.2°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)，已在 Quelvo 校準箱中完成校準。</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Statement of accuracy: </translation>
+        <translation>精度聲明: </translation>
     </message>
     <message>
         <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7Mu 在 -40°C 至 +80°C（-40°F 至 +176°F）範圍內溫度典型精度為 +/-0.2°C，響應時間 (T63%) 2 秒，解析度為 0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7Mu 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>此 v7Lcd 在 0 至 100%RH 範圍內相對濕度典型精度為 1.8 %RH，響應時間 (T63%) 4 秒，解析度為 0.01 %RH。</translation>
     </message>
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
-        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+        <translation>此 v7Mu 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)，已在 Quelvo 校準箱中完成校準。</translation>
     </message>
     <message>
         <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7HT 在 -40°C 至 +125°C（-40°F 至 +257°F）範圍內精度為 +/-0.2°C，解析度為 0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>此 v7MuH 在 0 至 100%RH 範圍內相對濕度典型精度為 1.8 %RH，響應時間 (T63%) 4 秒，解析度為 0.01 %RH。</translation>
     </message>
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>此 v7Mu 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)。</translation>
     </message>
 </context>
 <context>
     <name>CPlot</name>
     <message>
         <source>External Temperature</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation>内部濕度 (%RH)</translation>
+        <translation>內部濕度 (%RH)</translation>
     </message>
     <message>
         <source>Internal Light (Lux)</source>
-        <translation>内部光照 (Lux)</translation>
+        <translation>內部光照 (Lux)</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation>環境温度</translation>
+        <translation>環境溫度</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
@@ -1463,11 +1463,11 @@
     </message>
     <message>
         <source>External Temperature (°C)</source>
-        <translation>外部温度 (°C)</translation>
+        <translation>外部溫度 (°C)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation>温度 (°C)</translation>
+        <translation>溫度 (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
@@ -1479,7 +1479,7 @@
     </message>
     <message>
         <source>Ambient Temperature (°C)</source>
-        <translation>環境温度 (°C)</translation>
+        <translation>環境溫度 (°C)</translation>
     </message>
 </context>
 <context>
@@ -1567,12 +1567,12 @@
     <message>
         <source>Temperature ERROR = %1°C
 This logger is not configured !!!</source>
-        <translation>温度誤差 = %1°C
+        <translation>溫度誤差 = %1°C
 此記錄器未配置！</translation>
     </message>
     <message>
         <source>Temperature ERROR = %1°C</source>
-        <translation>温度誤差 = %1°C</translation>
+        <translation>溫度誤差 = %1°C</translation>
     </message>
     <message>
         <source>Humidity ERROR = %1%
@@ -1687,7 +1687,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation>温度單位:</translation>
+        <translation>溫度單位:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
@@ -1699,7 +1699,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation>平均活躍温度活化能 (kJ/mol):</translation>
+        <translation>平均活躍溫度活化能 (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
@@ -1907,7 +1907,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Manual Range</source>
@@ -1975,7 +1975,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation>内部温度=已調整 / 外部温度=原始</translation>
+        <translation>內部溫度=已調整 / 外部溫度=原始</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
@@ -2075,7 +2075,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
@@ -2143,23 +2143,23 @@ is wrong: %2sec.</source>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Ambient T.</source>
-        <translation>環境温度</translation>
+        <translation>環境溫度</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation>内部濕度 %</translation>
+        <translation>內部濕度 %</translation>
     </message>
     <message>
         <source>Internal Lux</source>
-        <translation>内部光照</translation>
+        <translation>內部光照</translation>
     </message>
     <message>
         <source>Elapsed</source>
@@ -2291,7 +2291,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation>温度單位:</translation>
+        <translation>溫度單位:</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
@@ -2311,7 +2311,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation>温度範圍:</translation>
+        <translation>溫度範圍:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
@@ -2379,7 +2379,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>温度</translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>Low batt.</source>
@@ -2419,19 +2419,19 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>最高温度:</translation>
+        <translation>最高溫度:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最低溫度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>平均温度:</translation>
+        <translation>平均溫度:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -2455,7 +2455,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation>參數内時間:</translation>
+        <translation>參數內時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2673,7 +2673,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Memory Used:</source>
@@ -2748,7 +2748,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>最高温度:</translation>
+        <translation>最高溫度:</translation>
     </message>
     <message>
         <source>Status:</source>
@@ -2756,7 +2756,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最低溫度:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
@@ -2764,15 +2764,15 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>平均温度:</translation>
+        <translation>平均溫度:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>參數内時間:</translation>
+        <translation>參數內時間:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2832,11 +2832,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -2915,19 +2915,19 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>最高温度:</translation>
+        <translation>最高溫度:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最低溫度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>平均温度:</translation>
+        <translation>平均溫度:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -2939,7 +2939,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>參數内時間:</translation>
+        <translation>參數內時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -2991,15 +2991,15 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Ambient Temp.</source>
-        <translation>環境温度</translation>
+        <translation>環境溫度</translation>
     </message>
     <message>
         <source>No more trip available.</source>
@@ -3163,7 +3163,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Offset Temp.</source>
-        <translation>温度偏移</translation>
+        <translation>溫度偏移</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
@@ -3183,7 +3183,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>内部温度</translation>
+        <translation>內部溫度</translation>
     </message>
     <message>
         <source>Extra high</source>
@@ -3219,11 +3219,11 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation>内部濕度</translation>
+        <translation>內部濕度</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>外部温度</translation>
+        <translation>外部溫度</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
@@ -3271,7 +3271,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation>依温度自動開始</translation>
+        <translation>依溫度自動開始</translation>
     </message>
     <message>
         <source>LED on demand</source>
@@ -3543,7 +3543,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>讀取感測器 (最小/最大, 温度/濕度)</translation>
+        <translation>讀取感測器 (最小/最大, 溫度/濕度)</translation>
     </message>
     <message>
         <source>Device Type:</source>
@@ -3679,7 +3679,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Temperature</source>
-        <translation>温度</translation>
+        <translation>溫度</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -3747,7 +3747,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation>温度參考文件:</translation>
+        <translation>溫度參考文件:</translation>
     </message>
     <message>
         <source>&lt;</source>
@@ -3847,7 +3847,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation>温度路徑:</translation>
+        <translation>溫度路徑:</translation>
     </message>
     <message>
         <source>Final Path:</source>
@@ -3975,7 +3975,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>T</source>
-        <translation>温</translation>
+        <translation>溫</translation>
     </message>
     <message>
         <source>H</source>
@@ -4439,7 +4439,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Temp.</source>
-        <translation>温度.</translation>
+        <translation>溫度.</translation>
     </message>
     <message>
         <source>Hum.</source>
@@ -4451,7 +4451,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>%1 Temperature Logger Path</source>
-        <translation>%1 温度記錄器路徑</translation>
+        <translation>%1 溫度記錄器路徑</translation>
     </message>
     <message>
         <source>%1 Humidity Logger Path</source>
@@ -4876,19 +4876,19 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation>最高温度:</translation>
+        <translation>最高溫度:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation>最低温度:</translation>
+        <translation>最低溫度:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>平均温度:</translation>
+        <translation>平均溫度:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -4900,7 +4900,7 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>參數内時間:</translation>
+        <translation>參數內時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -4928,23 +4928,23 @@ Restart the Application...</source>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation>平均活躍温度:</translation>
+        <translation>平均活躍溫度:</translation>
     </message>
     <message>
         <source>Max.T.</source>
-        <translation>最高温度</translation>
+        <translation>最高溫度</translation>
     </message>
     <message>
         <source>Min.T.</source>
-        <translation>最低温度</translation>
+        <translation>最低溫度</translation>
     </message>
     <message>
         <source>Avg.T.</source>
-        <translation>平均温度</translation>
+        <translation>平均溫度</translation>
     </message>
     <message>
         <source>MKT</source>
-        <translation>平均活躍温度</translation>
+        <translation>平均活躍溫度</translation>
     </message>
     <message>
         <source>Max.H.</source>

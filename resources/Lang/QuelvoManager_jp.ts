@@ -940,7 +940,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Description:</source>
@@ -952,15 +952,15 @@
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Sensor Serial:</translation>
+        <translation>センサーシリアル:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Quality Report                 File Created at:</translation>
+        <translation>品質レポート                 ファイル作成日時:</translation>
     </message>
     <message>
         <source>Quelvo Virus Heat Treat Protocol    File Created:</source>
-        <translation>Quelvo Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Quelvo ウイルス熱処理プロトコル    ファイル作成:</translation>
     </message>
     <message>
         <source>EH:</source>
@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Multi-use Smart Logger</translation>
+        <translation>マルチユース スマートロガー</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>Conf. Trip Dur.:</source>
-        <translation>Conf. Trip Dur.:</translation>
+        <translation>設定記録期間:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -1080,11 +1080,11 @@
     </message>
     <message>
         <source>Configured by:</source>
-        <translation>Configured by:</translation>
+        <translation>設定者:</translation>
     </message>
     <message>
         <source>Configured on:</source>
-        <translation>Configured on:</translation>
+        <translation>設定日時:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Alarm Status/Statistics</translation>
+        <translation>アラーム状態/統計</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -1188,19 +1188,19 @@
     </message>
     <message>
         <source>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</source>
-        <translation>This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber.</translation>
+        <translation>この uKeg は -40°C から -10°C で +/-0.5°C、-10°C から 80°C で +/-0.3°C（-40°F から 14°F で +/-0.9°F、14°F から 176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ち、Brelvana Recorders の校正槽で温度校正されています。</translation>
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7Lcd は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ちます。</translation>
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
-        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+        <translation>この v7Lcd は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ち、Quelvo の校正槽で校正されています。</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>使用した基準器は米国国立標準技術研究所 (NIST) にトレーサブルです。デバイス:</translation>
     </message>
     <message>
         <source>The logger PDF template %1 cannot be written.</source>
@@ -1212,7 +1212,7 @@
     </message>
     <message>
         <source>Light (Lux)</source>
-        <translation> Light (Lux)</translation>
+        <translation>照度 (Lux)</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
@@ -1220,87 +1220,87 @@
     </message>
     <message>
         <source>Cycle start:</source>
-        <translation>Cycle start:</translation>
+        <translation>サイクル開始:</translation>
     </message>
     <message>
         <source>Cycle end:</source>
-        <translation>Cycle end:</translation>
+        <translation>サイクル終了:</translation>
     </message>
     <message>
         <source>Duration cycle:</source>
-        <translation>Duration cycle:</translation>
+        <translation>サイクル期間:</translation>
     </message>
     <message>
         <source># Loggers:</source>
-        <translation># Loggers:</translation>
+        <translation>ロガー数:</translation>
     </message>
     <message>
         <source>[RGB1.0,0.0,0.0]Highest:</source>
-        <translation>[RGB1.0,0.0,0.0]Highest:</translation>
+        <translation>[RGB1.0,0.0,0.0]最高:</translation>
     </message>
     <message>
         <source>[RGB0.0,0.0,1.0]Lowest:</source>
-        <translation>[RGB0.0,0.0,1.0]Lowest:</translation>
+        <translation>[RGB0.0,0.0,1.0]最低:</translation>
     </message>
     <message>
         <source>Hot &amp; Cold spots</source>
-        <translation> Hot &amp; Cold spots</translation>
+        <translation>高温・低温の箇所</translation>
     </message>
     <message>
         <source>High &amp; Low spots</source>
-        <translation> High &amp; Low spots</translation>
+        <translation>高値・低値の箇所</translation>
     </message>
     <message>
         <source>This report was generated using the following raw dataset:</source>
-        <translation>This report was generated using the following raw dataset:</translation>
+        <translation>このレポートは次の生データセットから作成されました:</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation>File Created by:</translation>
+        <translation>ファイル作成者:</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Lcd has an accuracy of ±0.2°C from -40°C to +80°C and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7Lcd は -40°C から +80°C で ±0.2°C の精度と 0.01°C (°F) の分解能を持ちます。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</source>
-        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +130°C.</translation>
+        <translation>この v7Lcd は -40°C から +130°C で ±0.3°C の精度を持ちます。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</source>
-        <translation>This v7Lcd has an accuracy of ±0.3°C from -40°C to +80°C.</translation>
+        <translation>この v7Lcd は -40°C から +80°C で ±0.3°C の精度を持ちます。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</source>
-        <translation>This v7Lcd has an accuracy of ±2.0%RH from 0%RH to 90%RH.</translation>
+        <translation>この v7Lcd は 0%RH から 90%RH で ±2.0%RH の精度を持ちます。</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology.</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology.</translation>
+        <translation>使用した基準器は米国国立標準技術研究所 (NIST) にトレーサブルです。</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Single use Int.Temp.</translation>
+        <translation>シングルユース 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Multi-use Temp/Hum</translation>
+        <translation>マルチユース 温度/湿度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Multi-use Ext.Temp.</translation>
+        <translation>マルチユース 外部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Multi-use Int.Temp.</translation>
+        <translation>マルチユース 内部温度</translation>
     </message>
     <message>
         <source>Multi-use High Temp.</source>
-        <translation>Multi-use High Temp.</translation>
+        <translation>マルチユース 高温</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-use Int.Temp/Hum</translation>
+        <translation>マルチユース 内部温度/湿度</translation>
     </message>
     <message>
         <source>Multiple</source>
@@ -1308,11 +1308,11 @@
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</source>
-        <translation>This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been tested in the environmental chamber of Quelvo.</translation>
+        <translation>この v7Lcd は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ち、Quelvo の環境試験槽で試験されています。</translation>
     </message>
     <message>
         <source>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7Lcd は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ちます。</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1372,11 +1372,11 @@
     </message>
     <message>
         <source>External Temperature</source>
-        <translation>External Temperature</translation>
+        <translation>外部温度</translation>
     </message>
     <message>
         <source>Ambient Temperature</source>
-        <translation>Ambient Temperature</translation>
+        <translation>周囲温度</translation>
     </message>
     <message>
         <source>DST</source>
@@ -1400,39 +1400,39 @@
     </message>
     <message>
         <source>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
-        <translation>This v7Lcd with an accuracy of +/-0.2°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+        <translation>この v7Lcd は -40°C から +80°C で +/-0.2°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ち、Quelvo の校正槽で校正されています。</translation>
     </message>
     <message>
         <source>Statement of accuracy: </source>
-        <translation>Statement of accuracy: </translation>
+        <translation>精度の表明: </translation>
     </message>
     <message>
         <source>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), Response time (T63%) 2s and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7Mu は -40°C から +80°C（-40°F から +176°F）で温度の標準精度 +/-0.2°C、応答時間 (T63%) 2 秒、分解能 0.01°C (°F) を持ちます。</translation>
     </message>
     <message>
         <source>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Mu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7Mu は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ちます。</translation>
     </message>
     <message>
         <source>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This v7Lcd with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>この v7Lcd は 0 から 100%RH で相対湿度の標準精度 1.8 %RH、応答時間 (T63%) 4 秒、分解能 0.01 %RH を持ちます。</translation>
     </message>
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</source>
-        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.</translation>
+        <translation>この v7Mu は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ち、Quelvo の校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7HT は -40°C から +125°C（-40°F から +257°F）で +/-0.2°C の精度と 0.01°C (°F) の分解能を持ちます。</translation>
     </message>
     <message>
         <source>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</source>
-        <translation>This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time (T63%) 4s and a resolution of 0.01 %RH.</translation>
+        <translation>この v7MuH は 0 から 100%RH で相対湿度の標準精度 1.8 %RH、応答時間 (T63%) 4 秒、分解能 0.01 %RH を持ちます。</translation>
     </message>
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
-        <translation>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</translation>
+        <translation>この v7Mu は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ちます。</translation>
     </message>
 </context>
 <context>

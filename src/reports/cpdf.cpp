@@ -39,6 +39,25 @@ const settingStruct& CPdf::Settings() const
 
 bool CPdf::Chinese() const { return Settings().language == 0; }
 
+QString CPdf::PageDate(QString dayFirst) const
+{
+    if (Settings().language != 9)
+        return dayFirst;
+    return dayFirst.replace(QLatin1String("dd/MM/yyyy"), QLatin1String("yyyy/MM/dd"))
+        .replace(QLatin1String("dd/MM/yy"), QLatin1String("yy/MM/dd"));
+}
+
+QString CPdf::StoredShortDate(int day, int month, int year) const
+{
+    return Settings().language == 9 ? QString::asprintf("%02d/%02d/%02d", year, month, day)
+                                    : QString::asprintf("%02d/%02d/%02d", day, month, year);
+}
+
+bool CPdf::IsDescriptionTitle(const QString& title)
+{
+    return title.startsWith(QLatin1String("Description:")) || title.startsWith(tr("Description:"));
+}
+
 void HPDF_STDCALL CPdf::RecordError(HPDF_STATUS error, HPDF_STATUS detail, void* writer)
 {
     CPdf* self = static_cast<CPdf*>(writer);

@@ -408,6 +408,13 @@ private:
     unsigned pageCount = 0;
     QList<HPDF_Page> reservedPages;
     bool Chinese() const;
+    // A box logger's graph title: it carries the legend of its two curves.
+    static bool IsDescriptionTitle(const QString& title);
+    // A report page's date format: as given (day first), year first in Japanese, so a
+    // page shows one date form.
+    QString PageDate(QString dayFirst) const;
+    // A date the logger stores as day, month and two-digit year, in the page's form.
+    QString StoredShortDate(int day, int month, int year) const;
     // Shared by both boxes: the box-logger legend of a "Description:" title.
     struct LegendLine {
         double r, g, b, width;

@@ -171,7 +171,7 @@ void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList l
     FitTextSize(PageTextWidth(page, title), w - 8);
     DrawBoxText(x + 4, y + 1 - ts, title, false);
 
-    if (deviceType == 33 && title.startsWith(QLatin1String("Description:"))) {
+    if (deviceType == 33 && IsDescriptionTitle(title)) {
         const settingStruct& s = Settings();
         DrawBoxLegend(x, y, SettingLegendLine(s.curveLogPdfColor, s.curveLogPdfWidth),
                       SettingLegendLine(s.curveLog2PdfColor, s.curveLog2PdfWidth));
@@ -227,7 +227,7 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
     FitTextSize(PageTextWidth(page, title), total - 8);
     DrawBoxText(x + 4, y - 7, title, false);
 
-    if (deviceType == 33 && title.startsWith(QLatin1String("Description:")))
+    if (deviceType == 33 && IsDescriptionTitle(title))
         DrawBoxLegend(x, y, {0.51, 0.01, 0.51, 2.9}, {0.01, 0.61, 0.01, 2.9});
 
     // A box logger's full memory fills some 330,000 cells: they are read in place, and a

@@ -28,11 +28,9 @@ QString latin1(const char (&field)[N])
 QString CPdf::DataColumnTitle(const QString& values, bool dutchSpacing) const
 {
     const settingStruct& s = Settings();
-    // The pages are Courier in WinAnsi whatever the language: Chinese and Japanese
-    // keep the English texts, whose phrase codes would show as garbage there.
-    const bool cjk = s.language == 0 || s.language == 9;
-    const QString elapsed = cjk ? QStringLiteral("Elapsed") : tr("Elapsed");
-    const QString time = cjk ? QStringLiteral("Time") : tr("Time");
+    // Courier pages: letters beyond it take the text runs' fonts, in every language.
+    const QString elapsed = tr("Elapsed");
+    const QString time = tr("Time");
     QString header = (dutchSpacing ? QStringLiteral(" #   ") : QStringLiteral(" #    ")) + elapsed +
                      QString(dutchSpacing ? 7 : 9, QLatin1Char(' ')) + time + values;
     if (!s.modeCelsius)
@@ -81,10 +79,10 @@ void CPdf::DrawDataPages(const DataPages& layout, const std::function<QString(in
 
 namespace {
 
-// The pages' labels: English in Chinese and Japanese, like the rest of the pages.
-QString pageLabel(const settingStruct& s, const char* source)
+// The pages' labels, in the interface language.
+QString pageLabel(const settingStruct&, const char* source)
 {
-    return s.language == 0 || s.language == 9 ? QString::fromUtf8(source) : CPdf::tr(source);
+    return CPdf::tr(source);
 }
 
 }  // namespace

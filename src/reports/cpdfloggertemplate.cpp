@@ -16,6 +16,7 @@
 #include "settingstruct.h"
 #include "vendorlink.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -318,7 +319,13 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
                  label(QT_TR_NOOP("Memory Used:")) + QStringLiteral("\t\t\t|\txx            017");
     const QString stoppedBy = label(QT_TR_NOOP("Stopped by:")) + QStringLiteral("\t\t\t\t|\txx           016");
     if (t.box) {
-        lines << stoppedBy + QStringLiteral("\t|\t") + label(QT_TR_NOOP("Sensor Serial:")) +
+        // The locator seeks this label in the multi-sensor LCD driver's words: the template
+        // writes those, whatever the report's own translation of it.
+        const char* const sensorSerial = QT_TRANSLATE_NOOP("Cv7LcdMu", "Sensor Serial:");
+        const int language = Settings().language;
+        lines << stoppedBy + QStringLiteral("\t|\t") +
+                     (language == 0 || language == 9 ? QString::fromUtf8(sensorSerial)
+                                                     : QCoreApplication::translate("Cv7LcdMu", sensorSerial)) +
                      QStringLiteral("\t\t|\txx             018");
         if (t.calibrated)
             lines << QStringLiteral(" ") + kJoin1 + kJoin1 + label(QT_TR_NOOP("Calibration Date:")) + kJoin1 +

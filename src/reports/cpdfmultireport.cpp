@@ -97,7 +97,8 @@ void CPdf::DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, cons
     QStringList spotLines;
     const QString red = QStringLiteral(" | [RGB1.0,0.0,0.0]");
     const QString blue = QStringLiteral(" | [RGB0.0,0.0,1.0]");
-    const QString when = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+    // Year first in Japanese, as every other date of the page.
+    const QString when = language == 9 ? format : QStringLiteral("dd/MM/yyyy hh:mm:ss");
     for (const MultiLogger::spotStruct& s : spots.high) {
         if (spotLines.size() == 9)
             break;

@@ -28,7 +28,7 @@ bool CPdf::Create_kPodPdfFull(loggerStruct* logger, QList<tableStruct> internalR
 
 void CPdf::DrawSensorFootLines(const SensorReport& r)
 {
-    auto label = [this](const char* source) { return TemplateLabel(source); };
+    auto label = [](const char* source) { return tr(source); };
     fontItalic = font = LoadFont("Times-Italic");
     QString sentence;
     if (r.box) {
@@ -59,15 +59,17 @@ bool CPdf::WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& row
     const SensorReport r = SensorReportOf(logger);
     if (!r.valid || !NewDocument(false))
         return false;
-    auto label = [this](const char* source) { return TemplateLabel(source); };
+    auto label = [](const char* source) { return tr(source); };
     const int deviceType = r.box ? 33 : 17;
     titleSize = 10;
     lineSize = 8;
-    // The standard faces in WinAnsi; the labels English in Chinese and Japanese.
+    // The standard faces; letters beyond them take the text runs' fonts, so every
+    // language shows its own labels.
     fontBold = LoadFont("Courier-Bold");
     font = LoadFont("Courier");
+    // Not a logger template: the graph captions are in the interface language too.
     const bool latinBefore = latinText;
-    latinText = true;
+    latinText = false;
     pageFirst = NewPage();
     // The box report page carries no page number.
     if (!r.box)
@@ -81,14 +83,13 @@ bool CPdf::WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& row
                  SensorAlarmLines(logger), 30, 45, 65, 65, deviceType);
     DrawGroupBox(375, H - 104, 382, 78,
                  label(QT_TR_NOOP("Summary / Statistics         File Created at:")) + QLatin1Char(' ') +
-                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss")),
+                     Clock::now().toString(PageDate(QStringLiteral("dd/MM/yy hh:mm:ss"))),
                  SensorSummaryLines(logger), 110, 85, 95, 92, deviceType);
 
     int buffer[600];
     if (r.box) {
-        // The box legend follows a title starting with the English label, in every language.
-        DrawGraphBox_kPodFull(logger, 35, H - 190, W - 70, 380, QStringLiteral("Description: ") + r.description, buffer,
-                              600, 0, 0);
+        DrawGraphBox_kPodFull(logger, 35, H - 190, W - 70, 380, label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') +
+                              r.description, buffer, 600, 0, 0);
     } else {
         DrawGraphBox_v7LcdFull(logger, 35, H - 190, W - 70, 380,
                                label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + r.description, buffer, 600, 0, 0);

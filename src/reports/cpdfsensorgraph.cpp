@@ -81,11 +81,12 @@ void CPdf::DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, con
     frame.base = base, frame.height = 312, frame.divisions = 12;
     frame.title = title;
     frame.deviceType = r.box ? 33 : 17;
-    frame.axisTitle = TemplateLabel(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + unit;
+    frame.axisTitle = tr("Temperature") + QLatin1Char(' ') + unit;
     frame.leftLabel = [axis](int i) { return SensorAxisLabel(axis.min + i * axis.step); };
     frame.leftLabelX = x + 80;
     frame.timeLabel = [labelTime](int i) { return labelTime(i).toString(QStringLiteral("hh:mm:ss")); };
-    frame.dateLabel = [labelTime](int i) { return labelTime(i).toString(QStringLiteral("dd/MM/yy")); };
+    const QString dateFormat = PageDate(QStringLiteral("dd/MM/yy"));
+    frame.dateLabel = [labelTime, dateFormat](int i) { return labelTime(i).toString(dateFormat); };
     DrawGraphFrame(frame);
 
     // Alarm lines of the enabled levels on the axis, compared in the display unit.

@@ -200,10 +200,10 @@ QStringList CPdf::SensorConfigurationLines(loggerStruct* logger)
     const SensorReport r = SensorReportOf(logger);
     if (!r.valid)
         return QStringList();
-    auto label = [this](const char* source) { return TemplateLabel(source); };
+    auto label = [](const char* source) { return tr(source); };
     const bool celsius = Settings().modeCelsius;
     auto programmed = [&](quint32 bit, const QDateTime& when) {
-        return (r.status & bit) ? when.toString(QStringLiteral("dd/MM/yy hh:mm")) : label(QT_TR_NOOP("Parameter not set"));
+        return (r.status & bit) ? when.toString(PageDate(QStringLiteral("dd/MM/yy hh:mm"))) : label(QT_TR_NOOP("Parameter not set"));
     };
     // A revision letter that was never written adds nothing (a NUL would end the text).
     const QString firmware = QString::asprintf("%d.%02d", r.fwMajor, r.fwMinor) +
@@ -241,7 +241,7 @@ QStringList CPdf::SensorConfigurationLines(loggerStruct* logger)
     if (!r.box && r.configured) {
         lines << label(QT_TR_NOOP("Configured by:")) + kJoin1 + r.user;
         lines << label(QT_TR_NOOP("Configured on:")) + kJoin1 +
-                     QString::asprintf("%02d/%02d/%02d", r.configured3[0], r.configured3[1], r.configured3[2]);
+                     StoredShortDate(int(r.configured3[0]), int(r.configured3[1]), int(r.configured3[2]));
     }
     return lines;
 }
@@ -251,7 +251,7 @@ QStringList CPdf::SensorAlarmLines(loggerStruct* logger)
     const SensorReport r = SensorReportOf(logger);
     if (!r.valid)
         return QStringList();
-    auto label = [this](const char* source) { return TemplateLabel(source); };
+    auto label = [](const char* source) { return tr(source); };
     QStringList lines = {QStringLiteral("[B]") + label(QT_TR_NOOP("Type:")) + kJoin1 + label(QT_TR_NOOP("Temp.")) +
                          kJoin1 + label(QT_TR_NOOP("Consecutive")) + kJoin2 + label(QT_TR_NOOP("Total")) + kJoin3 +
                          label(QT_TR_NOOP("Out of Spec."))};
@@ -274,11 +274,11 @@ QStringList CPdf::SensorSummaryLines(loggerStruct* logger)
     const SensorReport r = SensorReportOf(logger);
     if (!r.valid)
         return QStringList();
-    auto label = [this](const char* source) { return source ? TemplateLabel(source) : QString(); };
+    auto label = [](const char* source) { return source ? tr(source) : QString(); };
     const int n = r.records;
     // Without records the image still holds the figures of an earlier recording.
     auto value = [&](qint16 hundredths) { return n ? FormatTempToString(hundredths) + unit : QString(); };
-    const QString stamp = QStringLiteral("dd/MM/yy hh:mm:ss");
+    const QString stamp = PageDate(QStringLiteral("dd/MM/yy hh:mm:ss"));
     const QString tripDuration = n ? FormatDateTimeToStringFull(samplesDuration(n - 1, r.interval)) : QString();
     const QString inSpec = n ? FormatDelay(n - r.counter[1] - r.counter[2] - 1, int(r.interval)) : QString();
     const QString started = n ? r.recStart.toString(stamp) : QString();
@@ -308,15 +308,13 @@ QStringList CPdf::SensorSummaryLines(loggerStruct* logger)
         QString app = appinfo::kName + QStringLiteral(":\t\t\t\t\t\t|\t") + appinfo::kVersion;
         if (r.calibrated)
             app += kJoin1 + label(QT_TR_NOOP("Calibration Date:")) + kJoin3 +
-                   QString::asprintf("%02d/%02d/%02d", r.calDate[0], r.calDate[1], r.calDate[2]);
+                   StoredShortDate(int(r.calDate[0]), int(r.calDate[1]), int(r.calDate[2]));
         lines << app;
         return lines;
     }
     // A logger with a statement of accuracy has no calibration due.
     if (!(r.alarm & (1u << 5))) {
-        const bool japanese = Settings().language == 9;
-        const QString date =
-            r.due.toString(japanese ? QStringLiteral("yyyy/MM/dd") : QStringLiteral("dd/MM/yyyy"));
+        const QString date = r.due.toString(PageDate(QStringLiteral("dd/MM/yyyy")));
         const QString mark = r.due.isValid() && r.due > Clock::now().date() ? QString() : QStringLiteral("[R][B]");
         last += kJoin1 + mark + label(QT_TR_NOOP("Calibration due:")) + kJoin1 + mark + date;
     }

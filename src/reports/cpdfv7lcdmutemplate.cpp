@@ -303,15 +303,17 @@ void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, con
     const bool statement = image.intTemp.alarm & (1u << 5);
     const HPDF_Point end = DrawFootSentence(sentence);
 
+    // The logger template keeps its English words in Japanese; the report is in the language.
+    auto footLabel = [this](const char* source) { return latinText ? MultiTemplateLabel(source) : tr(source); };
     QUrl link;
     HPDF_Point at{39, HPDF_REAL(40 - 2 * lineSize)};
     QString lead;
     if (!statement) {
-        lead = MultiTemplateLabel(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and Technology. Device:"));
+        lead = footLabel(QT_TR_NOOP("The reference equipment used is traceable to National Institute of Standards and Technology. Device:"));
         link = VendorLink::calCertificate(latin1Text(image.strSerial, sizeof image.strSerial));
     } else if (image.hardware >= 6) {
         at = {end.x + 10, end.y};
-        lead = MultiTemplateLabel(QT_TR_NOOP("Statement of accuracy: "));
+        lead = footLabel(QT_TR_NOOP("Statement of accuracy: "));
         // The serial kept for the links; a recording read without its tab has only the image's.
         const QString serialText = logger->strSerialImage.isEmpty() ? latin1Text(image.strSerial, sizeof image.strSerial)
                                                                      : logger->strSerialImage;

@@ -170,8 +170,6 @@ void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
     if (words == 0)
         return;
     const settingStruct& s = Settings();
-    // Pages in WinAnsi Courier: Chinese and Japanese keep the English labels.
-    const bool cjk = s.language == 0 || s.language == 9;
     DataPages layout;
     // Only the rows the table holds.
     layout.samples = qMin(int(quint32(image.nbRec) / words), table->rows.size());
@@ -188,9 +186,9 @@ void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
                                    s.language == 5);
     layout.footer = textOf(ReadImageText(image.strName)) + QStringLiteral(" #") +
                     textOf(ReadImageText(image.strSerial)) + QLatin1Char(' ') +
-                    (cjk ? QStringLiteral("Description:") : tr("Description:")) +
+                    tr("Description:") +
                     textOf(ReadImageText(image.strDeviceDescription)) + QStringLiteral("\t\t") +
-                    (cjk ? QStringLiteral("File Created at:") : tr("File Created at:")) +
+                    tr("File Created at:") +
                     Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
     if (layout.samples <= 0)
         return;

@@ -72,7 +72,8 @@ void CPdf::DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int 
     }
     frame.leftLabelX = x + 80;
     frame.timeLabel = [d](int i) { return d->CalculateGraphDateTime(i).toString(QStringLiteral("hh:mm:ss")); };
-    frame.dateLabel = [d](int i) { return d->CalculateGraphDateTime(i).toString(QStringLiteral("dd/MM/yy")); };
+    const QString dateFormat = PageDate(QStringLiteral("dd/MM/yy"));
+    frame.dateLabel = [d, dateFormat](int i) { return d->CalculateGraphDateTime(i).toString(dateFormat); };
     DrawGraphFrame(frame);
 
     // Alarm lines of the enabled levels that lie on the axis.

@@ -39,7 +39,7 @@ QStringList CPdf::MuConfigurationLines(loggerStruct* logger, bool second)
     else
         trip = tr("Trips Remaining:") + kJoin2 + tr("Multiple");
     auto programmed = [&](quint32 bit, const v7MuRtccTimeDate& rtcc) {
-        return (im.status & bit) ? d->Rtcc2DateTimeControl(rtcc).toString(QStringLiteral("dd/MM/yy hh:mm"))
+        return (im.status & bit) ? d->Rtcc2DateTimeControl(rtcc).toString(PageDate(QStringLiteral("dd/MM/yy hh:mm")))
                                  : tr("Parameter not set");
     };
     const quint32 words = logger->nbWordPerRec;
@@ -95,7 +95,7 @@ QStringList CPdf::MuAlarmLines(loggerStruct* logger, bool second)
 QString CPdf::MuSummaryTitle() const
 {
     return tr("Summary / Statistics         File Created at:") + QLatin1Char(' ') +
-           Clock::now().toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+           Clock::now().toString(PageDate(QStringLiteral("dd/MM/yy hh:mm:ss")));
 }
 
 QStringList CPdf::MuSummaryLines(loggerStruct* logger, bool second, bool flagHTFull, bool flagCalChamber)
@@ -147,7 +147,7 @@ QStringList CPdf::MuSummaryLines(loggerStruct* logger, bool second, bool flagHTF
     const QString inSpec = records ? FormatDelay(int(records - qint16(ch.counter[1]) - qint16(ch.counter[2]) - 1),
                                                  int(im.interval))
                                    : QString();
-    const QString stamp = QStringLiteral("dd/MM/yy hh:mm:ss");
+    const QString stamp = PageDate(QStringLiteral("dd/MM/yy hh:mm:ss"));
     const QString started = im.nbRec ? d->Rtcc2DateTimeControl(im.recStartRtcc).toString(stamp) : QString();
     const QString stopped = im.nbRec ? d->Rtcc2DateTimeControl(im.recStopRtcc).toString(stamp) : QString();
     const QString memory = QString::asprintf("%d%% %d/%d", im.nbRecMax ? int(im.nbRec) * 100 / int(im.nbRecMax) : 0,

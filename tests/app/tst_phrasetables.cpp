@@ -33,8 +33,8 @@ private slots:
         // The four Chinese rows whose codes are not the phrase's own bytes.
         const QMap<QString, QByteArray> exceptions{
             {QString::fromUtf8("華氏度 °F"), hex("46 61 68 72 65 6E 68 65 69 74 20 A1 E3 46")},
-            {QString::fromUtf8("温度 \\C"), hex("CE C2 B6 C8 20 A1 E3 43")},
-            {QString::fromUtf8("温度 \\F"), hex("CE C2 B6 C8 20 A1 E3 46")},
+            {QString::fromUtf8("溫度 \\C"), hex("9C D8 B6 C8 20 A1 E3 43")},
+            {QString::fromUtf8("溫度 \\F"), hex("9C D8 B6 C8 20 A1 E3 46")},
             {QString::fromUtf8("描述:"), hex("C3 E8 CA F6 A3 BA")},
         };
         int excepted = 0;
@@ -89,7 +89,7 @@ private slots:
         row("cn row 0", false, "參數 & 配置", "參數 & 配置", "85A294B5202620C5E4D6C3");
         row("cn degree", false, "攝氏度 °C", "攝氏度 °C", "947ACACFB6C820A1E343");
         row("cn fahrenheit word", false, "華氏度 °F", "華氏度 °F", "46616872656E6865697420A1E346");
-        row("cn backslash as degree", false, "温度 \\C", "温度 \\C", "CEC2B6C820A1E343");
+        row("cn backslash as degree", false, "溫度 \\C", "溫度 \\C", "9CD8B6C820A1E343");
         row("cn full-width colon", false, "描述: my logger", "描述:", "C3E8CAF6A3BA");
         row("cn longer phrase first", false, "很高: 40", "很高:", "");
         row("cn short phrase", false, "很高", "很高", "BADCB8DF");

@@ -206,17 +206,22 @@ private slots:
         QVERIFY2(over.isEmpty(), qPrintable(pdfreadback::describe(over)));
     }
 
-    // The single-sensor LCD and box reports and templates keep their English texts in
-    // Chinese and Japanese: their degree and plus-minus signs as the English report
-    // shows them (never "Â°"), and the accuracy sentence at the foot whole inside the page.
+    // The single-sensor LCD and box templates keep their English texts in Chinese and
+    // Japanese, their reports are in the language: the degree and plus-minus values as
+    // the English report shows them (never "Â°"), and the accuracy sentence at the foot
+    // whole inside the page.
     void sensorReportsSigns_data()
     {
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("lastWord");  // of the accuracy sentence
+        const char* const boxSentence = QT_TRANSLATE_NOOP(
+            "CPdf", "This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at "
+                    "-40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C (°F) has been calibrated for "
+                    "temperature in Brelvana Recorders Calibration Chamber.");
         const QMap<QString, QString> last{{"single-sensor LCD", "Manager"},
                                           {"single-sensor LCD template", "Brelvana."},
-                                          {"box", "Chamber."},
+                                          {"box", boxSentence},
                                           {"box template", "Chamber."}};
         for (auto it = last.begin(); it != last.end(); ++it)
             for (const QString suffix : {"cn", "jp"})
@@ -233,13 +238,17 @@ private slots:
         QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
         QCoreApplication::installTranslator(&translator);
         const Written w = writeReport(report, suffix);
+        // A whole sentence stands for its translation, which ends the report's foot.
+        if (lastWord.contains(' '))
+            lastWord = CPdf::tr(qPrintable(lastWord)).split(' ').last();
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(w.failure.isEmpty(), qPrintable(w.failure));
         QCOMPARE(pdfreadback::qpdfCheck(w.path), 0);
 
         const QString text = pdfreadback::text(w.path);
         QVERIFY2(!text.contains(QChar(0xC2)), qPrintable(text));  // "Â"
-        const QRegularExpression signed_("\\S*[°±]\\S*");
+        // The values themselves: a translated sentence sets other words and signs around them.
+        const QRegularExpression signed_("[-+/±0-9.]*[°±][-+0-9.CF]*");
         QStringList values;
         for (auto it = signed_.globalMatch(pdfreadback::text(english.path)); it.hasNext();)
             values << it.next().captured();
@@ -252,7 +261,7 @@ private slots:
         for (const pdfreadback::Word& word : pdfreadback::words(w.path)) {
             QVERIFY2(word.xMin >= 0 && word.xMax <= 792,
                      qPrintable(QStringLiteral("\"%1\" at %2..%3").arg(word.text).arg(word.xMin).arg(word.xMax)));
-            last = last || (word.page == 1 && word.text == lastWord);
+            last = last || (word.page == 1 && word.text.endsWith(lastWord.right(4)));
         }
         QVERIFY2(last, qPrintable(lastWord + " is not on the page"));
     }

@@ -374,13 +374,15 @@ private slots:
         QCOMPARE(int(p.bookmarkSize), 10);
     }
 
-    // Writer and driver must translate the sought labels alike.
+    // The template writes the sensor serial's label in the driver's words, which the
+    // driver seeks: located whatever the report's own translation of it (the report may
+    // translate it where the driver's context does not).
     void translations_data()
     {
         QTest::addColumn<QStringList>("contexts");
         QTest::addColumn<bool>("located");
-        QTest::newRow("writer only") << QStringList{"CPdf"} << false;
-        QTest::newRow("driver only") << QStringList{"Cv7LcdMu"} << false;
+        QTest::newRow("report only") << QStringList{"CPdf"} << true;
+        QTest::newRow("driver only") << QStringList{"Cv7LcdMu"} << true;
         QTest::newRow("both alike") << QStringList{"CPdf", "Cv7LcdMu"} << true;
     }
     void translations()
@@ -396,7 +398,7 @@ private slots:
         const bool found = d.LocatePdfField(w.path);
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(w.markers.size(), 3);
-        QCOMPARE(w.bytes.contains("(Sensor-Nr.:)"), contexts.contains("CPdf"));
+        QCOMPARE(w.bytes.contains("(Sensor-Nr.:)"), contexts.contains("Cv7LcdMu"));
         QCOMPARE(found, located);
     }
 

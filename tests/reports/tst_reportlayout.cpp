@@ -4,7 +4,9 @@
 // the volume tools and read back with pdftotext -bbox and the content reader.
 #include "fullreportfixture.h"
 
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -112,6 +114,50 @@ QStringList misfits(const QString& path)
             }
     }
     return out;
+}
+
+// The English texts of the reports that another language translates (German, which
+// translates every label), as a page shows them: without colour and weight marks.
+QMap<QString, bool> translatedEnglish()
+{
+    static QMap<QString, bool> texts;
+    if (!texts.isEmpty())
+        return texts;
+    QFile ts(testkit::sourcePath(QStringLiteral("resources/Lang/QuelvoManager_de.ts")));
+    if (!ts.open(QIODevice::ReadOnly))
+        return texts;
+    static const QRegularExpression marks(QStringLiteral("\\[(B|R|RGB[0-9.,]+)\\]"));
+    QXmlStreamReader xml(&ts);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("CPdf")) {
+            const QString english = QString(source).remove(marks).simplified();
+            // Words, not signs, units or placeholders alone.
+            if (xml.readElementText() != source && english.count(QRegularExpression("[A-Za-z]")) >= 3 &&
+                !english.contains(QLatin1Char('%')))
+                texts.insert(english, true);
+        }
+    }
+    return texts;
+}
+
+// Whether the text holds the phrase as whole words.
+bool containsWord(const QString& text, const QString& phrase)
+{
+    for (int at = text.indexOf(phrase); at >= 0; at = text.indexOf(phrase, at + 1)) {
+        const int end = at + phrase.size();
+        const bool before = at == 0 || !text.at(at - 1).isLetterOrNumber();
+        const bool after = end >= text.size() || !text.at(end).isLetterOrNumber() || !phrase.back().isLetterOrNumber();
+        if (before && after)
+            return true;
+    }
+    return false;
 }
 
 LoggerVolume::Params multiUse(const QString& model)
@@ -257,13 +303,19 @@ private slots:
                 wrong << report + QStringLiteral(": %1 \"?\" where English has %2")
                                       .arg(text.count('?'))
                                       .arg(englishMarks.value(report));
-            // Chinese and Japanese keep English labels or phrase codes in some reports.
-            if (language == 0 || language == 9)
+            // Logger templates keep in Chinese and Japanese the English labels their
+            // firmware and locator seek; every report is in the interface language.
+            const bool cjk = language == 0 || language == 9;
+            if (cjk && report.endsWith("-template"))
                 continue;
             const QString read = text.simplified();
             for (const QString& label : shownLabels.value(path))
                 if (!read.contains(label))
                     wrong << report + ": no \"" + label + "\"";
+            if (cjk)
+                for (const QString& english : translatedEnglish().keys())
+                    if (containsWord(read, english))
+                        wrong << report + ": English \"" + english + "\"";
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 10).join('\n')));
     }

@@ -4,6 +4,7 @@
 #include "fullreportfixture.h"
 
 #include <QFileInfo>
+#include <QTranslator>
 #include <QtEndian>
 
 namespace {
@@ -420,29 +421,45 @@ private slots:
         QVERIFY(r.qdf.contains("CalCert_L1%202%263_Latest.pdf"));
     }
 
-    // WinAnsi fonts only: in Chinese and Japanese the labels and graph captions stay
-    // English Latin-1, and the file is sound.
-    void chineseAndJapaneseStayEnglish_data()
+    // In Chinese and Japanese the labels and graph captions are in the language (the
+    // letters in the language's CID font beside the WinAnsi page fonts), none of them
+    // left in English, and the file is sound.
+    void chineseAndJapaneseInTheirLanguage_data()
     {
         QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("isBox");
-        QTest::newRow("chinese lcd") << 0 << false;
-        QTest::newRow("japanese box") << 9 << true;
+        QTest::newRow("chinese lcd") << 0 << "cn" << false;
+        QTest::newRow("chinese box") << 0 << "cn" << true;
+        QTest::newRow("japanese lcd") << 9 << "jp" << false;
+        QTest::newRow("japanese box") << 9 << "jp" << true;
     }
-    void chineseAndJapaneseStayEnglish()
+    void chineseAndJapaneseInTheirLanguage()
     {
         QFETCH(int, language);
+        QFETCH(QString, suffix);
         QFETCH(bool, isBox);
+        QTranslator translator;
+        QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+        QCoreApplication::installTranslator(&translator);
         TableFixture f;
         f.app.setting.language = language;
         f.app.setting.pdfstatus = PdfAddData;
         const int index = isBox ? f.addBox(box(20)) : f.addSingleSensor(lcd(20), {}, true);
         QVERIFY(index >= 0);
         const Report r = write(f, index, "cjk");
+        QCoreApplication::removeTranslator(&translator);
         QVERIFY(r.ok);
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
-        for (const QByteArray t : {"Time/Date (dd/mm/yy)", "#Readings", "Notes:", "Trip Duration:", "Device Name:"})
-            QVERIFY2(on(r.runs, 1, t).size() == 1, t.constData());
+        auto plain = [](QString t) { return t.normalized(QString::NormalizationForm_KC).remove(' '); };
+        const QString text = pdfreadback::text(r.path);
+        for (const char* source : {"Time/Date (dd/mm/yy)", "#Readings", "Notes:", "Trip Duration:", "Device Name:",
+                                   "Specification & Configuration", "Description:"}) {
+            const QString shown = translator.translate("CPdf", source);
+            QVERIFY2(!shown.isEmpty() && shown != source, source);
+            QVERIFY2(plain(text).contains(plain(shown)), qPrintable(shown + " is not in\n" + text.left(600)));
+            QVERIFY2(!text.contains(source), source);
+        }
         QCOMPARE(on(r.runs, 2, "00020").size(), 1);
     }
 

@@ -325,7 +325,7 @@ private slots:
     void chineseInTraditionalCharacters()
     {
         const QString simplifiedOnly =
-            QString::fromUtf8("无访页载请检计连试错误录设为数这时据没当个图线颜认单仪属网览开务处应储发还进选择关过说对显");
+            QString::fromUtf8("无访页载请检计连试错误录设为数这时据没当个图线颜认单仪属网览开务处应储发还进选择关过说对显温内");
         QStringList found;
         for (const Message& msg : readTs(tsPath("cn"))) {
             for (const QString& text : msg.translations) {
