@@ -371,6 +371,24 @@ void CPdfTextRuns::SplitPiece(const FontInfo& info, const QString& text, int fro
     }
 }
 
+bool CPdfTextRuns::Unseen(ushort u)
+{
+    // The control characters (but the two markers and the ending NUL) and the C1 range,
+    // which single-byte fonts would show as other letters or not at all.
+    return (u < 0x20 && u != 0 && u != kBreak.unicode() && u != kSegment.unicode()) || (u >= 0x7F && u <= 0x9F);
+}
+
+QString CPdfTextRuns::Visible(QString text)
+{
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+        else if (Unseen(c.unicode()))
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
 CPdfTextRuns::Runs CPdfTextRuns::Split(HPDF_Font current, const QString& text) const
 {
     Runs runs;
@@ -385,6 +403,9 @@ CPdfTextRuns::Runs CPdfTextRuns::Split(HPDF_Font current, const QString& text) c
         const ushort u = data[end].unicode();
         if (u == 0)
             break;  // ends the text, as in a C string
+        // A name or serial may hold characters no reader sees: they are shown as marks.
+        if (Unseen(u))
+            return Split(current, Visible(text));
         if (u > 0xFF || u == kBreak.unicode() || u == kSegment.unicode())
             plain = false;
     }

@@ -8,7 +8,7 @@
 //   - every other letter (Vietnamese) in the embedded TrueType font that matches the
 //     face (Liberation: Courier's, Helvetica's and Times' metrics), in UTF-8.
 // A text that one font holds whole is one run; only a text that needs two fonts is
-// split. A CID encoding maps the ASCII bytes to full-width or look-alike glyphs and the
+// split. Control characters and U+0080-U+009F are drawn as a visible mark. A CID encoding maps the ASCII bytes to full-width or look-alike glyphs and the
 // Latin-1 bytes above 0x7F to other characters, so no Latin character is drawn in it.
 #include <hpdf.h>
 
@@ -58,6 +58,13 @@ public:
 
     static constexpr QChar kBreak = QChar(0x1F);
     static constexpr QChar kSegment = QChar(0x1E);
+
+    // A character no reader would see drawn: a control character other than the two
+    // markers and the ending NUL, or one of U+007F-U+009F.
+    static bool Unseen(ushort u);
+    // The text as it is drawn: a tab a blank, every other unseen character the
+    // replacement character (U+FFFD), shown in a font that holds it or as "?".
+    static QString Visible(QString text);
 
     // The codec of a CID encoding ("GBK-EUC-H", "90ms-RKSJ-H"); null for a
     // single-byte encoding.

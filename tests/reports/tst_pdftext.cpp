@@ -191,6 +191,48 @@ private slots:
                  QString(text).remove(CPdf::kTextSegment) + "|");
     }
 
+    // Control characters and U+0080-U+009F of a name or serial have no glyph a reader
+    // could see, and in a single-byte font would show as other letters ("Temp\u0080" as
+    // "Temp€"): each reads back as the replacement mark (or "?" where no font holds
+    // it), in every language and face; a tab is a blank.
+    void unseenCharactersShowAMark_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        const QString mark(QChar::ReplacementCharacter);
+        QTest::newRow("english, C1 after a name") << 3 << "Courier" << QString("Temp\u0080") << "Temp" + mark;
+        QTest::newRow("english, control inside") << 3 << "Helvetica" << QString("a\u0001b\u007Fc") << "a" + mark + "b" + mark + "c";
+        QTest::newRow("english, line break") << 3 << "Courier" << QString("L1\nL2\r") << "L1" + mark + "L2" + mark;
+        QTest::newRow("english, tab") << 3 << "Courier" << QString("a\tb") << "a b";
+        QTest::newRow("polish, C1 beside polish letters") << 7 << "Courier" << QString("Łódź\u009F") << "Łódź" + mark;
+        QTest::newRow("vietnamese, C1") << 11 << "Times-Italic" << QString("Kho lạnh\u0085") << "Kho lạnh" + mark;
+        QTest::newRow("chinese, C1") << 0 << "Courier" << QString("描述\u0090A") << "描述" + mark + "A";
+        QTest::newRow("japanese, control") << 9 << "Courier" << QString("概要\u0002") << "概要" + mark;
+    }
+    void unseenCharactersShowAMark()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, font);
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        CMainApp app;
+        app.setting.language = language;
+        CPdf pdf(&app);
+        double advance = 0, width = 0;
+        shown(pdf, "unseen", font, text, &advance, &width);
+        QCOMPARE(qRound(width * 100), qRound(advance * 100));
+        QString back = pdfreadback::run("pdftotext", {pdfPath("unseen"), "-"}).trimmed();
+        QVERIFY(back.endsWith('|'));
+        back.chop(1);
+        // The mark, or "?" where the page has no font that holds it.
+        QCOMPARE(back.size(), read.size());
+        for (int i = 0; i < back.size(); ++i)
+            QVERIFY2(back.at(i) == read.at(i) || (read.at(i) == QChar::ReplacementCharacter && back.at(i) == '?'),
+                     qPrintable(back));
+    }
+
     // A Chinese logger template keeps the codes of the phrase table that its firmware
     // and the field locator know.
     void templateCodes_data()
