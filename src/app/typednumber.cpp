@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,6 +97,16 @@ bool ReadStored(const QString& text, double* value)
 QString StoredText(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+QString FixedText(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    // Only a minus before digits that are all zero: "-0.00" is zero.
+    if (text.startsWith(QLatin1Char('-')) &&
+        std::all_of(text.begin() + 1, text.end(), [](QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('.'); }))
+        text.remove(0, 1);
+    return text;
 }
 
 QColor RefusedBackground() { return QColor(255, 190, 190); }

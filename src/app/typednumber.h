@@ -33,6 +33,10 @@ bool ReadStored(const QString& text, double* value);
 // point as decimal sign, no group separator ("-20.5").
 QString StoredText(double value);
 
+// A number shown with a fixed count of decimals; one that rounds to zero shows no
+// minus sign ("0.00", never "-0.00").
+QString FixedText(double value, int decimals);
+
 // A field or cell that refused a typed text shows this background, with the reason
 // as its tool tip, until a number is typed into it.
 QColor RefusedBackground();

@@ -15,6 +15,7 @@
 #include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingstruct.h"
+#include "typednumber.h"
 #include "wholefile.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ QString imageSerial(const loggerStruct* logger)
     return QString();
 }
 
-QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString twoDecimals(double v) { return TypedNumber::FixedText(v, 2); }
 
 // The three rows of a value table from (offered, reading) columns; a column whose
 // values are missing stays empty.

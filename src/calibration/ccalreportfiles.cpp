@@ -10,6 +10,7 @@
 #include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingstruct.h"
+#include "typednumber.h"
 #include "wholefile.h"
 
 #include <QFile>
@@ -49,8 +50,8 @@ bool CCalReport::SaveCalRepCsvFile(const QString& name, settingStruct* settings,
     const QString header = "#" + sep + "Ref" + sep + "Logger" + sep + "Error\r\n";
     auto row = [&](int number, const calAreaStruct& a) {
         const double logger = a.adjusted ? a.loggerAdj : a.loggerMean;
-        return QString::number(number) + sep + QString::number(a.refMean, 'f', 3) + sep +
-               QString::number(logger, 'f', 3) + sep + QString::number(a.refMean - logger, 'f', 3) + sep +
+        return QString::number(number) + sep + TypedNumber::FixedText(a.refMean, 3) + sep +
+               TypedNumber::FixedText(logger, 3) + sep + TypedNumber::FixedText(a.refMean - logger, 3) + sep +
                QString::number(a.refNbPoints) + sep + "\r\n";
     };
     QString text = header;

@@ -4,6 +4,7 @@
 
 #include "loggerstruct.h"
 #include "settingstruct.h"
+#include "typednumber.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -64,9 +65,9 @@ void FillSetPointTable(loggerStruct* recording, QTableWidget* table, const QList
         cells[0]->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         cells[0]->setCheckState(enable[k] ? Qt::Checked : Qt::Unchecked);
         cells[0]->setTextAlignment(Qt::AlignVCenter);
-        cells[1] = new QTableWidgetItem(QString::number(a.refMean, 'f', 3));
-        cells[2] = new QTableWidgetItem(QString::number(logger, 'f', 3));
-        cells[3] = new QTableWidgetItem(QString::number(a.refMean - logger, 'f', 3));
+        cells[1] = new QTableWidgetItem(TypedNumber::FixedText(a.refMean, 3));
+        cells[2] = new QTableWidgetItem(TypedNumber::FixedText(logger, 3));
+        cells[3] = new QTableWidgetItem(TypedNumber::FixedText(a.refMean - logger, 3));
         cells[4] = new QTableWidgetItem(QString::number(a.refNbPoints));
         for (int c = 1; c < 5; ++c) {
             cells[c]->setFont(font);

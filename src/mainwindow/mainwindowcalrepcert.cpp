@@ -9,6 +9,7 @@
 #include "ui_mainwindow.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QStatusBar>
 
 namespace {
@@ -137,6 +138,8 @@ bool MainWindow::CreateCalReportPdf()
             CalRepFailed(tr("Calibration certificate not written: %1").arg(report->certError));
             return false;
         }
+        // Where the certificate went, until the next message.
+        ShowMessage(tr("Saved:") + QLatin1Char(' ') + QDir::toNativeSeparators(report->calCertFileName), 0);
     }
     if (report->calArea.isEmpty())
         return true;

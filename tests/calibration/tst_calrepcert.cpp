@@ -528,6 +528,42 @@ private slots:
         QVERIFY(!shown(all, "Offered RH"));
     }
 
+    // A value that rounds to zero is printed "0.00", never "-0.00"; a value below zero
+    // by a hundredth keeps its sign.
+    void negativeZeroIsZero_data()
+    {
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("logger");
+        QTest::addColumn<QByteArray>("offered");
+        QTest::addColumn<QByteArray>("reading");
+        QTest::addColumn<QByteArray>("deviation");
+        QTest::newRow("reading just below zero") << 0.0 << -0.004 << QByteArray("0.00") << QByteArray("0.00")
+                                                 << QByteArray("0.00");
+        QTest::newRow("reference just below zero") << -0.003 << 0.001 << QByteArray("0.00") << QByteArray("0.00")
+                                                   << QByteArray("0.00");
+        QTest::newRow("a hundredth below zero") << 20.0 << 20.01 << QByteArray("20.00") << QByteArray("20.01")
+                                                << QByteArray("-0.01");
+    }
+    void negativeZeroIsZero()
+    {
+        QFETCH(double, reference);
+        QFETCH(double, logger);
+        QFETCH(QByteArray, offered);
+        QFETCH(QByteArray, reading);
+        QFETCH(QByteArray, deviation);
+        const QString folder = certFolder("zero", {"<10,100,14>Title"});
+        Recording r;
+        settingStruct s = settings(folder);
+        CCalReport report;
+        report.calArea = {area(reference, logger)};
+        QVERIFY2(report.CreateCalCertPdf(&r.rec, &s, QDate(), QDate(), true), qPrintable(report.certError));
+        const QList<TextRun> all = runs(report.calCertFileName);
+        QVERIFY(shown(all, offered));
+        QVERIFY(shown(all, reading));
+        QVERIFY(shown(all, deviation));
+        QVERIFY(!pdfreadback::text(report.calCertFileName).contains("-0.00"));
+    }
+
     void columnCounts_data()
     {
         QTest::addColumn<int>("areas");

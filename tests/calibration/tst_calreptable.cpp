@@ -87,6 +87,32 @@ private slots:
         QCOMPARE(table.item(0, 4)->text(), QString("10"));
     }
 
+    // Values that round to zero read "0.000", never "-0.000"; below zero by a
+    // thousandth they keep their sign.
+    void negativeZeroIsZero_data()
+    {
+        QTest::addColumn<double>("reference");
+        QTest::addColumn<double>("logger");
+        QTest::addColumn<QStringList>("cells");  // set point, logger, error
+        QTest::newRow("logger just below zero") << 0.0 << -0.0004 << QStringList{"0.000", "0.000", "0.000"};
+        QTest::newRow("set point just below zero") << -0.0003 << 0.0001 << QStringList{"0.000", "0.000", "0.000"};
+        QTest::newRow("error just below zero") << 20.0 << 20.0004 << QStringList{"20.000", "20.000", "0.000"};
+        QTest::newRow("a thousandth below zero") << 20.0 << 20.001 << QStringList{"20.000", "20.001", "-0.001"};
+    }
+    void negativeZeroIsZero()
+    {
+        QFETCH(double, reference);
+        QFETCH(double, logger);
+        QFETCH(QStringList, cells);
+        CCalReport r;
+        r.calArea = {area(reference, logger)};
+        loggerStruct rec;
+        QTableWidget table;
+        r.UpdateTable(&rec, &table, &s);
+        QCOMPARE(table.rowCount(), 1);
+        QCOMPARE((QStringList{table.item(0, 1)->text(), table.item(0, 2)->text(), table.item(0, 3)->text()}), cells);
+    }
+
     // Headers, widths, fonts, and the check-only first cell.
     void layout()
     {
