@@ -4,11 +4,16 @@
 #include "wheelguard.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
     FreedMemory::keep();
+#ifdef NDEBUG
+    // A release build prints no debug lines; QT_LOGGING_RULES can still ask for them.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+#endif
     AddApplicationLibraryPaths();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The home page's web engine shares OpenGL contexts; it must be said before the application exists.

@@ -430,6 +430,12 @@ private slots:
         QCOMPARE(p.state(), QProcess::Running);
         p.terminate();
         QVERIFY(p.waitForFinished(60000));
+        // A release build prints none of its debug lines (system and user folder).
+        const QByteArray printed = p.readAll();
+#ifdef NDEBUG
+        QVERIFY2(!printed.contains("OS=") && !printed.contains("filePath:") && !printed.contains("fileUA:"),
+                 printed.constData());
+#endif
         // The start went past the damaged store and kept it aside.
         if (damagedStore)
             QCOMPARE(readStoreFile(path + ".damaged"), damagedStoreText());
