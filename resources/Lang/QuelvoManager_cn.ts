@@ -4346,6 +4346,14 @@ Enter old password and two times the new one.</source>
         <translation>無法向記錄器寫入命令：%1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>已向記錄器 %1 發送停止命令。</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>已向記錄器 %1 發送啟動命令。</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>記錄器 %1 未配置：%2</translation>
     </message>

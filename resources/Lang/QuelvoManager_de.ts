@@ -4347,6 +4347,14 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Der Befehl konnte nicht auf den Logger geschrieben werden: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>Der Stoppbefehl wurde an den Logger %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>Der Startbefehl wurde an den Logger %1 gesendet.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>Der Logger %1 wurde nicht konfiguriert: %2</translation>
     </message>

@@ -4347,6 +4347,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kommandoen kunne ikke skrives til loggeren: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>Stopkommandoen blev sendt til loggeren %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>Startkommandoen blev sendt til loggeren %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>Loggeren %1 blev ikke konfigureret: %2</translation>
     </message>

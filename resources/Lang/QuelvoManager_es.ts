@@ -4347,6 +4347,14 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>No se pudo escribir la orden en el registrador: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>La orden de parada se envió al registrador %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>La orden de inicio se envió al registrador %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>El registrador %1 no se ha configurado: %2</translation>
     </message>

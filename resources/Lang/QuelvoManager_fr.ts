@@ -4347,6 +4347,14 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>La commande n&apos;a pas pu être écrite dans l&apos;enregistreur : %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>La commande d'arrêt a été envoyée à l'enregistreur %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>La commande de démarrage a été envoyée à l'enregistreur %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>L&apos;enregistreur %1 n&apos;a pas été configuré : %2</translation>
     </message>

@@ -4347,6 +4347,14 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>Impossibile scrivere il comando nel data logger: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>Il comando di arresto è stato inviato al logger %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>Il comando di avvio è stato inviato al logger %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>Il data logger %1 non è stato configurato: %2</translation>
     </message>

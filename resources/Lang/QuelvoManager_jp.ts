@@ -4346,6 +4346,14 @@ Enter old password and two times the new one.</source>
         <translation>ロガーにコマンドを書き込めませんでした：%1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>停止コマンドをロガー %1 に送信しました。</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>開始コマンドをロガー %1 に送信しました。</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>ロガー %1 は設定されませんでした：%2</translation>
     </message>

@@ -4347,6 +4347,14 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>De opdracht kon niet naar de datalogger worden geschreven: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>Het stopcommando is naar de logger %1 gestuurd.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>Het startcommando is naar de logger %1 gestuurd.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>De datalogger %1 is niet geconfigureerd: %2</translation>
     </message>

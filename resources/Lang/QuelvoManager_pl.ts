@@ -4348,6 +4348,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można zapisać polecenia w rejestratorze: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>Polecenie zatrzymania wysłano do rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>Polecenie uruchomienia wysłano do rejestratora %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>Rejestrator %1 nie został skonfigurowany: %2</translation>
     </message>

@@ -4347,6 +4347,14 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não foi possível escrever o comando no registador: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>O comando de paragem foi enviado ao registador %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>O comando de início foi enviado ao registador %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>O registador %1 não foi configurado: %2</translation>
     </message>

@@ -4346,6 +4346,14 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Không ghi được lệnh vào bộ ghi: %1</translation>
     </message>
     <message>
+        <source>The stop command was sent to the logger %1.</source>
+        <translation>Lệnh dừng đã được gửi đến bộ ghi %1.</translation>
+    </message>
+    <message>
+        <source>The start command was sent to the logger %1.</source>
+        <translation>Lệnh khởi động đã được gửi đến bộ ghi %1.</translation>
+    </message>
+    <message>
         <source>The logger %1 was not configured: %2</source>
         <translation>Bộ ghi %1 chưa được cấu hình: %2</translation>
     </message>

@@ -132,6 +132,7 @@ public:
     void RefreshTable(int index, bool force);
     // Rebuilds the data tab's table for the selected recordings, whatever tab is shown.
     void ForceRefreshTable();
+    // seconds 0: the message stays until the next one.
     void ShowMessage(const QString& text, int seconds);
     bool IsCalReportEnable() const;
     bool GetStatementOfAccuracyCheckBox() const;

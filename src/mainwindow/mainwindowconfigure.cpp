@@ -233,7 +233,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (!saved.isEmpty())
         ShowMessage(tr("The recording of %1 was saved before its logger was configured: %2")
                         .arg(serial, QDir::toNativeSeparators(saved)),
-                    10);
+                    0);
     if (ok && index >= 0 && index < mainApp->loggerList.size() && mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(mainApp->loggerList.at(index).strSerial));
     return ok;
@@ -458,9 +458,14 @@ void MainWindow::on_m_pushButtonStartStopLogger_clicked()
         return;
     }
     // A command that reached the logger is a step of the record like its configuration.
+    const bool stop = rec->status & kStatusRecording;
     if (!command.isEmpty() && mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail((rec->status & kStatusRecording ? QStringLiteral("Stop: ") : QStringLiteral("Start: "))
-                           + CMainApp::AuditSafe(rec->strSerial));
+        AddStrInAuditTrail((stop ? QStringLiteral("Stop: ") : QStringLiteral("Start: ")) + CMainApp::AuditSafe(rec->strSerial));
+    // The logger takes the command when it reads it: say it went, until the next action.
+    if (!command.isEmpty())
+        ShowMessage((stop ? tr("The stop command was sent to the logger %1.") : tr("The start command was sent to the logger %1."))
+                        .arg(rec->strSerial),
+                    0);
     mainApp->reloadVTDRequest = kReloadSeconds;
 }
 

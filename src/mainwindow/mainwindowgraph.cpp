@@ -474,7 +474,7 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
                 continue;
             }
             if (SaveComment(rec, text))
-                ShowMessage(tr("Saved:") + path, kMessageSeconds);
+                ShowMessage(tr("Saved:") + QLatin1Char(' ') + path, 0);
             else
                 QMessageBox::warning(this, appinfo::title(), tr("The comment could not be written to %1").arg(path),
                                      QMessageBox::Ok);

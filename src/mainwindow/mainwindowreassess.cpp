@@ -334,7 +334,7 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
         RecordingDrivers::with(*rec, [&](auto& d) { d.PopulateLogFromControls(ui, rec->flagConnected); });
         written = SaveRecordingFile(rec, saved);
         if (written)
-            ShowMessage(tr("Saved:") + saved, 10);
+            ShowMessage(tr("Saved:") + QLatin1Char(' ') + saved, 0);
         else
             WarnNotSaved(SaveFailureText::message(saved));
         m_treeUpdating = true;

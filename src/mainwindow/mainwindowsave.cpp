@@ -25,7 +25,6 @@
 #include <QStatusBar>
 
 namespace {
-const int kSavedSeconds = 10;
 
 bool savable(const loggerStruct& rec)
 {
@@ -99,7 +98,8 @@ void MainWindow::ReportSaved(const QString& path, bool audit)
 {
     if (audit && mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
-    statusBar()->showMessage(tr("Saved:") + path, kSavedSeconds * 1000);
+    // The saved file's name stays until the next message.
+    statusBar()->showMessage(tr("Saved:") + QLatin1Char(' ') + path);
 }
 
 void MainWindow::WarnNotSaved(const QString& text)
@@ -359,7 +359,7 @@ void MainWindow::ExportBatch(const QString& extension)
             ok = SaveTextExport(name, &mainApp->selectedLoggers, true);
         }
         if (ok)
-            statusBar()->showMessage(tr("Saved:") + name, kSavedSeconds * 1000);
+            statusBar()->showMessage(tr("Saved:") + QLatin1Char(' ') + name);
         else
             problems << SaveFailureText::message(name);
     }

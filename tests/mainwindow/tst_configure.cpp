@@ -10,6 +10,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "eventwaits.h"
 #include "loggerpdffiller.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -569,6 +570,15 @@ private slots:
                 whole = grip->x() - 6;
         if (bar->fontMetrics().horizontalAdvance(saved) < whole - 16)
             QCOMPARE(drawn->ShownMessage(), saved);
+        // The countdown ends with the logger announced ready and the window refreshed:
+        // the saved file's name stays until the next action.
+        for (int tick = 0; tick < 20 && window->m_progressBar->value() != 100; ++tick)
+            window->Timer1s();
+        QCOMPARE(window->m_progressBar->value(), 100);
+        QVERIFY(testkit::settleWidgets());
+        QCOMPARE(bar->currentMessage(), saved);
+        QVERIFY2(drawn->ShownMessage().endsWith(file), qPrintable(drawn->ShownMessage()));
+        QTRY_VERIFY2(drawnClear(), qPrintable(drawn->ShownMessage()));
         // The message gone, the progress bar is back at its width.
         bar->clearMessage();
         QTRY_VERIFY(window->m_progressBar->isVisible());
@@ -763,6 +773,11 @@ private slots:
             ui->m_pushButtonStartStopLogger->click();
             QVERIFY(readFile(volume + "/CMD.TXT").startsWith(step.command));
             QCOMPARE(app->reloadVTDRequest, 5);
+            // A sign that the command went, until the next action.
+            QCOMPARE(window->statusBar()->currentMessage(),
+                     QString(step.command == ".0E01\r\n" ? "The start command was sent to the logger %1."
+                                                          : "The stop command was sent to the logger %1.")
+                         .arg(rec().strSerial));
             QString seen;
             QVERIFY(LoggerVolume::answerCommand(volume, kNow, 21.5, 45.2, &seen));
             QCOMPARE(seen.toLatin1() + "\r\n", step.command);
@@ -773,6 +788,13 @@ private slots:
             QCOMPARE(ui->m_labelStatusInfo->text(), step.state);
             QCOMPARE(ui->m_pushButtonStartStopLogger->text(), step.caption);
         }
+        // Start on the stopped logger: the command, and the sign that it was sent.
+        window->statusBar()->clearMessage();
+        ui->m_pushButtonStartStopLogger->setEnabled(true);
+        ui->m_pushButtonStartStopLogger->click();
+        QVERIFY(readFile(volume + "/CMD.TXT").startsWith(".0E01\r\n"));
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QString("The start command was sent to the logger %1.").arg(rec().strSerial));
     }
 
     void boxStartStopOnlyReloads()

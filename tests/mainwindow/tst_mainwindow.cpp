@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("D0000004"));
         QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("uKeg"));
         QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), QString("1.02a"));
-        QCOMPARE(ui->m_labelProgressBar->text(), QString("Memory Used:4% 48/1024"));
+        QCOMPARE(ui->m_labelProgressBar->text(), QString("Memory Used: 4% 48/1024"));
         QVERIFY(!ui->m_tabExtTemp->isEnabled());
         const loggerStruct& rec = app->loggerList.at(app->currentLogger);
         QCOMPARE(rec.yData.size(), 2);

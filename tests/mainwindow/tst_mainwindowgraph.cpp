@@ -316,7 +316,7 @@ private slots:
             return;
         }
         QVERIFY(boxes.texts.isEmpty());
-        QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + path);
+        QCOMPARE(ui->statusBar->currentMessage(), "Saved: " + path);
         Cv7LcdMu reread;
         QVERIFY(reread.LoadLoggerFile(path));
         QCOMPARE(reread.comment, QString("Checked by QA"));

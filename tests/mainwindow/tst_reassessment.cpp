@@ -305,7 +305,7 @@ private slots:
             QCOMPARE(window.start, quint16(2));
             QCOMPARE(window.stop, quint16(9));
         }
-        QCOMPARE(w.window->statusBar()->currentMessage(), "Saved:" + w.app->loggerList.at(w.app->currentLogger).strPath);
+        QCOMPARE(w.window->statusBar()->currentMessage(), "Saved: " + w.app->loggerList.at(w.app->currentLogger).strPath);
 
         // Read whole again: nothing outside the window was lost.
         ui->m_actionReassessment->trigger();

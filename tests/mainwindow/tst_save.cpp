@@ -131,7 +131,7 @@ private slots:
         ui->m_actionSave->trigger();
         const QString path = home + "/" + expected;
         QVERIFY2(QFile::exists(path), qPrintable(QDir(home).entryList().join(",")));
-        QCOMPARE(status(), "Saved:" + path);
+        QCOMPARE(status(), "Saved: " + path);
         QVERIFY(audit().contains("Save file: " + path));
         QVERIFY(!QFile::exists(testkit::home() + "/.config/autostart/a.vtd"));
     }
@@ -266,7 +266,7 @@ private slots:
         const QString built = home + "/C0000042_20250603_102030.pdf";
         QCOMPARE(pdfreadback::qpdfCheck(built), 0);
         QVERIFY(pdfreadback::text(built).contains("C0000042"));
-        QCOMPARE(status(), "Saved:" + built);
+        QCOMPARE(status(), "Saved: " + built);
         QVERIFY(audit().contains("Save file: " + built));
         // A folder argument: no description rule; a ".pdf" argument is the name.
         const QString folder = testkit::home() + "/production";
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(window->SaveAs(chosen), written);
         QCOMPARE(QFile::exists(chosen), written);
         QCOMPARE(boxes.texts.isEmpty(), written);
-        QCOMPARE(status() == "Saved:" + chosen, written);
+        QCOMPARE(status() == "Saved: " + chosen, written);
         const QString expectedPath = pathChanges ? chosen : connected ? volumePath : original;
         QCOMPARE(app->loggerList[0].strPath, expectedPath);
         if (name.endsWith("PDF"))
@@ -335,7 +335,7 @@ private slots:
         const QString name = home + "/" + QString(app->loggerList[1].strName + "_20250603_102030").remove(' ') + ".pdf";
         QCOMPARE(pdfreadback::qpdfCheck(name), 0);
         QVERIFY(QFile::exists(name.left(name.size() - 4) + ".csv"));
-        QCOMPARE(status(), "Saved:" + name);
+        QCOMPARE(status(), "Saved: " + name);
         QVERIFY(audit().contains("Save file: " + name));
 
         app->selectedLoggers = {1};
@@ -357,7 +357,7 @@ private slots:
         }
         const QString name = home + "/C0000042_20250603_102030.pdf";
         QCOMPARE(pdfreadback::qpdfCheck(name), 0);
-        QCOMPARE(status(), "Saved:" + name);
+        QCOMPARE(status(), "Saved: " + name);
         QCOMPARE(boxes.texts, QStringList{"No program of this computer could open this file:\n" + name});
     }
 

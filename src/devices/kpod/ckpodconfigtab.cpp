@@ -196,7 +196,7 @@ void CkPod::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
     ui->m_progressBarMem->setMaximum(room);
     ui->m_progressBarMem->setValue(used);
     ui->m_labelProgressBar->setText(tr("Memory Used:") +
-                                    QString::asprintf("%d%% %d/%d", room ? used * 100 / room : 0, used, room));
+                                    QString::asprintf(" %d%% %d/%d", room ? used * 100 / room : 0, used, room));
 
     // 14. Configure and start buttons need a way to start.
     const bool startable = ui->m_checkBoxConfStartTime->isChecked() || ui->m_checkBoxConfStartDelay->isChecked() ||

@@ -144,7 +144,7 @@ private slots:
         driver->PopulateNewLog();
         driver->CopyKPod2Log(&log);
         show();
-        QCOMPARE(ui->m_labelProgressBar->text(), QString("Memory Used:0% 0/0"));
+        QCOMPARE(ui->m_labelProgressBar->text(), QString("Memory Used: 0% 0/0"));
     }
 
     void prepare_data()
