@@ -1055,6 +1055,10 @@
         <translation>溫度範圍:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>電量:</translation>
     </message>

@@ -1056,6 +1056,10 @@
         <translation>Temp.-Bereich:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Batterie:</translation>
     </message>

@@ -1056,6 +1056,10 @@
         <translation>Temp.-område:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Batteri:</translation>
     </message>

@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Enregistreur intelligent réutilisable</translation>
+        <translation>Enregistreur réutilisable</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1054,6 +1054,10 @@
     <message>
         <source>Temp. Range:</source>
         <translation>Plage temp. :</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>Battery:</source>

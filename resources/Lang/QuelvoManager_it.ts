@@ -1056,6 +1056,10 @@
         <translation>Intervallo temp.:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Batteria:</translation>
     </message>

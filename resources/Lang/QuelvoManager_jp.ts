@@ -1055,6 +1055,10 @@
         <translation>温度範囲:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 ～ %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>バッテリー:</translation>
     </message>

@@ -1056,6 +1056,10 @@
         <translation>Temp.-bereik:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Batterij:</translation>
     </message>

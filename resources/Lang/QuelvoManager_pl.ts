@@ -1018,7 +1018,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Inteligentny rejestrator wielokrotnego użytku</translation>
+        <translation>Rejestrator wielorazowy</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1055,6 +1055,10 @@
     <message>
         <source>Temp. Range:</source>
         <translation>Zakres temp.:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>od %1 do %2</translation>
     </message>
     <message>
         <source>Battery:</source>

@@ -1056,6 +1056,10 @@
         <translation>Intervalo temp.:</translation>
     </message>
     <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
         <source>Battery:</source>
         <translation>Bateria:</translation>
     </message>

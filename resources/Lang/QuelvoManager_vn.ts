@@ -1016,7 +1016,7 @@
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Bộ ghi thông minh dùng nhiều lần</translation>
+        <translation>Bộ ghi dùng nhiều lần</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -1053,6 +1053,10 @@
     <message>
         <source>Temp. Range:</source>
         <translation>Phạm vi nhiệt:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 đến %2</translation>
     </message>
     <message>
         <source>Battery:</source>

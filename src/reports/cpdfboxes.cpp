@@ -152,7 +152,8 @@ double CPdf::CellRoom(int x, int w, const int* offsets, int count, double start)
     for (int k = 0; k < count; ++k)
         if (offsets[k] != 0 && x + offsets[k] > start)
             limit = std::min(limit, double(x + offsets[k]));
-    return limit - start - 1;
+    // The last cell keeps off the frame as the first does (4 points), not only off a rule.
+    return limit - start - (limit == x + w ? 4 : 1);
 }
 
 void CPdf::DrawGroupBox(int x, int y, int w, int h, QString title, QStringList lines, int c1, int c2, int c3,

@@ -262,7 +262,8 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
             high = high * 9 / 5 + 32;
             letter = 'F';
         }
-        lines << label(QT_TR_NOOP("Temp. Range:")) + kJoin2 + QStringLiteral("%1 to +%2°%3").arg(low).arg(high).arg(QLatin1Char(letter));
+        lines << label(QT_TR_NOOP("Temp. Range:")) + kJoin2 + label(QT_TR_NOOP("%1 to %2")).arg(low).arg(QStringLiteral("+%1").arg(high)) +
+                     QStringLiteral("°") + QLatin1Char(letter);
     }
     lines << label(QT_TR_NOOP("Battery:")) + QStringLiteral("\t\t\t|\txx       012");
     lines << label(QT_TR_NOOP("Total Records:")) + QStringLiteral("\t|\txx005");

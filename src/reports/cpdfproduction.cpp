@@ -134,10 +134,11 @@ QString CPdf::ProductionBatteryText(int v, bool multiSensorLcd)
 
 QString CPdf::ProductionRangeText(int low, int high) const
 {
+    auto range = [](int from, int to) { return tr("%1 to %2").arg(from).arg(QStringLiteral("+%1").arg(to)); };
     if (Settings().modeCelsius)
-        return QString::asprintf("%d to +%d", low, high) + QStringLiteral("°C");
+        return range(low, high) + QStringLiteral("°C");
     auto f = [](int c) { return int(c * 9.0 / 5.0 + 32.0); };
-    return QString::asprintf("%d to +%d", f(low), f(high)) + QStringLiteral("°F");
+    return range(f(low), f(high)) + QStringLiteral("°F");
 }
 
 QStringList CPdf::ProductionConfigurationLines(loggerStruct* logger)

@@ -229,7 +229,8 @@ QStringList CPdf::SensorConfigurationLines(loggerStruct* logger)
         const int low = celsius ? r.rangeLow : int(r.rangeLow * 9.0 / 5 + 32);
         const int high = celsius ? r.rangeHigh : int(r.rangeHigh * 9.0 / 5 + 32);
         lines << label(QT_TR_NOOP("Temp. Range:")) + kJoin2 +
-                     QStringLiteral("%1 to +%2°%3").arg(low).arg(high).arg(QLatin1Char(celsius ? 'C' : 'F'));
+                     label(QT_TR_NOOP("%1 to %2")).arg(low).arg(QStringLiteral("+%1").arg(high)) +
+                     (celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
     }
     lines << label(QT_TR_NOOP("Battery:")) + kJoin3 + BatteryText(r.battery, r.box ? Battery::Box : Battery::Lcd);
     lines << label(QT_TR_NOOP("Total Records:")) + kJoin2 + QString::number(r.records);

@@ -82,7 +82,10 @@ QStringList CPdf::DrawTemplateGraph(bool box, int x, int y, int w, int h, const 
         return isLatin1(text) ? textWidth(page, text) : PageTextWidth(page, text);
     };
     const QString readings = TemplateLabel(QT_TR_NOOP("#Readings"));
+    // Inside the frame (4 points off each side of the centre's room) in every language.
+    FitTextSize(captionWidth(readings), 2 * (43 - 4));
     DrawBoxText((x + 35) - captionWidth(readings) / 2 + 8, y - h + 10, readings, false);
+    HPDF_Page_SetFontAndSize(page, fontBold, ts);
     DrawBoxText(2 * x + 250, y - h + 10, TemplateLabel(QT_TR_NOOP("Notes:")), false);
 
     // 3: notes frame.

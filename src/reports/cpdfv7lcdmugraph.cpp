@@ -82,8 +82,13 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     // A page of WinAnsi fonts only shows the English captions in Chinese and Japanese.
     auto caption = [this](const char* source) { return latinText ? TemplateLabel(source) : tr(source); };
     DrawBoxText(2 * x + f.plotLeft, f.base - 4 * ts, caption(QT_TR_NOOP("Time/Date (dd/mm/yy)")), false);
-    if (f.histogram)
-        ShowCentred(caption(QT_TR_NOOP("#Readings")), x + 43, bottom + 10, false, false);
+    if (f.histogram) {
+        // Centred under the histogram and inside the frame, however long the language's word.
+        const QString readings = caption(QT_TR_NOOP("#Readings"));
+        FitTextSize(PageTextWidth(page, readings), 2 * (43 - 4));
+        ShowCentred(readings, x + 43, bottom + 10, false, false);
+        HPDF_Page_SetFontAndSize(page, fontBold, ts);
+    }
     DrawBoxText(2 * x + f.plotLeft + 150, bottom + 10, caption(QT_TR_NOOP("Notes:")), false);
 
     // The notes field.
