@@ -147,7 +147,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_lineEditUserAdminPassword2->setToolTip(noLimit);
     LoadHomePage();
     SetUpWindowFit();
-    resize(1000, 800);
+    ResizeWithinScreen();
     ShowStartNotice();
     // A first run finds whatever was asked while the window was built and the user logged in.
     DeferredWork::Arm(m_timer);

@@ -936,6 +936,9 @@ public:
     // Sizes the window for a screen of the given available size: pages taller or wider
     // than it scroll instead of pushing the window past the screen.
     void FitToScreen(const QSize& available);
+    // The window's usual size (1000 x 800), bounded by the available area of the screen
+    // it is on, its frame included, so its status bar stays in sight.
+    void ResizeWithinScreen();
     // Width of a field that must show its longest value whole (maxLength characters).
     static int FieldWidthForLongestValue(const QLineEdit* edit);
 private:

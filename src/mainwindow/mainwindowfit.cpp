@@ -215,6 +215,17 @@ void MainWindow::SetUpWindowFit()
         FitToScreen(shown->availableGeometry().size());
 }
 
+void MainWindow::ResizeWithinScreen()
+{
+    QSize wanted(1000, 800);
+    if (const QScreen* shown = screen()) {
+        // Title bar and borders, as the window manager draws them (none before it is shown).
+        const QSize frame = (frameGeometry().size() - geometry().size()).expandedTo(QSize(0, 0));
+        wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
+    }
+    resize(wanted);
+}
+
 void MainWindow::FitToScreen(const QSize& available)
 {
     // The layouts above a page keep their size hints until told: a page that is not

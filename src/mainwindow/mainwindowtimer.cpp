@@ -355,7 +355,7 @@ void MainWindow::Timer1s()
         // Shown, the pages have their real sizes: measure them again for this screen.
         if (const QScreen* shown = screen())
             FitToScreen(shown->availableGeometry().size());
-        resize(1000, 800);
+        ResizeWithinScreen();
     }
     ManageStatusProgressBar(false);
     if (m_calDatesCountdown > 0 && --m_calDatesCountdown == 0) {

@@ -185,6 +185,13 @@ void MainWindow::UpdateTree(int currentIndex)
             item->setData(2, Qt::DecorationRole, picture(topBits));
     }
     tree->expandAll();
+    // Names, serials and channel words read whole: a column is at least as wide as
+    // what it holds (the panel scrolls sideways rather than cut them).
+    for (int c = 0; c < 3; ++c) {
+        const int usual = tree->columnWidth(c);
+        tree->resizeColumnToContents(c);
+        tree->setColumnWidth(c, qMax(usual, tree->columnWidth(c)));
+    }
 
     if (currentIndex != -1 && mainApp->selectedLoggers.size() <= 1) {
         const int index = ui->m_checkBoxCalReportEnable->isChecked() ? 0 : currentIndex;

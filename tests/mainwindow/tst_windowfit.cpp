@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -277,6 +278,32 @@ private slots:
         area->removeEventFilter(&resizes);
         QCOMPARE(resizes.count, 0);
         QCOMPARE(area->height(), area->parentWidget()->height());
+    }
+
+    // The first seconds after the window is shown size it to its usual 1000 x 800, but
+    // never past the available area of its screen (the offscreen screen is smaller than
+    // that), unless the window cannot be smaller: the status bar stays in sight.
+    void firstTicksKeepTheWindowOnTheScreen()
+    {
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH"));
+        w.window->show();
+        QVERIFY(testkit::settleWidgets());
+        const QScreen* screen = w.window->screen();
+        QVERIFY(screen);
+        const QSize available = screen->availableGeometry().size();
+        QVERIFY(available.height() < 800);
+        for (int tick = 0; tick < 3; ++tick) {
+            w.window->Timer1s();
+            // Its least size (and its frame), fitted to this screen, may still be more than the screen.
+            const QSize frame = w.window->frameGeometry().size() - w.window->geometry().size();
+            const QSize bound = available.expandedTo(w.window->minimumSize() + frame);
+            const QSize shown = w.window->frameGeometry().size();
+            QVERIFY2(shown.width() <= bound.width() && shown.height() <= bound.height(),
+                     qPrintable(QString("window %1 x %2 on %3 x %4, least %5 x %6").arg(shown.width()).arg(shown.height())
+                                    .arg(available.width()).arg(available.height())
+                                    .arg(w.window->minimumWidth()).arg(w.window->minimumHeight())));
+        }
     }
 
     // With no logger open the recover group is hidden: the dock keeps the room it has
