@@ -6,18 +6,16 @@
 #include "privatefolder.h"
 #include "settingstruct.h"
 #include "startup.h"
+#include "storefile.h"
 #include "wholefile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QTextStream>
-#include <cstdio>
 #include <exception>
 #include <functional>
 
@@ -349,89 +347,17 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
     return migrated;
 }
 
-namespace {
-// A new empty file with a name no settings object has opened yet.
-QString FreshName(const QString& base)
-{
-    QTemporaryFile file(base + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    return file.open() ? file.fileName() : QString();
-}
-
-// Qt 5's QSettings::sync() writes through a buffered QSaveFile and misses a failed last
-// flush: on a full disk it puts a cut-short store in place and reports no error. So the
-// store is rewritten as a copy beside it, read back under a name no settings object has
-// cached, and put in place only when it holds every key whole.
-bool RewriteStore(const QString& path, QSettings::Format format, const std::function<void(QSettings&)>& fill)
-{
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    // The lock QSettings itself takes around a rewrite, against another program's.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.lock())
-        return false;
-    const QString base = info.absolutePath() + QStringLiteral("/.") + info.fileName();
-    const QString copy = FreshName(base);
-    if (copy.isEmpty())
-        return false;
-    QString check;
-    auto fail = [&] {
-        QFile::remove(copy);
-        if (!check.isEmpty())
-            QFile::remove(check);
-        return false;
-    };
-    if (info.exists()) {
-        QFile current(path);
-        QFile target(copy);
-        if (!current.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return fail();
-        const QByteArray bytes = current.readAll();
-        if (target.write(bytes) != bytes.size())
-            return fail();
-    }
-    // Readable by those who could read the store before (a shared copy is read by others).
-    QFile::setPermissions(copy, info.exists() ? info.permissions()
-                                              : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    QStringList keys;
-    {
-        QSettings written(copy, format);
-        fill(written);
-        written.sync();
-        if (written.status() != QSettings::NoError)
-            return fail();
-        keys = written.allKeys();
-    }
-    check = FreshName(base);
-    if (check.isEmpty() || std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(check).constData()) != 0)
-        return fail();
-    QFile back(check);
-    if (!back.open(QIODevice::ReadOnly))
-        return fail();
-    const QByteArray bytes = back.readAll();
-    back.close();
-    QStringList readBack = QSettings(check, format).allKeys();
-    keys.sort();
-    readBack.sort();
-    // A store cut inside a line lacks its last line end; one cut between lines lacks keys.
-    if (readBack != keys || (!keys.isEmpty() && !bytes.endsWith('\n')))
-        return fail();
-    if (std::rename(QFile::encodeName(check).constData(), QFile::encodeName(path).constData()) != 0)
-        return fail();
-    return true;
-}
-}  // namespace
-
 void CFile::SaveSetting(settingStruct* setting)
 {
     // A damaged file that could not be set aside is left as it is, not overwritten.
     {
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
                          appinfo::kStoreApplication);
+        // The store's own folder is made on its first save.
+        QDir().mkpath(QFileInfo(native.fileName()).absolutePath());
         if (!StoreReadable(native)) {
             qWarning("settings store is damaged and was not written");
-        } else if (!RewriteStore(native.fileName(), QSettings::NativeFormat,
+        } else if (!StoreFile::rewriteSettings(native.fileName(), QSettings::NativeFormat,
                                  [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
             qWarning("settings store could not be written");
             emit SettingsNotSaved(native.fileName());
@@ -444,7 +370,7 @@ void CFile::SaveSetting(settingStruct* setting)
             qWarning("shared settings copy is damaged and was not written");
             return;
         }
-        if (!RewriteStore(shared.fileName(), QSettings::IniFormat,
+        if (!StoreFile::rewriteSettings(shared.fileName(), QSettings::IniFormat,
                           [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
             qWarning("shared settings copy could not be written");
             emit SettingsNotSaved(shared.fileName());
@@ -455,17 +381,31 @@ void CFile::SaveSetting(settingStruct* setting)
     }
 }
 
+namespace {
+// Drafts of a settings store that a killed write left beside it go, while no write runs.
+void removeStoreDrafts(const QString& path)
+{
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return;
+    StoreFile::Lock lock(path);
+    if (lock.isLocked())
+        StoreFile::removeDrafts(path);
+}
+}  // namespace
+
 void CFile::LoadSetting(settingStruct* setting)
 {
     bool migrated = false;
     {
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
                          appinfo::kStoreApplication);
+        removeStoreDrafts(native.fileName());
         migrated = LoadSettingToGroup(native, setting);
         setAsideIfDamaged(native);
     }
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
         const QString path = SharedSettingsPath(setting);
+        removeStoreDrafts(path);
         if (QFileInfo(path).isFile()) {
             // An unreadable or damaged copy reads as an empty one and changes nothing.
             const QString nativeVersion = setting->appVersion;
@@ -498,13 +438,9 @@ QString CFile::LogFilePath() const
 
 bool CFile::AddStringInFile(const QString& path, const QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    QTextStream out(&file);
-    out << text;
-    out.flush();
-    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    // One write of the whole row, taken back when it fails: no cut row is left to
+    // glue the next one to.
+    return StoreFile::append(path, text.toUtf8(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 bool CFile::AddStrToLog(const QString& text)

@@ -795,10 +795,12 @@ void CProduction::StepResult(loggerStruct* rec)
         if (!failedFiles.isEmpty())
             result += QStringLiteral(" Not saved: ") + failedFiles.join(QLatin1Char(','));
     }
+    // The row holds the result as it was before the row was tried; the result then
+    // says that the row is missing from the log.
+    if (FolderExists() && run.valid && !SaveLog(run, result))
+        result += QStringLiteral(" Log not saved: ") + LogFilePath(Clock::now().date().year());
     resultLine = result;
     SetInfo(result);
-    if (FolderExists() && run.valid)
-        SaveLog(run, result);
     if (status & ProdBarcode)
         settings->prodSerial.clear();
     if (window)

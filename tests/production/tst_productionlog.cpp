@@ -8,6 +8,7 @@
 #include "imagebuilder.h"
 #include "imagetext.h"
 #include "loggerstruct.h"
+#include "refusedwrites.h"
 #include "../devices/filebytes.h"
 
 #include <QDir>
@@ -195,6 +196,52 @@ private slots:
         QVERIFY(app->production->SaveLog(&rec, "Done, ok"));
         QCOMPARE(lines(2025).at(0).split(",").size(), 15);
         QCOMPARE(lines(2025).at(1).split(",").size(), 15);
+    }
+
+    // A row the disk cannot take whole is not left in part: the file keeps its
+    // earlier rows only, and once there is room the next row starts on its own line.
+    void rowOnAFullDiskLeavesNoPartOfIt_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("full file system") << "full";
+        QTest::newRow("file size limit") << "limit";
+    }
+    void rowOnAFullDiskLeavesNoPartOfIt()
+    {
+        QFETCH(QString, cause);
+        loggerStruct rec = lcdMuRecording();
+        QVERIFY(app->production->SaveLog(&rec, "Done...OK"));
+        const QString path = app->production->LogFilePath(2025);
+        // Rows up to where the next one would not fit into the file's last page of
+        // memory: a full small file system takes a part of it, as a disk would.
+        const qint64 row = readFile(path).size() - readFile(path).indexOf("\r\n") - 2;
+        while (4096 - readFile(path).size() % 4096 >= row)
+            QVERIFY(app->production->SaveLog(&rec, "Done...OK"));
+        const QByteArray before = readFile(path);
+        const int rowsBefore = lines(2025).size();
+        testkit::FullDisk full;
+        std::unique_ptr<testkit::DiskFull> limit;
+        QString refused;
+        if (cause == "full") {
+            if (!full.mount(folder, &refused, true))
+                QSKIP(qPrintable("no small file system to fill: " + refused));
+        } else {
+            // Room for a part of the row only.
+            limit.reset(new testkit::DiskFull(rlim_t(before.size() + 40)));
+            QVERIFY(limit->isSet());
+        }
+        QVERIFY(!app->production->SaveLog(&rec, "Done...second"));
+        QCOMPARE(readFile(path), before);
+        // Room again.
+        if (cause == "full")
+            QVERIFY(QFile::remove(folder + "/filler"));
+        limit.reset();
+        QVERIFY(app->production->SaveLog(&rec, "Done...third"));
+        const QStringList rows = lines(2025);
+        QCOMPARE(rows.size(), rowsBefore + 1);
+        QVERIFY(rows.last().startsWith("14:15:00 03/11/2025;v7LcdMuH;"));
+        QVERIFY(rows.last().contains(";Done...third;"));
+        QVERIFY(!readFile(path).contains("second"));
     }
 
     void missingFolderIsReported()

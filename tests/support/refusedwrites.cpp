@@ -1,5 +1,6 @@
 #include "refusedwrites.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -66,11 +67,27 @@ ReadOnlyFolders::~ReadOnlyFolders()
         ::umount2(f.constData(), MNT_DETACH);
 }
 
-bool FullDisk::mount(const QString& folder, QString* why)
+bool FullDisk::mount(const QString& folder, QString* why, bool keepFiles)
 {
     if (!privateMounts().isEmpty()) {
         *why = privateMounts();
         return false;
+    }
+    struct Kept {
+        QString name;
+        QByteArray bytes;
+        QFileDevice::Permissions mode;
+    };
+    QList<Kept> kept;
+    if (keepFiles) {
+        for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+            QFile file(info.absoluteFilePath());
+            if (!file.open(QIODevice::ReadOnly)) {
+                *why = QString("%1 cannot be read").arg(info.absoluteFilePath());
+                return false;
+            }
+            kept.append({info.fileName(), file.readAll(), info.permissions()});
+        }
     }
     const QByteArray f = QFile::encodeName(folder);
     if (::mount("tmpfs", f.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
@@ -78,6 +95,15 @@ bool FullDisk::mount(const QString& folder, QString* why)
         return false;
     }
     m_folder = f;
+    for (const Kept& k : kept) {
+        QFile file(folder + "/" + k.name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(k.bytes) != k.bytes.size()) {
+            *why = QString("%1 cannot be copied onto the small file system").arg(k.name);
+            return false;
+        }
+        file.close();
+        file.setPermissions(k.mode);
+    }
     // Filled to its last byte: the next write of anything finds no room.
     const int fd = ::open((f + "/filler").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {

@@ -41,10 +41,12 @@ private:
 };
 
 // A small file system mounted on a folder and filled up to its last byte (ENOSPC).
+// With keepFiles, the folder's files (not its subfolders) are copied onto it first,
+// so that the folder holds what it held, with no room left.
 class FullDisk
 {
 public:
-    bool mount(const QString& folder, QString* why);
+    bool mount(const QString& folder, QString* why, bool keepFiles = false);
     ~FullDisk();
 
 private:
