@@ -4,6 +4,7 @@
 
 #include "clock.h"
 #include "settingstruct.h"
+#include "storefile.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -151,13 +152,6 @@ void readTable(QSettings* file, settingStruct* s)
     }
 }
 
-bool finish(QSettings& ini)
-{
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
-}
-
 }  // namespace
 
 QString CFile::CalFilePath(const settingStruct* setting, bool stamp)
@@ -173,17 +167,19 @@ bool CFile::SaveCal(settingStruct* s, bool stamp, QString* path)
     const QString file = CalFilePath(s, stamp);
     if (path)
         *path = file;
-    QSettings ini(file, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Settings"));
-    writeHeader(ini, s);
-    writeArrays(ini, mainSet(s), s->calNbPoint);
-    ini.setValue(QStringLiteral("calNbPointHum"), s->calNbPointHum);
-    if (s->calNbPointHum != 0) {
-        writeArrays(ini, humiditySet(s), s->calNbPointHum);
-        ini.setValue(QStringLiteral("calCoeffHumC0"), s->calCoeffHumC0);
-        ini.setValue(QStringLiteral("calCoeffHumC1"), s->calCoeffHumC1);
-    }
-    return finish(ini);
+    // Written whole beside the file and put in place: a full disk leaves the earlier file.
+    return StoreFile::rewriteSettings(file, QSettings::IniFormat, [s](QSettings& ini) {
+        ini.beginGroup(QStringLiteral("Settings"));
+        writeHeader(ini, s);
+        writeArrays(ini, mainSet(s), s->calNbPoint);
+        ini.setValue(QStringLiteral("calNbPointHum"), s->calNbPointHum);
+        if (s->calNbPointHum != 0) {
+            writeArrays(ini, humiditySet(s), s->calNbPointHum);
+            ini.setValue(QStringLiteral("calCoeffHumC0"), s->calCoeffHumC0);
+            ini.setValue(QStringLiteral("calCoeffHumC1"), s->calCoeffHumC1);
+        }
+        ini.endGroup();
+    });
 }
 
 bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
@@ -191,16 +187,17 @@ bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
     const QString file = CalFilePath(s, stamp);
     if (path)
         *path = file;
-    QSettings ini(file, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Settings"));
-    writeHeader(ini, s);
-    // The first block holds the first sensor's pass under the main count.
-    writeArrays(ini, tabSet(&s->calTabCoefIntHT, ""), s->calNbPoint);
-    calTabCoefStruct& ambient = s->calTabCoefAmbientHT;
-    ini.setValue(QStringLiteral("calNbPointAmbient"), ambient.calNbPoint);
-    if (ambient.calNbPoint != 0)
-        writeArrays(ini, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
-    return finish(ini);
+    return StoreFile::rewriteSettings(file, QSettings::IniFormat, [s](QSettings& ini) {
+        ini.beginGroup(QStringLiteral("Settings"));
+        writeHeader(ini, s);
+        // The first block holds the first sensor's pass under the main count.
+        writeArrays(ini, tabSet(&s->calTabCoefIntHT, ""), s->calNbPoint);
+        calTabCoefStruct& ambient = s->calTabCoefAmbientHT;
+        ini.setValue(QStringLiteral("calNbPointAmbient"), ambient.calNbPoint);
+        if (ambient.calNbPoint != 0)
+            writeArrays(ini, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
+        ini.endGroup();
+    });
 }
 
 void CFile::LoadCal(const QString& path, settingStruct* s)

@@ -15,6 +15,7 @@
 #include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingstruct.h"
+#include "storefile.h"
 #include "typednumber.h"
 #include "wholefile.h"
 
@@ -124,31 +125,31 @@ bool CCalReport::SaveCalRepPdfIniFile(const QString& fileName, settingStruct* se
         const QString prefix = folder + "/";
         return path.startsWith(prefix) ? path.mid(prefix.size()) : QDir(folder).relativeFilePath(path);
     };
-    QSettings ini(folder + "/" + fileName, QSettings::IniFormat);
-    ini.setIniCodec(QTextCodec::codecForName("UTF-8"));
-    ini.beginGroup(QStringLiteral("Settings"));
-    ini.setValue(QStringLiteral("mainLogoFileName"), inFolder(settings->mainLogoFileName));
-    ini.setValue(QStringLiteral("calRepPdfMainLogoX"), settings->calRepPdfMainLogoX);
-    ini.setValue(QStringLiteral("calRepPdfMainLogoY"), settings->calRepPdfMainLogoY);
-    ini.setValue(QStringLiteral("calRepPdfMainLogoScale"), settings->calRepPdfMainLogoScale);
-    ini.setValue(QStringLiteral("SignatureFileName"), inFolder(settings->signatureFileName));
-    ini.setValue(QStringLiteral("calRepPdfSignatureX"), settings->calRepPdfSignatureX);
-    ini.setValue(QStringLiteral("calRepPdfSignatureY"), settings->calRepPdfSignatureY);
-    ini.setValue(QStringLiteral("calRepPdfSignatureScale"), settings->calRepPdfSignatureScale);
-    ini.setValue(QStringLiteral("calUpdateCounter"), settings->calUpdateCounter);
-    // The first empty line ends the list when it is read: nothing after it is kept,
-    // nor the lines of a longer list written before.
-    int n = 1;
-    for (const QString& line : settings->calRepPdfLines) {
-        if (line.isEmpty())
-            break;
-        ini.setValue(QStringLiteral("Line_%1").arg(n++), line);
-    }
-    for (; ini.contains(QStringLiteral("Line_%1").arg(n)); ++n)
-        ini.remove(QStringLiteral("Line_%1").arg(n));
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    const QString path = folder + "/" + fileName;
+    return StoreFile::rewriteSettings(path, QSettings::IniFormat, [&](QSettings& ini) {
+        ini.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        ini.beginGroup(QStringLiteral("Settings"));
+        ini.setValue(QStringLiteral("mainLogoFileName"), inFolder(settings->mainLogoFileName));
+        ini.setValue(QStringLiteral("calRepPdfMainLogoX"), settings->calRepPdfMainLogoX);
+        ini.setValue(QStringLiteral("calRepPdfMainLogoY"), settings->calRepPdfMainLogoY);
+        ini.setValue(QStringLiteral("calRepPdfMainLogoScale"), settings->calRepPdfMainLogoScale);
+        ini.setValue(QStringLiteral("SignatureFileName"), inFolder(settings->signatureFileName));
+        ini.setValue(QStringLiteral("calRepPdfSignatureX"), settings->calRepPdfSignatureX);
+        ini.setValue(QStringLiteral("calRepPdfSignatureY"), settings->calRepPdfSignatureY);
+        ini.setValue(QStringLiteral("calRepPdfSignatureScale"), settings->calRepPdfSignatureScale);
+        ini.setValue(QStringLiteral("calUpdateCounter"), settings->calUpdateCounter);
+        // The first empty line ends the list when it is read: nothing after it is kept,
+        // nor the lines of a longer list written before.
+        int n = 1;
+        for (const QString& line : settings->calRepPdfLines) {
+            if (line.isEmpty())
+                break;
+            ini.setValue(QStringLiteral("Line_%1").arg(n++), line);
+        }
+        for (; ini.contains(QStringLiteral("Line_%1").arg(n)); ++n)
+            ini.remove(QStringLiteral("Line_%1").arg(n));
+        ini.endGroup();
+    });
 }
 
 // ---- drawing ----

@@ -10,12 +10,12 @@
 #include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingstruct.h"
+#include "storefile.h"
 #include "typednumber.h"
 #include "wholefile.h"
 
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstddef>
 
@@ -86,11 +86,10 @@ bool CCalReport::SaveCalTable(loggerStruct* recording, settingStruct* settings, 
         table.calLogg[i] = calArea.at(i).loggerMean;
     }
 
-    // The settings writer fills a scratch file; the target is replaced whole.
-    QTemporaryDir scratch;
-    const QString draft = scratch.path() + "/table.ini";
-    {
-        QSettings ini(draft, QSettings::IniFormat);
+    // Written whole beside the file, read back and put in place; nothing of an
+    // earlier file is kept.
+    const bool written = StoreFile::rewriteSettings(path, QSettings::IniFormat, [&](QSettings& ini) {
+        ini.clear();
         ini.beginGroup(QStringLiteral("calTable"));
         ini.setValue(QStringLiteral("appVersion"), settings->appVersion);
         ini.setValue(QStringLiteral("sensorId"), settings->sensorId);
@@ -102,16 +101,11 @@ bool CCalReport::SaveCalTable(loggerStruct* recording, settingStruct* settings, 
             ini.setValue(QStringLiteral("calLogg%1").arg(i), table.calLogg[i]);
         }
         ini.endGroup();
-        ini.sync();
-        if (!scratch.isValid() || ini.status() != QSettings::NoError) {
-            fileError = tr("The calibration table file %1 could not be written.").arg(path);
-            return false;
-        }
-    }
-    QFile drafted(draft);
-    QString why;
-    if (!drafted.open(QIODevice::ReadOnly) || !writeWhole(path, drafted.readAll(), &why)) {
-        fileError = tr("The calibration table file %1 could not be written: %2").arg(path, why);
+    });
+    if (!written) {
+        const QString why = SaveFailureText::reason(path);
+        fileError = why.isEmpty() ? tr("The calibration table file %1 could not be written.").arg(path)
+                                  : tr("The calibration table file %1 could not be written: %2").arg(path, why);
         return false;
     }
 

@@ -11,6 +11,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7mu.h"
+#include "savefailuretext.h"
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
 
@@ -308,7 +309,9 @@ void MainWindow::on_m_pushButtonCalSave_clicked()
     s.CalHomePath = ui->m_lineEditCalReportPdfPath->text();
     QString path;
     if (!mainApp->file->SaveCal(&s, true, &path)) {
-        QMessageBox box(QMessageBox::Warning, appinfo::title(), tr("The calibration file could not be saved: %1").arg(path),
+        const QString why = SaveFailureText::reason(path);
+        QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                        tr("The calibration file could not be saved: %1").arg(path) + (why.isEmpty() ? QString() : "\n" + why),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
+#include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
 #include <QDateEdit>
@@ -155,7 +156,8 @@ bool MainWindow::CreateCalReportPdf()
         const bool saved = CCalReport::HighTemperature(rec->strName) ? mainApp->file->SaveCalHT(s, false, &path)
                                                           : mainApp->file->SaveCal(s, false, &path);
         if (!saved) {
-            CalRepFailed(tr("Calibration file not written: %1").arg(path));
+            const QString why = SaveFailureText::reason(path);
+            CalRepFailed(tr("Calibration file not written: %1").arg(path) + (why.isEmpty() ? QString() : "\n" + why));
             return false;
         }
         return true;

@@ -1,8 +1,11 @@
 #include "brelvanatest.h"
 #include "../devices/filebytes.h"
 #include "ccal.h"
+#include "ccalreport.h"
 #include "cfile.h"
 #include "clock.h"
+#include "refusedwrites.h"
+#include "savefailuretext.h"
 #include "settingstruct.h"
 
 #include <QDir>
@@ -302,6 +305,72 @@ private slots:
         CFile file;
         QVERIFY(!file.SaveCal(s.get(), false));
         QVERIFY(!file.SaveCalHT(s.get(), false));
+    }
+
+    // Every writer of the calibration folder on a disk with no room left: the call
+    // fails, the reason is the disk's, and the earlier file is kept byte for byte.
+    void fullDiskKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("calibration file") << "cal";
+        QTest::newRow("high-temperature calibration file") << "calHT";
+        QTest::newRow("certificate template") << "template";
+        QTest::newRow("calibration table") << "table";
+    }
+    void fullDiskKeepsTheEarlierFile()
+    {
+        QFETCH(QString, writer);
+        const QString folder = testkit::root() + "/full-cal-" + writer;
+        QVERIFY(QDir().mkpath(folder));
+        auto s = freshSettings();
+        s->CalHomePath = folder;
+        s->calRepPdfPath = folder;
+        s->sensorId = "S1";
+        nineTemperaturePoints(s.get());
+        s->calRepPdfLines = QStringList{"<10,100,12>First line"};
+        CFile file;
+        CCalReport report;
+        report.calArea = {};
+        for (int i = 0; i < 9; ++i) {
+            calAreaStruct a;
+            a.refMean = s->calRef[i];
+            a.loggerMean = s->calLogg[i];
+            report.calArea.append(a);
+        }
+        QString path;
+        auto save = [&] {
+            if (writer == "cal")
+                return file.SaveCal(s.get(), false, &path);
+            if (writer == "calHT")
+                return file.SaveCalHT(s.get(), false, &path);
+            if (writer == "template") {
+                path = folder + "/BrelvanaCalCertPdfTemplate.ini";
+                return report.SaveCalRepPdfIniFile("BrelvanaCalCertPdfTemplate.ini", s.get());
+            }
+            path = folder + "/S1_table.ini";
+            return report.SaveCalTable(nullptr, s.get(), false);
+        };
+        QVERIFY(save());
+        const QByteArray before = readFile(path);
+        QVERIFY(before.size() > 100);
+
+        testkit::FullDisk full;
+        QString refused;
+        if (!full.mount(folder, &refused, true))
+            QSKIP(qPrintable("no small file system to fill: " + refused));
+        QCOMPARE(readFile(path), before);
+        for (int i = 0; i < 9; ++i)
+            s->calLogg[i] += 0.5;
+        s->calRepPdfLines = QStringList{"<10,100,12>Another line"};
+        report.calArea[0].loggerMean += 0.5;
+        QVERIFY(!save());
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(SaveFailureText::reason(path), QString("There is no space left on the disk."));
+        if (writer == "table")
+            QCOMPARE(report.fileError,
+                     "The calibration table file " + path + " could not be written: There is no space left on the disk.");
+        // Nothing of a draft (hidden, beside the file) is left.
+        QCOMPARE(QDir(folder).entryList({".*"}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void sensorIdIsOneFileName()
