@@ -2552,6 +2552,10 @@ is wrong: %2sec.</source>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>無法讀取使用者檔案。</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3093,6 +3097,30 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>變更未儲存。</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>使用者 %1 已在別處變更；將重新讀取清單。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>使用者資料夾 %1 是檔案而非資料夾：無法儲存使用者、密碼及稽核軌跡。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>無法寫入使用者資料夾 %1：無法儲存使用者、密碼及稽核軌跡。</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>此主路徑是檔案而非資料夾：%1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>稽核軌跡的項目既無法寫入，也無法保留以便稍後寫入：%1 個項目已遺失。</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>主視窗</translation>
@@ -4973,6 +5001,14 @@ Restart the Application...</source>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>此主路徑是檔案而非資料夾：%1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>其資料夾是檔案。</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>其文件夾不存在。</translation>

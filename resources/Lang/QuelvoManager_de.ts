@@ -2553,6 +2553,10 @@ weichen ab: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Die Benutzerdatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>Die Änderung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>Der Benutzer %1 wurde an anderer Stelle geändert; die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Der Benutzerordner %1 ist eine Datei, kein Ordner: Benutzer, Passwörter und der Audit-Trail können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>In den Benutzerordner %1 kann nicht geschrieben werden: Benutzer, Passwörter und der Audit-Trail können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Dieser Home-Pfad ist eine Datei, kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Einträge des Audit-Trails konnten weder geschrieben noch für später aufbewahrt werden: %1 Einträge gehen verloren.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Hauptfenster</translation>
@@ -4974,6 +5002,14 @@ Bitte das Programm neu starten...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Dieser Home-Pfad ist eine Datei, kein Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>Sein Ordner ist eine Datei.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>Der Ordner existiert nicht.</translation>

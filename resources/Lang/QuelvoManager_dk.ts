@@ -2553,6 +2553,10 @@ er forkert: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Brugerfilen kan ikke læses.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>Ændringen blev ikke gemt.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>Brugeren %1 er blevet ændret et andet sted; listen læses igen.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Brugermappen %1 er en fil, ikke en mappe: brugere, adgangskoder og revisionssporet kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Der kan ikke skrives i brugermappen %1: brugere, adgangskoder og revisionssporet kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Denne hjemmesti er en fil, ikke en mappe: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Poster i revisionssporet kunne hverken skrives eller gemmes til senere: %1 poster går tabt.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Hovedvindue</translation>
@@ -4974,6 +5002,14 @@ Genstart programmet...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Denne hjemmesti er en fil, ikke en mappe: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>Dens mappe er en fil.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>Mappen findes ikke.</translation>

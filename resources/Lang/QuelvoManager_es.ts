@@ -2553,6 +2553,10 @@ es errónea: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>No se puede leer el archivo de usuarios.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>El cambio no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>El usuario %1 se ha modificado en otro lugar; la lista se vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>La carpeta de usuarios %1 es un archivo, no una carpeta: no se pueden guardar los usuarios, las contraseñas ni el registro de auditoría.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>No se puede escribir en la carpeta de usuarios %1: no se pueden guardar los usuarios, las contraseñas ni el registro de auditoría.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Esta ruta de inicio es un archivo, no una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Algunas entradas del registro de auditoría no se pudieron escribir ni guardar para más tarde: se pierden %1 entradas.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Ventana principal</translation>
@@ -4974,6 +5002,14 @@ Reinicie la aplicación...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Esta ruta de inicio es un archivo, no una carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>Su carpeta es un archivo.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>Su carpeta no existe.</translation>

@@ -2553,6 +2553,10 @@ erronées : %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Le fichier des utilisateurs ne peut pas être lu.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>La modification n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>L&apos;utilisateur %1 a été modifié ailleurs ; la liste est relue.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Le dossier utilisateur %1 est un fichier, pas un dossier : les utilisateurs, les mots de passe et la piste d&apos;audit ne peuvent pas y être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Le dossier utilisateur %1 n&apos;est pas accessible en écriture : les utilisateurs, les mots de passe et la piste d&apos;audit ne peuvent pas y être enregistrés.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Ce chemin d&apos;accueil est un fichier, pas un dossier : %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Des entrées de la piste d&apos;audit n&apos;ont pu être ni écrites ni conservées pour plus tard : %1 entrées sont perdues.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Fenêtre principale</translation>
@@ -4974,6 +5002,14 @@ Redémarrez l&apos;application...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Ce chemin d&apos;accueil est un fichier, pas un dossier : %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>Son dossier est un fichier.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>Son dossier n&apos;existe pas.</translation>

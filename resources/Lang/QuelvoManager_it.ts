@@ -2553,6 +2553,10 @@ errate: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Il file degli utenti non può essere letto.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Inserire la vecchia password e due volte la nuova.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>La modifica non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>L&apos;utente %1 è stato modificato altrove; l&apos;elenco viene riletto.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>La cartella utenti %1 è un file, non una cartella: utenti, password e audit trail non possono essere salvati.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Non è possibile scrivere nella cartella utenti %1: utenti, password e audit trail non possono essere salvati.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Questo percorso home è un file, non una cartella: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Alcune voci dell&apos;audit trail non è stato possibile né scriverle né conservarle per dopo: %1 voci sono perse.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Finestra principale</translation>
@@ -4974,6 +5002,14 @@ Riavvii l&apos;applicazione...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Questo percorso home è un file, non una cartella: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>La sua cartella è un file.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>La sua cartella non esiste.</translation>

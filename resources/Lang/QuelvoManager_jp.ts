@@ -2552,6 +2552,10 @@ is wrong: %2sec.</source>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>ユーザーファイルを読み取れません。</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3093,6 +3097,30 @@ Enter old password and two times the new one.</source>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>変更は保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>ユーザー %1 は別の場所で変更されました。一覧を読み直します。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>ユーザーフォルダー %1 はフォルダーではなくファイルです。ユーザー、パスワード、監査証跡を保存できません。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>ユーザーフォルダー %1 に書き込めません。ユーザー、パスワード、監査証跡を保存できません。</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>このホームパスはフォルダーではなくファイルです: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>監査証跡の項目を書き込むことも、後で書き込むために保持することもできませんでした。%1 件の項目が失われます。</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>メインウィンドウ</translation>
@@ -4973,6 +5001,14 @@ Restart the Application...</source>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>このホームパスはフォルダーではなくファイルです: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>そのフォルダーはファイルです。</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>保存先のフォルダーが存在しません。</translation>

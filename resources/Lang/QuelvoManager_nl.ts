@@ -2553,6 +2553,10 @@ is onjuist: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Het gebruikersbestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>De wijziging is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>De gebruiker %1 is elders gewijzigd; de lijst wordt opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>De gebruikersmap %1 is een bestand, geen map: gebruikers, wachtwoorden en de audittrail kunnen niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Er kan niet in de gebruikersmap %1 worden geschreven: gebruikers, wachtwoorden en de audittrail kunnen niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Dit thuispad is een bestand, geen map: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Items van de audittrail konden niet worden geschreven en ook niet voor later worden bewaard: %1 items gaan verloren.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Hoofdvenster</translation>
@@ -4974,6 +5002,14 @@ Start de toepassing opnieuw...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Dit thuispad is een bestand, geen map: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>De map ervan is een bestand.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>De map bestaat niet.</translation>

@@ -2554,6 +2554,10 @@ są błędne: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Nie można odczytać pliku użytkowników.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3095,6 +3099,30 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>Zmiana nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>Użytkownik %1 został zmieniony w innym miejscu; lista jest odczytywana ponownie.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Folder użytkowników %1 jest plikiem, a nie folderem: nie można zapisać użytkowników, haseł ani ścieżki audytu.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Nie można zapisywać w folderze użytkowników %1: nie można zapisać użytkowników, haseł ani ścieżki audytu.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Ta ścieżka domowa jest plikiem, a nie folderem: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Wpisów ścieżki audytu nie można było ani zapisać, ani zachować na później: utracono %1 wpisów.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Okno główne</translation>
@@ -4975,6 +5003,14 @@ Uruchom program ponownie...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Ta ścieżka domowa jest plikiem, a nie folderem: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>Jego folder jest plikiem.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>Folder nie istnieje.</translation>

@@ -2553,6 +2553,10 @@ está errada: %2 s.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Não é possível ler o ficheiro de utilizadores.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3094,6 +3098,30 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>A alteração não foi guardada.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>O utilizador %1 foi alterado noutro lugar; a lista é lida novamente.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>A pasta de utilizadores %1 é um ficheiro, não uma pasta: os utilizadores, as palavras-passe e o registo de auditoria não podem ser guardados.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Não é possível escrever na pasta de utilizadores %1: os utilizadores, as palavras-passe e o registo de auditoria não podem ser guardados.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Este caminho inicial é um ficheiro, não uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Não foi possível escrever nem guardar para mais tarde entradas do registo de auditoria: perdem-se %1 entradas.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Janela principal</translation>
@@ -4974,6 +5002,14 @@ Reinicie a aplicação...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Este caminho inicial é um ficheiro, não uma pasta: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>A sua pasta é um ficheiro.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>A pasta não existe.</translation>

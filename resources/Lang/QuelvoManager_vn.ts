@@ -2552,6 +2552,10 @@ bị sai: %2 giây.</translation>
 <context>
     <name>CUserAdmin</name>
     <message>
+        <source>The users file cannot be read.</source>
+        <translation>Không thể đọc tệp người dùng.</translation>
+    </message>
+    <message>
         <source>%1/%2-%3.txt</source>
         <translation>%1/%2-%3.txt</translation>
     </message>
@@ -3093,6 +3097,30 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>The change was not stored.</source>
+        <translation>Thay đổi chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>The user %1 was changed elsewhere; the list is read again.</source>
+        <translation>Người dùng %1 đã được thay đổi ở nơi khác; danh sách được đọc lại.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Thư mục người dùng %1 là một tệp, không phải thư mục: không thể lưu người dùng, mật khẩu và nhật ký kiểm tra.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be written: users, passwords and the audit trail cannot be stored.</source>
+        <translation>Không thể ghi vào thư mục người dùng %1: không thể lưu người dùng, mật khẩu và nhật ký kiểm tra.</translation>
+    </message>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Đường dẫn chính này là một tệp, không phải thư mục: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries could not be written, nor kept to be written later: %1 entries are lost.</source>
+        <translation>Không thể ghi cũng như giữ lại để ghi sau các mục của nhật ký kiểm tra: %1 mục bị mất.</translation>
+    </message>
     <message>
         <source>MainWindow</source>
         <translation>Cửa sổ chính</translation>
@@ -4973,6 +5001,14 @@ Hãy khởi động lại ứng dụng...</translation>
 </context>
 <context>
     <name>SaveFailureText</name>
+    <message>
+        <source>This home path is a file, not a folder: %1</source>
+        <translation>Đường dẫn chính này là một tệp, không phải thư mục: %1</translation>
+    </message>
+    <message>
+        <source>Its folder is a file.</source>
+        <translation>Thư mục của nó là một tệp.</translation>
+    </message>
     <message>
         <source>Its folder does not exist.</source>
         <translation>Thư mục của tệp không tồn tại.</translation>

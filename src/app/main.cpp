@@ -1,5 +1,8 @@
+#include "cmainapp.h"
+#include "endsignals.h"
 #include "freedmemory.h"
 #include "mainwindow.h"
+#include "programend.h"
 #include "startup.h"
 #include "wheelguard.h"
 
@@ -31,7 +34,11 @@ int main(int argc, char* argv[])
     if (argc > 1)
         window->SetArg(QString::fromUtf8(argv[1]));
 
+    // A shutdown ends the program as a window close does.
+    EndSignals::install();
     const int rc = app.exec();
+    // Entries that can be neither written nor kept for later are said before they go.
+    EndProgram(window->mainApp->userAdmin);
     delete window;
     delete translations;
     return rc;

@@ -7,6 +7,7 @@ QString SaveFailureText::reason(const QString& path)
     const SaveFailure::Cause cause = SaveFailure::of(path);
     switch (cause.reason) {
     case SaveFailure::FolderMissing: return tr("Its folder does not exist.");
+    case SaveFailure::FolderIsFile: return tr("Its folder is a file.");
     case SaveFailure::NoSpace: return tr("There is no space left on the disk.");
     case SaveFailure::TooLarge: return tr("The file would be larger than the system allows.");
     case SaveFailure::NoRight: return tr("There is no right to write there: the folder or the disk is write-protected.");
@@ -21,6 +22,8 @@ QString SaveFailureText::message(const QString& path)
 {
     if (SaveFailure::of(path).reason == SaveFailure::FolderMissing)
         return tr("This home path doesn't exist: %1").arg(path);
+    if (SaveFailure::of(path).reason == SaveFailure::FolderIsFile)
+        return tr("This home path is a file, not a folder: %1").arg(SaveFailure::fileInPlaceOfFolder(path));
     const QString why = reason(path);
     const QString what = tr("The file could not be saved: %1").arg(path);
     return why.isEmpty() ? what : what + QLatin1Char('\n') + why;

@@ -126,6 +126,9 @@ void MainWindow::Timer()
         const QString home = mainApp->GetHomePath();
         if (!home.isEmpty() && QDir(home).exists())
             mainApp->SaveFileAutomation();
+        else if (!home.isEmpty() && QFileInfo(home).exists())
+            QMessageBox::warning(this, appinfo::title(), tr("This home path is a file, not a folder: %1").arg(home),
+                                 QMessageBox::Ok);
         else
             QMessageBox::warning(this, appinfo::title(), tr("This home path doesn't exist: ") + home, QMessageBox::Ok);
     }

@@ -18,6 +18,7 @@
 #include "nestedevents.h"
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
+#include "usertabstore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +59,20 @@ bool MainWindow::UserAdminLogin()
                                   .arg(ua->unreadableFile));
         endProgram(1);
         return false;
+    }
+    if (!ua->folderSaid) {
+        // Said once, before anything is typed that could not be stored.
+        ua->folderSaid = true;
+        const QFileInfo folder(ua->userFolder);
+        QString problem;
+        if (folder.exists() && !folder.isDir())
+            problem = tr("The user folder %1 is a file, not a folder: users, passwords and the audit trail cannot be "
+                         "stored.").arg(ua->userFolder);
+        else if (folder.isDir() && !folder.isWritable())
+            problem = tr("The user folder %1 cannot be written: users, passwords and the audit trail cannot be "
+                         "stored.").arg(ua->userFolder);
+        if (!problem.isEmpty())
+            QMessageBox::warning(nullptr, appinfo::title(), problem);
     }
     if (ua->creationPending) {
         const auto answer = QMessageBox::question(
@@ -105,6 +121,9 @@ bool MainWindow::UserAdminLogin()
         const bool due = !r.passwordRenewal.isValid() || !(r.passwordRenewal > Clock::now().date());
         if ((mustSet || due) && !RenewPassword(index))
             index = -1;
+        // The lists are the file's after the renewal was stored: the user by name.
+        else if (mustSet || due)
+            index = ua->SearchForUserName(name) < ua->activeUsers.size() ? ua->SearchForUserName(name) : -1;
     }
 
     ua->SetLoggedUser(index);
@@ -150,10 +169,15 @@ bool MainWindow::RenewPassword(int index)
         ua->SetPassword(index, result);
         userAdminStruct& r = ua->activeUsers[index];
         r.passwordRenewal = Clock::now().date().addDays(365);
-        ua->SaveUA(ua->usersFilePath);
+        const QString name = r.userName;
+        const QString who = ua->AuditUserName(index);
+        // A password that is not stored is not one to log in with: the login asks again.
+        if (!ua->SaveUA(ua->usersFilePath)) {
+            SayUsersNotStored(ua, nullptr);
+            return false;
+        }
         // Written before the login completes: the entry names the user who renewed.
-        ua->AddMessageInAuditTrailAs(index, QStringLiteral("User: ") + r.userName
-                                                + QStringLiteral(" Change password: **** --> ****"));
+        ua->AddMessageInAuditTrailBy(who, QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
         UpdateUserAdminAudit(Clock::now().date());
         return true;
     }

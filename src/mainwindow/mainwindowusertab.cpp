@@ -7,8 +7,11 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "passwordhash.h"
+#include "savefailuretext.h"
+#include "usertabstore.h"
 #include "ui_mainwindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -26,6 +29,43 @@ userAdminStruct* MainWindow::SelectedUser()
     const int row = ui->m_listWidgetUserAdminList->currentRow();
     QList<userAdminStruct>& active = mainApp->userAdmin->activeUsers;
     return row >= 0 && row < active.size() ? &active[row] : nullptr;
+}
+
+void SayUsersNotStored(const CUserAdmin* ua, QWidget* parent)
+{
+    const QString text =
+        ua->changedElsewhere.isEmpty()
+            ? QCoreApplication::translate("MainWindow", "The change was not stored.") + QLatin1Char('\n') +
+                  SaveFailureText::message(ua->usersFilePath)
+            : QCoreApplication::translate("MainWindow", "The user %1 was changed elsewhere; the list is read again.")
+                  .arg(ua->changedElsewhere);
+    QMessageBox box(QMessageBox::Warning, appinfo::title(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool StoreUsers(MainWindow* window)
+{
+    CUserAdmin* ua = window->mainApp->userAdmin;
+    QListWidget* list = window->ui->m_listWidgetUserAdminList;
+    const int row = list->currentRow();
+    const int active = ua->activeUsers.size();
+    const QString selected = row >= 0 && row < active ? ua->activeUsers.at(row).userName
+                             : row >= active && row - active < ua->disabledUsers.size()
+                                 ? ua->disabledUsers.at(row - active).userName
+                                 : QString();
+    const bool stored = ua->SaveUA(ua->usersFilePath);
+    // The lists are the file's now (with another window's changes, or as they were
+    // stored where this one was not): shown again, the same user selected.
+    window->UpdateUAList();
+    list->setCurrentRow(selected.isEmpty() ? -1 : ua->SearchForUserName(selected));
+    window->UpdateUAControls();
+    if (!stored) {
+        window->ui->m_lineEditUserAdminPassword->clear();
+        window->ui->m_lineEditUserAdminPassword2->clear();
+        SayUsersNotStored(ua, window);
+    }
+    return stored;
 }
 
 void MainWindow::UpdateUAList()
@@ -185,16 +225,21 @@ bool MainWindow::PopulateSelectedUA()
     r->accountExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
     r->passwordRenewal = Clock::now().date().addDays(ui->m_spinBoxUserAdminPassDuration->value());
     r->flags = qint16(flags);
-    ua->SaveUA(ua->usersFilePath);
-    if (flags & UserAdminFlagAdmin)
-        r->flags &= kNotOtherRights;
+    const QString name = r->userName;
+    // The typed password is taken once; the edits do not keep it.
     if (newPassword) {
-        // The typed password is taken once; the edits do not keep it.
         ui->m_lineEditUserAdminPassword->clear();
         ui->m_lineEditUserAdminPassword2->clear();
-        AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password: **** --> ****"));
     }
-    UpdateUAControls();
+    // Leaving a field unchanged stores nothing.
+    if (!ua->HasChanges()) {
+        UpdateUAControls();
+        return true;
+    }
+    if (!StoreUsers(this))
+        return false;
+    if (newPassword)
+        AddStrInAuditTrail(QStringLiteral("User: ") + name + QStringLiteral(" Change password: **** --> ****"));
     return true;
 }
 
@@ -230,10 +275,11 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         QMessageBox::warning(this, appinfo::title(), tr("This user name is taken: ") + typed);
         return;
     }
-    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change user name: ") + r->userName +
-                       QStringLiteral("-->") + typed);
+    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change user name: ") + r->userName +
+                         QStringLiteral("-->") + typed;
     item->setText(typed);
-    PopulateSelectedUA();
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(line);
 }
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
@@ -242,9 +288,10 @@ void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
     const QString typed = ui->m_lineEditUserAdminFirstName->text();
     if (!r || m_uaRefreshing || typed == r->firstName)
         return;
-    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change first name: ") + r->firstName +
-                       QStringLiteral("-->") + typed);
-    PopulateSelectedUA();
+    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change first name: ") + r->firstName +
+                         QStringLiteral("-->") + typed;
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(line);
 }
 
 void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
@@ -253,9 +300,10 @@ void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
     const QString typed = ui->m_lineEditUserAdminLastName->text();
     if (!r || m_uaRefreshing || typed == r->lastName)
         return;
-    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change last name: ") + r->lastName +
-                       QStringLiteral("-->") + typed);
-    PopulateSelectedUA();
+    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change last name: ") + r->lastName +
+                         QStringLiteral("-->") + typed;
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(line);
 }
 
 void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
@@ -274,9 +322,10 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
     if (m_uaRefreshing || !r)
         return;
     r->passwordRenewal = Clock::now().date().addDays(days);
-    AddStrInAuditTrail(QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password duration: ") +
-                       QString::number(days) + QStringLiteral(" days"));
-    PopulateSelectedUA();
+    const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password duration: ") +
+                         QString::number(days) + QStringLiteral(" days");
+    if (PopulateSelectedUA())
+        AddStrInAuditTrail(line);
 }
 
 void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
@@ -284,10 +333,10 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
     userAdminStruct* r = SelectedUser();
     if (m_updating || !r || index < 0 || index == r->employeeNumber.toInt())
         return;
-    if (mainApp->userAdmin->loggedUser != -1)
-        AddStrInAuditTrail(QStringLiteral("Change employee number: %1 --> %2").arg(r->employeeNumber).arg(index));
+    const QString line = QStringLiteral("Change employee number: %1 --> %2").arg(r->employeeNumber).arg(index);
     r->employeeNumber = QString::number(index);
-    PopulateSelectedUA();
+    if (PopulateSelectedUA() && mainApp->userAdmin->loggedUser != -1)
+        AddStrInAuditTrail(line);
 }
 
 void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime)
@@ -408,11 +457,14 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     CUserAdmin* ua = mainApp->userAdmin;
     if (!ua->IsCurrentUserAdmin())
         return;
-    ua->CreateUA(kNewUser);
+    const bool created = ua->CreateUA(kNewUser);
     UpdateUAList();
-    ui->m_listWidgetUserAdminList->setCurrentRow(ua->activeUsers.size() - 1);
+    ui->m_listWidgetUserAdminList->setCurrentRow(created ? ua->activeUsers.size() - 1 : -1);
     UpdateUAControls();
-    ua->SaveUA(ua->usersFilePath);
+    if (!created) {
+        SayUsersNotStored(ua, this);
+        return;
+    }
     AddStrInAuditTrail(QStringLiteral("Add new user"));
 }
 
@@ -423,28 +475,40 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     const int active = ua->activeUsers.size();
     if (row < 0 || !ua->IsCurrentUserAdmin())
         return;
+    QString line;
+    const QString me = ua->LoggedUserName();
+    const QString who = ua->AuditUserName();
     if (row < active) {
         if (!AdministratorKept(row, 0))
             return;
         userAdminStruct r = ua->activeUsers.at(row);
-        AddStrInAuditTrail(QStringLiteral("Remove user: ") + r.userName);
+        line = QStringLiteral("Remove user: ") + r.userName;
         // A record that was never named was never stored: it simply goes.
         if (!r.userName.contains(kNewUser)) {
             r.flags = qint16(quint16(r.flags) | UserAdminFlagDisabled);
             ua->disabledUsers.append(r);
         }
         ua->activeUsers.removeAt(row);
-        if (ua->loggedUser > row)
-            --ua->loggedUser;
-        else if (ua->loggedUser == row)
-            ua->logoutRequest = true;
     } else if (row - active < ua->disabledUsers.size()) {
-        AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + ua->disabledUsers.at(row - active).userName);
+        line = QStringLiteral("Remove diabled user: ") + ua->disabledUsers.at(row - active).userName;
         ua->disabledUsers.removeAt(row - active);
+    } else {
+        return;
     }
-    UpdateUAList();
+    // The logged-in user is found again by name once the lists are the file's; one
+    // who removed themself is logged out.
+    ua->loggedUser = -1;
+    const bool stored = StoreUsers(this);
+    for (int i = 0; i < ua->activeUsers.size(); ++i)
+        if (ua->activeUsers.at(i).userName == me)
+            ua->loggedUser = i;
+    if (ua->loggedUser == -1)
+        ua->logoutRequest = true;
     UpdateUAControls();
-    ua->SaveUA(ua->usersFilePath);
+    if (stored) {
+        ua->AddMessageInAuditTrailBy(who, line);
+        UpdateUserAdminAudit(Clock::now().date());
+    }
 }
 
 void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& index)
@@ -460,12 +524,14 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& i
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes
         || !ua->IsCurrentUserAdmin())
         return;
+    QStringList names;
     for (const userAdminStruct& r : ua->disabledUsers)
-        AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + r.userName);
+        names.append(r.userName);
     ua->disabledUsers.clear();
-    UpdateUAList();
-    UpdateUAControls();
-    ua->SaveUA(ua->usersFilePath);
+    if (!StoreUsers(this))
+        return;
+    for (const QString& name : names)
+        AddStrInAuditTrail(QStringLiteral("Remove diabled user: ") + name);
 }
 
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()

@@ -47,6 +47,14 @@ void forget(const QString& path)
         g_noted = Noted();
 }
 
+QString fileInPlaceOfFolder(const QString& path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    for (int guard = 0; guard < 256 && !folder.exists() && !folder.isRoot(); ++guard)
+        folder = QFileInfo(folder.absolutePath());
+    return folder.exists() && !folder.isDir() ? folder.absoluteFilePath() : QString();
+}
+
 Cause of(const QString& path)
 {
     Cause cause;
@@ -54,6 +62,8 @@ Cause of(const QString& path)
         cause.reason = g_noted.code ? reasonOf(g_noted.code) : g_noted.text.isEmpty() ? Unknown : Other;
         cause.systemText = g_noted.text;
     }
+    if (cause.reason == FolderMissing && !fileInPlaceOfFolder(path).isEmpty())
+        cause.reason = FolderIsFile;
     if (cause.reason != Unknown && cause.reason != Other)
         return cause;
     // QSaveFile refuses a folder's name and a write-protected file itself, without a
@@ -61,6 +71,8 @@ Cause of(const QString& path)
     const QFileInfo file(path);
     if (file.isDir())
         cause.reason = TakenByFolder;
+    else if (!fileInPlaceOfFolder(path).isEmpty())
+        cause.reason = FolderIsFile;
     else if (!QFileInfo(file.absolutePath()).isDir())
         cause.reason = FolderMissing;
     else if (file.exists() && !file.isWritable())

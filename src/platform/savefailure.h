@@ -6,7 +6,7 @@
 // that a failed save says what went wrong instead of one text for every cause.
 namespace SaveFailure {
 
-enum Reason { Unknown, FolderMissing, NoSpace, TooLarge, NoRight, TakenByFolder, Other };
+enum Reason { Unknown, FolderMissing, FolderIsFile, NoSpace, TooLarge, NoRight, TakenByFolder, Other };
 
 struct Cause
 {
@@ -19,6 +19,10 @@ struct Cause
 // CheckedSaveFile); where it gave none, what the file system shows now: a missing
 // folder, a folder of that name, a file that may not be written.
 Cause of(const QString& path);
+
+// Where the folder of path is missing because a file holds its place (or that of a
+// folder above it): that file; empty otherwise.
+QString fileInPlaceOfFolder(const QString& path);
 
 // Kept by CheckedSaveFile: the system error code (errno) and text of a failure.
 void note(const QString& path, int code, const QString& systemText);

@@ -6,6 +6,8 @@
 #include "mainwindow.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
+#include "savefailure.h"
+#include "storefile.h"
 #include "wholefile.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QSaveFile>
 #include <climits>
@@ -55,6 +58,13 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         PrivateFolder::narrow(LocalFolder(), false);
     loginFailures.SetPath(LoginFailuresPath());
     loginFailures.Load();
+    {
+        // A write a kill cut short left its draft (with the hashes): removed while no
+        // write runs.
+        StoreFile::Lock lock(usersFilePath);
+        if (lock.isLocked())
+            StoreFile::removeDrafts(usersFilePath);
+    }
 
     if (!QFileInfo::exists(usersFilePath)) {
         // Only a missing file is created; on a shared folder that may just be
@@ -70,21 +80,35 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     }
     UpdateTimeOut();
 
-    // Entries a former run could not write go first; the spool goes once they are written.
-    LoadAuditSpool();
-    if (FlushAudit()) {
-        if (heldAudit.isEmpty())
-            QFile::remove(AuditSpoolPath());
-        else
+    // Entries a former run (or another window) could not write go first: written under
+    // the spool's lock, so that no other window writes them too, and taken out of it.
+    {
+        StoreFile::Lock lock(AuditSpoolPath());
+        if (lock.isLocked()) {
+            LoadAuditSpool();
+            FlushAudit();
             SaveAuditSpool();
+        }
     }
 }
 
-CUserAdmin::~CUserAdmin()
+CUserAdmin::~CUserAdmin() { KeepAudit(); }
+
+bool CUserAdmin::EndSession()
 {
-    FlushAudit();
-    if (!pendingAudit.isEmpty() || !heldAudit.isEmpty())
-        SaveAuditSpool();
+    if (loggedUser != -1)
+        AddMessageInAuditTrail(QStringLiteral("Logout"));
+    loggedUser = -1;
+    return KeepAudit();
+}
+
+bool CUserAdmin::KeepAudit()
+{
+    if (FlushAudit() && spooled.isEmpty() && heldAudit.isEmpty())
+        return true;
+    PrivateFolder::make(LocalFolder(), false);
+    StoreFile::Lock lock(AuditSpoolPath());
+    return lock.isLocked() && SaveAuditSpool();
 }
 
 // ---- users file ----
@@ -135,54 +159,202 @@ bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* acti
     return true;
 }
 
+namespace {
+bool isPlaceholder(const userAdminStruct& r) { return r.userName.isEmpty() || r.userName.contains(kNewUser); }
+
+// The rights an administrator's record shows are cleared on the tab: not a change of its own.
+qint16 comparedFlags(qint16 flags)
+{
+    const quint16 f = quint16(flags);
+    return qint16(f & UserAdminFlagAdmin ? f & ~(UserAdminFlagViewer | UserAdminFlagDownload | UserAdminFlagConfigure) : f);
+}
+
+bool sameRecord(const userAdminStruct& a, const userAdminStruct& b)
+{
+    return a.userName == b.userName && a.firstName == b.firstName && a.lastName == b.lastName &&
+           a.password == b.password && a.previousPassword == b.previousPassword &&
+           a.employeeNumber == b.employeeNumber && a.accountExpiry == b.accountExpiry &&
+           a.passwordRenewal == b.passwordRenewal && comparedFlags(a.flags) == comparedFlags(b.flags);
+}
+
+// Records by user name, placeholders left out.
+QMap<QString, userAdminStruct> byName(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+{
+    QMap<QString, userAdminStruct> map;
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list)
+            if (!isPlaceholder(r))
+                map.insert(r.userName, r);
+    return map;
+}
+
+bool hashClearPasswords(QList<userAdminStruct>* list)
+{
+    bool clear = false;
+    for (userAdminStruct& r : *list) {
+        for (QString* p : {&r.password, &r.previousPassword}) {
+            if (!p->isEmpty() && !PasswordHash::isHash(*p)) {
+                *p = PasswordHash::make(*p);
+                clear = true;
+            }
+        }
+    }
+    return clear;
+}
+}  // namespace
+
 bool CUserAdmin::LoadUA(const QString& path)
 {
     QList<userAdminStruct> a, d;
     if (!ReadUsersFile(path, &a, &d))
         return false;
-    // An older file keeps clear passwords: they are hashed here and the file is
-    // rewritten at the first login.
-    for (QList<userAdminStruct>* list : {&a, &d}) {
-        for (userAdminStruct& r : *list) {
-            for (QString* p : {&r.password, &r.previousPassword}) {
-                if (!p->isEmpty() && !PasswordHash::isHash(*p)) {
-                    *p = PasswordHash::make(*p);
-                    clearTextOnDisk = true;
-                }
-            }
-        }
-    }
-    activeUsers = a;
-    disabledUsers = d;
+    TakeStored(a, d);
     return true;
 }
 
-bool CUserAdmin::SaveUA(const QString& path)
+void CUserAdmin::TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
 {
-    // A file that could not be read is kept as it is for its owner to look at.
-    if (!unreadableFile.isEmpty() && QFileInfo(path) == QFileInfo(unreadableFile))
-        return false;
-    QList<const userAdminStruct*> records;
-    for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
-        for (const userAdminStruct& r : *list)
-            if (!r.userName.isEmpty() && !r.userName.contains(kNewUser))
-                records.append(&r);
+    const QString logged = LoggedUserName();
+    storedActive = active;
+    storedDisabled = disabled;
+    // An older file keeps clear passwords: they are hashed here and the file is
+    // rewritten at the first login.
+    QList<userAdminStruct> a = active, d = disabled;
+    const bool clearActive = hashClearPasswords(&a);
+    const bool clearDisabled = hashClearPasswords(&d);
+    clearTextOnDisk = clearActive || clearDisabled;
+    // Records not named yet are this window's own, not the file's.
+    for (const userAdminStruct& r : activeUsers)
+        if (isPlaceholder(r))
+            a.append(r);
+    activeUsers = a;
+    disabledUsers = d;
+    // The logged-in user by name: another window may have added or removed users before.
+    if (loggedUser != -1) {
+        loggedUser = -1;
+        for (int i = 0; i < activeUsers.size(); ++i)
+            if (activeUsers.at(i).userName == logged)
+                loggedUser = i;
+        if (loggedUser == -1)
+            logoutRequest = true;
+    }
+}
 
-    QSaveFile file(path);
-    if (!WholeFile::openRestricted(file, UsersFileMode()))
+bool CUserAdmin::ReloadUA()
+{
+    QList<userAdminStruct> a, d;
+    if (!unreadableFile.isEmpty() || !ReadUsersFile(usersFilePath, &a, &d))
         return false;
-    QDataStream out(&file);
+    TakeStored(a, d);
+    return true;
+}
+
+QByteArray CUserAdmin::UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+{
+    QList<const userAdminStruct*> records;
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list)
+            if (!isPlaceholder(r))
+                records.append(&r);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << appinfo::kName << appinfo::kVersion << kFileDate << qint16(records.size());
     for (const userAdminStruct* r : records)
         out << r->userName << r->firstName << r->lastName << r->password << r->previousPassword << r->employeeNumber
             << r->accountExpiry << r->passwordRenewal << r->flags;
-    if (out.status() != QDataStream::Ok || !file.commit())
+    return bytes;
+}
+
+bool CUserAdmin::SaveUA(const QString& path)
+{
+    changedElsewhere.clear();
+    // A file that could not be read is kept as it is for its owner to look at.
+    if (!unreadableFile.isEmpty() && QFileInfo(path) == QFileInfo(unreadableFile))
         return false;
-    if (QFileInfo(path) == QFileInfo(usersFilePath))
-        clearTextOnDisk = false;
+    StoreFile::Lock lock(path);
+    if (!lock.isLocked()) {
+        StoreFile::noteWhyNot(path);
+        RevertUA();
+        return false;
+    }
+    if (QFileInfo(path) != QFileInfo(usersFilePath))
+        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers), UsersFileMode());
+
+    // Another window or computer may have changed the file since it was read: it is
+    // read again under the lock and this window's changes, by user name, are applied
+    // to what it holds now.
+    QList<userAdminStruct> diskActive, diskDisabled;
+    if (QFileInfo::exists(path) && !ReadUsersFile(path, &diskActive, &diskDisabled)) {
+        SaveFailure::note(path, 0, tr("The users file cannot be read."));
+        RevertUA();
+        return false;
+    }
+    const QMap<QString, userAdminStruct> shown = byName(storedActive, storedDisabled);
+    const QMap<QString, userAdminStruct> mine = byName(activeUsers, disabledUsers);
+    const QMap<QString, userAdminStruct> now = byName(diskActive, diskDisabled);
+    QStringList changed;
+    QStringList names = shown.keys() + mine.keys();
+    names.removeDuplicates();
+    for (const QString& name : names) {
+        const bool wasShown = shown.contains(name);
+        const bool isMine = mine.contains(name);
+        if (wasShown == isMine && (!isMine || sameRecord(shown.value(name), mine.value(name))))
+            continue;
+        // What this window changes must still be what it showed.
+        const bool isNow = now.contains(name);
+        if (wasShown != isNow || (isNow && !sameRecord(shown.value(name), now.value(name)))) {
+            changedElsewhere = name;
+            TakeStored(diskActive, diskDisabled);
+            return false;
+        }
+        changed.append(name);
+    }
+    QList<userAdminStruct> active = diskActive, disabled = diskDisabled;
+    for (const QString& name : changed) {
+        for (QList<userAdminStruct>* list : {&active, &disabled})
+            for (int i = list->size() - 1; i >= 0; --i)
+                if (list->at(i).userName == name)
+                    list->removeAt(i);
+        if (!mine.contains(name))
+            continue;
+        // In the place the record has in this window's list.
+        const userAdminStruct& r = mine.value(name);
+        const bool off = quint16(r.flags) & UserAdminFlagDisabled;
+        const QList<userAdminStruct>& own = off ? disabledUsers : activeUsers;
+        QList<userAdminStruct>* target = off ? &disabled : &active;
+        int at = target->size();
+        for (int i = 0; i < own.size(); ++i) {
+            if (own.at(i).userName != name)
+                continue;
+            for (int j = i + 1; j < own.size() && at == target->size(); ++j)
+                for (int k = 0; k < target->size(); ++k)
+                    if (target->at(k).userName == own.at(j).userName)
+                        at = k;
+        }
+        target->insert(at, r);
+    }
+    if (!StoreFile::replace(path, UsersFileBytes(active, disabled), UsersFileMode())) {
+        RevertUA();
+        return false;
+    }
+    TakeStored(active, disabled);
     return true;
 }
+
+bool CUserAdmin::HasChanges() const
+{
+    const QMap<QString, userAdminStruct> shown = byName(storedActive, storedDisabled);
+    const QMap<QString, userAdminStruct> mine = byName(activeUsers, disabledUsers);
+    if (shown.keys() != mine.keys())
+        return true;
+    for (auto it = mine.cbegin(); it != mine.cend(); ++it)
+        if (!sameRecord(it.value(), shown.value(it.key())))
+            return true;
+    return false;
+}
+
+void CUserAdmin::RevertUA() { TakeStored(storedActive, storedDisabled); }
 
 bool CUserAdmin::CreateUA(const QString& name)
 {
@@ -204,7 +376,16 @@ bool CUserAdmin::CreateUA(const QString& name)
         r.employeeNumber = QString::number(number);
     }
     activeUsers.append(r);
-    return SaveUA(usersFilePath);
+    if (SaveUA(usersFilePath))
+        return true;
+    // Not stored: the record is not kept either.
+    for (int i = activeUsers.size() - 1; i >= 0; --i) {
+        if (activeUsers.at(i).userName == name) {
+            activeUsers.removeAt(i);
+            break;
+        }
+    }
+    return false;
 }
 
 int CUserAdmin::SearchForUserName(const QString& name) const
@@ -358,8 +539,8 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
         // The built-in administrator comes back; the removed users stay on record.
         if (!unreadableFile.isEmpty() || creationPending)
             return -1;
-        CreateUA(kAdmin);
-        return 0;
+        // Another window's users may have come in with it.
+        return CreateUA(kAdmin) ? SearchForUserName(kAdmin) : -1;
     }
     const QDateTime now = Clock::now();
     // Every refusal costs one check of a current hash, whether the name is known or
@@ -382,8 +563,13 @@ int CUserAdmin::CheckUserAdminAccess(const QString& name, const QString& passwor
             activeUsers[i].password = PasswordHash::make(password);
             rewrite = true;
         }
-        if (rewrite)
-            SaveUA(usersFilePath);
+        if (rewrite && !SaveUA(usersFilePath)) {
+            // The list may have been read again: the user is found by name.
+            for (int j = 0; j < activeUsers.size(); ++j)
+                if (activeUsers.at(j).userName == name)
+                    return j;
+            return -1;
+        }
         return i;
     }
     if (!checked && !password.isEmpty())
@@ -423,6 +609,8 @@ QDateTime CUserAdmin::NextLoginAt(const QString& name)
 
 int CUserAdmin::TryLogin(const QString& name, const QString& password)
 {
+    // Another window or computer may have changed a password or a user since.
+    ReloadUA();
     const QDateTime at = NextLoginAt(name);
     if (at.isValid())
         return -1;

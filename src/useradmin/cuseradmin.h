@@ -47,8 +47,20 @@ public:
 
     // ---- users file ----
     bool LoadUA(const QString& path);
+    // Reads the users file again (a login, another window's change); false, with the
+    // lists as they were, when it cannot be read.
+    bool ReloadUA();
+    // Stores this window's changes since the file was read (records added, changed
+    // or removed, by user name) into the file as it is now, under its lock, written
+    // whole. False when not stored: where a changed record was changed elsewhere
+    // since it was read, changedElsewhere names it and the lists are read again;
+    // otherwise (SaveFailure::of(path) says why) the lists are as they were stored.
     bool SaveUA(const QString& path);
+    QString changedElsewhere;
+    // Whether the lists differ from the file as last read or written.
+    bool HasChanges() const;
     bool CreateUA(const QString& name);
+    static QByteArray UsersFileBytes(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled);
     // Reads a users file into two lists without touching the store; false when it
     // cannot be opened or ends before its count of records.
     static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
@@ -78,6 +90,8 @@ public:
     // Set when a shared user folder has no users file yet: it is created only once
     // the user agrees.
     bool creationPending = false;
+    // Whether the login said already that the user folder cannot hold the users file.
+    bool folderSaid = false;
 
     // ---- login and rights ----
     void SetLoggedUser(int index);
@@ -133,8 +147,20 @@ public:
     // The same, naming the active user at index as the one who acted (a step of the
     // login, before that user is logged in).
     bool AddMessageInAuditTrailAs(int user, const QString& message);
+    // The same, naming who acted as given (the audit name of a user no longer active).
+    bool AddMessageInAuditTrailBy(const QString& who, const QString& message);
+    // An entry waiting to be written: its day file and its bytes.
+    struct PendingEntry {
+        QString path;
+        QByteArray bytes;
+    };
     // Writes the waiting entries in order; false while some are still waiting.
     bool FlushAudit();
+    // Writes what waits, and keeps what cannot be written in the spool, merged with
+    // what other windows keep there; false when entries could be neither.
+    bool KeepAudit();
+    // The end of the program: the logout entry, then KeepAudit().
+    bool EndSession();
     int PendingAuditCount() const { return pendingAudit.size(); }
     int HeldAuditCount() const { return heldAudit.size(); }
     QString ReadAudit(const QDate& day) const;
@@ -173,10 +199,11 @@ signals:
     void AuditTrailFailed(const QString& path);
 
 private:
-    struct PendingEntry {
-        QString path;
-        QByteArray bytes;
-    };
+    // The records as the users file held them when last read or written.
+    QList<userAdminStruct> storedActive;
+    QList<userAdminStruct> storedDisabled;
+    void TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled);
+    void RevertUA();
     QList<PendingEntry> pendingAudit;
     // Spooled entries that name no day file of this audit folder: never replayed,
     // kept in the spool.
@@ -184,8 +211,11 @@ private:
     bool IsAuditFilePath(const QString& path) const;
     // Where entries still waiting at exit are kept for the next start.
     QString AuditSpoolPath() const;
+    // Entries this window took from the spool: another window's are kept beside them.
+    QList<PendingEntry> spooled;
+    // Called under the spool's lock.
     void LoadAuditSpool();
-    void SaveAuditSpool();
+    bool SaveAuditSpool();
     bool AppendBytes(const QString& path, const QByteArray& bytes) const;
     const userAdminStruct* LoggedRecord() const;
     bool HasRight(quint16 flag) const;

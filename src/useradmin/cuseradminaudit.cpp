@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "privatefolder.h"
+#include "storefile.h"
 #include "wholefile.h"
 
 #include <QDataStream>
@@ -9,14 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 QString CUserAdmin::AuditFilePath(const QDate& day) const
 {
-    return tr("%1/%2-%3.txt")
-        .arg(userFolder)
-        .arg(QStringLiteral(".QuelvoManagerAudit"))
-        .arg(day.toString(QStringLiteral("yyMMdd")));
+    // Joined, never formatted: a folder name may hold "%1".
+    return userFolder + QStringLiteral("/.QuelvoManagerAudit-") + day.toString(QStringLiteral("yyMMdd")) +
+           QStringLiteral(".txt");
 }
 
 QString CUserAdmin::AuditSafe(const QString& text)
@@ -59,31 +58,25 @@ bool CUserAdmin::AddMessageInAuditTrail(const QString& message) { return AddMess
 
 bool CUserAdmin::AddMessageInAuditTrailAs(int user, const QString& message)
 {
+    return AddMessageInAuditTrailBy(AuditUserName(user), message);
+}
+
+bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& message)
+{
     // Day of the file and time of the header come from one reading of the clock.
     const QDateTime now = Clock::now();
     // Every entry passes here: whatever its message or the user's name holds, it is one entry.
     const QString header =
-        tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(AuditUserName(user)));
+        tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(who));
     pendingAudit.append({AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()});
     return FlushAudit();
 }
 
 bool CUserAdmin::AppendBytes(const QString& path, const QByteArray& bytes) const
 {
-    QFile file(path);
-    const bool created = !QFileInfo::exists(path);
-    // Unbuffered: a write cut short by a full disk is seen here and can be taken back.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
+    // One write, taken back when it fails: the next attempt writes the entry whole.
     // A new day's file is its owner's alone from the start.
-    if (created)
-        file.setPermissions(UsersFileMode());
-    const qint64 before = file.size();
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    // A part of an entry would be written twice by the next attempt: take it back.
-    file.resize(before);
-    return false;
+    return StoreFile::append(path, bytes, UsersFileMode());
 }
 
 bool CUserAdmin::FlushAudit()
@@ -127,48 +120,76 @@ bool CUserAdmin::IsAuditFilePath(const QString& path) const
         && QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == QDir::cleanPath(QFileInfo(AuditFilePath(day)).absoluteFilePath());
 }
 
-void CUserAdmin::SaveAuditSpool()
+namespace {
+QList<CUserAdmin::PendingEntry> readSpool(const QString& path)
+{
+    QList<CUserAdmin::PendingEntry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_15);
+    qint32 count = 0;
+    in >> count;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        CUserAdmin::PendingEntry e;
+        in >> e.path >> e.bytes;
+        if (in.status() != QDataStream::Ok)
+            break;
+        entries.append(e);
+    }
+    return entries;
+}
+}  // namespace
+
+bool CUserAdmin::SaveAuditSpool()
 {
     PrivateFolder::make(LocalFolder(), false);
-    // Entries waiting to be written are the audit trail's own: its owner's alone.
-    QSaveFile file(AuditSpoolPath());
-    if (!WholeFile::openRestricted(file))
-        return;
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_5_15);
-    const QList<PendingEntry> entries = heldAudit + pendingAudit;
-    out << qint32(entries.size());
-    for (const PendingEntry& e : entries)
-        out << e.path << e.bytes;
-    file.commit();
+    // What other windows keep there stays: only what this one took out is replaced,
+    // by what of it still waits.
+    QList<PendingEntry> entries = readSpool(AuditSpoolPath());
+    for (const PendingEntry& e : spooled) {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries.at(i).path == e.path && entries.at(i).bytes == e.bytes) {
+                entries.removeAt(i);
+                break;
+            }
+        }
+    }
+    entries += heldAudit + pendingAudit;
+    bool kept = true;
+    if (entries.isEmpty()) {
+        kept = !QFileInfo::exists(AuditSpoolPath()) || QFile::remove(AuditSpoolPath());
+    } else {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << qint32(entries.size());
+        for (const PendingEntry& e : entries)
+            out << e.path << e.bytes;
+        // Entries waiting to be written are the audit trail's own: its owner's alone.
+        kept = StoreFile::replace(AuditSpoolPath(), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    if (kept)
+        spooled = heldAudit + pendingAudit;
+    return kept;
 }
 
 void CUserAdmin::LoadAuditSpool()
 {
     if (QFileInfo::exists(AuditSpoolPath()))
         QFile::setPermissions(AuditSpoolPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile file(AuditSpoolPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_15);
-    qint32 count = 0;
-    in >> count;
-    QList<PendingEntry> spooled;
+    QList<PendingEntry> fromSpool;
     heldAudit.clear();
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        PendingEntry e;
-        in >> e.path >> e.bytes;
-        if (in.status() != QDataStream::Ok)
-            break;
+    spooled = readSpool(AuditSpoolPath());
+    for (const PendingEntry& e : spooled) {
         // The spool is replayed only into this folder's day files; an entry naming any
         // other path (another shared folder, or a spool edited by hand) is kept, not written.
         if (IsAuditFilePath(e.path))
-            spooled.append(e);
+            fromSpool.append(e);
         else
             heldAudit.append(e);
     }
-    file.close();
     // Entries of the last run go first, before anything this run writes.
-    pendingAudit = spooled + pendingAudit;
+    pendingAudit = fromSpool + pendingAudit;
 }

@@ -333,7 +333,7 @@ private slots:
         MessageBoxDriver boxes;
         ui->m_pushButtonReassessmentUpdateData->click();
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts[0].startsWith("This home path doesn't exist: " + blocked));
+        QCOMPARE(boxes.texts[0], "This home path is a file, not a folder: " + blocked);
         const loggerStruct& rec = w.app->loggerList.at(0);
         QCOMPARE(rec.strPath, QDir::homePath() + "/whole.vtd");
         QCOMPARE(rec.nbRec, 10u);

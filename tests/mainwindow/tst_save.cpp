@@ -162,8 +162,9 @@ private slots:
         ui->m_actionSave->trigger();
         window->SavePdf(QString());
         QCOMPARE(boxes.texts.size(), 2);
-        QCOMPARE(boxes.texts[0], "This home path doesn't exist: " + blocked + "/C0000042_0003.vtd");
-        QVERIFY(boxes.texts[1].startsWith("This home path doesn't exist: " + blocked + "/C0000042_"));
+        // Said as what it is: a file, not a missing folder.
+        QCOMPARE(boxes.texts[0], "This home path is a file, not a folder: " + blocked);
+        QCOMPARE(boxes.texts[1], "This home path is a file, not a folder: " + blocked);
         QVERIFY(!audit().contains("Save file"));
         QVERIFY(!status().startsWith("Saved:"));
     }

@@ -1,12 +1,20 @@
 #include "brelvanatest.h"
+#include "cfile.h"
 #include "clock.h"
+#include "cmainapp.h"
 #include "cuseradmin.h"
+#include "messageboxdriver.h"
+#include "programend.h"
+#include "refusedwrites.h"
+#include "settingstruct.h"
 #include "usersfixture.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <memory>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -197,6 +205,130 @@ private slots:
         QCOMPARE(again.HeldAuditCount(), 5);
         QCOMPARE(usersfixture::read(todaysFile()), QByteArray("kept 1\n\n"));
         QVERIFY(!QFile::exists(outside));
+    }
+
+    // Two windows whose entries both wait at their ends (the day file cannot be
+    // written): the spool keeps both windows' entries, whichever ends first, and the
+    // next start writes every one of them.
+    void spoolOfTwoWindowsIsMerged_data()
+    {
+        QTest::addColumn<bool>("firstEndsFirst");
+        QTest::newRow("the first window ends first") << true;
+        QTest::newRow("the second window ends first") << false;
+    }
+    void spoolOfTwoWindowsIsMerged()
+    {
+        QFETCH(bool, firstEndsFirst);
+        { CUserAdmin created; }
+        QVERIFY(QDir().mkdir(todaysFile()));
+        auto first = std::make_unique<CUserAdmin>();
+        auto second = std::make_unique<CUserAdmin>();
+        QVERIFY(!first->AddMessageInAuditTrail("Save file: one"));
+        QVERIFY(!second->AddMessageInAuditTrail("Save file: two"));
+        QVERIFY(!first->AddMessageInAuditTrail("Logout one"));
+        if (firstEndsFirst) {
+            QVERIFY(first->KeepAudit());
+            first.reset();
+        }
+        QVERIFY(second->KeepAudit());
+        second.reset();
+        first.reset();
+        QVERIFY(QDir().rmdir(todaysFile()));
+        CUserAdmin next;
+        QCOMPARE(next.PendingAuditCount(), 0);
+        const QString trail = next.ReadAudit(kNow.date());
+        for (const char* entry : {"Save file: one", "Save file: two", "Logout one"})
+            QVERIFY2(trail.count(entry) == 1, qPrintable(trail));
+        QVERIFY(trail.indexOf("Save file: one") < trail.indexOf("Logout one"));
+        QVERIFY(!QFile::exists(spoolFile()));
+    }
+
+    // At the end of the program, entries the audit trail cannot take are kept in the
+    // spool; where the spool cannot be written either (the folder is full), a box says
+    // they are lost.
+    void entriesThatCannotBeKeptAreSaid_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("day file blocked, spool written") << "blocked" << true;
+        QTest::newRow("user folder full") << "full" << false;
+    }
+    void entriesThatCannotBeKeptAreSaid()
+    {
+        QFETCH(QString, cause);
+        QFETCH(bool, kept);
+        { CUserAdmin created; }
+        testkit::FullDisk full;
+        QString refused;
+        if (cause == "full") {
+            if (!full.mount(userFolder(), &refused, true))
+                QSKIP(qPrintable("no small file system to fill: " + refused));
+        } else {
+            QVERIFY(QDir().mkdir(todaysFile()));
+        }
+        MessageBoxDriver boxes;
+        {
+            CUserAdmin store;
+            QVERIFY(!store.AddMessageInAuditTrail("Save file: a.vtd"));
+            QCOMPARE(EndProgram(&store), kept);
+        }
+        QCOMPARE(boxes.texts, kept ? QStringList()
+                                   : QStringList{"Audit trail entries could not be written, nor kept to be written "
+                                                 "later: 1 entries are lost."});
+        QCOMPARE(QFile::exists(spoolFile()), kept);
+        if (kept) {
+            QVERIFY(QDir().rmdir(todaysFile()));
+            CUserAdmin next;
+            QCOMPARE(next.ReadAudit(kNow.date()).count("Save file: a.vtd"), 1);
+        }
+    }
+
+    // A user folder whose name holds "%1", "%2" or "%3" keeps its trail in its own
+    // day files, the entries written at once and those kept for later alike.
+    void folderNameWithPercentSigns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("%1") << "Lab%1";
+        QTest::newRow("%2") << "x%2y";
+        QTest::newRow("%3") << "QA%3";
+    }
+    void folderNameWithPercentSigns()
+    {
+        QFETCH(QString, name);
+        const QString folder = testkit::home() + "/" + name;
+        QVERIFY(QDir().mkpath(folder));
+        CFile settings;
+        settingStruct setting;
+        settings.LoadSetting(&setting);
+        setting.modeRemoteFilePathUA = 1;
+        setting.filePathUA = folder;
+        settings.SaveSetting(&setting);
+        auto resetSettings = qScopeGuard([&] {
+            setting.modeRemoteFilePathUA = 0;
+            setting.filePathUA.clear();
+            settings.SaveSetting(&setting);
+        });
+        const QString day = folder + "/.QuelvoManagerAudit-261210.txt";
+        {
+            CMainApp app(nullptr);
+            app.timer->stop();
+            app.timer1Sec->stop();
+            CUserAdmin* ua = app.userAdmin;
+            QCOMPARE(ua->AuditFilePath(kNow.date()), day);
+            QVERIFY(ua->AddMessageInAuditTrail("Login"));
+            QVERIFY(QFile::rename(day, day + ".kept"));
+            QVERIFY(QDir().mkdir(day));
+            QVERIFY(!ua->AddMessageInAuditTrail("Logout"));
+        }
+        QVERIFY(QDir().rmdir(day));
+        QVERIFY(QFile::rename(day + ".kept", day));
+        CMainApp app(nullptr);
+        app.timer->stop();
+        app.timer1Sec->stop();
+        QCOMPARE(app.userAdmin->PendingAuditCount(), 0);
+        QCOMPARE(app.userAdmin->HeldAuditCount(), 0);
+        const QString trail = QString::fromUtf8(usersfixture::read(day));
+        QVERIFY2(trail.contains("\nLogin\n\n") && trail.contains("\nLogout\n\n"), qPrintable(trail));
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()

@@ -1,16 +1,19 @@
 #include "brelvanatest.h"
+#include "appinfo.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
 #include "passwordhash.h"
+#include "settingstruct.h"
 #include "usersfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPasswordDigestor>
 #include <QScopeGuard>
+#include <QSettings>
 #include <memory>
 
 using namespace usersfixture;
@@ -377,6 +380,175 @@ private slots:
         QCOMPARE(store.CheckUserAdminAccess("admin", ""), -1);
         QVERIFY(!store.CreateUA("admin"));
         QCOMPARE(read(usersFile()), bytes);
+    }
+
+    // Two user administrations on one folder (two windows, or two computers on the
+    // shared folder): each reads the file once, then the other one changes it. Every
+    // change stored by either is in the file at the end; a change to a record the
+    // other changed since it was read is refused and said, and its lists are read
+    // again. No earlier password comes back.
+    void twoAdministrationsKeepEachOthersChanges_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QString>("first");   // the change of the one that read the file second
+        QTest::addColumn<QString>("second");  // the change of the one open since before
+        QTest::addColumn<QString>("refused"); // the user named in the refusal, or none
+        for (const bool shared : {false, true}) {
+            const QString where = shared ? " (shared folder)" : "";
+            QTest::addRow("add / edit%s", qPrintable(where)) << shared << "add carol" << "edit bob" << "";
+            QTest::addRow("edit / add%s", qPrintable(where)) << shared << "edit bob" << "add carol" << "";
+            QTest::addRow("add / add%s", qPrintable(where)) << shared << "add carol" << "add dave" << "";
+            QTest::addRow("password change / edit of another%s", qPrintable(where))
+                << shared << "password admin" << "edit bob" << "";
+            QTest::addRow("edit / password change of another%s", qPrintable(where))
+                << shared << "edit bob" << "password admin" << "";
+            QTest::addRow("password change / edit of the same%s", qPrintable(where))
+                << shared << "password bob" << "edit bob" << "bob";
+            QTest::addRow("edit / password change of the same%s", qPrintable(where))
+                << shared << "edit bob" << "password bob" << "bob";
+            QTest::addRow("remove / edit%s", qPrintable(where)) << shared << "remove bob" << "edit bob" << "bob";
+            QTest::addRow("edit / remove%s", qPrintable(where)) << shared << "edit bob" << "remove bob" << "bob";
+            QTest::addRow("remove / remove of another%s", qPrintable(where))
+                << shared << "remove bob" << "remove eve" << "";
+            QTest::addRow("add / add of the same name%s", qPrintable(where))
+                << shared << "add carol" << "add carol" << "carol";
+        }
+    }
+    void twoAdministrationsKeepEachOthersChanges()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, refused);
+        const QString folder = shared ? testkit::home() + "/Remote" : userFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/.ua.bin";
+        QVERIFY(write(path, file({user("admin", "Adm1nOld", 0xC001, "0"), user("bob", "Bob1old", 0x8002, "1"),
+                                  user("eve", "Eve1old", 0x8002, "2")})));
+
+        CFile settings;
+        settingStruct setting;
+        settings.LoadSetting(&setting);
+        setting.modeRemoteFilePathUA = shared ? 1 : 0;
+        setting.filePathUA = shared ? folder : QString();
+        settings.SaveSetting(&setting);
+        auto resetSettings = qScopeGuard([&] {
+            setting.modeRemoteFilePathUA = 0;
+            setting.filePathUA.clear();
+            settings.SaveSetting(&setting);
+        });
+        auto open = [] {
+            auto app = std::make_unique<CMainApp>(nullptr);
+            app->timer->stop();
+            app->timer1Sec->stop();
+            return app;
+        };
+        // Changes as the user tab makes them: on the lists, then stored.
+        auto apply = [](CUserAdmin* ua, const QString& change) {
+            const QString name = change.section(' ', 1);
+            const int at = ua->SearchForUserName(name);
+            if (change.startsWith("add")) {
+                // New was clicked before the other window's change; the name is typed now.
+                userAdminStruct r = ua->activeUsers.first();
+                r.userName = name;
+                r.employeeNumber = "9";
+                r.firstName = "New";
+                r.lastName = "Person";
+                r.password = testkit::kitHash("Fresh1new");
+                r.flags = qint16(0x8002);
+                ua->activeUsers.append(r);
+            } else if (change.startsWith("edit")) {
+                ua->activeUsers[at].firstName = "Edited";
+            } else if (change.startsWith("password")) {
+                ua->SetPassword(at, "Fresh1new");
+            } else if (change.startsWith("remove")) {
+                userAdminStruct r = ua->activeUsers.takeAt(at);
+                r.flags = qint16(quint16(r.flags) | UserAdminFlagDisabled);
+                ua->disabledUsers.append(r);
+            }
+            return ua->SaveUA(ua->usersFilePath);
+        };
+        auto holds = [](const CUserAdmin& ua, const QString& change) {
+            const QString name = change.section(' ', 1);
+            const int at = ua.SearchForUserName(name);
+            const bool active = at >= 0 && at < ua.activeUsers.size();
+            if (change.startsWith("add"))
+                return active && ua.activeUsers.at(at).lastName == "Person";
+            if (change.startsWith("edit"))
+                return active && ua.activeUsers.at(at).firstName == "Edited";
+            if (change.startsWith("password"))
+                return active && PasswordHash::verify(ua.activeUsers.at(at).password, "Fresh1new");
+            return at >= ua.activeUsers.size();  // removed: among the disabled
+        };
+
+        auto windowA = open();
+        auto windowB = open();
+        QCOMPARE(windowA->userAdmin->usersFilePath, path);
+        QVERIFY(apply(windowB->userAdmin, first));
+        QCOMPARE(apply(windowA->userAdmin, second), refused.isEmpty());
+        QCOMPARE(windowA->userAdmin->changedElsewhere, refused);
+        CUserAdmin* a = windowA->userAdmin;
+        if (!refused.isEmpty()) {
+            // Read again: the window shows the other one's change now.
+            QVERIFY(holds(*a, first));
+            QVERIFY(!holds(*a, second) || second.startsWith("add"));
+        }
+        windowA.reset();
+        windowB.reset();
+        auto later = open();
+        const CUserAdmin& stored = *later->userAdmin;
+        QVERIFY2(holds(stored, first), qPrintable(first));
+        if (refused.isEmpty())
+            QVERIFY2(holds(stored, second), qPrintable(second));
+        else if (!second.startsWith("add"))
+            QVERIFY2(!holds(stored, second), qPrintable(second));
+        // A password changed elsewhere is never written back to what it was.
+        for (const QString& name : {QString("admin"), QString("bob")}) {
+            const int at = stored.SearchForUserName(name);
+            const QList<userAdminStruct> all = stored.activeUsers + stored.disabledUsers;
+            QVERIFY(at >= 0);
+            const QString old = name == "admin" ? "Adm1nOld" : "Bob1old";
+            const bool changed = (first == "password " + name) || (second == "password " + name && refused.isEmpty());
+            QCOMPARE(PasswordHash::verify(all.at(at).password, old), !changed);
+        }
+        QCOMPARE(stored.SearchForUserName("eve") < stored.activeUsers.size(),
+                 first != "remove eve" && second != "remove eve");
+        // Nothing of a draft is left beside the file.
+        QCOMPARE(QDir(folder).entryList({"*.ua.bin.*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A kill during a write of the users file or of the settings store leaves its
+    // draft (with the password hashes) and the lock of the settings object opened on
+    // it: the next start removes them, and nothing else.
+    void draftsOfAnInterruptedWriteGoAtTheNextStart()
+    {
+        { CUserAdmin created; }
+        const QByteArray users = read(usersFile());
+        QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
+                         appinfo::kStoreApplication);
+        const QString store = native.fileName();
+        const QString storeFolder = QFileInfo(store).absolutePath();
+        const QString storeName = QFileInfo(store).fileName();
+        QVERIFY(QDir().mkpath(storeFolder));
+        const QStringList drafts = {userFolder() + "/.ua.bin.aB3xYz", userFolder() + "/..ua.bin.Qw12Er",
+                                    storeFolder + "/." + storeName + ".Zx98Cv",
+                                    storeFolder + "/." + storeName + ".Zx98Cv.lock",
+                                    storeFolder + "/." + storeName + ".Zx98Cv.Lk45Jh"};
+        const QStringList others = {userFolder() + "/notes.txt", storeFolder + "/other.conf"};
+        for (const QString& path : drafts + others)
+            QVERIFY(write(path, "hashes"));
+        {
+            CFile settings;
+            settingStruct setting;
+            settings.LoadSetting(&setting);
+            CUserAdmin started;
+            QCOMPARE(started.activeUsers.size(), 1);
+        }
+        for (const QString& path : drafts)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        for (const QString& path : others)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QCOMPARE(read(usersFile()), users);
     }
 
     void emptyActiveListRecreatesAdminAndKeepsTheRemoved()

@@ -1,0 +1,45 @@
+#include "endsignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace EndSignals {
+namespace {
+int g_pipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    // Nothing else is safe in a handler.
+    [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &byte, 1);
+}
+}  // namespace
+
+bool install()
+{
+    if (g_pipe[0] != -1)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0)
+        return false;
+    auto* notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], &byte, 1);
+        // Every event loop ends, a dialog's too, as at a window close.
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    bool installed = true;
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
+        installed = ::sigaction(sig, &action, nullptr) == 0 && installed;
+    return installed;
+}
+
+}  // namespace EndSignals

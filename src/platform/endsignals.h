@@ -1,0 +1,12 @@
+#pragma once
+
+// SIGTERM (a shutdown, the end of a desktop session), SIGINT and SIGHUP end the
+// program as closing its window does: the event loops end, and what follows the main
+// loop (the logout entry, the audit spool) runs. The handler only writes a byte; the
+// event loop does the rest.
+namespace EndSignals {
+
+// Installs the handlers; false when they could not be.
+bool install();
+
+}  // namespace EndSignals
