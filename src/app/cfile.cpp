@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTextStream>
@@ -347,8 +349,71 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
     return migrated;
 }
 
+namespace {
+using StoredKeys = QMap<QString, QVariant>;
+
+// The keys of the settings as this window last read or wrote them, by store object: a
+// save writes only what the window changed since, so that it does not put back what
+// another window changed meanwhile. An object's entry goes with it.
+QHash<const CFile*, StoredKeys>& savedKeys()
+{
+    static QHash<const CFile*, StoredKeys> keys;
+    return keys;
+}
+
+// Every key and value a save writes for these settings, taken from the writer itself
+// on a store that is never written (its folder cannot exist).
+StoredKeys keysOf(CFile* file, const settingStruct* setting)
+{
+    QSettings none(QStringLiteral("/dev/null/brelvana-settings.ini"), QSettings::IniFormat);
+    none.clear();
+    // The writer stamps the version on the record: a copy keeps the caller's as it is.
+    settingStruct copy = *setting;
+    file->SaveSettingToGroup(none, &copy);
+    StoredKeys keys;
+    for (const QString& key : none.allKeys())
+        keys.insert(key, none.value(key));
+    none.clear();
+    return keys;
+}
+
+void rememberKeys(CFile* file, const StoredKeys& keys)
+{
+    if (!savedKeys().contains(file))
+        QObject::connect(file, &QObject::destroyed, [file] { savedKeys().remove(file); });
+    savedKeys().insert(file, keys);
+}
+
+// Applies this window's changes to the stored keys: the keys it changed, those the
+// store lacks, and the removal of those it dropped. The retired key never stays.
+void applyChanges(QSettings& s, const StoredKeys& mine, const StoredKeys& before)
+{
+    const QString version = appinfo::kSettingsGroup + QStringLiteral("/appVersion");
+    for (auto it = mine.cbegin(); it != mine.cend(); ++it)
+        if (it.key() == version || !s.contains(it.key()) || before.value(it.key()) != it.value())
+            s.setValue(it.key(), it.value());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!mine.contains(it.key()))
+            s.remove(it.key());
+    s.remove(appinfo::kSettingsGroup + QLatin1Char('/') + QLatin1String(kRetiredPasswordKey));
+}
+}  // namespace
+
 void CFile::SaveSetting(settingStruct* setting)
 {
+    // A save stamps the record with this version, whatever it writes.
+    setting->appVersion = appinfo::kVersion;
+    const StoredKeys mine = keysOf(this, setting);
+    const auto known = savedKeys().constFind(this);
+    const StoredKeys* before = known == savedKeys().cend() ? nullptr : &known.value();
+    // A window that has not read the store writes it whole.
+    const auto fill = [&](QSettings& s) {
+        if (before)
+            applyChanges(s, mine, *before);
+        else
+            SaveSettingToGroup(s, setting);
+    };
+    bool stored = true;
     // A damaged file that could not be set aside is left as it is, not overwritten.
     {
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
@@ -357,8 +422,8 @@ void CFile::SaveSetting(settingStruct* setting)
         QDir().mkpath(QFileInfo(native.fileName()).absolutePath());
         if (!StoreReadable(native)) {
             qWarning("settings store is damaged and was not written");
-        } else if (!StoreFile::rewriteSettings(native.fileName(), QSettings::NativeFormat,
-                                 [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
+        } else if (!StoreFile::rewriteSettings(native.fileName(), QSettings::NativeFormat, fill)) {
+            stored = false;
             qWarning("settings store could not be written");
             emit SettingsNotSaved(native.fileName());
         }
@@ -370,8 +435,8 @@ void CFile::SaveSetting(settingStruct* setting)
             qWarning("shared settings copy is damaged and was not written");
             return;
         }
-        if (!StoreFile::rewriteSettings(shared.fileName(), QSettings::IniFormat,
-                          [&](QSettings& s) { SaveSettingToGroup(s, setting); })) {
+        if (!StoreFile::rewriteSettings(shared.fileName(), QSettings::IniFormat, fill)) {
+            stored = false;
             qWarning("shared settings copy could not be written");
             emit SettingsNotSaved(shared.fileName());
         } else {
@@ -379,6 +444,9 @@ void CFile::SaveSetting(settingStruct* setting)
             PrivateFolder::setFileMode(shared.fileName(), true);
         }
     }
+    // A change not stored is tried again by the next save.
+    if (stored)
+        rememberKeys(this, mine);
 }
 
 namespace {
@@ -416,9 +484,13 @@ void CFile::LoadSetting(settingStruct* setting)
                 setting->appVersion = nativeVersion;
         }
     }
-    // Saved once after both reads, so that the shared copy is read before it is rewritten.
+    // Saved once after both reads, so that the shared copy is read before it is rewritten;
+    // a migrated store is written whole.
+    savedKeys().remove(this);
     if (migrated)
         SaveSetting(setting);
+    else
+        rememberKeys(this, keysOf(this, setting));
 }
 
 QString CFile::logFolder() const

@@ -674,6 +674,56 @@ private slots:
         QVERIFY(!store->contains("Settings/profileName0"));
     }
 
+    // Two windows on one store (the native one, or the shared copy of a shared user
+    // folder): each reads it, then each saves its own change; neither puts back what
+    // the other changed.
+    void twoWindowsKeepEachOthersChanges_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("native store") << false;
+        QTest::newRow("shared copy") << true;
+    }
+    void twoWindowsKeepEachOthersChanges()
+    {
+        QFETCH(bool, shared);
+        const QString folder = testkit::root() + "/shared-two";
+        QDir().mkpath(folder);
+        {
+            settingStruct s = fullRecord();
+            s.modeRemoteFilePathUA = shared ? 1 : 0;
+            s.filePathUA = shared ? folder : QString();
+            s.HomePath = "/old/home";
+            s.timeZone = "Europe/Paris";
+            CFile().SaveSetting(&s);
+        }
+        CFile fileA, fileB;
+        settingStruct a = freshRecord(), b = freshRecord();
+        fileA.LoadSetting(&a);
+        fileB.LoadSetting(&b);
+        QCOMPARE(a.HomePath, QString("/old/home"));
+        a.HomePath = "/new/home";
+        fileA.SaveSetting(&a);
+        b.timeZone = "Asia/Tokyo";
+        fileB.SaveSetting(&b);
+        // Each again, over the other's change.
+        a.language = 4;
+        fileA.SaveSetting(&a);
+
+        settingStruct later = freshRecord();
+        CFile().LoadSetting(&later);
+        QCOMPARE(later.HomePath, QString("/new/home"));
+        QCOMPARE(later.timeZone, QString("Asia/Tokyo"));
+        QCOMPARE(later.language, 4);
+        if (shared) {
+            QSettings copy(folder + "/.settings.ini", QSettings::IniFormat);
+            QCOMPARE(copy.value("Settings/HomePath").toString(), QString("/new/home"));
+            QCOMPARE(copy.value("Settings/timeZone").toString(), QString("Asia/Tokyo"));
+        }
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/HomePath").toString(), QString("/new/home"));
+        QCOMPARE(store->value("Settings/timeZone").toString(), QString("Asia/Tokyo"));
+    }
+
     void templateButtonKeysAreDecimalFromZero()
     {
         settingStruct s = fullRecord();
