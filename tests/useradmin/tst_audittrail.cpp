@@ -311,7 +311,6 @@ private slots:
         const QString day = folder + "/.QuelvoManagerAudit-261210.txt";
         {
             CMainApp app(nullptr);
-            app.timer->stop();
             app.timer1Sec->stop();
             CUserAdmin* ua = app.userAdmin;
             QCOMPARE(ua->AuditFilePath(kNow.date()), day);
@@ -323,7 +322,6 @@ private slots:
         QVERIFY(QDir().rmdir(day));
         QVERIFY(QFile::rename(day + ".kept", day));
         CMainApp app(nullptr);
-        app.timer->stop();
         app.timer1Sec->stop();
         QCOMPARE(app.userAdmin->PendingAuditCount(), 0);
         QCOMPARE(app.userAdmin->HeldAuditCount(), 0);

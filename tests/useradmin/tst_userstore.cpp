@@ -439,7 +439,6 @@ private slots:
         });
         auto open = [] {
             auto app = std::make_unique<CMainApp>(nullptr);
-            app->timer->stop();
             app->timer1Sec->stop();
             return app;
         };
