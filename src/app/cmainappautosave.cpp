@@ -18,8 +18,18 @@ QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
 
 bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path)
 {
+    int index = 0;
+    while (index < loggerList.size() && &loggerList.at(index) != rec)
+        ++index;
+    if (index == loggerList.size())
+        return false;
+    // The rows of this recording alone, whatever else is selected and in which order;
+    // the data table's own lists stay those of the selection.
+    CTable own(this);
+    QList<int> alone{index};
+    own.PrepareLists(&alone);
+    tableListStruct rows = own.dataList.value(0);
     loggerStruct current = *rec;
-    tableListStruct rows = table->dataList.value(0);
     // The report is of the trip as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(&current);
     switch (rec->loggerType) {
@@ -85,9 +95,8 @@ void CMainApp::SaveFileAutomation()
                              : rec.loggerType == LoggerTypeKPod  ? rec.m_kPod != nullptr
                                                                  : false;
         if (hasReport) {
-            refreshTable();
             CPdf report(this);
-            const bool ok = WriteFullReport(&report, &rec, path);
+            const bool ok = WriteFullReport(&report, &loggerList.at(currentLogger), path);
             // A report that was not written is not opened: the viewer would show an
             // old file of that name, or nothing.
             if (!ok)

@@ -196,7 +196,6 @@ bool MainWindow::SaveAs(const QString& name)
     } else if (kind == Text) {
         ok = SaveTextExport(name, &mainApp->selectedLoggers, false);
     } else {
-        mainApp->table->PrepareLists(&mainApp->selectedLoggers);
         CPdf writer(mainApp);
         ok = mainApp->WriteFullReport(&writer, rec, name);
     }
@@ -273,7 +272,6 @@ bool MainWindow::SavePdf(const QString& path)
         if (name.isEmpty())
             return false;
     }
-    mainApp->table->PrepareLists(&mainApp->selectedLoggers);
     CPdf writer(mainApp);
     if (!mainApp->WriteFullReport(&writer, rec, name)) {
         WarnNotSaved(SaveFailureText::message(name));
