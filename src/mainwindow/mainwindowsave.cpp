@@ -336,6 +336,7 @@ void MainWindow::ExportBatch(const QString& extension)
         return;
     const QList<int> selection = mainApp->selectedLoggers;
     QStringList problems;
+    QSet<QString> written;
     CPdf writer(mainApp);
     for (int index : selection) {
         if (index < 0 || index >= mainApp->loggerList.size())
@@ -348,10 +349,15 @@ void MainWindow::ExportBatch(const QString& extension)
             continue;
         }
         mainApp->selectedLoggers = {index};
-        const QString name = withExtension(rec->strPath, extension);
+        // Two recordings of one path (a file saved as another, then the original opened
+        // again) never write one file: the later one gets a numbered name.
+        QString name = withExtension(rec->strPath, extension);
+        const QString base = withExtension(rec->strPath, QString());
+        for (int copy = 2; written.contains(QFileInfo(name).absoluteFilePath()); ++copy)
+            name = base + QStringLiteral("_%1").arg(copy) + extension;
+        written.insert(QFileInfo(name).absoluteFilePath());
         bool ok = false;
         if (extension == QLatin1String(".pdf")) {
-            mainApp->table->PrepareLists(&mainApp->selectedLoggers);
             ok = mainApp->WriteFullReport(&writer, rec, name);
         } else {
             ok = SaveTextExport(name, &mainApp->selectedLoggers, true);

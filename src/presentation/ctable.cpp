@@ -379,6 +379,7 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     exportRows.clear();
     // A section switched off must not leave another selection's rows for the exports.
     specRows.clear();
+    alarmStatRows.clear();
     QFont bold(QStringLiteral("Courier New"), 11);
     bold.setWeight(QFont::Bold);
     if (table)

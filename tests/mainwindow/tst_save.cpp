@@ -401,6 +401,69 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts[0].contains("C0000042"));
     }
+
+    // Each file of a batch export holds its own recording's sections only, and two
+    // recordings of one path write two files.
+    void batchFilesAreEachRecordingsOwn_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<bool>("sharedPath");
+        QTest::newRow("text, sections switched off") << ".txt" << false;
+        QTest::newRow("spreadsheet, sections switched off") << ".csv" << false;
+        QTest::newRow("text, one path for both") << ".txt" << true;
+        QTest::newRow("spreadsheet, one path for both") << ".csv" << true;
+        QTest::newRow("report, one path for both") << ".pdf" << true;
+    }
+    void batchFilesAreEachRecordingsOwn()
+    {
+        QFETCH(QString, extension);
+        QFETCH(bool, sharedPath);
+        QVERIFY(!layOut("C0000042", 3, "Fridge").isEmpty());
+        QVERIFY(!layOut("M0000007", 1, "Freezer", true).isEmpty());
+        QVERIFY(download(2));
+        QVERIFY(QDir().mkpath(home + "/one"));
+        QVERIFY(QDir().mkpath(home + "/two"));
+        app->loggerList[0].strPath = home + "/one/a.vtd";
+        app->loggerList[1].strPath = sharedPath ? home + "/one/a.vtd" : home + "/two/b.vtd";
+        app->selectedLoggers = {0, 1};
+        QAction* batch = extension == ".txt"   ? ui->m_actionExportBatchText
+                         : extension == ".csv" ? ui->m_actionExportBatchExcel
+                                               : ui->m_actionExportBatchPdf;
+        batch->setEnabled(true);
+        app->setting.dataStatus = DataSpec | DataAlarms | DataStatistics | DataData;
+        if (!sharedPath) {
+            // A batch with the sections on, the graph's statistics of both, then the
+            // alarm and statistics sections switched off.
+            batch->trigger();
+            QVERIFY(readFile(home + "/one/a" + extension).contains("Maximum Temperature"));
+            app->setting.showStatisticsTable = true;
+            window->RefreshPlot(&app->selectedLoggers, true);
+            app->setting.dataStatus = DataSpec | DataData;
+        }
+        MessageBoxDriver boxes;
+        batch->trigger();
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        const QString first = home + "/one/a" + extension;
+        const QString second = sharedPath ? home + "/one/a_2" + extension : home + "/two/b" + extension;
+        auto contents = [&](const QString& path) {
+            return extension == ".pdf" ? pdfreadback::text(path) : QString::fromLatin1(readFile(path));
+        };
+        const QString a = contents(first), b = contents(second);
+        QVERIFY(!a.isEmpty() && !b.isEmpty());
+        if (extension == ".pdf") {
+            QVERIFY(a.contains("C0000042") && !a.contains("M0000007"));
+            QVERIFY(b.contains("M0000007") && !b.contains("C0000042"));
+        } else {
+            QVERIFY(a.contains("21.50") && !a.contains("5.50"));
+            QVERIFY(b.contains("5.50") && !b.contains("21.50"));
+        }
+        if (!sharedPath) {
+            for (const QString& text : {a, b}) {
+                QVERIFY2(!text.contains("Maximum") && !text.contains("Minimum"), qPrintable(text.left(400)));
+            }
+        }
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
+    }
 };
 
 BRELVANA_TEST(TestSave)
