@@ -11,6 +11,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "loggerstruct.h"
+#include "recordedtrip.h"
 #include "reportlinks.h"
 #include "savefailure.h"
 #include "savefailuretext.h"
@@ -36,21 +37,14 @@ const int kMaxHumColumns = 2;
 const int kMinFontSize = 1;
 const int kMaxFontSize = 300;
 
-QString zeroTerminated(const char* field, int size)
-{
-    return QString::fromLatin1(field, int(qstrnlen(field, uint(size))));
-}
-
-// The serial-number text of the recording's memory image; empty for other models.
+// The serial number the recording was made with (not an unsent edit of the
+// configuration tab); empty for other models.
 QString imageSerial(const loggerStruct* logger)
 {
-    if (logger->loggerType == LoggerTypeV7Mu && logger->m_v7Mu)
-        return zeroTerminated(logger->m_v7Mu->image.strSerial, sizeof logger->m_v7Mu->image.strSerial);
-    if (logger->loggerType == LoggerTypeV7LcdMu && logger->m_v7LcdMu)
-        return zeroTerminated(logger->m_v7LcdMu->image.strSerial, sizeof logger->m_v7LcdMu->image.strSerial);
-    if (logger->loggerType == LoggerTypeV7Lcd && logger->m_v7Lcd)
-        return zeroTerminated(logger->m_v7Lcd->image.strSerial, sizeof logger->m_v7Lcd->image.strSerial);
-    return QString();
+    const bool hasDriver = (logger->loggerType == LoggerTypeV7Mu && logger->m_v7Mu) ||
+                           (logger->loggerType == LoggerTypeV7LcdMu && logger->m_v7LcdMu) ||
+                           (logger->loggerType == LoggerTypeV7Lcd && logger->m_v7Lcd);
+    return hasDriver ? RecordedTrip::serial(*logger) : QString();
 }
 
 QString twoDecimals(double v) { return TypedNumber::FixedText(v, 2); }
@@ -243,13 +237,13 @@ void CCalReport::DrawTemplateLine(int index, const QString& line, const loggerSt
         else if (text.startsWith(QLatin1String("#DATE_END")))
             text = endDate.toString(QStringLiteral("dd-MM-yyyy"));
         else if (text.startsWith(QLatin1String("#SERIAL")))
-            text = logger->strSerial;
+            text = RecordedTrip::serial(*logger);
         else if (text.startsWith(QLatin1String("#DEVICE")))
-            text = logger->strName;
+            text = RecordedTrip::name(*logger);
         else if (text.startsWith(QLatin1String("#DESCRIPTION")))
             text = logger->strDescription.leftJustified(32, QLatin1Char(' '));
         else
-            text.replace(QLatin1String("#SERIAL"), logger->strSerial);
+            text.replace(QLatin1String("#SERIAL"), RecordedTrip::serial(*logger));
         if (certLineLink) {
             const int bar = text.indexOf(QLatin1Char('|'));
             if (bar >= 0) {

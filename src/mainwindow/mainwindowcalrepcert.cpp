@@ -6,6 +6,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "cv7lcdmu.h"
+#include "recordedtrip.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
 
@@ -150,7 +151,7 @@ bool MainWindow::CreateCalReportPdf()
     s->calDate = ui->m_dateEditCalRepDate->date();
     s->calDue = ui->m_dateEditCalRepDue->date();
     s->CalHomePath = ui->m_lineEditCalReportPdfPath->text();
-    s->sensorId = rec->strSerial;
+    s->sensorId = RecordedTrip::serial(*rec);
     if (adjusted) {
         QString path;
         const bool saved = CCalReport::HighTemperature(rec->strName) ? mainApp->file->SaveCalHT(s, false, &path)
@@ -199,7 +200,7 @@ void MainWindow::SaveCalRepCsv()
     if (m_updating || !rec)
         return;
     CCalReport* report = mainApp->calReport;
-    if (!report->SaveCalRepCsvFile(rec->strSerial, &mainApp->setting, false))
+    if (!report->SaveCalRepCsvFile(RecordedTrip::serial(*rec), &mainApp->setting, false))
         CalRepFailed(report->fileError);
 }
 

@@ -113,7 +113,7 @@ QString MainWindow::BuiltName(const loggerStruct& rec, const SaveNameParts& part
 {
     const QString name = mainApp->BuildSaveName(parts);
     if (name.isEmpty())
-        WarnNotSaved(tr("No file name can be built for %1: it would leave the home folder.").arg(rec.strSerial));
+        WarnNotSaved(tr("No file name can be built for %1: it would leave the home folder.").arg(RecordedTrip::serial(rec)));
     return name;
 }
 
@@ -151,7 +151,7 @@ void MainWindow::on_m_actionSave_As_triggered()
         return;
     const RecordingRef ref = Recordings::refOf(*rec);
     SaveNameParts parts;
-    parts.serial = ui->m_lineEditConfDeviceSerial->text();
+    parts.serial = imageSerial(*rec);
     parts.stamp = true;
     parts.extension = QStringLiteral(".vtd");
     const QString proposed = mainApp->BuildSaveName(parts);
@@ -290,7 +290,8 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     QString name;
     if (path.isEmpty()) {
         SaveNameParts parts;
-        parts.serial = QString(rec->strName + stamp).remove(QLatin1Char(' '));
+        // The recorded name, not an unsent edit of the configuration tab.
+        parts.serial = QString(RecordedTrip::name(*rec) + stamp).remove(QLatin1Char(' '));
         parts.extension = QStringLiteral(".pdf");
         name = BuiltName(*rec, parts);
     } else if (path.endsWith(QLatin1String(".pdf"))) {

@@ -12,6 +12,7 @@
 #include "cv7mu.h"
 #include "freedmemory.h"
 #include "imagetext.h"
+#include "loggerstate.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
@@ -288,18 +289,27 @@ void MainWindow::UpdateStatus()
 
     const quint32 status = rec.status;
     QString icon, state;
-    if ((status & 0x20) && (status & 0x40)) {
-        icon = QStringLiteral("statusStopPause.png");
-        state = tr("Stopped, Ready to Restart");
-    } else if (status & 0x20) {
-        icon = QStringLiteral("statusPause.png");
-        state = (status & 0x80) ? tr("in Delay") : tr("Ready");
-    } else if (status & 0x01) {
+    // The state by the rule the data table and the reports use; a stopped logger that
+    // is ready again says so.
+    switch (loggerState(status)) {
+    case LoggerState::Stopped:
+        icon = (status & 0x20) ? QStringLiteral("statusStopPause.png") : QStringLiteral("statusStop.png");
+        state = (status & 0x20) ? tr("Stopped, Ready to Restart") : tr("Stopped");
+        break;
+    case LoggerState::Recording:
         icon = QStringLiteral("statusRecPlay.png");
         state = tr("Recording");
-    } else if (status & 0x40) {
-        icon = QStringLiteral("statusStop.png");
-        state = tr("Stopped");
+        break;
+    case LoggerState::StartDelay:
+        icon = QStringLiteral("statusPause.png");
+        state = tr("in Delay");
+        break;
+    case LoggerState::Ready:
+        icon = QStringLiteral("statusPause.png");
+        state = tr("Ready");
+        break;
+    case LoggerState::None:
+        break;
     }
     if (!icon.isEmpty())
         ui->m_labelStatusIcon->setStyleSheet(QStringLiteral("image: url(:/Pictures/%1)").arg(icon));

@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
+#include "loggerstate.h"
 #include "imagefields.h"
 #include "loggerstruct.h"
 
@@ -11,10 +12,7 @@
 #include <functional>
 
 namespace {
-constexpr quint32 kRecording = 1u << 0;
-constexpr quint32 kReady = 1u << 5;
 constexpr quint32 kStopped = 1u << 6;
-constexpr quint32 kStartDelay = 1u << 7;
 constexpr quint32 kHumidity = 1u << 26;
 constexpr quint32 kLight = 1u << 27;
 
@@ -50,14 +48,13 @@ QString stopCause(quint32 status)
 // recording keeps its own column.
 QString statusText(quint32 status)
 {
-    if (status & kReady)
-        return CTable::tr("Ready");
-    if (status & kStartDelay)
-        return CTable::tr("In start delay");
-    if (status & kRecording)
-        return CTable::tr("Recording");
-    if (status & kStopped)
-        return CTable::tr("Stopped");
+    switch (loggerState(status)) {
+    case LoggerState::Ready: return CTable::tr("Ready");
+    case LoggerState::StartDelay: return CTable::tr("In start delay");
+    case LoggerState::Recording: return CTable::tr("Recording");
+    case LoggerState::Stopped: return CTable::tr("Stopped");
+    case LoggerState::None: break;
+    }
     return QString();
 }
 

@@ -9,6 +9,7 @@
 #include "cv7lcd.h"
 #include "imagetext.h"
 #include "loggerclock.h"
+#include "loggerstate.h"
 #include "settingstruct.h"
 
 #include <QtEndian>
@@ -132,12 +133,14 @@ CPdf::SensorReport CPdf::SensorReportOf(loggerStruct* logger)
 
 const char* CPdf::StateSource(quint32 status)
 {
-    const char* state = nullptr;
-    for (const auto& s : {std::make_pair(5, QT_TR_NOOP("Ready")), std::make_pair(7, QT_TR_NOOP("In start delay")),
-                          std::make_pair(0, QT_TR_NOOP("Recording")), std::make_pair(6, QT_TR_NOOP("Stopped"))})
-        if (status & (1u << s.first))
-            state = s.second;
-    return state;
+    switch (loggerState(status)) {
+    case LoggerState::Ready: return QT_TR_NOOP("Ready");
+    case LoggerState::StartDelay: return QT_TR_NOOP("In start delay");
+    case LoggerState::Recording: return QT_TR_NOOP("Recording");
+    case LoggerState::Stopped: return QT_TR_NOOP("Stopped");
+    case LoggerState::None: break;
+    }
+    return nullptr;
 }
 
 const char* CPdf::StartCauseSource(quint32 status)

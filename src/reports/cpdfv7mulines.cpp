@@ -114,12 +114,8 @@ QStringList CPdf::MuSummaryLines(loggerStruct* logger, bool second, bool flagHTF
         return temperature ? FormatTempToString(hundredths) + unit : FormatHumToString(hundredths) + QLatin1Char('%');
     };
 
-    // The last set bit wins.
-    QString state;
-    for (const auto& s : {std::make_pair(5, QT_TR_NOOP("Ready")), std::make_pair(7, QT_TR_NOOP("In start delay")),
-                          std::make_pair(0, QT_TR_NOOP("Recording")), std::make_pair(6, QT_TR_NOOP("Stopped"))})
-        if (status & (1u << s.first))
-            state = tr(s.second);
+    const char* stateSource = StateSource(status);
+    const QString state = stateSource ? tr(stateSource) : QString();
     QString startedBy;
     for (const auto& s : {std::make_pair(21, QT_TR_NOOP("Manual")), std::make_pair(22, QT_TR_NOOP("Start timer")),
                           std::make_pair(23, QT_TR_NOOP("Temperature"))})

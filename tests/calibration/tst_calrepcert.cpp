@@ -362,6 +362,30 @@ private slots:
         QCOMPARE(QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name), (QStringList{dated, latest}));
     }
 
+    // A serial or model name typed on the configuration tab and never sent names nothing:
+    // the certificate's file and its serial and device lines take the ones the
+    // recording was made with.
+    void unsentEditsNameNothing()
+    {
+        const QString folder = certFolder("unsent", {"<10,100,12>Serial: #SERIAL", "<10,130,12>#DEVICE"});
+        Recording r("LMFB0012");
+        std::memcpy(r.driver.image.strName, "v7LcdMuH", 9);
+        r.rec.recordedHeader = QByteArray(reinterpret_cast<const char*>(&r.driver.image), sizeof r.driver.image);
+        std::memset(r.driver.image.strSerial, 0, sizeof r.driver.image.strSerial);
+        std::memcpy(r.driver.image.strSerial, "EDITED01", 8);
+        std::memcpy(r.driver.image.strName, "EDITNAME", 9);
+        r.rec.strSerial = "EDITED01";
+        r.rec.strName = "EDITNAME";
+        settingStruct s = settings(folder);
+        CCalReport report;
+        QVERIFY2(report.CreateCalCertPdf(&r.rec, &s, QDate(), QDate(), true), qPrintable(report.certError));
+        QCOMPARE(QDir(folder).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+                 (QStringList{"CalCert_LMFB0012_03-11-25.pdf", "CalCert_LMFB0012_Latest.pdf"}));
+        const QString text = pdfreadback::text(fileIn(folder, "CalCert_LMFB0012_Latest.pdf"));
+        QVERIFY2(text.contains("Serial: LMFB0012") && text.contains("v7LcdMuH") && !text.contains("EDIT"),
+                 qPrintable(text));
+    }
+
     // A certificate that cannot be made whole writes nothing and says why.
     void refusedCertificates_data()
     {

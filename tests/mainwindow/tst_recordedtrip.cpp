@@ -24,7 +24,9 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtEndian>
 #include <cstring>
@@ -441,6 +443,112 @@ private slots:
         QCOMPARE(evaluated != 0, alarm);
         QCOMPARE((rec().channel[0].alarm >> 8) & 0x0F, evaluated);
         QCOMPARE(ui->m_labelStatusAlarm->text(), CMainApp::AlarmStatusWord(alarm));
+    }
+
+    // One rule for the state a status word tells (Ready, In start delay, Recording,
+    // Stopped: the last one set wins) on the Data tab, in the status box and in the
+    // full report of every model.
+    void statusWordReadsAlikeEverywhere_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<quint32>("bits");    // of bits 0, 5, 6 and 7
+        QTest::addColumn<QString>("state");   // Data tab and report
+        QTest::addColumn<QString>("box");     // status box
+        const struct {
+            const char* name;
+            quint32 bits;
+            const char* state;
+            const char* box;
+        } words[] = {{"ready", 0x20, "Ready", "Ready"},
+                     {"ready in start delay", 0xA0, "In start delay", "in Delay"},
+                     {"ready and recording", 0x21, "Recording", "Recording"},
+                     {"recording and stopped", 0x41, "Stopped", "Stopped"},
+                     {"ready and stopped", 0x60, "Stopped", "Stopped, Ready to Restart"},
+                     {"none of the four", 0x00, "", ""}};
+        const struct {
+            const char* name;
+            const char* model;
+        } models[] = {{"multi-use", "v7MuH"}, {"single-sensor LCD", "Solvan"}, {"multi-sensor LCD", "v7LcdMuH"},
+                      {"box", "uKeg"}};
+        for (const auto& m : models) {
+            for (const auto& w : words)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(m.name, w.name)))
+                    << QString(m.model) << w.bits << QString(w.state) << QString(w.box);
+        }
+    }
+    void statusWordReadsAlikeEverywhere()
+    {
+        QFETCH(QString, model);
+        QFETCH(quint32, bits);
+        QFETCH(QString, state);
+        QFETCH(QString, box);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        QByteArray bytes = readFile(data);
+        const quint32 word = (u32At(bytes, kStatus) & ~0xE1u) | bits;
+        qToLittleEndian<quint32>(word, reinterpret_cast<uchar*>(bytes.data()) + kStatus);
+        QVERIFY(writeFile(data, bytes));
+        QVERIFY(download());
+        QCOMPARE(u32At(rec().recordedHeader, kStatus) & 0xE1u, bits);
+
+        app->setting.dataStatus = DataSpec | DataAlarms | DataStatistics | DataData;
+        window->ForceRefreshTable();
+        const QTableWidget* table = ui->m_tableWidgetTable;
+        QStringList shown;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* label = table->item(r, 0);
+            if (!label || label->text() != "Status:")
+                continue;
+            for (int c = 1; c < table->columnCount(); ++c) {
+                if (table->item(r, c) && !table->item(r, c)->text().isEmpty())
+                    shown << table->item(r, c)->text();
+            }
+        }
+        QCOMPARE(shown.join('|'), state);
+        QCOMPARE(ui->m_labelStatusInfo->text(), box);
+
+        QVERIFY(window->SaveAs(home + "/state.pdf"));
+        const QString report = pdfreadback::text(home + "/state.pdf");
+        const int at = report.indexOf("Status:");
+        QVERIFY2(at >= 0, qPrintable(report));
+        const QString after = report.mid(at + 7, report.indexOf('\n', at) - at - 7).trimmed();
+        QVERIFY2(state.isEmpty() ? !QRegularExpression("^(Ready|In start delay|Recording|Stopped)").match(after).hasMatch()
+                                 : after.startsWith(state),
+                 qPrintable(after));
+    }
+
+    // Files named after a recording take the name and serial it was recorded with, not
+    // an edit of the configuration tab that was never sent: the multi-logger report,
+    // its dataset and the dataset line of the report.
+    void filesTakeTheRecordedName()
+    {
+        QVERIFY(!layOut("v7LcdMuH").isEmpty());
+        QVERIFY(download());
+        QVERIFY(window->SaveAs(home + "/a.vtd"));
+        QVERIFY(QFile::copy(home + "/a.vtd", home + "/b.vtd"));
+        window->LoadFile({home + "/a.vtd", home + "/b.vtd"});
+        QCOMPARE(app->loggerList.size(), 3);
+        const QString recorded = rec().strName;
+        app->currentLogger = 2;
+        app->selectedLoggers = {1, 2};
+        window->UpdateControls();
+        for (QLineEdit* field : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial}) {
+            field->setFocus();
+            field->setText(field == ui->m_lineEditConfDeviceName ? "EDITNAME" : "EDITSERIAL");
+            QMetaObject::invokeMethod(field, "editingFinished");
+        }
+        QCOMPARE(app->loggerList[2].strName, QString("EDITNAME"));
+
+        const QString folder = home + "/multi";
+        QVERIFY(QDir().mkpath(folder));
+        app->setting.HomePath = folder;
+        QVERIFY(window->SavePdf(QString()));
+        const QString stem = QString(recorded + "_20250603_102030").remove(' ');
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({stem + ".csv", stem + ".pdf"}));
+        const QString report = pdfreadback::text(folder + "/" + stem + ".pdf");
+        QVERIFY2(report.contains(stem + ".csv"), qPrintable(report));
+        QVERIFY(!report.contains("EDIT"));
+        QVERIFY(!readFile(folder + "/" + stem + ".csv").contains("EDIT"));
     }
 
     // The multi-logger report and its dataset, the graph's statistics table and the

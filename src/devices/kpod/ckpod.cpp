@@ -152,6 +152,8 @@ void CkPod::CopyKPod2Log(loggerStruct* log)
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword =
         (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
+    // The status box reads the state from here, as for the other models.
+    log->status = image.status;
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;
     log->rangeHigh = log->channel[0].rangeHigh = image.intTemp.rangeHigh;
     log->nbRec = image.nbRec;
