@@ -1442,6 +1442,10 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>No readings: %1</source>
+        <translation>無讀數：%1</translation>
+    </message>
+    <message>
         <source>External Temperature</source>
         <translation>外部溫度</translation>
     </message>

@@ -1443,6 +1443,10 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>No readings: %1</source>
+        <translation>Sin lecturas: %1</translation>
+    </message>
+    <message>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>

@@ -1442,6 +1442,10 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>No readings: %1</source>
+        <translation>測定値なし：%1</translation>
+    </message>
+    <message>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>

@@ -1444,6 +1444,10 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>No readings: %1</source>
+        <translation>Brak odczytów: %1</translation>
+    </message>
+    <message>
         <source>External Temperature</source>
         <translation>Temperatura zewnętrzna</translation>
     </message>

@@ -1442,6 +1442,10 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>No readings: %1</source>
+        <translation>Không có số đo: %1</translation>
+    </message>
+    <message>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>

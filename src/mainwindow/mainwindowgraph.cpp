@@ -151,10 +151,8 @@ void MainWindow::RefreshPlot(QList<int>* list, bool replot)
         const RecordedTrip recorded(rec);
         rec->m_v7LcdMu->SelectTripTPX(rec, 0, mainApp->currentChannel);
     }
-    // A recording without records keeps the drawing as it is: a new graph object
-    // would draw nothing and leave the old one's items behind.
-    if (m_plot && rec->nbRec == 0)
-        return;
+    // The graph shows exactly the selection: a recording without records wipes the
+    // drawing of the one before, and the new graph object says it holds no readings.
     WipePlot(false);
     m_plot = NewMainPlot();
     m_plot->UpdatePlot(&mainApp->loggerList, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->setting, replot,

@@ -119,6 +119,7 @@ void CPlot::RemoveAllGraphs(QCustomPlot* plot)
         item = nullptr;
     };
     drop(cursorTracer);
+    drop(emptyNote);
     for (QCPAbstractItem*& item : statItems)
         removeItem(plot, item);
     for (int i = 0; i < LevelCount; ++i) {

@@ -94,6 +94,8 @@ public:
     QCPItemTracer* cursorTracer = nullptr;
     QCPTextElement* titleElement = nullptr;
     QCPItemText* cursorText = nullptr;
+    // Names the selected recordings that hold no readings; null when all hold some.
+    QCPItemText* emptyNote = nullptr;
     QCPAbstractItem* statItems[StatCount] = {};
     QCPItemRect* alarmBands[LevelCount] = {};
     QCPItemLine* alarmLines[LevelCount] = {};   // channel 1

@@ -74,9 +74,36 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
         return;
     const int n = chosen.size();
     selectedCount = n;
-    const loggerStruct& first = recordings->at(chosen.first());
-    if (first.xData.isEmpty() || first.xData.at(0).isEmpty())
+    // A recording without readings draws nothing, and the graph says so; the others
+    // are drawn from the first one that has readings.
+    auto hasReadings = [recordings](int index) {
+        const loggerStruct& r = recordings->at(index);
+        return r.nbRec != 0 && !r.xData.isEmpty() && !r.xData.at(0).isEmpty();
+    };
+    QStringList empty;
+    int firstDrawn = -1;
+    for (int index : chosen) {
+        if (!hasReadings(index))
+            empty << RecordedTrip::serial(recordings->at(index));
+        else if (firstDrawn < 0)
+            firstDrawn = index;
+    }
+    empty.removeDuplicates();
+    if (!empty.isEmpty()) {
+        emptyNote = new QCPItemText(plot);
+        emptyNote->setPositionAlignment(Qt::AlignCenter);
+        emptyNote->position->setType(QCPItemPosition::ptAxisRectRatio);
+        emptyNote->position->setCoords(0.5, 0.5);
+        emptyNote->setText(tr("No readings: %1").arg(empty.join(QStringLiteral(", "))));
+        emptyNote->setFont(QFont(QApplication::font().family(), 12));
+        emptyNote->setColor(Qt::darkGray);
+        emptyNote->setClipToAxisRect(false);
+    }
+    if (firstDrawn < 0) {
+        plot->replot();
         return;
+    }
+    const loggerStruct& first = recordings->at(firstDrawn);
     double earliest = first.xData.at(0).first();
     double latest = 0;
     const bool linkedAsked = n >= 2 && (settings->dataStatus & DataAlignFirstRecord);
@@ -111,10 +138,8 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     // C. Each selected recording.
     for (int p = 0; p < n; ++p) {
         loggerStruct* r = &(*recordings)[chosen.at(p)];
-        if (r->nbRec == 0) {
-            plot->replot();
-            return;
-        }
+        if (!hasReadings(chosen.at(p)))
+            continue;
         const bool hasTime = !r->xData.isEmpty() && !r->xData.at(0).isEmpty();
         const QList<double> times = r->xData.value(0);
         const QList<double> values1 = r->yData.value(0);

@@ -322,6 +322,73 @@ private slots:
         QCOMPARE(reread.comment, QString("Checked by QA"));
     }
 
+    void emptyRecordingDrawsNothingOfAnother_data()
+    {
+        QTest::addColumn<bool>("fromDataTab");
+        QTest::newRow("selected on the graph tab") << false;
+        QTest::newRow("selected on the data tab") << true;
+    }
+    // A logger just configured (no readings) selected after a recording with readings:
+    // the graph shows no curve point of the other and says the selection holds no
+    // readings, on whichever tab the selection was made.
+    void emptyRecordingDrawsNothingOfAnother()
+    {
+        QFETCH(bool, fromDataTab);
+        open(savedRecording("full.vtd"));
+        LoggerVolume::Params p = params("v7LcdMuH", "G0000002");
+        p.label = "v7LcdMu";
+        p.temperatures.clear();
+        p.humidities.clear();
+        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
+        for (int i = 0; i < 8 && app->loggerList.size() < 2; ++i)
+            tick();
+        QCOMPARE(app->loggerList.size(), 2);
+        QCOMPARE(app->loggerList[1].nbRec, 0u);
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        ui->m_tabWidget->setCurrentWidget(fromDataTab ? ui->m_table : ui->m_graph);
+        auto points = [this]() {
+            int n = 0;
+            for (int g = 0; g < plot->graphCount(); ++g)
+                n += plot->graph(g)->dataCount();
+            return n;
+        };
+        // The graph's note on recordings without readings (statistics texts left out).
+        auto note = [this]() {
+            QString text;
+            for (int i = 0; i < plot->itemCount(); ++i)
+                if (auto* item = qobject_cast<QCPItemText*>(plot->item(i)); item && item->text().startsWith("No readings"))
+                    text += item->text();
+            return text;
+        };
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        QVERIFY(points() > 0);
+        QVERIFY(!note().contains("No readings"));
+
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QCOMPARE(app->selectedLoggers, QList<int>{1});
+        ui->m_tabWidget->setCurrentWidget(fromDataTab ? ui->m_graph : ui->m_table);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QCOMPARE(points(), 0);
+        QCOMPARE(note(), QString("No readings: G0000002"));
+        for (int r = 0; r < ui->m_tableWidgetMultiStat->rowCount(); ++r)
+            for (int c = 0; c < ui->m_tableWidgetMultiStat->columnCount(); ++c) {
+                const QTableWidgetItem* item = ui->m_tableWidgetMultiStat->item(r, c);
+                QVERIFY(!item || !item->text().contains("G0000001"));
+            }
+
+        // Both selected: the one with readings is drawn, the empty one is named.
+        tree->topLevelItem(0)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, QList<int>({0, 1}));
+        QVERIFY(points() > 0);
+        QCOMPARE(note(), QString("No readings: G0000002"));
+        // And back to the one with readings alone: no note left.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        QVERIFY(points() > 0);
+        QCOMPARE(note(), QString());
+    }
+
     // With nothing current the graph is wiped and the statistics table emptied.
     void nothingCurrentWipesTheGraph()
     {
