@@ -1,6 +1,7 @@
 // The full refresh of the window's controls: tree, the current recording's
 // configuration tab, enabling by recordings, rights and settings.
 #include "mainwindow.h"
+#include "formsnapshot.h"
 
 #include "ccalreport.h"
 #include "cfile.h"
@@ -77,6 +78,17 @@ void MainWindow::UpdateControls()
         ui->m_groupBoxRecoverMode->show();
         ui->m_actionRecoverMode->setChecked(rec->flagRecoverMode);
     }
+
+    // Another recording's driver is to fill the tab: first the tab as no driver left
+    // it, so that nothing of the other model stays (a page, an option, a maximum).
+    const void* driver = !rec                                     ? nullptr
+                         : rec->loggerType == LoggerTypeV7LcdMu ? static_cast<const void*>(rec->m_v7LcdMu)
+                         : rec->loggerType == LoggerTypeV7Lcd   ? static_cast<const void*>(rec->m_v7Lcd)
+                         : rec->loggerType == LoggerTypeV7Mu    ? static_cast<const void*>(rec->m_v7Mu)
+                         : rec->loggerType == LoggerTypeKPod    ? static_cast<const void*>(rec->m_kPod)
+                         : rec->loggerType == LoggerTypeQ8      ? static_cast<const void*>(rec->m_q8)
+                                                                : nullptr;
+    FormSnapshot::beforeFill(ui->m_configure, driver);
 
     // The driver shows again what its model offers.
     ui->m_checkBoxConfLedOnDemand->hide();

@@ -1,0 +1,192 @@
+// The configuration tab shows what the selected logger's model has and nothing of the
+// model shown before: after selecting one logger and then another, the tab (pages,
+// options, texts, values, ranges) and the header Configure writes are those of a fresh
+// start with the second logger alone. Loggers are real volumes downloaded by the poll.
+#include "brelvanatest.h"
+#include "quietwindow.h"
+#include "boxvolume.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+
+// The volume of a logger of the model; its data file's path.
+QString layOut(const QString& model)
+{
+    if (model == QLatin1String("kPod")) {
+        BoxVolume::Params p;
+        p.serial = "UG000123";
+        p.internal = {20.0, 20.5, 21.0, 21.5};
+        p.external = {21.0, 21.5, 22.0, 22.5};
+        return BoxVolume::layOut(testkit::volumes(), p);
+    }
+    LoggerVolume::Params p;
+    p.label = model.endsWith(QLatin1Char('H')) ? model.chopped(1) : model;
+    p.model = model;
+    p.serial = "S" + p.label.toUpper().left(7);
+    p.temperatures = {20.5, 21.0, 21.5, 22.0, 22.5, 23.0};
+    if (model.contains(QLatin1Char('H')))
+        p.humidities = {40, 41, 42, 43, 44, 45};
+    if (LoggerVolume::isMultiUse(model))
+        p.hardware = 5;
+    return LoggerVolume::layOut(testkit::volumes(), p);
+}
+
+// What the tab shows, widget by widget (the tab pages as their tab widget shows them).
+QMap<QString, QString> formOf(Ui::MainWindow* ui)
+{
+    QMap<QString, QString> shown;
+    for (QWidget* w : ui->m_configure->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (!name.startsWith("m_"))
+            continue;
+        // A hidden widget shows nothing; what Configure writes of it the header says.
+        if (!w->isVisibleTo(ui->m_configure)) {
+            shown.insert(name, "hidden");
+            continue;
+        }
+        QStringList parts{w->isEnabled() ? "enabled" : "disabled"};
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                parts << tabs->tabText(i) + (tabs->isTabEnabled(i) ? " on" : " off");
+        } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+            parts << box->currentText();
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w)) {
+            parts << spin->text();
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
+            parts << QString("%1..%2: %3").arg(slider->minimum()).arg(slider->maximum()).arg(slider->value());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            parts << edit->text();
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            parts << label->text() << w->styleSheet();
+        } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+            parts << QString("%1/%2").arg(bar->value()).arg(bar->maximum());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            parts << button->text() << (button->isChecked() ? "checked" : "");
+        }
+        shown.insert(name, parts.join(" | "));
+    }
+    return shown;
+}
+
+// Entries that differ, one a line.
+QString differences(const QMap<QString, QString>& actual, const QMap<QString, QString>& expected)
+{
+    QStringList lines;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (actual.value(it.key()) != it.value())
+            lines << it.key() + ": " + actual.value(it.key()) + "  instead of  " + it.value();
+    }
+    return lines.join('\n');
+}
+}  // namespace
+
+class TestConfTabModels : public QObject, protected QuietWindowFixture
+{
+    Q_OBJECT
+
+    // Downloads what the volumes hold; then, in this order, selects each recording of
+    // the models named.
+    bool downloadAndSelect(const QStringList& order, const QMap<QString, QString>& dataOf)
+    {
+        // The volumes laid out stay: the window alone, quiet.
+        openWindow();
+        quietWindow(window);
+        app->userAdmin->loggedUser = 0;
+        for (int i = 0; i < 8 && app->loggerList.size() < dataOf.size(); ++i)
+            tick();
+        if (app->loggerList.size() != dataOf.size())
+            return false;
+        QTreeWidget* tree = ui->m_treeWidgetLogger;
+        for (const QString& model : order) {
+            int index = -1;
+            const int type = model == "v7LcdMuH" ? LoggerTypeV7LcdMu
+                             : model == "v7MuH"  ? LoggerTypeV7Mu
+                             : model == "v7Lcd"  ? LoggerTypeV7Lcd
+                                                 : LoggerTypeKPod;
+            for (int i = 0; i < app->loggerList.size(); ++i) {
+                if (app->loggerList[i].loggerType == type)
+                    index = i;
+            }
+            if (index < 0)
+                return false;
+            tree->setCurrentItem(tree->topLevelItem(index));
+            if (app->currentLogger != index)
+                return false;
+        }
+        return true;
+    }
+    // Configure as the button sends it; the header then on the volume.
+    QByteArray configure(const QString& data)
+    {
+        MessageBoxDriver boxes;
+        if (!window->ConfigureLogger(true))
+            return QByteArray("not configured: " + boxes.texts.join('\n').toUtf8());
+        return readFile(data).left(1024);
+    }
+
+private slots:
+    void init() { Clock::pin(kNow); }
+    void cleanup()
+    {
+        closeWindow();
+        Clock::unpin();
+    }
+
+    void formIsTheSelectedModelsOwn_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("model");
+        const QStringList models{"v7LcdMuH", "v7MuH", "v7Lcd", "kPod"};
+        for (const QString& before : models) {
+            for (const QString& model : models) {
+                if (before != model)
+                    QTest::newRow(qPrintable(model + " after " + before)) << before << model;
+            }
+        }
+    }
+    void formIsTheSelectedModelsOwn()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, model);
+        // A fresh start with the logger alone.
+        testkit::clearVolumes();
+        QMap<QString, QString> data{{model, layOut(model)}};
+        QVERIFY(!data.value(model).isEmpty());
+        QVERIFY(downloadAndSelect({model}, data));
+        const QMap<QString, QString> alone = formOf(ui);
+        const QByteArray header = configure(data.value(model));
+        closeWindow();
+
+        // The other logger first, then this one.
+        testkit::clearVolumes();
+        data = {{before, layOut(before)}, {model, layOut(model)}};
+        QVERIFY(!data.value(before).isEmpty() && !data.value(model).isEmpty());
+        QVERIFY(downloadAndSelect({before, model}, data));
+        const QString diff = differences(formOf(ui), alone);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+        QCOMPARE(configure(data.value(model)), header);
+    }
+};
+
+BRELVANA_TEST(TestConfTabModels)
+#include "tst_conftabmodels.moc"
