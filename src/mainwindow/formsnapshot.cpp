@@ -52,15 +52,15 @@ QStringList itemsOf(const QComboBox* box)
 }
 }  // namespace
 
-void FormSnapshot::beforeFill(QWidget* root, const void* driver)
+void FormSnapshot::beforeFill(QWidget* root, const RecordingRef& filled)
 {
     auto* kept = root->findChild<FormSnapshot*>(QString(), Qt::FindDirectChildrenOnly);
-    if (driver && !kept)
+    if (filled && !kept)
         kept = new FormSnapshot(root);
-    else if (driver && kept && kept->filledBy != driver)
+    else if (filled && kept && kept->filledBy != filled)
         kept->restore();
     if (kept)
-        kept->filledBy = driver;
+        kept->filledBy = filled;
 }
 
 FormSnapshot::FormSnapshot(QWidget* root) : QObject(root)

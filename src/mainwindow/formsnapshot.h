@@ -3,6 +3,8 @@
 // ranges, checks), kept when the first driver fills it and put back before another
 // recording's driver fills it, so that nothing of the model shown before stays: a
 // page, an option, a maximum. The form keeps it as a child of its root widget.
+#include "recordingref.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -17,9 +19,10 @@ class FormSnapshot : public QObject
 {
     Q_OBJECT
 public:
-    // Before driver fills the form under root: the form as it was before any driver
-    // filled it when another driver filled it last. Null: no driver fills it.
-    static void beforeFill(QWidget* root, const void* driver);
+    // Before the driver of the recording filled fills the form under root: the form as
+    // it was before any driver filled it, when another recording's driver filled it
+    // last. Null: no driver fills it.
+    static void beforeFill(QWidget* root, const RecordingRef& filled);
 
 private:
     explicit FormSnapshot(QWidget* root);
@@ -36,5 +39,5 @@ private:
         QList<bool> tabsEnabled;  // a tab widget's tabs
     };
     QList<Entry> entries;
-    const void* filledBy = nullptr;
+    RecordingRef filledBy;
 };

@@ -81,14 +81,7 @@ void MainWindow::UpdateControls()
 
     // Another recording's driver is to fill the tab: first the tab as no driver left
     // it, so that nothing of the other model stays (a page, an option, a maximum).
-    const void* driver = !rec                                     ? nullptr
-                         : rec->loggerType == LoggerTypeV7LcdMu ? static_cast<const void*>(rec->m_v7LcdMu)
-                         : rec->loggerType == LoggerTypeV7Lcd   ? static_cast<const void*>(rec->m_v7Lcd)
-                         : rec->loggerType == LoggerTypeV7Mu    ? static_cast<const void*>(rec->m_v7Mu)
-                         : rec->loggerType == LoggerTypeKPod    ? static_cast<const void*>(rec->m_kPod)
-                         : rec->loggerType == LoggerTypeQ8      ? static_cast<const void*>(rec->m_q8)
-                                                                : nullptr;
-    FormSnapshot::beforeFill(ui->m_configure, driver);
+    FormSnapshot::beforeFill(ui->m_configure, rec ? Recordings::refOf(*rec) : RecordingRef());
 
     // The driver shows again what its model offers.
     ui->m_checkBoxConfLedOnDemand->hide();
