@@ -212,14 +212,17 @@ private slots:
         // A null list wipes the widget.
         plot.UpdatePlot(nullptr, nullptr, &f.widget, &f.settings, true, false);
         QCOMPARE(f.widget.graphCount(), 0);
-        // A recording without samples leaves the widget wiped.
+        // A recording without samples leaves the widget wiped but for the note that
+        // names it.
         LoggerVolume::Params none = PlotFixture::temperatures({});
         none.serial = "E0000000";
         QVERIFY(f.add(none) >= 0);
         f.draw(plot, {0});
         f.draw(plot, {1});
         QCOMPARE(f.widget.graphCount(), 0);
-        QCOMPARE(f.widget.itemCount(), 0);
+        QCOMPARE(f.widget.itemCount(), 1);
+        QCOMPARE(plot.emptyNote, f.widget.item(0));
+        QCOMPARE(plot.emptyNote->text(), QString("No readings: E0000000"));
     }
 };
 

@@ -159,9 +159,12 @@ private slots:
         QTest::newRow("manual start") << ((1u << 21) | (1u << 22)) << "Manual" << "" << "";
         QTest::newRow("timer before temperature") << ((1u << 22) | (1u << 23)) << "Start timer" << "" << "";
         QTest::newRow("temperature start") << (1u << 23) << "Temperature" << "" << "";
-        QTest::newRow("ready first") << ((1u << 5) | (1u << 7) | 1u | (1u << 6)) << "" << "" << "Ready";
-        QTest::newRow("start delay before recording") << ((1u << 7) | 1u) << "" << "" << "In start delay";
-        QTest::newRow("recording before stopped") << (1u | (1u << 6)) << "" << "" << "Recording";
+        // The last set of Ready, In start delay, Recording, Stopped wins, as in the reports.
+        QTest::newRow("all four: stopped last") << ((1u << 5) | (1u << 7) | 1u | (1u << 6)) << "" << "" << "Stopped";
+        QTest::newRow("recording after start delay") << ((1u << 7) | 1u) << "" << "" << "Recording";
+        QTest::newRow("stopped after recording") << (1u | (1u << 6)) << "" << "" << "Stopped";
+        QTest::newRow("start delay after ready") << ((1u << 5) | (1u << 7)) << "" << "" << "In start delay";
+        QTest::newRow("ready") << (1u << 5) << "" << "" << "Ready";
         QTest::newRow("stopped") << (1u << 6) << "" << "" << "Stopped";
         QTest::newRow("none: empty, still one text") << 0u << "" << "" << "";
     }
