@@ -144,8 +144,8 @@ public:
     // Writes the kinds automtion asks for of the current recording under their
     // automatic save names; a kind that fails is reported and the next one runs.
     void SaveFileAutomation();
-    // The full PDF report of a recording of type 16, 17, 18 or 33, from the first
-    // recording's rows of the data table as last built; false when nothing was written.
+    // The full PDF report of an open recording of type 16, 17, 18 or 33, from that
+    // recording's own rows whatever is selected; false when nothing was written.
     bool WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path);
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
