@@ -11,7 +11,6 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7mu.h"
-#include "recordedtrip.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
@@ -75,7 +74,7 @@ bool readableCalFile(const QString& path)
 void MainWindow::GetCalibrationDates()
 {
     if (const loggerStruct* rec = CurrentRecording())
-        mainApp->RequestCalCertQuery(RecordedTrip::serial(*rec));
+        mainApp->RequestCalCertQuery(rec->strSerial);
 }
 
 void MainWindow::on_m_actionGetCalibrationDates_triggered() { GetCalibrationDates(); }
@@ -117,7 +116,7 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
     if (!mainApp->UpdateCalCertDate(ui->m_comboBoxCalDateUpdate->currentIndex(), &calDate, &calDue))
         return;
     AddStrInAuditTrail(QStringLiteral("Update Calibration Dates: %1 %2 %3")
-                           .arg(CMainApp::AuditSafe(RecordedTrip::serial(*rec)), calDate.toString(QStringLiteral("dd-MM-yyyy")),
+                           .arg(CMainApp::AuditSafe(rec->strSerial), calDate.toString(QStringLiteral("dd-MM-yyyy")),
                                 calDue.toString(QStringLiteral("dd-MM-yyyy"))));
     m_calDatesCountdown = 2;
 }
@@ -128,7 +127,7 @@ QString MainWindow::LatestCalCertAddress()
     if (!rec)
         return QString();
     return VendorServer::url(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf")
-                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(RecordedTrip::serial(*rec)))));
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(rec->strSerial))));
 }
 
 void MainWindow::on_m_actionCalibrationReport_triggered()
@@ -148,17 +147,17 @@ bool MainWindow::CalGet()
     bool sent = false;
     switch (rec->loggerType) {
     case LoggerTypeV7LcdMu:
-        s.sensorId = RecordedTrip::serial(*rec);
+        s.sensorId = rec->strSerial;
         [[fallthrough]];
     case LoggerTypeV7Mu:
     case LoggerTypeV7Lcd:
-        ui->m_lineEditCalId->setText(RecordedTrip::serial(*rec));
-        sent = mainApp->RequestCalFile(RecordedTrip::serial(*rec));
+        ui->m_lineEditCalId->setText(rec->strSerial);
+        sent = mainApp->RequestCalFile(rec->strSerial);
         if (sent)
-            ShowMessage(tr("Get Calibration file from the server: ") + RecordedTrip::serial(*rec) + QStringLiteral(".ini"),
+            ShowMessage(tr("Get Calibration file from the server: ") + rec->strSerial + QStringLiteral(".ini"),
                         kMessageSeconds);
         else
-            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(RecordedTrip::serial(*rec)),
+            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(rec->strSerial),
                         kMessageSeconds);
         break;
     case LoggerTypeKPod: {
@@ -227,8 +226,8 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
     }
     // Only the calibration of the logger that was asked about, with real coefficients,
     // may go on towards its image.
-    if (id != RecordedTrip::serial(*rec)) {
-        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(RecordedTrip::serial(*rec));
+    if (id != rec->strSerial) {
+        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(rec->strSerial);
         return false;
     }
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/calFile-XXXXXX.ini"));
@@ -253,9 +252,9 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
         const double line[2] = {probe.calCoeffHumC0, probe.calCoeffHumC1};
         bad = CalImage::NonFinite(line, 2);
     }
-    if (probe.sensorId != RecordedTrip::serial(*rec) || !bad.isEmpty()) {
+    if (probe.sensorId != rec->strSerial || !bad.isEmpty()) {
         calSetRefusal = tr("The calibration file from the server is refused: a coefficient is not a number (%1).")
-                            .arg(RecordedTrip::serial(*rec));
+                            .arg(rec->strSerial);
         return false;
     }
     mainApp->setting = probe;

@@ -314,7 +314,9 @@ void MainWindow::dropEvent(QDropEvent* event)
             toOpen.append(name);
         }
     }
-    if (!toOpen.isEmpty() && mainApp->userAdmin->IsCurrentUserAllowForView())
+    // The Open action is off while opening is not allowed (a logger write, production),
+    // and the right is asked of the user logged in now.
+    if (!toOpen.isEmpty() && ui->m_actionOpen->isEnabled() && mainApp->userAdmin->IsCurrentUserAllowForView())
         LoadFile(toOpen);
     event->acceptProposedAction();
 }

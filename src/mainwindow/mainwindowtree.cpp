@@ -327,7 +327,9 @@ void MainWindow::UpdateStatus()
     }
 
     QPushButton* startStop = ui->m_pushButtonStartStopLogger;
-    startStop->setVisible(status & 0x2061);
+    // The box takes its start with its configuration's own commands: no button, now
+    // that its record keeps its status word too.
+    startStop->setVisible(rec.loggerType != LoggerTypeKPod && (status & 0x2061));
     if (status & 0x01) {
         startStop->setText(tr("Stop"));
         startStop->setIcon(QIcon(QStringLiteral(":/Pictures/statusStop.png")));

@@ -721,6 +721,9 @@ private slots:
             auto* mime = new QMimeData;
             mime->setUrls({QUrl::fromLocalFile(file)});
             const QPoint at = over ? over->mapTo(&window, over->rect().center()) : QPoint(2, window.height() / 2);
+            // A drop goes to the widget that took the drag's entry, as in a real drag.
+            QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window, &enter);
             QDropEvent event(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(&window, &event);
             delete mime;

@@ -141,11 +141,13 @@ private slots:
         QCOMPARE(warning, "This home path doesn't exist: " + app->setting.HomePath);
         QCOMPARE(calStateAtWarning, 10);
         QVERIFY(logoutPendingAtWarning);
-        // Every request was served in that one tick; the logout closed the recordings
-        // and the kit's login driver logged the administrator in again.
+        // Every request was served in that one tick; the logout closed the recordings,
+        // ended the calibration sequence, and the kit's login driver logged the
+        // administrator in again.
         QVERIFY(!window->m_askPasswordRequest && !window->m_refreshRequest && !window->m_maxDurationRequest);
         QVERIFY(!window->m_adjustRequest && !window->m_autoSaveRequest);
-        QCOMPARE(window->m_calState, 20);
+        // The logout, last in the tick, ended the calibration sequence.
+        QCOMPARE(window->m_calState, 0);
         QVERIFY(!app->userAdmin->logoutRequest);
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(app->userAdmin->loggedUser, 0);
