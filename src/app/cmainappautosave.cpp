@@ -23,12 +23,12 @@ bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QStr
         ++index;
     if (index == loggerList.size())
         return false;
-    // The rows of this recording alone, whatever else is selected and in which order;
-    // the data table's own lists stay those of the selection.
-    CTable own(this);
-    QList<int> alone{index};
-    own.PrepareLists(&alone);
-    tableListStruct rows = own.dataList.value(0);
+    // The rows of this recording alone, whatever else is selected and in which order,
+    // made for the data pages, their only reader; the data table's lists stay those of
+    // the selection.
+    tableListStruct rows;
+    if (setting.pdfstatus & PdfAddData)
+        rows = table->RecordingRows(index);
     loggerStruct current = *rec;
     // The report is of the trip as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(&current);

@@ -306,8 +306,8 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
     }
     if (name.isEmpty())
         return false;
-    if (mainApp->setting.pdfstatus & PdfAddData)
-        mainApp->table->PrepareLists(&mainApp->selectedLoggers);
+    // The report makes each recording's rows as it writes its data pages: the data
+    // table's lists of the whole selection are not built for it.
     // Report and dataset are of the trips as recorded.
     QList<loggerStruct*> selected;
     for (int i : mainApp->selectedLoggers) {

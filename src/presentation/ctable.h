@@ -18,6 +18,7 @@
 class CMainApp;
 class ColumnNeeds;
 class ImageFields;
+class LocalTime;
 class TableInputs;
 class QTableWidget;
 class QTableWidgetItem;
@@ -49,6 +50,10 @@ public:
     // and settings as they stand. withAlarmStatRows: the alarm or statistics rows
     // must be the selection's too (the graph statistics write the same list).
     void PrepareLists(QList<int>* selected, bool withAlarmStatRows = false);
+    // The data rows of one open recording, as the data section makes them when it is
+    // selected alone (without titles): what a report's data pages take, made when the
+    // report writes them rather than for the whole selection.
+    tableListStruct RecordingRows(int index) const;
     // Whether table shows the selection as it stands, as FillTable built it.
     bool Shows(const QTableWidget* table, const QList<int>* selected) const;
     // The widget was emptied or changed outside FillTable.
@@ -125,8 +130,13 @@ protected:
 
 private:
     // ---- data section ----
+    struct DataEntry;
     struct DataContext;
     bool FillDataLists(const QList<int>* selected, DataContext* context);
+    // The rows of one recording by the rules of the model type (the first selected
+    // recording's), into entry; what phase 2 needs of it into context.
+    void BuildRows(const loggerStruct& recording, int type, bool firstAmbient, LocalTime* local,
+                   tableListStruct* entry, DataEntry* context) const;
     // What the data section's texts need, measured as they were written from row
     // m_dataFrom of the table on; none when the table has no data section.
     std::unique_ptr<ColumnNeeds> m_dataNeeds;

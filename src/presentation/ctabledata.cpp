@@ -39,37 +39,26 @@ QString fixed(double v)
     return s;
 }
 
-// Most values are in no alarm: they share one list instead of one each.
-const QList<QColor>& blackList()
-{
-    static const QList<QColor> list{QColor(Qt::black)};
-    return list;
-}
-
-// A channel a recording has not: one empty text, shared likewise.
-const QStringList& noText()
-{
-    static const QStringList list{QString()};
-    return list;
-}
-
 }  // namespace
+
+// What phase 1 learnt of a selected recording, for phase 2.
+struct CTable::DataEntry
+{
+    std::vector<qint64> times;  // msecs since the epoch of the channel-1 rows
+    quint32 interval = 0;
+    bool second = false;  // humidity, ambient or external column
+    bool light = false;
+    // The second value column: humidity first, as its title names it; light only
+    // without humidity.
+    bool lightColumn = false;
+    bool ext = false;
+};
 
 // What phase 1 learnt of every selected recording, for phase 2.
 struct CTable::DataContext
 {
     int type = 0;
-    struct Entry
-    {
-        std::vector<qint64> times;  // msecs since the epoch of the channel-1 rows
-        quint32 interval = 0;
-        bool second = false;  // humidity, ambient or external column
-        bool light = false;
-        // The second value column: humidity first, as its title names it; light only
-        // without humidity.
-        bool lightColumn = false;
-        bool ext = false;
-    };
+    using Entry = DataEntry;
     QVector<Entry> entries;
 };
 
@@ -82,144 +71,159 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
         return false;
     const loggerStruct* first = Recording(selected->first());
     const bool firstAmbient = first && AmbientCase(*first);
-    const bool celsius = Settings().modeCelsius;
-    const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    const qint64 elapsedOriginMs = elapsedOrigin.toMSecsSinceEpoch();
     LocalTime local;
-
     for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
         tableListStruct& entry = dataList[j];
         entry.rows.clear();
         entry.rows2.clear();
         entry.rowsLight.clear();
         entry.rowsExt.clear();
-        DataContext::Entry& ctx = context->entries[j];
-        const loggerStruct* rec = Recording(selected->at(j));
-        if (!rec)
-            continue;
-        // Another model, or a recording without its driver: no rows, placeholders.
-        const ImageFields image(*rec, type);
-        if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
-            continue;
-        const quint32 records = ReadingsOf(*rec, image);
-        if (records == 0)
-            continue;
-        const int rows = int(qMin<qint64>(records, rec->yData.first().size()));
-        const quint32 status = image.status();
-        const bool raw = image.rawCounts();
-        ctx.interval = image.interval();
-        ctx.ext = type == LoggerTypeKPod;
-        ctx.light = type == LoggerTypeV7LcdMu && (status & (1u << 27));
-        ctx.lightColumn = ctx.light && !(status & (1u << 26));
-        ctx.second = ctx.ext || ((type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
-                     (type == LoggerTypeV7LcdMu && (status & (1u << 26)));
-        const bool ambient = AmbientCase(*rec);
-
-        QDateTime start = rec->startDateTime;
-        if (type == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
-            start = rec->m_v7LcdMu->Rtcc2DateTimeControl(image.clock(ImageFields::RecordingStart));
-        const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
-        const qint64 stepMs = qint64(ctx.interval) * 1000;
-
-        // At most eight bookmarks are kept, whatever the count says.
-        const int bookmarkCount = qMin<int>(rec->bookmarkCount, 8);
-        auto bookmarked = [&](int index) {
-            for (int b = 0; b < bookmarkCount; ++b) {
-                if (rec->bookmarks[b] == index)
-                    return true;
-            }
-            return false;
-        };
-        // Alarm levels compare in degrees C whatever the display unit.
-        auto colourOf = [this](double value, const loggerChannelStruct& ch) {
-            const settingStruct& s = Settings();
-            QColor c(Qt::black);
-            if ((ch.alarm & 0x2) && value >= ch.threshold[1])
-                c = s.alarmHColor;
-            if ((ch.alarm & 0x1) && value >= ch.threshold[0])
-                c = s.alarmHHColor;
-            if ((ch.alarm & 0x4) && value <= ch.threshold[2])
-                c = s.alarmLColor;
-            if ((ch.alarm & 0x8) && value <= ch.threshold[3])
-                c = s.alarmLLColor;
-            return c;
-        };
-        const QString model = RecordedTrip::name(*rec);
-        const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
-
-        // Text and colour of one value of one channel.
-        auto cell = [&](Channel channel, int index, double v, QString* text, QColor* colour) {
-            *colour = QColor(Qt::black);
-            const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
-            const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
-            if (raw) {
-                const quint32 mask = (type == LoggerTypeV7LcdMu && channel == Ch1) || type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
-                *text = QString::number(quint32(qint64(c)) & mask);
-                return;
-            }
-            bool shown = true;
-            if (type == LoggerTypeV7LcdMu && channel == Ch1) {
-                shown = c > (lowLimit ? -50.0 : -300.0);
-                *text = shown ? fixed(v) : QStringLiteral("-----");
-            } else if (channel == ChLight) {
-                *text = QString::number(quint32(qint64(v)) & 0xFFFF);
-            } else {
-                *text = fixed(v);
-            }
-            if (text->size() == 4)
-                text->prepend(QLatin1Char(' '));
-            if (channel == ChExt)
-                return;
-            if (bookmarked(index) && !text->contains(QLatin1String("-->")))
-                *text = QStringLiteral("--> ") + *text + QStringLiteral(" <--");
-            if (!shown)
-                return;
-            const loggerChannelStruct& alarm =
-                channel == Ch1 ? rec->channel[0] : channel == ChLight ? rec->lightChannel : rec->channel[2];
-            *colour = colourOf(c, alarm);
-        };
-
-        const QList<double>& y1 = rec->yData.first();
-        const bool hasY2 = rec->yData.size() > 1;
-        const QList<double>& y2 = hasY2 ? rec->yData.at(1) : y1;
-        const QList<double>& yLight = rec->yData.size() > 2 ? rec->yData.at(2) : y2;
-        const bool hum = status & (1u << 26);
-        const bool fillSecond = ctx.second && !ctx.ext && hasY2;
-        const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
-        const bool fillExt = ctx.ext && hasY2;
-        ctx.times.resize(size_t(rows));
-        entry.rows.reserve(rows);
-        auto add = [&](QList<tableStruct>& list, Channel channel, int index, double v, const QDateTime& dt,
-                       const QDateTime& el) {
-            tableStruct r;
-            r.dateTime = dt;
-            r.elapsed = el;
-            QString text;
-            QColor colour;
-            cell(channel, index, v, &text, &colour);
-            r.texts << text;
-            if (colour == QColor(Qt::black))
-                r.colors = blackList();
-            else
-                r.colors << colour;
-            list.append(r);
-        };
-        for (int i = 0; i < rows; ++i) {
-            const qint64 ms = startMs + i * stepMs;
-            ctx.times[size_t(i)] = ms;
-            const QDateTime dt = local.at(ms);
-            const QDateTime el = QDateTime::fromMSecsSinceEpoch(elapsedOriginMs + i * stepMs, Qt::UTC);
-            add(entry.rows, Ch1, i, y1.at(i), dt, el);
-            if (fillSecond && i < y2.size())
-                add(entry.rows2, Ch2, i, y2.at(i), dt, el);
-            const QList<double>& yl = hum ? yLight : y2;
-            if (fillLight && i < yl.size())
-                add(entry.rowsLight, ChLight, i, yl.at(i), dt, el);
-            if (fillExt && i < y2.size())
-                add(entry.rowsExt, ChExt, i, y2.at(i), dt, el);
-        }
+        if (const loggerStruct* rec = Recording(selected->at(j)))
+            BuildRows(*rec, type, firstAmbient, &local, &entry, &context->entries[j]);
     }
     return true;
+}
+
+tableListStruct CTable::RecordingRows(int index) const
+{
+    tableListStruct entry;
+    const QList<int> alone{index};
+    const int type = FirstType(&alone);
+    const loggerStruct* rec = Recording(index);
+    if (!rec || (type != LoggerTypeV7Mu && type != LoggerTypeV7Lcd && type != LoggerTypeV7LcdMu && type != LoggerTypeKPod))
+        return entry;
+    LocalTime local;
+    DataEntry context;
+    BuildRows(*rec, type, AmbientCase(*rec), &local, &entry, &context);
+    return entry;
+}
+
+void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, LocalTime* local,
+                       tableListStruct* entry, DataEntry* context) const
+{
+    const loggerStruct* rec = &recording;
+    DataEntry& ctx = *context;
+    const bool celsius = Settings().modeCelsius;
+    // Another model, or a recording without its driver: no rows, placeholders.
+    const ImageFields image(*rec, type);
+    if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
+        return;
+    const quint32 records = ReadingsOf(*rec, image);
+    if (records == 0)
+        return;
+    const int rows = int(qMin<qint64>(records, rec->yData.first().size()));
+    const quint32 status = image.status();
+    const bool raw = image.rawCounts();
+    ctx.interval = image.interval();
+    ctx.ext = type == LoggerTypeKPod;
+    ctx.light = type == LoggerTypeV7LcdMu && (status & (1u << 27));
+    ctx.lightColumn = ctx.light && !(status & (1u << 26));
+    ctx.second = ctx.ext || ((type == LoggerTypeV7Mu) && ((status & (1u << 26)) || firstAmbient)) ||
+                 (type == LoggerTypeV7LcdMu && (status & (1u << 26)));
+    const bool ambient = AmbientCase(*rec);
+
+    QDateTime start = rec->startDateTime;
+    if (type == LoggerTypeV7LcdMu && rec->m_v7LcdMu)
+        start = rec->m_v7LcdMu->Rtcc2DateTimeControl(image.clock(ImageFields::RecordingStart));
+    const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
+    const qint64 stepMs = qint64(ctx.interval) * 1000;
+
+    // At most eight bookmarks are kept, whatever the count says.
+    const int bookmarkCount = qMin<int>(rec->bookmarkCount, 8);
+    auto bookmarked = [&](int index) {
+        for (int b = 0; b < bookmarkCount; ++b) {
+            if (rec->bookmarks[b] == index)
+                return true;
+        }
+        return false;
+    };
+    // Alarm levels compare in degrees C whatever the display unit.
+    const settingStruct& s = Settings();
+    auto colourOf = [&s](double value, const loggerChannelStruct& ch) -> const QColor* {
+        const QColor* c = nullptr;
+        if ((ch.alarm & 0x2) && value >= ch.threshold[1])
+            c = &s.alarmHColor;
+        if ((ch.alarm & 0x1) && value >= ch.threshold[0])
+            c = &s.alarmHHColor;
+        if ((ch.alarm & 0x4) && value <= ch.threshold[2])
+            c = &s.alarmLColor;
+        if ((ch.alarm & 0x8) && value <= ch.threshold[3])
+            c = &s.alarmLLColor;
+        return c;
+    };
+    const QString model = RecordedTrip::name(*rec);
+    const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
+
+    // Text and colour of one value of one channel.
+    auto cell = [&](Channel channel, int index, double v, tableStruct* row) {
+        QString& text = row->text;
+        const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
+        const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+        if (raw) {
+            const quint32 mask = (type == LoggerTypeV7LcdMu && channel == Ch1) || type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
+            text = QString::number(quint32(qint64(c)) & mask);
+            return;
+        }
+        bool shown = true;
+        if (type == LoggerTypeV7LcdMu && channel == Ch1) {
+            shown = c > (lowLimit ? -50.0 : -300.0);
+            text = shown ? fixed(v) : QStringLiteral("-----");
+        } else if (channel == ChLight) {
+            text = QString::number(quint32(qint64(v)) & 0xFFFF);
+        } else {
+            text = fixed(v);
+        }
+        if (text.size() == 4)
+            text.prepend(QLatin1Char(' '));
+        if (channel == ChExt)
+            return;
+        if (bookmarked(index) && !text.contains(QLatin1String("-->")))
+            text = QStringLiteral("--> ") + text + QStringLiteral(" <--");
+        if (!shown)
+            return;
+        const loggerChannelStruct& alarm =
+            channel == Ch1 ? rec->channel[0] : channel == ChLight ? rec->lightChannel : rec->channel[2];
+        if (const QColor* colour = colourOf(c, alarm))
+            row->colour = *colour;
+    };
+
+    const QList<double>& y1 = rec->yData.first();
+    const bool hasY2 = rec->yData.size() > 1;
+    const QList<double>& y2 = hasY2 ? rec->yData.at(1) : y1;
+    const QList<double>& yLight = rec->yData.size() > 2 ? rec->yData.at(2) : y2;
+    const bool hum = status & (1u << 26);
+    const bool fillSecond = ctx.second && !ctx.ext && hasY2;
+    const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
+    const bool fillExt = ctx.ext && hasY2;
+    const QList<double>& yl = hum ? yLight : y2;
+    ctx.times.resize(size_t(rows));
+    entry->rows.reserve(rows);
+    if (fillSecond)
+        entry->rows2.reserve(qMin(rows, y2.size()));
+    if (fillLight)
+        entry->rowsLight.reserve(qMin(rows, yl.size()));
+    if (fillExt)
+        entry->rowsExt.reserve(qMin(rows, y2.size()));
+    tableStruct r;
+    auto add = [&](QVector<tableStruct>& list, Channel channel, int index, double v) {
+        r.colour = QColor(Qt::black);
+        cell(channel, index, v, &r);
+        list.append(r);
+    };
+    for (int i = 0; i < rows; ++i) {
+        const qint64 ms = startMs + i * stepMs;
+        ctx.times[size_t(i)] = ms;
+        r.msecs = ms;
+        r.offset = local->offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+        r.elapsedSecs = i * qint64(ctx.interval);
+        add(entry->rows, Ch1, i, y1.at(i));
+        if (fillSecond && i < y2.size())
+            add(entry->rows2, Ch2, i, y2.at(i));
+        if (fillLight && i < yl.size())
+            add(entry->rowsLight, ChLight, i, yl.at(i));
+        if (fillExt && i < y2.size())
+            add(entry->rowsExt, ChExt, i, y2.at(i));
+    }
 }
 
 int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
@@ -277,7 +281,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 const tableListStruct& entry = dataList.at(j);
                 const tableStruct& r = entry.rows.at(at);
                 if (j == smallest || out.dateTime.isNull())
-                    out.dateTime = r.dateTime;
+                    out.dateTime = r.dateTime();
                 const tableStruct* second = nullptr;
                 const tableStruct* light = nullptr;
                 if (ctx.ext && at < entry.rowsExt.size())
@@ -290,22 +294,13 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 // the first, the light of a recording without humidity included.
                 const tableStruct* column = ctx.lightColumn ? light : second;
                 const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
-                if (n == 1) {
-                    // One recording: the row shares the record's lists.
-                    out.texts = r.texts;
-                    out.colors = r.colors;
-                    out.texts2 = column ? column->texts : noText();
-                    out.texts3 = light ? light->texts : noText();
-                    out.colors2 = coloured ? coloured->colors : blackList();
-                } else {
-                    out.texts << r.texts.first();
-                    out.colors << r.colors.first();
-                    out.texts2 << (column ? column->texts.first() : QString());
-                    out.texts3 << (light ? light->texts.first() : QString());
-                    out.colors2 << (coloured ? coloured->colors.first() : black);
-                }
+                out.texts << r.text;
+                out.colors << r.colour;
+                out.texts2 << (column ? column->text : QString());
+                out.texts3 << (light ? light->text : QString());
+                out.colors2 << (coloured ? coloured->colour : black);
                 if (n == 1)
-                    out.elapsed = r.elapsed;
+                    out.elapsed = r.elapsed();
                 else if (!linked)
                     out.elapsed = elapsedOrigin.addMSecs(current - earliest);
                 else

@@ -170,8 +170,8 @@ public:
     QString LcdMuDataHeader(bool humidity) const;
     // The data pages of the single-sensor LCD and box reports: as many rows as both the
     // record count and the lists given hold.
-    void AddDataTable(loggerStruct* logger, QList<tableStruct> rows);
-    void AddDataTable_kPod(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows);
+    void AddDataTable(loggerStruct* logger, QVector<tableStruct> rows);
+    void AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows);
     // " #    Elapsed         Time" + the value titles, "°F" for "°C" in Fahrenheit.
     QString DataColumnTitle(const QString& values, bool dutchSpacing = false) const;
 
@@ -292,8 +292,8 @@ public:
     // ---- single-sensor LCD and box full reports ----
     // Write the report of a recording of type 17 or 33 with its table rows; false, with
     // nothing written at path, when it could not be saved. Never open it.
-    bool Create_v7LcdFullPdf(loggerStruct* logger, QList<tableStruct> rows, QString path);
-    bool Create_kPodPdfFull(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows,
+    bool Create_v7LcdFullPdf(loggerStruct* logger, QVector<tableStruct> rows, QString path);
+    bool Create_kPodPdfFull(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows,
                             QString path);
     // Their graph boxes: the curve (both curves for the box) into the column buffer of
     // at least columns entries; the last two ints are not read.
@@ -518,7 +518,7 @@ private:
     void DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int* buffer,
                          int columns);
     void DrawSensorFootLines(const SensorReport& r);
-    bool WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& rows, const QList<tableStruct>& rows2,
+    bool WriteSensorReport(loggerStruct* logger, const QVector<tableStruct>& rows, const QVector<tableStruct>& rows2,
                            const QString& path);
     // The multi-logger report's fonts by the language; italic too when asked.
     void LoadMultiFonts(bool italic);

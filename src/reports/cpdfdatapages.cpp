@@ -127,7 +127,7 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
     DrawDataPages(layout, [&](int i) { return GetDataTableColor_v7LcdMu(logger, table, i); });
 }
 
-void CPdf::AddDataTable(loggerStruct* logger, QList<tableStruct> rows)
+void CPdf::AddDataTable(loggerStruct* logger, QVector<tableStruct> rows)
 {
     if (!pdf || !logger || !logger->m_v7Lcd)
         return;
@@ -148,7 +148,7 @@ void CPdf::AddDataTable(loggerStruct* logger, QList<tableStruct> rows)
     DrawDataPages(layout, [&](int i) { return GetDataTableColor(logger, rows.at(i), i); });
 }
 
-void CPdf::AddDataTable_kPod(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows)
+void CPdf::AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows)
 {
     if (!pdf || !logger || !logger->m_kPod)
         return;

@@ -8,7 +8,6 @@
 namespace {
 
 const QLatin1String kJoin("\t|\t");
-const QDate kElapsedOrigin(2000, 1, 1);
 
 void digits(QChar*& out, int v, int count)
 {
@@ -35,17 +34,33 @@ void appendPadded(QString* s, qint64 v, int width)
     s->append(buffer + 20 - n, n);
 }
 
-// "hh:mm:ss".
-void appendTime(QString* s, const QTime& t)
+qint64 floorDiv(qint64 a, qint64 b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// "hh:mm:ss" of the seconds into a day.
+void appendTime(QString* s, int seconds)
 {
     QChar buffer[8];
     QChar* out = buffer;
-    digits(out, t.hour(), 2);
+    digits(out, seconds / 3600, 2);
     *out++ = QLatin1Char(':');
-    digits(out, t.minute(), 2);
+    digits(out, seconds / 60 % 60, 2);
     *out++ = QLatin1Char(':');
-    digits(out, t.second(), 2);
+    digits(out, seconds % 60, 2);
     s->append(buffer, 8);
+}
+
+// The proleptic Gregorian date of a day counted from 1970-01-01.
+void civilDate(qint64 days, int* year, int* month, int* day)
+{
+    const qint64 z = days + 719468;
+    const qint64 era = floorDiv(z, 146097);
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    *day = int(doy - (153 * mp + 2) / 5 + 1);
+    *month = int(mp < 10 ? mp + 3 : mp - 9);
+    *year = int(yoe + era * 400 + (*month <= 2 ? 1 : 0));
 }
 
 void appendHex(QString* s, int component)
@@ -75,24 +90,29 @@ QString CPdf::DataRowText(int index, const tableStruct& row, bool colour)
     appendPadded(&s, qint64(index) + 1, 5);
     s += kJoin;
     // Whole days since the first sample, then its time of day.
-    appendPadded(&s, kElapsedOrigin.daysTo(row.elapsed.date()), 3);
+    const qint64 days = floorDiv(row.elapsedSecs, 86400);
+    appendPadded(&s, days, 3);
     s += QLatin1Char(' ');
-    appendTime(&s, row.elapsed.time());
+    appendTime(&s, int(row.elapsedSecs - days * 86400));
     s += kJoin;
-    const QDate d = row.dateTime.date();
-    if (d.isValid() && d.year() >= 0 && d.year() <= 9999) {
+    // The local wall clock: the instant moved by the offset in force.
+    const qint64 local = floorDiv(row.msecs, 1000) + row.offset;
+    const qint64 day = floorDiv(local, 86400);
+    int year = 0, month = 0, dayOfMonth = 0;
+    civilDate(day, &year, &month, &dayOfMonth);
+    if (year >= 1 && year <= 9999) {
         QChar buffer[11];
         QChar* out = buffer;
-        digits(out, d.day(), 2);
+        digits(out, dayOfMonth, 2);
         *out++ = QLatin1Char('/');
-        digits(out, d.month(), 2);
+        digits(out, month, 2);
         *out++ = QLatin1Char('/');
-        digits(out, d.year(), 4);
+        digits(out, year, 4);
         *out++ = QLatin1Char(' ');
         s.append(buffer, 11);
-        appendTime(&s, row.dateTime.time());
+        appendTime(&s, int(local - day * 86400));
     } else {
-        s += row.dateTime.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        s += row.dateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     }
     AppendDataCell(&s, row, colour);
     return s;
@@ -101,10 +121,10 @@ QString CPdf::DataRowText(int index, const tableStruct& row, bool colour)
 void CPdf::AppendDataCell(QString* text, const tableStruct& row, bool colour)
 {
     *text += kJoin;
-    *text += row.texts.value(0);
+    *text += row.text;
     if (colour) {
         *text += kJoin;
-        *text += DataRowColourText(row.colors.value(0, QColor(Qt::black)));
+        *text += DataRowColourText(row.colour);
     }
 }
 

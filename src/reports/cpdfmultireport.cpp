@@ -246,18 +246,16 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
 
     AddMultiStatPages(selected, spots[0].high, spots[0].low, spots[1].high, spots[1].low, humidity);
 
-    // The data tab's table, prepared for the data pages, has one entry per selected
-    // recording made by the rules of the first one's model: with another model in the
-    // selection its entry j is neither the report's recording j nor made for it. The
-    // rows are made again for the report's own recordings, in their order.
-    if ((Settings().pdfstatus & PdfAddData) && app && app->table && !app->table->dataList.isEmpty() &&
-        recordings == &app->loggerList) {
-        QList<int> own = SelectedIndexes(selection, recordings);
-        CTable rows(app);
-        rows.InitTable(nullptr, &own);
-        rows.FillData(nullptr, &own, 0);
-        for (int j = 0; j < rows.dataList.size() && j < int(selected.size()); ++j)
-            AddDataTable_v7LcdMu(selected[size_t(j)], &rows.dataList[j]);
+    // Each recording's rows are made as its data pages are written and dropped after
+    // them, so that the report holds one recording's rows at a time. They are the rows
+    // the data section makes of that recording; a selection holding another model
+    // would make them by that model's rules, so they are not taken from the data tab.
+    if ((Settings().pdfstatus & PdfAddData) && app && app->table && recordings == &app->loggerList) {
+        const QList<int> own = SelectedIndexes(selection, recordings);
+        for (int j = 0; j < own.size() && j < int(selected.size()); ++j) {
+            tableListStruct rows = app->table->RecordingRows(own.at(j));
+            AddDataTable_v7LcdMu(selected[size_t(j)], &rows);
+        }
     }
 
     page = pageFirst;

@@ -11,14 +11,14 @@
 #include "settingstruct.h"
 #include "vendorlink.h"
 
-bool CPdf::Create_v7LcdFullPdf(loggerStruct* logger, QList<tableStruct> rows, QString path)
+bool CPdf::Create_v7LcdFullPdf(loggerStruct* logger, QVector<tableStruct> rows, QString path)
 {
     if (!logger || !logger->m_v7Lcd || logger->m_kPod)
         return false;
-    return WriteSensorReport(logger, rows, QList<tableStruct>(), path);
+    return WriteSensorReport(logger, rows, QVector<tableStruct>(), path);
 }
 
-bool CPdf::Create_kPodPdfFull(loggerStruct* logger, QList<tableStruct> internalRows, QList<tableStruct> externalRows,
+bool CPdf::Create_kPodPdfFull(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows,
                               QString path)
 {
     if (!logger || !logger->m_kPod)
@@ -53,7 +53,7 @@ void CPdf::DrawSensorFootLines(const SensorReport& r)
                  r.serial, VendorLink::calCertificate(r.serial));
 }
 
-bool CPdf::WriteSensorReport(loggerStruct* logger, const QList<tableStruct>& rows, const QList<tableStruct>& rows2,
+bool CPdf::WriteSensorReport(loggerStruct* logger, const QVector<tableStruct>& rows, const QVector<tableStruct>& rows2,
                              const QString& path)
 {
     const SensorReport r = SensorReportOf(logger);

@@ -369,7 +369,7 @@ private slots:
             expected << libraryLocal(start, qint64(i) * 1800);
             cells << f.cell(1 + i, 2);
             exported << f.app.table->exportRows.at(i).dateTime.toString("dd/MM/yyyy hh:mm:ss");
-            listed << f.app.table->dataList.first().rows.at(i).dateTime.toString("dd/MM/yyyy hh:mm:ss");
+            listed << f.app.table->dataList.first().rows.at(i).dateTime().toString("dd/MM/yyyy hh:mm:ss");
         }
         QCOMPARE(cells.first(), expected.first());
         QCOMPARE(cells.last(), expected.last());
@@ -661,10 +661,10 @@ private slots:
         QCOMPARE(f.app.table->FillData(&f.table, &selection, 7), 7);
         QVERIFY(f.app.table->exportRows.isEmpty());
         QCOMPARE(f.app.table->dataList.first().rows.size(), 3);
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).texts, QStringList{"23.00"});
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).dateTime, kTen.addSecs(120));
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).elapsed.time(), QTime(0, 2));
-        QCOMPARE(f.app.table->dataList.first().rows.at(2).colors, QList<QColor>{QColor(Qt::black)});
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).text, QString("23.00"));
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).dateTime(), kTen.addSecs(120));
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).elapsed().time(), QTime(0, 2));
+        QCOMPARE(f.app.table->dataList.first().rows.at(2).colour, QColor(Qt::black));
     }
 
     void dataListsPerChannel()
@@ -681,12 +681,12 @@ private slots:
         QCOMPARE(h.rows.size(), 2);
         QCOMPARE(h.rows2.size(), 2);
         QVERIFY(h.rowsLight.isEmpty());
-        QCOMPARE(h.rows2.at(1).texts, QStringList{"41.00"});
+        QCOMPARE(h.rows2.at(1).text, QString("41.00"));
         f.fill({1});
         const tableListStruct& l = f.app.table->dataList.first();
         QVERIFY(l.rows2.isEmpty());
         QCOMPARE(l.rowsLight.size(), 2);
-        QCOMPARE(l.rowsLight.at(0).texts, QStringList{"5"});
+        QCOMPARE(l.rowsLight.at(0).text, QString("5"));
     }
 
     // A recording without records, or of another model, gets placeholders; the

@@ -29,10 +29,11 @@ QStringList cells(const QList<TextRun>& runs, double belowY)
 tableStruct row(const QDateTime& at, qint64 elapsedSeconds, const QString& value, const QColor& colour)
 {
     tableStruct r;
-    r.dateTime = at;
-    r.elapsed = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC).addSecs(elapsedSeconds);
-    r.texts << value;
-    r.colors << colour;
+    r.msecs = at.toMSecsSinceEpoch();
+    r.offset = at.offsetFromUtc();
+    r.elapsedSecs = elapsedSeconds;
+    r.text = value;
+    r.colour = colour;
     return r;
 }
 

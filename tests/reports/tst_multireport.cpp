@@ -147,6 +147,7 @@ private slots:
     void humidity()
     {
         TableFixture f;
+        f.app.setting.pdfstatus = 0;  // the pages before the data pages
         QCOMPARE(add(f, {20, 21, 22}, "H1", kStart, {40, 55, 60}), 0);
         QCOMPARE(add(f, {20, 21}, "T2"), 1);
         const Report both = write(f, {0, 1}, "humidity");
@@ -187,6 +188,7 @@ private slots:
         QFETCH(int, pages);
         QFETCH(BoxRows, boxes);
         TableFixture f;
+        f.app.setting.pdfstatus = 0;  // the pages before the data pages
         QCOMPARE(add(f, {20, 21, 22}, "S1", kStart, humidity ? QVector<double>{40, 50, 60} : QVector<double>{}), 0);
         const Report r = write(f, QList<int>(QVector<int>(rows, 0).toList()), "layout");
         QVERIFY(r.ok);
@@ -197,17 +199,21 @@ private slots:
     }
 
     // Each data page lists the rows of the recording its foot names, also when the
-    // selection holds a recording of another model that the report leaves out.
+    // selection holds a recording of another model that the report leaves out, and
+    // whether or not the data tab was filled before.
     void dataPages_data()
     {
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("two loggers") << QStringList{"A1", "B2"};
-        QTest::newRow("multi-use between") << QStringList{"A1", "M3", "B2"};
-        QTest::newRow("multi-use first") << QStringList{"M3", "A1", "B2"};
+        QTest::addColumn<bool>("tabFilled");
+        QTest::newRow("two loggers") << QStringList{"A1", "B2"} << true;
+        QTest::newRow("multi-use between") << QStringList{"A1", "M3", "B2"} << true;
+        QTest::newRow("multi-use first") << QStringList{"M3", "A1", "B2"} << true;
+        QTest::newRow("data tab never filled") << QStringList{"B2", "A1"} << false;
     }
     void dataPages()
     {
         QFETCH(QStringList, order);
+        QFETCH(bool, tabFilled);
         TableFixture f;
         f.app.setting.pdfstatus = PdfAddData;
         // Values no other recording has: 20 to 23 for A1, 30 to 33 for B2, 40 to 43 for M3.
@@ -219,8 +225,10 @@ private slots:
                                          : add(f, t, serial));
             QVERIFY(selection.last() >= 0);
         }
-        // The data tab's table as the main window leaves it before the report.
-        f.fill(selection);
+        // The data tab's table as the main window leaves it before the report; the
+        // report makes the rows it writes itself.
+        if (tabFilled)
+            f.fill(selection);
         const Report r = write(f, selection, "data");
         QVERIFY(r.ok);
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
@@ -292,6 +300,7 @@ private slots:
         QVERIFY(tool.waitForFinished(30000));
         QCOMPARE(tool.exitCode(), 0);
         TableFixture f;
+        f.app.setting.pdfstatus = 0;  // the pages before the data pages
         for (const char* label : {"v7LcdMu", "nanoKx"}) {
             const QDir volume(QDir(testkit::volumes()).filePath(label));
             const QStringList files = volume.entryList({"*.VTD"}, QDir::Files);
@@ -334,6 +343,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, font);
         TableFixture f;
+        f.app.setting.pdfstatus = 0;  // the pages before the data pages
         f.app.setting.language = language;
         QCOMPARE(add(f, {20, 21, 22}, "H1", kStart, {40, 55, 60}), 0);
         QCOMPARE(add(f, {20, 23}, "H2", kStart, {45, 50}), 1);
