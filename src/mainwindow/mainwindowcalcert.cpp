@@ -11,6 +11,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7mu.h"
+#include "recordedtrip.h"
 #include "savefailuretext.h"
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
@@ -74,7 +75,7 @@ bool readableCalFile(const QString& path)
 void MainWindow::GetCalibrationDates()
 {
     if (const loggerStruct* rec = CurrentRecording())
-        mainApp->RequestCalCertQuery(rec->strSerial);
+        mainApp->RequestCalCertQuery(RecordedTrip::loggerSerial(*rec));
 }
 
 void MainWindow::on_m_actionGetCalibrationDates_triggered() { GetCalibrationDates(); }
@@ -116,7 +117,7 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
     if (!mainApp->UpdateCalCertDate(ui->m_comboBoxCalDateUpdate->currentIndex(), &calDate, &calDue))
         return;
     AddStrInAuditTrail(QStringLiteral("Update Calibration Dates: %1 %2 %3")
-                           .arg(CMainApp::AuditSafe(rec->strSerial), calDate.toString(QStringLiteral("dd-MM-yyyy")),
+                           .arg(CMainApp::AuditSafe(RecordedTrip::loggerSerial(*rec)), calDate.toString(QStringLiteral("dd-MM-yyyy")),
                                 calDue.toString(QStringLiteral("dd-MM-yyyy"))));
     m_calDatesCountdown = 2;
 }
@@ -127,7 +128,7 @@ QString MainWindow::LatestCalCertAddress()
     if (!rec)
         return QString();
     return VendorServer::url(QStringLiteral("/Brelvana/calCert/CalCert_%1_Latest.pdf")
-                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(rec->strSerial))));
+                                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(RecordedTrip::loggerSerial(*rec)))));
 }
 
 void MainWindow::on_m_actionCalibrationReport_triggered()
@@ -147,17 +148,17 @@ bool MainWindow::CalGet()
     bool sent = false;
     switch (rec->loggerType) {
     case LoggerTypeV7LcdMu:
-        s.sensorId = rec->strSerial;
+        s.sensorId = RecordedTrip::loggerSerial(*rec);
         [[fallthrough]];
     case LoggerTypeV7Mu:
     case LoggerTypeV7Lcd:
-        ui->m_lineEditCalId->setText(rec->strSerial);
-        sent = mainApp->RequestCalFile(rec->strSerial);
+        ui->m_lineEditCalId->setText(RecordedTrip::loggerSerial(*rec));
+        sent = mainApp->RequestCalFile(RecordedTrip::loggerSerial(*rec));
         if (sent)
-            ShowMessage(tr("Get Calibration file from the server: ") + rec->strSerial + QStringLiteral(".ini"),
+            ShowMessage(tr("Get Calibration file from the server: ") + RecordedTrip::loggerSerial(*rec) + QStringLiteral(".ini"),
                         kMessageSeconds);
         else
-            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(rec->strSerial),
+            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(RecordedTrip::loggerSerial(*rec)),
                         kMessageSeconds);
         break;
     case LoggerTypeKPod: {
@@ -226,8 +227,8 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
     }
     // Only the calibration of the logger that was asked about, with real coefficients,
     // may go on towards its image.
-    if (id != rec->strSerial) {
-        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(rec->strSerial);
+    if (id != RecordedTrip::loggerSerial(*rec)) {
+        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(RecordedTrip::loggerSerial(*rec));
         return false;
     }
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/calFile-XXXXXX.ini"));
@@ -252,9 +253,9 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
         const double line[2] = {probe.calCoeffHumC0, probe.calCoeffHumC1};
         bad = CalImage::NonFinite(line, 2);
     }
-    if (probe.sensorId != rec->strSerial || !bad.isEmpty()) {
+    if (probe.sensorId != RecordedTrip::loggerSerial(*rec) || !bad.isEmpty()) {
         calSetRefusal = tr("The calibration file from the server is refused: a coefficient is not a number (%1).")
-                            .arg(rec->strSerial);
+                            .arg(RecordedTrip::loggerSerial(*rec));
         return false;
     }
     mainApp->setting = probe;

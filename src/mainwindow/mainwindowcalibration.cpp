@@ -12,6 +12,7 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "recordedtrip.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
 
@@ -95,7 +96,7 @@ void MainWindow::CalibrationCoefficientsArrived(const QString& iniPath, QString*
         why = tr("The calibration coefficients from the server were not set: the current recording is no box logger.");
     else if (probe.sensorId.compare(rec->m_kPod->SensorIdText(), Qt::CaseInsensitive) != 0)
         why = tr("The calibration coefficients from the server were not set: they are not for the sensor of %1.")
-                  .arg(rec->strSerial);
+                  .arg(RecordedTrip::loggerSerial(*rec));
     if (!why.isEmpty()) {
         if (refusal)
             *refusal = why;
@@ -430,8 +431,8 @@ bool MainWindow::CalSet(QString* failure)
         return fail(QString());
     }
     if (!written)
-        return fail(tr("Calibration not set: a coefficient is not a number the logger can hold (%1).").arg(rec->strSerial));
-    ShowMessage(tr("Set Calibration to the logger: ") + rec->strSerial, kMessageSeconds);
+        return fail(tr("Calibration not set: a coefficient is not a number the logger can hold (%1).").arg(RecordedTrip::loggerSerial(*rec)));
+    ShowMessage(tr("Set Calibration to the logger: ") + RecordedTrip::loggerSerial(*rec), kMessageSeconds);
     return true;
 }
 
@@ -468,7 +469,7 @@ void MainWindow::CalClr()
     default:
         break;
     }
-    ShowMessage(tr("Clear Calibration from the logger: ") + rec->strSerial, kMessageSeconds);
+    ShowMessage(tr("Clear Calibration from the logger: ") + RecordedTrip::loggerSerial(*rec), kMessageSeconds);
 }
 
 // ---- offset tab ----
@@ -543,10 +544,10 @@ void MainWindow::SendOffsetTabCommand(const QString& command, const std::functio
     if (!rec || !CanConfigure())
         return;
     if (!send(rec->m_v7LcdMu, rec)) {
-        ShowMessage(tr("The command could not be written to the logger: %1").arg(rec->strSerial), kMessageSeconds);
+        ShowMessage(tr("The command could not be written to the logger: %1").arg(RecordedTrip::loggerSerial(*rec)), kMessageSeconds);
         return;
     }
-    AddStrInAuditTrail(QStringLiteral("Logger command %1: %2").arg(command, CMainApp::AuditSafe(rec->strSerial)));
+    AddStrInAuditTrail(QStringLiteral("Logger command %1: %2").arg(command, CMainApp::AuditSafe(RecordedTrip::loggerSerial(*rec))));
 }
 
 void MainWindow::on_m_pushButtonCalRtdRefCalc_clicked()

@@ -14,6 +14,7 @@
 #include "cmainapp.h"
 #include "configtab.h"
 #include "configtemplate.h"
+#include "imagetext.h"
 #include "cpdf.h"
 #include "cq8.h"
 #include "cuseradmin.h"
@@ -319,6 +320,8 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
     if (!call([&](auto d) { return d->Save2Logger(dataPath); }))
         return failed(tr("the data file header could not be written"));
     changed << dataPath;
+    // From now on the logger answers to the serial it was given.
+    rec->loggerSerial = call([](auto d) { return QString::fromLatin1(ReadImageText(d->image.strSerial)); });
     if (!removeTemplate) {
         // Production compares it with the logger's PDF in its double check.
         templateFile.setAutoRemove(false);
@@ -384,6 +387,7 @@ bool MainWindow::ConfigureBox(int index)
     if (!box->Save2Logger(dataPath))
         return failed(tr("the data file header could not be written"));
     changed << dataPath;
+    rec->loggerSerial = QString::fromLatin1(ReadImageText(box->image.strSerial));
     if (!box->SavePdf2Logger(temp, dataPath))
         return failed(tr("the logger PDF could not be copied onto the volume"));
     changed << volumePdf;

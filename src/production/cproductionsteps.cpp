@@ -690,6 +690,7 @@ void CProduction::StepTemplate(loggerStruct* rec)
         // The recording names the logger by its new serial too: the calibration file
         // asked for next is this one's.
         rec->strSerial = settings->prodSerial;
+        rec->loggerSerial = settings->prodSerial;
         window->UpdateSerialNumberControl(settings->prodSerial);
         if (rec->loggerType == LoggerTypeV7Lcd)
             window->RefreshCurrentPlot();

@@ -165,6 +165,55 @@ private slots:
         QVERIFY(app->upgradeLines.isEmpty());
         QCOMPARE(app->serverFlags, quint32(0));
     }
+
+    // The server is asked about the serial the logger answers to: a serial typed in the
+    // configuration tab is nobody's until Configure writes it to the logger.
+    void serverIsAskedAboutTheLoggersOwnSerial_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("sent");
+        for (const char* action : {"calibration from the cloud", "calibration Get/Set/Configure", "certificate dates"})
+            for (bool sent : {false, true})
+                QTest::addRow("%s, %s", action, sent ? "edit sent by Configure" : "unsent edit")
+                    << QString(action) << sent;
+    }
+    void serverIsAskedAboutTheLoggersOwnSerial()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, sent);
+        calfixture::layOut(LoggerTypeV7LcdMu, "C800");
+        app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+        window->UpdateControls();
+        ui->m_lineEditConfDeviceSerial->setText("E900");
+        emit ui->m_lineEditConfDeviceSerial->editingFinished();
+        if (sent)
+            QVERIFY(window->ConfigureLogger(true));
+        const QString expected = sent ? "E900" : "C800";
+        const QString other = sent ? "C800" : "E900";
+        for (const QString& serial : {expected, other})
+            server.setReply("/Brelvana/calCert/" + serial.toLatin1() + ".ini", calFile(serial));
+        server.clearRequests();
+        MessageBoxDriver boxes;
+        if (action == "calibration from the cloud")
+            ui->m_actionGetCalibrationFromCloud->trigger();
+        else if (action == "calibration Get/Set/Configure") {
+            window->m_timer->start(10);  // the sequence runs its steps on the window's timer
+            ui->m_pushButtonCalGetSetConf->click();
+        }
+        else
+            window->GetCalibrationDates();
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 30000);
+        QVERIFY(repliesHandled());
+        window->m_timer->stop();
+        QByteArrayList targets;
+        for (const RecordedRequest& r : server.requests())
+            targets << r.target;
+        const QByteArray all = targets.join(' ');
+        QVERIFY2(all.contains(expected.toLatin1()) && !all.contains(other.toLatin1()), all.constData());
+        if (action != "certificate dates")
+            QTRY_COMPARE(app->setting.sensorId, expected);
+    }
 };
 
 BRELVANA_TEST(TestCalSession)

@@ -89,6 +89,10 @@ struct loggerStruct
     // decoded (RecordedTrip); the driver's image holds the next trip's configuration.
     // Empty for a recording made here, whose image is all there is of it.
     QByteArray recordedHeader;
+    // The serial the logger answers to when it was given one after its recording: what
+    // Configure last wrote to it, or what production is programming it with. Empty: the
+    // recorded one. The configuration tab's unsent edit is never it.
+    QString loggerSerial;
     // Calibration report marks of this recording; only the report reads and writes them.
     bool m_calRepAdjust = false, m_calRepFirstCal = false, m_calRepAsFound = false, m_calRepAsLeft = false;
     QDateTime loggerDateTime;  // creation time the logger wrote into its PDF

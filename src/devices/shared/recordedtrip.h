@@ -25,6 +25,12 @@ public:
     // which follow the configuration tab, when none is kept.
     static QString name(const loggerStruct& rec);
     static QString serial(const loggerStruct& rec);
+    // The serial the logger itself answers to now (server requests about the logger):
+    // the one last given to it, else the recorded one.
+    static QString loggerSerial(const loggerStruct& rec)
+    {
+        return rec.loggerSerial.isEmpty() ? serial(rec) : rec.loggerSerial;
+    }
     // The same as a model's image record; the image given when none is kept.
     template <class Image>
     static Image headerAs(const loggerStruct& rec, const Image& image)
