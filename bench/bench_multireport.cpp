@@ -232,12 +232,12 @@ struct Measure
         cpu0 = cpuMs();
         wall.start();
     }
-    // "wall cpu base peak" in ms and kB.
-    void print(int pages, int strings)
+    // "RESULT wall cpu base peak" in ms and kB.
+    void print()
     {
         const double ms = wall.nsecsElapsed() / 1e6;
         const double cpu = cpuMs() - cpu0;
-        std::printf("RESULT %.1f %.1f %ld %ld %d %d\n", ms, cpu, base, statusKb("VmHWM:"), pages, strings);
+        std::printf("RESULT %.1f %.1f %ld %ld\n", ms, cpu, base, statusKb("VmHWM:"));
         std::fflush(stdout);
     }
 };
@@ -286,7 +286,7 @@ int childReport(const QString& sources, const QString& root)
         return 1;
     }
     int pages = 0, strings = 0;
-    m.print(0, 0);
+    m.print();
     countPagesAndStrings(QDir(s.HomePath).filePath(written.first()), &pages, &strings);
     std::printf("COUNTS %d %d\n", pages, strings);
     std::fflush(stdout);
@@ -303,7 +303,7 @@ int childBare(int pages, int strings)
     m.start();
     if (!WriteBareHaru(path, pages, strings, 183, 4, kBareCells))
         return 1;
-    m.print(pages, strings);
+    m.print();
     return 0;
 }
 
@@ -326,7 +326,7 @@ Result runChild(const QStringList& args)
         return r;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
-        if (f.value(0) == "RESULT" && f.size() == 7) {
+        if (f.value(0) == "RESULT" && f.size() == 5) {
             r.wall = f[1].toDouble();
             r.cpu = f[2].toDouble();
             r.base = f[3].toLong();
@@ -354,6 +354,8 @@ double median(QVector<double> v)
 
 int firstSave(int rounds)
 {
+    // The children's debug lines would bury the table.
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
     QTemporaryDir sources;
     layOutTen(sources.path());
     // A first report, not counted, tells the pages and strings the bare loop writes.
