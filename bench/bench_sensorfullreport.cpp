@@ -1,13 +1,16 @@
 // The full PDF reports of full-memory single-sensor LCD (20,216 records) and box
 // (65,535 records) recordings laid out by the volume tools, in one run with the
-// drivers' load and decode as reference and a bare libharu loop. Run by hand:
-//   build/bench_sensorfullreport --benchmark_repetitions=5
+// drivers' load and decode as reference and bare libharu loops. Run by hand, the
+// repetitions of all benchmarks interleaved (wall time beside CPU time):
+//   build/bench_sensorfullreport --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // Decode/<model>: LoadFromLogger, the copy into the recording record and FillData.
 // Report/<model>: the report without data pages; ReportData/<model>: with them. The
 // recording is decoded and its table rows filled before the timed loops.
 // BareHaru/<model>: libharu alone writing as many Letter landscape pages with as many
 // text strings, each in a text object of its own, in the same Courier fonts.
+// BareHaru/<model>_lean: the same strings at the same places in one text object a
+// page, the font set only when it changes.
 #include "boxvolume.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -146,15 +149,17 @@ void Report(benchmark::State& state, const QString& model, bool data)
     }
 }
 
-void BareHaru(benchmark::State& state, const QString& model)
+void BareHaru(benchmark::State& state, const QString& model, bool lean)
 {
     Recording& r = recording(model);
-    const QByteArray path = QFile::encodeName(scratch->filePath(model + "-bare.pdf"));
+    const QString path = scratch->filePath(model + (lean ? "-lean.pdf" : "-bare.pdf"));
+    const QByteArray name = QFile::encodeName(path);
     const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "+05.00"};
     for (auto _ : state) {
-        if (!WriteBareHaru(path, r.pages, r.strings, 185, 4, cells))
+        if (!WriteBareHaru(name, r.pages, r.strings, 185, 4, cells, lean))
             state.SkipWithError("bare file not written");
     }
+    state.counters["bytes"] = double(QFileInfo(path).size());
     state.counters["pages"] = r.pages;
     state.counters["strings"] = r.strings;
 }
@@ -163,11 +168,13 @@ void BareHaru(benchmark::State& state, const QString& model)
 BENCHMARK_CAPTURE(Decode, lcd, QString("v7Lcd"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, lcd, QString("v7Lcd"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, lcd_data, QString("v7Lcd"), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, lcd, QString("v7Lcd"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lcd, QString("v7Lcd"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lcd_lean, QString("v7Lcd"), true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Decode, box, QString("box"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, box, QString("box"), false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, box_data, QString("box"), true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BareHaru, box, QString("box"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, box, QString("box"), false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, box_lean, QString("box"), true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
