@@ -433,6 +433,10 @@ private:
     // A cell's text at (x, y), set smaller when wider than room (FitTextSize); returns
     // whether it was.
     bool DrawCellText(double x, double y, const QString& text, double room, bool latin1);
+    // The same inside the page's open text object.
+    bool ShowCellText(double x, double y, const QString& text, double room, bool latin1);
+    // Moves the open text object's line start to (x, y) on the page.
+    void MoveTextTo(double x, double y);
     // Font and fill of a cell; a cell starting with "[B]" makes the rest of the line bold.
     void SetCellFont(QString* text, bool* bold);
     // Reads "[RGBr,g,b]" at the start of text into the fill; black when unreadable.

@@ -108,20 +108,38 @@ void CPdf::DrawBoxText(double x, double y, const QString& text, bool latin1)
 
 bool CPdf::DrawCellText(double x, double y, const QString& text, double room, bool latin1)
 {
+    HPDF_Page_BeginText(page);
+    const bool smaller = ShowCellText(x, y, text, room, latin1);
+    HPDF_Page_EndText(page);
+    return smaller;
+}
+
+bool CPdf::ShowCellText(double x, double y, const QString& text, double room, bool latin1)
+{
     if (templateCodes) {
         // A Chinese template's codes are measured and drawn as one string.
         const bool smaller = FitTextSize(PageTextWidth(page, text), room);
-        DrawBoxText(x, y, text, latin1);
+        MoveTextTo(x, y);
+        if (latin1)
+            ShowLatin1(text);
+        else
+            PageShowText(page, text);
         return smaller;
     }
     // Split once: the runs measured are the runs drawn.
     const QList<CPdfTextRuns::Run> runs = PageRuns(text);
     const bool smaller = FitTextSize(CPdfTextRuns::Width(runs, HPDF_Page_GetCurrentFontSize(page)), room);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, HPDF_REAL(x), HPDF_REAL(y));
+    MoveTextTo(x, y);
     CPdfTextRuns::Show(page, runs);
-    HPDF_Page_EndText(page);
     return smaller;
+}
+
+void CPdf::MoveTextTo(double x, double y)
+{
+    // Td moves from the start of the line before: the whole numbers the boxes place
+    // their texts at are moved to exactly.
+    const HPDF_TransMatrix line = HPDF_Page_GetTextMatrix(page);
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(x - line.x), HPDF_REAL(y - line.y));
 }
 
 void CPdf::SetCellFont(QString* text, bool* bold)
@@ -223,13 +241,20 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
         if (edge[k] != 0)
             DrawBoxRule(x + edge[k], y - ts - 1, y - h);
 
+    // Graphics first: the title and the cells then share one text object, not one
+    // each (a data page of a box logger holds some 1,400 cells).
+    const bool legend = deviceType == 33 && IsDescriptionTitle(title);
     HPDF_Page_SetFontAndSize(page, fontBold, 8);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     FitTextSize(PageTextWidth(page, title), total - 8);
-    DrawBoxText(x + 4, y - 7, title, false);
-
-    if (deviceType == 33 && IsDescriptionTitle(title))
+    HPDF_Page_BeginText(page);
+    MoveTextTo(x + 4, y - 7);
+    PageShowText(page, title);
+    if (legend) {
+        HPDF_Page_EndText(page);
         DrawBoxLegend(x, y, {0.51, 0.01, 0.51, 2.9}, {0.01, 0.61, 0.01, 2.9});
+        HPDF_Page_BeginText(page);
+    }
 
     // A box logger's full memory fills some 330,000 cells: they are read in place, and a
     // cell without markup that the page's font holds is measured and drawn as its bytes.
@@ -251,10 +276,8 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
                         current, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
                     FitTextSize(double(w.width) * HPDF_Page_GetCurrentFontSize(page) / 1000.0,
                                 CellRoom(x, total, edge.constData(), n, start));
-                    HPDF_Page_BeginText(page);
-                    HPDF_Page_MoveTextPos(page, HPDF_REAL(start), HPDF_REAL(baseline));
+                    MoveTextTo(start, baseline);
                     HPDF_Page_ShowText(page, bytes.constData());
-                    HPDF_Page_EndText(page);
                     continue;
                 }
             }
@@ -266,7 +289,8 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
                     text.remove(0, 1);
                 bold = false;
             }
-            DrawCellText(cellStart(k), baseline, text, CellRoom(x, total, edge.constData(), n, cellStart(k)), true);
+            ShowCellText(cellStart(k), baseline, text, CellRoom(x, total, edge.constData(), n, cellStart(k)), true);
         }
     }
+    HPDF_Page_EndText(page);
 }

@@ -70,11 +70,14 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
         if (offset != 0)
             DrawBoxRule(x + offset, y - ts - 1, y - h);
 
+    // The frame and rules first: the title and every cell then share one text object.
+    HPDF_Page_BeginText(page);
     if (!title.isEmpty()) {
         HPDF_Page_SetFontAndSize(page, fontBold, ts);
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
         FitTextSize(PageTextWidth(page, title), w - 8);
-        DrawBoxText(x + 4, y + 1 - ts, title, false);
+        MoveTextTo(x + 4, y + 1 - ts);
+        PageShowText(page, title);
     }
 
     // A line whose colour cell does not read keeps the colour of the line before;
@@ -142,19 +145,19 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
                 const QString shown = markup ? marked : cell.toString();
                 if (FitTextSize(PageTextWidth(page, shown), room))
                     current = nullptr;
-                DrawBoxText(cx, baseline, shown, false);
+                MoveTextTo(cx, baseline);
+                PageShowText(page, shown);
             } else {
                 if (FitTextSize(HPDF_Page_TextWidth(page, bytes.constData()), room))
                     current = nullptr;
-                HPDF_Page_BeginText(page);
-                HPDF_Page_MoveTextPos(page, cx, baseline);
+                MoveTextTo(cx, baseline);
                 HPDF_Page_ShowText(page, bytes.constData());
-                HPDF_Page_EndText(page);
             }
             if (coloured)
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
         }
     }
+    HPDF_Page_EndText(page);
 }
 
 bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes) const

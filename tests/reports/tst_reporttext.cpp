@@ -147,6 +147,38 @@ private slots:
         QCOMPARE(digest(boxes), boxesDigest);
     }
 
+    // A data page draws its columns' frames and rules, then their texts: a few text
+    // objects a page, not one for every cell.
+    void dataPagesShareTextObjects_data()
+    {
+        QTest::addColumn<QString>("report");
+        for (const char* report : {"box", "lcd", "v7Mu", "v7MuH", "v7LcdMu", "v7LcdMuH", "multi"})
+            QTest::newRow(report) << QString(report);
+    }
+    void dataPagesShareTextObjects()
+    {
+        QFETCH(QString, report);
+        TableFixture f;
+        f.app.setting.pdfstatus = PdfAddData;
+        const QString path = pdfPath(report);
+        QVERIFY(writeReport(f, report, path));
+        const QList<QByteArray> contents = pdfreadback::pageContents(path);
+        int dataPages = 0;
+        for (int p = 0; p < contents.size(); ++p) {
+            const QByteArray& content = contents.at(p);
+            const int shown = content.count(" Tj\n") + content.count(" TJ\n");
+            if (shown < 300)
+                continue;  // a report page, or a short last column
+            ++dataPages;
+            // The footer, the page number and one for each of up to four columns.
+            QVERIFY2(content.count("BT\n") <= 6, qPrintable(QString("page %1: %2 text objects for %3 strings")
+                                                                 .arg(p + 1)
+                                                                 .arg(content.count("BT\n"))
+                                                                 .arg(shown)));
+        }
+        QVERIFY(dataPages >= 1);
+    }
+
 private:
     // Report by language and name: digests of pdftotext -layout and -bbox.
     static const QHash<QString, QPair<QByteArray, QByteArray>> kDigests;
