@@ -90,7 +90,7 @@ QByteArray digest(const QString& text)
 
 }  // namespace
 
-class TestReportText : public QObject
+class TestDataPageText : public QObject
 {
     Q_OBJECT
 
@@ -184,7 +184,7 @@ private:
     static const QHash<QString, QPair<QByteArray, QByteArray>> kDigests;
 };
 
-const QHash<QString, QPair<QByteArray, QByteArray>> TestReportText::kDigests = {
+const QHash<QString, QPair<QByteArray, QByteArray>> TestDataPageText::kDigests = {
     {"English box",
      {"780daab62758193cd9305684b8f6f747706e089f5e63e6f9dafdb4647a167b21",
       "c39a50508f0b12e86b89f5a755dfd38eb876b4adc83fa5807aa1374522c48fe5"}},
@@ -271,5 +271,5 @@ const QHash<QString, QPair<QByteArray, QByteArray>> TestReportText::kDigests = {
       "5c80d5bee4c532fa503cdae68b42b12f1bb79f3148305e15d93adcbae55a277a"}},
 };
 
-BRELVANA_TEST(TestReportText)
-#include "tst_reporttext.moc"
+BRELVANA_TEST(TestDataPageText)
+#include "tst_datapagetext.moc"
