@@ -20,6 +20,7 @@
 #include "mainwindow.h"
 #include "loggerfiles.h"
 #include "loggerwritescope.h"
+#include "volumewatch.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
 #include "simplecrypt.h"
@@ -50,6 +51,7 @@
 #include <QTimeZone>
 #include <QtEndian>
 #include <cmath>
+#include <iterator>
 
 namespace {
 const int kTemplateButtons = 30;
@@ -139,6 +141,7 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
     connect(downloader, &CDownloader::DownloadFailed, this, &CMainApp::DownloadFailed);
 
+    volumeWatch = new VolumeWatch;
     timer1Sec = new QTimer(this);
     connect(timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     timer1Sec->start(1000);
@@ -172,6 +175,8 @@ CMainApp::~CMainApp()
     }
     delete crypt;
     crypt = nullptr;
+    delete volumeWatch;
+    volumeWatch = nullptr;
 }
 
 bool CMainApp::sameCoordinate(double a, double b)
@@ -601,6 +606,14 @@ bool CMainApp::CheckForConnectedLogger(int type) const
     return mainWindow && mainWindow->HoldsConnected(type);
 }
 
+bool CMainApp::PollSettled() const
+{
+    for (int i = 0; i < int(std::size(kPollTypes)); ++i)
+        if (!(searchSettled & (1u << i)) && !CheckForConnectedLogger(kPollTypes[i]))
+            return false;
+    return true;
+}
+
 void CMainApp::Timer1Sec()
 {
     // Audit entries that could not be written yet are tried again first.
@@ -616,23 +629,34 @@ void CMainApp::Timer1Sec()
     if (userAdmin->loggedUser == -1 || userAdmin->logoutRequest || LoggerWriteScope::Running())
         return;
 
+    // The volumes are read only when the system says they may have changed.
+    const bool changed = volumeWatch->changed();
+    if (changed)
+        searchSettled = 0;
     // A refused logger is asked for again once it has been unplugged.
     for (QSet<QString>* refused : {&passwordRefused, &dataFileRefused}) {
         for (auto it = refused->begin(); it != refused->end();) {
-            if (QFile::exists(*it))
-                ++it;
-            else
+            if ((changed || volumeWatch->follow(QFileInfo(*it).path())) && !QFile::exists(*it))
                 it = refused->erase(it);
+            else
+                ++it;
         }
     }
-    for (const int type : kPollTypes) {
-        if (CheckForConnectedLogger(type))
+    for (int i = 0; i < int(std::size(kPollTypes)); ++i) {
+        const quint32 bit = 1u << i;
+        // A type that was connected is searched again once it is not.
+        if (CheckForConnectedLogger(kPollTypes[i])) {
+            searchSettled &= ~bit;
             continue;
-        if (DownloadLogger(type))
+        }
+        if (searchSettled & bit)
+            continue;
+        if (DownloadLogger(kPollTypes[i]))
             return;
+        searchSettled |= bit;
     }
 
-    CheckConnectedLogger();
+    CheckConnectedLogger(changed);
     if (setting.automtion & AutoReload) {
         ManagerReloadCMD();
         ManagerReloadVTD();
@@ -720,13 +744,14 @@ bool CMainApp::DownloadLogger(int type)
     return true;
 }
 
-void CMainApp::CheckConnectedLogger()
+void CMainApp::CheckConnectedLogger(bool volumesChanged)
 {
     if (mainWindow)
         mainWindow->DropUnpluggedHeld();
     for (int i = 0; i < loggerList.size();) {
         const loggerStruct& rec = loggerList.at(i);
-        if (!rec.flagConnected || (QFile::exists(rec.strPath) && !rec.flagClose)) {
+        const bool look = rec.flagConnected && (volumesChanged || volumeWatch->follow(QFileInfo(rec.strPath).path()));
+        if (!rec.flagConnected || ((!look || QFile::exists(rec.strPath)) && !rec.flagClose)) {
             ++i;
             continue;
         }

@@ -26,6 +26,7 @@ class CChamber;
 class SimpleCrypt;
 class CUserAdmin;
 class CPdf;
+class VolumeWatch;
 
 // Kinds of vendor-server request (first argument of CMainApp::DownloadFromServer).
 // 1 and any value outside 0 to 14 load a page without a request bit: the update text.
@@ -195,8 +196,17 @@ public:
     QSet<QString> dataFileRefused;
     // True when a connected recording of that device type is open.
     bool CheckForConnectedLogger(int type) const;
-    // Drops connected recordings whose data file has gone or that are marked for closing.
-    void CheckConnectedLogger();
+    // Drops connected recordings whose data file has gone or that are marked for
+    // closing; a file is looked at when the volumes changed or its folder was not
+    // followed yet.
+    void CheckConnectedLogger(bool volumesChanged = true);
+    // Tells the poll when the volumes may have changed, so that it reads them only then.
+    VolumeWatch* volumeWatch = nullptr;
+    // Device types whose search found nothing to download since the volumes last
+    // changed (bit i for kPollTypes[i]): they are not searched again until they do.
+    quint32 searchSettled = 0;
+    // Every device type is connected or was searched since the volumes last changed.
+    bool PollSettled() const;
     void ManagerReloadCMD();
     void ManagerReloadVTD();
     // Reads the current recording again from its logger (multi-use and LCD loggers).

@@ -2,9 +2,28 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QStorageInfo>
 
 namespace {
+quint64 lookupCount = 0;
+
+QStringList& foundList()
+{
+    static QStringList list;
+    return list;
+}
+
+QString noteFound(const QString& folder)
+{
+    static QSet<QString> known;
+    if (!folder.isEmpty() && !known.contains(folder)) {
+        known.insert(folder);
+        foundList().append(folder);
+    }
+    return folder;
+}
+
 QString userName()
 {
     QString name = qEnvironmentVariable("USER");
@@ -33,23 +52,28 @@ QStringList LoggerVolumes::roots()
     return r;
 }
 
+quint64 LoggerVolumes::lookups() { return lookupCount; }
+
+const QStringList& LoggerVolumes::found() { return foundList(); }
+
 QString LoggerVolumes::folder(const QString& label)
 {
     if (!isLabel(label))
         return QString();
+    ++lookupCount;
     const QString env = qEnvironmentVariable("BRELVANA_VOLUMES");
     if (!env.isEmpty()) {
         const QFileInfo fi(QDir(env).filePath(label));
-        return fi.isDir() ? fi.absoluteFilePath() : QString();
+        return fi.isDir() ? noteFound(fi.absoluteFilePath()) : QString();
     }
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
         if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).fileName() == label)
-            return QDir::cleanPath(v.rootPath());
+            return noteFound(QDir::cleanPath(v.rootPath()));
     }
     for (const QString& root : roots()) {
         const QFileInfo fi(QDir(root).filePath(label));
         if (fi.isDir())
-            return fi.absoluteFilePath();
+            return noteFound(fi.absoluteFilePath());
     }
     return QString();
 }

@@ -18,4 +18,9 @@ public:
     // The volume folder a path lies in: the label folder under a root, else the
     // deepest mounted volume holding it, else the path's own folder.
     static QString volumeOf(const QString& path);
+    // Lookups folder() has made in this process: tests count volume reads by it.
+    static quint64 lookups();
+    // Every volume folder folder() has found in this process, first found first, so
+    // that the poll can follow their changes (VolumeWatch).
+    static const QStringList& found();
 };

@@ -13,11 +13,13 @@
 #include "imagebuilder.h"
 #include "boxvolume.h"
 #include "loggervolume.h"
+#include "loggervolumes.h"
 #include "pdfreadback.h"
 #include "mainwindow.h"
 #include "modaldriver.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
+#include "uncachedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -622,6 +624,113 @@ private slots:
         QCOMPARE(app->loggerList.size(), 1);
         QVERIFY(app->loggerList.first().m_v7LcdMu);
         QCOMPARE(todaysAudit(app).count("Download: A1234567"), 2);
+    }
+
+    // Once every model was searched, an unchanged volume is neither looked up nor read
+    // again, tick after tick; a change on it is looked at the next tick.
+    void unchangedVolumesAreNotReadAgain_data()
+    {
+        QTest::addColumn<QString>("volume");
+        QTest::newRow("nothing plugged") << "none";
+        QTest::newRow("volume without its data file") << "empty";
+        QTest::newRow("damaged data file") << "damaged";
+        QTest::newRow("logger connected") << "connected";
+    }
+    void unchangedVolumesAreNotReadAgain()
+    {
+        QFETCH(QString, volume);
+        const QString folder = QDir(testkit::volumes()).filePath("v7LcdMu");
+        if (volume != "none")
+            QVERIFY(QDir().mkpath(folder));
+        if (volume == "damaged")
+            QVERIFY(writeFile(folder + "/A1234567.VTD", QByteArray(10, char(0xAA))));
+        if (volume == "connected")
+            QVERIFY(!layOutLcdMu().isEmpty());
+        int reads = 0;
+        UncachedFile::setBeforeRead([&reads](const QString&) { ++reads; });
+        // The first ticks search, and look again at what they found followed.
+        quint64 lookups = LoggerVolumes::lookups();
+        for (int i = 0; i < 5; ++i) {
+            tick();
+            if (LoggerVolumes::lookups() == lookups && app->PollSettled())
+                break;
+            lookups = LoggerVolumes::lookups();
+        }
+        QVERIFY(app->PollSettled());
+        QCOMPARE(app->loggerList.size(), volume == "connected" ? 1 : 0);
+        QCOMPARE(app->dataFileRefused.size(), volume == "damaged" ? 1 : 0);
+        const int readsBefore = reads;
+        tick(5);
+        QCOMPARE(LoggerVolumes::lookups(), lookups);
+        QCOMPARE(reads, readsBefore);
+
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + "/CMD.TXT", "changed"));
+        tick();
+        UncachedFile::setBeforeRead({});
+        QVERIFY(LoggerVolumes::lookups() > lookups);
+        QCOMPARE(app->loggerList.size(), volume == "connected" ? 1 : 0);
+    }
+
+    // What the poll must see on the volumes, seen by the running program.
+    void volumeChangesAreSeen_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char* change : {"logger plugged", "logger unplugged", "volume folder replaced by another logger's",
+                                   "data file written on a volume without one", "data file rewritten in place, same size",
+                                   "command file changed"})
+            QTest::newRow(change) << QString(change);
+    }
+    void volumeChangesAreSeen()
+    {
+        QFETCH(QString, change);
+        app->setting.automtion = AutoReload;
+        const QString folder = QDir(testkit::volumes()).filePath("v7LcdMu");
+        QString path;
+        if (change == "data file written on a volume without one") {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeFile(folder + "/CMD.TXT", LoggerVolume::liveLine(21.0, 40.0, QDateTime::currentDateTime())));
+        } else if (change != "logger plugged") {
+            path = layOutLcdMu("A1234567", true);
+        }
+        auto serials = [this] {
+            QStringList list;
+            for (const loggerStruct& rec : app->loggerList)
+                list << rec.strSerial;
+            return list;
+        };
+        app->timer1Sec->start(1000);
+        QTRY_VERIFY(app->PollSettled());
+        QCOMPARE(serials(), path.isEmpty() ? QStringList() : QStringList{"A1234567"});
+
+        if (change == "logger plugged" || change == "data file written on a volume without one") {
+            QVERIFY(!layOutLcdMu("A1234567", true).isEmpty());
+            QTRY_COMPARE(serials(), QStringList{"A1234567"});
+        } else if (change == "logger unplugged") {
+            QVERIFY(QDir(folder).removeRecursively());
+            QTRY_COMPARE(serials(), QStringList());
+        } else if (change == "volume folder replaced by another logger's") {
+            // One logger's volume goes and another's comes under the same label.
+            QVERIFY(QDir().rename(folder, testkit::root() + "/unplugged"));
+            QVERIFY(!layOutLcdMu("B7654321", true).isEmpty());
+            QTRY_COMPARE(serials(), QStringList{"B7654321"});
+            QDir(testkit::root() + "/unplugged").removeRecursively();
+        } else if (change == "data file rewritten in place, same size") {
+            // The logger recorded one sample more: its count, written over the header.
+            const qint64 size = QFileInfo(path).size();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(64));
+            QCOMPARE(file.write(QByteArray::fromHex("0300")), qint64(2));
+            file.close();
+            QCOMPARE(QFileInfo(path).size(), size);
+            QTRY_COMPARE(app->loggerList.first().nbRec, quint32(3));
+        } else {
+            const QString cmd = folder + "/CMD.TXT";
+            QVERIFY(writeFile(cmd, LoggerVolume::liveLine(31.5, 40.0, QDateTime::currentDateTime())));
+            QTRY_COMPARE(app->loggerList.first().m_v7LcdMu->liveTemp, 31.5);
+        }
+        app->timer1Sec->stop();
     }
 
     void recordingFromFileIsNeverRemoved()

@@ -1,0 +1,188 @@
+#include "brelvanatest.h"
+#include "loggervolumes.h"
+#include "refusedwrites.h"
+#include "uncachedfile.h"
+#include "volumewatch.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <sys/mount.h>
+
+namespace {
+QString volume(const QString& label) { return testkit::volumes() + "/" + label; }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+// A volume as the test kit lays it out, looked up as the poll looks it up.
+void layOut(const QString& label, const QString& serial = "A1234567")
+{
+    QVERIFY(QDir().mkpath(volume(label)));
+    writeFile(volume(label) + "/" + serial + ".VTD", QByteArray(1024, char(0xAA)));
+    writeFile(volume(label) + "/CMD.TXT", "T=21.5\r\n");
+    QCOMPARE(LoggerVolumes::folder(label), volume(label));
+}
+
+// The poll's view after a change: it looks at the volumes again, then the watch is
+// quiet until the next change.
+bool settles(VolumeWatch& watch)
+{
+    for (int i = 0; i < 3; ++i) {
+        for (const char* label : {"v7LcdMu", "kPod"})
+            LoggerVolumes::folder(label);
+        if (!watch.changed())
+            return true;
+    }
+    return false;
+}
+
+struct Change
+{
+    const char* name;
+    std::function<void()> apply;
+};
+
+const Change kChanges[] = {
+    {"volume appears", [] { layOut("kPod", "B7654321"); }},
+    {"volume disappears", [] { QVERIFY(QDir(volume("v7LcdMu")).removeRecursively()); }},
+    {"data file rewritten in place, same size",
+     [] {
+         QFile f(volume("v7LcdMu") + "/A1234567.VTD");
+         QVERIFY(f.open(QIODevice::ReadWrite));
+         QVERIFY(f.seek(100));
+         QCOMPARE(f.write("\x01\x02", 2), qint64(2));
+     }},
+    {"command file changed", [] { writeFile(volume("v7LcdMu") + "/CMD.TXT", "T=22.0\r\n"); }},
+    {"data file removed", [] { QVERIFY(QFile::remove(volume("v7LcdMu") + "/A1234567.VTD")); }},
+    {"data file added", [] { writeFile(volume("v7LcdMu") + "/B7654321.VTD", QByteArray(1024, char(0xAA))); }},
+    {"volume folder replaced",
+     [] {
+         QVERIFY(QDir().rename(volume("v7LcdMu"), testkit::root() + "/old"));
+         QVERIFY(QDir().mkpath(testkit::root() + "/new"));
+         writeFile(testkit::root() + "/new/B7654321.VTD", QByteArray(1024, char(0xAA)));
+         QVERIFY(QDir().rename(testkit::root() + "/new", volume("v7LcdMu")));
+     }},
+    {"volume made unreadable",
+     [] { QVERIFY(QFile::setPermissions(volume("v7LcdMu"), QFile::WriteOwner)); }},
+    {"folder of the volumes removed and made again", [] { testkit::clearVolumes(); }},
+};
+}  // namespace
+
+// The poll reads the logger volumes only when this watch says they may have changed:
+// every change that the poll must see is told, and nothing else.
+class TestVolumeWatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        testkit::clearVolumes();
+        QDir(testkit::root() + "/old").removeRecursively();
+    }
+
+    void everyChangeIsTold_data()
+    {
+        QTest::addColumn<int>("change");
+        for (int i = 0; i < int(std::size(kChanges)); ++i)
+            QTest::newRow(kChanges[i].name) << i;
+    }
+    void everyChangeIsTold()
+    {
+        QFETCH(int, change);
+        layOut("v7LcdMu");
+        VolumeWatch watch;
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        kChanges[change].apply();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        // The next change is told as well: the watch follows what is there now.
+        layOut("v7Lcd", "C1111111");
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        QFile::setPermissions(volume("v7LcdMu"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // What the program itself does with an unchanged volume, reading its files and
+    // looking its folders up, is no change.
+    void readingIsNoChange()
+    {
+        layOut("v7LcdMu");
+        VolumeWatch watch;
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        for (int i = 0; i < 3; ++i) {
+            QByteArray data;
+            QVERIFY(UncachedFile::read(volume("v7LcdMu") + "/A1234567.VTD", &data));
+            QCOMPARE(data.size(), 1024);
+            QVERIFY(QDir(volume("v7LcdMu")).entryList(QDir::Files).contains("CMD.TXT"));
+            QVERIFY(!watch.changed());
+        }
+    }
+
+    // The folder of the volumes missing at the start: its parent stands in for it, so
+    // that the folder and a volume made in it later are told.
+    void missingFolderOfTheVolumes()
+    {
+        QVERIFY(QDir(testkit::volumes()).removeRecursively());
+        VolumeWatch watch;
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        QVERIFY(QDir().mkpath(testkit::volumes()));
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        layOut("v7LcdMu");
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+    }
+
+    // A folder that cannot be followed is looked at every time.
+    void unfollowableFolderIsLookedAtEveryTime()
+    {
+        const QString file = testkit::root() + "/plain";
+        writeFile(file, "x");
+        VolumeWatch watch;
+        QVERIFY(watch.changed());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(watch.follow(file));
+        QVERIFY(watch.follow(testkit::root() + "/none"));
+        QVERIFY(watch.follow(testkit::root() + "/none"));
+        // A folder that can is looked at once, then followed.
+        QVERIFY(watch.follow(testkit::root()));
+        QVERIFY(!watch.follow(testkit::root()));
+    }
+
+    // A file system mounted on a volume folder (as a logger's volume is) is told, and
+    // what is written on it afterwards too.
+    void mountOnAVolumeFolder()
+    {
+        layOut("v7LcdMu");
+        VolumeWatch watch;
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        if (!testkit::privateMounts().isEmpty())
+            QSKIP(qPrintable(testkit::privateMounts()));
+        const QByteArray folder = QFile::encodeName(volume("v7LcdMu"));
+        if (::mount("none", folder.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("no tmpfs mount");
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        writeFile(volume("v7LcdMu") + "/B7654321.VTD", QByteArray(1024, char(0xAA)));
+        const bool toldWrite = watch.changed();
+        const bool quietAfter = settles(watch);
+        QVERIFY(::umount2(folder.constData(), MNT_DETACH) == 0);
+        QVERIFY(toldWrite);
+        QVERIFY(quietAfter);
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+    }
+};
+BRELVANA_TEST(TestVolumeWatch)
+#include "tst_volumewatch.moc"
