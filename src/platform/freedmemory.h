@@ -8,7 +8,8 @@ class FreedMemory
 {
 public:
     // At start-up: freed memory stays with the program, and blocks up to 32 MB come
-    // from the heap, so that a rebuilt table or a decoded recording reuses them.
+    // from the heap, so that a rebuilt table or a decoded recording reuses them; freed
+    // blocks are merged at once, so that the heap does not splinter.
     static void keep();
     // After recordings were closed: every whole free page goes back to the system.
     static void giveBack();
