@@ -194,11 +194,9 @@ void MainWindow::RefreshTable(int index, bool force)
 
 void MainWindow::ForceRefreshTable()
 {
-    // Built again only when the selection, its recordings or the settings changed.
-    if (mainApp->table->Shows(ui->m_tableWidgetTable, &mainApp->selectedLoggers))
-        return;
-    mainApp->table->InitTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
-    mainApp->table->FillTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
+    // Built again only when the selection, its recordings or the settings changed
+    // since it was last built.
+    mainApp->table->ShowTable(ui->m_tableWidgetTable, &mainApp->selectedLoggers);
 }
 
 void MainWindow::ClearPlot()

@@ -31,12 +31,6 @@ bool endsWithAny(const QString& text, std::initializer_list<const char*> endings
 }
 }  // namespace
 
-CTable::CTable(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
-{
-    unitTemp = (!mainApp || mainApp->setting.modeCelsius) ? QStringLiteral("°C") : QStringLiteral("°F");
-}
-
-CTable::~CTable() = default;
 
 // ---------------------------------------------------------------------------
 // Value formatters
@@ -481,7 +475,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
         table->clearSpans();
     }
     m_dataNeeds.reset();
-    m_dataFrom = -1;
+    m_dataLayout = DataLayout();
     // The options are read again after each section.
     int row = 0;
     if (Settings().dataStatus & DataSpec)
@@ -494,7 +488,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     // The widths set above are the least; a longer text (a date and time in a wide
     // font, a translated label) widens its column.
     if (table)
-        FitColumnsToText(table, m_dataFrom, m_dataNeeds.get());
+        FitColumnsToText(table, m_dataLayout.from, m_dataNeeds.get());
     m_dataNeeds.reset();
     m_listsFrom = InputsOf(selected);
     m_alarmStatRowsOwn = true;

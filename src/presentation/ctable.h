@@ -12,8 +12,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <memory>
+#include <vector>
 
 class CMainApp;
 class ColumnNeeds;
@@ -54,6 +56,10 @@ public:
     // selected alone (without titles): what a report's data pages take, made when the
     // report writes them rather than for the whole selection.
     tableListStruct RecordingRows(int index) const;
+    // Shows the selection in table as InitTable and FillTable would: a build kept from
+    // before when nothing it was made from has changed since (the last few are kept),
+    // else a new build, which is kept. The row lists become the selection's too.
+    void ShowTable(QTableWidget* table, QList<int>* selected);
     // Whether table shows the selection as it stands, as FillTable built it.
     bool Shows(const QTableWidget* table, const QList<int>* selected) const;
     // The widget was emptied or changed outside FillTable.
@@ -137,10 +143,22 @@ private:
     // recording's), into entry; what phase 2 needs of it into context.
     void BuildRows(const loggerStruct& recording, int type, bool firstAmbient, LocalTime* local,
                    tableListStruct* entry, DataEntry* context) const;
+    // Where the data section's rows stand and which cells each row has.
+    struct DataLayout
+    {
+        int from = -1;  // the first row after the title; -1: no data section
+        int k = 1;      // columns per recording
+        bool dated = true;           // column 2 holds the date and time
+        QVector<int> valueColumns;   // per recording: its value cells in a row, 1 or 2
+    };
+    // The data section's rows as the export rows hold them, from layout.from on;
+    // needs, when given, takes the widths their texts need.
+    void WriteDataRows(QTableWidget* table, const DataLayout& layout, const QList<tableListMultiStruct>& rows,
+                       ColumnNeeds* needs) const;
+    DataLayout m_dataLayout;
     // What the data section's texts need, measured as they were written from row
-    // m_dataFrom of the table on; none when the table has no data section.
+    // m_dataLayout.from of the table on; none when the table has no data section.
     std::unique_ptr<ColumnNeeds> m_dataNeeds;
-    int m_dataFrom = -1;
 
     // What the row lists and the shown widget were last built from; null when unknown
     // or changed since.
@@ -151,4 +169,11 @@ private:
     bool m_alarmStatRowsOwn = false;
     const QTableWidget* m_shown = nullptr;
     std::unique_ptr<TableInputs> m_shownFrom;
+
+    // ---- builds kept for showing again ----
+    struct Kept;
+    // Keeps what FillTable just wrote into table and the row lists.
+    void Keep(const QTableWidget* table);
+    void Restore(QTableWidget* table, const Kept& kept);
+    std::vector<std::unique_ptr<Kept>> m_kept;  // the most recent first
 };

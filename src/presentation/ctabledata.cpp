@@ -39,6 +39,17 @@ QString fixed(double v)
     return s;
 }
 
+// Most values are in no alarm: a row of one recording shares one list of black
+// instead of a list of its own.
+void appendColour(QList<QColor>* list, const QColor& colour)
+{
+    static const QList<QColor> black{QColor(Qt::black)};
+    if (list->isEmpty() && colour == black.first())
+        *list = black;
+    else
+        list->append(colour);
+}
+
 }  // namespace
 
 // What phase 1 learnt of a selected recording, for phase 2.
@@ -253,6 +264,13 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     qint64 earliest = std::numeric_limits<qint64>::max();
     LocalTime local;
     const QColor black(Qt::black);
+    // Rows carry second and light lists only when a selected recording has such a
+    // channel, and then one entry per recording.
+    bool anyColumn2 = false, anyLight = false;
+    for (const DataContext::Entry& e : context.entries) {
+        anyColumn2 = anyColumn2 || e.second || e.ext || e.lightColumn;
+        anyLight = anyLight || e.light;
+    }
 
     // Merge: one export row per distinct time (date mode) or per record index (linked).
     for (;;) {
@@ -295,10 +313,13 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 const tableStruct* column = ctx.lightColumn ? light : second;
                 const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
                 out.texts << r.text;
-                out.colors << r.colour;
-                out.texts2 << (column ? column->text : QString());
-                out.texts3 << (light ? light->text : QString());
-                out.colors2 << (coloured ? coloured->colour : black);
+                appendColour(&out.colors, r.colour);
+                if (anyColumn2) {
+                    out.texts2 << (column ? column->text : QString());
+                    appendColour(&out.colors2, coloured ? coloured->colour : black);
+                }
+                if (anyLight)
+                    out.texts3 << (light ? light->text : QString());
                 if (n == 1)
                     out.elapsed = r.elapsed();
                 else if (!linked)
@@ -310,10 +331,13 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 // Only channels the recording has get a placeholder, so that the
                 // exports never write a value the recording does not have.
                 out.texts << kPlaceholder;
-                out.texts2 << ((ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
-                out.texts3 << (ctx.light ? kPlaceholder : QString());
-                out.colors << black;
-                out.colors2 << black;
+                appendColour(&out.colors, black);
+                if (anyColumn2) {
+                    out.texts2 << ((ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
+                    appendColour(&out.colors2, black);
+                }
+                if (anyLight)
+                    out.texts3 << (ctx.light ? kPlaceholder : QString());
                 if (linked)
                     ++at;
             }
@@ -331,11 +355,28 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     if (!table)
         return row + 1 + rows;
     const Fonts fonts = SectionFonts(table);
-    QFont bookmarkFont(QStringLiteral("Courier New"), 11);
-    bookmarkFont.setWeight(QFont::Bold);
     table->setRowCount(row + 1 + rows);
     WriteTitle(table, row, tr("Data"), TitleSpan(selected), fonts.title);
+    DataLayout& layout = m_dataLayout;
+    layout.from = row + 1;
+    layout.k = k;
+    layout.dated = !(linked && several);
+    layout.valueColumns.clear();
+    for (int j = 0; j < n; ++j) {
+        const DataContext::Entry& ctx = context.entries[j];
+        layout.valueColumns << ((k == 2 && (ctx.second || ctx.ext || ctx.light)) ? 2 : 1);
+    }
+    // The widths the section's texts need are taken as they are written.
+    m_dataNeeds.reset(new ColumnNeeds(table));
+    WriteDataRows(table, layout, exportRows, m_dataNeeds.get());
+    return row + 1 + rows;
+}
 
+void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const QList<tableListMultiStruct>& rows,
+                           ColumnNeeds* needs) const
+{
+    QFont bookmarkFont(QStringLiteral("Courier New"), 11);
+    bookmarkFont.setWeight(QFont::Bold);
     // The looks the cells share: plain or bookmarked, and per alarm colour. The
     // table's font is the value font: only the bookmarked cells carry their own.
     struct Looks
@@ -363,52 +404,50 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         looks.append(l);
         return bold ? looks.last().bold : looks.last().plain;
     };
-    // The widths the section's texts need are taken as they are written.
-    m_dataNeeds.reset(new ColumnNeeds(table));
-    m_dataFrom = row + 1;
+    const int n = layout.valueColumns.size();
+    const int count = rows.size();
     bool measuredPlain = false, measuredBold = false;
     // Items are complete before they join the table; the table signals once for the
     // whole section instead of once per cell.
     {
         const QSignalBlocker quiet(table->model());
-        for (int i = 0; i < rows; ++i) {
-            const tableListMultiStruct& out = exportRows.at(i);
-            const int r = row + 1 + i;
+        for (int i = 0; i < count; ++i) {
+            const tableListMultiStruct& out = rows.at(i);
+            const int r = layout.from + i;
             for (int j = 0; j < n; ++j) {
-                const DataContext::Entry& ctx = context.entries[j];
                 const bool bold = out.texts.at(j).startsWith(QLatin1String("-->"));
                 const QFont* font = bold ? &bookmarkFont : nullptr;
                 if (j == 0) {
                     const CTableCell::SharedLook& look = lookOf(nullptr, bold);
-                    const bool dated = !(linked && several);
                     table->setItem(r, 0, new CTableCell(i + 1, look));
                     table->setItem(r, 1, new CTableCell(CTableCell::Time::Elapsed, out.elapsed, look));
-                    table->setItem(r, 2, dated ? new CTableCell(CTableCell::Time::DateTime, out.dateTime, look)
-                                               : new CTableCell(QString(), look));
+                    table->setItem(r, 2, layout.dated ? new CTableCell(CTableCell::Time::DateTime, out.dateTime, look)
+                                                      : new CTableCell(QString(), look));
                     // These texts have one shape per column: the most digits of a row
                     // number, a fixed elapsed time and date.
                     bool& measured = bold ? measuredBold : measuredPlain;
-                    if (!measured) {
+                    if (needs && !measured) {
                         measured = true;
-                        m_dataNeeds->add(0, QString::number(rows), font);
-                        m_dataNeeds->add(1, CTableCell::ElapsedText(out.elapsed), font);
-                        if (dated)
-                            m_dataNeeds->add(2, CTableCell::DateTimeText(out.dateTime), font);
+                        needs->add(0, QString::number(count), font);
+                        needs->add(1, CTableCell::ElapsedText(out.elapsed), font);
+                        if (layout.dated)
+                            needs->add(2, CTableCell::DateTimeText(out.dateTime), font);
                     }
                 }
-                const int first = 3 + j * k;
+                const int first = 3 + j * layout.k;
                 table->setItem(r, first, new CTableCell(out.texts.at(j), lookOf(&out.colors.at(j), bold)));
-                m_dataNeeds->add(first, out.texts.at(j), font);
-                if (k == 2 && (ctx.second || ctx.ext || ctx.light)) {
+                if (needs)
+                    needs->add(first, out.texts.at(j), font);
+                if (layout.valueColumns.at(j) == 2) {
                     table->setItem(r, first + 1, new CTableCell(out.texts2.at(j), lookOf(&out.colors2.at(j), bold)));
-                    m_dataNeeds->add(first + 1, out.texts2.at(j), font);
+                    if (needs)
+                        needs->add(first + 1, out.texts2.at(j), font);
                 }
             }
         }
     }
-    if (rows > 0) {
+    if (count > 0) {
         QAbstractItemModel* model = table->model();
-        emit model->dataChanged(model->index(row + 1, 0), model->index(row + rows, table->columnCount() - 1));
+        emit model->dataChanged(model->index(layout.from, 0), model->index(layout.from + count - 1, table->columnCount() - 1));
     }
-    return row + 1 + rows;
 }

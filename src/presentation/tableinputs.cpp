@@ -6,6 +6,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "imagefields.h"
+#include "languageepoch.h"
 #include "settingstruct.h"
 
 #include <cstring>
@@ -117,7 +118,8 @@ TableInputs::TableInputs(const QList<loggerStruct>& recordings, const settingStr
       m_dataStatus(settings.dataStatus),
       m_celsius(settings.modeCelsius),
       m_alarmColours{settings.alarmHHColor, settings.alarmHColor, settings.alarmLColor, settings.alarmLLColor},
-      m_zone(qgetenv("TZ"))
+      m_zone(qgetenv("TZ")),
+      m_language(LanguageEpoch::current())
 {
     m_recordings.reserve(size_t(selected.size()));
     for (int j = 0; j < selected.size(); ++j) {
@@ -128,6 +130,8 @@ TableInputs::TableInputs(const QList<loggerStruct>& recordings, const settingStr
         Recording& r = m_recordings.back();
         const loggerStruct& rec = recordings.at(index);
         r.present = true;
+        r.identity = Recordings::refOf(rec);
+        r.identified = !r.identity.isNull();
         r.record = rec;
         r.image = ImageFields(rec, rec.loggerType).copy();
         switch (rec.loggerType) {
@@ -160,7 +164,7 @@ TableInputs::TableInputs(const QList<loggerStruct>& recordings, const settingStr
 bool TableInputs::operator==(const TableInputs& other) const
 {
     if (m_selected != other.m_selected || m_dataStatus != other.m_dataStatus || m_celsius != other.m_celsius ||
-        m_zone != other.m_zone)
+        m_zone != other.m_zone || m_language != other.m_language)
         return false;
     for (int i = 0; i < 4; ++i) {
         if (m_alarmColours[i] != other.m_alarmColours[i])
@@ -173,6 +177,8 @@ bool TableInputs::operator==(const TableInputs& other) const
             return false;
         if (!a.present)
             continue;
+        if (a.identity != b.identity)
+            return false;
         if (a.image != b.image || a.downloaded != b.downloaded ||
             a.downloaded.timeSpec() != b.downloaded.timeSpec() || !same(a.f0, b.f0))
             return false;
@@ -180,4 +186,13 @@ bool TableInputs::operator==(const TableInputs& other) const
             return false;
     }
     return true;
+}
+
+bool TableInputs::lost() const
+{
+    for (const Recording& r : m_recordings) {
+        if (r.identified && r.identity.isNull())
+            return true;
+    }
+    return false;
 }

@@ -56,10 +56,13 @@ struct tableListMultiStruct
     QDateTime dateTime;
     QDateTime elapsed;
     QStringList texts;   // channel 1 per selected recording, or the placeholder
-    QStringList texts2;  // second channel
-    QStringList texts3;  // light
+    // The second channel (humidity, ambient, external, or light without humidity) and
+    // the light channel, one entry per recording; empty when no selected recording
+    // has that channel.
+    QStringList texts2;
+    QStringList texts3;
     QList<QColor> colors;
-    QList<QColor> colors2;
+    QList<QColor> colors2;  // parallel to texts2
 };
 
 // Extremes of one channel over the selected recordings (graph statistics table).

@@ -116,6 +116,18 @@ protected:
         closeWindow();
         Clock::unpin();
     }
+    // Values in alarm show in the alarm colours; a zone a test set is put back.
+    void openColouredWindow()
+    {
+        openExportWindow();
+        app->setting.dataStatus |= DataColorText;
+    }
+    void closeColouredWindow()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        closeExportWindow();
+    }
     bool open(const QString& model, int count)
     {
         for (int n = 0; n < count; ++n) {
@@ -275,18 +287,8 @@ class TestExportFollowsChanges : public QObject, protected ExportWindow
     }
 
 private slots:
-    void init()
-    {
-        openExportWindow();
-        // Values in alarm show in the alarm colours.
-        app->setting.dataStatus |= DataColorText;
-    }
-    void cleanup()
-    {
-        qputenv("TZ", "UTC");
-        tzset();
-        closeExportWindow();
-    }
+    void init() { openColouredWindow(); }
+    void cleanup() { closeColouredWindow(); }
 
     void exportsAndTableFollow_data()
     {
@@ -382,6 +384,146 @@ private slots:
     }
 };
 
+// The column widths of a table, left to right.
+QVector<int> widths(const QTableWidget& table)
+{
+    QVector<int> out;
+    for (int c = 0; c < table.columnCount(); ++c)
+        out << table.columnWidth(c);
+    return out;
+}
+
+// The Data tab keeps the last few tables it built: a recording shown again is shown
+// from what was kept only while nothing it was built from changed, and then reads
+// exactly as a build from scratch.
+class TestKeptTables : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    void show(const QList<int>& selection)
+    {
+        select(selection);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QCoreApplication::processEvents();
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCoreApplication::processEvents();
+    }
+    int indexOfSerial(const QString& serial)
+    {
+        for (int i = 0; i < app->loggerList.size(); ++i) {
+            if (app->loggerList.at(i).strSerial == serial)
+                return i;
+        }
+        return -1;
+    }
+
+private slots:
+    void init() { openColouredWindow(); }
+    void cleanup() { closeColouredWindow(); }
+
+    void shownAgainAsBuiltAfresh_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        for (const char* model : {"v7LcdMuH", "uKeg"}) {
+            QTest::addRow("%s, nothing", model) << model << "nothing" << true;
+            QTest::addRow("%s, another selection between", model) << model << "another selection" << true;
+            QTest::addRow("%s, unit", model) << model << "unit" << false;
+            QTest::addRow("%s, options", model) << model << "options" << false;
+            QTest::addRow("%s, alarm colour", model) << model << "alarm colour" << false;
+            QTest::addRow("%s, value", model) << model << "value" << false;
+            QTest::addRow("%s, zone", model) << model << "zone" << false;
+            QTest::addRow("%s, language", model) << model << "language" << false;
+            QTest::addRow("%s, downloaded again", model) << model << "downloaded again" << false;
+        }
+    }
+    void shownAgainAsBuiltAfresh()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        QVERIFY(open(model, 3));
+        QTableWidget* table = ui->m_tableWidgetTable;
+        show({0});
+        QVERIFY(table->rowCount() > kSamples);
+        const QString serial = app->loggerList.at(0).strSerial;
+        // Held, so that a new build cannot take the rows' place in memory.
+        const QList<tableListMultiStruct> firstRows = app->table->exportRows;
+        show({1});
+
+        QTranslator translator;
+        int shown = 0;
+        if (change == "another selection") {
+            show({0, 2});
+        } else if (change == "unit") {
+            app->setting.modeCelsius = false;
+        } else if (change == "options") {
+            app->setting.dataStatus &= ~DataAlarms;
+        } else if (change == "alarm colour") {
+            app->setting.alarmHColor = QColor(Qt::magenta);
+        } else if (change == "value") {
+            app->loggerList[0].yData[0][7] += 3.0;
+        } else if (change == "zone") {
+            qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+            tzset();
+        } else if (change == "language") {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_de.qm"));
+            QCoreApplication::installTranslator(&translator);
+        } else if (change == "downloaded again") {
+            // The same file read again: the same rows, but another recording.
+            const QString path = app->loggerList.at(0).strPath;
+            app->currentLogger = 0;
+            ui->m_actionCloseCurrentFile->trigger();
+            window->LoadFile({path});
+            window->Timer();
+            QCOMPARE(app->loggerList.size(), 3);
+        }
+        shown = indexOfSerial(serial);
+        QVERIFY(shown >= 0);
+        show({shown});
+
+        const bool fromKept = &app->table->exportRows.constFirst() == &firstRows.constFirst();
+        QCOMPARE(fromKept, kept);
+        const QStringList cellsShown = cells(*table);
+        const QVector<int> widthsShown = widths(*table);
+        const QList<tableListMultiStruct> rowsShown = app->table->exportRows;
+        const QByteArray text = exported(".txt");
+        QCOMPARE(text, fresh(".txt"));
+        // The same widget built from scratch.
+        QList<int> selection{shown};
+        app->table->InitTable(table, &selection);
+        app->table->FillTable(table, &selection);
+        QCOMPARE(cellsShown, cells(*table));
+        QCOMPARE(widthsShown, widths(*table));
+        QCOMPARE(rowsShown.size(), app->table->exportRows.size());
+        for (int i = 0; i < rowsShown.size(); ++i) {
+            const tableListMultiStruct& a = rowsShown.at(i);
+            const tableListMultiStruct& b = app->table->exportRows.at(i);
+            QVERIFY(a.titles == b.titles && a.dateTime == b.dateTime && a.elapsed == b.elapsed &&
+                    a.texts == b.texts && a.texts2 == b.texts2 && a.texts3 == b.texts3 && a.colors == b.colors &&
+                    a.colors2 == b.colors2);
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // Kept tables go with their recordings: once all are closed the Data tab is empty
+    // and reopening one builds its table anew.
+    void closingAllLeavesNothingKept()
+    {
+        QVERIFY(open("uKeg", 2));
+        show({0});
+        show({1});
+        const QList<tableListMultiStruct> firstRows = app->table->exportRows;
+        ui->m_actionCloseAllFiles->trigger();
+        QCOMPARE(ui->m_tableWidgetTable->rowCount(), 0);
+        QVERIFY(open("uKeg", 2));
+        show({1});
+        QVERIFY(&app->table->exportRows.constFirst() != &firstRows.constFirst());
+        QCOMPARE(app->table->exportRows.size(), firstRows.size());
+    }
+};
+
 // The menu's exports in each interface language: a file whose texts all fit Latin-1
 // stays Latin-1; one with letters beyond it is UTF-8 with a byte-order mark, and every
 // label of the language reads back.
@@ -434,4 +576,5 @@ private slots:
 BRELVANA_TEST(TestExportBytes)
 BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
+BRELVANA_TEST(TestKeptTables)
 #include "tst_exportrows.moc"

@@ -1,0 +1,184 @@
+// Builds of the data tab's table kept, so that a selection shown before is shown again
+// without building its rows anew.
+#include "ctable.h"
+#include "cmainapp.h"
+#include "settingstruct.h"
+#include "fitcolumns.h"
+#include "tableinputs.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+// A full recording's build holds some ten megabytes of rows: a few are kept.
+constexpr size_t kKept = 3;
+}  // namespace
+
+struct CTable::Kept
+{
+    std::unique_ptr<TableInputs> from;
+    QList<tableListStruct> dataList;
+    QList<tableListMultiStruct> exportRows;
+    QList<specStruct> specRows;
+    QList<specStruct> alarmStatRows;
+    QString unitTemp;
+    // The widget: its frame, the rows above the data section as items, and where the
+    // data section's rows stand (written again from the export rows).
+    int columns = 0;
+    int rows = 0;
+    QStringList header;
+    QVector<int> widths;
+    QFont font;
+    int rowHeight = 0;
+    struct Cell
+    {
+        int row;
+        int column;
+        QTableWidgetItem* item;
+    };
+    QVector<Cell> cells;
+    struct Span
+    {
+        int row;
+        int column;
+        int rows;
+        int columns;
+    };
+    QVector<Span> spans;
+    DataLayout data;
+
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept()
+    {
+        for (const Cell& c : cells)
+            delete c.item;
+    }
+};
+
+// Here, where the kept builds are complete types.
+CTable::CTable(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
+{
+    unitTemp = (!mainApp || mainApp->setting.modeCelsius) ? QStringLiteral("°C") : QStringLiteral("°F");
+}
+
+CTable::~CTable() = default;
+
+void CTable::Keep(const QTableWidget* table)
+{
+    if (!m_shownFrom || m_shown != table)
+        return;
+    auto kept = std::make_unique<Kept>();
+    kept->from = std::make_unique<TableInputs>(*m_shownFrom);
+    kept->dataList = dataList;
+    kept->exportRows = exportRows;
+    kept->specRows = specRows;
+    kept->alarmStatRows = alarmStatRows;
+    kept->unitTemp = unitTemp;
+    kept->columns = table->columnCount();
+    kept->rows = table->rowCount();
+    for (int c = 0; c < kept->columns; ++c) {
+        const QTableWidgetItem* header = table->horizontalHeaderItem(c);
+        kept->header << (header ? header->text() : QString());
+        kept->widths << table->columnWidth(c);
+    }
+    kept->font = table->font();
+    kept->rowHeight = table->verticalHeader()->defaultSectionSize();
+    kept->data = m_dataLayout;
+    const int top = m_dataLayout.from >= 0 ? qMin(m_dataLayout.from, kept->rows) : kept->rows;
+    // A span is met first at its top-left cell; the cells it covers are passed over.
+    QVector<bool> covered(top * kept->columns, false);
+    for (int r = 0; r < top; ++r) {
+        for (int c = 0; c < kept->columns; ++c) {
+            if (const QTableWidgetItem* item = table->item(r, c))
+                kept->cells.append({r, c, item->clone()});
+            if (covered.at(r * kept->columns + c))
+                continue;
+            const int rows = table->rowSpan(r, c);
+            const int columns = table->columnSpan(r, c);
+            if (rows <= 1 && columns <= 1)
+                continue;
+            kept->spans.append({r, c, rows, columns});
+            for (int y = r; y < r + rows && y < top; ++y)
+                for (int x = c; x < c + columns && x < kept->columns; ++x)
+                    covered[y * kept->columns + x] = true;
+        }
+    }
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (*(*it)->from == *kept->from) {
+            m_kept.erase(it);
+            break;
+        }
+    }
+    m_kept.insert(m_kept.begin(), std::move(kept));
+    if (m_kept.size() > kKept)
+        m_kept.resize(kKept);
+}
+
+void CTable::Restore(QTableWidget* table, const Kept& kept)
+{
+    table->clear();
+    table->clearSpans();
+    table->setColumnCount(kept.columns);
+    if (kept.columns > 0)
+        table->setHorizontalHeaderLabels(kept.header);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setFont(kept.font);
+    if (table->verticalHeader()->defaultSectionSize() != kept.rowHeight)
+        table->verticalHeader()->setDefaultSectionSize(kept.rowHeight);
+    table->setRowCount(kept.rows);
+    for (const Kept::Span& s : kept.spans)
+        table->setSpan(s.row, s.column, s.rows, s.columns);
+    {
+        const QSignalBlocker quiet(table->model());
+        for (const Kept::Cell& c : kept.cells)
+            table->setItem(c.row, c.column, c.item->clone());
+    }
+    if (!kept.cells.isEmpty()) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(0, 0), model->index(kept.cells.last().row, kept.columns - 1));
+    }
+    if (kept.data.from >= 0)
+        WriteDataRows(table, kept.data, kept.exportRows, nullptr);
+    for (int c = 0; c < kept.columns; ++c)
+        table->setColumnWidth(c, kept.widths.at(c));
+}
+
+void CTable::ShowTable(QTableWidget* table, QList<int>* selected)
+{
+    // Builds of closed recordings are of no more use.
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        if ((*it)->from->lost())
+            it = m_kept.erase(it);
+        else
+            ++it;
+    }
+    if (!table || Shows(table, selected))
+        return;
+    std::unique_ptr<TableInputs> inputs = InputsOf(selected);
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+        if (*(*it)->from != *inputs)
+            continue;
+        std::unique_ptr<Kept> kept = std::move(*it);
+        m_kept.erase(it);
+        Restore(table, *kept);
+        dataList = kept->dataList;
+        exportRows = kept->exportRows;
+        specRows = kept->specRows;
+        alarmStatRows = kept->alarmStatRows;
+        unitTemp = kept->unitTemp;
+        m_listsFrom = std::make_unique<TableInputs>(*inputs);
+        m_alarmStatRowsOwn = true;
+        m_shown = table;
+        m_shownFrom = std::move(inputs);
+        m_kept.insert(m_kept.begin(), std::move(kept));
+        return;
+    }
+    InitTable(table, selected);
+    FillTable(table, selected);
+    if (!selected || selected->isEmpty() || selected->first() == -1)
+        return;
+    Keep(table);
+}
