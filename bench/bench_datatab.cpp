@@ -1,7 +1,9 @@
 // The main window's Data tab and its TXT/CSV export with ten full-memory recordings
 // of one model open, against bare baselines run beside them. Run by hand:
 //   build/bench_datatab --benchmark_repetitions=5 [--benchmark_filter=uKeg]
-//   build/bench_datatab --memory <model>   resident memory, in a fresh process
+//   build/bench_datatab --memory <model>   resident memory, in a fresh process (the
+//     Data tab shown for one recording, then for three more: the builds kept)
+//   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Models: v7LcdMu, v7LcdMuH, Solvan, v7MuV5, v7MuHV5, uKeg, each at the largest
@@ -16,6 +18,13 @@
 // (the graph tab in front, so the selection's rows are not built yet).
 // PlainExport/<model>: a plain QTextStream loop writing the same rows (texts made
 // beforehand) to a file of the same kind.
+// --rounds: each round times, one after the other, the program and a bare table given
+// the strings the program shows, so that both meet the same load: a tab change and a
+// click to recordings 2 to 9 in turn (not shown for the last seven steps: built anew),
+// then a tab change and a click between recordings 0 and 1 (each shown two steps
+// before: the kept build). One round runs untimed first. Wall and GUI-thread CPU
+// time; per kind the medians, their ratio to the bare table, and the mean of the last
+// three rounds over that of the first three (drift).
 #include "baselines.h"
 #include "cmainapp.h"
 #include "ctable.h"
@@ -37,8 +46,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
 
 namespace {
 const QStringList kModels{"v7LcdMu", "v7LcdMuH", "Solvan", "v7MuV5", "v7MuHV5", "uKeg"};
@@ -141,6 +155,28 @@ void TabChange(benchmark::State& state, const QString& model)
     state.counters["columns"] = table->columnCount();
 }
 
+// A bare table of the program's size and font, shown.
+void showBare(QTableWidget* table, const QTableWidget* like)
+{
+    table->setFont(like->font());
+    table->setAlternatingRowColors(true);
+    table->verticalHeader()->hide();
+    table->resize(like->size());
+    table->show();
+}
+
+// The bare table given the strings, then painted.
+void fillBare(QTableWidget* table, const QVector<QString>& cells, int rows, int columns)
+{
+    table->clear();
+    table->setColumnCount(columns);
+    table->setRowCount(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            table->setItem(r, c, new QTableWidgetItem(cells.at(r * columns + c)));
+    QApplication::processEvents();
+}
+
 void BareTable(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
@@ -151,20 +187,9 @@ void BareTable(benchmark::State& state, const QString& model)
     const int columns = built->columnCount();
     const QVector<QString> cells = CellTexts(built);
     QTableWidget table;
-    table.setFont(built->font());
-    table.setAlternatingRowColors(true);
-    table.verticalHeader()->hide();
-    table.resize(built->size());
-    table.show();
-    for (auto _ : state) {
-        table.clear();
-        table.setColumnCount(columns);
-        table.setRowCount(rows);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c)
-                table.setItem(r, c, new QTableWidgetItem(cells.at(r * columns + c)));
-        QApplication::processEvents();
-    }
+    showBare(&table, built);
+    for (auto _ : state)
+        fillBare(&table, cells, rows, columns);
     state.counters["cells"] = double(rows) * columns;
 }
 
@@ -245,6 +270,164 @@ void PlainExport(benchmark::State& state, const QString& model)
     state.counters["rows"] = lines.size();
 }
 
+struct Cost
+{
+    double wall = 0;  // ms
+    double cpu = 0;   // ms of the GUI thread
+};
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+template <typename F> Cost timed(F&& work)
+{
+    const double cpu = threadCpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    Cost c;
+    c.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    c.cpu = threadCpuMs() - cpu;
+    return c;
+}
+
+// The bare table of the rounds.
+class Bare
+{
+public:
+    explicit Bare(const QTableWidget* like) { showBare(&m_table, like); }
+    Cost fill(const QVector<QString>& cells, int rows, int columns)
+    {
+        return timed([&] { fillBare(&m_table, cells, rows, columns); });
+    }
+
+private:
+    QTableWidget m_table;
+};
+
+struct Series
+{
+    const char* name;
+    std::vector<Cost> program, bare;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::vector<double> pick(const std::vector<Cost>& costs, bool cpu)
+{
+    std::vector<double> v;
+    for (const Cost& c : costs)
+        v.push_back(cpu ? c.cpu : c.wall);
+    return v;
+}
+
+// Mean of the last three over the mean of the first three.
+double drift(const std::vector<double>& v)
+{
+    const size_t k = std::min<size_t>(3, v.size() / 2);
+    if (k == 0)
+        return 1;
+    double first = 0, last = 0;
+    for (size_t i = 0; i < k; ++i) {
+        first += v[i];
+        last += v[v.size() - 1 - i];
+    }
+    return first > 0 ? last / first : 1;
+}
+
+double loadAverage()
+{
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+int measureRounds(const QString& model, int rounds)
+{
+    MainWindow* w = window(model);
+    QTabWidget* tabs = w->ui->m_tabWidget;
+    QTableWidget* shown = w->ui->m_tableWidgetTable;
+    tabs->setCurrentWidget(w->ui->m_table);
+    QApplication::processEvents();
+    Bare bare(shown);
+    auto bareOfShown = [&] {
+        return bare.fill(CellTexts(shown), shown->rowCount(), shown->columnCount());
+    };
+    Series tenTab{"tab change, new", {}, {}}, tenClick{"click, new", {}, {}};
+    Series twoTab{"tab change, kept", {}, {}}, twoClick{"click, kept", {}, {}};
+    int next = 2;
+    int pair = 0;
+    auto advance = [&next] { next = next == kOpen - 1 ? 2 : next + 1; };
+    const double loadBefore = loadAverage();
+    for (int round = -1; round < rounds; ++round) {
+        if (round == 0) {
+            for (Series* s : {&tenTab, &tenClick, &twoTab, &twoClick}) {
+                s->program.clear();
+                s->bare.clear();
+            }
+        }
+        // Recordings 2 to 9: the graph tab in front, another recording, then the Data tab.
+        tabs->setCurrentWidget(w->ui->m_graph);
+        advance();
+        select(w, next);
+        QApplication::processEvents();
+        tenTab.program.push_back(timed([&] {
+            tabs->setCurrentWidget(w->ui->m_table);
+            QApplication::processEvents();
+        }));
+        tenTab.bare.push_back(bareOfShown());
+        advance();
+        tenClick.program.push_back(timed([&] {
+            select(w, next);
+            QApplication::processEvents();
+        }));
+        tenClick.bare.push_back(bareOfShown());
+        // Between recordings 0 and 1: each was shown two steps before.
+        tabs->setCurrentWidget(w->ui->m_graph);
+        pair ^= 1;
+        select(w, pair);
+        QApplication::processEvents();
+        twoTab.program.push_back(timed([&] {
+            tabs->setCurrentWidget(w->ui->m_table);
+            QApplication::processEvents();
+        }));
+        twoTab.bare.push_back(bareOfShown());
+        pair ^= 1;
+        twoClick.program.push_back(timed([&] {
+            select(w, pair);
+            QApplication::processEvents();
+        }));
+        twoClick.bare.push_back(bareOfShown());
+    }
+    const double loadAfter = loadAverage();
+    std::printf("%s: %d rows x %d columns, %d rounds, load average %.1f -> %.1f\n", qPrintable(model),
+                shown->rowCount(), shown->columnCount(), rounds, loadBefore, loadAfter);
+    std::printf("%-16s %22s %22s %15s %23s\n", "", "program wall / cpu ms", "bare wall / cpu ms",
+                "ratio wall/cpu", "drift wall / cpu (p|b)");
+    for (const Series* s : {&tenTab, &tenClick, &twoTab, &twoClick}) {
+        const double pw = median(pick(s->program, false)), pc = median(pick(s->program, true));
+        const double bw = median(pick(s->bare, false)), bc = median(pick(s->bare, true));
+        std::printf("%-16s %10.1f / %9.1f %10.1f / %9.1f %7.2f / %5.2f  %4.2f|%4.2f / %4.2f|%4.2f\n", s->name, pw,
+                    pc, bw, bc, pw / bw, pc / bc, drift(pick(s->program, false)), drift(pick(s->bare, false)),
+                    drift(pick(s->program, true)), drift(pick(s->bare, true)));
+    }
+    std::printf("per round, cpu ms (program | bare):\n");
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("%3d", round + 1);
+        for (const Series* s : {&tenTab, &tenClick, &twoTab, &twoClick})
+            std::printf("  %7.1f | %7.1f", s->program[size_t(round)].cpu, s->bare[size_t(round)].cpu);
+        std::printf("\n");
+    }
+    return 0;
+}
+
 long residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -285,12 +468,19 @@ int measureMemory(const QString& model)
     w->ui->m_tabWidget->setCurrentWidget(w->ui->m_table);
     QApplication::processEvents();
     const long shown = residentKb();
+    // Three more shown: the builds kept for showing again.
+    for (int n = 1; n <= 3; ++n) {
+        select(w, n);
+        QApplication::processEvents();
+    }
+    const long kept = residentKb();
     const int rows = w->ui->m_tableWidgetTable->rowCount();
     w->ui->m_actionCloseAllFiles->trigger();
     QApplication::processEvents();
     const long closed = residentKb();
-    std::printf("%-9s rows %6d  start %6.1f MB  open %6.1f MB  data tab %6.1f MB  after Close All %6.1f MB\n",
-                qPrintable(model), rows, mb(start), mb(open), mb(shown), mb(closed));
+    std::printf("%-9s rows %6d  start %6.1f MB  open %6.1f MB  data tab %6.1f MB  four shown %6.1f MB  "
+                "after Close All %6.1f MB\n",
+                qPrintable(model), rows, mb(start), mb(open), mb(shown), mb(kept), mb(closed));
     delete g_window;
     g_window = nullptr;
     return 0;
@@ -310,6 +500,12 @@ int main(int argc, char** argv)
     g_root = &sources;
     if (argc == 3 && QByteArray(argv[1]) == "--memory")
         return measureMemory(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--rounds") {
+        const int result = measureRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
+        g_window->ui->m_actionCloseAllFiles->trigger();
+        delete g_window;
+        return result;
+    }
     for (const QString& model : kModels) {
         const std::string m = model.toStdString();
         benchmark::RegisterBenchmark(("TabChange/" + m).c_str(), TabChange, model)->Unit(benchmark::kMillisecond);
