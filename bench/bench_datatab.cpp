@@ -23,8 +23,9 @@
 // click to recordings 2 to 9 in turn (not shown for the last seven steps: built anew),
 // then a tab change and a click between recordings 0 and 1 (each shown two steps
 // before: the kept build). One round runs untimed first. Wall and GUI-thread CPU
-// time; per kind the medians, their ratio to the bare table, and the mean of the last
-// three rounds over that of the first three (drift).
+// time; per kind the medians, their ratio to the bare table, the mean of the last
+// three rounds over that of the first three (drift), and that drift of the rounds'
+// ratios, in which a load that slows both cancels.
 #include "baselines.h"
 #include "cmainapp.h"
 #include "ctable.h"
@@ -409,14 +410,21 @@ int measureRounds(const QString& model, int rounds)
     const double loadAfter = loadAverage();
     std::printf("%s: %d rows x %d columns, %d rounds, load average %.1f -> %.1f\n", qPrintable(model),
                 shown->rowCount(), shown->columnCount(), rounds, loadBefore, loadAfter);
-    std::printf("%-16s %22s %22s %15s %23s\n", "", "program wall / cpu ms", "bare wall / cpu ms",
-                "ratio wall/cpu", "drift wall / cpu (p|b)");
+    std::printf("%-16s %22s %22s %15s %23s %16s\n", "", "program wall / cpu ms", "bare wall / cpu ms",
+                "ratio wall/cpu", "drift wall / cpu (p|b)", "ratio drift w/c");
     for (const Series* s : {&tenTab, &tenClick, &twoTab, &twoClick}) {
         const double pw = median(pick(s->program, false)), pc = median(pick(s->program, true));
         const double bw = median(pick(s->bare, false)), bc = median(pick(s->bare, true));
-        std::printf("%-16s %10.1f / %9.1f %10.1f / %9.1f %7.2f / %5.2f  %4.2f|%4.2f / %4.2f|%4.2f\n", s->name, pw,
-                    pc, bw, bc, pw / bw, pc / bc, drift(pick(s->program, false)), drift(pick(s->bare, false)),
-                    drift(pick(s->program, true)), drift(pick(s->bare, true)));
+        // The round's program over its bare table: what the load does to both cancels.
+        std::vector<double> rw, rc;
+        for (size_t i = 0; i < s->program.size(); ++i) {
+            rw.push_back(s->program[i].wall / s->bare[i].wall);
+            rc.push_back(s->program[i].cpu / s->bare[i].cpu);
+        }
+        std::printf("%-16s %10.1f / %9.1f %10.1f / %9.1f %7.2f / %5.2f  %4.2f|%4.2f / %4.2f|%4.2f %7.2f / %5.2f\n",
+                    s->name, pw, pc, bw, bc, pw / bw, pc / bc, drift(pick(s->program, false)),
+                    drift(pick(s->bare, false)), drift(pick(s->program, true)), drift(pick(s->bare, true)), drift(rw),
+                    drift(rc));
     }
     std::printf("per round, cpu ms (program | bare):\n");
     for (int round = 0; round < rounds; ++round) {
