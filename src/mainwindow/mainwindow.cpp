@@ -8,6 +8,7 @@
 #include "citaliantimezone.h"
 #include "cplot.h"
 #include "csettings.h"
+#include "loggerfiles.h"
 #include "ctable.h"
 #include "cuseradmin.h"
 #include "ckpod.h"
@@ -316,6 +317,14 @@ void MainWindow::ReadCmd()
         rec.m_v7Mu->ReadLoggerCMD(rec.strPath);
     else if (rec.loggerType == LoggerTypeV7Lcd && rec.m_v7Lcd)
         rec.m_v7Lcd->ReadLoggerCMD(rec.strPath);
+    else
+        return UpdateStatus();
+    // A command file that is too large or no plain file of the volume gives no live
+    // line: the user is told why.
+    const QString refusal = LoggerFiles::lastRefusal();
+    if (!refusal.isEmpty() && refusal != m_commandFileRefusal)
+        ShowMessage(refusal, 10);
+    m_commandFileRefusal = refusal;
     UpdateStatus();
 }
 

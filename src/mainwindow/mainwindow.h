@@ -217,6 +217,8 @@ public:
     // Status box: the recording (data file path) whose live values are shown; another
     // current recording starts from empty values.
     QString m_liveValuesPath;
+    // The last refusal of the live line said in the status bar: said once, not at every read.
+    QString m_commandFileRefusal;
     void EnableAlarmLevels();
     // Parts of UpdateControls: the start and stop options with their picture, the
     // calibration report tab from the settings, and the profile combo.

@@ -14,6 +14,16 @@ void setError(QString* error, const QString& path, const char* what, int err)
         *error = QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(what), path, QString::fromLocal8Bit(std::strerror(err)));
 }
 
+// A file larger than the bound is no logger's: refused before a byte moves.
+bool withinBound(const VolumeFile& file, const QString& path, qint64 maxSize, QString* error)
+{
+    if (maxSize < 0 || file.size() <= maxSize)
+        return true;
+    if (error)
+        *error = VolumeFile::tooLarge(path);
+    return false;
+}
+
 UncachedFile::ReadHook& beforeRead()
 {
     static UncachedFile::ReadHook hook;
@@ -31,13 +41,8 @@ bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, Q
     if (beforeRead())
         beforeRead()(path);
     VolumeFile file(path);
-    if (!file.open(VolumeFile::Read, error))
+    if (!file.open(VolumeFile::Read, error) || !withinBound(file, path, maxSize, error))
         return false;
-    if (maxSize >= 0 && file.size() > maxSize) {
-        if (error)
-            *error = VolumeFile::tooLarge(path);
-        return false;
-    }
     const int fd = file.descriptor();
     // What the logger wrote must be seen, not what the cache still holds.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
@@ -65,27 +70,27 @@ bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, Q
     return true;
 }
 
-bool UncachedFile::writeAtStart(const QString& path, const QByteArray& data, QString* error)
+bool UncachedFile::writeAtStart(const QString& path, const QByteArray& data, QString* error, qint64 maxSize)
 {
     // Never created: the files of a volume belong to the logger.
-    return writeFrom(path, false, data, error);
+    return writeFrom(path, false, data, error, maxSize);
 }
 
 bool UncachedFile::writeWhole(const QString& path, const QByteArray& data, QString* error)
 {
-    return writeFrom(path, true, data, error);
+    return writeFrom(path, true, data, error, Unbounded);
 }
 
-bool UncachedFile::checkWritable(const QString& path, QString* error)
+bool UncachedFile::checkWritable(const QString& path, QString* error, qint64 maxSize)
 {
     VolumeFile file(path);
-    return file.open(VolumeFile::Write, error) && file.close(error);
+    return file.open(VolumeFile::Write, error) && withinBound(file, path, maxSize, error) && file.close(error);
 }
 
-bool UncachedFile::writeFrom(const QString& path, bool create, const QByteArray& data, QString* error)
+bool UncachedFile::writeFrom(const QString& path, bool create, const QByteArray& data, QString* error, qint64 maxSize)
 {
     VolumeFile file(path);
-    if (!file.open(create ? VolumeFile::Create : VolumeFile::Write, error))
+    if (!file.open(create ? VolumeFile::Create : VolumeFile::Write, error) || !withinBound(file, path, maxSize, error))
         return false;
     const int fd = file.descriptor();
     qint64 done = 0;

@@ -21,14 +21,16 @@ public:
         return read(path, data, Unbounded, error);
     }
     // Writes data at offset 0 of an existing file, keeps any bytes beyond it, syncs.
-    // Every failure (refused file, open, short write, sync) returns false.
-    static bool writeAtStart(const QString& path, const QByteArray& data, QString* error = nullptr);
+    // Every failure (refused file, open, short write, sync) returns false; a file of
+    // more than maxSize bytes is refused unwritten (VolumeFile::tooLarge).
+    static bool writeAtStart(const QString& path, const QByteArray& data, QString* error = nullptr,
+                             qint64 maxSize = Unbounded);
     // Creates or replaces a whole file on the volume with data, synced (what "cp"
     // does). Every failure returns false.
     static bool writeWhole(const QString& path, const QByteArray& data, QString* error = nullptr);
-    // The existing file can be opened for writing and is a plain file of its volume;
-    // nothing is written.
-    static bool checkWritable(const QString& path, QString* error = nullptr);
+    // The existing file can be opened for writing, is a plain file of its volume and
+    // holds at most maxSize bytes; nothing is written.
+    static bool checkWritable(const QString& path, QString* error = nullptr, qint64 maxSize = Unbounded);
 
     // Called with the path before each read opens its file, so that a test can pull a
     // volume out at that very moment; none by default.
@@ -36,5 +38,5 @@ public:
     static void setBeforeRead(ReadHook hook);
 
 private:
-    static bool writeFrom(const QString& path, bool create, const QByteArray& data, QString* error);
+    static bool writeFrom(const QString& path, bool create, const QByteArray& data, QString* error, qint64 maxSize);
 };

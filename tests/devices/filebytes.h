@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <sys/stat.h>
 
 inline QByteArray readFile(const QString& path)
 {
@@ -29,4 +31,46 @@ inline QMap<QString, QByteArray> folderBytes(const QString& folder)
         out.insert(QDir(folder).relativeFilePath(path), readFile(path));
     }
     return out;
+}
+
+// Every entry below a folder, links not followed: a link by its target, a folder and
+// a FIFO by their kind, a file by its bytes (a large sparse one by its size and start).
+inline QMap<QString, QByteArray> entrySnapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo fi(path);
+        QByteArray what;
+        if (fi.isSymLink())
+            what = "link " + fi.symLinkTarget().toUtf8();
+        else if (fi.isDir())
+            what = "folder";
+        else if (fi.isFile() && fi.size() > 1024 * 1024) {
+            QFile f(path);
+            what = "size " + QByteArray::number(fi.size()) + " " + (f.open(QIODevice::ReadOnly) ? f.read(65536) : "");
+        } else if (fi.isFile())
+            what = readFile(path);
+        else
+            what = "other";
+        out.insert(QDir(folder).relativeFilePath(path), what);
+    }
+    return out;
+}
+
+// Puts what kind names where no file is: a link to the file outside, a link to another
+// file of the same folder ("OTHER.BIN"), a FIFO, a folder.
+inline bool plantNoPlainFile(const QString& kind, const QString& path, const QString& outside)
+{
+    if (kind == "link outside")
+        return QFile::link(outside, path);
+    if (kind == "link inside") {
+        const QString other = QFileInfo(path).path() + "/OTHER.BIN";
+        return writeFile(other, "the volume's own other file") && QFile::link(other, path);
+    }
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+    return QDir().mkpath(path);
 }

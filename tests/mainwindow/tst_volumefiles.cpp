@@ -15,6 +15,8 @@
 #include "cv7mu.h"
 #include "loggerpdffiller.h"
 #include "loggervolume.h"
+#include "appinfo.h"
+#include "startup.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
 #include "pdfreadback.h"
@@ -28,38 +30,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QStatusBar>
 #include <algorithm>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
-
-// Every entry below a folder, links not followed: a link by its target, a folder and
-// a FIFO by their kind, a file by its bytes.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> out;
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo fi(path);
-        QByteArray what;
-        if (fi.isSymLink())
-            what = "link " + fi.symLinkTarget().toUtf8();
-        else if (fi.isDir())
-            what = "folder";
-        else if (fi.isFile())
-            what = readFile(path);
-        else
-            what = "other";
-        out.insert(QDir(folder).relativeFilePath(path), what);
-    }
-    return out;
-}
 
 // Lays out one logger of the model ("v7LcdMu", "v7Lcd", "v7Mu", "kPod"); its data file.
 QString layOut(const QString& model, const QString& serial = "C0000042", const QString& description = "Demo logger")
@@ -113,17 +94,7 @@ bool plant(const QString& kind, const QString& path, const QString& outside)
         QDir(moved).removeRecursively();
         return QDir().rename(folder, moved) && QFile::link(moved, folder);
     }
-    if (!QFile::remove(path))
-        return false;
-    if (kind == "link outside")
-        return QFile::link(outside, path);
-    if (kind == "link inside") {
-        const QString other = folder + "/OTHER.BIN";
-        return writeFile(other, "the volume's own other file") && QFile::link(other, path);
-    }
-    if (kind == "fifo")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
-    return QDir().mkpath(path);
+    return QFile::remove(path) && plantNoPlainFile(kind, path, outside);
 }
 
 // Every alarm level of the configuration tab ticked or not, at levels in order.
@@ -156,6 +127,33 @@ class TestVolumeFiles : public QObject, protected QuietWindowFixture
         return true;
     }
     loggerStruct& rec() { return app->loggerList[0]; }
+    // The translations of the language the program was started in, when not English.
+    std::unique_ptr<QObject> translations;
+
+    void openAsAtStart()
+    {
+        openWindow();
+        quietWindow(window);
+        app->setting.GMT = 0x52;
+        app->setting.timeZone = "UTC";
+        app->userAdmin->loggedUser = 0;
+    }
+    // The program ended and started again in another language: the language stored as
+    // the preferences store it, its translations installed as main() does.
+    void restartIn(int language)
+    {
+        closeWindow();
+        translations.reset();
+        {
+            QSettings store(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
+                            appinfo::kStoreApplication);
+            store.setValue(appinfo::kSettingsGroup + "/appVersion", appinfo::kVersion);
+            store.setValue(appinfo::kSettingsGroup + "/language", language);
+        }
+        translations.reset(new QObject);
+        InstallTranslations(LoadLanguageSetting(), translations.get());
+        openAsAtStart();
+    }
     QString outside() const { return testkit::home() + "/users-own.bin"; }
     const QByteArray ownBytes = QByteArray("a file of the user's own, never to be written by the program\n");
 
@@ -163,15 +161,14 @@ private slots:
     void init()
     {
         Clock::pin(kNow);
-        openQuietWindow();
-        app->setting.GMT = 0x52;
-        app->setting.timeZone = "UTC";
-        app->userAdmin->loggedUser = 0;
+        testkit::clearVolumes();
+        openAsAtStart();
         QVERIFY(writeFile(outside(), ownBytes));
     }
     void cleanup()
     {
         closeWindow();
+        translations.reset();
         Clock::unpin();
         for (const QString& moved : QDir(testkit::root()).entryList({"moved-*"}, QDir::Dirs))
             QDir(testkit::root() + "/" + moved).removeRecursively();
@@ -226,7 +223,7 @@ private slots:
         const QString linkedFolderFile =
             kind == "linked folder" ? QFileInfo(QFileInfo(target).path()).symLinkTarget() + "/CMD.TXT" : QString();
         const QByteArray linkedBefore = linkedFolderFile.isEmpty() ? QByteArray() : readFile(linkedFolderFile);
-        const auto before = snapshot(testkit::volumes());
+        const auto before = entrySnapshot(testkit::volumes());
         if (action == "start")
             rec().status = 0x20;
         else if (action == "stop")
@@ -247,7 +244,7 @@ private slots:
         QCOMPARE(readFile(outside()), ownBytes);
         if (!linkedFolderFile.isEmpty())
             QCOMPARE(readFile(linkedFolderFile), linkedBefore);
-        QCOMPARE(snapshot(testkit::volumes()), before);
+        QCOMPARE(entrySnapshot(testkit::volumes()), before);
     }
 
     // The download reads nothing through a link, a FIFO or a folder: the logger is not
@@ -284,27 +281,45 @@ private slots:
 
     // A logger PDF shorter than the one left on the volume is padded to its length:
     // the file is one whole PDF that the new document's own trailer ends.
+    // Longest then shortest by the alarms and the description; or the same
+    // configuration made in Vietnamese, then, after a restart, in Polish.
     void shorterLoggerPdfEndsTheFile_data()
     {
         QTest::addColumn<QString>("model");
-        QTest::newRow("multi-sensor LCD") << "v7LcdMu";
-        QTest::newRow("single-sensor LCD") << "v7Lcd";
-        QTest::newRow("multi-use") << "v7Mu";
-        QTest::newRow("box") << "kPod";
+        QTest::addColumn<bool>("languages");
+        const struct {
+            const char* name;
+            const char* model;
+        } models[] = {{"multi-sensor LCD", "v7LcdMu"}, {"single-sensor LCD", "v7Lcd"}, {"multi-use", "v7Mu"},
+                      {"box", "kPod"}};
+        for (const auto& m : models) {
+            QTest::newRow(m.name) << QString(m.model) << false;
+            QTest::newRow(qPrintable(QString(m.name) + ", Vietnamese then Polish")) << QString(m.model) << true;
+        }
     }
     void shorterLoggerPdfEndsTheFile()
     {
         QFETCH(QString, model);
+        QFETCH(bool, languages);
+        const int vietnamese = 11, polish = 7;
         const QString data = layOut(model);
         QVERIFY(!data.isEmpty());
+        if (languages)
+            restartIn(vietnamese);
         QVERIFY(download());
         const QString pdf = pdfBeside(data);
         tickAlarms(ui, true);
-        ui->m_lineEditConfDeviceDescription->setText("Cold room with a long long name");
+        ui->m_lineEditConfDeviceDescription->setText(languages ? "Van 2" : "Cold room with a long long name");
         QVERIFY(window->ConfigureLogger(true));
         const qint64 longest = QFileInfo(pdf).size();
 
-        tickAlarms(ui, false);
+        if (languages) {
+            restartIn(polish);
+            QCOMPARE(app->setting.language, polish);
+            QVERIFY(download());
+        } else {
+            tickAlarms(ui, false);
+        }
         ui->m_lineEditConfDeviceDescription->setText("Van 2");
         QVERIFY(window->ConfigureLogger(true));
         const QByteArray bytes = readFile(pdf);
@@ -325,6 +340,23 @@ private slots:
         const QString text = pdfreadback::text(pdf);
         QVERIFY2(text.contains("Van 2") && !text.contains("long long"), qPrintable(text));
         QVERIFY2(text.contains("C0000042"), qPrintable(text));
+        if (languages) {
+            // Polish labels, and nothing of the Vietnamese document: no label of it and
+            // none of the letters only Vietnamese writes.
+            QTranslator inPolish, inVietnamese;
+            QVERIFY(inPolish.load(LanguageResource(polish)) && inVietnamese.load(LanguageResource(vietnamese)));
+            for (const char* label : {"Serial Number:", "Device Name:"}) {
+                const QString pl = inPolish.translate("CPdf", label), vn = inVietnamese.translate("CPdf", label);
+                QVERIFY(!pl.isEmpty() && !vn.isEmpty() && pl != label && vn != label);
+                QVERIFY2(text.contains(pl), qPrintable(pl + "\n--\n" + text));
+                QVERIFY2(!text.contains(vn), qPrintable(vn + "\n--\n" + text));
+            }
+            for (const QChar c : text) {
+                const ushort u = c.unicode();
+                QVERIFY2(!(u >= 0x1EA0 && u <= 0x1EFF) && u != 0x01A1 && u != 0x01B0 && u != 0x0111 && u != 0x0110,
+                         qPrintable(QString("a Vietnamese letter %1 in:\n").arg(QString(c)) + text));
+            }
+        }
     }
 
     // A data file larger than any logger's memory (sparse, so it costs nothing) is
@@ -358,6 +390,73 @@ private slots:
         QVERIFY2(said.join("\n").contains("larger than the logger's memory: D0000001.VTD"), qPrintable(said.join("\n")));
         // Refused once, not read again at every poll.
         app->Timer1Sec();
+        QCOMPARE(app->loggerList.size(), 1);
+    }
+
+    // A "CMD.TXT" no logger can hold (larger than a command file can be, a link, a FIFO,
+    // a folder) gives no live line: the status bar says why, naming the volume and the
+    // file, once; Configure, start and stop refuse it in the same words and nothing is
+    // written. The program goes on with the recording.
+    void commandFileNoLoggerHoldsIsSaid_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        for (const char* model : {"v7LcdMu", "v7Lcd", "v7Mu"})
+            for (const char* kind : {"too large", "link outside", "fifo", "folder"})
+                QTest::newRow(qPrintable(QString("%1, %2: configure").arg(model, kind)))
+                    << QString(model) << QString(kind) << "configure";
+        QTest::newRow("v7Mu, too large: start") << "v7Mu" << "too large" << "start";
+        QTest::newRow("v7LcdMu, too large: stop") << "v7LcdMu" << "too large" << "stop";
+        QTest::newRow("kPod, too large: configure") << "kPod" << "too large" << "configure";
+    }
+    void commandFileNoLoggerHoldsIsSaid()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        const QString name = model == "kPod" ? "SYSTEM/CMD.TXT" : "CMD.TXT";
+        const QString cmd = volumeFile(data, name);
+        if (kind == "too large")
+            QVERIFY(QFile::resize(cmd, qint64(2200) * 1024 * 1024));
+        else
+            QVERIFY(plant(kind, cmd, outside()));
+        const QString said = "The logger volume " + QDir::toNativeSeparators(QFileInfo(data).absolutePath()) +
+                             (kind == "too large" ? " holds a file larger than the logger's memory: "
+                                                  : " holds an unexpected file: ") +
+                             QDir::toNativeSeparators(name);
+
+        QSignalSpy messages(window->statusBar(), &QStatusBar::messageChanged);
+        QVERIFY(download());
+        if (model != "kPod") {
+            // Said at the download's read of the live line, not again at the next read.
+            window->ReadCmd();
+            QStringList shown;
+            for (const auto& m : messages)
+                shown << m.at(0).toString();
+            QVERIFY2(shown.count(said) == 1, qPrintable(said + "\n--\n" + shown.join("\n")));
+            QVERIFY(rec().m_v7Mu ? rec().m_v7Mu->cmdText.isEmpty()
+                                 : rec().m_v7Lcd ? rec().m_v7Lcd->cmdText.isEmpty() : rec().m_v7LcdMu->cmdText.isEmpty());
+        }
+
+        const auto before = entrySnapshot(testkit::volumes());
+        // (The day's audit is the class's: earlier functions configured this serial.)
+        const int configured = app->userAdmin->ReadAudit(Clock::now().date()).count("Configure: C0000042");
+        MessageBoxDriver boxes;
+        if (action == "configure") {
+            QVERIFY(!window->ConfigureLogger(true));
+            QCOMPARE(app->userAdmin->ReadAudit(Clock::now().date()).count("Configure: C0000042"), configured);
+        } else {
+            rec().status = action == "start" ? 0x20 : 0x01;
+            ui->m_pushButtonStartStopLogger->setEnabled(true);
+            ui->m_pushButtonStartStopLogger->click();
+        }
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(said), qPrintable(boxes.texts[0]));
+        QCOMPARE(readFile(outside()), ownBytes);
+        QCOMPARE(entrySnapshot(testkit::volumes()), before);
         QCOMPARE(app->loggerList.size(), 1);
     }
 
@@ -412,14 +511,14 @@ private slots:
         QVERIFY(download());
         testkit::ReadOnlyFolders readOnly;
         QVERIFY2(readOnly.protect(volumeFile(data, file), &why), qPrintable(why));
-        const auto before = snapshot(testkit::volumes());
+        const auto before = entrySnapshot(testkit::volumes());
         MessageBoxDriver boxes;
         QVERIFY(!window->ConfigureLogger(true));
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts[0].contains(QFileInfo(volumeFile(data, file)).fileName() +
                                          " cannot be written, so nothing on the logger was changed"),
                  qPrintable(boxes.texts[0]));
-        QCOMPARE(snapshot(testkit::volumes()), before);
+        QCOMPARE(entrySnapshot(testkit::volumes()), before);
     }
 
     // A write that fails after others went through (the volume full when the longer

@@ -147,6 +147,21 @@ private slots:
         QCOMPARE(data, QByteArray("kept"));
         QCOMPARE(error, VolumeFile::tooLarge(path));
         QVERIFY2(error.contains("larger than the logger's memory: BIG.VTD"), qPrintable(error));
+        // Written no more than read: refused before a byte, within the bound written.
+        error.clear();
+        QVERIFY(!UncachedFile::checkWritable(path, &error, 100));
+        QCOMPARE(error, VolumeFile::tooLarge(path));
+        error.clear();
+        QVERIFY(!UncachedFile::writeAtStart(path, "new", &error, 100));
+        QCOMPARE(error, VolumeFile::tooLarge(path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(3), QByteArray("xxx"));
+        f.close();
+        QVERIFY(QFile::resize(path, 100));
+        QVERIFY(UncachedFile::checkWritable(path, &error, 100));
+        QVERIFY(UncachedFile::writeAtStart(path, "new", &error, 100));
+        QVERIFY(UncachedFile::read(path, &data, 100, &error));
+        QCOMPARE(data, "new" + QByteArray(97, 'x'));
     }
     void commands_data()
     {

@@ -402,6 +402,112 @@ private slots:
         QCOMPARE(ImageFirmwareOf(station.app->loggerList[0]).Text(), version);
     }
 
+    // A file the upgrade writes on the volume that is no plain file of it (a link to a
+    // file of the user's or to another file of the volume, a FIFO, a folder) or larger
+    // than a command file can be, met through the dialog: the upgrade stops with the
+    // file named, the logger never hears of it, and nothing is written anywhere.
+    void volumeFileNoLoggerHoldsIsRefused_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("hardware");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("kind");
+        const struct {
+            const char* name;
+            const char* model;
+            int hardware;
+            const char* target;
+        } targets[] = {
+            {"multi-sensor LCD, command file", "v7LcdMuH", 6, "CMD.TXT"},
+            {"multi-sensor LCD, data file", "v7LcdMuH", 6, "data file"},
+            {"multi-use hardware 4, text file", "v7MuH", 4, "text file"},
+            {"single-sensor LCD PIC24, command file", "Solvan", 5, "CMD.TXT"},
+            {"box, command file", "kPod", 3, "SYSTEM/CMD.TXT"},
+            {"box, image file", "kPod", 3, "FIRMWARE.VTD"},
+        };
+        for (const auto& t : targets)
+            for (const char* kind : {"link outside", "link inside", "fifo", "folder"})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(t.name, kind)))
+                    << t.model << t.hardware << t.target << QString(kind);
+        QTest::newRow("multi-sensor LCD, command file: too large") << "v7LcdMuH" << 6 << "CMD.TXT" << "too large";
+    }
+    void volumeFileNoLoggerHoldsIsRefused()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, hardware);
+        QFETCH(QString, target);
+        QFETCH(QString, kind);
+        LiveStation station;
+        QString data, package;
+        if (model == "kPod") {
+            BoxVolume::Params b;
+            b.serial = "UG000321";
+            b.hardware = quint8(hardware);
+            b.firmware = 1;
+            b.internal = {4.0, 4.5};
+            b.external = {-18.0, -18.5};
+            data = BoxVolume::layOut(testkit::volumes(), b);
+            QVERIFY(!data.isEmpty());
+            QVERIFY(BoxVolume::installTemplate(data));
+            package = testkit::root() + "/ukeg_3_04e.vkx";
+            QVERIFY(writeFile(package, FirmwareBuilder::familyImage(CFirmwareImage::Box, 0x21, 3, 4, 'e')));
+        } else {
+            LoggerVolume::Params p;
+            p.label = model == "v7LcdMuH" ? "v7LcdMu" : model == "v7MuH" ? "v7Mu" : "v7Lcd";
+            p.model = model;
+            p.serial = "S0000077";
+            p.hardware = quint8(hardware);
+            p.firmware = 2;
+            p.temperatures = {3.0, 3.5};
+            p.humidities = {50.0, 51.0};
+            data = LoggerVolume::layOut(testkit::volumes(), p);
+            QVERIFY(!data.isEmpty());
+            const bool small = hardware < 5;
+            if (small)
+                QVERIFY(writeFile(CFirmwareImage::TextTargetOf(data), QByteArray(CFirmwareImage::Small.size, char(0xFF))));
+            const CFirmwareImage::Family& family = small ? CFirmwareImage::Small
+                                                   : model == "v7MuH" ? CFirmwareImage::Pic32
+                                                                      : CFirmwareImage::Pic24;
+            const quint8 type = model == "Solvan" ? 0x11 : model == "v7MuH" ? 0x10 : 0x12;
+            package = testkit::root() + "/" + p.label + QString("_%1_07f.vkx").arg(hardware);
+            QVERIFY(writeFile(package, FirmwareBuilder::familyImage(family, type, quint8(hardware), 7, 'f')));
+        }
+        const QString volume = QFileInfo(data).absolutePath();
+        QTRY_COMPARE_WITH_TIMEOUT(station.app->loggerList.size(), 1, 60000);
+        // The poll stays still from here: the volume is changed under a downloaded recording.
+        station.app->timer1Sec->stop();
+
+        const QString path = target == "data file"   ? data
+                             : target == "text file" ? CFirmwareImage::TextTargetOf(data)
+                                                     : volume + "/" + target;
+        const QString outside = testkit::root() + "/users-own.bin";
+        const QByteArray own(300000, 'u');
+        QVERIFY(writeFile(outside, own));
+        if (kind == "too large") {
+            QVERIFY(QFile::resize(path, qint64(2200) * 1024 * 1024));
+        } else {
+            QFile::remove(path);
+            QVERIFY(plantNoPlainFile(kind, path, outside));
+        }
+        const auto before = entrySnapshot(testkit::volumes());
+
+        CFirmware dialog(station.window, &station.app->loggerList[0], package);
+        dialog.show();
+        child<QPushButton>(&dialog, "m_pushButtonUpgrade")->click();
+        const QString named = QDir(volume).relativeFilePath(path);
+        const QString said = kind == "too large" ? "holds a file larger than the logger's memory: " + named
+                                                 : "holds an unexpected file: " + named;
+        QTRY_VERIFY2_WITH_TIMEOUT(dialog.FailureText().contains(said),
+                                  qPrintable(QString("step %1, \"%2\"").arg(dialog.Step()).arg(info(&dialog))), 60000);
+        // (The box's image file is made at the upload, after the backup: there the
+        // dialog says the upload failed and where the backup is.)
+        QVERIFY2(info(&dialog).contains("The firmware cannot be written to the logger: The logger volume " + volume),
+                 qPrintable(info(&dialog)));
+        QVERIFY(!dialog.Upgraded());
+        QCOMPARE(readFile(outside), own);
+        QCOMPARE(entrySnapshot(testkit::volumes()), before);
+    }
+
     // A logger without a serial could not be found again after its update mode:
     // refused before any step, nothing written, no backup.
     void emptySerialRefusedBeforeAnyStep()

@@ -2,7 +2,6 @@
 
 #include "clock.h"
 #include "loggerfiles.h"
-#include "uncachedfile.h"
 #include "volumelimits.h"
 
 #include <QDebug>
@@ -47,7 +46,8 @@ QDateTime LoggerCommands::zoneNow(const QString& zoneId)
 void LoggerCommands::readLive(const QString& dataFilePath, const Markers& markers, bool displayCelsius, Live* live)
 {
     QByteArray bytes;
-    if (!UncachedFile::read(commandFile(dataFilePath), &bytes, VolumeLimits::CommandFile)) {
+    // Through LoggerFiles, so that a refusal is there to be said (lastRefusal()).
+    if (!LoggerFiles::read(commandFile(dataFilePath), VolumeLimits::CommandFile, &bytes)) {
         // Nothing read: no text of an earlier read is left to pass for this one.
         live->cmdText.clear();
         return;

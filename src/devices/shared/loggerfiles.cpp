@@ -6,10 +6,12 @@
 #include "loggervolumes.h"
 #include "uncachedfile.h"
 #include "volumefile.h"
+#include "volumelimits.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const int kSerialSize = 17;
@@ -49,6 +51,13 @@ QString& refusal()
     static QString text;
     return text;
 }
+
+// The command file has one name and one bound on every model; a larger one is no
+// logger's and is written no more than it is read.
+qint64 writeBoundOf(const QString& path)
+{
+    return QFileInfo(path).fileName() == QLatin1String("CMD.TXT") ? VolumeLimits::CommandFile : UncachedFile::Unbounded;
+}
 }  // namespace
 
 QString LoggerFiles::lastRefusal()
@@ -70,7 +79,7 @@ QString LoggerFiles::firstUnwritable(const QStringList& files)
 {
     for (const QString& file : files) {
         QString error;
-        if (UncachedFile::checkWritable(file, &error))
+        if (UncachedFile::checkWritable(file, &error, writeBoundOf(file)))
             continue;
         qWarning().noquote() << "volume file not writable:" << error;
         const QString refusal = VolumeFile::refusal(file, error);
@@ -97,7 +106,7 @@ QString LoggerFiles::failedAfter(const QString& step, const QStringList& changed
 bool LoggerFiles::write(const QString& path, const QByteArray& bytes)
 {
     QString error;
-    const bool ok = UncachedFile::writeAtStart(path, bytes, &error);
+    const bool ok = UncachedFile::writeAtStart(path, bytes, &error, writeBoundOf(path));
     refusal() = ok ? QString() : VolumeFile::refusal(path, error);
     if (!ok)
         qWarning().noquote() << "volume file not written:" << error;

@@ -37,7 +37,8 @@ public:
     static QString lastRefusal();
     // Each file opened for writing and checked, nothing written: the reason to tell the
     // user about the first that cannot be written (a refusal, or that it cannot be
-    // written and nothing was changed), else empty.
+    // written and nothing was changed), else empty. A command file larger than a
+    // command file can be is refused here and by write().
     static QString firstUnwritable(const QStringList& files);
     // The reason to tell the user when a write fails after others went through: the
     // step, the files already changed and that the logger needs another configuration.
