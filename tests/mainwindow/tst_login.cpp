@@ -10,6 +10,7 @@
 #include "messageboxdriver.h"
 #include "modaldriver.h"
 #include "passwordhash.h"
+#include "refusedwrites.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -356,6 +358,96 @@ private slots:
         const userAdminStruct& r = reread.activeUsers.at(reread.SearchForUserName("jdoe"));
         QVERIFY(PasswordHash::verify(r.password, fresh));
         QCOMPARE(r.passwordRenewal, kNow.date().addDays(365));
+    }
+
+    // A renewal at login that the users file cannot take (the user folder full, or
+    // write-protected): a box says it was not stored and why, the login does not go
+    // on, the old password is still the one that logs in (and asks for the renewal
+    // again), and no audit entry claims the change, also once the folder takes writes.
+    void renewalNotStoredStopsTheLogin_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("user folder full") << "full";
+        QTest::newRow("user folder write-protected") << "read-only";
+    }
+    void renewalNotStoredStopsTheLogin()
+    {
+        QFETCH(QString, cause);
+        writeUsers({{"jdoe", 0x8002}});
+        {
+            CUserAdmin store;
+            store.activeUsers[store.SearchForUserName("jdoe")].passwordRenewal = kNow.date().addDays(-1);
+            QVERIFY(store.SaveUA(store.usersFilePath));
+        }
+        const QString path = userFolder() + "/.ua.bin";
+        const auto stored = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = stored();
+        QVERIFY(!before.isEmpty());
+        auto full = std::make_unique<testkit::FullDisk>();
+        auto readOnly = std::make_unique<testkit::ReadOnlyFolders>();
+        QString refused, reason;
+        if (cause == "full") {
+            if (!full->mount(userFolder(), &refused, true))
+                QSKIP(qPrintable("no small file system to fill: " + refused));
+            reason = "There is no space left on the disk.";
+        } else {
+            if (!readOnly->protect(userFolder(), &refused))
+                QSKIP(qPrintable("no write-protected folder: " + refused));
+            reason = "There is no right to write there: the folder or the disk is write-protected.";
+        }
+
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        QStringList boxes;
+        const auto box = [&](QDialog* d) {
+            boxes << static_cast<QMessageBox*>(d)->text();
+            d->accept();
+        };
+        // The write-protected folder is said before the first login.
+        if (cause == "read-only")
+            driver.add("QMessageBox", box);
+        driver.add("CUserAdminPass", login("jdoe", "Pass99x"));
+        driver.add("CUserAdminNewPass", newPassword("Pass99x", "Fresh1x"));
+        driver.add("QMessageBox", box);
+        // Back at the login: the new password is no login, the old one still is.
+        driver.add("CUserAdminPass", login("jdoe", "Fresh1x"));
+        driver.add("CUserAdminPass", login("jdoe", "Pass99x"));
+        bool renewalAskedAgain = false;
+        driver.add("CUserAdminNewPass", [&](QDialog* d) {
+            renewalAskedAgain = true;
+            d->reject();
+        });
+        driver.add("CUserAdminPass", login("admin", testkit::kAdminPassword));
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        window.m_timer->stop();
+
+        QVERIFY(renewalAskedAgain);
+        QStringList expected{"CUserAdminPass", "CUserAdminNewPass", "QMessageBox", "CUserAdminPass",
+                             "CUserAdminPass", "CUserAdminNewPass", "CUserAdminPass"};
+        if (cause == "read-only")
+            expected.prepend("QMessageBox");
+        QCOMPARE(driver.seen, expected);
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("admin"));
+        const QString notStored = "The change was not stored.\nThe file could not be saved: " + path + "\n" + reason;
+        QVERIFY2(boxes.contains(notStored), qPrintable(boxes.join("\n--\n")));
+        QCOMPARE(boxes.size(), cause == "read-only" ? 2 : 1);
+        QCOMPARE(stored(), before);
+        full.reset();
+        readOnly.reset();
+        QCOMPARE(stored(), before);
+        CUserAdmin reread;
+        const userAdminStruct& r = reread.activeUsers.at(reread.SearchForUserName("jdoe"));
+        QVERIFY(PasswordHash::verify(r.password, "Pass99x"));
+        QCOMPARE(r.passwordRenewal, kNow.date().addDays(-1));
+        // What was held back reaches the audit trail now: no claim among it.
+        QVERIFY(window.mainApp->userAdmin->FlushAudit());
+        const QString audit = readText(auditFile());
+        QVERIFY2(audit.contains("User: F L\nLogin\n"), qPrintable(audit));
+        QVERIFY2(!audit.contains("Change password"), qPrintable(audit));
     }
 
     // The wait after failures in a row is kept in the user folder: a new start of the

@@ -12,6 +12,7 @@
 #include "loggervolume.h"
 #include "messageboxdriver.h"
 #include "productionmodel.h"
+#include "refusedwrites.h"
 #include "settingstruct.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
@@ -413,6 +414,68 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QVERIFY(rows.first().endsWith("ERROR"));
         QCOMPARE(station.app->setting.prodSerial, QString("LMFB0001"));
+    }
+
+    // Whole runs with the production folder full when the log row is written: the
+    // result names the missing row and the log keeps its earlier rows only, with no
+    // part of the refused one; once there is room the next row starts on its own line.
+    void logRowOnAFullDiskIsNamed()
+    {
+        LiveStation station;
+        quietStation(&station);
+        startProduction(&station, ProdCheckHistory);
+        CProduction* production = station.app->production;
+        const QString log = production->LogFilePath(2025);
+        // One logger plugged, run to its result and unplugged.
+        const auto run = [&](const QString& serial) {
+            LoggerVolume::Params p;
+            p.model = "v7LcdMuH";
+            p.serial = serial;
+            p.temperatures = {20.5, 21.0};
+            p.humidities = {44.0, 45.0};
+            const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+            if (data.isEmpty())
+                return QString("no volume");
+            station.window->ui->m_labelProdInfo->clear();
+            station.app->Timer1Sec();
+            for (int i = 0; i < 60 && !info(&station).startsWith("Done") && !info(&station).startsWith("ERROR"); ++i)
+                production->Process(0);
+            const QString result = info(&station);
+            if (production->ResultLine() != result)
+                return "result line differs: " + production->ResultLine();
+            QDir(QFileInfo(data).absolutePath()).removeRecursively();
+            station.app->Timer1Sec();
+            production->Process(0);
+            return result;
+        };
+        QCOMPARE(run("LMFB0001"), QString("Done... His:OK"));
+        QCOMPARE(logRows(prodPath).size(), 1);
+        // Rows of the line's own up to where the next row no longer fits into the log's
+        // last page of memory: a full file system takes a part of a row, as a disk would.
+        {
+            QFile f(log);
+            QVERIFY(f.open(QIODevice::Append));
+            const QByteArray row = "10:00:00 02/11/2025;v7LcdMuH;LMFB0000;;6.01a;;;;;;;Done...;;;YES\r\n";
+            while (4096 - f.size() % 4096 >= row.size())
+                QVERIFY(f.write(row) == row.size() && f.flush());
+        }
+        const QByteArray before = readFile(log);
+        {
+            testkit::FullDisk full;
+            QString refused;
+            if (!full.mount(prodPath, &refused, true))
+                QSKIP(qPrintable("no small file system to fill: " + refused));
+            const QString result = run("LMFB0002");
+            QCOMPARE(result, "Done... His:OK Log not saved: " + log);
+            QCOMPARE(readFile(log), before);
+        }
+        QCOMPARE(readFile(log), before);
+        // Room again (the full file system gone, the folder as it was).
+        QCOMPARE(run("LMFB0003"), QString("Done... His:OK"));
+        const QStringList rows = logRows(prodPath);
+        QVERIFY2(rows.last().startsWith("14:15:00 03/11/2025") && rows.last().contains("LMFB0003"),
+                 qPrintable(rows.join("\n")));
+        QVERIFY(!readFile(log).contains("LMFB0002"));
     }
 
     // A logger turned off leaves the list; the end of its run goes on with the run's
