@@ -80,7 +80,7 @@ void countPagesAndStrings(const QString& path, int* pages, int* strings)
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     *pages = bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page\n");
-    *strings = bytes.count(") Tj") + bytes.count("> Tj");
+    *strings = bytes.count(") Tj") + bytes.count("> Tj") + bytes.count(") '") + bytes.count("> '");
 }
 
 struct Recordings

@@ -76,7 +76,7 @@ struct Recording
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         pages = bytes.count("/Type /Page\r\n") + bytes.count("/Type /Page\n");
-        strings = bytes.count(") Tj") + bytes.count("> Tj");
+        strings = bytes.count(") Tj") + bytes.count("> Tj") + bytes.count(") '") + bytes.count("> '");
     }
     bool write(const QString& path)
     {

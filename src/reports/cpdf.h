@@ -9,6 +9,7 @@
 //   cpdfformat.cpp    value formatters (no document needed)
 //   cpdftext.cpp      the text primitive of every box and title
 //   cpdfcolorbox.cpp  the data pages' column box with colour cells
+//   cpdfboxcells.cpp  the column boxes' cells, read, then drawn column by column
 //   cpdfdatarows.cpp  the data pages' row texts
 //   cpdfdatapages.cpp the data-page loop and the data pages of every full report
 //   cpdfv7lcdmufull.cpp the multi-sensor LCD full report, opening a saved report
@@ -34,6 +35,7 @@
 #include "multilogger.h"
 #include "tablerecords.h"
 
+#include <string>
 #include <vector>
 
 class CMainApp;
@@ -424,8 +426,40 @@ private:
     // Grey title band (when there is a title) and frame of a box.
     void DrawBoxFrame(int x, int y, int w, int h, const QString& title, int band);
     void DrawBoxRule(int x, int top, int bottom);
-    // The text's Latin-1 bytes when PageShowText would draw exactly those; false otherwise.
-    bool PlainLatin1(const QStringRef& text, QByteArray* bytes) const;
+    // The text's Latin-1 bytes when PageShowText would draw exactly those in font;
+    // false otherwise.
+    bool PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const;
+
+    // The column boxes read every cell first, then draw them column by column: down a
+    // column each cell is one "next line and show" where a cell each row needs a move
+    // and a show. The font, size and fill a cell is read with are those the page would
+    // have had, had the cells been drawn row by row as they were read.
+    struct CellPen {
+        HPDF_Font font = nullptr;
+        HPDF_REAL size = 0;
+        HPDF_RGBColor fill{0, 0, 0};
+    };
+    struct BoxCell {
+        int column = 0;
+        double x = 0, y = 0;
+        CellPen pen;
+        int bytes = -1;      // plain: where its bytes start in boxCellBytes, else -1
+        QString text;        // otherwise drawn through ShowLatin1 or PageShowText
+        bool latin1 = false;
+    };
+    CellPen PagePen() const;
+    // Sets the pen's size smaller as FitTextSize does the page's; returns whether it did.
+    static bool FitPenSize(CellPen* pen, double wide, double room);
+    // The width PageTextWidth would give with the pen's font and size.
+    double PenTextWidth(const CellPen& pen, const QString& text) const;
+    // A cell read: plain bytes (kept until the box is drawn), or a text.
+    void AddPlainCell(int column, double x, double y, const CellPen& pen, const QByteArray& bytes);
+    void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);
+    // Draws the cells read, in the open text object, column by column (rows line
+    // apart), then leaves the page's pen as last: as after the last cell read.
+    void ShowBoxCells(int line, const CellPen& last);
+    std::vector<BoxCell> boxCells;
+    std::string boxCellBytes;
     // The language the text primitive draws in: English in WinAnsi-only templates.
     int TextLanguage() const;
     // One text object at (x, y): through PageShowText, or through ShowLatin1.
@@ -442,6 +476,8 @@ private:
     // Reads "[RGBr,g,b]" at the start of text into the fill; black when unreadable.
     // Returns the text after the first "]".
     QString ApplyColorPrefix(const QString& text);
+    // The same into fill, the page untouched.
+    static QString ReadColorPrefix(const QString& text, HPDF_RGBColor* fill);
     // Sets the page's current font smaller when a text wide points at its size would
     // not fit in room points, so that a long label (a translation) ends before its
     // column's rule. Returns whether it did.

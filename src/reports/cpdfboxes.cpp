@@ -60,7 +60,7 @@ CPdf::LegendLine CPdf::SettingLegendLine(const QColor& color, int width)
     return {SettingColor(color.red()), SettingColor(color.green()), SettingColor(color.blue()), double(width)};
 }
 
-QString CPdf::ApplyColorPrefix(const QString& text)
+QString CPdf::ReadColorPrefix(const QString& text, HPDF_RGBColor* fill)
 {
     const int close = text.indexOf(QLatin1Char(']'));
     const QStringList parts = text.mid(kColor.size(), close - kColor.size()).split(QLatin1Char(','));
@@ -71,8 +71,16 @@ QString CPdf::ApplyColorPrefix(const QString& text)
     // A colour that cannot be read is black, never a half-read mixture.
     if (!readable)
         rgb[0] = rgb[1] = rgb[2] = 0;
-    HPDF_Page_SetRGBFill(page, HPDF_REAL(rgb[0]), HPDF_REAL(rgb[1]), HPDF_REAL(rgb[2]));
+    *fill = {HPDF_REAL(rgb[0]), HPDF_REAL(rgb[1]), HPDF_REAL(rgb[2])};
     return text.mid(close + 1);
+}
+
+QString CPdf::ApplyColorPrefix(const QString& text)
+{
+    HPDF_RGBColor fill;
+    const QString rest = ReadColorPrefix(text, &fill);
+    HPDF_Page_SetRGBFill(page, fill.r, fill.g, fill.b);
+    return rest;
 }
 
 void CPdf::DrawBoxFrame(int x, int y, int w, int h, const QString& title, int band)
@@ -258,6 +266,14 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
 
     // A box logger's full memory fills some 330,000 cells: they are read in place, and a
     // cell without markup that the page's font holds is measured and drawn as its bytes.
+    // A bold cell keeps the fill the cell before left.
+    CellPen pen = PagePen();
+    const auto penFont = [&](HPDF_Font f) {
+        if (pen.font != f || pen.size != HPDF_REAL(lineSize)) {
+            pen.font = f;
+            pen.size = HPDF_REAL(lineSize);
+        }
+    };
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
         const int baseline = y + 2 - 2 * ts - ls * i;
@@ -265,32 +281,41 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
         bool bold = false;
         for (int k = 0; k < cells.size(); ++k) {
             const QStringRef cell = cells.at(k).trimmed();
+            const double start = cellStart(k);
+            const double room = CellRoom(x, total, edge.constData(), n, start);
             if (!cell.contains(QLatin1Char('['))) {
-                useFont(page, bold ? fontBold : font, lineSize);
+                penFont(bold ? fontBold : font);
                 if (!bold)
-                    useBlack(page);
-                if (PlainLatin1(cell, &bytes)) {
-                    const double start = cellStart(k);
-                    HPDF_Font const current = HPDF_Page_GetCurrentFont(page);
+                    pen.fill = {0, 0, 0};
+                if (PlainLatin1(cell, &bytes, pen.font)) {
                     const HPDF_TextWidth w = HPDF_Font_TextWidth(
-                        current, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
-                    FitTextSize(double(w.width) * HPDF_Page_GetCurrentFontSize(page) / 1000.0,
-                                CellRoom(x, total, edge.constData(), n, start));
-                    MoveTextTo(start, baseline);
-                    HPDF_Page_ShowText(page, bytes.constData());
+                        pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+                    FitPenSize(&pen, double(w.width) * pen.size / 1000.0, room);
+                    AddPlainCell(k, start, baseline, pen, bytes);
                     continue;
                 }
             }
             QString text = cell.toString();
-            SetCellFont(&text, &bold);
+            // As SetCellFont does the page's.
+            if (text.startsWith(kBold))
+                bold = true;
+            if (bold) {
+                text.remove(kBold);
+                penFont(fontBold);
+            } else {
+                penFont(font);
+                pen.fill = {0, 0, 0};
+            }
             if (text.startsWith(kColor) && text.contains(QLatin1Char(']'))) {
-                text = ApplyColorPrefix(text);
+                text = ReadColorPrefix(text, &pen.fill);
                 for (int blanks = 0; blanks < 3 && text.startsWith(QLatin1Char(' ')); ++blanks)
                     text.remove(0, 1);
                 bold = false;
             }
-            ShowCellText(cellStart(k), baseline, text, CellRoom(x, total, edge.constData(), n, cellStart(k)), true);
+            FitPenSize(&pen, PenTextWidth(pen, text), room);
+            AddTextCell(k, start, baseline, pen, text, true);
         }
     }
+    ShowBoxCells(ls, pen);
     HPDF_Page_EndText(page);
 }

@@ -84,10 +84,10 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
     // before the first line that is black.
     int first[3] = {0, 0, 0};
     int second[3] = {0, 0, 0};
-    // Every cell ends black, and the font stays until changed: a page of a full
-    // memory holds some 1,500 cells, so unchanged state is not written again, and
-    // cells are read in place.
+    // Every cell ends black, and a font once set stays until a cell needs another or
+    // a wide cell was set smaller. Cells are read in place.
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    CellPen pen = PagePen();
     HPDF_Font current = nullptr;
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
@@ -127,44 +127,45 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
             }
             HPDF_Font cellFont = bold ? fontBold : font;
             if (cellFont != current) {
-                HPDF_Page_SetFontAndSize(page, cellFont, ls);
-                current = cellFont;
+                pen.font = current = cellFont;
+                pen.size = HPDF_REAL(ls);
             }
             const int* rgb = red ? nullptr : j == 3 ? first : j == 4 ? second : nullptr;
             const bool coloured = red || (rgb && (rgb[0] || rgb[1] || rgb[2]));
             if (red)
-                HPDF_Page_SetRGBFill(page, 1, 0, 0);
+                pen.fill = {1, 0, 0};
             else if (coloured)
-                HPDF_Page_SetRGBFill(page, HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0),
-                                     HPDF_REAL(rgb[2] / 255.0));
+                pen.fill = {HPDF_REAL(rgb[0] / 255.0), HPDF_REAL(rgb[1] / 255.0), HPDF_REAL(rgb[2] / 255.0)};
             const int cx = x + 4 + (j >= 1 ? c1 : 0) + (j >= 2 ? c2 : 0) + (j >= 3 ? c3 : 0) + (j >= 4 ? c4 : 0);
             // A wide cell (a six-digit number, four-digit days) is set smaller; the
             // next cell sets the line size again.
             const double room = CellRoom(x, w, offsets, 4, cx);
-            if (markup || !PlainLatin1(cell, &bytes)) {
+            if (markup || !PlainLatin1(cell, &bytes, pen.font)) {
                 const QString shown = markup ? marked : cell.toString();
-                if (FitTextSize(PageTextWidth(page, shown), room))
+                if (FitPenSize(&pen, PenTextWidth(pen, shown), room))
                     current = nullptr;
-                MoveTextTo(cx, baseline);
-                PageShowText(page, shown);
+                AddTextCell(j, cx, baseline, pen, shown, false);
             } else {
-                if (FitTextSize(HPDF_Page_TextWidth(page, bytes.constData()), room))
+                // HPDF_Page_TextWidth's product, in its single precision.
+                const HPDF_TextWidth tw = HPDF_Font_TextWidth(
+                    pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+                if (FitPenSize(&pen, HPDF_REAL(HPDF_REAL(tw.width) * pen.size / 1000), room))
                     current = nullptr;
-                MoveTextTo(cx, baseline);
-                HPDF_Page_ShowText(page, bytes.constData());
+                AddPlainCell(j, cx, baseline, pen, bytes);
             }
             if (coloured)
-                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+                pen.fill = {0, 0, 0};
         }
     }
+    ShowBoxCells(ls, pen);
     HPDF_Page_EndText(page);
 }
 
-bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes) const
+bool CPdf::PlainLatin1(const QStringRef& text, QByteArray* bytes, HPDF_Font font) const
 {
     // Only where PageShowText would draw the Latin-1 bytes of the text as they are:
     // in a WinAnsi font, outside a Chinese template.
-    const char* const encoding = HPDF_Font_GetEncodingName(HPDF_Page_GetCurrentFont(page));
+    const char* const encoding = HPDF_Font_GetEncodingName(font);
     if (templateCodes || !encoding || std::strcmp(encoding, "WinAnsiEncoding") != 0)
         return false;
     bytes->resize(text.size());

@@ -119,6 +119,20 @@ double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
                                HPDF_Page_GetCurrentFontSize(target));
 }
 
+double CPdf::PenTextWidth(const CellPen& pen, const QString& text) const
+{
+    const QString shown = withoutTabs(text);
+    if (templateCodes) {
+        QByteArray bytes = untilZero(TemplateTextBytes(QString(shown).remove(kTextSegment)));
+        bytes.replace(char(kTextBreak.unicode()), QByteArray());
+        // HPDF_Page_TextWidth's product, in its single precision.
+        const HPDF_TextWidth tw = HPDF_Font_TextWidth(pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()),
+                                                      HPDF_UINT(bytes.size()));
+        return HPDF_REAL(HPDF_REAL(tw.width) * pen.size / 1000);
+    }
+    return CPdfTextRuns::Width(TextRuns().Split(pen.font, shown), pen.size);
+}
+
 QList<CPdfTextRuns::Run> CPdf::PageRuns(const QString& text) const
 {
     return TextRuns().Split(HPDF_Page_GetCurrentFont(page), withoutTabs(text));

@@ -1,6 +1,8 @@
 #include "cmainapp.h"
 #include "pdffixture.h"
 
+#include <algorithm>
+
 namespace {
 
 using pdfreadback::TextRun;
@@ -189,6 +191,93 @@ private slots:
         QCOMPARE(pdfreadback::runsOf(d.runs, "c9").value(0).x, 114.0);
         for (const char* c : {"c10", "c11", "c12"})
             QCOMPARE(pdfreadback::runsOf(d.runs, c).value(0).x, 124.0);
+    }
+
+    // The column boxes draw their cells column by column, each a "next line and show"
+    // down a column: every cell keeps the place, font, size and fill it has when the
+    // rows are read one after the other (a bold cell keeps the fill before it, a wide
+    // cell is set smaller and the next is not, a cell past the last column overprints;
+    // the colour box's last cell keeps 4 points off the frame, so its values are smaller).
+    void columnsDrawnAsRowsRead_data()
+    {
+        QTest::addColumn<bool>("multiColumn");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("cells");  // reading order: text@x@y@font@size@r,g,b
+        const QString date = "\t|\t01/01/2020 12:00:00\t|\t";
+        QTest::newRow("columns")
+            << true
+            << QStringList{"[RGB0,0,1]blue|[B]bold|after", "1234567890123456789|b|c", QString::fromUtf8("Zółw|[B]x|y"),
+                           "x", "p|q|r|s"}
+            << QStringList{"blue@24@482@Courier@8.00@0,0,1",   "bold@64@482@Courier-Bold@8.00@0,0,1",
+                           "after@114@482@Courier-Bold@8.00@0,0,1",
+                           "1234567890123456789@24@474@Courier@3.07@0,0,0", "b@64@474@Courier@8.00@0,0,0",
+                           "c@114@474@Courier@8.00@0,0,0",     "Z\\xf3\\xb3w@24@466@Courier@8.00@0,0,0",
+                           "x@64@466@Courier-Bold@8.00@0,0,0", "y@114@466@Courier-Bold@8.00@0,0,0",
+                           "x@24@458@Courier@8.00@0,0,0",      "p@24@450@Courier@8.00@0,0,0",
+                           "q@64@450@Courier@8.00@0,0,0",      "r@114@450@Courier@8.00@0,0,0",
+                           "s@114@450@Courier@8.00@0,0,0"};
+        QTest::newRow("colour cells")
+            << false
+            << QStringList{"123456\t|\t000 00:00:00" + date + "+25.00\t|\tFF0000",
+                           "00002\t|\t000 00:01:00" + date + "--> +26.00 <--\t|\t0000FF",
+                           "[R]00003\t|\t000 00:02:00" + date + "+27.00\t|\tzz",
+                           "00004\t|\t000 00:03:00" + date + "+28.00\t|\t000000"}
+            << QStringList{"123456@29@568@Courier@5.56@0,0,0",
+                           "000 00:00:00@54@568@Courier@6.00@0,0,0",
+                           "01/01/2020 12:00:00@104@568@Courier@6.00@0,0,0",
+                           "+25.00@179@568@Courier@5.56@1,0,0",
+                           "00002@29@562@Courier-Bold@6.00@0,0,0",
+                           "000 00:01:00@54@562@Courier-Bold@6.00@0,0,0",
+                           "01/01/2020 12:00:00@104@562@Courier-Bold@6.00@0,0,0",
+                           "+26.00@179@562@Courier-Bold@5.56@0,0,1",
+                           "00003@29@556@Courier@6.00@1,0,0",
+                           "000 00:02:00@54@556@Courier@6.00@0,0,0",
+                           "01/01/2020 12:00:00@104@556@Courier@6.00@0,0,0",
+                           "+27.00@179@556@Courier@5.56@0,0,1",
+                           "00004@29@550@Courier@6.00@0,0,0",
+                           "000 00:03:00@54@550@Courier@6.00@0,0,0",
+                           "01/01/2020 12:00:00@104@550@Courier@6.00@0,0,0",
+                           "+28.00@179@550@Courier@5.56@0,0,0"};
+    }
+    void columnsDrawnAsRowsRead()
+    {
+        QFETCH(bool, multiColumn);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, cells);
+        CPdf pdf(app);
+        int widths[3] = {40, 50, 60};
+        const Drawn d = drawBox(pdf, "rows", [&] {
+            if (multiColumn) {
+                pdf.DrawGroupBoxMultiCol(20, 500, 100, "T", lines, widths, 3, 17);
+            } else {
+                pdf.titleSize = 8;
+                pdf.lineSize = 6;
+                pdf.DrawGroupBoxColor(25, 582, 178, 562, "T", lines, 25, 50, 75, 28, 17);
+            }
+        });
+        QCOMPARE(d.check, 0);
+        QList<TextRun> runs;
+        for (const TextRun& r : d.runs)
+            if (r.y < (multiColumn ? 490 : 574) && !r.text.isEmpty())
+                runs << r;
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const TextRun& a, const TextRun& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
+        QStringList read;
+        for (const TextRun& r : runs) {
+            QString text;
+            for (const char c : r.text)
+                text += uchar(c) < 0x80 ? QString(QLatin1Char(c)) : QString::asprintf("\\x%02x", uchar(c));
+            read << QString("%1@%2@%3@%4@%5@%6,%7,%8")
+                        .arg(text)
+                        .arg(r.x)
+                        .arg(r.y)
+                        .arg(r.font)
+                        .arg(r.size, 0, 'f', 2)
+                        .arg(r.r)
+                        .arg(r.g)
+                        .arg(r.b);
+        }
+        QCOMPARE(read, cells);
     }
 
     void legend_data()

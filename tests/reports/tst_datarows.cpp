@@ -4,15 +4,20 @@
 #include "pdffixture.h"
 #include "tablerecords.h"
 
+#include <algorithm>
+
 namespace {
 
 using pdfreadback::TextRun;
 
 const QString kRow = "00001\t|\t000 00:00:00\t|\t01/01/2020 12:00:00\t|\t+25.00\t|\tFF0000";
 
-// "text@x@font@r,g,b" of every cell under the title line.
-QStringList cells(const QList<TextRun>& runs, double belowY)
+// "text@x@font@r,g,b" of every cell under the title line, line by line from the top,
+// left to right: in reading order, whatever order the page draws them in.
+QStringList cells(QList<TextRun> runs, double belowY)
 {
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const TextRun& a, const TextRun& b) { return a.y != b.y ? a.y > b.y : a.x < b.x; });
     QStringList out;
     for (const TextRun& r : runs)
         if (r.y < belowY && !r.text.isEmpty())

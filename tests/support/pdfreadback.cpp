@@ -233,7 +233,7 @@ QList<TextRun> textRuns(const QString& path)
     for (int pageIndex = 0; pageIndex < all.size(); ++pageIndex) {
         struct State {
             QByteArray font;
-            double size = 0, r = 0, g = 0, b = 0;
+            double size = 0, r = 0, g = 0, b = 0, leading = 0;
         } state;
         QList<State> saved;
         double lineX = 0, lineY = 0;
@@ -253,6 +253,12 @@ QList<TextRun> textRuns(const QString& path)
             } else if (t.text == "Td" || t.text == "TD") {
                 lineX += num(2);
                 lineY += num(1);
+                if (t.text == "TD")
+                    state.leading = -num(1);
+            } else if (t.text == "TL") {
+                state.leading = num(1);
+            } else if (t.text == "T*") {
+                lineY -= state.leading;
             } else if (t.text == "Tm") {
                 lineX = num(2);
                 lineY = num(1);
@@ -262,6 +268,9 @@ QList<TextRun> textRuns(const QString& path)
             } else if (t.text == "rg") {
                 state.r = num(3), state.g = num(2), state.b = num(1);
             } else if (t.text == "Tj" || t.text == "TJ" || t.text == "'" || t.text == "\"") {
+                // ' and " go to the next line first.
+                if (t.text == "'" || t.text == "\"")
+                    lineY -= state.leading;
                 QByteArray shown;
                 for (const Token& o : operands)
                     if (o.kind == Token::String)

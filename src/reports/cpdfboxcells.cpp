@@ -1,0 +1,96 @@
+// The column boxes' cells: read with the pen the page would have had, then drawn
+// column by column. A data page of a box logger's full memory holds some 1,400 cells;
+// drawn down a column, each is one " '" (next line, show) without a number to write.
+#include "cpdf.h"
+
+#include "cpdftextruns.h"
+
+#include <algorithm>
+
+namespace {
+
+bool sameFill(const HPDF_RGBColor& a, const HPDF_RGBColor& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+}  // namespace
+
+CPdf::CellPen CPdf::PagePen() const
+{
+    CellPen pen;
+    pen.font = HPDF_Page_GetCurrentFont(page);
+    pen.size = HPDF_Page_GetCurrentFontSize(page);
+    pen.fill = HPDF_Page_GetRGBFill(page);
+    return pen;
+}
+
+bool CPdf::FitPenSize(CellPen* pen, double wide, double room)
+{
+    // As FitTextSize: the size the page reports, scaled, then held as the page holds it.
+    if (room <= 0 || wide <= room)
+        return false;
+    pen->size = HPDF_REAL(pen->size * room / wide);
+    return true;
+}
+
+void CPdf::AddPlainCell(int column, double x, double y, const CellPen& pen, const QByteArray& bytes)
+{
+    boxCells.push_back({column, x, y, pen, int(boxCellBytes.size()), QString(), false});
+    // Each ends with its zero, so that it is shown from where it starts.
+    boxCellBytes.append(bytes.constData(), size_t(bytes.size())).push_back('\0');
+}
+
+void CPdf::AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1)
+{
+    boxCells.push_back({column, x, y, pen, -1, text, latin1});
+}
+
+void CPdf::ShowBoxCells(int line, const CellPen& last)
+{
+    // Cells past a box's last column stand at its last column's start (and overprint
+    // it): every column read is drawn.
+    int columns = 0;
+    for (const BoxCell& cell : boxCells)
+        columns = std::max(columns, cell.column + 1);
+    CellPen drawn = PagePen();
+    if (!boxCells.empty())
+        HPDF_Page_SetTextLeading(page, HPDF_REAL(line));
+    for (int column = 0; column < columns; ++column) {
+        for (const BoxCell& cell : boxCells) {
+            if (cell.column != column)
+                continue;
+            if (cell.pen.font != drawn.font || cell.pen.size != drawn.size) {
+                HPDF_Page_SetFontAndSize(page, cell.pen.font, cell.pen.size);
+                drawn.font = cell.pen.font;
+                drawn.size = cell.pen.size;
+            }
+            if (!sameFill(cell.pen.fill, drawn.fill)) {
+                HPDF_Page_SetRGBFill(page, cell.pen.fill.r, cell.pen.fill.g, cell.pen.fill.b);
+                drawn.fill = cell.pen.fill;
+            }
+            if (cell.bytes < 0) {
+                MoveTextTo(cell.x, cell.y);
+                if (cell.latin1)
+                    ShowLatin1(cell.text);
+                else
+                    PageShowText(page, cell.text);
+                drawn = PagePen();
+                continue;
+            }
+            const char* const bytes = boxCellBytes.data() + cell.bytes;
+            const HPDF_TransMatrix start = HPDF_Page_GetTextMatrix(page);
+            if (*bytes && cell.x == double(start.x) && cell.y == double(start.y) - line) {
+                HPDF_Page_ShowTextNextLine(page, bytes);
+            } else {
+                MoveTextTo(cell.x, cell.y);
+                HPDF_Page_ShowText(page, bytes);
+            }
+        }
+    }
+    if (!boxCells.empty()) {
+        if (last.font != drawn.font || last.size != drawn.size)
+            HPDF_Page_SetFontAndSize(page, last.font, last.size);
+        if (!sameFill(last.fill, drawn.fill))
+            HPDF_Page_SetRGBFill(page, last.fill.r, last.fill.g, last.fill.b);
+    }
+    boxCells.clear();
+    boxCellBytes.clear();
+}
