@@ -5,12 +5,26 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 namespace {
 const char* kEndedProperty = "boundEnded";
 const char* kCapProperty = "boundCap";
 const char* kDeadlineProperty = "boundDeadline";
 const char* kGenerationProperty = "downloaderGeneration";
+
+// What a bounded reply has taken so far: a child of the reply, found by its name.
+const char* kTakenName = "boundTaken";
+class TakenBytes : public QObject
+{
+public:
+    explicit TakenBytes(QObject* reply) : QObject(reply) { setObjectName(QLatin1String(kTakenName)); }
+    QByteArray bytes;
+};
+
+// The network thread reads ahead of this one by at most this much: however late this
+// thread takes the bytes, it holds no more than the cap and this, and the peer waits.
+constexpr qint64 kReadAhead = 64 * 1024;
 }  // namespace
 
 CDownloader::CDownloader(QObject* parent) : QObject(parent), manager(new QNetworkAccessManager(this))
@@ -25,29 +39,60 @@ QNetworkRequest CDownloader::ServerRequest(const QString& address, int timeoutMs
     return request;
 }
 
-void CDownloader::Bound(QNetworkReply* reply, qint64 maxBytes, int deadlineMs)
+namespace {
+
+void endReply(QNetworkReply* reply, const char* why)
+{
+    if (reply->isFinished() || reply->property(kEndedProperty).isValid())
+        return;
+    reply->setProperty(kEndedProperty, QByteArray(why));
+    reply->abort();
+}
+
+}  // namespace
+
+void CDownloader::Cap(QNetworkReply* reply, qint64 maxBytes)
 {
     reply->setProperty(kCapProperty, maxBytes);
-    reply->setProperty(kDeadlineProperty, deadlineMs);
-    auto end = [reply](const char* why) {
-        if (reply->isFinished() || reply->property(kEndedProperty).isValid())
-            return;
-        reply->setProperty(kEndedProperty, QByteArray(why));
-        reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, end] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maxBytes)
-            end("size");
+            endReply(reply, "size");
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [maxBytes, end](qint64 received, qint64) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
         if (received > maxBytes)
-            end("size");
+            endReply(reply, "size");
     });
+    // The bytes are taken as they come, so that the read-ahead buffer frees again.
+    reply->setReadBufferSize(kReadAhead);
+    auto* taken = new TakenBytes(reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, taken, [reply, taken, maxBytes] {
+        taken->bytes += reply->readAll();
+        if (taken->bytes.size() > maxBytes) {
+            taken->bytes = QByteArray();
+            endReply(reply, "size");
+        }
+    });
+}
+
+void CDownloader::Bound(QNetworkReply* reply, qint64 maxBytes, int deadlineMs)
+{
+    Cap(reply, maxBytes);
+    reply->setProperty(kDeadlineProperty, deadlineMs);
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [end] { end("deadline"); });
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] { endReply(reply, "deadline"); });
     deadline->start(deadlineMs);
+}
+
+bool CDownloader::TooLarge(QNetworkReply* reply) { return reply->property(kEndedProperty).toByteArray() == "size"; }
+
+QByteArray CDownloader::Body(QNetworkReply* reply)
+{
+    // Named so by Bound alone (the class has no meta-object of its own to cast by).
+    auto* taken = static_cast<TakenBytes*>(
+        reply->findChild<QObject*>(QLatin1String(kTakenName), Qt::FindDirectChildrenOnly));
+    return taken ? std::exchange(taken->bytes, QByteArray()) + reply->readAll() : reply->readAll();
 }
 
 QString CDownloader::ReplyFailure(QNetworkReply* reply)
@@ -102,7 +147,7 @@ void CDownloader::Read(QNetworkReply* reply)
     if (reply->property(kGenerationProperty).toInt() != generation)
         return;
     QString failure = ReplyFailure(reply);
-    const QByteArray body = failure.isEmpty() ? reply->readAll() : QByteArray();
+    const QByteArray body = failure.isEmpty() ? Body(reply) : QByteArray();
     if (failure.isEmpty() && body.isEmpty())
         failure = tr("the server sent an empty file");
     if (!failure.isEmpty()) {

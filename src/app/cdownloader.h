@@ -35,9 +35,15 @@ public:
     // (nothing here relaxes it) and a transfer that stalls ends after timeoutMs.
     static QNetworkRequest ServerRequest(const QString& address, int timeoutMs);
     // Aborts the reply once more than maxBytes arrived (or its header announces more),
-    // counted as the bytes come, and once deadlineMs passed since the request, however
-    // the bytes trickle; ReplyFailure then says which.
+    // counted as the bytes come; the network thread reads only a little ahead of them.
+    static void Cap(QNetworkReply* reply, qint64 maxBytes);
+    // Cap, and aborts the reply once deadlineMs passed since the request, however the
+    // bytes trickle; ReplyFailure then says which.
     static void Bound(QNetworkReply* reply, qint64 maxBytes, int deadlineMs);
+    // Whether Cap ended the reply.
+    static bool TooLarge(QNetworkReply* reply);
+    // The whole body of a finished reply, capped or not.
+    static QByteArray Body(QNetworkReply* reply);
     // True for the placeholder address of a build without a vendor server (".invalid").
     static bool NoServer(const QString& address);
     // Empty when the finished reply is a good one; otherwise why it is not.

@@ -1103,7 +1103,7 @@ void CMainApp::ReceivedFromServer(QNetworkReply* reply)
         ServerRequestFailed(kind, serial, failure, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
         return;
     }
-    ReadFromServer(kind, serial, QString::fromUtf8(reply->readAll()));
+    ReadFromServer(kind, serial, QString::fromUtf8(CDownloader::Body(reply)));
 }
 
 void CMainApp::ReadFromServer(int kind, const QString& serial, const QString& text)

@@ -1,4 +1,5 @@
 #include "cchamber.h"
+#include "cdownloader.h"
 
 #include "cfile.h"
 #include "cmainapp.h"
@@ -150,20 +151,16 @@ bool CChamber::loadFromJson(const QString& path)
 void CChamber::downloadAndLoad(const QUrl& url)
 {
     QNetworkReply* reply = networkManager->get(QNetworkRequest(url));
-    // A body beyond the cap is not waited for.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > MaxDownloadBytes || total > MaxDownloadBytes) {
-            reply->setProperty("tooLarge", true);
-            reply->abort();
-        }
-    });
+    // A body beyond the cap is not waited for, nor held.
+    CDownloader::Cap(reply, MaxDownloadBytes);
 }
 
 void CChamber::onDownloadFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
-    const QByteArray body = reply->property("tooLarge").toBool() ? QByteArray() : reply->read(MaxDownloadBytes + 1);
-    if (reply->property("tooLarge").toBool() || body.size() > MaxDownloadBytes) {
+    const bool tooLarge = CDownloader::TooLarge(reply);
+    const QByteArray body = tooLarge ? QByteArray() : CDownloader::Body(reply);
+    if (tooLarge || body.size() > MaxDownloadBytes) {
         qDebug() << kTooLarge;
         emit downloadFinished(false, QString::fromLatin1(kTooLarge));
         return;

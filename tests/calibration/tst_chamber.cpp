@@ -149,16 +149,23 @@ private slots:
         server.setReply("/bad.json", "{ broken");
         server.setReply("/big.json", "{\"Level 9\": {}, \"pad\": \"" + QByteArray(CChamber::MaxDownloadBytes, 'x') + "\"}");
         server.setReply("/missing.json", "Not Found", 404);
+        // No length announced, sent as fast as taken: the client neither waits for it
+        // nor holds it.
+        const qint64 flood = 64 * CChamber::MaxDownloadBytes;
+        server.setFlood("/flood.json", flood);
         QSignalSpy failures(store, &CChamber::downloadFinished);
         const QString saved = testkit::home() + "/Quelvo_lookup_tables.json";
 
-        for (const char* bad : {"/bad.json", "/big.json", "/missing.json"}) {
+        for (const char* bad : {"/bad.json", "/big.json", "/flood.json", "/missing.json"}) {
             store->downloadAndLoad(QUrl(server.baseUrl() + bad));
             QVERIFY2(failures.wait(30000), bad);
             QCOMPARE(failures.last().at(0).toBool(), false);
+            if (QByteArray(bad) == "/big.json" || QByteArray(bad) == "/flood.json")
+                QCOMPARE(failures.last().at(1).toString(), QString("Downloaded table file is too large"));
             QCOMPARE(store->getLevels(), QStringList{"Level 1"});
             QVERIFY(!QFile::exists(saved));
         }
+        QVERIFY2(server.sentBytes("/flood.json") < flood / 4, qPrintable(QString::number(server.sentBytes("/flood.json"))));
         store->downloadAndLoad(QUrl(server.baseUrl() + "/good.json"));
         QTRY_COMPARE(store->getLevels(), QStringList{"Level 2"});
         QCOMPARE(store->getCorrection(2, 24, 1, 1), 101.01);
