@@ -2,6 +2,9 @@
 
 #include <QProcess>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 bool ExternalCommand::run(const QString& program, const QStringList& arguments, int timeoutMs, QString* error)
 {
     QProcess p;
@@ -54,5 +57,24 @@ bool ExternalCommand::runIn(const QString& folder, const QString& program, const
         if (error)
             *error = QStringLiteral("%1 failed (exit status %2)").arg(program).arg(p.exitCode());
     }
+    return ok;
+}
+
+bool ExternalCommand::runWithFile(const QString& program, const QStringList& arguments, int descriptor, int timeoutMs,
+                                  QString* error)
+{
+    // A copy without close-on-exec is the one descriptor the program inherits of ours;
+    // "/dev/fd/N" then opens the file it designates, not a name.
+    const int inherited = ::fcntl(descriptor, F_DUPFD, 3);
+    if (inherited < 0) {
+        if (error)
+            *error = QStringLiteral("cannot hand the open file to %1").arg(program);
+        return false;
+    }
+    QStringList handed = arguments;
+    for (QString& argument : handed)
+        argument.replace(QLatin1String(kOpenFile), QStringLiteral("/dev/fd/%1").arg(inherited));
+    const bool ok = run(program, handed, timeoutMs, error);
+    ::close(inherited);
     return ok;
 }

@@ -16,4 +16,10 @@ public:
     // standard output in *output (its error output is discarded).
     static bool runIn(const QString& folder, const QString& program, const QStringList& arguments, QByteArray* output,
                       int timeoutMs = DefaultTimeoutMs, QString* error = nullptr);
+    // The same as run, handing the program a file this process opened: the text
+    // kOpenFile in an argument stands for a path that opens that very file, whatever
+    // its name designates by the time the program opens it.
+    static constexpr const char* kOpenFile = "<open file>";
+    static bool runWithFile(const QString& program, const QStringList& arguments, int descriptor,
+                            int timeoutMs = DefaultTimeoutMs, QString* error = nullptr);
 };

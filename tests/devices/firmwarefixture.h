@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QString>
 
 const QString EndRecord = QStringLiteral(":00000001FF");
@@ -41,3 +43,38 @@ inline QString freshWorkFolder(const QString& area)
     QDir().mkpath(work);
     return work;
 }
+
+// While it lives, "dd" is first found in work/bin, where it replaces target by a link
+// to outside and then runs the real "dd" with the same arguments: a volume whose file
+// becomes a link between the program's check and the copy's own open.
+class LinkingDd
+{
+public:
+    LinkingDd(const QString& work, const QString& target, const QString& outside) : path(qgetenv("PATH"))
+    {
+        const QString dd = QStandardPaths::findExecutable(QStringLiteral("dd"));
+        const QString bin = work + QStringLiteral("/bin");
+        QDir().mkpath(bin);
+        QFile script(bin + QStringLiteral("/dd"));
+        ready = !dd.isEmpty() && script.open(QIODevice::WriteOnly) &&
+                script.write("#!/bin/sh\nrm -f \"$LINK_TARGET\" && ln -s \"$LINK_OUTSIDE\" \"$LINK_TARGET\" || exit 9\nexec \"" +
+                             QFile::encodeName(dd) + "\" \"$@\"\n") > 0 &&
+                script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        script.close();
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        qputenv("LINK_TARGET", QFile::encodeName(target));
+        qputenv("LINK_OUTSIDE", QFile::encodeName(outside));
+    }
+    ~LinkingDd()
+    {
+        qputenv("PATH", path);
+        qunsetenv("LINK_TARGET");
+        qunsetenv("LINK_OUTSIDE");
+    }
+    LinkingDd(const LinkingDd&) = delete;
+    LinkingDd& operator=(const LinkingDd&) = delete;
+    bool ready = false;
+
+private:
+    QByteArray path;
+};

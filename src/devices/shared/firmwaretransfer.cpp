@@ -2,6 +2,7 @@
 
 #include "externalcommand.h"
 #include "uncachedfile.h"
+#include "volumefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,14 +54,27 @@ bool FirmwareTransfer::prepareCopy(const QByteArray& image, QString* error)
 
 bool FirmwareTransfer::runCopy(const QString& target, int count, QString* error)
 {
-    const QStringList arguments = {QStringLiteral("if=") + m_temp.fileName(), QStringLiteral("of=") + target,
+    // "dd" would follow a link put where the target was: it is given the target as
+    // opened and checked here, not its name.
+    const QStringList arguments = {QStringLiteral("if=") + m_temp.fileName(),
+                                   QStringLiteral("of=") + QLatin1String(ExternalCommand::kOpenFile),
                                    QStringLiteral("conv=notrunc"), QStringLiteral("bs=1"),
                                    QStringLiteral("count=%1").arg(count)};
-    QString why;
-    // "dd" follows links: what it will write into is looked at the moment before.
     if (!checkTargets({target}, error))
         return false;
-    if (!ExternalCommand::run(QStringLiteral("dd"), arguments, ExternalCommand::DefaultTimeoutMs, &why)) {
+    VolumeFile file(target);
+    QString why;
+    if (!file.open(VolumeFile::Write, &why)) {
+        *error = QCoreApplication::translate("FirmwareTransfer", "The firmware cannot be written to the logger: %1")
+                     .arg(why);
+        return false;
+    }
+    const bool copied = ExternalCommand::runWithFile(QStringLiteral("dd"), arguments, file.descriptor(),
+                                                     ExternalCommand::DefaultTimeoutMs, &why);
+    QString closing;
+    if (!file.close(&closing) && copied)
+        why = closing;
+    if (!copied || !closing.isEmpty()) {
         *error = QCoreApplication::translate("FirmwareTransfer", "Copying the firmware to the logger failed: %1").arg(why);
         return false;
     }

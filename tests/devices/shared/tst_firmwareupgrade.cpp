@@ -423,6 +423,28 @@ private slots:
         QVERIFY(snapshot(testkit::volumes()) == volumeBefore);
         QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile());
     }
+
+    // The copy by "dd" is handed the text file as it was opened and checked: a link put
+    // in its place afterwards is not followed, and what it points at is not written.
+    void copyIsNotLedOutByALinkPutInAfterTheCheck()
+    {
+        const QString dataFile = makeVolume("v7Lcd", 4);
+        QVERIFY(!dataFile.isEmpty());
+        const QString text = makeTextFile(dataFile);
+        const QString outside = workPath("users-own.bin");
+        const QByteArray own(300000, 'u');
+        QVERIFY(writeFile(outside, own));
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, familyImage(familyFor("v7Lcd", 4), quint8(typeOf("v7Lcd")), 1, 2, 'a')));
+        Upgrade upgrade("v7Lcd", 4);
+        {
+            LinkingDd linking(work, text, outside);
+            QVERIFY(linking.ready);
+            QVERIFY(upgrade.run(vkx));
+        }
+        QVERIFY2(QFileInfo(text).isSymLink(), qPrintable(upgrade.error));  // the copy ran
+        QCOMPARE(readFile(outside), own);
+    }
 };
 
 BRELVANA_TEST(TestFirmwareUpgrade)

@@ -421,6 +421,29 @@ private slots:
         QCOMPARE(homeEntries(), homeBefore);
     }
 
+    // The copy is handed the text file as it was opened and checked: a link put in its
+    // place afterwards is not followed, and what it points at is not written.
+    void copyIsNotLedOutByALinkPutInAfterTheCheck()
+    {
+        const QString dataFile = makeVolume("v7LcdMu", "DATA.VTD", 0x12, 1);
+        const QString textFile = QFileInfo(dataFile).absolutePath() + "/DATA.TXT";
+        QVERIFY(writeFile(textFile, QByteArray(150000, 'x')));
+        const QString outside = workPath("users-own.bin");
+        const QByteArray own(300000, 'u');
+        QVERIFY(writeFile(outside, own));
+        const QString vkx = workPath("fw.vkx");
+        QVERIFY(writeFile(vkx, firmwareImage(false, 0x12, 1, 9, 'd')));
+        Cv7LcdMu driver;
+        QVERIFY(readConnectedLogger(&driver));
+        {
+            LinkingDd linking(work, textFile, outside);
+            QVERIFY(linking.ready);
+            driver.UpgradeFirmware(vkx, 1);
+        }
+        QVERIFY2(QFileInfo(textFile).isSymLink(), qPrintable(driver.firmwareError));  // the copy ran
+        QCOMPARE(readFile(outside), own);
+    }
+
     void refusedImageWritesNothing_data()
     {
         QTest::addColumn<QString>("label");
