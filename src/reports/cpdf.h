@@ -452,6 +452,8 @@ private:
     static bool FitPenSize(CellPen* pen, double wide, double room);
     // The width PageTextWidth would give with the pen's font and size.
     double PenTextWidth(const CellPen& pen, const QString& text) const;
+    // The width HPDF_Page_TextWidth would give bytes with the pen's font and size.
+    static double PenBytesWidth(const CellPen& pen, const QByteArray& bytes);
     // A cell read: plain bytes (kept until the box is drawn), or a text.
     void AddPlainCell(int column, double x, double y, const CellPen& pen, const QByteArray& bytes);
     void AddTextCell(int column, double x, double y, const CellPen& pen, const QString& text, bool latin1);

@@ -146,10 +146,7 @@ void CPdf::DrawGroupBoxColor(int x, int y, int w, int h, QString title, QStringL
                     current = nullptr;
                 AddTextCell(j, cx, baseline, pen, shown, false);
             } else {
-                // HPDF_Page_TextWidth's product, in its single precision.
-                const HPDF_TextWidth tw = HPDF_Font_TextWidth(
-                    pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
-                if (FitPenSize(&pen, HPDF_REAL(HPDF_REAL(tw.width) * pen.size / 1000), room))
+                if (FitPenSize(&pen, PenBytesWidth(pen, bytes), room))
                     current = nullptr;
                 AddPlainCell(j, cx, baseline, pen, bytes);
             }

@@ -107,14 +107,25 @@ void CPdf::PageShowText(HPDF_Page target, QString text)
     CPdfTextRuns::Show(target, TextRuns().Split(HPDF_Page_GetCurrentFont(target), text));
 }
 
+namespace {
+
+// The bytes a Chinese template measures of a text: its codes up to a zero, without
+// the markers.
+QByteArray templateMeasured(const QByteArray& codes)
+{
+    QByteArray bytes = untilZero(codes);
+    bytes.replace(char(CPdf::kTextBreak.unicode()), QByteArray());
+    return bytes;
+}
+
+}  // namespace
+
 double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
 {
     const QString shown = withoutTabs(text);
-    if (templateCodes) {
-        QByteArray bytes = untilZero(TemplateTextBytes(QString(shown).remove(kTextSegment)));
-        bytes.replace(char(kTextBreak.unicode()), QByteArray());
-        return HPDF_Page_TextWidth(target, bytes.constData());
-    }
+    if (templateCodes)
+        return HPDF_Page_TextWidth(target,
+                                   templateMeasured(TemplateTextBytes(QString(shown).remove(kTextSegment))).constData());
     return CPdfTextRuns::Width(TextRuns().Split(HPDF_Page_GetCurrentFont(target), shown),
                                HPDF_Page_GetCurrentFontSize(target));
 }
@@ -122,15 +133,17 @@ double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
 double CPdf::PenTextWidth(const CellPen& pen, const QString& text) const
 {
     const QString shown = withoutTabs(text);
-    if (templateCodes) {
-        QByteArray bytes = untilZero(TemplateTextBytes(QString(shown).remove(kTextSegment)));
-        bytes.replace(char(kTextBreak.unicode()), QByteArray());
-        // HPDF_Page_TextWidth's product, in its single precision.
-        const HPDF_TextWidth tw = HPDF_Font_TextWidth(pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()),
-                                                      HPDF_UINT(bytes.size()));
-        return HPDF_REAL(HPDF_REAL(tw.width) * pen.size / 1000);
-    }
+    if (templateCodes)
+        return PenBytesWidth(pen, templateMeasured(TemplateTextBytes(QString(shown).remove(kTextSegment))));
     return CPdfTextRuns::Width(TextRuns().Split(pen.font, shown), pen.size);
+}
+
+double CPdf::PenBytesWidth(const CellPen& pen, const QByteArray& bytes)
+{
+    // HPDF_Page_TextWidth's product, in its single precision.
+    const HPDF_TextWidth tw =
+        HPDF_Font_TextWidth(pen.font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+    return HPDF_REAL(HPDF_REAL(tw.width) * pen.size / 1000);
 }
 
 QList<CPdfTextRuns::Run> CPdf::PageRuns(const QString& text) const
