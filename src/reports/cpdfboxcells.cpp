@@ -24,7 +24,7 @@ CPdf::CellPen CPdf::PagePen() const
 
 bool CPdf::FitPenSize(CellPen* pen, double wide, double room)
 {
-    // As FitTextSize: the size the page reports, scaled, then held as the page holds it.
+    // The size scaled, then held as the page holds it (single precision).
     if (room <= 0 || wide <= room)
         return false;
     pen->size = HPDF_REAL(pen->size * room / wide);

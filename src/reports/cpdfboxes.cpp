@@ -165,10 +165,10 @@ void CPdf::SetCellFont(QString* text, bool* bold)
 
 bool CPdf::FitTextSize(double wide, double room)
 {
-    if (room <= 0 || wide <= room)
+    CellPen pen = PagePen();
+    if (!FitPenSize(&pen, wide, room))
         return false;
-    HPDF_Page_SetFontAndSize(page, HPDF_Page_GetCurrentFont(page),
-                             HPDF_REAL(HPDF_Page_GetCurrentFontSize(page) * room / wide));
+    HPDF_Page_SetFontAndSize(page, pen.font, pen.size);
     return true;
 }
 
@@ -269,10 +269,8 @@ void CPdf::DrawGroupBoxMultiCol(int x, int y, int h, QString title, QStringList 
     // A bold cell keeps the fill the cell before left.
     CellPen pen = PagePen();
     const auto penFont = [&](HPDF_Font f) {
-        if (pen.font != f || pen.size != HPDF_REAL(lineSize)) {
-            pen.font = f;
-            pen.size = HPDF_REAL(lineSize);
-        }
+        pen.font = f;
+        pen.size = HPDF_REAL(lineSize);
     };
     QByteArray bytes;
     for (int i = 0; i < lines.size(); ++i) {
