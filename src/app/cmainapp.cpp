@@ -1063,7 +1063,7 @@ bool CMainApp::UpdateCalCertDescription(const QString& serial, const QString& de
 bool CMainApp::UpdateCalCertDate(int days, QDate* calDate, QDate* calDue)
 {
     RecordingIdentity identity;
-    if (!CurrentRecordingIdentity(&identity) || !VendorLink::isSafeSerial(identity.serial))
+    if (!CurrentLoggerIdentity(&identity) || !VendorLink::isSafeSerial(identity.serial))
         return false;
     *calDate = Clock::now().date().addDays(-days);
     *calDue = calDate->addYears(1);
@@ -1187,10 +1187,19 @@ void CMainApp::ServerRequestFailed(int kind, const QString& serial, const QStrin
     }
 }
 
+bool CMainApp::CurrentLoggerIdentity(RecordingIdentity* identity) const
+{
+    if (!CurrentRecordingIdentity(identity))
+        return false;
+    // The serial the server knows the logger by, not an unsent edit of the Configure tab.
+    identity->serial = RecordedTrip::loggerSerial(loggerList.at(currentLogger));
+    return true;
+}
+
 bool CMainApp::CurrentSerialIs(const QString& serial, RecordingIdentity* identity) const
 {
     RecordingIdentity current;
-    if (!CurrentRecordingIdentity(&current) || current.serial != serial)
+    if (!CurrentLoggerIdentity(&current) || current.serial != serial)
         return false;
     if (identity)
         *identity = current;

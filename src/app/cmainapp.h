@@ -316,6 +316,10 @@ private:
     void RouteCalFile(const QString& serial, const QString& text);
     void CalFileMissing(const QString& message);
     void CalFileNotTaken(const QString& message);
+    // The current recording's identity with the serial its logger answers to
+    // (RecordedTrip::loggerSerial); false when there is none.
+    bool CurrentLoggerIdentity(RecordingIdentity* identity) const;
+    // Whether a server reply about serial belongs to the current recording's logger.
     bool CurrentSerialIs(const QString& serial, RecordingIdentity* identity = nullptr) const;
     int ShowServerBox(int icon, const QString& text, int buttons, int defaultButton);
     // Serial and description pairs sent this run (serial, line feed, description).

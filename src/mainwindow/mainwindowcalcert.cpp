@@ -145,21 +145,20 @@ bool MainWindow::CalGet()
     if (!rec)
         return false;
     settingStruct& s = mainApp->setting;
+    const QString serial = RecordedTrip::loggerSerial(*rec);
     bool sent = false;
     switch (rec->loggerType) {
     case LoggerTypeV7LcdMu:
-        s.sensorId = RecordedTrip::loggerSerial(*rec);
+        s.sensorId = serial;
         [[fallthrough]];
     case LoggerTypeV7Mu:
     case LoggerTypeV7Lcd:
-        ui->m_lineEditCalId->setText(RecordedTrip::loggerSerial(*rec));
-        sent = mainApp->RequestCalFile(RecordedTrip::loggerSerial(*rec));
+        ui->m_lineEditCalId->setText(serial);
+        sent = mainApp->RequestCalFile(serial);
         if (sent)
-            ShowMessage(tr("Get Calibration file from the server: ") + RecordedTrip::loggerSerial(*rec) + QStringLiteral(".ini"),
-                        kMessageSeconds);
+            ShowMessage(tr("Get Calibration file from the server: ") + serial + QStringLiteral(".ini"), kMessageSeconds);
         else
-            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(RecordedTrip::loggerSerial(*rec)),
-                        kMessageSeconds);
+            ShowMessage(tr("No calibration file can be asked for this serial number: %1").arg(serial), kMessageSeconds);
         break;
     case LoggerTypeKPod: {
         if (!rec->m_kPod)
@@ -227,8 +226,9 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
     }
     // Only the calibration of the logger that was asked about, with real coefficients,
     // may go on towards its image.
-    if (id != RecordedTrip::loggerSerial(*rec)) {
-        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(RecordedTrip::loggerSerial(*rec));
+    const QString serial = RecordedTrip::loggerSerial(*rec);
+    if (id != serial) {
+        calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(serial);
         return false;
     }
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/calFile-XXXXXX.ini"));
@@ -253,9 +253,9 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
         const double line[2] = {probe.calCoeffHumC0, probe.calCoeffHumC1};
         bad = CalImage::NonFinite(line, 2);
     }
-    if (probe.sensorId != RecordedTrip::loggerSerial(*rec) || !bad.isEmpty()) {
+    if (probe.sensorId != serial || !bad.isEmpty()) {
         calSetRefusal = tr("The calibration file from the server is refused: a coefficient is not a number (%1).")
-                            .arg(RecordedTrip::loggerSerial(*rec));
+                            .arg(serial);
         return false;
     }
     mainApp->setting = probe;

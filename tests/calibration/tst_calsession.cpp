@@ -19,6 +19,8 @@
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
 
+#include <algorithm>
+
 #include <QFile>
 
 namespace {
@@ -172,7 +174,8 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("sent");
-        for (const char* action : {"calibration from the cloud", "calibration Get/Set/Configure", "certificate dates"})
+        for (const char* action :
+             {"calibration from the cloud", "calibration Get/Set/Configure", "certificate dates", "certificate dates update"})
             for (bool sent : {false, true})
                 QTest::addRow("%s, %s", action, sent ? "edit sent by Configure" : "unsent edit")
                     << QString(action) << sent;
@@ -193,7 +196,12 @@ private slots:
         const QString other = sent ? "C800" : "E900";
         for (const QString& serial : {expected, other})
             server.setReply("/Brelvana/calCert/" + serial.toLatin1() + ".ini", calFile(serial));
+        server.setReply("/update.php", "Desc=" + app->loggerList.at(0).strDescription.toLatin1() +
+                                           " %&% CalDate=1-2-2026 %&% CalDue=1-2-2027");
         server.clearRequests();
+        QSignalSpy files(app, &CMainApp::CalibrationFileArrived);
+        QSignalSpy dates(app, &CMainApp::CalibrationDatesArrived);
+        QSignalSpy messages(app, &CMainApp::ServerMessage);
         MessageBoxDriver boxes;
         if (action == "calibration from the cloud")
             ui->m_actionGetCalibrationFromCloud->trigger();
@@ -201,8 +209,12 @@ private slots:
             window->m_timer->start(10);  // the sequence runs its steps on the window's timer
             ui->m_pushButtonCalGetSetConf->click();
         }
-        else
+        else if (action == "certificate dates")
             window->GetCalibrationDates();
+        else {
+            ui->m_pushButtonCalDateUpdate->setEnabled(true);
+            ui->m_pushButtonCalDateUpdate->click();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!server.requests().isEmpty(), 30000);
         QVERIFY(repliesHandled());
         window->m_timer->stop();
@@ -211,8 +223,23 @@ private slots:
             targets << r.target;
         const QByteArray all = targets.join(' ');
         QVERIFY2(all.contains(expected.toLatin1()) && !all.contains(other.toLatin1()), all.constData());
-        if (action != "certificate dates")
+        // The replies about the logger's own serial are taken as the current recording's.
+        QStringList said;
+        for (const auto& m : messages)
+            said << m.at(0).toString();
+        QVERIFY2(!said.join('\n').contains("was not taken"), qPrintable(said.join('\n')));
+        if (action.startsWith("certificate dates")) {
+            QTRY_VERIFY_WITH_TIMEOUT(dates.count() > 0, 30000);
+        } else {
             QTRY_COMPARE(app->setting.sensorId, expected);
+            QTRY_VERIFY_WITH_TIMEOUT(files.count() > 0, 30000);
+        }
+        if (action == "certificate dates update") {
+            const QString updated = "Calibration Certificate Dates updated:" + expected;
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(messages.cbegin(), messages.cend(),
+                                                 [&](const QList<QVariant>& m) { return m.at(0).toString() == updated; }),
+                                     30000);
+        }
     }
 };
 
