@@ -201,7 +201,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     QString saved;
     if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved))
         return false;
-    const QString serial = rec->strSerial;
+    // The recording saved is named as recorded, not by an edit about to be sent.
+    const QString serial = RecordedTrip::serial(*rec);
     // The progress steps let events run: meanwhile no recording is closed or replaced.
     LoggerWriteScope writing;
     m_configuring = true;

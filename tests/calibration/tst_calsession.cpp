@@ -19,6 +19,8 @@
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
 
+#include <QStatusBar>
+
 #include <algorithm>
 
 #include <QFile>
@@ -190,6 +192,7 @@ private slots:
         window->UpdateControls();
         ui->m_lineEditConfDeviceSerial->setText("E900");
         emit ui->m_lineEditConfDeviceSerial->editingFinished();
+        QSignalSpy shown(window->statusBar(), &QStatusBar::messageChanged);
         if (sent)
             QVERIFY(window->ConfigureLogger(true));
         const QString expected = sent ? "E900" : "C800";
@@ -234,6 +237,10 @@ private slots:
             QTRY_COMPARE(app->setting.sensorId, expected);
             QTRY_VERIFY_WITH_TIMEOUT(files.count() > 0, 30000);
         }
+        // The recording Configure saved first is named as recorded, not by the edit.
+        for (const auto& m : shown)
+            if (m.at(0).toString().startsWith("The recording of "))
+                QVERIFY2(m.at(0).toString().startsWith("The recording of C800 was saved"), qPrintable(m.at(0).toString()));
         if (action == "certificate dates update") {
             const QString updated = "Calibration Certificate Dates updated:" + expected;
             QTRY_VERIFY_WITH_TIMEOUT(std::any_of(messages.cbegin(), messages.cend(),
