@@ -508,10 +508,6 @@
         <translation>正在上傳韌體...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>無法轉換韌體文件 %1；備份保存在 %2。</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>無法寫入時鐘命令。</translation>
     </message>
@@ -829,10 +825,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>此程式已是最新版本: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>無法保存文件: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2558,10 +2550,6 @@ is wrong: %2sec.</source>
     <message>
         <source>The users file cannot be read.</source>
         <translation>無法讀取使用者檔案。</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4570,10 +4558,6 @@ Enter old password and two times the new one.</source>
         <translation>無法為 %1 建立文件名：它會超出主文件夾。</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>此主文件夾不存在：%1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 文件另存為...</translation>
     </message>
@@ -4584,10 +4568,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>無法保存此類型的文件：%1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>無法保存文件：%1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4754,10 +4734,6 @@ Password incorrect, please retry...</source>
         <translation>更改逾時：%1 分鐘</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>無法寫入記錄：%1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 記錄器校準路徑</translation>
     </message>
@@ -4878,6 +4854,13 @@ Restart the Application...</source>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>記錄器寫入仍在進行：請在寫入結束後再開啟或建立記錄。</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 位於本程式保存用戶、審計追蹤或設定的資料夾中。未寫入任何內容；請選擇其他位置。</translation>
     </message>
 </context>
 <context>

@@ -509,10 +509,6 @@
         <translation>Firmware wird hochgeladen...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Die Firmwaredatei %1 konnte nicht umgewandelt werden; die Sicherung liegt in %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>Der Uhrzeitbefehl konnte nicht geschrieben werden.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Dieses Programm ist aktuell: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Die Datei konnte nicht gespeichert werden: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ weichen ab: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Die Benutzerdatei kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4571,10 +4559,6 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Für %1 kann kein Dateiname gebildet werden: Er läge außerhalb des Stammordners.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Dieser Stammordner existiert nicht: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Datei speichern unter...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Dateien dieses Typs können nicht gespeichert werden: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <translation>Zeit bis Abmeldung geändert: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Die Aufzeichnung konnte nicht geschrieben werden: %1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Pfad Logger-Kalibrierung</translation>
     </message>
@@ -4879,6 +4855,13 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Das Schreiben auf den Logger läuft noch: Öffnen oder erstellen Sie die Aufzeichnung erneut, sobald es beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 liegt in dem Ordner, in dem das Programm seine Benutzer, den Audit-Trail oder die Einstellungen aufbewahrt. Dort wurde nichts geschrieben; wählen Sie einen anderen Ort.</translation>
     </message>
 </context>
 <context>

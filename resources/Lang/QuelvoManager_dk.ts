@@ -509,10 +509,6 @@
         <translation>Overfører firmware...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Firmwarefilen %1 kunne ikke konverteres; sikkerhedskopien er gemt i %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>Urkommandoen kunne ikke skrives.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Programmet er opdateret: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Filen kunne ikke gemmes: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ er forkert: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Brugerfilen kan ikke læses.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4571,10 +4559,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Der kan ikke dannes et filnavn for %1: det ville komme uden for hjemmemappen.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Denne hjemmesti findes ikke: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Gem fil som...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Filer af denne type kan ikke gemmes: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Filen kunne ikke gemmes: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>Skift timeout: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Registreringen kunne ikke skrives: %1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Sti til loggerkalibrering</translation>
     </message>
@@ -4879,6 +4855,13 @@ Genstart programmet...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Skrivningen til loggeren er stadig i gang: åbn eller opret registreringen igen, når den er afsluttet.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 ligger i den mappe, hvor programmet gemmer sine brugere, revisionsspor eller indstillinger. Intet blev skrevet der; vælg et andet sted.</translation>
     </message>
 </context>
 <context>

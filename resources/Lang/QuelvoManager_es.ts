@@ -509,10 +509,6 @@
         <translation>Cargando firmware...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>No se pudo convertir el archivo de firmware %1; la copia de seguridad se conserva en %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>No se pudo escribir la orden de reloj.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Esta aplicación está actualizada: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>No se pudo guardar el archivo: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ es errónea: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>No se puede leer el archivo de usuarios.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4571,10 +4559,6 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>No se puede crear ningún nombre de archivo para %1: saldría de la carpeta de inicio.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Esta carpeta de inicio no existe: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Guardar archivo como...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>No se pueden guardar archivos de este tipo: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>No se pudo guardar el archivo: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Contraseña incorrecta, inténtelo de nuevo...</translation>
         <translation>Cambiar tiempo de espera: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>No se pudo escribir la grabación: %1</translation>
-    </message>
-    <message>
         <source>not set</source>
         <translation>inactiva</translation>
     </message>
@@ -4879,6 +4855,13 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>La escritura en el registrador sigue en curso: abra o cree la grabación de nuevo cuando haya terminado.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 está en la carpeta donde el programa guarda sus usuarios, el registro de auditoría o la configuración. No se ha escrito nada allí; elija otro lugar.</translation>
     </message>
 </context>
 <context>

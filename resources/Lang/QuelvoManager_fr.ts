@@ -509,10 +509,6 @@
         <translation>Chargement du micrologiciel...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Le fichier de micrologiciel %1 n&apos;a pas pu être converti ; la sauvegarde est conservée dans %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>La commande d&apos;horloge n&apos;a pas pu être écrite.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Cette application est à jour : </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Le fichier n&apos;a pas pu être enregistré : </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ erronées : %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Le fichier des utilisateurs ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4384,11 +4372,11 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     </message>
     <message>
         <source>The stop command was sent to the logger %1.</source>
-        <translation>La commande d'arrêt a été envoyée à l'enregistreur %1.</translation>
+        <translation>La commande d&apos;arrêt a été envoyée à l&apos;enregistreur %1.</translation>
     </message>
     <message>
         <source>The start command was sent to the logger %1.</source>
-        <translation>La commande de démarrage a été envoyée à l'enregistreur %1.</translation>
+        <translation>La commande de démarrage a été envoyée à l&apos;enregistreur %1.</translation>
     </message>
     <message>
         <source>The logger %1 was not configured: %2</source>
@@ -4571,10 +4559,6 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>Aucun nom de fichier ne peut être formé pour %1 : il sortirait du dossier principal.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Ce dossier principal n&apos;existe pas : %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Enregistrer le fichier sous...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Les fichiers de ce type ne peuvent pas être enregistrés : %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Le fichier n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>Modifier le délai : %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>L&apos;enregistrement n&apos;a pas pu être écrit : %1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Chemin d&apos;étalonnage des enregistreurs</translation>
     </message>
@@ -4879,6 +4855,13 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>L&apos;écriture sur l&apos;enregistreur est toujours en cours : ouvrez ou créez à nouveau l&apos;enregistrement dès qu&apos;elle sera terminée.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 se trouve dans le dossier où le programme conserve ses utilisateurs, sa piste d&apos;audit ou ses réglages. Rien n&apos;y a été écrit ; choisissez un autre emplacement.</translation>
     </message>
 </context>
 <context>

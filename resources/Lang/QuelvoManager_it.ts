@@ -509,10 +509,6 @@
         <translation>Caricamento firmware...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Impossibile convertire il file firmware %1; il backup è conservato in %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>Impossibile scrivere il comando dell&apos;orologio.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Questa applicazione è aggiornata: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Impossibile salvare il file: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ errate: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Il file degli utenti non può essere letto.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4571,10 +4559,6 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>Impossibile creare un nome di file per %1: uscirebbe dalla cartella principale.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Questa cartella principale non esiste: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Salva file con nome...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Inserire la vecchia password e due volte la nuova.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Impossibile salvare file di questo tipo: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Impossibile salvare il file: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Password errata, riprovare...</translation>
         <translation>Modifica timeout: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Impossibile scrivere la registrazione: %1</translation>
-    </message>
-    <message>
         <source>not set</source>
         <translation>inattivo</translation>
     </message>
@@ -4879,6 +4855,13 @@ Riavvii l&apos;applicazione...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>La scrittura sul data logger è ancora in corso: aprire o creare di nuovo la registrazione al suo termine.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 si trova nella cartella in cui il programma conserva utenti, audit trail o impostazioni. Non vi è stato scritto nulla; scegliere un&apos;altra posizione.</translation>
     </message>
 </context>
 <context>

@@ -508,10 +508,6 @@
         <translation>ファームウェアをアップロード中...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>ファームウェアファイル %1 を変換できませんでした。バックアップは %2 にあります。</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>時計コマンドを書き込めませんでした。</translation>
     </message>
@@ -829,10 +825,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>このアプリケーションは最新です: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>ファイルを保存できませんでした: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2558,10 +2550,6 @@ is wrong: %2sec.</source>
     <message>
         <source>The users file cannot be read.</source>
         <translation>ユーザーファイルを読み取れません。</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4570,10 +4558,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 のファイル名を作れません：ホームフォルダーの外になります。</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>このホームパスは存在しません：%1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 名前を付けて保存...</translation>
     </message>
@@ -4584,10 +4568,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>この種類のファイルは保存できません：%1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>ファイルを保存できませんでした：%1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4754,10 +4734,6 @@ Password incorrect, please retry...</source>
         <translation>ログアウト時間を変更：%1 分</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>記録を書き込めませんでした：%1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 ロガー校正のパス</translation>
     </message>
@@ -4878,6 +4854,13 @@ Restart the Application...</source>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>ロガーへの書き込みがまだ実行中です：終了後にもう一度記録を開くか作成してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 は、プログラムがユーザー、監査証跡または設定を保存するフォルダー内にあります。そこには何も書き込まれていません。別の場所を選択してください。</translation>
     </message>
 </context>
 <context>

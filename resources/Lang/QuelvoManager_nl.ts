@@ -509,10 +509,6 @@
         <translation>Firmware uploaden...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Het firmwarebestand %1 kon niet worden geconverteerd; de back-up is bewaard in %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>De klokopdracht kon niet worden geschreven.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Deze applicatie is up-to-date: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Het bestand kon niet worden opgeslagen: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ is onjuist: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Het gebruikersbestand kan niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4571,10 +4559,6 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>Voor %1 kan geen bestandsnaam worden gemaakt: deze zou buiten de basismap vallen.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Deze basismap bestaat niet: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Bestand opslaan als...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Bestanden van dit type kunnen niet worden opgeslagen: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Het bestand kon niet worden opgeslagen: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>Time-out wijzigen: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>De registratie kon niet worden geschreven: %1</translation>
-    </message>
-    <message>
         <source>not set</source>
         <translation>uit</translation>
     </message>
@@ -4879,6 +4855,13 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Het schrijven naar de datalogger loopt nog: open of maak de registratie opnieuw zodra het klaar is.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 ligt in de map waarin het programma zijn gebruikers, audittrail of instellingen bewaart. Daar is niets geschreven; kies een andere plaats.</translation>
     </message>
 </context>
 <context>

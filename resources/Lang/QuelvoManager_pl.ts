@@ -510,10 +510,6 @@
         <translation>Wgrywanie firmware...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Nie można przekonwertować pliku firmware %1; kopia zapasowa jest w %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>Nie można zapisać polecenia zegara.</translation>
     </message>
@@ -831,10 +827,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Aplikacja jest aktualna: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Nie można zapisać pliku: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2560,10 +2552,6 @@ są błędne: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Nie można odczytać pliku użytkowników.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4572,10 +4560,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Nie można utworzyć nazwy pliku dla %1: wychodziłaby poza folder główny.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Ta ścieżka folderu głównego nie istnieje: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Zapisz plik jako...</translation>
     </message>
@@ -4586,10 +4570,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Nie można zapisywać plików tego typu: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Nie można zapisać pliku: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4756,10 +4736,6 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <translation>Zmień limit czasu: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Nie można zapisać zapisu pomiarów: %1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Ścieżka wzorcowania rejestratorów</translation>
     </message>
@@ -4880,6 +4856,13 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Zapisywanie w rejestratorze wciąż trwa: otwórz lub utwórz zapis ponownie po jego zakończeniu.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 znajduje się w folderze, w którym program przechowuje użytkowników, ścieżkę audytu lub ustawienia. Nic tam nie zapisano; wybierz inne miejsce.</translation>
     </message>
 </context>
 <context>

@@ -509,10 +509,6 @@
         <translation>A carregar firmware...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Não foi possível converter o ficheiro de firmware %1; a cópia de segurança é mantida em %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>Não foi possível escrever o comando do relógio.</translation>
     </message>
@@ -830,10 +826,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Esta aplicação está atualizada: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Não foi possível guardar o ficheiro: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2559,10 +2551,6 @@ está errada: %2 s.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Não é possível ler o ficheiro de utilizadores.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4571,10 +4559,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Não é possível criar nenhum nome de ficheiro para %1: sairia da pasta inicial.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Esta pasta inicial não existe: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Guardar ficheiro como...</translation>
     </message>
@@ -4585,10 +4569,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Não é possível guardar ficheiros deste tipo: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Não foi possível guardar o ficheiro: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4755,10 +4735,6 @@ Palavra-passe incorreta, tente novamente...</translation>
         <translation>Alterar tempo limite: %1 min</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Não foi possível escrever a gravação: %1</translation>
-    </message>
-    <message>
         <source>not set</source>
         <translation>inativo</translation>
     </message>
@@ -4879,6 +4855,13 @@ Reinicie a aplicação...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>A escrita no registador ainda está em curso: abra ou crie a gravação novamente quando terminar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 está na pasta onde o programa guarda os seus utilizadores, o registo de auditoria ou as definições. Nada foi escrito aí; escolha outro local.</translation>
     </message>
 </context>
 <context>

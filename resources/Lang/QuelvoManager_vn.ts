@@ -508,10 +508,6 @@
         <translation>Đang nạp firmware...</translation>
     </message>
     <message>
-        <source>The firmware file %1 could not be converted; the backup is kept in %2.</source>
-        <translation>Không chuyển đổi được tệp firmware %1; bản sao lưu được giữ trong %2.</translation>
-    </message>
-    <message>
         <source>The clock command could not be written.</source>
         <translation>Không ghi được lệnh đồng hồ.</translation>
     </message>
@@ -829,10 +825,6 @@
     <message>
         <source>This application is up to date: </source>
         <translation>Ứng dụng đã được cập nhật: </translation>
-    </message>
-    <message>
-        <source>The file could not be saved: </source>
-        <translation>Không lưu được tệp: </translation>
     </message>
     <message>
         <source>Files have successfully been saved:</source>
@@ -2558,10 +2550,6 @@ bị sai: %2 giây.</translation>
     <message>
         <source>The users file cannot be read.</source>
         <translation>Không thể đọc tệp người dùng.</translation>
-    </message>
-    <message>
-        <source>%1/%2-%3.txt</source>
-        <translation>%1/%2-%3.txt</translation>
     </message>
     <message>
         <source>%1 - User: %2
@@ -4570,10 +4558,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Không tạo được tên tệp cho %1: nó sẽ nằm ngoài thư mục chính.</translation>
     </message>
     <message>
-        <source>This home path doesn&apos;t exist: %1</source>
-        <translation>Thư mục chính này không tồn tại: %1</translation>
-    </message>
-    <message>
         <source>%1 File Save As...</source>
         <translation>%1 Lưu tệp thành...</translation>
     </message>
@@ -4584,10 +4568,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>Files of this type cannot be saved: %1</source>
         <translation>Không lưu được tệp loại này: %1</translation>
-    </message>
-    <message>
-        <source>The file could not be saved: %1</source>
-        <translation>Không lưu được tệp: %1</translation>
     </message>
     <message>
         <source>%1 has no file yet: skipped.</source>
@@ -4754,10 +4734,6 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <translation>Đổi thời gian chờ: %1 phút</translation>
     </message>
     <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Không ghi được phiên ghi: %1</translation>
-    </message>
-    <message>
         <source>%1 Logger Calibration Path</source>
         <translation>%1 Đường dẫn hiệu chuẩn bộ ghi</translation>
     </message>
@@ -4878,6 +4854,13 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Việc ghi vào bộ ghi vẫn đang chạy: hãy mở hoặc tạo lại phiên ghi khi việc ghi kết thúc.</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedFolders</name>
+    <message>
+        <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
+        <translation>%1 nằm trong thư mục mà chương trình lưu người dùng, nhật ký kiểm tra hoặc cài đặt. Không có gì được ghi vào đó; hãy chọn nơi khác.</translation>
     </message>
 </context>
 <context>

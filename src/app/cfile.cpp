@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "privatefolder.h"
+#include "protectedfolders.h"
 #include "settingstruct.h"
 #include "startup.h"
 #include "storefile.h"
@@ -468,6 +469,8 @@ void CFile::LoadSetting(settingStruct* setting)
         QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
                          appinfo::kStoreApplication);
         removeStoreDrafts(native.fileName());
+        // No save the user picks may land on the settings store.
+        ProtectedFolders::set(QStringLiteral("settings"), QFileInfo(native.fileName()).absolutePath());
         migrated = LoadSettingToGroup(native, setting);
         setAsideIfDamaged(native);
     }

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
+#include "protectedfolders.h"
 #include "savefailure.h"
 #include "storefile.h"
 #include "wholefile.h"
@@ -40,6 +41,10 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     else
         userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
+    // No save the user picks may land on the users file or the audit trail.
+    ProtectedFolders::set(QStringLiteral("user"), userFolder);
+    ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
+    ProtectedFolders::set(QStringLiteral("spool"), QFileInfo(AuditSpoolPath()).absolutePath());
     qDebug() << "filePath:" << userFolder;
     qDebug() << "fileUA:" << usersFilePath;
 
