@@ -94,14 +94,19 @@ bool MainWindow::UserAdminLogin()
 
     int index = -1;
     QString notice;
-    // The wait shown is the one of the name tried last (before any, everybody's).
-    QString tried;
-    bool triedAny = false;
     while (index == -1) {
         QString name, password;
         {
             CUserAdminPass dialog(nullptr);
-            dialog.SetNotice(notice, [ua, tried, triedAny] { return triedAny ? ua->NextLoginAt(tried) : ua->NextLoginAt(); });
+            // The field takes no more than a user name holds, so that no long text
+            // typed into it reaches the audit trail; a longer name on record still fits.
+            int longest = CUserAdmin::kUserNameMax;
+            for (const userAdminStruct& r : ua->activeUsers)
+                longest = qMax(longest, r.userName.size());
+            dialog.SetNameLimit(longest);
+            // The wait shown is the one of the name in the field: failures at one name
+            // slow no other.
+            dialog.SetNotice(notice, [ua](const QString& typed) { return ua->NextLoginAt(typed); });
             if (dialog.exec() != QDialog::Accepted) {
                 endProgram(0);
                 return false;
@@ -109,11 +114,12 @@ bool MainWindow::UserAdminLogin()
             name = dialog.userName;
             password = dialog.password;
         }
-        // Failed attempts are said, counted, written down and slowed down.
-        index = ua->TryLogin(name, password);
-        tried = name;
-        triedAny = true;
-        notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
+        // Failed attempts are said, counted, written down and slowed down; one refused
+        // unchecked (another window failed at the name meanwhile) says only its wait.
+        bool checked = false;
+        index = ua->TryLogin(name, password, &checked);
+        if (checked)
+            notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
         if (index == -1)
             continue;
         const userAdminStruct& r = ua->activeUsers.at(index);

@@ -594,42 +594,69 @@ QString CUserAdmin::LoginFailureKey(const QString& name) const
     return LoginFailures::UnknownNames();
 }
 
-QDateTime CUserAdmin::NextLoginAt()
-{
-    loginFailures.Load();
-    const QDateTime at = loginFailures.NextAttemptAt();
-    if (loginFailures.TakeClamped())
-        loginFailures.Save(UsersFileMode());
-    return at;
-}
-
 QDateTime CUserAdmin::NextLoginAt(const QString& name)
 {
+    const QString key = LoginFailureKey(name);
     loginFailures.Load();
-    const QDateTime at = loginFailures.NextAttemptAt(LoginFailureKey(name));
-    if (loginFailures.TakeClamped())
-        loginFailures.Save(UsersFileMode());
+    QDateTime at = loginFailures.NextAttemptAt(key);
+    if (loginFailures.TakeHeld()) {
+        // A wait found running on a clock put back is stored, so that every window
+        // and a new start count it from the same moment.
+        StoreFile::Lock lock(loginFailures.path());
+        if (lock.isLocked()) {
+            loginFailures.Load();
+            at = loginFailures.NextAttemptAt(key);
+            loginFailures.TakeHeld();
+            loginFailures.Save(UsersFileMode());
+        }
+    }
     return at;
 }
 
-int CUserAdmin::TryLogin(const QString& name, const QString& password)
+int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* checked)
 {
+    if (checked)
+        *checked = false;
     // Another window or computer may have changed a password or a user since.
     ReloadUA();
-    const QDateTime at = NextLoginAt(name);
-    if (at.isValid())
-        return -1;
     const QString key = LoginFailureKey(name);
+    {
+        // The count is read, the wait judged and the attempt counted as a failure
+        // before its check, under one lock: an attempt of another window finds the
+        // wait this one started, so that one wait lets one guess through whoever
+        // makes it, and the counts of all add up. The check itself (a dear hash)
+        // runs outside the lock. A folder that takes no lock (write-protected) keeps
+        // no count either: the attempt is judged by the file and by what this
+        // program counted.
+        StoreFile::Lock lock(loginFailures.path());
+        loginFailures.Load();
+        if (loginFailures.NextAttemptAt(key).isValid()) {
+            if (loginFailures.TakeHeld() && lock.isLocked())
+                loginFailures.Save(UsersFileMode());
+            return -1;
+        }
+        loginFailures.TakeHeld();
+        loginFailures.Failed(key);
+        // Kept in the user folder: ending the program does not end the wait.
+        if (lock.isLocked())
+            loginFailures.Save(UsersFileMode());
+    }
+    if (checked)
+        *checked = true;
     const int index = CheckUserAdminAccess(name, password);
     if (index != -1) {
+        StoreFile::Lock lock(loginFailures.path());
+        loginFailures.Load();
         loginFailures.Succeeded(key);
-        loginFailures.Save(UsersFileMode());
+        if (lock.isLocked())
+            loginFailures.Save(UsersFileMode());
         return index;
     }
-    loginFailures.Failed(key);
-    // Kept in the user folder: ending the program does not end the wait.
-    loginFailures.Save(UsersFileMode());
-    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + name);
+    // What was typed as a name that is no user may be a password typed into the
+    // wrong field: it stays out of the trail.
+    const bool known = !name.isEmpty() && SearchForUserName(name) != -1;
+    AddMessageInAuditTrail(known ? QStringLiteral("Login failed: ") + name
+                                 : QStringLiteral("Login failed: unknown user name"));
     return -1;
 }
 

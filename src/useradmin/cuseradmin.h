@@ -109,23 +109,26 @@ public:
     static QString ShortName(const QString& fullName);
     int UpdateTimeOut();
     int CheckUserAdminAccess(const QString& name, const QString& password);
-    // One attempt of the login: refused unchecked before NextLoginAt(name); a failure
-    // is counted and written to the audit trail with the typed name (never the
-    // password); a success clears the total and its own name's count. The index of
-    // the user, or -1.
-    int TryLogin(const QString& name, const QString& password);
+    // The longest user name the user tab takes; the login box takes no more.
+    static constexpr int kUserNameMax = 16;
+    // One attempt of the login: refused unchecked before NextLoginAt(name); otherwise
+    // counted as a failure under the name's key before the check (the count shared
+    // with every window, under its lock), and a success clears its own name's count
+    // again. A failure is written to the audit trail with the typed name when it is
+    // a user's, never with a text that is no user's name nor with the password.
+    // checked says whether the password was checked. The index of the user, or -1.
+    int TryLogin(const QString& name, const QString& password, bool* checked = nullptr);
     // Seconds to wait before the next attempt after that many failures in a row:
     // none for the first three, then 2 s doubling up to 60 s.
     static int LoginDelaySeconds(int failures);
-    // Failed logins per name (names of no active user together) and in total, kept in
-    // the user folder (owner-only) so that a new start keeps the wait.
+    // Failed logins per name (names of no active user together), kept in the user
+    // folder (owner-only) so that a new start and the other windows keep the wait.
     LoginFailures loginFailures;
     QString LoginFailuresPath() const;
     // The key a typed name is counted under.
     QString LoginFailureKey(const QString& name) const;
     // When the next attempt at that name may be made, the file read again first;
-    // invalid when at once. Without a name, the wait every name has (the total's).
-    QDateTime NextLoginAt();
+    // invalid when at once. Failures at other names do not count.
     QDateTime NextLoginAt(const QString& name);
     // The rule a new password must pass: at least 6 characters, a digit and a capital.
     static bool CheckPasswordStyle(const QString& password);

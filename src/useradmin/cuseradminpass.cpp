@@ -5,6 +5,7 @@
 #include "ui_cuseradminpass.h"
 #include "widencaptions.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -18,9 +19,10 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &CUserAdminPass::UpdateNotice);
+    connect(ui->m_lineEditUserName, &QLineEdit::textChanged, this, &CUserAdminPass::UpdateNotice);
 }
 
-void CUserAdminPass::SetNotice(const QString& message, const std::function<QDateTime()>& notBefore)
+void CUserAdminPass::SetNotice(const QString& message, const std::function<QDateTime(const QString&)>& notBefore)
 {
     m_message = message;
     m_notBefore = notBefore;
@@ -29,7 +31,9 @@ void CUserAdminPass::SetNotice(const QString& message, const std::function<QDate
 
 void CUserAdminPass::UpdateNotice()
 {
-    const QDateTime notBefore = m_notBefore ? m_notBefore() : QDateTime();
+    // No name yet: no wait to show.
+    const QString name = ui->m_lineEditUserName->text();
+    const QDateTime notBefore = m_notBefore && !name.isEmpty() ? m_notBefore(name) : QDateTime();
     const qint64 left = notBefore.isValid() ? Clock::now().msecsTo(notBefore) : 0;
     QStringList lines;
     if (!m_message.isEmpty())
@@ -49,6 +53,8 @@ void CUserAdminPass::UpdateNotice()
     }
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(left <= 0);
 }
+
+void CUserAdminPass::SetNameLimit(int length) { ui->m_lineEditUserName->setMaxLength(length); }
 
 CUserAdminPass::~CUserAdminPass() { delete ui; }
 

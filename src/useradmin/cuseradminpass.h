@@ -18,10 +18,14 @@ public:
     explicit CUserAdminPass(QWidget* parent = nullptr);
     ~CUserAdminPass() override;
 
-    // Shows why the last attempt failed; until the time notBefore answers OK stays
-    // disabled and the seconds left are shown. Asked again at every update: the
-    // clock may be put back or forward while the dialog is open.
-    void SetNotice(const QString& message, const std::function<QDateTime()>& notBefore);
+    // Shows why the last attempt failed; until the time notBefore answers for the
+    // name in the field OK stays disabled and the seconds left are shown. Asked again
+    // at every update and whenever the name changes: the clock may be put back or
+    // forward while the dialog is open, and each name has its own wait.
+    void SetNotice(const QString& message, const std::function<QDateTime(const QString& name)>& notBefore);
+
+    // The most characters the name field takes.
+    void SetNameLimit(int length);
 
     QString userName;
     QString password;
@@ -34,6 +38,6 @@ private slots:
 
 private:
     QString m_message;
-    std::function<QDateTime()> m_notBefore;
+    std::function<QDateTime(const QString&)> m_notBefore;
     QTimer* m_timer = nullptr;
 };

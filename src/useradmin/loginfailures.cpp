@@ -1,11 +1,11 @@
 #include "loginfailures.h"
 
 #include "clock.h"
-#include "wholefile.h"
+#include "storefile.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
@@ -13,14 +13,6 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 constexpr qint32 kMaxNames = 10000;
 
 }  // namespace
-
-void LoginFailures::Clamp(Count* c, const QDateTime& now)
-{
-    if (c->last.isValid() && c->last > now) {
-        c->last = now;
-        clamped = true;
-    }
-}
 
 int LoginFailures::DelaySeconds(int failures)
 {
@@ -31,106 +23,133 @@ int LoginFailures::DelaySeconds(int failures)
 
 void LoginFailures::Load()
 {
+    QMap<QString, Count> stored;
     QFile file(filePath);
-    if (filePath.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    in.setVersion(kStreamVersion);
-    const QDateTime now = Clock::now();
-    auto takeLater = [&](Count* mine, qint32 failures, qint64 last) {
-        Count stored{failures, QDateTime::fromMSecsSinceEpoch(last)};
-        Clamp(&stored, now);
-        if (stored.failures > 0 && (!mine->last.isValid() || stored.last > mine->last))
-            *mine = stored;
-    };
-    qint32 count = 0;
-    qint64 last = 0;
-    // The total first, as older versions wrote it alone; then the names.
-    in >> count >> last;
-    if (in.status() != QDataStream::Ok)
-        return;
-    takeLater(&total, count, last);
-    qint32 names = 0;
-    in >> names;
-    if (in.status() != QDataStream::Ok || names < 0 || names > kMaxNames)
-        return;
-    for (qint32 i = 0; i < names; ++i) {
-        QString key;
-        in >> key >> count >> last;
-        if (in.status() != QDataStream::Ok)
-            return;
-        takeLater(&byKey[key], count, last);
-        if (byKey.value(key).failures <= 0)
-            byKey.remove(key);
+    if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        QDataStream in(&file);
+        in.setVersion(kStreamVersion);
+        // Older versions wrote a total of every name first: it slowed every user, and
+        // is skipped.
+        qint32 count = 0;
+        qint64 last = 0;
+        qint32 names = 0;
+        in >> count >> last >> names;
+        if (in.status() == QDataStream::Ok && names >= 0 && names <= kMaxNames) {
+            for (qint32 i = 0; i < names; ++i) {
+                QString key;
+                in >> key >> count >> last;
+                if (in.status() != QDataStream::Ok)
+                    break;
+                if (count > 0)
+                    stored[key] = Count{count, QDateTime::fromMSecsSinceEpoch(last), QDateTime()};
+            }
+            // Then the waits running on a clock put back (absent from older files).
+            qint32 helds = 0;
+            in >> helds;
+            for (qint32 i = 0; in.status() == QDataStream::Ok && i < qMin(helds, kMaxNames); ++i) {
+                QString key;
+                qint64 since = 0;
+                in >> key >> since;
+                auto it = stored.find(key);
+                if (in.status() == QDataStream::Ok && it != stored.end())
+                    it->heldSince = QDateTime::fromMSecsSinceEpoch(since);
+            }
+        }
     }
+    for (auto u = unstored.cbegin(); u != unstored.cend(); ++u) {
+        Count& c = stored[u.key()];
+        c.failures += u->failures;
+        if (!c.last.isValid() || u->last > c.last) {
+            c.last = u->last;
+            c.heldSince = QDateTime();
+        }
+    }
+    // A wait this program found running on a clock put back, for the same failure,
+    // keeps running from where it was seen first.
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const auto mine = byKey.constFind(it.key());
+        if (mine != byKey.cend() && mine->last == it->last && mine->heldSince.isValid()
+            && (!it->heldSince.isValid() || mine->heldSince < it->heldSince))
+            it->heldSince = mine->heldSince;
+    }
+    byKey = stored;
 }
 
-bool LoginFailures::Save(QFileDevice::Permissions mode) const
+bool LoginFailures::Save(QFileDevice::Permissions mode)
 {
     if (filePath.isEmpty())
         return false;
-    if (total.failures <= 0 && byKey.isEmpty())
-        return !QFile::exists(filePath) || QFile::remove(filePath);
-    QSaveFile file(filePath);
-    if (!WholeFile::openRestricted(file, mode))
-        return false;
-    QDataStream out(&file);
+    if (byKey.isEmpty()) {
+        if (QFile::exists(filePath) && !QFile::remove(filePath))
+            return false;
+        unstored.clear();
+        return true;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
     out.setVersion(kStreamVersion);
-    out << qint32(qMax(0, total.failures)) << qint64(total.last.toMSecsSinceEpoch());
+    // The total older versions read first: none, so that they slow nobody for it.
+    out << qint32(0) << qint64(0);
     out << qint32(byKey.size());
-    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+    qint32 helds = 0;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
         out << it.key() << qint32(it->failures) << qint64(it->last.toMSecsSinceEpoch());
-    return out.status() == QDataStream::Ok && file.commit();
-}
-
-QDateTime LoginFailures::Until(Count* c, const QDateTime& now)
-{
-    const int delay = DelaySeconds(c->failures);
-    if (delay <= 0 || !c->last.isValid())
-        return QDateTime();
-    Clamp(c, now);
-    return c->last.addSecs(delay);
-}
-
-QDateTime LoginFailures::NextAttemptAt()
-{
-    const QDateTime now = Clock::now();
-    const QDateTime at = Until(&total, now);
-    return at.isValid() && now < at ? at : QDateTime();
+        helds += it->heldSince.isValid() ? 1 : 0;
+    }
+    out << helds;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+        if (it->heldSince.isValid())
+            out << it.key() << qint64(it->heldSince.toMSecsSinceEpoch());
+    if (out.status() != QDataStream::Ok || !StoreFile::replace(filePath, bytes, mode))
+        return false;
+    unstored.clear();
+    return true;
 }
 
 QDateTime LoginFailures::NextAttemptAt(const QString& key)
 {
+    const auto it = byKey.find(key);
+    if (it == byKey.end())
+        return QDateTime();
+    const int delay = DelaySeconds(it->failures);
+    if (delay <= 0 || !it->last.isValid())
+        return QDateTime();
     const QDateTime now = Clock::now();
-    QDateTime at = Until(&total, now);
-    auto it = byKey.find(key);
-    if (it != byKey.end()) {
-        const QDateTime own = Until(&*it, now);
-        if (own.isValid() && (!at.isValid() || own > at))
-            at = own;
+    QDateTime from = it->last;
+    if (now < it->last) {
+        // The clock was put back: the wait runs from where that was seen first, and
+        // once the clock has passed the failure again, from the failure as before.
+        if (!it->heldSince.isValid() || it->heldSince > now) {
+            it->heldSince = now;
+            held = true;
+        }
+        from = it->heldSince;
     }
-    return at.isValid() && now < at ? at : QDateTime();
+    const QDateTime at = from.addSecs(delay);
+    return now < at ? at : QDateTime();
 }
 
-bool LoginFailures::TakeClamped()
+bool LoginFailures::TakeHeld()
 {
-    const bool was = clamped;
-    clamped = false;
+    const bool was = held;
+    held = false;
     return was;
 }
 
 void LoginFailures::Failed(const QString& key)
 {
     const QDateTime now = Clock::now();
-    ++total.failures;
-    total.last = now;
-    Count& own = byKey[key];
-    ++own.failures;
-    own.last = now;
+    for (Count* c : {&byKey[key], &unstored[key]}) {
+        ++c->failures;
+        c->last = now;
+        c->heldSince = QDateTime();
+    }
 }
 
 void LoginFailures::Succeeded(const QString& key)
 {
-    total = Count();
     byKey.remove(key);
+    unstored.remove(key);
 }

@@ -5,50 +5,55 @@
 #include <QString>
 
 // Failed logins in a row, counted per user name (all names the users file does not
-// hold together) and in total, kept in a file of the user folder so that a new start
-// keeps the wait. The wait before an attempt is the larger of the name's and the
-// total's. A failure time later than the clock (the clock was put back) counts as
-// now, in memory and in the file, so a wait never exceeds its delay.
+// hold together), kept in a file of the user folder so that a new start and the
+// other windows on the folder keep the wait. A name's wait is its own: failures at
+// one name never slow another. The file is read, its counts changed and written
+// under its lock (StoreFile::Lock on path()), so that the counts of several writers
+// add up.
 class LoginFailures
 {
 public:
     struct Count {
         int failures = 0;
+        // The clock when the last failure was counted.
         QDateTime last;
+        // Where the clock was seen behind last (put back since): the moment the wait
+        // runs from until the clock has passed last again.
+        QDateTime heldSince;
     };
     // The key of every name that no active user holds (no user has an empty name).
     static QString UnknownNames() { return QStringLiteral(""); }
 
     explicit LoginFailures(const QString& path = QString()) : filePath(path) {}
     void SetPath(const QString& path) { filePath = path; }
+    const QString& path() const { return filePath; }
     // Seconds to wait after that many failures in a row: none for the first three,
     // then 2 s doubling up to 60 s.
     static int DelaySeconds(int failures);
 
-    // Takes in what the file holds: per count, the record with the later failure wins
-    // (another program sharing the folder may have failed since).
+    // Takes the counts the file holds, plus the failures this program counted and
+    // could not store yet.
     void Load();
-    // Writes the counts (removes the file when none is left); false on failure.
-    bool Save(QFileDevice::Permissions mode) const;
-    // When an attempt at that key may be made; invalid when at once. Without a key
-    // (no name typed yet) only the total's wait counts.
-    QDateTime NextAttemptAt();
+    // Writes the counts (removes the file when none is left); call with the lock held.
+    // False on failure: the failures not stored are kept and counted again.
+    bool Save(QFileDevice::Permissions mode);
+    // When an attempt at that key may be made; invalid when at once. A clock put
+    // back neither wipes the wait nor stretches it past the count's delay from now.
     QDateTime NextAttemptAt(const QString& key);
-    // Whether a failure time was found later than the clock and set to now since the
-    // last call: the file must be written, or its later time would come back.
-    bool TakeClamped();
+    // Whether a wait was found running on a clock put back since the last call: the
+    // file must be written, so that every window and a new start agree on it.
+    bool TakeHeld();
     void Failed(const QString& key);
-    // A success clears the total and its own name's count, no other name's.
+    // A success clears its own name's count, no other name's.
     void Succeeded(const QString& key);
 
-    const Count& Total() const { return total; }
     Count OfKey(const QString& key) const { return byKey.value(key); }
 
 private:
-    QDateTime Until(Count* c, const QDateTime& now);
-    void Clamp(Count* c, const QDateTime& now);
     QString filePath;
-    Count total;
     QMap<QString, Count> byKey;
-    bool clamped = false;
+    // Failures counted here that the file does not hold yet (a full or write-protected
+    // folder): added to what the file holds at every Load.
+    QMap<QString, Count> unstored;
+    bool held = false;
 };

@@ -226,8 +226,9 @@ private slots:
     }
 
     // A failed login is said in the box, written to the audit trail with the typed
-    // name and never the password, and after three in a row the next attempt waits
-    // 2 s, shown in the box: an attempt made earlier is not even checked.
+    // name and never the password, and after three in a row the next attempt at that
+    // name waits 2 s, shown in the box once the name is typed, while another name has
+    // no wait: an attempt at the name made earlier is not even checked.
     void failedLoginsAreSaidWrittenAndSlowed()
     {
         writeUsers({{"jdoe", 0x8002}});
@@ -235,22 +236,25 @@ private slots:
         ModalDriver driver;
         QStringList notices;
         QList<bool> okEnabled;
-        auto look = [&](QDialog* d) {
+        // The box as it stands once that name is typed.
+        auto look = [&](QDialog* d, const QString& name) {
+            type(d, "m_lineEditUserName", name);
             QLabel* label = d->findChild<QLabel*>("m_labelMessage");
             notices << (label->isHidden() ? QString() : label->text());
             okEnabled << d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
         };
         for (const char* wrong : {"Wrong1a", "Wrong2b", "Wrong3c"})
             driver.add([&, wrong](QDialog* d) {
-                look(d);
+                look(d, "jdoe");
                 login("jdoe", wrong)(d);
             });
         driver.add([&](QDialog* d) {
-            look(d);
+            look(d, "jdoe");
+            look(d, "admin");
             login("jdoe", "Pass99x")(d);
         });
         driver.add([&](QDialog* d) {
-            look(d);
+            look(d, "jdoe");
             Clock::pin(kNow.addSecs(2));
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             QTRY_VERIFY(ok->isEnabled());
@@ -262,10 +266,10 @@ private slots:
         window.mainApp->timer1Sec->stop();
         const QString wrong = "Unknown user name or wrong password.";
         const QString wait = wrong + "\nNext attempt possible in 2 s.";
-        QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wrong}));
-        QCOMPARE(okEnabled, QList<bool>({true, true, true, false, false}));
+        QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wrong, wait, wrong}));
+        QCOMPARE(okEnabled, QList<bool>({true, true, true, false, true, false}));
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
-        QCOMPARE(window.mainApp->userAdmin->loginFailures.Total().failures, 0);
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
         const QString audit = readText(auditFile());
         QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
                                 "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
@@ -273,6 +277,106 @@ private slots:
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
+    }
+
+    // Failures at one name (a user's, or names of no user, which share one wait)
+    // slow that name alone: the login box shows the wait for the name typed, and
+    // another user's right password is taken at once, also after a restart.
+    void attackedNameSlowsNoOther_data()
+    {
+        QTest::addColumn<QStringList>("attempts");  // wrong passwords, each once its wait is over
+        QTest::addColumn<QString>("slowed");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("seven wrong passwords for bob") << QStringList(QVector<QString>(7, "bob").toList()) << "bob" << 32;
+        QTest::newRow("names of no user") << QStringList{"mallory", "trudy", "eve"} << "oscar" << 2;
+    }
+    void attackedNameSlowsNoOther()
+    {
+        QFETCH(QStringList, attempts);
+        QFETCH(QString, slowed);
+        QFETCH(int, seconds);
+        writeUsers({{"bob", 0x8002}, {"alice", 0x8002}});
+        {
+            CUserAdmin store;
+            for (const QString& name : attempts) {
+                const QDateTime at = store.NextLoginAt(name);
+                if (at.isValid())
+                    Clock::pin(at);
+                QCOMPARE(store.TryLogin(name, "Wrong1a"), -1);
+            }
+        }
+        testkit::LoginDriver::instance()->setEnabled(false);
+        // The second round is a new start of the program on the same folder.
+        for (int round = 0; round < 2; ++round) {
+            ModalDriver driver;
+            QString waitShown, aliceShown;
+            bool okForSlowed = true, okForAlice = false;
+            driver.add([&](QDialog* d) {
+                QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+                QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                type(d, "m_lineEditUserName", slowed);
+                waitShown = label->isHidden() ? QString() : label->text();
+                okForSlowed = ok->isEnabled();
+                type(d, "m_lineEditUserName", "alice");
+                aliceShown = label->isHidden() ? QString() : label->text();
+                okForAlice = ok->isEnabled();
+                login("alice", "Pass99x")(d);
+            });
+            MainWindow window;
+            window.mainApp->timer1Sec->stop();
+            QCOMPARE(driver.seen.size(), 1);
+            QCOMPARE(waitShown, QString("Next attempt possible in %1 s.").arg(seconds));
+            QVERIFY(!okForSlowed);
+            QCOMPARE(aliceShown, QString());
+            QVERIFY(okForAlice);
+            QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("alice"));
+            QVERIFY(window.mainApp->userAdmin->NextLoginAt(slowed).isValid());
+        }
+    }
+
+    // A failed login at a name that is no user's (a password typed into the wrong
+    // field, a name padded to forge a header) is written without the text typed; a
+    // user's name, also of an inactive or removed user, as typed. The name field
+    // takes no more than the longest user name.
+    void failedLoginEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        const QString unknown = "Login failed: unknown user name";
+        QTest::newRow("a user's name") << "jdoe" << "Login failed: jdoe";
+        QTest::newRow("an inactive user's name") << "idle" << "Login failed: idle";
+        QTest::newRow("a removed user's name") << "old" << "Login failed: old";
+        QTest::newRow("a password typed as the name") << "adminAdmin123" << unknown;
+        QTest::newRow("a password alone") << "Admin123" << unknown;
+        QTest::newRow("a user's name in capitals") << "JDOE" << unknown;
+        QTest::newRow("a name padded with blanks before a header")
+            << "jdoe" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe" << unknown;
+    }
+    void failedLoginEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        writeUsers({{"jdoe", 0x8002}, {"idle", 0x0002}, {"old", 0xA002}});
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        QString kept;
+        driver.add([&](QDialog* d) {
+            auto* field = d->findChild<QLineEdit*>("m_lineEditUserName");
+            QTest::keyClicks(field, typed);
+            emit field->editingFinished();
+            kept = field->text();
+            type(d, "m_lineEditPassword", "Wrong1a");
+            d->accept();
+        });
+        driver.add(login("admin", testkit::kAdminPassword));
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(kept, typed.left(CUserAdmin::kUserNameMax));
+        const QStringList expected = {entry, "Login"};
+        const QString audit = readText(auditFile());
+        QCOMPARE(entries(audit), expected);
+        QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
+        QVERIFY(!audit.contains("Wrong1a"));
     }
 
     // The renewal typed as a person types it, every key at once with no pause for the
@@ -477,6 +581,7 @@ private slots:
         bool okAtFirst = true;
         ModalDriver driver;
         driver.add([&](QDialog* d) {
+            type(d, "m_lineEditUserName", "jdoe");
             QLabel* label = d->findChild<QLabel*>("m_labelMessage");
             notice = label->isHidden() ? QString() : label->text();
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -486,6 +591,7 @@ private slots:
         });
         driver.add([&](QDialog* d) {
             Clock::pin(kNow.addSecs(2));
+            type(d, "m_lineEditUserName", "jdoe");
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             QTRY_VERIFY(ok->isEnabled());
             login("jdoe", "Pass99x")(d);
@@ -498,7 +604,7 @@ private slots:
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
         CUserAdmin again;
-        QCOMPARE(again.loginFailures.Total().failures, 0);
+        QCOMPARE(again.loginFailures.OfKey("jdoe").failures, 0);
         QVERIFY(!again.NextLoginAt("jdoe").isValid());
         QCOMPARE(readText(auditFile()).count("Login failed: jdoe"), 3);
     }
@@ -506,7 +612,7 @@ private slots:
     // Texts typed into the login box or chosen as a file name, whatever line or
     // paragraph separators or format characters they hold, make exactly one entry
     // each, in the file and in the user tab's view; a header typed into them stays
-    // part of the message.
+    // part of the message, and a name that is no user's is not written at all.
     void typedTextsMakeOneEntryEach_data()
     {
         QTest::addColumn<QString>("separator");
@@ -551,7 +657,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(window.SaveAs(folder + "/a" + separator + "Logout" + separator + "b.csv"));
 
-        const QStringList expected = {"Login failed: jdoe" + mark + forged + mark + "Logout", "Login",
+        const QStringList expected = {"Login failed: unknown user name", "Login",
                                       "Download: D0000009", "Save file: " + folder + "/a" + mark + "Logout" + mark + "b.csv"};
         const QString file = readText(auditFile());
         QCOMPARE(entries(file), expected);
@@ -561,17 +667,18 @@ private slots:
         QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
     }
 
-    // Failures are counted per name (names of no user together) and in total; a
-    // success clears the total and its own name's count only; the wait before an
-    // attempt is the larger. Steps: "name password" (an attempt: "in", "failed", or
-    // "waits" when refused unchecked), "+N" (the clock moves N seconds on), "back"
-    // (the clock is put back a day) and "restart" (a new program on the same folder).
+    // Failures are counted per name (names of no user together); a success clears
+    // its own name's count only; the wait before an attempt is its name's alone.
+    // Steps: "name password" (an attempt: "in", "failed", or "waits" when refused
+    // unchecked), "+N" (the clock moves N seconds on), "back" and "ahead" (the clock
+    // is put back or forward a day) and "restart" (a new program on the same folder).
     void loginWaitsPerName_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("outcomes");
+        const QString admin = "admin " + testkit::kAdminPassword;
         QTest::newRow("three failures in a row at admin")
-            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "admin " + testkit::kAdminPassword}
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", admin}
             << QStringList{"failed", "failed", "failed", "waits"};
         QTest::newRow("guesses at admin alternated with own logins")
             << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "admin Wrong3c", "admin Wrong4d",
@@ -580,24 +687,38 @@ private slots:
         QTest::newRow("unknown names counted together")
             << QStringList{"bob Wrong1a", "carol Wrong2b", "jdoe Pass99x", "dave Wrong3c", "erin Pass99x", "jdoe Pass99x"}
             << QStringList{"failed", "failed", "in", "failed", "waits", "in"};
+        QTest::newRow("unknown names slow no user")
+            << QStringList{"bob Wrong1a", "carol Wrong2b", "dave Wrong3c", "erin Wrong4d", "jdoe Wrong1a", admin}
+            << QStringList{"failed", "failed", "failed", "waits", "failed", "in"};
         QTest::newRow("a success clears its own name's count")
             << QStringList{"jdoe Wrong1a", "jdoe Wrong2b", "jdoe Pass99x", "jdoe Wrong3c", "jdoe Wrong4d", "jdoe Pass99x"}
             << QStringList{"failed", "failed", "in", "failed", "failed", "in"};
-        QTest::newRow("the total waits for every name")
-            << QStringList{"bob Wrong1a", "admin Wrong2b", "jdoe Wrong3c", "jdoe Pass99x", "+2", "jdoe Pass99x"}
-            << QStringList{"failed", "failed", "failed", "waits", "in"};
+        QTest::newRow("failures at three names add up for none")
+            << QStringList{"bob Wrong1a", "admin Wrong2b", "jdoe Wrong3c", "jdoe Pass99x"}
+            << QStringList{"failed", "failed", "failed", "in"};
+        QTest::newRow("seven failures at one name slow no other, across a restart")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "+2", "admin Wrong4d", "+4",
+                           "admin Wrong5e", "+8", "admin Wrong6f", "+16", "admin Wrong7g", "jdoe Pass99x", admin,
+                           "restart", "jdoe Pass99x", "+31", admin, "+1", admin}
+            << QStringList{"failed", "failed", "failed", "failed", "failed", "failed", "failed", "in", "waits", "in",
+                           "waits", "in"};
         QTest::newRow("the count survives a restart")
-            << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "restart", "admin Wrong3c", "restart",
-                           "admin " + testkit::kAdminPassword}
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "restart", "admin Wrong3c", "restart", admin}
             << QStringList{"failed", "failed", "in", "failed", "waits"};
         QTest::newRow("clock put back a day after the failures")
-            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", "admin " + testkit::kAdminPassword,
-                           "+2", "admin " + testkit::kAdminPassword}
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", admin, "+2", admin}
             << QStringList{"failed", "failed", "failed", "waits", "in"};
         QTest::newRow("clock put back, then a restart")
-            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", "restart",
-                           "admin " + testkit::kAdminPassword, "+1", "restart", "+1", "admin " + testkit::kAdminPassword}
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", "restart", admin, "+1", "restart",
+                           "+1", admin}
             << QStringList{"failed", "failed", "failed", "waits", "in"};
+        QTest::newRow("clock put back, then forward again")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", admin, "ahead", admin, "+2", admin}
+            << QStringList{"failed", "failed", "failed", "waits", "waits", "in"};
+        QTest::newRow("clock put back, a restart, then forward again")
+            << QStringList{"admin Wrong1a", "admin Wrong2b", "admin Wrong3c", "back", admin, "restart", "ahead", "+1",
+                           admin, "+1", admin}
+            << QStringList{"failed", "failed", "failed", "waits", "waits", "in"};
     }
     void loginWaitsPerName()
     {
@@ -612,8 +733,8 @@ private slots:
                 store = std::make_unique<CUserAdmin>();
                 continue;
             }
-            if (step == "back" || step.startsWith('+')) {
-                now = step == "back" ? now.addDays(-1) : now.addSecs(step.mid(1).toInt());
+            if (step == "back" || step == "ahead" || step.startsWith('+')) {
+                now = step == "back" ? now.addDays(-1) : step == "ahead" ? now.addDays(1) : now.addSecs(step.mid(1).toInt());
                 Clock::pin(now);
                 continue;
             }
@@ -622,11 +743,17 @@ private slots:
             // failures counted (at most 60 s).
             const QDateTime at = store->NextLoginAt(name);
             QVERIFY2(!at.isValid() || now.secsTo(at) <= 60, qPrintable(step + ": " + at.toString()));
-            const int before = store->loginFailures.Total().failures;
-            const int index = store->TryLogin(name, password);
-            // An attempt refused before its check is neither counted nor an entry.
+            const QString key = store->LoginFailureKey(name);
+            const int before = store->loginFailures.OfKey(key).failures;
+            bool checked = true;
+            const int index = store->TryLogin(name, password, &checked);
+            QCOMPARE(checked, !at.isValid());
+            // An attempt refused before its check is neither counted nor an entry; a
+            // failure counts at its name alone.
             if (index < 0)
-                QCOMPARE(store->loginFailures.Total().failures, at.isValid() ? before : before + 1);
+                QCOMPARE(store->loginFailures.OfKey(key).failures, at.isValid() ? before : before + 1);
+            else
+                QCOMPARE(store->loginFailures.OfKey(key).failures, 0);
             seen << (index >= 0 ? "in" : at.isValid() ? "waits" : "failed");
         }
         QCOMPARE(seen, outcomes);
@@ -650,6 +777,7 @@ private slots:
             });
             QLabel* label = d->findChild<QLabel*>("m_labelMessage");
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            type(d, "m_lineEditUserName", "jdoe");
             notices << label->text();
             // The box looks again at each clock the test sets (it does so every 200 ms).
             const QDateTime back = kNow.addDays(-1);

@@ -1,0 +1,165 @@
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cuseradmin.h"
+#include "kitusers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
+
+bool touch(const QString& path, const QByteArray& bytes = QByteArray())
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// What the parent tells a child: where the user folder's home is, the moment its
+// clock is pinned to, the attempt, and its files.
+const char* const kHome = "BRELVANA_LOGIN_HOME";
+const char* const kAt = "BRELVANA_LOGIN_AT";
+const char* const kName = "BRELVANA_LOGIN_NAME";
+const char* const kPassword = "BRELVANA_LOGIN_PASSWORD";
+const char* const kReady = "BRELVANA_LOGIN_READY";
+const char* const kGo = "BRELVANA_LOGIN_GO";
+const char* const kResult = "BRELVANA_LOGIN_RESULT";
+}  // namespace
+
+// One program of several on the parent's user folder: it gets ready, waits for the
+// parent's go, makes one login attempt and writes what became of it ("in", "failed"
+// when checked, "refused" when refused unchecked). Started by TestLoginProcesses
+// only; not a test entry of its own.
+class LoginAttemptChild : public QObject
+{
+    Q_OBJECT
+private slots:
+    void attempt()
+    {
+        const QByteArray home = qgetenv(kHome);
+        if (home.isEmpty())
+            QSKIP("started by TestLoginProcesses");
+        qputenv("HOME", home);
+        Clock::pin(QDateTime::fromMSecsSinceEpoch(qgetenv(kAt).toLongLong()));
+        CUserAdmin store;
+        QVERIFY(touch(QString::fromLocal8Bit(qgetenv(kReady))));
+        // A guard against a parent that never says go, not a measure of speed.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromLocal8Bit(qgetenv(kGo))), 600000);
+        bool checked = false;
+        const int index = store.TryLogin(QString::fromUtf8(qgetenv(kName)), QString::fromUtf8(qgetenv(kPassword)), &checked);
+        QVERIFY(touch(QString::fromLocal8Bit(qgetenv(kResult)), index >= 0 ? "in" : checked ? "failed" : "refused"));
+    }
+};
+
+// Several programs try to log in on one user folder at the same moment: each wait
+// lets one guess through, whichever program makes it, and the count of failures is
+// the number of guesses checked.
+class TestLoginProcesses : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { Clock::pin(kNow); }
+    void cleanup() { Clock::unpin(); }
+
+    void oneGuessPerWait_data()
+    {
+        QTest::addColumn<QStringList>("names");  // one attempt each, all with a wrong password
+        QTest::addColumn<int>("before");         // failures counted at that key already
+        QTest::addColumn<int>("ago");            // seconds since the last of them
+        QTest::addColumn<int>("checks");
+        const QStringList jdoe = QVector<QString>(8, "jdoe").toList();
+        QTest::newRow("eight programs at one name, no failures yet") << jdoe << 0 << 0 << 3;
+        QTest::newRow("eight programs at one name whose wait has just run out") << jdoe << 7 << 32 << 1;
+        QTest::newRow("eight programs at unknown names")
+            << QStringList{"bob", "carol", "dave", "erin", "frank", "grace", "heidi", "ivan"} << 0 << 0 << 3;
+    }
+    void oneGuessPerWait()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, before);
+        QFETCH(int, ago);
+        QFETCH(int, checks);
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        QString key;
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
+            key = store.LoginFailureKey(names.first());
+            // The failures made before, as the program counts them.
+            Clock::pin(kNow.addSecs(-ago));
+            for (int i = 0; i < before; ++i)
+                store.loginFailures.Failed(key);
+            QVERIFY(store.loginFailures.Save(store.UsersFileMode()));
+            Clock::pin(kNow);
+        }
+
+        QTemporaryDir files(testkit::root() + "/children-XXXXXX");
+        QVERIFY(files.isValid());
+        const QString go = files.filePath("go");
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int i = 0; i < names.size(); ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kHome, testkit::home());
+            env.insert(kAt, QString::number(kNow.toMSecsSinceEpoch()));
+            env.insert(kName, names.at(i));
+            env.insert(kPassword, QString("Wrong%1x").arg(i));
+            env.insert(kReady, files.filePath(QString("ready-%1").arg(i)));
+            env.insert(kGo, go);
+            env.insert(kResult, files.filePath(QString("result-%1").arg(i)));
+            children.push_back(std::make_unique<QProcess>());
+            QProcess* child = children.back().get();
+            child->setProcessEnvironment(env);
+            child->setProcessChannelMode(QProcess::MergedChannels);
+            child->start(QCoreApplication::applicationFilePath(), {"LoginAttemptChild"});
+            QVERIFY2(child->waitForStarted(), qPrintable(child->errorString()));
+        }
+        // All at the line, then off at once. The waits guard against a hang only.
+        auto allReady = [&] {
+            for (int i = 0; i < names.size(); ++i)
+                if (!QFile::exists(files.filePath(QString("ready-%1").arg(i))))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allReady(), 600000);
+        QVERIFY(touch(go));
+        QStringList results;
+        for (int i = 0; i < names.size(); ++i) {
+            QProcess* child = children.at(size_t(i)).get();
+            QVERIFY(child->waitForFinished(600000));
+            const QString output = QString::fromLocal8Bit(child->readAll());
+            QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
+            results << readText(files.filePath(QString("result-%1").arg(i)));
+        }
+        QCOMPARE(results.count("in"), 0);
+        QCOMPARE(results.count("failed"), checks);
+        QCOMPARE(results.count("refused"), names.size() - checks);
+
+        CUserAdmin store;
+        store.loginFailures.Load();
+        QCOMPARE(store.loginFailures.OfKey(key).failures, before + checks);
+        // One entry per guess checked, and none names what is no user's name.
+        const QString audit = readText(store.AuditFilePath(kNow.date()));
+        QCOMPARE(audit.count("Login failed: "), checks);
+        QCOMPARE(audit.count(key.isEmpty() ? "Login failed: unknown user name" : "Login failed: " + key), checks);
+        for (const QString& name : names)
+            if (name != key)
+                QVERIFY2(!audit.contains(name), qPrintable(audit));
+    }
+};
+
+// Registered by hand: the child is started by the test above, never by CTest.
+static testkit::Registrar loginAttemptChild("LoginAttemptChild", [] { return static_cast<QObject*>(new LoginAttemptChild); });
+BRELVANA_TEST(TestLoginProcesses)
+#include "tst_loginprocesses.moc"
