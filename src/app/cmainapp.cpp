@@ -23,6 +23,7 @@
 #include "volumewatch.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
+#include "serverreply.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
@@ -39,7 +40,6 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
-#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
@@ -891,9 +891,6 @@ const QString kUpdatePage = QStringLiteral("/update.php?set=");
 const QString kUpdateTextPath = QStringLiteral("/app/8ZavIrodu8/BrelvanaAdminUpdate.txt");
 const QString kInstallerPath = QStringLiteral("/app/8RudIvoda8/");
 const int kMessageSeconds = 10;
-const char* kKindProperty = "serverKind";
-const char* kSerialProperty = "serverSerial";
-const char* kSessionProperty = "serverSession";
 constexpr qint64 kKiB = 1024;
 
 quint32 requestBits(int type)
@@ -973,11 +970,9 @@ qint64 CMainApp::ReplyCap(int kind)
 
 void CMainApp::EndServerSession()
 {
-    ++serverSession;
     if (serverNetwork) {
-        for (QNetworkReply* reply : serverNetwork->findChildren<QNetworkReply*>())
-            if (!reply->isFinished())
-                reply->abort();
+        for (ServerReply* reply : serverNetwork->findChildren<ServerReply*>(QString(), Qt::FindDirectChildrenOnly))
+            reply->abort();
     }
     if (downloader)
         downloader->Cancel();
@@ -993,10 +988,8 @@ bool CMainApp::DownloadFromServer(int type, const QString& address, const QStrin
     if (type == ServerRequestInit) {
         serverFlags = 0;
         serverText.clear();
-        if (!serverNetwork) {
+        if (!serverNetwork)
             serverNetwork = new QNetworkAccessManager(this);
-            connect(serverNetwork, &QNetworkAccessManager::finished, this, &CMainApp::ReceivedFromServer);
-        }
         return true;
     }
     if (isDirectDownload(type)) {
@@ -1013,20 +1006,13 @@ bool CMainApp::DownloadFromServer(int type, const QString& address, const QStrin
     serverFlags |= requestBits(type);
     if (type == ServerRequestCalFile)
         calFileFailure.clear();
-    if (CDownloader::NoServer(address)) {
-        // A build without a vendor server fails at once, without a name look-up.
-        const int session = serverSession;
-        QTimer::singleShot(0, this, [this, type, serial, session] {
-            if (session == serverSession)
-                ServerRequestFailed(type, serial, CDownloader::tr("no vendor server is set"));
-        });
-        return true;
-    }
-    QNetworkReply* reply = serverNetwork->get(CDownloader::ServerRequest(address, serverTimeoutMs));
-    reply->setProperty(kKindProperty, type);
-    reply->setProperty(kSerialProperty, serial);
-    reply->setProperty(kSessionProperty, serverSession);
-    CDownloader::Bound(reply, ReplyCap(type), serverDeadlineMs);
+    ServerReply::Limits limits;
+    limits.maxBytes = ReplyCap(type);
+    limits.stallMs = serverTimeoutMs;
+    limits.deadlineMs = serverDeadlineMs;
+    // Each reply carries its own kind and serial, so it can only reach its own route.
+    ServerReply* reply = ServerReply::get(serverNetwork, address, limits);
+    connect(reply, &ServerReply::finished, this, [this, type, serial](ServerReply* r) { ReceivedFromServer(r, type, serial); });
     return true;
 }
 
@@ -1090,20 +1076,14 @@ bool CMainApp::RequestCalCoef(quint64 sensorId)
     return DownloadFromServer(ServerRequestCalCoef, VendorServer::url(QStringLiteral("/Brelvana/calCoef/%1.ini").arg(id)), id);
 }
 
-void CMainApp::ReceivedFromServer(QNetworkReply* reply)
+void CMainApp::ReceivedFromServer(ServerReply* reply, int kind, const QString& serial)
 {
-    reply->deleteLater();
-    // A reply to a session that ended is nobody's: not applied, shown or audited.
-    if (reply->property(kSessionProperty).toInt() != serverSession)
-        return;
-    const int kind = reply->property(kKindProperty).toInt();
-    const QString serial = reply->property(kSerialProperty).toString();
-    const QString failure = CDownloader::ReplyFailure(reply);
+    const QString failure = reply->failure();
     if (!failure.isEmpty()) {
-        ServerRequestFailed(kind, serial, failure, reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+        ServerRequestFailed(kind, serial, failure, reply->httpStatus());
         return;
     }
-    ReadFromServer(kind, serial, QString::fromUtf8(CDownloader::Body(reply)));
+    ReadFromServer(kind, serial, QString::fromUtf8(reply->body()));
 }
 
 void CMainApp::ReadFromServer(int kind, const QString& serial, const QString& text)

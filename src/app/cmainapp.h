@@ -14,7 +14,7 @@
 
 class MainWindow;
 class QNetworkAccessManager;
-class QNetworkReply;
+class ServerReply;
 class QTimer;
 class CFile;
 class CTable;
@@ -256,8 +256,7 @@ signals:
 
 public:
     // ---- vendor-server requests, downloader and update check ----
-    // Page requests are plain GETs on this manager; each reply carries its own kind
-    // and serial, so a reply can only reach its own route.
+    // Page requests are plain GETs on this manager, taken through ServerReply.
     QNetworkAccessManager* serverNetwork = nullptr;
     int serverTimeoutMs = 20000;
     // The whole time a page request may take, and a firmware file's download.
@@ -305,10 +304,8 @@ public slots:
     void ReceivedData(QByteArray* data);
     void DownloadFailed(const QString& reason);
 
-private slots:
-    void ReceivedFromServer(QNetworkReply* reply);
-
 private:
+    void ReceivedFromServer(ServerReply* reply, int kind, const QString& serial);
     void ServerRequestFailed(int kind, const QString& serial, const QString& reason, int httpStatus = 0);
     void RouteCalCoef(const QString& sensorId, const QString& text);
     void RouteCalCertQuery(const QString& serial, const QString& text);
@@ -324,8 +321,6 @@ private:
     int ShowServerBox(int icon, const QString& text, int buttons, int defaultButton);
     // Serial and description pairs sent this run (serial, line feed, description).
     QSet<QString> descriptionsUpdated;
-    // Replies of an earlier session are dropped.
-    int serverSession = 0;
 
 public slots:
     void Timer1Sec();

@@ -1,9 +1,9 @@
 #include "cchamber.h"
-#include "cdownloader.h"
 
 #include "cfile.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "serverreply.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QUrl>
@@ -30,7 +29,6 @@ CChamber::CChamber(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMai
     networkManager = new QNetworkAccessManager(this);
     // Never from https to http on a redirect; certificates are checked as always.
     networkManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    connect(networkManager, &QNetworkAccessManager::finished, this, &CChamber::onDownloadFinished);
     columns = 10;
     rows = 24;
     if (mainApp)
@@ -150,26 +148,26 @@ bool CChamber::loadFromJson(const QString& path)
 
 void CChamber::downloadAndLoad(const QUrl& url)
 {
-    QNetworkReply* reply = networkManager->get(QNetworkRequest(url));
-    // A body beyond the cap is not waited for, nor held.
-    CDownloader::Cap(reply, MaxDownloadBytes);
+    ServerReply::Limits limits;
+    limits.maxBytes = MaxDownloadBytes;
+    ServerReply* reply = ServerReply::get(networkManager, url.toString(QUrl::FullyEncoded), limits);
+    connect(reply, &ServerReply::finished, this, &CChamber::onDownloadFinished);
 }
 
-void CChamber::onDownloadFinished(QNetworkReply* reply)
+void CChamber::onDownloadFinished(ServerReply* reply)
 {
-    reply->deleteLater();
-    const bool tooLarge = CDownloader::TooLarge(reply);
-    const QByteArray body = tooLarge ? QByteArray() : CDownloader::Body(reply);
-    if (tooLarge || body.size() > MaxDownloadBytes) {
+    if (reply->tooLarge()) {
         qDebug() << kTooLarge;
         emit downloadFinished(false, QString::fromLatin1(kTooLarge));
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        qDebug() << "Download failed:" << reply->errorString();
-        emit downloadFinished(false, reply->errorString());
+    const QString failure = reply->failure();
+    if (!failure.isEmpty()) {
+        qDebug() << "Download failed:" << failure;
+        emit downloadFinished(false, failure);
         return;
     }
+    const QByteArray body = reply->body();
     // Parsed first: a bad body replaces neither the file nor the tables.
     const QJsonDocument doc = QJsonDocument::fromJson(body);
     if (doc.isNull()) {

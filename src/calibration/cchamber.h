@@ -10,7 +10,7 @@ class QJsonObject;
 
 class CMainApp;
 class QNetworkAccessManager;
-class QNetworkReply;
+class ServerReply;
 class QUrl;
 
 // Chamber mapping store: corrections of a climatic chamber per level, set point and
@@ -49,10 +49,8 @@ public:
 signals:
     void downloadFinished(bool success, const QString& error);
 
-public slots:
-    void onDownloadFinished(QNetworkReply* reply);
-
 private:
+    void onDownloadFinished(ServerReply* reply);
     // The tables of a parsed document; levels without a valid table are left out.
     Tables ReadTables(const QJsonObject& root) const;
     // Takes tables read from tableFilePath: the window refreshes and the path is kept.

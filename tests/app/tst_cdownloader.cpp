@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "cdownloader.h"
 #include "testhttpserver.h"
+#include "zerobomb.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -31,6 +32,8 @@ private slots:
         server.setReply("/fw/empty.vkx", "");
         server.setReply("/fw/broken.vkx", "Internal error", 500);
         server.setSilent("/fw/never.vkx");
+        server.setEncoded("/fw/gzip.vkx", testkit::zeroBomb("gzip", 1 << 20), "gzip");
+        server.setEncoded("/fw/identity.vkx", "as it is", "identity");
     }
 
     void outcomes_data()
@@ -43,6 +46,8 @@ private slots:
         QTest::newRow("404") << "/fw/missing.vkx" << QByteArray() << "HTTP 404";
         QTest::newRow("500") << "/fw/broken.vkx" << QByteArray() << "HTTP 500";
         QTest::newRow("time-out") << "/fw/never.vkx" << QByteArray() << "time-out";
+        QTest::newRow("gzip") << "/fw/gzip.vkx" << QByteArray() << "malformed";
+        QTest::newRow("identity") << "/fw/identity.vkx" << QByteArray("as it is") << QString();
     }
     void outcomes()
     {

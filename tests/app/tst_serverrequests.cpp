@@ -4,10 +4,13 @@
 #include "loggerstruct.h"
 #include "mainwindow.h"
 #include "eventwaits.h"
+#include "memorypeak.h"
 #include "messageboxdriver.h"
 #include "simplecrypt.h"
 #include "testhttpserver.h"
+#include "ui_mainwindow.h"
 #include "vendorserver.h"
+#include "zerobomb.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -37,6 +40,41 @@ class TestServerRequests : public QObject
     QString closedServer;
 
     static QString kSerial() { return QStringLiteral("AB1234"); }
+    // What a compressed reply fails with, and how much more memory a request may take.
+    static QString kMalformed() { return QStringLiteral("the server's reply is malformed (compressed, which was not asked for)"); }
+    static constexpr qint64 kMemoryBound = 64 * 1024 * 1024;
+    static constexpr int kRuns = 3;
+
+    // A GiB of zeros in about a MiB, built once per encoding.
+    static QByteArray bomb(const QByteArray& encoding)
+    {
+        static QHash<QByteArray, QByteArray> built;
+        if (!built.contains(encoding))
+            built.insert(encoding, testkit::zeroBomb(encoding, qint64(1) << 30));
+        return built.value(encoding);
+    }
+    // Every request kind with the start of the message its failure shows (empty: none).
+    static QList<QPair<int, QString>> failingKinds()
+    {
+        const QString cert = "Calibration Certificate update failed: ";
+        const QString list = "The firmware list could not be fetched from the server: ";
+        const QString file = "The firmware file could not be downloaded: ";
+        return {
+            {ServerRequestCalCertQuery, ""},
+            {ServerRequestCalCertDescription, cert},
+            {ServerRequestCalCertDates, cert},
+            {ServerRequestCalCoef, "Calibration coefficients could not be fetched from the server: "},
+            {ServerRequestCalFile, "Calibration file could not be fetched from the server: "},
+            {ServerRequestTextV7Mu, list},
+            {ServerRequestTextV7LcdMu, list},
+            {ServerRequestTextV7Lcd, list},
+            {ServerRequestFileDownloadV7Mu, file},
+            {ServerRequestFileDownloadV7LcdMu, file},
+            {ServerRequestFileDownloadV7Lcd, file},
+            {ServerRequestFileDownloadV7HT, file},
+            {ServerRequestUpdateText, ""},
+        };
+    }
 
     void addRecording(const QString& serial, const QString& description)
     {
@@ -56,6 +94,42 @@ class TestServerRequests : public QObject
         sealed.replace("%PLUS%", "+");
         SimpleCrypt crypt(BRELVANA_CIPHER_KEY);
         return crypt.decryptToString(sealed);
+    }
+    // What a reply can reach: the routes and the status bar.
+    struct Effects
+    {
+        explicit Effects(CMainApp* app)
+            : fileArrived(app, &CMainApp::CalibrationFileArrived), coefArrived(app, &CMainApp::CalibrationCoefficientsArrived),
+              dates(app, &CMainApp::CalibrationDatesArrived), messages(app, &CMainApp::ServerMessage)
+        {
+        }
+        QSignalSpy fileArrived, coefArrived, dates, messages;
+    };
+    // Ready for a request that must fail: a current recording, a firmware file name, no
+    // manual update check, and no end but deadlineMs's (or the reply's own) comes first.
+    void expectFailure(int deadlineMs)
+    {
+        app->serverTimeoutMs = 600000;
+        app->serverDeadlineMs = deadlineMs;
+        app->fileDeadlineMs = deadlineMs;
+        addRecording(kSerial(), "desc");
+        app->downloadFileName = "fw_1.2.vkx";
+        app->upgradeCheckManual = false;
+    }
+    // What a failed request left behind (route taken, file written, request bit); empty
+    // when nothing.
+    QString leftBehind(const Effects& e) const
+    {
+        QStringList left;
+        if (app->serverFlags & ~quint32(ServerFlagCalFileNotFound | ServerFlagCalFileAnswered))
+            left << QString("flags %1").arg(app->serverFlags, 0, 16);
+        if (e.fileArrived.count() + e.coefArrived.count() + e.dates.count() > 0)
+            left << "a route took it";
+        if (!app->serverText.isEmpty() || !app->upgradeLines.isEmpty())
+            left << "a text was kept";
+        if (QFile::exists(QDir::homePath() + "/fw_1.2.vkx"))
+            left << "a firmware file was written";
+        return left.join(", ");
     }
     // The requests arrived and the application has handled every reply.
     bool settle(int requests)
@@ -153,6 +227,7 @@ private slots:
         QVERIFY(server.waitForRequests(1));
         QCOMPARE(server.requests().at(0).method, QByteArray("GET"));
         QCOMPARE(server.requests().at(0).target, target);
+        QCOMPARE(server.requests().at(0).headers.value("accept-encoding"), QByteArray("identity"));
     }
 
     void builtRequests()
@@ -183,6 +258,8 @@ private slots:
             byPath[r.path].append(r);
         QCOMPARE(byPath.value("/Brelvana/calCert/AB1234.ini").size(), 1);
         QCOMPARE(byPath.value("/Brelvana/calCoef/0011223344556677.ini").size(), 1);
+        for (const RecordedRequest& r : server.requests())
+            QCOMPARE(r.headers.value("accept-encoding"), QByteArray("identity"));
         QStringList opened;
         for (const RecordedRequest& r : byPath.value("/update.php")) {
             if (r.query.startsWith("set=PATH="))
@@ -327,9 +404,11 @@ private slots:
     }
 
     // A reply past the cap of its kind (counted as it arrives: no length is announced)
-    // and a reply trickling a byte at a time, never stalling long enough for the
-    // transfer time-out, both end as failures by the deadline: nothing reaches a
-    // route, no file is written, no request bit stays, and the flood is cut short.
+    // ends by the cap, and a reply trickling a byte at a time, never stalling long enough
+    // for the transfer time-out, by the deadline: nothing reaches a route, no file is
+    // written, no request bit stays, and the flood is cut short. However slow the
+    // machine, the flood meets no deadline before its cap and the trickle (most of a
+    // minute) is never whole before its deadline.
     void boundedReplies_data()
     {
         QTest::addColumn<int>("kind");
@@ -367,28 +446,136 @@ private slots:
             server.setFlood(path, flood);
         else
             server.setTrickle(path, "[Settings]\nsensorId=AB1234\n" + QByteArray(400, '#'), 100);
-        app->serverTimeoutMs = 600000;  // only the cap and the deadline may end it
-        app->serverDeadlineMs = 2000;
-        app->fileDeadlineMs = 2000;
-        addRecording(kSerial(), "desc");
-        app->downloadFileName = "fw_1.2.vkx";
-        app->upgradeCheckManual = false;
-        QSignalSpy fileArrived(app.get(), &CMainApp::CalibrationFileArrived);
-        QSignalSpy coefArrived(app.get(), &CMainApp::CalibrationCoefficientsArrived);
-        QSignalSpy dates(app.get(), &CMainApp::CalibrationDatesArrived);
-        QSignalSpy messages(app.get(), &CMainApp::ServerMessage);
+        // Only the cap ends the flood and only the deadline the trickle.
+        expectFailure(how == "flood" ? 600000 : 2000);
+        Effects effects(app.get());
         QVERIFY(app->DownloadFromServer(kind, server.baseUrl() + path, kSerial()));
         QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(app.get()) && !(app->serverFlags & 0xFF)
-                                     && (message.isEmpty() || messages.count() > 0), 30000);
-        QCOMPARE(int(app->serverFlags & ~quint32(ServerFlagCalFileNotFound | ServerFlagCalFileAnswered)), 0);
-        QCOMPARE(fileArrived.count() + coefArrived.count() + dates.count(), 0);
-        QVERIFY(app->serverText.isEmpty());
-        QVERIFY(app->upgradeLines.isEmpty());
-        QVERIFY(!QFile::exists(QDir::homePath() + "/fw_1.2.vkx"));
+                                     && (message.isEmpty() || effects.messages.count() > 0), 120000);
+        QCOMPARE(leftBehind(effects), QString());
         if (!message.isEmpty())
-            QCOMPARE(messages.first().first().toString(), message);
+            QCOMPARE(effects.messages.first().first().toString(), message);
         if (how == "flood")
             QVERIFY2(server.sentBytes(path) < flood / 2, qPrintable(QString::number(server.sentBytes(path))));
+    }
+
+    // A compressed reply is neither asked for nor inflated: a gzip or deflate body of a
+    // MiB that inflates to a GiB of zeros, sent with its Content-Encoding to each request
+    // kind, ends every time as a malformed reply, said where the kind's failures are, and
+    // the peak memory of the process hardly grows.
+    void encodedReplies_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QString>("message");
+        for (const QByteArray encoding : {"gzip", "deflate"}) {
+            for (const auto& k : failingKinds())
+                QTest::addRow("kind %d, %s", k.first, encoding.constData())
+                    << k.first << encoding << (k.second.isEmpty() ? QString() : k.second + kMalformed());
+        }
+    }
+    void encodedReplies()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, encoding);
+        QFETCH(QString, message);
+        const QByteArray path = "/encoded";
+        const QByteArray body = bomb(encoding);
+        QVERIFY(!body.isEmpty() && body.size() < 2 * 1024 * 1024);
+        server.setEncoded(path, body, encoding);
+        expectFailure(600000);  // only the refusal may end it
+        Effects effects(app.get());
+        for (int run = 1; run <= kRuns; ++run) {
+            effects.messages.clear();
+            const testkit::MemoryPeak peak;
+            QVERIFY(app->DownloadFromServer(kind, server.baseUrl() + path, kSerial()));
+            QVERIFY(server.waitForRequests(run));
+            QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(app.get()) && !(app->serverFlags & 0xFF)
+                                         && (message.isEmpty() || effects.messages.count() > 0), 120000);
+            QVERIFY2(peak.growth() < kMemoryBound, qPrintable(peak.describe()));
+            QCOMPARE(server.requests().last().headers.value("accept-encoding"), QByteArray("identity"));
+            QCOMPARE(leftBehind(effects), QString());
+            if (!message.isEmpty())
+                QCOMPARE(effects.messages.first().first().toString(), message);
+        }
+    }
+
+    // The control: a reply that names the identity encoding is taken as one that names none.
+    void identityEncodingIsTaken_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("encoding");
+        for (const QByteArray encoding : {"identity", "Identity"}) {
+            for (const int kind : {int(ServerRequestCalFile), int(ServerRequestTextV7Lcd), int(ServerRequestFileDownloadV7Lcd),
+                                   int(ServerRequestUpdateText)})
+                QTest::addRow("kind %d, %s", kind, encoding.constData()) << kind << encoding;
+        }
+    }
+    void identityEncodingIsTaken()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, encoding);
+        const QByteArray calibration = "[Settings]\nsensorId=AB1234\ncalDate=01/02/2026\n";
+        const QByteArray firmware("\x7F\x00\x01\x02 firmware image", 20);
+        const QByteArray body = kind == ServerRequestCalFile            ? calibration
+                                : kind == ServerRequestTextV7Lcd         ? QByteArray("v7Lcd_1.03.vkx\r\n")
+                                : kind == ServerRequestFileDownloadV7Lcd ? firmware
+                                                                         : QByteArray("Ver=1.26.01\nx.exe\n");
+        server.setEncoded("/plain", body, encoding);
+        addRecording(kSerial(), "d");
+        app->downloadFileName = "fw_1.2.vkx";
+        app->upgradeCheckManual = true;
+        MessageBoxDriver boxes;
+        QSignalSpy fileArrived(app.get(), &CMainApp::CalibrationFileArrived);
+        QVERIFY(app->DownloadFromServer(kind, server.baseUrl() + "/plain", kSerial()));
+        QVERIFY(settle(1));
+        QTRY_COMPARE(int(app->serverFlags & 0xFF), 0);
+        if (kind == ServerRequestCalFile) {
+            QTRY_COMPARE(fileArrived.count(), 1);
+            QCOMPARE(fileArrived.at(0).at(0).toString(), QString::fromUtf8(calibration));
+        } else if (kind == ServerRequestTextV7Lcd) {
+            QCOMPARE(app->serverText, QString("v7Lcd_1.03.vkx"));
+        } else if (kind == ServerRequestFileDownloadV7Lcd) {
+            QTRY_VERIFY(app->serverFlags & ServerFlagFileWritten);
+            QFile file(QDir::homePath() + "/fw_1.2.vkx");
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), firmware);
+            file.remove();
+        } else {
+            QTRY_COMPARE(boxes.texts, QStringList("This application is up to date: 1.26.01"));
+        }
+    }
+
+    // The update check the program sends at every start, before anyone logs in, through
+    // the main window: a bomb in reply is refused each time with little memory taken,
+    // shows nothing at start, and the check asked for from the Help menu names the reason.
+    void startUpdateCheckEncoded_data() { testkit::addEncodingRows(); }
+    void startUpdateCheckEncoded()
+    {
+        QFETCH(QByteArray, encoding);
+        const QByteArray path = "/app/8ZavIrodu8/BrelvanaAdminUpdate.txt";
+        MessageBoxDriver boxes;
+        { MainWindow warm; }  // what the first window of the process loads stays loaded
+        server.setEncoded(path, bomb(encoding), encoding);
+        for (int run = 1; run <= kRuns; ++run) {
+            server.clearRequests();
+            const testkit::MemoryPeak peak;
+            MainWindow window;
+            QVERIFY(server.waitForRequests(1));
+            QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(window.mainApp), 120000);
+            QVERIFY2(peak.growth() < kMemoryBound, qPrintable(peak.describe()));
+            QCOMPARE(server.requests().at(0).target, path);
+            QCOMPARE(server.requests().at(0).headers.value("accept-encoding"), QByteArray("identity"));
+            QVERIFY(window.mainApp->upgradeLines.isEmpty());
+            QCOMPARE(boxes.texts, QStringList());
+            if (run == kRuns) {
+                window.ui->m_actionCheckForUpdates->trigger();
+                QVERIFY(server.waitForRequests(2));
+                QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 120000);
+                QCOMPARE(boxes.texts.at(0), "Upgrade information not found on the server:\n " + kMalformed());
+                QVERIFY(window.mainApp->upgradeLines.isEmpty());
+            }
+        }
     }
 
     void certificateQueryRoute()

@@ -2,7 +2,9 @@
 #include "cchamber.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "memorypeak.h"
 #include "testhttpserver.h"
+#include "zerobomb.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -170,6 +172,42 @@ private slots:
         QTRY_COMPARE(store->getLevels(), QStringList{"Level 2"});
         QCOMPARE(store->getCorrection(2, 24, 1, 1), 101.01);
         QCOMPARE(app->setting.chamberTablePath, saved);
+        QVERIFY(QFile::exists(saved));
+    }
+
+    // A table sent compressed is neither asked for nor inflated: a MiB of gzip or deflate
+    // that inflates to a GiB is refused as malformed every time, the tables and the saved
+    // file stay as they were, and the peak memory of the process hardly grows; the same
+    // table sent as identity is taken.
+    void encodedTables_data() { testkit::addEncodingRows(); }
+    void encodedTables()
+    {
+        QFETCH(QByteArray, encoding);
+        MainWindow window;
+        CChamber* store = window.mainApp->chamber;
+        TestHttpServer server;
+        QVERIFY(server.start());
+        const QByteArray bomb = testkit::zeroBomb(encoding, qint64(1) << 30);
+        QVERIFY(!bomb.isEmpty() && bomb.size() < 2 * 1024 * 1024);
+        server.setEncoded("/bomb.json", bomb, encoding);
+        server.setEncoded("/plain.json", json({{"Level 3", QJsonObject{{"20", table(0)}}}}), "identity");
+        QSignalSpy failures(store, &CChamber::downloadFinished);
+        const QString saved = testkit::home() + "/Quelvo_lookup_tables.json";
+        QFile::remove(saved);  // an earlier test's download
+        for (int run = 1; run <= 3; ++run) {
+            const testkit::MemoryPeak peak;
+            store->downloadAndLoad(QUrl(server.baseUrl() + "/bomb.json"));
+            QVERIFY(failures.wait(120000));
+            QVERIFY2(peak.growth() < 64 * 1024 * 1024, qPrintable(peak.describe()));
+            QCOMPARE(failures.last().at(0).toBool(), false);
+            QCOMPARE(failures.last().at(1).toString(), QString("the server's reply is malformed (compressed, which was not asked for)"));
+            QCOMPARE(server.requests().last().headers.value("accept-encoding"), QByteArray("identity"));
+            QVERIFY(store->getLevels().isEmpty());
+            QVERIFY(!QFile::exists(saved));
+        }
+        store->downloadAndLoad(QUrl(server.baseUrl() + "/plain.json"));
+        QTRY_COMPARE(store->getLevels(), QStringList{"Level 3"});
+        QCOMPARE(failures.count(), 3);
         QVERIFY(QFile::exists(saved));
     }
 };

@@ -69,6 +69,14 @@ void TestHttpServer::setFlood(const QByteArray& path, qint64 totalBytes)
     m_sent.insert(path, 0);
 }
 
+void TestHttpServer::setEncoded(const QByteArray& path, const QByteArray& body, const QByteArray& encoding)
+{
+    Canned c;
+    c.body = body;
+    c.encoding = encoding;
+    m_replies.insert(path, c);
+}
+
 void TestHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs)
 {
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n";
@@ -190,6 +198,12 @@ void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
     }
     if (reply.flood > 0) {
         flood(socket, path, reply.flood);
+        return;
+    }
+    if (!reply.encoding.isEmpty()) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Encoding: " + reply.encoding +
+                      "\r\nConnection: close\r\n\r\n" + reply.body);
+        socket->disconnectFromHost();
         return;
     }
     if (reply.raw) {

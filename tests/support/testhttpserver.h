@@ -51,6 +51,9 @@ public:
     // A body of totalBytes with no length announced, sent as fast as the client takes
     // it, until the client closes or all is sent; sentBytes(path) says how much went.
     void setFlood(const QByteArray& path, qint64 totalBytes);
+    // The body sent with this Content-Encoding, as it is, with no length announced (the
+    // connection's end closes it): a compressed reply, or a bomb.
+    void setEncoded(const QByteArray& path, const QByteArray& body, const QByteArray& encoding);
     qint64 sentBytes(const QByteArray& path) const { return m_sent.value(path); }
     void release(const QByteArray& path);
     void clearReplies();
@@ -69,6 +72,7 @@ private:
         bool raw = false;
         int trickleMs = 0;
         qint64 flood = 0;
+        QByteArray encoding;
     };
     void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
     void flood(QTcpSocket* socket, const QByteArray& path, qint64 total);
