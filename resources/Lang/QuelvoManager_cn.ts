@@ -366,26 +366,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>伺服器的回覆大於 %1 位元組</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>伺服器未在 %1 秒內給出完整回覆</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>伺服器沒有回應 (逾時)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>伺服器回應 HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>未設置廠商伺服器</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>伺服器傳來空文件</translation>
     </message>
@@ -5027,6 +5007,33 @@ Restart the Application...</source>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>無法保存文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>伺服器的回覆格式錯誤 (已壓縮，但並未要求壓縮)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>伺服器的回覆大於 %1 位元組</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>伺服器未在 %1 秒內給出完整回覆</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>未設置廠商伺服器</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>伺服器沒有回應 (逾時)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>伺服器回應 HTTP %1</translation>
     </message>
 </context>
 <context>

@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>die Antwort des Servers ist größer als %1 Byte</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>keine vollständige Antwort des Servers innerhalb von %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>keine Antwort vom Server (Zeitüberschreitung)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>der Server antwortete mit HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>kein Herstellerserver eingestellt</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>der Server sandte eine leere Datei</translation>
     </message>
@@ -5028,6 +5008,33 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>die Antwort des Servers ist fehlerhaft (komprimiert, obwohl nicht angefordert)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>die Antwort des Servers ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>keine vollständige Antwort des Servers innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>kein Herstellerserver eingestellt</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>keine Antwort vom Server (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>der Server antwortete mit HTTP %1</translation>
     </message>
 </context>
 <context>

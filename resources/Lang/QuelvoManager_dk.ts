@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>serverens svar er større end %1 byte</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>intet fuldstændigt svar fra serveren inden for %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>intet svar fra serveren (timeout)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>serveren svarede HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>der er ikke angivet nogen leverandørserver</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>serveren sendte en tom fil</translation>
     </message>
@@ -5028,6 +5008,33 @@ Genstart programmet...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Filen kunne ikke gemmes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>serverens svar er ugyldigt (komprimeret, hvilket ikke blev bedt om)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>serverens svar er større end %1 byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>intet fuldstændigt svar fra serveren inden for %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>der er ikke angivet nogen leverandørserver</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>intet svar fra serveren (timeout)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>serveren svarede HTTP %1</translation>
     </message>
 </context>
 <context>

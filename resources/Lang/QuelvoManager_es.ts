@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>la respuesta del servidor supera los %1 bytes</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>ninguna respuesta completa del servidor en %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>sin respuesta del servidor (tiempo agotado)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>el servidor respondió HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>no hay ningún servidor del fabricante configurado</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>el servidor envió un archivo vacío</translation>
     </message>
@@ -5028,6 +5008,33 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>No se pudo guardar el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>la respuesta del servidor no es válida (comprimida, sin haberlo pedido)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>la respuesta del servidor supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>ninguna respuesta completa del servidor en %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>no hay ningún servidor del fabricante configurado</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>sin respuesta del servidor (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>el servidor respondió HTTP %1</translation>
     </message>
 </context>
 <context>

@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>la réponse du serveur dépasse %1 octets</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>aucune réponse complète du serveur en %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>pas de réponse du serveur (délai dépassé)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>le serveur a répondu HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>aucun serveur du fournisseur n&apos;est défini</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>le serveur a envoyé un fichier vide</translation>
     </message>
@@ -5028,6 +5008,33 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Le fichier n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>la réponse du serveur est mal formée (compressée, ce qui n&apos;a pas été demandé)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>la réponse du serveur dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>aucune réponse complète du serveur en %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>aucun serveur du fournisseur n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>pas de réponse du serveur (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>le serveur a répondu HTTP %1</translation>
     </message>
 </context>
 <context>

@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>la risposta del server supera i %1 byte</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>nessuna risposta completa dal server entro %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>nessuna risposta dal server (timeout)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>il server ha risposto HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>nessun server del produttore impostato</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>il server ha inviato un file vuoto</translation>
     </message>
@@ -5028,6 +5008,33 @@ Riavvii l&apos;applicazione...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Impossibile salvare il file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>la risposta del server non è valida (compressa, senza che fosse richiesto)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>la risposta del server supera i %1 byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>nessuna risposta completa dal server entro %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>nessun server del produttore impostato</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>nessuna risposta dal server (timeout)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>il server ha risposto HTTP %1</translation>
     </message>
 </context>
 <context>

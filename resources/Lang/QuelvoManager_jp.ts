@@ -366,26 +366,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>サーバーの応答が %1 バイトを超えています</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>%1 秒以内にサーバーから完全な応答がありません</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>サーバーから応答がありません（タイムアウト）</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>サーバーの応答は HTTP %1 です</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>ベンダーサーバーが設定されていません</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>サーバーが空のファイルを送信しました</translation>
     </message>
@@ -5027,6 +5007,33 @@ Restart the Application...</source>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>ファイルを保存できませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>サーバーの応答が不正です（要求していない圧縮形式です）</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>サーバーの応答が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>%1 秒以内にサーバーから完全な応答がありません</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>ベンダーサーバーが設定されていません</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>サーバーから応答がありません（タイムアウト）</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>サーバーの応答は HTTP %1 です</translation>
     </message>
 </context>
 <context>

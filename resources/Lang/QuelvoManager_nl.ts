@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>het antwoord van de server is groter dan %1 bytes</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>geen volledig antwoord van de server binnen %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>geen antwoord van de server (time-out)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>de server antwoordde HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>er is geen leveranciersserver ingesteld</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>de server stuurde een leeg bestand</translation>
     </message>
@@ -5028,6 +5008,33 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Het bestand kon niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>het antwoord van de server is ongeldig (gecomprimeerd, wat niet gevraagd was)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>het antwoord van de server is groter dan %1 bytes</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>geen volledig antwoord van de server binnen %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>er is geen leveranciersserver ingesteld</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>geen antwoord van de server (time-out)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>de server antwoordde HTTP %1</translation>
     </message>
 </context>
 <context>

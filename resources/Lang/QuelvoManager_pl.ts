@@ -368,26 +368,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>odpowiedź serwera przekracza %1 bajtów</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>brak pełnej odpowiedzi serwera w ciągu %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>brak odpowiedzi serwera (przekroczony czas)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>serwer odpowiedział HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>nie ustawiono serwera dostawcy</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>serwer przesłał pusty plik</translation>
     </message>
@@ -5029,6 +5009,33 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>odpowiedź serwera jest nieprawidłowa (skompresowana, choć o to nie proszono)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>odpowiedź serwera przekracza %1 bajtów</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>brak pełnej odpowiedzi serwera w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>nie ustawiono serwera dostawcy</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>brak odpowiedzi serwera (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>serwer odpowiedział HTTP %1</translation>
     </message>
 </context>
 <context>

@@ -367,26 +367,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>a resposta do servidor excede %1 bytes</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>nenhuma resposta completa do servidor em %1 s</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>sem resposta do servidor (tempo esgotado)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>o servidor respondeu HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>nenhum servidor do fabricante definido</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>o servidor enviou um ficheiro vazio</translation>
     </message>
@@ -5028,6 +5008,33 @@ Reinicie a aplicação...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Não foi possível guardar o ficheiro: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>a resposta do servidor é inválida (comprimida, sem que tal fosse pedido)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>a resposta do servidor excede %1 bytes</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>nenhuma resposta completa do servidor em %1 s</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>nenhum servidor do fabricante definido</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>sem resposta do servidor (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>o servidor respondeu HTTP %1</translation>
     </message>
 </context>
 <context>

@@ -366,26 +366,6 @@
 <context>
     <name>CDownloader</name>
     <message>
-        <source>the server&apos;s reply is larger than %1 bytes</source>
-        <translation>phản hồi của máy chủ lớn hơn %1 byte</translation>
-    </message>
-    <message>
-        <source>no complete answer from the server within %1 s</source>
-        <translation>không có phản hồi đầy đủ từ máy chủ trong vòng %1 giây</translation>
-    </message>
-    <message>
-        <source>no answer from the server (time-out)</source>
-        <translation>máy chủ không trả lời (hết thời gian chờ)</translation>
-    </message>
-    <message>
-        <source>the server answered HTTP %1</source>
-        <translation>máy chủ trả lời HTTP %1</translation>
-    </message>
-    <message>
-        <source>no vendor server is set</source>
-        <translation>chưa đặt máy chủ của nhà cung cấp</translation>
-    </message>
-    <message>
         <source>the server sent an empty file</source>
         <translation>máy chủ gửi một tệp rỗng</translation>
     </message>
@@ -5027,6 +5007,33 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The file could not be saved: %1</source>
         <translation>Không lưu được tệp: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ServerReply</name>
+    <message>
+        <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
+        <translation>phản hồi của máy chủ không hợp lệ (đã nén, điều không được yêu cầu)</translation>
+    </message>
+    <message>
+        <source>the server&apos;s reply is larger than %1 bytes</source>
+        <translation>phản hồi của máy chủ lớn hơn %1 byte</translation>
+    </message>
+    <message>
+        <source>no complete answer from the server within %1 s</source>
+        <translation>không có phản hồi đầy đủ từ máy chủ trong vòng %1 giây</translation>
+    </message>
+    <message>
+        <source>no vendor server is set</source>
+        <translation>chưa đặt máy chủ của nhà cung cấp</translation>
+    </message>
+    <message>
+        <source>no answer from the server (time-out)</source>
+        <translation>máy chủ không trả lời (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>the server answered HTTP %1</source>
+        <translation>máy chủ trả lời HTTP %1</translation>
     </message>
 </context>
 <context>
