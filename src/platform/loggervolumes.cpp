@@ -87,6 +87,17 @@ bool LoggerVolumes::contains(const QString& path)
     return false;
 }
 
+QString LoggerVolumes::rootOf(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const QString& root : roots()) {
+        const QString prefix = QDir::cleanPath(root) + QLatin1Char('/');
+        if (clean.startsWith(prefix) && clean.indexOf(QLatin1Char('/'), prefix.size()) > prefix.size())
+            return QDir::cleanPath(root);
+    }
+    return volumeOf(clean);
+}
+
 QString LoggerVolumes::volumeOf(const QString& path)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());

@@ -18,6 +18,9 @@ public:
     // The volume folder a path lies in: the label folder under a root, else the
     // deepest mounted volume holding it, else the path's own folder.
     static QString volumeOf(const QString& path);
+    // The folder a volume file is reached from: the root holding its label folder, else
+    // the volume folder itself. What lies below it belongs to the volume, links included.
+    static QString rootOf(const QString& path);
     // Lookups folder() has made in this process: tests count volume reads by it.
     static quint64 lookups();
     // Every volume folder folder() has found in this process, first found first, so

@@ -24,16 +24,27 @@ bool withinBound(const VolumeFile& file, const QString& path, qint64 maxSize, QS
     return false;
 }
 
-UncachedFile::ReadHook& beforeRead()
+UncachedFile::OpenHook& beforeRead()
 {
-    static UncachedFile::ReadHook hook;
+    static UncachedFile::OpenHook hook;
+    return hook;
+}
+
+UncachedFile::OpenHook& beforeWrite()
+{
+    static UncachedFile::OpenHook hook;
     return hook;
 }
 }  // namespace
 
-void UncachedFile::setBeforeRead(ReadHook hook)
+void UncachedFile::setBeforeRead(OpenHook hook)
 {
     beforeRead() = std::move(hook);
+}
+
+void UncachedFile::setBeforeWrite(OpenHook hook)
+{
+    beforeWrite() = std::move(hook);
 }
 
 bool UncachedFile::read(const QString& path, QByteArray* data, qint64 maxSize, QString* error)
@@ -83,12 +94,16 @@ bool UncachedFile::writeWhole(const QString& path, const QByteArray& data, QStri
 
 bool UncachedFile::checkWritable(const QString& path, QString* error, qint64 maxSize)
 {
+    if (beforeWrite())
+        beforeWrite()(path);
     VolumeFile file(path);
     return file.open(VolumeFile::Write, error) && withinBound(file, path, maxSize, error) && file.close(error);
 }
 
 bool UncachedFile::writeFrom(const QString& path, bool create, const QByteArray& data, QString* error, qint64 maxSize)
 {
+    if (beforeWrite())
+        beforeWrite()(path);
     VolumeFile file(path);
     if (!file.open(create ? VolumeFile::Create : VolumeFile::Write, error) || !withinBound(file, path, maxSize, error))
         return false;

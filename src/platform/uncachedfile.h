@@ -34,8 +34,10 @@ public:
 
     // Called with the path before each read opens its file, so that a test can pull a
     // volume out at that very moment; none by default.
-    using ReadHook = std::function<void(const QString& path)>;
-    static void setBeforeRead(ReadHook hook);
+    using OpenHook = std::function<void(const QString& path)>;
+    static void setBeforeRead(OpenHook hook);
+    // The same before each write (and each check for writing) opens its file.
+    static void setBeforeWrite(OpenHook hook);
 
 private:
     static bool writeFrom(const QString& path, bool create, const QByteArray& data, QString* error, qint64 maxSize);

@@ -60,19 +60,21 @@ QString VolumeFile::refusal(const QString& path, const QString& error)
 
 bool VolumeFile::open(Access access, QString* error)
 {
-    QString why;
     const QString clean = QDir::cleanPath(QFileInfo(m_path).absoluteFilePath());
-    const QString volume = volumeOf(clean);
-    const QStringList steps = QDir(volume).relativeFilePath(clean).split(QLatin1Char('/'));
-    // The volume's own folder is where it is mounted: only what lies below it is the volume's.
-    int dir = ::open(QFile::encodeName(volume).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The root of the volumes is where the user or the system put it, a link maybe;
+    // from there down, the volume's own folder included, no link is followed.
+    const QString root = LoggerVolumes::rootOf(clean);
+    const int volumeSteps = root == volumeOf(clean) ? 0 : 1;
+    const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
+    int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) {
         if (error)
             *error = systemError("cannot open", m_path, errno);
         return false;
     }
     struct stat volumeStat {};
-    bool unexpected = ::fstat(dir, &volumeStat) != 0 || steps.contains(QStringLiteral("..")) || steps.isEmpty();
+    bool unexpected = steps.contains(QStringLiteral("..")) || steps.size() <= volumeSteps
+                      || (volumeSteps == 0 && ::fstat(dir, &volumeStat) != 0);
     for (int i = 0; !unexpected && i + 1 < steps.size(); ++i) {
         const int next = ::openat(dir, QFile::encodeName(steps[i]).constData(),
                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -85,6 +87,8 @@ bool VolumeFile::open(Access access, QString* error)
                 *error = systemError("cannot open", m_path, err);
             if (!unexpected)
                 return false;
+        } else if (i + 1 == volumeSteps && ::fstat(dir, &volumeStat) != 0) {
+            unexpected = true;
         }
     }
     int fd = -1;
@@ -107,8 +111,11 @@ bool VolumeFile::open(Access access, QString* error)
     }
     if (dir >= 0)
         ::close(dir);
+    // A second name of the file may lie outside the volume (a hard link to a file of
+    // the user's where the volume shares its file system): no logger file has one.
     struct stat st {};
-    if (!unexpected && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != volumeStat.st_dev))
+    if (!unexpected
+        && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != volumeStat.st_dev || st.st_nlink > 1))
         unexpected = true;
     if (unexpected) {
         if (fd >= 0)

@@ -2,8 +2,9 @@
 #include <QString>
 
 // A file on a logger volume, opened without trusting what the volume holds: no link
-// is followed at any step below the volume's folder, and the open descriptor must be
-// a regular file on the volume's own device. A stick can carry links, FIFOs or device
+// is followed at any step below the root of the volumes (LoggerVolumes::rootOf), the
+// volume's own folder included, and the open descriptor must be a regular file with
+// one name, on the volume's own device. A stick can carry links, FIFOs or device
 // nodes by its contents alone; none of them may lead a read or a write elsewhere.
 class VolumeFile
 {
@@ -15,7 +16,7 @@ public:
     VolumeFile& operator=(const VolumeFile&) = delete;
 
     // False with *error set when the file cannot be opened or is not a plain file of
-    // its volume (then the error is unexpectedFile()'s text). Create makes a missing
+    // its volume, a hard link included (then the error is unexpectedFile()'s text). Create makes a missing
     // file; it truncates nothing.
     bool open(Access access, QString* error);
     int descriptor() const { return m_fd; }

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <sys/stat.h>
+#include <unistd.h>
 
 inline QByteArray readFile(const QString& path)
 {
@@ -60,12 +61,15 @@ inline QMap<QString, QByteArray> entrySnapshot(const QString& folder)
     return out;
 }
 
-// Puts what kind names where no file is: a link to the file outside, a link to another
-// file of the same folder ("OTHER.BIN"), a FIFO, a folder.
+// Puts what kind names where no file is: a link to the file outside, a second name
+// (hard link) of it, a link to another file of the same folder ("OTHER.BIN"), a FIFO,
+// a folder.
 inline bool plantNoPlainFile(const QString& kind, const QString& path, const QString& outside)
 {
     if (kind == "link outside")
         return QFile::link(outside, path);
+    if (kind == "hard link outside")
+        return ::link(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData()) == 0;
     if (kind == "link inside") {
         const QString other = QFileInfo(path).path() + "/OTHER.BIN";
         return writeFile(other, "the volume's own other file") && QFile::link(other, path);

@@ -22,12 +22,14 @@
 #include "pdfreadback.h"
 #include "refusedwrites.h"
 #include "ui_mainwindow.h"
+#include "uncachedfile.h"
 #include "../devices/filebytes.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -202,7 +204,7 @@ private slots:
             {"stop, CMD.TXT", "v7LcdMu", "stop", "CMD.TXT"},
         };
         for (const auto& w : writers) {
-            for (const char* kind : {"link outside", "link inside", "fifo", "folder"})
+            for (const char* kind : {"link outside", "hard link outside", "link inside", "fifo", "folder"})
                 QTest::newRow(qPrintable(QString("%1: %2").arg(w.name, kind)))
                     << w.model << w.action << w.file << QString(kind);
         }
@@ -247,6 +249,59 @@ private slots:
         QCOMPARE(entrySnapshot(testkit::volumes()), before);
     }
 
+    // The volume's folder swapped for a link to a copy of it (a decoy) between two writes
+    // of Configure: nothing is written through the link, the decoy stays as it was, and
+    // Configure stops, naming the volume and the file it would have written next.
+    void volumeFolderSwappedDuringConfigure_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("before");  // the ending of the file whose write the swap precedes
+        QTest::newRow("multi-sensor LCD, before the clock command") << "v7LcdMu" << "CMD.TXT";
+        QTest::newRow("multi-sensor LCD, before the logger PDF") << "v7LcdMu" << ".PDF";
+        QTest::newRow("single-sensor LCD, before the data file header") << "v7Lcd" << ".VTD";
+        QTest::newRow("multi-use, before the logger PDF") << "v7Mu" << ".PDF";
+        QTest::newRow("box, before the data file header") << "kPod" << ".VTD";
+        QTest::newRow("box, before the logger PDF") << "kPod" << ".PDF";
+    }
+    void volumeFolderSwappedDuringConfigure()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, before);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        QVERIFY(download());
+        const QString volume = QFileInfo(data).path();
+        const QString moved = testkit::root() + "/moved-" + QFileInfo(volume).fileName();
+        const QString decoy = testkit::root() + "/moved-decoy";
+        QDir(moved).removeRecursively();
+        QDir(decoy).removeRecursively();
+        QCOMPARE(QProcess::execute("cp", {"-a", volume, decoy}), 0);
+        const auto decoyBefore = entrySnapshot(decoy);
+        QVERIFY(!decoyBefore.isEmpty());
+        const int configured = app->userAdmin->ReadAudit(Clock::now().date()).count("Configure: C0000042");
+        // Every file is checked for writing first; the swap comes after those checks.
+        int opens = 0;
+        QString swappedBefore;
+        UncachedFile::setBeforeWrite([&](const QString& path) {
+            if (!swappedBefore.isEmpty() || ++opens <= 3 || !path.endsWith(before))
+                return;
+            if (QDir().rename(volume, moved) && QFile::link(decoy, volume))
+                swappedBefore = QFileInfo(path).fileName();
+        });
+        auto unhook = qScopeGuard([] { UncachedFile::setBeforeWrite({}); });
+
+        MessageBoxDriver boxes;
+        QVERIFY(!window->ConfigureLogger(true));
+        QVERIFY(!swappedBefore.isEmpty());
+        QCOMPARE(entrySnapshot(decoy), decoyBefore);
+        QCOMPARE(readFile(outside()), ownBytes);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        const QString said = "The logger volume " + QDir::toNativeSeparators(volume) +
+                             " holds an unexpected file: " + swappedBefore;
+        QVERIFY2(boxes.texts[0].contains(said), qPrintable(said + "\n--\n" + boxes.texts[0]));
+        QCOMPARE(app->userAdmin->ReadAudit(Clock::now().date()).count("Configure: C0000042"), configured);
+    }
+
     // The download reads nothing through a link, a FIFO or a folder: the logger is not
     // downloaded, the status bar names the file, and the program goes on.
     void downloadRefusesWhatIsNoVolumeFile_data()
@@ -254,7 +309,7 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("kind");
         for (const char* model : {"v7LcdMu", "v7Lcd", "v7Mu", "kPod"})
-            for (const char* kind : {"link outside", "link inside"})
+            for (const char* kind : {"link outside", "hard link outside", "link inside"})
                 QTest::newRow(qPrintable(QString("%1, data file: %2").arg(model, kind))) << QString(model)
                                                                                        << QString(kind);
     }

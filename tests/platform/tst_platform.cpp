@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/sysmacros.h>
 
 class TestPlatform : public QObject
@@ -54,14 +56,19 @@ private slots:
             QVERIFY(!UncachedFile::writeAtStart("/dev/full", QByteArray(100, 'x')));
     }
     // A volume file is only ever a plain file of its volume: a link (to a file outside
-    // or inside), a linked folder on the way, a FIFO, a device or a folder is refused for
-    // reading and writing, at once and with nothing written anywhere.
+    // or inside), a second name of a file outside, a linked folder on the way (the
+    // volume's own folder included), a FIFO, a device or a folder is refused for reading
+    // and writing, at once and with nothing written anywhere. The folder of the volumes
+    // may itself be a link: it is where the user put the volumes.
     void volumeFilesAreOnlyPlainFiles_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("plain");
         QTest::newRow("plain file") << "plain" << true;
+        QTest::newRow("plain file, the folder of the volumes a link") << "linked root" << true;
         QTest::newRow("link to a file outside") << "link outside" << false;
+        QTest::newRow("hard link to a file outside") << "hard link outside" << false;
+        QTest::newRow("volume folder a link to a folder outside") << "linked volume" << false;
         QTest::newRow("link to a file of the volume") << "link inside" << false;
         QTest::newRow("linked folder on the way") << "linked folder" << false;
         QTest::newRow("FIFO") << "fifo" << false;
@@ -72,10 +79,22 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, plain);
-        const QString volume = testkit::volumes() + "/v7Mu";
-        QDir(volume).removeRecursively();
+        const QString linkedRoot = testkit::root() + "/volumes-link";
+        QFile::remove(linkedRoot);
+        const QByteArray volumesBefore = qgetenv("BRELVANA_VOLUMES");
+        auto restore = qScopeGuard([&] { qputenv("BRELVANA_VOLUMES", volumesBefore); });
+        if (kind == "linked root") {
+            QVERIFY(QFile::link(testkit::volumes(), linkedRoot));
+            qputenv("BRELVANA_VOLUMES", QFile::encodeName(linkedRoot));
+        }
+        const QString volume = (kind == "linked root" ? linkedRoot : testkit::volumes()) + "/v7Mu";
+        // A link left by an earlier row goes as a link, not with what it leads to.
+        QFile::remove(testkit::volumes() + "/v7Mu");
+        QDir(testkit::volumes() + "/v7Mu").removeRecursively();
         QVERIFY(QDir().mkpath(volume + "/SYSTEM"));
-        const QString outside = testkit::root() + "/outside/CMD.TXT";
+        // Beside the volumes, laid out as a volume is: what a linked volume folder leads to.
+        QDir(testkit::root() + "/outside").removeRecursively();
+        const QString outside = testkit::root() + "/outside/SYSTEM/CMD.TXT";
         QVERIFY(QDir().mkpath(QFileInfo(outside).path()));
         const QByteArray own("the user's own file");
         QFile o(outside);
@@ -84,13 +103,17 @@ private slots:
         const QString path = volume + "/SYSTEM/CMD.TXT";
         QByteArray volumeBytes("0123456789");
         bool made = true;
-        if (kind == "plain" || kind == "link inside") {
-            QFile f(kind == "plain" ? path : volume + "/OTHER.TXT");
+        if (plain || kind == "link inside") {
+            QFile f(plain ? path : volume + "/OTHER.TXT");
             made = f.open(QIODevice::WriteOnly) && f.write(volumeBytes) == volumeBytes.size();
             if (kind == "link inside")
                 made = made && QFile::link(volume + "/OTHER.TXT", path);
         } else if (kind == "link outside") {
             made = QFile::link(outside, path);
+        } else if (kind == "hard link outside") {
+            made = ::link(QFile::encodeName(outside).constData(), QFile::encodeName(path).constData()) == 0;
+        } else if (kind == "linked volume") {
+            made = QDir(volume).removeRecursively() && QFile::link(testkit::root() + "/outside", volume);
         } else if (kind == "linked folder") {
             made = QDir(volume + "/SYSTEM").removeRecursively() && QFile::link(QFileInfo(outside).path(), volume + "/SYSTEM");
         } else if (kind == "fifo") {
