@@ -476,6 +476,8 @@ const int kReloadVtdPeriodMin = 10;
 const int kReloadVtdPeriodMax = 60;
 const int kReloadMessageSeconds = 4;
 const int kRefusedMessageSeconds = 10;
+// Ticks between two searches that no event asked for.
+const int kSweepTicks = 5;
 const int kDelaySliceMs = 100;
 const int kSecondsPerDay = 86400;
 
@@ -503,15 +505,15 @@ QString dataFileDamage(const Driver& driver, int type)
 
 // Creates the driver, finds its volume, loads its data file and starts the recording
 // with the driver's copy of the image and the samples; null (driver deleted) when the
-// volume or its data file is not there, or the file cannot be read or is damaged (said
-// in the status bar once, and not tried again while the file stays).
+// volume or its data file is not there, or the file cannot be read or is damaged (then
+// *unread is set and the reason said in the status bar once while the file stays).
 template <class Driver>
 Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::*member,
-                     void (Driver::*copy)(loggerStruct*), int type)
+                     void (Driver::*copy)(loggerStruct*), int type, bool* unread)
 {
     auto* driver = new Driver(app);
     const QString path = driver->SearchForLogger() ? driver->loggerFilePath : QString();
-    if (path.isEmpty() || app->IsPasswordRefused(path) || app->IsDataFileRefused(path)) {
+    if (path.isEmpty() || app->IsPasswordRefused(path)) {
         delete driver;
         return nullptr;
     }
@@ -526,8 +528,11 @@ Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::
         const QString refusal = LoggerFiles::lastRefusal();
         delete driver;
         app->RefuseDataFile(path, refusal.isEmpty() ? why.arg(QDir::toNativeSeparators(path)) : refusal);
+        *unread = true;
         return nullptr;
     }
+    // Said again should it fail once more after this download.
+    app->dataFileRefused.remove(QFileInfo(path).absoluteFilePath());
     app->PlaySoundWav(QStringLiteral("://Sound/Connected.wav"));
     record->*member = driver;
     (driver->*copy)(record);
@@ -584,17 +589,16 @@ bool CMainApp::IsPasswordRefused(const QString& dataPath) const
 
 void CMainApp::RefuseDataFile(const QString& dataPath, const QString& message)
 {
+    // Tried again on every tick (the logger may still be writing it), said only once.
+    const QString path = QFileInfo(dataPath).absoluteFilePath();
+    if (dataFileRefused.contains(path))
+        return;
     qWarning().noquote() << message;
     if (mainWindow)
         mainWindow->ShowMessage(message, kRefusedMessageSeconds);
-    // A file that has gone is not found again; one that stays is not read every second.
+    // A file that has gone is not found again.
     if (QFile::exists(dataPath))
-        dataFileRefused.insert(QFileInfo(dataPath).absoluteFilePath());
-}
-
-bool CMainApp::IsDataFileRefused(const QString& dataPath) const
-{
-    return dataFileRefused.contains(QFileInfo(dataPath).absoluteFilePath());
+        dataFileRefused.insert(path);
 }
 
 bool CMainApp::CheckForConnectedLogger(int type) const
@@ -629,10 +633,15 @@ void CMainApp::Timer1Sec()
     if (userAdmin->loggedUser == -1 || userAdmin->logoutRequest || LoggerWriteScope::Running())
         return;
 
-    // The volumes are read only when the system says they may have changed.
-    const bool changed = volumeWatch->changed();
-    if (changed)
+    // The volumes are read when the system says they may have changed, and every few
+    // ticks in any case: a FUSE or network volume, or a write through a mapping, sends
+    // no event.
+    bool changed = volumeWatch->changed();
+    if (changed || --sweepCountdown <= 0) {
+        changed = true;
+        sweepCountdown = kSweepTicks;
         searchSettled = 0;
+    }
     // A refused logger is asked for again once it has been unplugged.
     for (QSet<QString>* refused : {&passwordRefused, &dataFileRefused}) {
         for (auto it = refused->begin(); it != refused->end();) {
@@ -651,9 +660,12 @@ void CMainApp::Timer1Sec()
         }
         if (searchSettled & bit)
             continue;
-        if (DownloadLogger(kPollTypes[i]))
+        const Download result = DownloadLogger(kPollTypes[i]);
+        if (result == Download::Done)
             return;
-        searchSettled |= bit;
+        // A data file that could not be read is read again at the next tick.
+        if (result == Download::Nothing)
+            searchSettled |= bit;
     }
 
     CheckConnectedLogger(changed);
@@ -663,49 +675,50 @@ void CMainApp::Timer1Sec()
     }
 }
 
-bool CMainApp::DownloadLogger(int type)
+CMainApp::Download CMainApp::DownloadLogger(int type)
 {
+    bool unread = false;
     loggerStruct record;
     QString imageSerial;
     bool calibrationPresent = false;
     bool statementOfAccuracy = false;
     switch (type) {
     case LoggerTypeV7Lcd: {
-        Cv7Lcd* driver = downloadInto(this, &record, &loggerStruct::m_v7Lcd, &Cv7Lcd::CopyV7Lcd2Log, type);
+        Cv7Lcd* driver = downloadInto(this, &record, &loggerStruct::m_v7Lcd, &Cv7Lcd::CopyV7Lcd2Log, type, &unread);
         if (!driver)
-            return false;
+            return unread ? Download::Unread : Download::Nothing;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
         imageSerial = driver->Serial();
         break;
     }
     case LoggerTypeV7LcdMu: {
-        Cv7LcdMu* driver = downloadInto(this, &record, &loggerStruct::m_v7LcdMu, &Cv7LcdMu::CopyV7Lcd2Log, type);
+        Cv7LcdMu* driver = downloadInto(this, &record, &loggerStruct::m_v7LcdMu, &Cv7LcdMu::CopyV7Lcd2Log, type, &unread);
         if (!driver)
-            return false;
+            return unread ? Download::Unread : Download::Nothing;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
         imageSerial = QString::fromUtf8(ReadImageText(driver->image.strSerial));
         calibrationPresent = (driver->image.intTemp.alarm & kAlarmCalibrationPresent) != 0;
         break;
     }
     case LoggerTypeV7Mu: {
-        Cv7Mu* driver = downloadInto(this, &record, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log, type);
+        Cv7Mu* driver = downloadInto(this, &record, &loggerStruct::m_v7Mu, &Cv7Mu::CopyV7Mu2Log, type, &unread);
         if (!driver)
-            return false;
+            return unread ? Download::Unread : Download::Nothing;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
         imageSerial = driver->Serial();
         statementOfAccuracy = (driver->TempAlarm() & Cv7Mu::AlarmStatementOfAccuracy) != 0;
         break;
     }
     case LoggerTypeKPod: {
-        CkPod* driver = downloadInto(this, &record, &loggerStruct::m_kPod, &CkPod::CopyKPod2Log, type);
+        CkPod* driver = downloadInto(this, &record, &loggerStruct::m_kPod, &CkPod::CopyKPod2Log, type, &unread);
         if (!driver)
-            return false;
+            return unread ? Download::Unread : Download::Nothing;
         driver->CheckAndDownloadCalibrationFile(&record);
         imageSerial = driver->Serial();
         break;
     }
     default:
-        return false;
+        return Download::Nothing;
     }
 
     if (userAdmin->loggedUser != -1) {
@@ -720,7 +733,7 @@ bool CMainApp::DownloadLogger(int type)
         // A protected logger is held, not open, until its password was given.
         if (type == LoggerTypeKPod && !record.strPassword.isEmpty()) {
             mainWindow->HoldForPassword(record);
-            return true;
+            return Download::Done;
         }
         mainWindow->OpenDownloaded(record);
     } else {
@@ -741,7 +754,7 @@ bool CMainApp::DownloadLogger(int type)
     if (setting.prodStatus & kProductionEnabled)
         production->Process(1);
     readCMDCountdown = 1;
-    return true;
+    return Download::Done;
 }
 
 void CMainApp::CheckConnectedLogger(bool volumesChanged)

@@ -189,10 +189,9 @@ public:
     void RefusePassword(const QString& dataPath);
     bool IsPasswordRefused(const QString& dataPath) const;
     QSet<QString> passwordRefused;
-    // Data files that could not be read or are damaged: said once in the status bar and
-    // not read again while their volume stays.
+    // Data files that could not be read or are damaged: read again on every tick (the
+    // logger may still be writing them), said once in the status bar while they stay.
     void RefuseDataFile(const QString& dataPath, const QString& message);
-    bool IsDataFileRefused(const QString& dataPath) const;
     QSet<QString> dataFileRefused;
     // True when a connected recording of that device type is open.
     bool CheckForConnectedLogger(int type) const;
@@ -200,11 +199,13 @@ public:
     // closing; a file is looked at when the volumes changed or its folder was not
     // followed yet.
     void CheckConnectedLogger(bool volumesChanged = true);
-    // Tells the poll when the volumes may have changed, so that it reads them only then.
+    // Tells the poll when the volumes may have changed, so that it reads them then.
     VolumeWatch* volumeWatch = nullptr;
     // Device types whose search found nothing to download since the volumes last
-    // changed (bit i for kPollTypes[i]): they are not searched again until they do.
+    // changed (bit i for kPollTypes[i]): not searched again until they do, or until
+    // sweepCountdown runs out (what no event tells).
     quint32 searchSettled = 0;
+    int sweepCountdown = 0;
     // Every device type is connected or was searched since the volumes last changed.
     bool PollSettled() const;
     void ManagerReloadCMD();
@@ -329,8 +330,10 @@ private:
     static bool sameCoordinate(double a, double b);
 
     // ---- logger poll and download loop ----
-    // Downloads the logger of that type when its volume is found; false otherwise.
-    bool DownloadLogger(int type);
+    // Downloads the logger of that type when its volume is found: Done; Unread when its
+    // data file was found but could not be read or is damaged; Nothing otherwise.
+    enum class Download { Nothing, Done, Unread };
+    Download DownloadLogger(int type);
 };
 
 // Bits of CMainApp::serverFlags: pending requests and the results others wait for.

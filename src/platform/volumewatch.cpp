@@ -63,12 +63,13 @@ bool VolumeWatch::changed()
     const QStringList& found = LoggerVolumes::found();
     while (m_foundTaken < found.size())
         any |= follow(found.at(m_foundTaken++));
-    if (mountsChanged()) {
+    const QStringList roots = LoggerVolumes::roots();
+    const bool mounts = mountsChanged();
+    if (rootsMoved(roots) || mounts) {
         renewWatches();
         any = true;
     }
     any |= readEvents();
-    const QStringList roots = LoggerVolumes::roots();
     if (any || roots != m_roots) {
         m_roots = roots;
         any |= placeRoots();
@@ -126,6 +127,23 @@ bool VolumeWatch::mountsChanged()
     }
     pollfd p{m_mounts, POLLPRI, 0};
     return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLPRI | POLLERR)) != 0;
+}
+
+bool VolumeWatch::rootsMoved(const QStringList& roots)
+{
+    // No event tells that a link on the way was pointed elsewhere: where each root
+    // leads is looked at on every call (a stat, followed as the roots are).
+    QVector<QPair<quint64, quint64>> targets;
+    for (const QString& root : roots) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(root).constData(), &st) == 0)
+            targets.append({quint64(st.st_dev), quint64(st.st_ino)});
+        else
+            targets.append({0, 0});
+    }
+    const bool moved = roots == m_roots && targets != m_rootTargets;
+    m_rootTargets = targets;
+    return moved;
 }
 
 bool VolumeWatch::readEvents()

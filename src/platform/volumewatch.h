@@ -3,13 +3,17 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <QPair>
 
 // Tells the logger poll whether the logger volumes may have changed since it last
 // asked, so that it reads them only then. It follows the mount table, the folders
 // that hold the volume folders (LoggerVolumes::roots, or their nearest existing
 // parent while they are missing) and every volume folder LoggerVolumes::folder has
-// found. What it cannot follow (no watch can be set, events were lost) counts as a
-// change at every call: the poll then reads as it always did.
+// found. A root given as a link (or below one) is followed to where it leads now: a
+// link pointed elsewhere moves the watches there. What it cannot follow (no watch can
+// be set, events were lost) counts as a change at every call: the poll then reads as
+// it always did.
 class VolumeWatch
 {
 public:
@@ -28,6 +32,8 @@ private:
     bool mountsChanged();
     bool readEvents();
     bool placeRoots();
+    // A root leads elsewhere than at the last call (a link pointed elsewhere).
+    bool rootsMoved(const QStringList& roots);
     // Sets the watch of a path into *wd (-1 when none); 0 or the system's error.
     int watch(const QString& path, int* wd);
     void renewWatches();
@@ -40,4 +46,5 @@ private:
     QHash<QString, int> m_watches;  // followed path -> watch, -1 while none is set
     QStringList m_roots;
     QSet<QString> m_rootPaths;      // the paths that stand for the roots
+    QVector<QPair<quint64, quint64>> m_rootTargets;  // device and inode each root leads to
 };

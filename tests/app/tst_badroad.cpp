@@ -201,7 +201,7 @@ private slots:
             QVERIFY(!window->m_autoSaveRequest);
             window->Timer();
             QCOMPARE(snapshot(records), before);
-            // Said once: not read again every second while the volume stays.
+            // Said once, though read again every second while the volume stays.
             window->statusBar()->clearMessage();
             tick(2);
             QVERIFY(app->loggerList.isEmpty());

@@ -12,6 +12,7 @@
 #include "../devices/filebytes.h"
 #include "imagebuilder.h"
 #include "boxvolume.h"
+#include "linkedvolumes.h"
 #include "loggervolume.h"
 #include "loggervolumes.h"
 #include "pdfreadback.h"
@@ -22,6 +23,7 @@
 #include "uncachedfile.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -29,6 +31,9 @@
 #include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 // Volume of a multi-sensor LCD logger laid out by the logger-volume library.
@@ -111,6 +116,14 @@ class TestPollLoop : public QObject
     {
         for (int i = 0; i < n; ++i)
             app->Timer1Sec();
+    }
+    // The serials of the open recordings, in order.
+    QStringList serials() const
+    {
+        QStringList list;
+        for (const loggerStruct& rec : app->loggerList)
+            list << rec.strSerial;
+        return list;
     }
     void clearRequests()
     {
@@ -626,28 +639,27 @@ private slots:
         QCOMPARE(todaysAudit(app).count("Download: A1234567"), 2);
     }
 
-    // Once every model was searched, an unchanged volume is neither looked up nor read
+    // Once every model was searched, an unchanged volume is looked up again only every
+    // few ticks (for what no event tells), and a connected logger's files are not read
     // again, tick after tick; a change on it is looked at the next tick.
-    void unchangedVolumesAreNotReadAgain_data()
+    void unchangedVolumesAreSearchedOnlyNowAndThen_data()
     {
         QTest::addColumn<QString>("volume");
         QTest::newRow("nothing plugged") << "none";
         QTest::newRow("volume without its data file") << "empty";
-        QTest::newRow("damaged data file") << "damaged";
         QTest::newRow("logger connected") << "connected";
     }
-    void unchangedVolumesAreNotReadAgain()
+    void unchangedVolumesAreSearchedOnlyNowAndThen()
     {
         QFETCH(QString, volume);
         const QString folder = QDir(testkit::volumes()).filePath("v7LcdMu");
         if (volume != "none")
             QVERIFY(QDir().mkpath(folder));
-        if (volume == "damaged")
-            QVERIFY(writeFile(folder + "/A1234567.VTD", QByteArray(10, char(0xAA))));
         if (volume == "connected")
             QVERIFY(!layOutLcdMu().isEmpty());
         int reads = 0;
         UncachedFile::setBeforeRead([&reads](const QString&) { ++reads; });
+        auto unhook = qScopeGuard([] { UncachedFile::setBeforeRead({}); });
         // The first ticks search, and look again at what they found followed.
         quint64 lookups = LoggerVolumes::lookups();
         for (int i = 0; i < 5; ++i) {
@@ -658,18 +670,117 @@ private slots:
         }
         QVERIFY(app->PollSettled());
         QCOMPARE(app->loggerList.size(), volume == "connected" ? 1 : 0);
-        QCOMPARE(app->dataFileRefused.size(), volume == "damaged" ? 1 : 0);
         const int readsBefore = reads;
-        tick(5);
-        QCOMPARE(LoggerVolumes::lookups(), lookups);
+        int searchingTicks = 0;
+        for (int i = 0; i < 20; ++i) {
+            lookups = LoggerVolumes::lookups();
+            tick();
+            searchingTicks += LoggerVolumes::lookups() > lookups ? 1 : 0;
+        }
+        QVERIFY2(searchingTicks >= 2 && searchingTicks <= 7, qPrintable(QString::number(searchingTicks)));
         QCOMPARE(reads, readsBefore);
+        QCOMPARE(app->loggerList.size(), volume == "connected" ? 1 : 0);
 
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + "/CMD.TXT", "changed"));
+        lookups = LoggerVolumes::lookups();
         tick();
-        UncachedFile::setBeforeRead({});
         QVERIFY(LoggerVolumes::lookups() > lookups);
         QCOMPARE(app->loggerList.size(), volume == "connected" ? 1 : 0);
+    }
+
+    // A logger plugged while its data file's header is not valid yet (its firmware still
+    // writing it) is said once, read again on every tick, and downloaded as soon as the
+    // header is valid, whether written in place or through a mapping, which no event tells.
+    void dataFileValidLaterIsDownloaded_data()
+    {
+        QTest::addColumn<bool>("mapped");
+        QTest::newRow("header written in place") << false;
+        QTest::newRow("header written through a mapping") << true;
+    }
+    void dataFileValidLaterIsDownloaded()
+    {
+        QFETCH(bool, mapped);
+        const QString path = layOutLcdMu();
+        QVERIFY(!path.isEmpty());
+        const QByteArray valid = readFile(path);
+        QCOMPARE(valid.left(2), QByteArray::fromHex("AA12"));
+        // The type byte of another model: not this logger's header.
+        QByteArray invalid = valid;
+        invalid[1] = char(0x10);
+        QVERIFY(writeFile(path, invalid));
+        // Mapped now, its descriptor closed: what is written through the mapping later
+        // is told by no event.
+        void* map = MAP_FAILED;
+        if (mapped) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            map = ::mmap(nullptr, size_t(valid.size()), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            ::close(fd);
+            QVERIFY(map != MAP_FAILED);
+        }
+        auto unmap = qScopeGuard([&] {
+            if (map != MAP_FAILED)
+                ::munmap(map, size_t(valid.size()));
+        });
+        QSignalSpy messages(window->statusBar(), &QStatusBar::messageChanged);
+        const auto said = [&messages] {
+            QStringList texts;
+            for (const auto& m : messages)
+                texts << m.at(0).toString();
+            return texts;
+        };
+        int reads = 0;
+        UncachedFile::setBeforeRead([&reads, path](const QString& read) { reads += read == path ? 1 : 0; });
+        auto unhook = qScopeGuard([] { UncachedFile::setBeforeRead({}); });
+        const QString damaged = "The data file " + QDir::toNativeSeparators(path) + " is damaged";
+
+        tick(4);
+        QVERIFY(app->loggerList.isEmpty());
+        QCOMPARE(reads, 4);
+        QCOMPARE(said().filter(damaged).size(), 1);
+
+        if (mapped) {
+            static_cast<char*>(map)[1] = valid.at(1);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(1));
+            QCOMPARE(file.write(valid.mid(1, 1)), qint64(1));
+        }
+        app->timer1Sec->start(1000);
+        QTRY_COMPARE(app->loggerList.size(), 1);
+        app->timer1Sec->stop();
+        QCOMPARE(app->loggerList.first().strSerial, QString("A1234567"));
+        QCOMPARE(said().filter(damaged).size(), 1);
+        QCOMPARE(todaysAudit(app).count("Download: A1234567"), 1);
+        QVERIFY(app->dataFileRefused.isEmpty());
+    }
+
+    // The folder of the volumes given as a link (BRELVANA_VOLUMES, or a mount folder
+    // linked elsewhere) and pointed elsewhere: the logger there is found at once, the one
+    // it led to before leaves.
+    void linkedFolderOfTheVolumesPointedElsewhere()
+    {
+        LinkedVolumes volumes;
+        QVERIFY(volumes.ready());
+        LoggerVolume::Params p;
+        p.serial = "A1234567";
+        p.temperatures = {20.5, 21.0};
+        p.stopped = true;
+        QVERIFY(!LoggerVolume::layOut(volumes.first(), p).isEmpty());
+        p.serial = "B7654321";
+        QVERIFY(!LoggerVolume::layOut(volumes.second(), p).isEmpty());
+        for (int i = 0; i < 5 && !app->PollSettled(); ++i)
+            tick();
+        QCOMPARE(serials(), QStringList{"A1234567"});
+        QCOMPARE(app->loggerList.first().strPath, volumes.link() + "/v7LcdMu/A1234567.VTD");
+
+        QVERIFY(volumes.pointAtSecond());
+        tick(2);
+        QCOMPARE(serials(), QStringList{"B7654321"});
+        QCOMPARE(app->loggerList.first().strPath, volumes.link() + "/v7LcdMu/B7654321.VTD");
+        QCOMPARE(todaysAudit(app).count("Download: B7654321"), 1);
     }
 
     // What the poll must see on the volumes, seen by the running program.
@@ -693,12 +804,6 @@ private slots:
         } else if (change != "logger plugged") {
             path = layOutLcdMu("A1234567", true);
         }
-        auto serials = [this] {
-            QStringList list;
-            for (const loggerStruct& rec : app->loggerList)
-                list << rec.strSerial;
-            return list;
-        };
         app->timer1Sec->start(1000);
         QTRY_VERIFY(app->PollSettled());
         QCOMPARE(serials(), path.isEmpty() ? QStringList() : QStringList{"A1234567"});

@@ -443,9 +443,14 @@ private slots:
         for (const auto& m : messages)
             said << m.at(0).toString();
         QVERIFY2(said.join("\n").contains("larger than the logger's memory: D0000001.VTD"), qPrintable(said.join("\n")));
-        // Refused once, not read again at every poll.
+        // Refused at every poll, said once.
+        app->Timer1Sec();
         app->Timer1Sec();
         QCOMPARE(app->loggerList.size(), 1);
+        said.clear();
+        for (const auto& m : messages)
+            said << m.at(0).toString();
+        QCOMPARE(said.filter("larger than the logger's memory: D0000001.VTD").size(), 1);
     }
 
     // A "CMD.TXT" no logger can hold (larger than a command file can be, a link, a FIFO,

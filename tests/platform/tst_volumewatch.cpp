@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "linkedvolumes.h"
 #include "loggervolumes.h"
 #include "refusedwrites.h"
 #include "uncachedfile.h"
@@ -157,6 +158,30 @@ private slots:
         // A folder that can is looked at once, then followed.
         QVERIFY(watch.follow(testkit::root()));
         QVERIFY(!watch.follow(testkit::root()));
+    }
+
+    // The folder of the volumes given as a link, pointed elsewhere (a new link put in its
+    // place, as "ln -sfn" does): told, and from then on what happens where it leads now.
+    void linkedFolderOfTheVolumesPointedElsewhere()
+    {
+        LinkedVolumes volumes;
+        QVERIFY(volumes.ready());
+        QVERIFY(QDir().mkpath(volumes.first() + "/v7LcdMu"));
+        writeFile(volumes.first() + "/v7LcdMu/A1234567.VTD", QByteArray(1024, char(0xAA)));
+        QCOMPARE(LoggerVolumes::folder("v7LcdMu"), volumes.link() + "/v7LcdMu");
+        VolumeWatch watch;
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+
+        QVERIFY(volumes.pointAtSecond());
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        QVERIFY(QDir().mkpath(volumes.second() + "/kPod"));
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
+        writeFile(volumes.second() + "/kPod/B7654321.VTD", QByteArray(1024, char(0xAA)));
+        QVERIFY(watch.changed());
+        QVERIFY(settles(watch));
     }
 
     // A file system mounted on a volume folder (as a logger's volume is) is told, and
