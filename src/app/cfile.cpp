@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <exception>
 #include <functional>
@@ -180,6 +181,14 @@ QString CFile::SharedSettingsPath(const settingStruct* setting)
     return setting->filePathUA + "/" + QLatin1String(kSharedSettingsName);
 }
 
+QString CFile::NativeSettingsPath()
+{
+    // Where QSettings keeps the native store of this organisation and application;
+    // named here, as a QSettings object made to ask would open the file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           appinfo::kOrganisation + QLatin1Char('/') + appinfo::kStoreApplication + QStringLiteral(".conf");
+}
+
 void CFile::SaveSettingToGroup(QSettings& s, settingStruct* st)
 {
     s.beginGroup(appinfo::kSettingsGroup);
@@ -250,9 +259,9 @@ QString CFile::KeepAside(const QString& path)
     const QString base = path + QStringLiteral(".damaged");
     for (int n = 0; n < 100; ++n) {
         const QString target = n == 0 ? base : base + QString::number(n);
-        if (QFileInfo::exists(target))
+        if (QFileInfo(target).exists() || QFileInfo(target).isSymLink())
             continue;
-        return QFile::rename(path, target) ? target : QString();
+        return StoreFile::renameAside(path, target) ? target : QString();
     }
     return QString();
 }
@@ -264,12 +273,25 @@ QList<CFile::DamagedFile> CFile::TakeDamagedFiles()
     return out;
 }
 
-void CFile::setAsideIfDamaged(QSettings& settings)
+bool CFile::LoadStore(const QString& path, settingStruct* setting)
 {
-    if (StoreReadable(settings))
-        return;
-    const QString path = settings.fileName();
-    damaged.append({path, KeepAside(path)});
+    bool migrated = false, readable = true, missing = false;
+    QString error;
+    const auto load = [&](QSettings& s) {
+        readable = StoreReadable(s);
+        migrated = LoadSettingToGroup(s, setting);
+    };
+    if (!StoreFile::readSettings(path, QSettings::IniFormat, load, &error, &missing)) {
+        // A store that cannot be read reads like an empty one; one the door refused is said.
+        StoreFile::parseSettings(QByteArray(), QSettings::IniFormat, load);
+        const QString refusal = StoreFile::refusal(path, error);
+        if (!refusal.isEmpty())
+            damaged.append({path, QString(), refusal});
+        return migrated;
+    }
+    if (!readable)
+        damaged.append({path, KeepAside(path), QString()});
+    return migrated;
 }
 
 bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
@@ -400,6 +422,14 @@ void applyChanges(QSettings& s, const StoredKeys& mine, const StoredKeys& before
 }
 }  // namespace
 
+bool CFile::Parses(const QString& path)
+{
+    // A missing store can be written; one the door refuses is refused by the rewrite too.
+    bool readable = true;
+    StoreFile::readSettings(path, QSettings::IniFormat, [&](QSettings& s) { readable = StoreReadable(s); });
+    return readable;
+}
+
 void CFile::SaveSetting(settingStruct* setting)
 {
     // A save stamps the record with this version, whatever it writes.
@@ -417,32 +447,33 @@ void CFile::SaveSetting(settingStruct* setting)
     bool stored = true;
     // A damaged file that could not be set aside is left as it is, not overwritten.
     {
-        QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
-                         appinfo::kStoreApplication);
-        // The store's own folder is made on its first save.
-        QDir().mkpath(QFileInfo(native.fileName()).absolutePath());
-        if (!StoreReadable(native)) {
+        const QString path = NativeSettingsPath();
+        const QString folder = QFileInfo(path).absolutePath();
+        // The store's own folder is made on its first save, for its owner alone: it names
+        // the user folder the program trusts.
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        PrivateFolder::make(folder, false);
+        if (!Parses(path)) {
             qWarning("settings store is damaged and was not written");
-        } else if (!StoreFile::rewriteSettings(native.fileName(), QSettings::NativeFormat, fill)) {
+        } else if (!StoreFile::rewriteSettings(path, QSettings::NativeFormat, fill, PrivateFolder::fileMode(false))) {
             stored = false;
             qWarning("settings store could not be written");
-            emit SettingsNotSaved(native.fileName());
+            emit SettingsNotSaved(path);
         }
     }
     // A shared folder that does not exist is neither created nor written.
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty() && QFileInfo(setting->filePathUA).isDir()) {
-        QSettings shared(SharedSettingsPath(setting), QSettings::IniFormat);
-        if (!StoreReadable(shared)) {
+        const QString path = SharedSettingsPath(setting);
+        StoreFile::setShared(setting->filePathUA, true);
+        if (!Parses(path)) {
             qWarning("shared settings copy is damaged and was not written");
             return;
         }
-        if (!StoreFile::rewriteSettings(shared.fileName(), QSettings::IniFormat, fill)) {
+        // It lives in the shared user folder: for the site's group, as the users file.
+        if (!StoreFile::rewriteSettings(path, QSettings::IniFormat, fill, PrivateFolder::fileMode(true))) {
             stored = false;
             qWarning("shared settings copy could not be written");
-            emit SettingsNotSaved(shared.fileName());
-        } else {
-            // It lives in the shared user folder: for the site's group, as the users file.
-            PrivateFolder::setFileMode(shared.fileName(), true);
+            emit SettingsNotSaved(path);
         }
     }
     // A change not stored is tried again by the next save.
@@ -466,23 +497,24 @@ void CFile::LoadSetting(settingStruct* setting)
 {
     bool migrated = false;
     {
-        QSettings native(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation,
-                         appinfo::kStoreApplication);
-        removeStoreDrafts(native.fileName());
+        const QString path = NativeSettingsPath();
+        const QString folder = QFileInfo(path).absolutePath();
+        // What an older version left readable by every account is closed at once.
+        PrivateFolder::narrow(folder, false);
+        removeStoreDrafts(path);
         // No save the user picks may land on the settings store.
-        ProtectedFolders::set(QStringLiteral("settings"), QFileInfo(native.fileName()).absolutePath());
-        migrated = LoadSettingToGroup(native, setting);
-        setAsideIfDamaged(native);
+        ProtectedFolders::set(QStringLiteral("settings"), folder);
+        migrated = LoadStore(path, setting);
     }
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
         const QString path = SharedSettingsPath(setting);
+        StoreFile::setShared(setting->filePathUA, true);
         removeStoreDrafts(path);
-        if (QFileInfo(path).isFile()) {
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink()) {
             // An unreadable or damaged copy reads as an empty one and changes nothing.
             const QString nativeVersion = setting->appVersion;
-            QSettings shared(path, QSettings::IniFormat);
-            migrated = LoadSettingToGroup(shared, setting) || migrated;
-            setAsideIfDamaged(shared);
+            migrated = LoadStore(path, setting) || migrated;
             if (setting->appVersion.isEmpty())
                 setting->appVersion = nativeVersion;
         }

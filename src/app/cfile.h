@@ -35,6 +35,8 @@ public:
     // in memory; the caller then saves it.
     bool LoadSettingToGroup(QSettings& settings, settingStruct* setting);
     static QString SharedSettingsPath(const settingStruct* setting);
+    // The native settings store's file.
+    static QString NativeSettingsPath();
 
     // Parses the whole store once. A damaged value (a list that claims more
     // entries than any file holds) makes QSettings throw while parsing; such a
@@ -48,6 +50,9 @@ public:
     struct DamagedFile {
         QString path;
         QString keptAs;
+        // Set where the store's door refused the file (a link, a special file, another
+        // account's file): its message, naming the file.
+        QString refusal;
     };
     QList<DamagedFile> TakeDamagedFiles();
 
@@ -96,7 +101,10 @@ public:
 
 private:
     QString logFolder() const;
-    void setAsideIfDamaged(QSettings& settings);
+    // Loads one store through its door; a damaged one is set aside, a refused one said.
+    bool LoadStore(const QString& path, settingStruct* setting);
+    // Whether the store parses (a missing one does).
+    static bool Parses(const QString& path);
 
     QList<DamagedFile> damaged;
 };

@@ -119,7 +119,8 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     file = new CFile(this);
     file->LoadSetting(&setting);
     for (const CFile::DamagedFile& d : file->TakeDamagedFiles()) {
-        const QString text = d.keptAs.isEmpty()
+        const QString text = !d.refusal.isEmpty() ? d.refusal
+                             : d.keptAs.isEmpty()
                                  ? tr("The settings file %1 is damaged and could not be read. It is not used.").arg(d.path)
                                  : tr("The settings file %1 is damaged and could not be read. It was kept as %2 and is not used.")
                                        .arg(d.path, d.keptAs);

@@ -13,7 +13,7 @@ bool EndProgram(CUserAdmin* userAdmin)
     QMessageBox box(QMessageBox::Critical, appinfo::title(),
                     QCoreApplication::translate("MainWindow", "Audit trail entries could not be written, nor kept to be "
                                                               "written later: %1 entries are lost.")
-                        .arg(userAdmin->PendingAuditCount()),
+                        .arg(userAdmin->UnkeptAuditCount()),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

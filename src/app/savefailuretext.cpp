@@ -13,6 +13,7 @@ QString SaveFailureText::reason(const QString& path)
     case SaveFailure::NoRight: return tr("There is no right to write there: the folder or the disk is write-protected.");
     case SaveFailure::TakenByFolder: return tr("A folder has this name.");
     case SaveFailure::Other: return tr("The system says: %1").arg(cause.systemText);
+    case SaveFailure::Refused: return cause.systemText;
     case SaveFailure::Unknown: break;
     }
     return QString();

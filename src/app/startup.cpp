@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "cfile.h"
+#include "storefile.h"
 #include "wholefile.h"
 
 #include <QCoreApplication>
@@ -95,23 +96,25 @@ int RemapLegacyLanguage(int storedIndex)
 
 int LoadLanguageSetting()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
-    // Neither key can be read from a damaged store: no version, so English. The
-    // application object tells the user and keeps the file aside.
-    if (!CFile::StoreReadable(store))
-        return LanguageEnglish;
-    store.beginGroup(appinfo::kSettingsGroup);
-    bool ok = false;
-    int language = store.value(QStringLiteral("language")).toInt(&ok);
-    if (!ok)
-        language = 0;
-    const QString version = store.value(QStringLiteral("appVersion")).toString();
-    int result = language;
-    if (version == appinfo::kLegacyVersion)
-        result = RemapLegacyLanguage(language);
-    else if (version.isEmpty())
-        result = LanguageEnglish;
-    store.endGroup();
+    // Neither key can be read from a damaged, missing or refused store: no version, so
+    // English. The application object tells the user and keeps the file aside.
+    int result = LanguageEnglish;
+    StoreFile::readSettings(CFile::NativeSettingsPath(), QSettings::IniFormat, [&](QSettings& store) {
+        if (!CFile::StoreReadable(store))
+            return;
+        store.beginGroup(appinfo::kSettingsGroup);
+        bool ok = false;
+        int language = store.value(QStringLiteral("language")).toInt(&ok);
+        if (!ok)
+            language = 0;
+        const QString version = store.value(QStringLiteral("appVersion")).toString();
+        result = language;
+        if (version == appinfo::kLegacyVersion)
+            result = RemapLegacyLanguage(language);
+        else if (version.isEmpty())
+            result = LanguageEnglish;
+        store.endGroup();
+    });
     return result;
 }
 

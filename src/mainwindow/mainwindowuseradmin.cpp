@@ -16,6 +16,7 @@
 #include "cv7mu.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
+#include "savefailure.h"
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
 #include "usertabstore.h"
@@ -56,7 +57,8 @@ bool MainWindow::UserAdminLogin()
     if (!ua->unreadableFile.isEmpty()) {
         QMessageBox::critical(nullptr, appinfo::title(),
                               tr("The users file %1 cannot be read. It is left as it is and the program ends.")
-                                  .arg(ua->unreadableFile));
+                                      .arg(ua->unreadableFile) +
+                                  (ua->unreadableWhy.isEmpty() ? QString() : QLatin1Char('\n') + ua->unreadableWhy));
         endProgram(1);
         return false;
     }
@@ -352,18 +354,27 @@ void MainWindow::AddStrInAuditTrail(const QString& message)
 
 void MainWindow::AuditTrailFailed(const QString& path)
 {
-    ShowMessage(tr("The audit trail cannot be written to %1. Its entries are kept and written as soon as it can be.")
-                    .arg(path),
-                10);
+    // Said as it is: kept on disk in the spool, or (the spool refused too) only until the end.
+    QString text = mainApp->userAdmin->UnkeptAuditCount() == 0
+                       ? tr("The audit trail cannot be written to %1. Its entries are kept and written as soon as it "
+                            "can be.").arg(path)
+                       : tr("The audit trail cannot be written to %1, nor can its entries be kept on disk: they are "
+                            "lost if the program ends before it can be written.").arg(path);
+    const SaveFailure::Cause cause = SaveFailure::of(path);
+    if (cause.reason == SaveFailure::Refused)
+        text += QLatin1Char(' ') + cause.systemText;
+    ShowMessage(text, 10);
 }
 
 void MainWindow::UpdateUserAdminAudit(const QDate& date)
 {
     QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
-    QString text;
+    QString text, refused;
+    // A line never wraps: the rest of a long one would start where a header does.
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The entries added to the day shown are appended; anything else shows the day
     // again whole.
-    if (m_auditFollower.Read(mainApp->userAdmin->AuditFilePath(date), &text) == AuditFollower::Whole) {
+    if (m_auditFollower.Read(mainApp->userAdmin->AuditFilePath(date), &text, &refused) == AuditFollower::Whole) {
         view->setPlainText(text);
     } else if (!text.isEmpty()) {
         // What the user reads cannot be undone: no undo history grows with the day.
@@ -376,6 +387,8 @@ void MainWindow::UpdateUserAdminAudit(const QDate& date)
     view->setCenterOnScroll(true);
     QScrollBar* bar = view->verticalScrollBar();
     bar->setValue(bar->maximum() - 10);
+    if (!refused.isEmpty())
+        ShowMessage(refused, 10);
 }
 
 void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime)

@@ -11,6 +11,7 @@ struct Noted
     QString path;
     int code = 0;
     QString text;
+    bool refused = false;
 };
 thread_local Noted g_noted;
 
@@ -39,6 +40,15 @@ void note(const QString& path, int code, const QString& systemText)
     g_noted.path = clean(path);
     g_noted.code = code;
     g_noted.text = systemText;
+    g_noted.refused = false;
+}
+
+void refuse(const QString& path, const QString& message)
+{
+    g_noted.path = clean(path);
+    g_noted.code = 0;
+    g_noted.text = message;
+    g_noted.refused = true;
 }
 
 void forget(const QString& path)
@@ -58,6 +68,11 @@ QString fileInPlaceOfFolder(const QString& path)
 Cause of(const QString& path)
 {
     Cause cause;
+    if (g_noted.path == clean(path) && g_noted.refused) {
+        cause.reason = Refused;
+        cause.systemText = g_noted.text;
+        return cause;
+    }
     if (g_noted.path == clean(path)) {
         cause.reason = g_noted.code ? reasonOf(g_noted.code) : g_noted.text.isEmpty() ? Unknown : Other;
         cause.systemText = g_noted.text;

@@ -6,7 +6,9 @@
 // that a failed save says what went wrong instead of one text for every cause.
 namespace SaveFailure {
 
-enum Reason { Unknown, FolderMissing, FolderIsFile, NoSpace, TooLarge, NoRight, TakenByFolder, Other };
+// Refused: a door would not take what the name leads to (a link, a special file, another
+// account's file); systemText says so, naming the file.
+enum Reason { Unknown, FolderMissing, FolderIsFile, NoSpace, TooLarge, NoRight, TakenByFolder, Other, Refused };
 
 struct Cause
 {
@@ -26,6 +28,8 @@ QString fileInPlaceOfFolder(const QString& path);
 
 // Kept by CheckedSaveFile: the system error code (errno) and text of a failure.
 void note(const QString& path, int code, const QString& systemText);
+// Kept by a door that refused path, with its message.
+void refuse(const QString& path, const QString& message);
 void forget(const QString& path);
 Reason reasonOf(int code);
 

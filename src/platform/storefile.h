@@ -1,53 +1,130 @@
 #pragma once
 #include <QByteArray>
 #include <QFileDevice>
-#include <QLockFile>
 #include <QSettings>
 #include <QString>
 #include <functional>
+#include <sys/types.h>
 
-// The stores of the user folder and of the calibration folder, which another window
-// or computer may change at the same time, a full disk may refuse and a kill may cut:
-// each change is made under a lock beside the store, written as a draft beside it,
-// read back, renamed into place and the folder synced. A failure is noted for
-// SaveFailure::of(path) and leaves the stored file as it was.
-namespace StoreFile {
-
-// The lock beside a store ("<path>.lock"), held while it lives; a lock left by a
-// process that ended is taken over.
-class Lock
+// The program's own stores: the files of the user folder (users file, audit trail,
+// login failures, shared settings copy), of the calibration folder, the settings store
+// and the audit spool. Another account may share a folder and place links, FIFOs or
+// files of its own there; another window or computer may change a store at the same
+// time; a full disk may refuse and a kill may cut. So a store is opened relative to its
+// folder, never through a link, and taken only when the open descriptor is a regular
+// file of the folder's own device with one link, and, in a folder of the user's own,
+// the user's file (a shared folder is written by several accounts: there its own
+// permissions decide). Anything else is refused with unexpectedFile(). Changes are made
+// under a lock beside the store, written as a draft beside it, read back, renamed into
+// place and the folder synced. A failure is noted for SaveFailure::of(path) and leaves
+// the stored file as it was.
+class StoreFile
 {
 public:
-    explicit Lock(const QString& path);
-    bool isLocked() const { return m_locked; }
+    enum Access { Read, Append };
+    explicit StoreFile(const QString& path) : m_path(path) {}
+    ~StoreFile();
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+
+    // False with *error set when the store cannot be opened or is not a plain file of
+    // its folder (then the error is unexpectedFile()'s text). Append creates a missing
+    // file with mode, whatever the umask; missing() then tells a Read of no file.
+    bool open(Access access, QString* error, QFileDevice::Permissions mode = {});
+    bool missing() const { return m_missing; }
+    int descriptor() const { return m_fd; }
+    // As the descriptor shows the file now.
+    qint64 size() const;
+    dev_t device() const { return m_device; }
+    ino_t inode() const { return m_inode; }
+    // Appends bytes (Append): a write cut short is taken back, only what it added, so
+    // that no part of it stays and no other writer's entry goes with it.
+    bool write(const QByteArray& bytes);
+    bool readAt(qint64 offset, qint64 size, QByteArray* out) const;
+    bool truncate(qint64 size);
+    bool close(QString* error = nullptr);
+
+    static QString unexpectedFile(const QString& path);
+    // error when it is the refusal of path, else empty: a refusal is said to the user.
+    static QString refusal(const QString& path, const QString& error);
+
+    // A folder shared by several accounts (the "Remote path" user folder): its stores
+    // may be anyone's. Other folders' stores must be the user's where the folder is.
+    static void setShared(const QString& folder, bool shared);
+
+    // The whole store; false with *error set when it cannot be read or is refused, and
+    // *missing set when there is no such file.
+    static bool read(const QString& path, QByteArray* bytes, QString* error = nullptr, bool* missing = nullptr);
+    // QSettings opens a file by its name: read gets one on a copy of what the door read
+    // (in memory, never a file another account can reach). False as read() is.
+    static bool readSettings(const QString& path, QSettings::Format format, const std::function<void(QSettings&)>& read,
+                             QString* error = nullptr, bool* missing = nullptr);
+    // The same for bytes already read.
+    static bool parseSettings(const QByteArray& bytes, QSettings::Format format,
+                              const std::function<void(QSettings&)>& read);
+    // Removes the store (a missing one counts as removed); what is no store of its own
+    // there is refused.
+    static bool remove(const QString& path);
+    // Gives a store of the folder its mode; what is no store of its own (a link, a
+    // special file, a second name, another account's file) is left alone.
+    static bool setMode(const QString& path, QFileDevice::Permissions mode);
+    // Renames a store within its folder, neither name followed; false when to exists.
+    static bool renameAside(const QString& from, const QString& to);
+
+    // The lock beside a store ("<path>.lock"), held while it lives; a lock left by a
+    // process that ended is taken over. Created relative to the folder like a store;
+    // one that is a link or special file is refused.
+    class Lock
+    {
+    public:
+        // Waits at most waitMs for another holder (long enough for another window's
+        // whole rewrite of a store).
+        explicit Lock(const QString& path, int waitMs = 10000);
+        ~Lock();
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        bool isLocked() const { return m_fd >= 0; }
+        // Not locked because the folder takes no lock file (write-protected, full),
+        // rather than because another holds it or it is refused.
+        bool unavailable() const { return m_unavailable; }
+
+    private:
+        QString m_path;
+        int m_dir = -1;
+        int m_fd = -1;
+        bool m_unavailable = false;
+    };
+
+    // Replaces the file with bytes (mode for the replacement). Call with the store's
+    // Lock held. An existing file that is no store of its own is refused.
+    static bool replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+
+    // The settings form: fill changes a copy of the stored file (its keys as stored), the
+    // copy is read back whole and renamed into place. Takes the store's Lock itself. The
+    // file gets mode; without one it keeps its own (a new one is readable by all).
+    static bool rewriteSettings(const QString& path, QSettings::Format format,
+                                const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode = {});
+
+    // Appends bytes in one unbuffered write; a write that fails is taken back, so that
+    // no part of it stays. A new file gets mode.
+    static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+
+    // Notes for SaveFailure::of(path) why a write into its folder fails now (a write that
+    // failed without a code of its own, as a lock refused).
+    static void noteWhyNot(const QString& path);
+
+    // Syncs the folder, so that a rename in it outlives a power cut.
+    static bool syncFolder(const QString& folder);
+
+    // Drafts of the store an interrupted write left beside it (with the locks of their
+    // settings objects): removed. Call at start, with the store's Lock held, so that no
+    // running write owns one.
+    static void removeDrafts(const QString& path);
 
 private:
-    QLockFile m_lock;
-    bool m_locked = false;
+    QString m_path;
+    int m_fd = -1;
+    bool m_missing = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };
-
-// Replaces the file with bytes (mode for a new file and for the replacement). Call
-// with the store's Lock held.
-bool replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
-
-// The settings form: fill changes a copy of the stored file (its keys as stored), the
-// copy is read back whole and renamed into place. Takes the store's Lock itself.
-bool rewriteSettings(const QString& path, QSettings::Format format, const std::function<void(QSettings&)>& fill);
-
-// Appends bytes in one unbuffered write; a write that fails is cut back to the file's
-// earlier length, so that no part of it stays. A new file gets mode.
-bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
-
-// Notes for SaveFailure::of(path) why a write into its folder fails now (a write that
-// failed without a code of its own, as a lock refused).
-void noteWhyNot(const QString& path);
-
-// Syncs the folder, so that a rename in it outlives a power cut.
-bool syncFolder(const QString& folder);
-
-// Drafts of the store an interrupted write left beside it (with the locks of their
-// settings objects): removed. Call at start, with the store's Lock held, so that no
-// running write owns one.
-void removeDrafts(const QString& path);
-
-}  // namespace StoreFile

@@ -1,39 +1,20 @@
 #include "auditfollower.h"
 
-#include <QFile>
-#include <fcntl.h>
+#include "storefile.h"
+
+#include <QCryptographicHash>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-const int kMark = 64;
+// File times come from a coarse clock: a change within this time of a read may carry
+// the time of the change read before it.
+constexpr qint64 kTimeGrainNs = 2000000000;
 
-// The bytes from offset to the end of the file as it is now; false on a read error.
-bool readFrom(int fd, qint64 offset, QByteArray* out)
-{
-    out->clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(offset + out->size()));
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        out->append(buffer, int(n));
-    }
-}
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
-bool readAt(int fd, qint64 offset, int size, QByteArray* out)
+QByteArray hashOf(const QByteArray& bytes, qint64 size)
 {
-    out->resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, out->data() + done, size_t(size - done), off_t(offset + done));
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return QCryptographicHash::hash(QByteArray::fromRawData(bytes.constData(), int(size)), QCryptographicHash::Sha256);
 }
 
 // Bytes at the end that begin a character the file does not hold whole yet: another
@@ -50,93 +31,70 @@ int unfinishedTail(const QByteArray& bytes)
     }
     return 0;
 }
-
-class Descriptor
-{
-public:
-    explicit Descriptor(const QString& path) : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC)) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    const int fd;
-};
 }  // namespace
 
-void AuditFollower::Forget()
-{
-    m_known = false;
-}
+void AuditFollower::Forget() { m_known = false; }
 
-AuditFollower::Result AuditFollower::Read(const QString& path, QString* text)
+AuditFollower::Result AuditFollower::Read(const QString& path, QString* text, QString* error)
 {
     text->clear();
-    Descriptor file(path);
+    if (error)
+        error->clear();
+    const bool samePath = m_known && m_path == path;
+    m_path = path;
+    m_known = true;
+    StoreFile file(path);
+    QString why;
     struct stat st {};
-    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
-        // No file yet: an empty day, whose first entry starts the text.
-        const bool same = m_known && m_path == path && m_taken == 0 && m_inode == 0;
-        m_path = path;
-        m_known = true;
-        m_device = 0;
+    if (!file.open(StoreFile::Read, &why) || ::fstat(file.descriptor(), &st) != 0) {
+        if (error)
+            *error = StoreFile::refusal(path, why);
+        // No file (yet): an empty day, whose first entry starts the text.
+        const bool same = samePath && m_taken == 0;
         m_inode = 0;
+        m_size = -1;
         m_taken = 0;
-        m_head.clear();
-        m_seam.clear();
-        m_ended = false;
+        m_hash = hashOf(QByteArray(), 0);
+        m_afterCR = false;
         return same ? Added : Whole;
     }
-    if (!m_known || m_path != path || (m_inode != 0 && (st.st_dev != m_device || st.st_ino != m_inode))
-        || qint64(st.st_size) < m_taken) {
-        m_path = path;
-        return ReadWhole(file.fd, text);
-    }
-    if (m_inode == 0) {
-        // The day's file appeared: all it holds is new.
-        ReadWhole(file.fd, text);
-        return Added;
-    }
-    QByteArray head, seam;
-    if (!readAt(file.fd, 0, m_head.size(), &head) || head != m_head
-        || !readAt(file.fd, m_taken - m_seam.size(), m_seam.size(), &seam) || seam != m_seam)
-        return ReadWhole(file.fd, text);
-    if (m_ended || qint64(st.st_size) == m_taken)
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    // Nothing changed: the same file, as long, last changed well before the last read.
+    if (samePath && m_inode != 0 && st.st_dev == m_device && st.st_ino == m_inode && qint64(st.st_size) == m_size
+        && nanoseconds(st.st_ctim) == nanoseconds(m_changed)
+        && nanoseconds(st.st_ctim) < nanoseconds(m_readAt) - kTimeGrainNs)
         return Added;
     QByteArray bytes;
-    if (!readFrom(file.fd, m_taken, &bytes))
-        return ReadWhole(file.fd, text);
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0) {
-        bytes.truncate(zero);
-        m_ended = true;
-    } else {
-        bytes.chop(unfinishedTail(bytes));
+    if (!file.readAt(0, -1, &bytes)) {
+        m_known = false;
+        return Whole;
     }
-    m_taken += bytes.size();
-    m_seam = (m_seam + bytes).right(kMark);
-    if (m_head.size() < kMark)
-        m_head = (m_head + bytes).left(kMark);
-    *text = QString::fromUtf8(bytes);
-    return Added;
-}
-
-AuditFollower::Result AuditFollower::ReadWhole(int fd, QString* text)
-{
-    struct stat st {};
-    QByteArray bytes;
-    m_known = ::fstat(fd, &st) == 0 && readFrom(fd, 0, &bytes);
-    m_device = m_known ? st.st_dev : 0;
-    m_inode = m_known ? st.st_ino : 0;
-    const int zero = bytes.indexOf('\0');
-    m_ended = zero >= 0;
-    if (m_ended)
-        bytes.truncate(zero);
+    m_device = st.st_dev;
+    m_inode = st.st_ino;
+    m_size = st.st_size;
+    m_changed = st.st_ctim;
+    m_readAt = now;
+    // What the view shows must still be how the file begins; else it is shown anew.
+    Result result = Added;
+    if (!samePath || bytes.size() < m_taken || hashOf(bytes, m_taken) != m_hash) {
+        result = Whole;
+        m_taken = 0;
+        m_afterCR = false;
+    }
+    QByteArray added = bytes.mid(int(m_taken));
+    const int zero = added.indexOf('\0');
+    if (zero >= 0)
+        added.truncate(zero);
     else
-        bytes.chop(unfinishedTail(bytes));
-    m_taken = bytes.size();
-    m_head = bytes.left(kMark);
-    m_seam = bytes.right(kMark);
-    *text = QString::fromUtf8(bytes);
-    return Whole;
+        added.chop(unfinishedTail(added));
+    m_taken += added.size();
+    m_hash = hashOf(bytes, m_taken);
+    *text = QString::fromUtf8(added);
+    // A view makes one line end of a CR and the LF after it, also when they came apart.
+    if (m_afterCR && text->startsWith(QLatin1Char('\n')))
+        text->remove(0, 1);
+    if (!added.isEmpty())
+        m_afterCR = added.endsWith('\r');
+    return result;
 }

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QSaveFile>
 #include <climits>
 
 namespace {
@@ -41,10 +40,14 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     else
         userFolder = LocalFolder();
     usersFilePath = userFolder + "/" + QStringLiteral(".ua.bin");
+    // The "Remote path" folder is written by the accounts of the site's group: there its
+    // stores may be any of theirs.
+    StoreFile::setShared(userFolder, remote);
     // No save the user picks may land on the users file or the audit trail.
     ProtectedFolders::set(QStringLiteral("user"), userFolder);
     ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
-    ProtectedFolders::set(QStringLiteral("spool"), QFileInfo(AuditSpoolPath()).absolutePath());
+    AuditSpool::make();
+    ProtectedFolders::set(QStringLiteral("spool"), AuditSpool::folder());
     qDebug() << "filePath:" << userFolder;
     qDebug() << "fileUA:" << usersFilePath;
 
@@ -71,30 +74,28 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
             StoreFile::removeDrafts(usersFilePath);
     }
 
-    if (!QFileInfo::exists(usersFilePath)) {
+    QByteArray stored;
+    QString why;
+    bool missing = false;
+    const bool read = StoreFile::read(usersFilePath, &stored, &why, &missing);
+    if (missing) {
         // Only a missing file is created; on a shared folder that may just be
         // unreachable, the user is asked first.
         if (remote)
             creationPending = true;
         else
             CreateUA(kAdmin);
-    } else if (!LoadUA(usersFilePath)) {
+    } else if (!read || !LoadUA(usersFilePath)) {
         unreadableFile = usersFilePath;
+        unreadableWhy = StoreFile::refusal(usersFilePath, why);
         activeUsers.clear();
         disabledUsers.clear();
     }
     UpdateTimeOut();
 
-    // Entries a former run (or another window) could not write go first: written under
-    // the spool's lock, so that no other window writes them too, and taken out of it.
-    {
-        StoreFile::Lock lock(AuditSpoolPath());
-        if (lock.isLocked()) {
-            LoadAuditSpool();
-            FlushAudit();
-            SaveAuditSpool();
-        }
-    }
+    // Entries a former run (or another window) could not write go first.
+    TakeLegacySpool();
+    FlushAudit();
 }
 
 CUserAdmin::~CUserAdmin() { KeepAudit(); }
@@ -105,15 +106,6 @@ bool CUserAdmin::EndSession()
         AddMessageInAuditTrail(QStringLiteral("Logout"));
     loggedUser = -1;
     return KeepAudit();
-}
-
-bool CUserAdmin::KeepAudit()
-{
-    if (FlushAudit() && spooled.isEmpty() && heldAudit.isEmpty())
-        return true;
-    PrivateFolder::make(LocalFolder(), false);
-    StoreFile::Lock lock(AuditSpoolPath());
-    return lock.isLocked() && SaveAuditSpool();
 }
 
 // ---- users file ----
@@ -132,10 +124,14 @@ QFileDevice::Permissions CUserAdmin::UsersFileMode() const
 
 bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
+    QByteArray bytes;
+    return StoreFile::read(path, &bytes) && ParseUsersFile(bytes, active, disabled);
+}
+
+bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active,
+                                QList<userAdminStruct>* disabled)
+{
+    QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     QString name, version, date;
     qint16 count = 0;
@@ -290,7 +286,14 @@ bool CUserAdmin::SaveUA(const QString& path)
     // read again under the lock and this window's changes, by user name, are applied
     // to what it holds now.
     QList<userAdminStruct> diskActive, diskDisabled;
-    if (QFileInfo::exists(path) && !ReadUsersFile(path, &diskActive, &diskDisabled)) {
+    QByteArray bytes;
+    bool missing = false;
+    if (!StoreFile::read(path, &bytes, nullptr, &missing) && !missing) {
+        // The door noted why (a refusal names the file).
+        RevertUA();
+        return false;
+    }
+    if (!missing && !ParseUsersFile(bytes, &diskActive, &diskDisabled)) {
         SaveFailure::note(path, 0, tr("The users file cannot be read."));
         RevertUA();
         return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "auditspool.h"
 #include "deferredwork.h"
 #include "loginfailures.h"
 
@@ -64,6 +65,7 @@ public:
     // Reads a users file into two lists without touching the store; false when it
     // cannot be opened or ends before its count of records.
     static bool ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
+    static bool ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled);
     // Mode of the users file and of every file of the user folder: its owner's alone
     // (its group's too in a shared folder).
     QFileDevice::Permissions UsersFileMode() const;
@@ -87,6 +89,9 @@ public:
     // Set when the users file exists but cannot be read whole: nothing may overwrite
     // it, and the program ends with a message naming it.
     QString unreadableFile;
+    // Why, where the file was refused as no plain file of its own (a link, a FIFO,
+    // another account's file): the refusal naming it. Empty for a damaged file.
+    QString unreadableWhy;
     // Set when a shared user folder has no users file yet: it is created only once
     // the user agrees.
     bool creationPending = false;
@@ -142,10 +147,12 @@ public:
 
     // ---- audit trail ----
     // The text as an entry holds it: every line or paragraph separator becomes "↵",
-    // every other control or format character the replacement character.
+    // every other control or format character the replacement character, and a run of
+    // blanks one blank.
     static QString AuditSafe(const QString& text);
-    // Appends one entry to today's file; an entry that cannot be written is kept and
-    // written, in order, before any later one. False while entries are waiting.
+    // Appends one entry to today's file; an entry that cannot be written is kept at once
+    // in the audit spool and written, in order, before any later one. False while
+    // entries are waiting.
     bool AddMessageInAuditTrail(const QString& message);
     // The same, naming the active user at index as the one who acted (a step of the
     // login, before that user is logged in).
@@ -157,15 +164,21 @@ public:
         QString path;
         QByteArray bytes;
     };
-    // Writes the waiting entries in order; false while some are still waiting.
+    // Writes the waiting entries of this audit folder in order (those of the spool, kept
+    // by this window, another or an earlier run, then those the spool could not take);
+    // false while some are still waiting.
     bool FlushAudit();
-    // Writes what waits, and keeps what cannot be written in the spool, merged with
-    // what other windows keep there; false when entries could be neither.
+    // Writes what waits, and puts what cannot be written into the spool; false when
+    // entries could be neither.
     bool KeepAudit();
     // The end of the program: the logout entry, then KeepAudit().
     bool EndSession();
-    int PendingAuditCount() const { return pendingAudit.size(); }
-    int HeldAuditCount() const { return heldAudit.size(); }
+    // Entries of this audit folder waiting to be written, in the spool or only here.
+    int PendingAuditCount() const;
+    // Entries the spool could not take either: lost when the program ends.
+    int UnkeptAuditCount() const { return unkeptAudit.size(); }
+    // Spooled entries that name no day file of this audit folder: never written here.
+    int HeldAuditCount() const;
     QString ReadAudit(const QDate& day) const;
     QString AuditFilePath(const QDate& day) const;
 
@@ -207,19 +220,18 @@ private:
     QList<userAdminStruct> storedDisabled;
     void TakeStored(const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled);
     void RevertUA();
-    QList<PendingEntry> pendingAudit;
-    // Spooled entries that name no day file of this audit folder: never replayed,
-    // kept in the spool.
-    QList<PendingEntry> heldAudit;
+    // Entries the spool could not take: kept here, written first when possible.
+    QList<PendingEntry> unkeptAudit;
     bool IsAuditFilePath(const QString& path) const;
-    // Where entries still waiting at exit are kept for the next start.
-    QString AuditSpoolPath() const;
-    // Entries this window took from the spool: another window's are kept beside them.
-    QList<PendingEntry> spooled;
-    // Called under the spool's lock.
-    void LoadAuditSpool();
-    bool SaveAuditSpool();
-    bool AppendBytes(const QString& path, const QByteArray& bytes) const;
+    // Appends an entry to its day file under the lock beside it.
+    bool WriteEntry(const PendingEntry& entry);
+    // Writes a spooled entry once, even when an earlier write of it was cut off by a kill.
+    bool ReplayEntry(const AuditSpool::Entry& entry);
+    // Keeps an entry that could not be written: in the spool, else here.
+    void HoldAudit(const PendingEntry& entry);
+    bool SpoolUnkept();
+    // The spool an earlier version kept in the local user folder, taken into the spool.
+    void TakeLegacySpool();
     const userAdminStruct* LoggedRecord() const;
     bool HasRight(quint16 flag) const;
 };

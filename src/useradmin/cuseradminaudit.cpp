@@ -1,13 +1,11 @@
 #include "cuseradmin.h"
 
+#include "auditspool.h"
 #include "clock.h"
-#include "privatefolder.h"
 #include "storefile.h"
-#include "wholefile.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -51,6 +49,9 @@ QString CUserAdmin::AuditSafe(const QString& text)
             }
         }
     }
+    // Blanks in a row would push what follows to where a header starts.
+    static const QRegularExpression blanks(QStringLiteral("\\p{Zs}{2,}"));
+    out.replace(blanks, QStringLiteral(" "));
     return out;
 }
 
@@ -68,45 +69,151 @@ bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& mes
     // Every entry passes here: whatever its message or the user's name holds, it is one entry.
     const QString header =
         tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(who));
-    pendingAudit.append({AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()});
-    return FlushAudit();
+    const PendingEntry entry{AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()};
+    // Behind entries still waiting, in order.
+    if (!FlushAudit()) {
+        HoldAudit(entry);
+        return false;
+    }
+    if (WriteEntry(entry))
+        return true;
+    HoldAudit(entry);
+    emit AuditTrailFailed(entry.path);
+    return false;
 }
 
-bool CUserAdmin::AppendBytes(const QString& path, const QByteArray& bytes) const
+bool CUserAdmin::WriteEntry(const PendingEntry& entry)
 {
+    // Under the lock beside the day file, so that no other window's entry lands inside
+    // this one or is cut back with it. A folder that takes no lock file may still take
+    // the entry.
+    StoreFile::Lock lock(entry.path);
+    if (!lock.isLocked() && !lock.unavailable())
+        return false;
     // One write, taken back when it fails: the next attempt writes the entry whole.
     // A new day's file is its owner's alone from the start.
-    return StoreFile::append(path, bytes, UsersFileMode());
+    return StoreFile::append(entry.path, entry.bytes, UsersFileMode());
 }
 
-bool CUserAdmin::FlushAudit()
+bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
 {
-    while (!pendingAudit.isEmpty()) {
-        const PendingEntry& entry = pendingAudit.first();
-        if (!AppendBytes(entry.path, entry.bytes)) {
-            emit AuditTrailFailed(entry.path);
-            return false;
+    StoreFile::Lock lock(entry.path);
+    if (!lock.isLocked() && !lock.unavailable())
+        return false;
+    StoreFile day(entry.path);
+    if (!day.open(StoreFile::Append, nullptr, UsersFileMode()))
+        return false;
+    const qint64 size = day.size();
+    if (entry.offset >= 0 && qint64(day.device()) == entry.device && qint64(day.inode()) == entry.inode
+        && size > entry.offset) {
+        // A write of it begun before: whole there, it was written and only its removal
+        // from the spool was cut off; a part of it alone at the end is taken back.
+        StoreFile reader(entry.path);
+        QByteArray there;
+        const qint64 length = qMin(size - entry.offset, qint64(entry.bytes.size()));
+        if (reader.open(StoreFile::Read, nullptr) && reader.readAt(entry.offset, length, &there)) {
+            if (there == entry.bytes) {
+                AuditSpool::remove(entry);
+                return true;
+            }
+            if (size < entry.offset + entry.bytes.size() && entry.bytes.startsWith(there) && !day.truncate(entry.offset))
+                return false;
         }
-        pendingAudit.removeFirst();
+    }
+    AuditSpool::Entry begun = entry;
+    begun.device = qint64(day.device());
+    begun.inode = qint64(day.inode());
+    begun.offset = day.size();
+    if (begun.offset < 0 || !AuditSpool::mark(begun) || !day.write(entry.bytes))
+        return false;
+    // Removed once written; should the removal fail, the mark keeps it from being written again.
+    AuditSpool::remove(begun);
+    return true;
+}
+
+void CUserAdmin::HoldAudit(const PendingEntry& entry)
+{
+    unkeptAudit.append(entry);
+    SpoolUnkept();
+}
+
+bool CUserAdmin::SpoolUnkept()
+{
+    if (unkeptAudit.isEmpty())
+        return true;
+    AuditSpool::Lock lock;
+    if (!lock.isLocked())
+        return false;
+    while (!unkeptAudit.isEmpty()) {
+        if (!AuditSpool::hold(unkeptAudit.first().path, unkeptAudit.first().bytes))
+            return false;
+        unkeptAudit.removeFirst();
     }
     return true;
 }
 
+bool CUserAdmin::FlushAudit()
+{
+    // Entries the spool could not take before go into it first, behind those it holds.
+    SpoolUnkept();
+    if (!AuditSpool::isEmpty()) {
+        AuditSpool::Lock lock;
+        if (!lock.isLocked())
+            return false;
+        for (const AuditSpool::Entry& e : AuditSpool::entries()) {
+            // The spool is replayed only into this folder's day files; an entry naming
+            // any other path (another shared folder's, or a spool edited by hand) is kept.
+            if (!IsAuditFilePath(e.path))
+                continue;
+            if (!ReplayEntry(e)) {
+                emit AuditTrailFailed(e.path);
+                return false;
+            }
+        }
+    }
+    // What neither the spool nor the day file took so far is written straight away.
+    while (!unkeptAudit.isEmpty()) {
+        if (!WriteEntry(unkeptAudit.first())) {
+            emit AuditTrailFailed(unkeptAudit.first().path);
+            return false;
+        }
+        unkeptAudit.removeFirst();
+    }
+    return true;
+}
+
+bool CUserAdmin::KeepAudit()
+{
+    FlushAudit();
+    return SpoolUnkept();
+}
+
+int CUserAdmin::PendingAuditCount() const
+{
+    int count = unkeptAudit.size();
+    if (!AuditSpool::isEmpty())
+        for (const AuditSpool::Entry& e : AuditSpool::entries())
+            count += IsAuditFilePath(e.path) ? 1 : 0;
+    return count;
+}
+
+int CUserAdmin::HeldAuditCount() const
+{
+    int count = 0;
+    if (!AuditSpool::isEmpty())
+        for (const AuditSpool::Entry& e : AuditSpool::entries())
+            count += IsAuditFilePath(e.path) ? 0 : 1;
+    return count;
+}
+
 QString CUserAdmin::ReadAudit(const QDate& day) const
 {
-    QFile file(AuditFilePath(day));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    StoreFile::read(AuditFilePath(day), &bytes);
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
     return QString::fromUtf8(bytes);
-}
-
-QString CUserAdmin::AuditSpoolPath() const
-{
-    return LocalFolder() + QStringLiteral("/.audit-pending.dat");
 }
 
 bool CUserAdmin::IsAuditFilePath(const QString& path) const
@@ -120,76 +227,31 @@ bool CUserAdmin::IsAuditFilePath(const QString& path) const
         && QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == QDir::cleanPath(QFileInfo(AuditFilePath(day)).absoluteFilePath());
 }
 
-namespace {
-QList<CUserAdmin::PendingEntry> readSpool(const QString& path)
+void CUserAdmin::TakeLegacySpool()
 {
-    QList<CUserAdmin::PendingEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    QDataStream in(&file);
+    // A count, then the day file and the bytes of each entry.
+    const QString legacy = LocalFolder() + QStringLiteral("/.audit-pending.dat");
+    const QFileInfo info(legacy);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    StoreFile::Lock legacyLock(legacy);
+    QByteArray bytes;
+    if (!legacyLock.isLocked() || !StoreFile::read(legacy, &bytes))
+        return;
+    QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     qint32 count = 0;
     in >> count;
+    AuditSpool::Lock lock;
+    if (!lock.isLocked())
+        return;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        CUserAdmin::PendingEntry e;
+        PendingEntry e;
         in >> e.path >> e.bytes;
         if (in.status() != QDataStream::Ok)
             break;
-        entries.append(e);
+        if (!AuditSpool::hold(e.path, e.bytes))
+            return;
     }
-    return entries;
-}
-}  // namespace
-
-bool CUserAdmin::SaveAuditSpool()
-{
-    PrivateFolder::make(LocalFolder(), false);
-    // What other windows keep there stays: only what this one took out is replaced,
-    // by what of it still waits.
-    QList<PendingEntry> entries = readSpool(AuditSpoolPath());
-    for (const PendingEntry& e : spooled) {
-        for (int i = 0; i < entries.size(); ++i) {
-            if (entries.at(i).path == e.path && entries.at(i).bytes == e.bytes) {
-                entries.removeAt(i);
-                break;
-            }
-        }
-    }
-    entries += heldAudit + pendingAudit;
-    bool kept = true;
-    if (entries.isEmpty()) {
-        kept = !QFileInfo::exists(AuditSpoolPath()) || QFile::remove(AuditSpoolPath());
-    } else {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_15);
-        out << qint32(entries.size());
-        for (const PendingEntry& e : entries)
-            out << e.path << e.bytes;
-        // Entries waiting to be written are the audit trail's own: its owner's alone.
-        kept = StoreFile::replace(AuditSpoolPath(), bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    if (kept)
-        spooled = heldAudit + pendingAudit;
-    return kept;
-}
-
-void CUserAdmin::LoadAuditSpool()
-{
-    if (QFileInfo::exists(AuditSpoolPath()))
-        QFile::setPermissions(AuditSpoolPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QList<PendingEntry> fromSpool;
-    heldAudit.clear();
-    spooled = readSpool(AuditSpoolPath());
-    for (const PendingEntry& e : spooled) {
-        // The spool is replayed only into this folder's day files; an entry naming any
-        // other path (another shared folder, or a spool edited by hand) is kept, not written.
-        if (IsAuditFilePath(e.path))
-            fromSpool.append(e);
-        else
-            heldAudit.append(e);
-    }
-    // Entries of the last run go first, before anything this run writes.
-    pendingAudit = fromSpool + pendingAudit;
+    StoreFile::remove(legacy);
 }

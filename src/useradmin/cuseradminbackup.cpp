@@ -1,4 +1,5 @@
 #include "cuseradmin.h"
+#include "storefile.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -108,8 +109,8 @@ bool CUserAdmin::Backup(const QString& destination)
         if (!IsBackedUpName(QLatin1Char('.') + m))
             continue;
         qDebug() << "Backup:" << n;
-        bool read = false;
-        const QByteArray bytes = readAll(userFolder + "/" + n, &read);
+        QByteArray bytes;
+        const bool read = StoreFile::read(userFolder + "/" + n, &bytes);
         // The copies are as private as the user folder's files.
         if (!read || !writeWhole(destination + "/" + m, bytes, UsersFileMode()))
             return false;
@@ -168,10 +169,16 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         if (!ok)
             return false;
         const QString target = userFolder + "/" + m;
-        if (m.contains(QLatin1String("QuelvoManagerAudit")) && QFile::exists(target)) {
+        // Put in place relative to the user folder and under the store's lock, as every
+        // change of its files: never through a link, never into another account's file.
+        StoreFile::Lock lock(target);
+        if (!lock.isLocked())
+            return false;
+        QByteArray current;
+        bool missing = false;
+        const bool read = StoreFile::read(target, &current, nullptr, &missing);
+        if (m.contains(QLatin1String("QuelvoManagerAudit")) && !missing) {
             // An audit file is replaced only by a copy that holds all it holds now.
-            bool read = false;
-            const QByteArray current = readAll(target, &read);
             if (!read || !staged.startsWith(current)) {
                 if (kept)
                     kept->append(m);
@@ -179,7 +186,7 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             }
         }
         qDebug() << "copy:" << source << target;
-        if (!writeWhole(target, staged, UsersFileMode()))
+        if (!StoreFile::replace(target, staged, UsersFileMode()))
             return false;
         if (restored)
             restored->append(m);

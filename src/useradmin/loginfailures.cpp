@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QFile>
 
 namespace {
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
@@ -24,9 +23,9 @@ int LoginFailures::DelaySeconds(int failures)
 void LoginFailures::Load()
 {
     QMap<QString, Count> stored;
-    QFile file(filePath);
-    if (!filePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
+    QByteArray bytes;
+    if (!filePath.isEmpty() && StoreFile::read(filePath, &bytes)) {
+        QDataStream in(bytes);
         in.setVersion(kStreamVersion);
         // Older versions wrote a total of every name first: it slowed every user, and
         // is skipped.
@@ -80,7 +79,7 @@ bool LoginFailures::Save(QFileDevice::Permissions mode)
     if (filePath.isEmpty())
         return false;
     if (byKey.isEmpty()) {
-        if (QFile::exists(filePath) && !QFile::remove(filePath))
+        if (!StoreFile::remove(filePath))
             return false;
         unstored.clear();
         return true;

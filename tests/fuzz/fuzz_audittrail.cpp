@@ -1,5 +1,7 @@
-// The audit trail: the spool of entries a former run could not write (replayed at
-// start, only into the audit folder's day files) and a day file read back.
+// The audit trail: the spool of entries a former run could not write (one entry file
+// of the spool, and the whole spool an earlier version kept; replayed at start, only
+// into the audit folder's day files) and a day file read back.
+#include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "fuzzkit.h"
@@ -40,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir::setCurrent(auditFolder);
     fuzzkit::writeInput("spool", input);
     QFile::copy(fuzzkit::folder() + "/spool", auditFolder + "/.audit-pending.dat");
+    QDir(AuditSpool::folder()).removeRecursively();
+    AuditSpool::make();
+    QFile::copy(fuzzkit::folder() + "/spool", AuditSpool::folder() + "/0000000000000001-00000001-1.entry");
     {
         CUserAdmin store;
         store.AddMessageInAuditTrail(QStringLiteral("Login"));

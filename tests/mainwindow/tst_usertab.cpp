@@ -14,7 +14,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QSaveFile>
 
@@ -439,6 +442,95 @@ private slots:
         add("fifth");
         QCOMPARE(view->toPlainText(), audit());
         QVERIFY(view->toPlainText().endsWith("Message: fifth\n\n"));
+    }
+
+    // Whatever another program does to the day's file, the view shows what a whole read
+    // of it shows: what it appends is only what is proved an append.
+    void auditViewEqualsAWholeRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a byte changed in the middle, same size") << "middle";
+        QTest::newRow("removed and written anew, same size and ends") << "anew";
+        QTest::newRow("cut at a zero byte, then new entries") << "cut at zero";
+        QTest::newRow("a CR from another writer, its LF later") << "CR then LF";
+        QTest::newRow("a lone CR from another writer") << "lone CR";
+    }
+    void auditViewEqualsAWholeRead()
+    {
+        QFETCH(QString, change);
+        QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+        const QString path = ua->AuditFilePath(kNow.date());
+        // What the view shows of the file read whole.
+        auto whole = [&] {
+            QPlainTextEdit fresh;
+            fresh.setPlainText(audit());
+            return fresh.toPlainText();
+        };
+        auto add = [&](const QString& text) {
+            ui->m_plainTextEditUserAdminMessage->setPlainText(text);
+            ui->m_pushButtonUserAdminAddAuditMessage->click();
+        };
+        auto append = [&](const QByteArray& bytes) {
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::Append));
+            QCOMPARE(other.write(bytes), qint64(bytes.size()));
+        };
+        add("first");
+        add("second");
+        QCOMPARE(view->toPlainText(), whole());
+        const QByteArray start = fileBytes(path);
+        QByteArray changed = start;
+        changed[start.size() / 2] = changed.at(start.size() / 2) == 'X' ? 'Y' : 'X';
+        if (change == "middle") {
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::ReadWrite));
+            QVERIFY(other.write(changed) == changed.size());
+        } else if (change == "anew") {
+            // Its inode is given again where the file system does so.
+            QVERIFY(QFile::remove(path));
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            QVERIFY(other.write(changed) == changed.size());
+        } else if (change == "cut at zero") {
+            // A power cut left zero bytes at the end; the view has read up to them.
+            append(QByteArray(16, '\0'));
+            window->UpdateUserAdminAudit(kNow.date());
+            QCOMPARE(view->toPlainText(), whole());
+            QVERIFY(QFile::resize(path, start.size()));
+        } else if (change == "CR then LF") {
+            append("10/12/26 14:05:09 - User: x\r");
+            window->UpdateUserAdminAudit(kNow.date());
+            QCOMPARE(view->toPlainText(), whole());
+            append("\nMessage: there\r\n\r\n");
+        } else {
+            append("10/12/26 14:05:09 - User: x\rMessage: there\n\n");
+        }
+        window->UpdateUserAdminAudit(kNow.date());
+        QCOMPARE(view->toPlainText(), whole());
+        add("third");
+        QCOMPARE(view->toPlainText(), whole());
+        QVERIFY(view->toPlainText().endsWith("Message: third\n\n"));
+    }
+
+    // A long entry never wraps in the view: the rest of a line would start where a
+    // header does. Blanks in a row are one blank in the trail.
+    void auditViewNeverWrapsALine()
+    {
+        QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+        view->resize(300, 200);
+        const QString forged = "14/12/26 08:00:00 - User: Jane Doe";
+        ui->m_plainTextEditUserAdminMessage->setPlainText("x" + QString(120, ' ') + forged);
+        ui->m_pushButtonUserAdminAddAuditMessage->click();
+        QVERIFY(audit().endsWith("\nMessage: x " + forged + "\n\n"));
+        auto* layout = qobject_cast<QPlainTextDocumentLayout*>(view->document()->documentLayout());
+        QVERIFY(layout);
+        int checked = 0;
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            layout->ensureBlockLayout(block);
+            QCOMPARE(block.layout()->lineCount(), 1);
+            ++checked;
+        }
+        QVERIFY(checked > 3);
     }
 
     void timeOutAndMessages()

@@ -1,5 +1,7 @@
 #include "brelvanatest.h"
+#include "auditspool.h"
 #include "cfile.h"
+#include "isolatedenvironment.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -13,20 +15,27 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
-QString spoolFile() { return userFolder() + "/.audit-pending.dat"; }
+// The spool an earlier version kept in the local user folder.
+QString legacySpool() { return userFolder() + "/.audit-pending.dat"; }
+int spooled() { return QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files).size(); }
 
-// A spool as an earlier run leaves it: a count, then path and bytes of each entry.
+// A spool as an earlier version left it: a count, then path and bytes of each entry.
 void writeSpool(const QList<QPair<QString, QByteArray>>& entries)
 {
     QDir().mkpath(userFolder());
-    QFile file(spoolFile());
+    QFile file(legacySpool());
     QVERIFY(file.open(QIODevice::WriteOnly));
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_15);
@@ -41,11 +50,32 @@ void writeSpool(const QList<QPair<QString, QByteArray>>& entries)
 class TestAuditTrail : public QObject
 {
     Q_OBJECT
+
+    // The child of heldEntriesOutliveAKill: in the parent's folders, its entries held,
+    // it says so and waits to be killed.
+    static void holdEntriesUntilKilled(const QString& parentRoot)
+    {
+        QDir(testkit::root()).removeRecursively();
+        testkit::isolateEnvironment(parentRoot);
+        testkit::isolateSettingsPaths(parentRoot);
+        CUserAdmin store;
+        for (const char* entry : {"one", "two", "three"})
+            if (store.AddMessageInAuditTrail(entry))
+                QFAIL("written to a write-protected folder");
+        QCOMPARE(store.UnkeptAuditCount(), 0);
+        QCOMPARE(store.PendingAuditCount(), 3);
+        std::printf("held\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(1);
+    }
+
 private slots:
     void init()
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
+        QDir(AuditSpool::folder()).removeRecursively();
     }
     void cleanup() { Clock::unpin(); }
 
@@ -105,6 +135,10 @@ private slots:
         QTest::newRow("letters beyond the first plane stay") << QString::fromUcs4(U"a\U0001D400b")
                                                              << QString::fromUcs4(U"a\U0001D400b");
         QTest::newRow("accents and ideographs stay") << "Zoë 温度" << "Zoë 温度";
+        QTest::newRow("a run of blanks becomes one")
+            << "x" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe" << "x 14/12/26 08:00:00 - User: Jane Doe";
+        QTest::newRow("blanks of other kinds in a run") << "a \u00A0\u2003\u3000b" << "a b";
+        QTest::newRow("one blank of another kind stays") << "a\u00A0b" << "a\u00A0b";
     }
     void entryStaysOneEntry()
     {
@@ -168,8 +202,9 @@ private slots:
         QCOMPARE(third.ReadAudit(kNow.date()).count("Logout"), 1);
     }
 
-    // An edited spool must not make the program append to files other than the audit
-    // folder's day files: such entries are kept in the spool and never written.
+    // The spool an earlier version kept is taken into the spool and written as its
+    // entries are; an edited one must not make the program append to files other than
+    // the audit folder's day files: such entries are kept in the spool, never written.
     void spoolReplaysOnlyIntoTheAuditFolder()
     {
         const QString outside = testkit::home() + "/outside.txt";
@@ -200,7 +235,8 @@ private slots:
         QVERIFY(!QFile::exists(userFolder() + "/.QuelvoManagerAudit-261399.txt"));
         QCOMPARE(usersfixture::read(users), usersBefore);
         // The refused entries stay in the spool; the replayed ones are not written twice.
-        QVERIFY(QFile::exists(spoolFile()));
+        QVERIFY(!QFile::exists(legacySpool()));
+        QCOMPARE(spooled(), 5);
         CUserAdmin again;
         QCOMPARE(again.HeldAuditCount(), 5);
         QCOMPARE(usersfixture::read(todaysFile()), QByteArray("kept 1\n\n"));
@@ -240,31 +276,37 @@ private slots:
         for (const char* entry : {"Save file: one", "Save file: two", "Logout one"})
             QVERIFY2(trail.count(entry) == 1, qPrintable(trail));
         QVERIFY(trail.indexOf("Save file: one") < trail.indexOf("Logout one"));
-        QVERIFY(!QFile::exists(spoolFile()));
+        QCOMPARE(spooled(), 0);
     }
 
-    // At the end of the program, entries the audit trail cannot take are kept in the
-    // spool; where the spool cannot be written either (the folder is full), a box says
-    // they are lost.
+    // Entries the audit trail cannot take are kept in the spool of the local data
+    // folder, also when the user folder is full; where the spool cannot be written either,
+    // a box at the end of the program says they are lost.
     void entriesThatCannotBeKeptAreSaid_data()
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<bool>("kept");
         QTest::newRow("day file blocked, spool written") << "blocked" << true;
-        QTest::newRow("user folder full") << "full" << false;
+        QTest::newRow("user folder full, spool written") << "full" << true;
+        QTest::newRow("user folder and spool full") << "both full" << false;
     }
     void entriesThatCannotBeKeptAreSaid()
     {
         QFETCH(QString, cause);
         QFETCH(bool, kept);
         { CUserAdmin created; }
-        testkit::FullDisk full;
+        std::unique_ptr<testkit::FullDisk> fullUsers, fullSpool;
         QString refused;
-        if (cause == "full") {
-            if (!full.mount(userFolder(), &refused, true))
+        if (cause.endsWith("full")) {
+            fullUsers.reset(new testkit::FullDisk);
+            if (!fullUsers->mount(userFolder(), &refused, true))
                 QSKIP(qPrintable("no small file system to fill: " + refused));
         } else {
             QVERIFY(QDir().mkdir(todaysFile()));
+        }
+        if (cause == "both full") {
+            fullSpool.reset(new testkit::FullDisk);
+            QVERIFY2(fullSpool->mount(AuditSpool::folder(), &refused), qPrintable(refused));
         }
         MessageBoxDriver boxes;
         {
@@ -275,11 +317,15 @@ private slots:
         QCOMPARE(boxes.texts, kept ? QStringList()
                                    : QStringList{"Audit trail entries could not be written, nor kept to be written "
                                                  "later: 1 entries are lost."});
-        QCOMPARE(QFile::exists(spoolFile()), kept);
+        fullSpool.reset();
+        fullUsers.reset();
+        QCOMPARE(spooled(), kept ? 1 : 0);
         if (kept) {
-            QVERIFY(QDir().rmdir(todaysFile()));
+            if (cause == "blocked")
+                QVERIFY(QDir().rmdir(todaysFile()));
             CUserAdmin next;
             QCOMPARE(next.ReadAudit(kNow.date()).count("Save file: a.vtd"), 1);
+            QCOMPARE(spooled(), 0);
         }
     }
 
@@ -327,6 +373,123 @@ private slots:
         QCOMPARE(app.userAdmin->HeldAuditCount(), 0);
         const QString trail = QString::fromUtf8(usersfixture::read(day));
         QVERIFY2(trail.contains("\nLogin\n\n") && trail.contains("\nLogout\n\n"), qPrintable(trail));
+    }
+
+    // An entry the day file cannot take is on disk at once, outside the folder that
+    // refused it: a kill loses none. The child holds three entries while the user folder
+    // is write-protected and is killed; the next start writes each once, in order.
+    void heldEntriesOutliveAKill()
+    {
+        const QByteArray parentRoot = qgetenv("BRELVANA_AUDIT_CHILD");
+        if (!parentRoot.isEmpty()) {
+            holdEntriesUntilKilled(QFile::decodeName(parentRoot));
+            return;
+        }
+        {
+            CUserAdmin created;
+            QVERIFY(created.AddMessageInAuditTrail("before"));
+        }
+        auto readOnly = std::make_unique<testkit::ReadOnlyFolders>();
+        QString why;
+        if (!readOnly->protect(userFolder(), &why))
+            QSKIP(qPrintable(why));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BRELVANA_AUDIT_CHILD", QFile::encodeName(testkit::root()));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"TestAuditTrail", "heldEntriesOutliveAKill"});
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray printed;
+        QTRY_VERIFY_WITH_TIMEOUT((printed += child.readAll()).contains("held\n") || child.state() != QProcess::Running,
+                                 120000);
+        QVERIFY2(printed.contains("held\n"), printed.constData());
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(60000));
+        readOnly.reset();
+        QCOMPARE(usersfixture::read(todaysFile()), QByteArray("10/12/26 14:05:09 - User: \nbefore\n\n"));
+        QCOMPARE(spooled(), 3);
+        const QString expected = "10/12/26 14:05:09 - User: \nbefore\n\n"
+                                 "10/12/26 14:05:09 - User: \none\n\n"
+                                 "10/12/26 14:05:09 - User: \ntwo\n\n"
+                                 "10/12/26 14:05:09 - User: \nthree\n\n";
+        {
+            CUserAdmin next;
+            QCOMPARE(next.ReadAudit(kNow.date()), expected);
+            QCOMPARE(next.PendingAuditCount(), 0);
+        }
+        QCOMPARE(spooled(), 0);
+        CUserAdmin again;
+        QCOMPARE(again.ReadAudit(kNow.date()), expected);
+    }
+
+    // A kill can come while a spooled entry is written into its day file: before the
+    // write, after it (before the entry left the spool) or in the middle of it. Each
+    // entry is in the trail once, whole, after the next start.
+    void replayAfterAKillWritesOnce_data()
+    {
+        QTest::addColumn<int>("writtenPart");  // bytes of the entry in the day file at the kill
+        QTest::newRow("killed before the write") << 0;
+        QTest::newRow("killed in the middle of the write") << 12;
+        QTest::newRow("killed after the write") << -1;
+    }
+    void replayAfterAKillWritesOnce()
+    {
+        QFETCH(int, writtenPart);
+        {
+            CUserAdmin created;
+            QVERIFY(created.AddMessageInAuditTrail("before"));
+        }
+        const QByteArray before = usersfixture::read(todaysFile());
+        const QByteArray entry = "10/12/26 14:05:09 - User: \nheld\n\n";
+        QVERIFY(AuditSpool::make());
+        {
+            AuditSpool::Lock lock;
+            QVERIFY(AuditSpool::hold(todaysFile(), entry));
+        }
+        // The spool as the killed write left it: its beginning marked, a part written.
+        AuditSpool::Entry begun = AuditSpool::entries().value(0);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(todaysFile()).constData(), &st), 0);
+        begun.device = qint64(st.st_dev);
+        begun.inode = qint64(st.st_ino);
+        begun.offset = qint64(st.st_size);
+        QVERIFY(AuditSpool::mark(begun));
+        QFile day(todaysFile());
+        QVERIFY(day.open(QIODevice::Append));
+        day.write(writtenPart < 0 ? entry : entry.left(writtenPart));
+        day.close();
+        {
+            CUserAdmin next;
+            QCOMPARE(usersfixture::read(todaysFile()), before + entry);
+        }
+        QCOMPARE(spooled(), 0);
+        CUserAdmin again;
+        QCOMPARE(usersfixture::read(todaysFile()), before + entry);
+    }
+
+    // Two windows write to one day file; one's write fails half way (the disk fills):
+    // what it wrote is taken back, and only that, the other's entry stays; the failed one
+    // is written whole once the disk takes it.
+    void failedWriteKeepsTheOtherWindowsEntry()
+    {
+        CUserAdmin first, second;
+        // A day long enough that a held entry fits on the nearly full disk.
+        QVERIFY(first.AddMessageInAuditTrail("Message: " + QString(4000, 'a')));
+        QVERIFY(second.AddMessageInAuditTrail("Message: the other window's"));
+        const QByteArray both = usersfixture::read(todaysFile());
+        {
+            testkit::DiskFull full(rlim_t(both.size() + 40));
+            QVERIFY(full.isSet());
+            QVERIFY(!first.AddMessageInAuditTrail("Message: " + QString(400, 'b')));
+        }
+        QCOMPARE(usersfixture::read(todaysFile()), both);
+        QCOMPARE(first.PendingAuditCount(), 1);
+        QVERIFY(second.AddMessageInAuditTrail("Message: later"));
+        const QString trail = first.ReadAudit(kNow.date());
+        QCOMPARE(trail.count(QString(400, 'b')), 1);
+        QVERIFY(trail.indexOf(QString(400, 'b')) < trail.indexOf("Message: later"));
+        QVERIFY(trail.startsWith(QString::fromUtf8(both)));
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "appinfo.h"
+#include "auditspool.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -166,7 +167,7 @@ private slots:
         QTest::newRow("wide users file read at start") << "load" << false;
         QTest::newRow("backup copy of the users file") << "backup" << false;
         QTest::newRow("users file restored over a wide one") << "restore" << false;
-        QTest::newRow("audit spool written over a wide one") << "spool" << false;
+        QTest::newRow("audit spool entry") << "spool" << false;
         QTest::newRow("user folder created") << "folder" << false;
         QTest::newRow("wide user folder narrowed at start") << "wide folder" << false;
         QTest::newRow("a day's audit file created") << "audit" << false;
@@ -245,16 +246,15 @@ private slots:
                 path = original;
             }
         } else if (how == "spool") {
-            path = userFolder() + "/.audit-pending.dat";
-            {
-                CUserAdmin ua;
-                QVERIFY(QDir().mkdir(ua.AuditFilePath(kNow.date())));
-                QVERIFY(!ua.AddMessageInAuditTrail("Logout"));
-            }
-            QVERIFY(QFile::exists(path));
-            CUserAdmin again;
-            QVERIFY(QFile::setPermissions(path, kWide));
-            QVERIFY(!again.AddMessageInAuditTrail("Login"));
+            // Held at once, in the spool of the local data folder.
+            QDir(AuditSpool::folder()).removeRecursively();
+            CUserAdmin ua;
+            QVERIFY(QDir().mkdir(ua.AuditFilePath(kNow.date())));
+            QVERIFY(!ua.AddMessageInAuditTrail("Logout"));
+            const QStringList entries = QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files);
+            QCOMPARE(entries.size(), 1);
+            path = AuditSpool::folder() + "/" + entries.first();
+            QCOMPARE(modeOf(AuditSpool::folder()), kOwnerOnly | QFileDevice::ExeOwner);
         } else if (how == "folder") {
             store();
             path = folder;
