@@ -2,6 +2,7 @@
 #include "auditspool.h"
 #include "cfile.h"
 #include "clock.h"
+#include "cmainapp.h"
 #include "cuseradmin.h"
 #include "plantedfiles.h"
 #include "settingstruct.h"
@@ -150,39 +151,59 @@ private slots:
 
     // The user folder, the settings store's folder and the program's local data folder
     // with the audit spool, and every store in them, are their owner's alone from the
-    // moment they are made, whatever the umask.
+    // moment they are made, whatever the umask; the shared "Remote path" folder and its
+    // stores are for the owner's group too.
     void storesAndFoldersAreOwnerOnlyWhateverTheUmask_data()
     {
         QTest::addColumn<int>("mask");
-        QTest::newRow("umask 002") << 002;
-        QTest::newRow("umask 022") << 022;
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("umask 002") << 002 << false;
+        QTest::newRow("umask 022") << 022 << false;
+        QTest::newRow("umask 002, shared user folder") << 002 << true;
+        QTest::newRow("umask 022, shared user folder") << 022 << true;
     }
     void storesAndFoldersAreOwnerOnlyWhateverTheUmask()
     {
         QFETCH(int, mask);
+        QFETCH(bool, shared);
         const mode_t before = ::umask(mode_t(mask));
         auto restore = qScopeGuard([before] { ::umask(before); });
-        {
-            CFile file;
-            settingStruct setting;
-            file.LoadSetting(&setting);
-            file.SaveSetting(&setting);
+        CFile settings;
+        settingStruct setting;
+        settings.LoadSetting(&setting);
+        setting.modeRemoteFilePathUA = shared ? 1 : 0;
+        setting.filePathUA = shared ? sharedFolder() : QString();
+        settings.SaveSetting(&setting);
+        auto resetSettings = qScopeGuard([&] {
+            setting.modeRemoteFilePathUA = 0;
+            setting.filePathUA.clear();
+            settings.SaveSetting(&setting);
+        });
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* ua = app.userAdmin;
+        if (ua->creationPending) {
+            ua->creationPending = false;
+            QVERIFY(ua->CreateUA("admin"));
         }
-        CUserAdmin ua;
-        QVERIFY(ua.AddMessageInAuditTrail("Login"));
-        QCOMPARE(ua.TryLogin("admin", "Wrong1a"), -1);
+        // The shared copy is written once its folder is there.
+        app.file->SaveSetting(&app.setting);
+        QVERIFY(ua->AddMessageInAuditTrail("Login"));
+        QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
         // An entry the day file cannot take goes to the spool.
-        const QString blocked = ua.AuditFilePath(kNow.date().addDays(1));
+        const QString blocked = ua->AuditFilePath(kNow.date().addDays(1));
         QVERIFY(QDir().mkdir(blocked));
         Clock::pin(kNow.addDays(1));
-        QVERIFY(!ua.AddMessageInAuditTrail("Logout"));
+        QVERIFY(!ua->AddMessageInAuditTrail("Logout"));
         const QStringList entries = QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files);
         QCOMPARE(entries.size(), 1);
-        const QList<QPair<QString, int>> expected = {
-            {userFolder(), 0700},
-            {userFolder() + "/.ua.bin", 0600},
-            {ua.AuditFilePath(kNow.date()), 0600},
-            {ua.LoginFailuresPath(), 0600},
+        const QString folder = shared ? sharedFolder() : userFolder();
+        const int file = shared ? 0660 : 0600;
+        QList<QPair<QString, int>> expected = {
+            {folder, shared ? 0770 : 0700},
+            {folder + "/.ua.bin", file},
+            {ua->AuditFilePath(kNow.date()), file},
+            {ua->LoginFailuresPath(), file},
             {settingsFolder(), 0700},
             {CFile::NativeSettingsPath(), 0600},
             {dataFolder(), 0700},
@@ -190,11 +211,13 @@ private slots:
             {AuditSpool::folder(), 0700},
             {AuditSpool::folder() + "/" + entries.first(), 0600},
         };
+        if (shared)
+            expected.append({folder + "/.settings.ini", 0660});
         for (const auto& e : expected)
             QVERIFY2(modeOf(e.first) == e.second,
                      qPrintable(QString("%1: %2").arg(e.first).arg(modeOf(e.first), 0, 8)));
         QVERIFY(QDir().rmdir(blocked));
-        QVERIFY(ua.FlushAudit());
+        QVERIFY(ua->FlushAudit());
     }
 
     // Folders and stores an older version left readable by every account (the settings
