@@ -220,9 +220,7 @@ QPair<int, int> CPlot::GetAutoRange(loggerStruct* r, int step)
         break;
     }
     if (second && r->nbWordPerRec != 0 && r->yData.size() >= 2) {
-        const qint64 n = qMin<qint64>(r->nbRec / r->nbWordPerRec, r->yData.at(1).size());
-        for (qint64 i = 0; i < n; ++i) {
-            const double w = r->yData.at(1).at(int(i));
+        for (double w : r->yData.at(1)) {
             if (w > maximum)
                 maximum = w;
             if (w < minimum)

@@ -75,10 +75,12 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     const int n = chosen.size();
     selectedCount = n;
     // A recording without readings draws nothing, and the graph says so; the others
-    // are drawn from the first one that has readings.
+    // are drawn from the first one that has readings. Readings are those held: a logger
+    // configured since its download has an empty memory, not an empty recording, as the
+    // Data tab and the report show it.
     auto hasReadings = [recordings](int index) {
         const loggerStruct& r = recordings->at(index);
-        return r.nbRec != 0 && !r.xData.isEmpty() && !r.xData.at(0).isEmpty();
+        return !r.xData.isEmpty() && !r.xData.at(0).isEmpty();
     };
     QStringList empty;
     int firstDrawn = -1;

@@ -26,11 +26,13 @@
 #include "imagebuilder.h"
 
 #include <QCheckBox>
+#include <qcustomplot.h>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QSizeGrip>
@@ -287,6 +289,75 @@ private slots:
             window->ManageStatusProgressBar(false);
         QCOMPARE(window->m_progressBar->value(), 100);
         QCOMPARE(window->m_progressBar->format(), "Ready, please disconnect logger: " + rec().strName);
+    }
+
+    // A logger just configured has an empty memory; the recording read from it before
+    // still holds its readings, and the graph, the Data tab and the report show them
+    // alike once the window has taken the end of the configuration.
+    void configuredRecordingKeepsItsReadingsInEveryView_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("multi-use") << int(LoggerTypeV7Mu);
+        QTest::newRow("multi-sensor LCD") << int(LoggerTypeV7LcdMu);
+        QTest::newRow("single-sensor LCD") << int(LoggerTypeV7Lcd);
+        QTest::newRow("box") << int(LoggerTypeKPod);
+    }
+    void configuredRecordingKeepsItsReadingsInEveryView()
+    {
+        QFETCH(int, type);
+        QVERIFY(!layOut(type).isEmpty());
+        QVERIFY(download());
+        app->setting.pdfstatus = PdfAddData;
+        app->selectedLoggers = {0};
+        auto points = [this]() {
+            window->RefreshPlot(&app->selectedLoggers, true);
+            QCustomPlot* plot = ui->m_widgetGraph;
+            int n = 0;
+            for (int g = 0; g < plot->graphCount(); ++g)
+                n += plot->graph(g)->dataCount();
+            for (int i = 0; i < plot->itemCount(); ++i)
+                if (auto* item = qobject_cast<QCPItemText*>(plot->item(i)); item && item->text().startsWith("No readings"))
+                    return -1;
+            return n;
+        };
+        auto dataTab = [this]() {
+            ui->m_tabWidget->setCurrentWidget(ui->m_table);
+            window->ForceRefreshTable();
+            QStringList cells;
+            const QTableWidget* table = ui->m_tableWidgetTable;
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+            return cells;
+        };
+        // The report's data pages: every line that holds a reading's time of day.
+        auto reportRows = [this](const QString& name) {
+            const QString folder = testkit::home() + "/" + QTest::currentDataTag() + "/" + name;
+            QDir().mkpath(folder);
+            if (!window->SavePdf(folder))
+                return -1;
+            const QStringList pdfs = QDir(folder).entryList({"*.pdf"}, QDir::Files);
+            if (pdfs.size() != 1)
+                return -1;
+            return pdfreadback::text(folder + "/" + pdfs.first()).count(QRegularExpression("\\b10:\\d\\d:\\d\\d\\b"));
+        };
+        const int drawn = points();
+        const QStringList cells = dataTab();
+        const int rows = reportRows("before");
+        QVERIFY(drawn > 0);
+        QVERIFY(rows > 0);
+
+        QVERIFY(window->ConfigureLogger(true));
+        for (int i = 0; i < 4; ++i)
+            window->ManageStatusProgressBar(false);
+        QVERIFY(window->m_progressBar->format().startsWith("Ready, please disconnect logger: "));
+        QCOMPARE(rec().nbRec, 0u);
+        window->Timer();
+
+        QCOMPARE(points(), drawn);
+        QCOMPARE(dataTab(), cells);
+        QCOMPARE(reportRows("after"), rows);
     }
 
     // On a computer in UTC a first start keeps the loggers in UTC: a logger in
