@@ -145,6 +145,10 @@ public:
     // Writes the kinds automtion asks for of the current recording under their
     // automatic save names; a kind that fails is reported and the next one runs.
     void SaveFileAutomation();
+    // The selected recordings an export of the current one holds (those of its model),
+    // the serials of the others into *leftOut; and the message that names them.
+    QList<int> ExportSelection(QStringList* leftOut) const;
+    QString LeftOutOfExport(const QStringList& leftOut) const;
     // The full PDF report of an open recording of type 16, 17, 18 or 33, from that
     // recording's own rows whatever is selected; false when nothing was written.
     bool WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path);

@@ -41,6 +41,36 @@ bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QStr
     }
 }
 
+QList<int> CMainApp::ExportSelection(QStringList* leftOut) const
+{
+    // The export's table is laid out for one model and its file is named after the
+    // current recording: it holds the selected recordings of that model, and says
+    // which others it leaves out.
+    QList<int> rows;
+    if (currentLogger < 0 || currentLogger >= loggerList.size())
+        return rows;
+    const int model = loggerList.at(currentLogger).loggerType;
+    for (int index : selectedLoggers) {
+        if (index < 0 || index >= loggerList.size())
+            continue;
+        if (loggerList.at(index).loggerType == model)
+            rows << index;
+        else if (leftOut)
+            *leftOut << RecordedTrip::serial(loggerList.at(index));
+    }
+    if (!rows.contains(currentLogger))
+        rows.prepend(currentLogger);
+    return rows;
+}
+
+QString CMainApp::LeftOutOfExport(const QStringList& leftOut) const
+{
+    if (leftOut.isEmpty() || currentLogger < 0 || currentLogger >= loggerList.size())
+        return QString();
+    return tr("The export holds the recordings of the model of %1 only. Left out: %2")
+        .arg(RecordedTrip::serial(loggerList.at(currentLogger)), leftOut.join(QStringLiteral(", ")));
+}
+
 void CMainApp::SaveFileAutomation()
 {
     if (currentLogger < 0 || currentLogger >= loggerList.size())
@@ -57,8 +87,10 @@ void CMainApp::SaveFileAutomation()
     };
     // One line in the status bar: what was not saved and why.
     auto failed = [&](const QString& path) { show(SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
-    // The export rows of the table as it stands for the selected recordings.
-    auto refreshTable = [this]() { table->PrepareLists(&selectedLoggers); };
+    // The export rows of the table for the selected recordings of this one's model.
+    QStringList leftOut;
+    QList<int> exported = ExportSelection(&leftOut);
+    auto refreshTable = [&]() { table->PrepareLists(&exported); };
 
     if (kinds & AutoSaveVtd) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".vtd"));
@@ -83,9 +115,11 @@ void CMainApp::SaveFileAutomation()
             continue;
         const QString path = AutoSavePath(serial, trip, kind.second);
         refreshTable();
-        if (!file->SaveLoggerTxtFile(path, &selectedLoggers, &table->exportRows, &table->specRows,
-                                     setting.csvSepIndex, setting.csvDecIndex))
+        if (!file->SaveLoggerTxtFile(path, &exported, &table->exportRows, &table->specRows, setting.csvSepIndex,
+                                     setting.csvDecIndex))
             failed(path);
+        else if (!leftOut.isEmpty())
+            show(LeftOutOfExport(leftOut));
     }
     if (kinds & AutoSavePdf) {
         const QString path = AutoSavePath(serial, trip, QStringLiteral(".pdf"));

@@ -112,6 +112,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     resize(width(), 900);
     ui->m_treeWidgetLogger->resize(1000, ui->m_treeWidgetLogger->height());
     const QDate today = now.date();
+    // Calibration dates are shown day first, as every other date of the window; their
+    // files keep month first.
+    for (QDateEdit* edit : {ui->m_dateEditCalDate, ui->m_dateEditCalDue, ui->m_dateEditCalRepDate, ui->m_dateEditCalRepDue})
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     ui->m_dateEditCalDate->setDate(today);
     ui->m_dateEditCalDue->setDate(today.addYears(1));
     ui->m_dateEditCalRepDate->setDate(today);

@@ -681,6 +681,8 @@ private:
     // TXT or CSV (by the name) of the selection: single exports with the configuration
     // rows, batch exports with the alarm and statistics rows.
     bool SaveTextExport(const QString& path, QList<int>* selection, bool batch);
+    // Says which selected recordings an export left out (another model's).
+    void TellLeftOut(const QStringList& leftOut);
     void SaveTextOrExcel(const QString& extension);
     bool SaveMultiLoggerPdf(const QString& path);
     void ExportBatch(const QString& extension);

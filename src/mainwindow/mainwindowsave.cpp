@@ -187,6 +187,7 @@ bool MainWindow::SaveAs(const QString& name)
     if (rec->loggerType != LoggerTypeKPod || kind == Report)
         TakeFormIntoImage(rec);
     bool ok = false;
+    QStringList leftOut;
     if (kind == Recording) {
         ok = SaveRecordingFile(rec, name);
         // A recording opened from a file now lives in the file it was saved as; a
@@ -194,7 +195,8 @@ bool MainWindow::SaveAs(const QString& name)
         if (ok && !rec->flagConnected)
             rec->strPath = name;
     } else if (kind == Text) {
-        ok = SaveTextExport(name, &mainApp->selectedLoggers, false);
+        QList<int> exported = mainApp->ExportSelection(&leftOut);
+        ok = SaveTextExport(name, &exported, false);
     } else {
         CPdf writer(mainApp);
         ok = mainApp->WriteFullReport(&writer, rec, name);
@@ -204,6 +206,7 @@ bool MainWindow::SaveAs(const QString& name)
         return false;
     }
     ReportSaved(name, rec->loggerType == LoggerTypeV7Lcd);
+    TellLeftOut(leftOut);
     return true;
 }
 
@@ -221,11 +224,23 @@ void MainWindow::SaveTextOrExcel(const QString& extension)
     const QString name = BuiltName(*rec, parts);
     if (name.isEmpty())
         return;
-    if (!SaveTextExport(name, &mainApp->selectedLoggers, false)) {
+    QStringList leftOut;
+    QList<int> exported = mainApp->ExportSelection(&leftOut);
+    if (!SaveTextExport(name, &exported, false)) {
         WarnNotSaved(SaveFailureText::message(name));
         return;
     }
     ReportSaved(name, true);
+    TellLeftOut(leftOut);
+}
+
+void MainWindow::TellLeftOut(const QStringList& leftOut)
+{
+    if (leftOut.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Information, appinfo::title(), mainApp->LeftOutOfExport(leftOut), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void MainWindow::on_m_actionSaveTextFile_triggered() { SaveTextOrExcel(QStringLiteral(".txt")); }

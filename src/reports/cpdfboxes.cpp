@@ -34,11 +34,11 @@ void CPdf::DrawBoxLegend(int x, int y, const LegendLine& first, const LegendLine
     HPDF_Page_SetFontAndSize(page, fontBold, titleSize);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x + 450, y + 1 - titleSize);
-    PageShowText(page, QStringLiteral("Internal:"));
+    PageShowText(page, tr("Internal:"));
     HPDF_Page_EndText(page);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x + 600, y + 1 - titleSize);
-    PageShowText(page, QStringLiteral("External:"));
+    PageShowText(page, tr("External:"));
     HPDF_Page_EndText(page);
     const int ly = y - (titleSize + 1) / 2;
     const struct {

@@ -13,6 +13,7 @@
 #include "cuseradmin.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "messageboxdriver.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
 
@@ -573,8 +574,93 @@ private slots:
     }
 };
 
+// A table is laid out for one model: an export of a selection of several models holds
+// the recordings of the current one's model, is named after the current one, and says
+// which recordings it left out.
+class TestExportModels : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    QStringList m_serials;  // of the recordings opened, in list order
+
+    void openModels(const QStringList& models)
+    {
+        m_serials.clear();
+        for (int n = 0; n < models.size(); ++n) {
+            const QString path = layOut(sources, models.at(n), n);
+            QVERIFY(!path.isEmpty());
+            window->LoadFile({path});
+            m_serials << QStringLiteral("S%1").arg(4200 + n, 7, 10, QLatin1Char('0'));
+        }
+        window->Timer();
+        QCOMPARE(app->loggerList.size(), models.size());
+    }
+
+private slots:
+    void init() { openExportWindow(); }
+    void cleanup() { closeExportWindow(); }
+
+    void fileHoldsWhatItIsNamedAfter_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<QList<int>>("selection");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("held");
+        const QStringList three = {"Solvan", "v7MuV5", "uKeg"};
+        QTest::newRow("box current of three") << three << QList<int>{0, 1, 2} << 2 << QList<int>{2};
+        QTest::newRow("LCD current of three") << three << QList<int>{2, 1, 0} << 0 << QList<int>{0};
+        QTest::newRow("multi-use current, box first") << three << QList<int>{2, 1, 0} << 1 << QList<int>{1};
+        QTest::newRow("two of a model and a box")
+            << QStringList{"v7MuV5", "uKeg", "v7MuV5"} << QList<int>{0, 1, 2} << 2 << QList<int>{0, 2};
+        QTest::newRow("two of one model") << QStringList{"v7MuV5", "v7MuV5"} << QList<int>{0, 1} << 1
+                                          << QList<int>{0, 1};
+    }
+    void fileHoldsWhatItIsNamedAfter()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(QList<int>, selection);
+        QFETCH(int, current);
+        QFETCH(QList<int>, held);
+        openModels(models);
+        for (const QString& extension : {QStringLiteral(".txt"), QStringLiteral(".csv")}) {
+            app->selectedLoggers = selection;
+            app->currentLogger = current;
+            MessageBoxDriver boxes;
+            QAction* action = extension == ".txt" ? ui->m_actionSaveTextFile : ui->m_actionSaveExcelFile;
+            action->setEnabled(true);
+            action->trigger();
+            const QStringList files = QDir(home).entryList({"*" + extension}, QDir::Files);
+            QCOMPARE(files.size(), 1);
+            QVERIFY2(files.first().startsWith(m_serials.at(current)), qPrintable(files.first()));
+            const QString text = QString::fromLatin1(readFile(home + "/" + files.first()));
+            QFile::remove(home + "/" + files.first());
+            QStringList leftOut;
+            for (int index : selection) {
+                QCOMPARE(text.contains(m_serials.at(index)), held.contains(index));
+                if (!held.contains(index))
+                    leftOut << m_serials.at(index);
+            }
+            // One recording held: a reading in every row, no column of another's.
+            if (held.size() == 1)
+                QVERIFY(!text.contains(" - "));
+            if (leftOut.isEmpty()) {
+                QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            } else {
+                QCOMPARE(boxes.texts.size(), 1);
+                QVERIFY(boxes.texts.first().contains(m_serials.at(current)));
+                for (const QString& serial : leftOut)
+                    QVERIFY2(boxes.texts.first().contains(serial), qPrintable(boxes.texts.first()));
+                QCOMPARE(boxes.formats.first(), Qt::PlainText);
+            }
+            // The Data tab still shows the whole selection.
+            QCOMPARE(app->selectedLoggers, selection);
+        }
+    }
+};
+
 BRELVANA_TEST(TestExportBytes)
 BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
 BRELVANA_TEST(TestKeptTables)
+BRELVANA_TEST(TestExportModels)
 #include "tst_exportrows.moc"
