@@ -79,6 +79,10 @@ private slots:
         QCOMPARE(app->setting.calNbPoint, 3);
         QCOMPARE(app->setting.sensorId, QString("S1"));
         QCOMPARE(ui->m_dateEditCalDate->date(), QDate(2025, 3, 7));
+        // Day first, as every date of the window; the file keeps month first.
+        QCOMPARE(ui->m_dateEditCalDate->text(), QString("07/03/2025"));
+        for (QDateEdit* edit : {ui->m_dateEditCalDue, ui->m_dateEditCalRepDate, ui->m_dateEditCalRepDue})
+            QCOMPARE(edit->displayFormat(), QString("dd/MM/yyyy"));
     }
 
     void cancelOrUnreadableSetsNothing()
