@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "clock.h"
+#include "inputfile.h"
 #include "cmainapp.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
@@ -569,17 +570,15 @@ bool CFile::AddStrToLogNoDate(const QString& text)
 
 int CFile::CheckLoggerType(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The model name lies at offset 4 or 164: the first 180 bytes tell the type.
+    QByteArray head;
+    if (!InputFile::readHead(path, InputFile::Recording, 180, &head))
         return 0;
-    const QByteArray head = file.read(4);
     const uchar marker = head.size() > 0 ? uchar(head.at(0)) : 0;
     const uchar type = head.size() > 1 ? uchar(head.at(1)) : 0;
     if (marker == 0xAA)
         return type;
-    if (type == 0)
-        file.seek(164);
-    QByteArray raw = file.read(16);
+    QByteArray raw = head.mid(type == 0 ? 164 : qMin(head.size(), 4), 16);
     const int nul = raw.indexOf('\0');
     if (nul >= 0)
         raw.truncate(nul);
@@ -634,28 +633,42 @@ QStringList CFile::FindAllFiles(const QString& folder, const QString& filter, in
 QStringList CFile::FindLoggerInHistory(const QString& path, const QString& key)
 {
     QStringList result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    InputFile file(path, InputFile::ProductionLog);
+    if (!file.open(nullptr))
         return result;
-    char buffer[1024];
-    while (!file.atEnd()) {
-        const qint64 n = file.readLine(buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        const QString line = QString::fromLatin1(buffer, int(qstrnlen(buffer, size_t(n))));
-        if (line.contains(key))
-            result.append(line);
+    // Lines of at most 1,023 bytes, as a line buffer of 1,024 takes them; a longer
+    // line is read in pieces, each a line of its own.
+    const int piece = 1023;
+    QByteArray buffer;
+    int at = 0;
+    bool end = false;
+    while (!end || at < buffer.size()) {
+        if (!end && buffer.size() - at < piece) {
+            QByteArray block;
+            // A file that grew past what a history holds is not one.
+            if (!file.readBlock(1024 * 1024, &block, nullptr))
+                return QStringList();
+            end = block.isEmpty();
+            buffer = buffer.mid(at) + block;
+            at = 0;
+            continue;
+        }
+        const int newline = buffer.indexOf('\n', at);
+        const int take = newline >= 0 && newline - at < piece ? newline + 1 - at : qMin(piece, buffer.size() - at);
+        const char* line = buffer.constData() + at;
+        at += take;
+        const QString text = QString::fromLatin1(line, int(qstrnlen(line, size_t(take))));
+        if (text.contains(key))
+            result.append(text);
     }
     return result;
 }
 
 bool CFile::RenameVtdFile(const QString& source, const QString& folder, const QString& serial, const QString& name)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!InputFile::read(source, InputFile::Recording, &data))
         return false;
-    QByteArray data = in.readAll();
-    in.close();
 
     // Each text stays inside its 17-byte field.
     const int fieldSize = 17;
@@ -684,10 +697,9 @@ bool CFile::RenameVtdFile(const QString& source, const QString& folder, const QS
 
 QString CFile::File2String(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!InputFile::read(path, InputFile::TextFile, &data))
         return QString();
-    QByteArray data = file.readAll();
     const int nul = data.indexOf('\0');
     if (nul >= 0)
         data.truncate(nul);

@@ -3,12 +3,15 @@
 #include "cfile.h"
 
 #include "clock.h"
+#include "inputfile.h"
+#include "scratchfile.h"
 #include "settingstruct.h"
 #include "storefile.h"
 
 #include <QSettings>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -200,45 +203,64 @@ bool CFile::SaveCalHT(settingStruct* s, bool stamp, QString* path)
     });
 }
 
+namespace {
+// A calibration file is one the user picked (or a scratch copy of the server's): read
+// through its door and parsed from the bytes read. One that cannot be read or parsed
+// reads as one without keys.
+void withCalFile(const QString& path, const std::function<void(QSettings*)>& read)
+{
+    QByteArray bytes;
+    bool done = false;
+    if (InputFile::read(path, InputFile::CalibrationFile, &bytes)) {
+        ScratchFile::parseIni(bytes, [&](QSettings& ini) {
+            done = true;
+            read(CFile::StoreReadable(ini) ? &ini : nullptr);
+        });
+    }
+    if (!done)
+        read(nullptr);
+}
+}  // namespace
+
 void CFile::LoadCal(const QString& path, settingStruct* s)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    QSettings* file = StoreReadable(ini) ? &ini : nullptr;
-    const Section src(file, QStringLiteral("Settings"));
-    const int n = readHeader(src, s);
-    s->calPointsMissing = !readArrays(src, mainSet(s), n);
-    s->calNbPointHum = boundedCount(readInt(src, QStringLiteral("calNbPointHum")));
-    if (s->calNbPointHum != 0) {
-        s->calPointsMissingHum = !readArrays(src, humiditySet(s), s->calNbPointHum);
-        s->calCoeffHumC0 = readDouble(src, QStringLiteral("calCoeffHumC0"));
-        s->calCoeffHumC1 = readDouble(src, QStringLiteral("calCoeffHumC1"));
-    } else {
-        s->calPointsMissingHum = false;
-    }
-    readTable(file, s);
+    withCalFile(path, [s](QSettings* file) {
+        const Section src(file, QStringLiteral("Settings"));
+        const int n = readHeader(src, s);
+        s->calPointsMissing = !readArrays(src, mainSet(s), n);
+        s->calNbPointHum = boundedCount(readInt(src, QStringLiteral("calNbPointHum")));
+        if (s->calNbPointHum != 0) {
+            s->calPointsMissingHum = !readArrays(src, humiditySet(s), s->calNbPointHum);
+            s->calCoeffHumC0 = readDouble(src, QStringLiteral("calCoeffHumC0"));
+            s->calCoeffHumC1 = readDouble(src, QStringLiteral("calCoeffHumC1"));
+        } else {
+            s->calPointsMissingHum = false;
+        }
+        readTable(file, s);
+    });
 }
 
 void CFile::LoadCalHT(const QString& path, settingStruct* s)
 {
-    QSettings ini(path, QSettings::IniFormat);
-    QSettings* file = StoreReadable(ini) ? &ini : nullptr;
-    const Section src(file, QStringLiteral("Settings"));
-    const int n = readHeader(src, s);
-    calTabCoefStruct& first = s->calTabCoefIntHT;
-    s->calPointsMissing = !readArrays(src, tabSet(&first, ""), n);
-    calTabCoefStruct& ambient = s->calTabCoefAmbientHT;
-    ambient.calNbPoint = boundedCount(readInt(src, QStringLiteral("calNbPointAmbient")));
-    if (ambient.calNbPoint != 0) {
-        readArrays(src, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
-        s->calCoeffHumC0 = readDouble(src, QStringLiteral("calCoeffHumC0"));
-        s->calCoeffHumC1 = readDouble(src, QStringLiteral("calCoeffHumC1"));
-    }
-    // The main set is the file's first set.
-    std::copy(first.calRef, first.calRef + kMaxPoints, s->calRef);
-    std::copy(first.calLogg, first.calLogg + kMaxPoints, s->calLogg);
-    std::copy(first.calCoeff, first.calCoeff + kMaxPoints, s->calCoeff);
-    std::copy(first.calAdj, first.calAdj + kMaxPoints, s->calAdj);
-    std::copy(first.calNewErr, first.calNewErr + kMaxPoints, s->calNewErr);
-    std::copy(first.calNewVal, first.calNewVal + kMaxPoints, s->calNewVal);
-    readTable(file, s);
+    withCalFile(path, [s](QSettings* file) {
+        const Section src(file, QStringLiteral("Settings"));
+        const int n = readHeader(src, s);
+        calTabCoefStruct& first = s->calTabCoefIntHT;
+        s->calPointsMissing = !readArrays(src, tabSet(&first, ""), n);
+        calTabCoefStruct& ambient = s->calTabCoefAmbientHT;
+        ambient.calNbPoint = boundedCount(readInt(src, QStringLiteral("calNbPointAmbient")));
+        if (ambient.calNbPoint != 0) {
+            readArrays(src, tabSet(&ambient, "Ambient"), ambient.calNbPoint);
+            s->calCoeffHumC0 = readDouble(src, QStringLiteral("calCoeffHumC0"));
+            s->calCoeffHumC1 = readDouble(src, QStringLiteral("calCoeffHumC1"));
+        }
+        // The main set is the file's first set.
+        std::copy(first.calRef, first.calRef + kMaxPoints, s->calRef);
+        std::copy(first.calLogg, first.calLogg + kMaxPoints, s->calLogg);
+        std::copy(first.calCoeff, first.calCoeff + kMaxPoints, s->calCoeff);
+        std::copy(first.calAdj, first.calAdj + kMaxPoints, s->calAdj);
+        std::copy(first.calNewErr, first.calNewErr + kMaxPoints, s->calNewErr);
+        std::copy(first.calNewVal, first.calNewVal + kMaxPoints, s->calNewVal);
+        readTable(file, s);
+    });
 }

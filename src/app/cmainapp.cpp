@@ -17,12 +17,14 @@
 #include "cv7mu.h"
 #include "cuseradmin.h"
 #include "imagetext.h"
+#include "inputfile.h"
 #include "mainwindow.h"
 #include "loggerfiles.h"
 #include "loggerwritescope.h"
 #include "volumewatch.h"
 #include "nestedevents.h"
 #include "recordedtrip.h"
+#include "scratchfile.h"
 #include "serverreply.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
@@ -43,7 +45,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QPainter>
 #include <QSysInfo>
@@ -375,10 +376,9 @@ double CMainApp::F2C(double value) const { return setting.modeCelsius ? value : 
 
 int CMainApp::GetTypeFromLoggerFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray head;
+    if (!InputFile::readHead(path, InputFile::Recording, 2, &head))
         return 0;
-    const QByteArray head = f.read(2);
     return head.size() < 2 ? 0 : int(uchar(head.at(1)));
 }
 
@@ -1204,38 +1204,44 @@ void CMainApp::RouteCalCoef(const QString& sensorId, const QString& text)
 {
     if (!text.startsWith(QLatin1String("[Settings]")))
         return;
-    QTemporaryFile iniFile(QDir::tempPath() + QStringLiteral("/calCoef-XXXXXX.ini"));
     const QByteArray bytes = text.toUtf8();
-    if (!iniFile.open() || iniFile.write(bytes) != bytes.size() || !iniFile.flush())
-        return;
-    iniFile.close();
-
     // Only coefficients of the sensor that was asked for, and only real numbers, may
     // go on towards a logger image.
-    QSettings ini(iniFile.fileName(), QSettings::IniFormat);
-    if (!CFile::StoreReadable(ini)) {
+    bool sound = false;
+    QString notKept;
+    const bool parsed = ScratchFile::parseIni(bytes, [&](QSettings& ini) {
+        if (!CFile::StoreReadable(ini))
+            return;
+        ini.beginGroup(QStringLiteral("Settings"));
+        sound = ini.value(QStringLiteral("sensorId")).toString().compare(sensorId, Qt::CaseInsensitive) == 0;
+        const QStringList keys = ini.childKeys();
+        for (const QString& key : keys) {
+            if (!key.startsWith(QLatin1String("calCoeff")))
+                continue;
+            bool ok = false;
+            const double value = ini.value(key).toString().toDouble(&ok);
+            sound = sound && ok && std::isfinite(value);
+        }
+        ini.endGroup();
+    }, &notKept);
+    if (!parsed) {
+        emit ServerMessage(notKept, kMessageSeconds);
+        return;
+    }
+    if (!sound) {
         emit ServerMessage(tr("The calibration coefficients from the server do not fit this logger."), kMessageSeconds);
         return;
     }
-    ini.beginGroup(QStringLiteral("Settings"));
-    bool sound = ini.value(QStringLiteral("sensorId")).toString().compare(sensorId, Qt::CaseInsensitive) == 0;
-    const QStringList keys = ini.childKeys();
-    for (const QString& key : keys) {
-        if (!key.startsWith(QLatin1String("calCoeff")))
-            continue;
-        bool ok = false;
-        const double value = ini.value(key).toString().toDouble(&ok);
-        sound = sound && ok && std::isfinite(value);
-    }
-    ini.endGroup();
-    if (!sound) {
-        emit ServerMessage(tr("The calibration coefficients from the server do not fit this logger."), kMessageSeconds);
+    // The main window reads the coefficients from a scratch copy while the signal runs.
+    ScratchFile iniFile(QStringLiteral("calCoef-XXXXXX.ini"));
+    if (!iniFile.create(&notKept) || !iniFile.write(bytes, &notKept)) {
+        emit ServerMessage(notKept, kMessageSeconds);
         return;
     }
 
     // Success is said only when the main window took the coefficients and set them.
     QString refusal;
-    emit CalibrationCoefficientsArrived(iniFile.fileName(), &refusal);
+    emit CalibrationCoefficientsArrived(iniFile.path(), &refusal);
     if (refusal.isEmpty()) {
         emit CalibrationTableChanged();
         emit CalibrationSetRequested(&refusal);

@@ -245,11 +245,15 @@ public:
     // ---- merge of temperature and humidity recordings ----
     // Writes finalFolder/<key>_merge.vtd: the temperature recording with each
     // sample's humidity word taken from the humidity recording. The path, or "" when
-    // an input cannot be read or the output cannot be written (never onto an input).
-    QString MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder);
+    // an input cannot be read or the output cannot be written (never onto an input);
+    // *refusal names an input that is no plain file or larger than its kind can be.
+    QString MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder,
+                            QString* refusal = nullptr);
     // Writes the temperature reference file's readings with the humidity reference's
-    // values into finalFolder (name + "_merge" before ".dbf"); false when nothing was written.
-    bool MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder);
+    // values into finalFolder (name + "_merge" before ".dbf"); false when nothing was
+    // written. *refusal as above.
+    bool MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder,
+                            QString* refusal = nullptr);
     // Part of a file name before its first "_", or the whole name.
     static QString MergePairingKey(const QString& fileName);
 

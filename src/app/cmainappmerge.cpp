@@ -1,6 +1,7 @@
 // Merge of side-by-side temperature and humidity recordings and of their reference
 // files, on raw bytes and text: nothing is decoded.
 #include "cmainapp.h"
+#include "inputfile.h"
 #include "wholefile.h"
 
 #include <QFile>
@@ -16,13 +17,15 @@ const int kRecordBytes = 4;
 // Recorded 16-bit words, in the images of every two-channel model.
 const int kWordCountOffset = 64;
 
-bool readWhole(const QString& path, QByteArray* bytes)
+// An input of the merge, read through its door; a refusal is kept for the user.
+bool readInput(const QString& path, InputFile::Kind kind, QByteArray* bytes, QString* refusal)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
+    QString why;
+    if (InputFile::read(path, kind, bytes, &why))
+        return true;
+    if (refusal)
+        *refusal = InputFile::refusal(path, why);
+    return false;
 }
 
 // The output may not be one of the inputs: it would be read and written at once.
@@ -58,10 +61,11 @@ QString CMainApp::MergePairingKey(const QString& fileName)
     return cut < 0 ? fileName : fileName.left(cut);
 }
 
-QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder)
+QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFile, const QString& finalFolder,
+                                  QString* refusal)
 {
     QByteArray t, h;
-    if (!readWhole(tempFile, &t) || !readWhole(humFile, &h))
+    if (!readInput(tempFile, InputFile::Recording, &t, refusal) || !readInput(humFile, InputFile::Recording, &h, refusal))
         return QString();
     const QString name = tempFile.mid(tempFile.lastIndexOf(QLatin1Char('/')) + 1);
     const QString path = finalFolder + QLatin1Char('/') + MergePairingKey(name) + QStringLiteral("_merge.vtd");
@@ -89,12 +93,13 @@ QString CMainApp::MergeLoggerFile(const QString& tempFile, const QString& humFil
     return writeWhole(path, out) ? path : QString();
 }
 
-bool CMainApp::MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder)
+bool CMainApp::MergeLoggerRefFile(const QString& tempRefFile, const QString& humRefFile, const QString& finalFolder,
+                                   QString* refusal)
 {
+    // Held whole while the lines are paired: a reference file is read up to its kind's bound.
     QByteArray tBytes, hBytes;
-    if (!readWhole(tempRefFile, &tBytes) || !readWhole(humRefFile, &hBytes))
-        return false;
-    if (QFileInfo(tempRefFile).isDir() || QFileInfo(humRefFile).isDir())
+    if (!readInput(tempRefFile, InputFile::ReferenceFile, &tBytes, refusal) ||
+        !readInput(humRefFile, InputFile::ReferenceFile, &hBytes, refusal))
         return false;
     auto upToNul = [](const QByteArray& b) {
         const int nul = b.indexOf('\0');

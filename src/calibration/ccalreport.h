@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QString>
 
+class InputFile;
+
 class CMainApp;
 class QCustomPlot;
 class QIODevice;
@@ -215,8 +217,9 @@ public:
 
     // ---- certificate template and certificate PDF ----
     // Reads calRepPdfPath/fileName (group "Settings") into the template fields of settings;
-    // a missing file reads as an empty one.
-    void LoadCalRepPdfIniFile(const QString& fileName, settingStruct* settings);
+    // a file that cannot be read reads as an empty one, and false (*error saying why:
+    // missing, or no plain file within a template's bound).
+    bool LoadCalRepPdfIniFile(const QString& fileName, settingStruct* settings, QString* error = nullptr);
     // Writes the template fields of settings to calRepPdfPath/fileName in the form the
     // loader reads back: pictures relative to the folder, lines from "Line_1" up to the
     // first empty one, older lines beyond them removed. False when it was not written.
@@ -307,5 +310,5 @@ private:
     QHash<qint64, qint64> refHourStarts;
     bool LoadReference(const QString& path, ParsedReference* parsed, QList<double>* times, QList<double>* values,
                        QList<SkippedLine>* skipped, QString* problem);
-    void ParseReference(QIODevice* file, const QByteArray& head, bool whole, ParsedReference* parsed);
+    bool ParseReference(InputFile* file, const QByteArray& head, bool whole, ParsedReference* parsed, QString* error);
 };

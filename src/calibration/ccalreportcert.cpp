@@ -10,11 +10,13 @@
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
+#include "inputfile.h"
 #include "loggerstruct.h"
 #include "recordedtrip.h"
 #include "reportlinks.h"
 #include "savefailure.h"
 #include "savefailuretext.h"
+#include "scratchfile.h"
 #include "settingstruct.h"
 #include "storefile.h"
 #include "typednumber.h"
@@ -82,33 +84,39 @@ bool firstAdjusted(const QList<calAreaStruct>& marks) { return !marks.isEmpty() 
 
 // ---- template file ----
 
-void CCalReport::LoadCalRepPdfIniFile(const QString& fileName, settingStruct* settings)
+bool CCalReport::LoadCalRepPdfIniFile(const QString& fileName, settingStruct* settings, QString* error)
 {
     const QString folder = settings->calRepPdfPath;
-    QSettings ini(folder + "/" + fileName, QSettings::IniFormat);
-    ini.setIniCodec(QTextCodec::codecForName("UTF-8"));
-    ini.beginGroup(QStringLiteral("Settings"));
-    settings->mainLogoFileName = folder + "/" + ini.value(QStringLiteral("mainLogoFileName")).toString();
-    settings->calRepPdfMainLogoX = ini.value(QStringLiteral("calRepPdfMainLogoX")).toInt();
-    settings->calRepPdfMainLogoY = ini.value(QStringLiteral("calRepPdfMainLogoY")).toInt();
-    settings->calRepPdfMainLogoScale = ini.value(QStringLiteral("calRepPdfMainLogoScale")).toDouble();
-    settings->signatureFileName = folder + "/" + ini.value(QStringLiteral("SignatureFileName")).toString();
-    settings->calRepPdfSignatureX = ini.value(QStringLiteral("calRepPdfSignatureX")).toInt();
-    settings->calRepPdfSignatureY = ini.value(QStringLiteral("calRepPdfSignatureY")).toInt();
-    settings->calRepPdfSignatureScale = ini.value(QStringLiteral("calRepPdfSignatureScale")).toDouble();
-    settings->calUpdateCounter =
-        ini.contains(QStringLiteral("calUpdateCounter")) ? ini.value(QStringLiteral("calUpdateCounter")).toInt() : 0;
-    settings->calRepPdfLines.clear();
-    for (int n = 1;; ++n) {
-        // An unquoted comma makes a list, which does not read as one text: it ends the lines.
-        QString line = ini.value(QStringLiteral("Line_%1").arg(n)).toString();
-        const int nul = line.indexOf(QChar(0));
-        if (nul >= 0)
-            line.truncate(nul);
-        if (line.isEmpty())
-            break;
-        settings->calRepPdfLines << line;
-    }
+    // The template is a file the user keeps: read through its door and parsed from the
+    // bytes read. One that cannot be read leaves the fields as a file without keys.
+    QByteArray bytes;
+    const bool read = InputFile::read(folder + "/" + fileName, InputFile::CertificateTemplate, &bytes, error);
+    ScratchFile::parseIni(read ? bytes : QByteArray(), [&](QSettings& ini) {
+        ini.setIniCodec(QTextCodec::codecForName("UTF-8"));
+        ini.beginGroup(QStringLiteral("Settings"));
+        settings->mainLogoFileName = folder + "/" + ini.value(QStringLiteral("mainLogoFileName")).toString();
+        settings->calRepPdfMainLogoX = ini.value(QStringLiteral("calRepPdfMainLogoX")).toInt();
+        settings->calRepPdfMainLogoY = ini.value(QStringLiteral("calRepPdfMainLogoY")).toInt();
+        settings->calRepPdfMainLogoScale = ini.value(QStringLiteral("calRepPdfMainLogoScale")).toDouble();
+        settings->signatureFileName = folder + "/" + ini.value(QStringLiteral("SignatureFileName")).toString();
+        settings->calRepPdfSignatureX = ini.value(QStringLiteral("calRepPdfSignatureX")).toInt();
+        settings->calRepPdfSignatureY = ini.value(QStringLiteral("calRepPdfSignatureY")).toInt();
+        settings->calRepPdfSignatureScale = ini.value(QStringLiteral("calRepPdfSignatureScale")).toDouble();
+        settings->calUpdateCounter =
+            ini.contains(QStringLiteral("calUpdateCounter")) ? ini.value(QStringLiteral("calUpdateCounter")).toInt() : 0;
+        settings->calRepPdfLines.clear();
+        for (int n = 1;; ++n) {
+            // An unquoted comma makes a list, which does not read as one text: it ends the lines.
+            QString line = ini.value(QStringLiteral("Line_%1").arg(n)).toString();
+            const int nul = line.indexOf(QChar(0));
+            if (nul >= 0)
+                line.truncate(nul);
+            if (line.isEmpty())
+                break;
+            settings->calRepPdfLines << line;
+        }
+    });
+    return read;
 }
 
 bool CCalReport::SaveCalRepPdfIniFile(const QString& fileName, settingStruct* settings)
@@ -180,13 +188,19 @@ void CCalReport::DrawLogoFromResource(int x, int y, double scale, const QString&
 {
     if (!certPdf || !certPage)
         return;
-    // The image is loaded from its own file: no copy under a fixed name.
-    if (!QFileInfo(path).isFile()) {
-        CertFail(tr("The certificate image %1 does not exist.").arg(path));
+    // The image is read through its door and handed to libharu from memory: no copy
+    // under a fixed name, and nothing libharu opens by itself.
+    QByteArray jpeg;
+    QString why;
+    if (!InputFile::read(path, InputFile::Picture, &jpeg, &why)) {
+        const QString refusal = InputFile::refusal(path, why);
+        CertFail(refusal.isEmpty() ? tr("The certificate image %1 does not exist.").arg(path) : refusal);
         return;
     }
     const HPDF_STATUS before = certHaruError;
-    HPDF_Image image = HPDF_LoadJpegImageFromFile(certPdf, QFile::encodeName(path).constData());
+    HPDF_Image image = jpeg.isEmpty() ? nullptr
+                                      : HPDF_LoadJpegImageFromMem(certPdf, reinterpret_cast<const HPDF_BYTE*>(jpeg.constData()),
+                                                                  HPDF_UINT(jpeg.size()));
     if (!image || certHaruError != before) {
         CertFail(tr("The certificate image %1 is not a JPEG file.").arg(path));
         return;
@@ -362,9 +376,15 @@ bool CCalReport::BeginCertificate(loggerStruct* logger, settingStruct* settings,
     certBoxes.clear();
     certHaruError = 0;
     certLineX = certLineY = certLineSize = certLineBold = certLineUnderline = certLineLink = 0;
-    LoadCalRepPdfIniFile(QString::fromLatin1(kTemplateFile), settings);
+    QString why;
+    LoadCalRepPdfIniFile(QString::fromLatin1(kTemplateFile), settings, &why);
     // Without it every picture path is the bare folder: name the file that is missing.
     const QString templatePath = settings->calRepPdfPath + "/" + QString::fromLatin1(kTemplateFile);
+    const QString refusal = InputFile::refusal(templatePath, why);
+    if (!refusal.isEmpty()) {
+        CertFail(refusal);
+        return false;
+    }
     if (!QFileInfo(templatePath).isFile()) {
         CertFail(tr("The certificate template %1 does not exist.").arg(templatePath));
         return false;

@@ -1,6 +1,7 @@
 // Reference-instrument files of the calibration report: TAB-separated readings of a
 // reference thermometer or hygrometer, one per line.
 #include "ccalreport.h"
+#include "inputfile.h"
 #include "localtime.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <limits>
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
 
@@ -286,9 +286,13 @@ bool CCalReport::LoadReference(const QString& path, ParsedReference* parsed, QLi
                                QList<double>* values, QList<SkippedLine>* skipped, QString* problem)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        *problem = tr("%1: the reference file cannot be opened").arg(name.isEmpty() ? path : name);
+    InputFile file(path, InputFile::ReferenceFile);
+    QString why;
+    if (path.isEmpty() || !file.open(&why)) {
+        // A pipe, a device or a file larger than any reference is refused, named in full.
+        const QString refusal = InputFile::refusal(path, why);
+        *problem = refusal.isEmpty() ? tr("%1: the reference file cannot be opened").arg(name.isEmpty() ? path : name)
+                                     : refusal;
         return false;
     }
     // The readings are local times: in another zone every file is parsed anew.
@@ -300,10 +304,14 @@ bool CCalReport::LoadReference(const QString& path, ParsedReference* parsed, QLi
         refHumParsed = ParsedReference();
     }
     const bool whole = file.size() <= kKeptBytes;
-    const QByteArray head = whole ? file.readAll() : file.read(kBlockBytes);
+    QByteArray head;
+    const bool read = whole ? file.readAll(&head, &why) : file.readBlock(kBlockBytes, &head, &why);
     // The same bytes give the same readings: only the offsets are applied again.
-    if (!whole || !parsed->filled || head != parsed->bytes)
-        ParseReference(&file, head, whole, parsed);
+    if (!read || ((!whole || !parsed->filled || head != parsed->bytes) && !ParseReference(&file, head, whole, parsed, &why))) {
+        const QString refusal = InputFile::refusal(path, why);
+        *problem = refusal.isEmpty() ? tr("%1: the reference file cannot be opened").arg(name) : refusal;
+        return false;
+    }
 
     QList<double> shifted = parsed->epochs;
     if (syncOffset != 0 || refShift != 0)
@@ -321,7 +329,8 @@ bool CCalReport::LoadReference(const QString& path, ParsedReference* parsed, QLi
     return true;
 }
 
-void CCalReport::ParseReference(QIODevice* file, const QByteArray& head, bool whole, ParsedReference* parsed)
+bool CCalReport::ParseReference(InputFile* file, const QByteArray& head, bool whole, ParsedReference* parsed,
+                                QString* error)
 {
     const QString reasons[] = {tr("fewer than four fields"), tr("no date and time"), tr("impossible date or time"),
                                tr("value is no number")};
@@ -334,7 +343,10 @@ void CCalReport::ParseReference(QIODevice* file, const QByteArray& head, bool wh
     } else {
         QByteArray buffer = head;
         for (;;) {
-            const QByteArray block = file->read(kBlockBytes);
+            QByteArray block;
+            // A file that grows past what a reference can hold is refused, not followed.
+            if (!file->readBlock(kBlockBytes, &block, error))
+                return false;
             const bool last = block.isEmpty();
             buffer += block;
             buffer.remove(0, int(parser.feed(buffer.constData(), buffer.size(), last)));
@@ -343,4 +355,5 @@ void CCalReport::ParseReference(QIODevice* file, const QByteArray& head, bool wh
         }
     }
     *parsed = out;
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "cfile.h"
 #include "cmainapp.h"
+#include "inputfile.h"
 #include "mainwindow.h"
 #include "serverreply.h"
 #include "wholefile.h"
@@ -114,10 +115,18 @@ void CChamber::Adopt(const Tables& read)
 
 void CChamber::ParseJson(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString why;
+    if (!InputFile::read(path, InputFile::ChamberTable, &bytes, &why)) {
+        // A pipe, a device or a file larger than any table is refused and said.
+        const QString refusal = InputFile::refusal(path, why);
+        if (!refusal.isEmpty()) {
+            qWarning().noquote() << refusal;
+            emit downloadFinished(false, refusal);
+        }
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (doc.isNull()) {
         qDebug() << kInvalidDownload;
         emit downloadFinished(false, QString::fromLatin1(kInvalidDownload));
@@ -128,12 +137,13 @@ void CChamber::ParseJson(const QString& path)
 
 bool CChamber::loadFromJson(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Failed to open" << path << ":" << file.errorString();
+    QByteArray bytes;
+    QString why;
+    if (!InputFile::read(path, InputFile::ChamberTable, &bytes, &why)) {
+        qWarning().noquote() << why;
         return false;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (doc.isNull()) {
         qDebug() << "Invalid JSON format in" << path;
         return false;

@@ -1,8 +1,6 @@
 #include "configtemplate.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
+#include "scratchfile.h"
 
 namespace {
 QString& keptPath()
@@ -12,13 +10,14 @@ QString& keptPath()
 }
 }  // namespace
 
-bool ConfigTemplate::reserve(QTemporaryFile* file)
+QString ConfigTemplate::pattern()
 {
-    file->setFileTemplate(QDir::homePath() + QStringLiteral("/temp.XXXXXX.pdf"));
-    if (!file->open())
-        return false;
-    file->close();
-    return true;
+    return QStringLiteral("temp.XXXXXX.pdf");
+}
+
+bool ConfigTemplate::reserve(ScratchFile* file)
+{
+    return file->create();
 }
 
 QString ConfigTemplate::kept()
@@ -35,6 +34,6 @@ void ConfigTemplate::keep(const QString& path)
 void ConfigTemplate::drop()
 {
     if (!keptPath().isEmpty())
-        QFile::remove(keptPath());
+        ScratchFile::remove(keptPath());
     keptPath().clear();
 }

@@ -6,6 +6,7 @@
 #include "cmainapp.h"
 #include "cabout.h"
 #include "citaliantimezone.h"
+#include "inputfile.h"
 #include "cplot.h"
 #include "csettings.h"
 #include "loggerfiles.h"
@@ -265,10 +266,10 @@ void MainWindow::on_m_actionQuit_triggered() { close(); }
 
 bool MainWindow::LoadStyleFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray text;
+    if (!InputFile::read(path, InputFile::TextFile, &text))
         return false;
-    setStyleSheet(QString::fromUtf8(file.readAll()));
+    setStyleSheet(QString::fromUtf8(text));
     return true;
 }
 

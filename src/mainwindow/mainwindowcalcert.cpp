@@ -8,11 +8,13 @@
 #include "cfile.h"
 #include "ckpod.h"
 #include "clock.h"
+#include "inputfile.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "cv7mu.h"
 #include "recordedtrip.h"
 #include "savefailuretext.h"
+#include "scratchfile.h"
 #include "ui_mainwindow.h"
 #include "vendorserver.h"
 
@@ -23,7 +25,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QtEndian>
 #include <algorithm>
@@ -57,15 +58,24 @@ float floatAt(const uchar* image, int offset)
     return v;
 }
 
-// A calibration file that can be read as INI: it exists, opens and parses.
-bool readableCalFile(const QString& path)
+// A calibration file that can be read as INI: a plain file within its bound that
+// parses. Otherwise *error says why.
+bool readableCalFile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!InputFile::read(path, InputFile::CalibrationFile, &bytes, error)) {
+        if (InputFile::refusal(path, *error).isEmpty())
+            *error = MainWindow::tr("The calibration file cannot be read: %1").arg(path);
         return false;
-    file.close();
-    QSettings ini(path, QSettings::IniFormat);
-    return CFile::StoreReadable(ini) && ini.status() == QSettings::NoError;
+    }
+    bool parsed = false;
+    if (!ScratchFile::parseIni(
+            bytes, [&](QSettings& ini) { parsed = CFile::StoreReadable(ini) && ini.status() == QSettings::NoError; },
+            error))
+        return false;
+    if (!parsed)
+        *error = MainWindow::tr("The calibration file cannot be read: %1").arg(path);
+    return parsed;
 }
 
 }  // namespace
@@ -231,19 +241,18 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
         calSetRefusal = tr("The calibration file from the server is not for %1: refused.").arg(serial);
         return false;
     }
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/calFile-XXXXXX.ini"));
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
-        calSetRefusal = tr("The calibration file from the server could not be kept: %1").arg(file.errorString());
+    ScratchFile file(QStringLiteral("calFile-XXXXXX.ini"));
+    QString notKept;
+    if (!file.create(&notKept) || !file.write(text.toUtf8(), &notKept)) {
+        calSetRefusal = tr("The calibration file from the server could not be kept: %1").arg(notKept);
         return false;
     }
-    file.close();
     settingStruct probe = mainApp->setting;
     const bool ht = isHighTemperatureModel(rec->strName);
     if (ht)
-        mainApp->file->LoadCalHT(file.fileName(), &probe);
+        mainApp->file->LoadCalHT(file.path(), &probe);
     else
-        mainApp->file->LoadCal(file.fileName(), &probe);
+        mainApp->file->LoadCal(file.path(), &probe);
     const int n = std::clamp(probe.calNbPoint, 0, CalImage::Coefficients);
     QString bad = CalImage::NonFinite(probe.calCoeff, n);
     if (bad.isEmpty() && ht)
@@ -270,9 +279,9 @@ bool MainWindow::SetCalibrationIniFile(const QString& text)
 
 bool MainWindow::OpenCalibrationFile(const QString& path)
 {
-    if (!readableCalFile(path)) {
-        QMessageBox box(QMessageBox::Warning, appinfo::title(), tr("The calibration file cannot be read: %1").arg(path),
-                        QMessageBox::Ok, this);
+    QString why;
+    if (!readableCalFile(path, &why)) {
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), why, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
         return false;

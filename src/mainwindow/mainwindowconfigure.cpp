@@ -14,6 +14,7 @@
 #include "cmainapp.h"
 #include "configtab.h"
 #include "configtemplate.h"
+#include "scratchfile.h"
 #include "imagetext.h"
 #include "cpdf.h"
 #include "cq8.h"
@@ -32,7 +33,6 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTemporaryFile>
 #include <type_traits>
 
 namespace {
@@ -256,10 +256,10 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
 
     call([&](auto d) { d->PopulateLogFromControls(ui, int(rec->flagConnected)); return 0; });
     call([&](auto d) { d->image.timeZone = quint8(s.GMT); return 0; });
-    QTemporaryFile templateFile;
+    ScratchFile templateFile(ConfigTemplate::pattern());
     if (!ConfigTemplate::reserve(&templateFile))
         return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
-    const QString temp = templateFile.fileName();
+    const QString temp = templateFile.path();
     const QString dataPath = call([](auto d) { return d->loggerFilePath; });
     ShowStatusBar(25, 0);
     rec = &mainApp->loggerList[index];
@@ -325,7 +325,7 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
     rec->loggerSerial = call([](auto d) { return QString::fromLatin1(ReadImageText(d->image.strSerial)); });
     if (!removeTemplate) {
         // Production compares it with the logger's PDF in its double check.
-        templateFile.setAutoRemove(false);
+        templateFile.keep();
         ConfigTemplate::keep(temp);
     }
     if (ui->m_checkBoxConfTurnOff->isChecked() && !call([&](auto d) { return d->TurnOffLogger(rec); }))
@@ -344,10 +344,10 @@ bool MainWindow::ConfigureBox(int index)
     box->PopulateLogFromControls(ui, int(rec->flagConnected));
     box->image.timeZone = quint8(s.GMT);
     // The box's template is never kept.
-    QTemporaryFile templateFile;
+    ScratchFile templateFile(ConfigTemplate::pattern());
     if (!ConfigTemplate::reserve(&templateFile))
         return ConfigureFailed(*rec, tr("the logger PDF template could not be written"));
-    const QString temp = templateFile.fileName();
+    const QString temp = templateFile.path();
     const QString dataPath = box->loggerFilePath;
     ShowStatusBar(25, 0);
     rec = &mainApp->loggerList[index];

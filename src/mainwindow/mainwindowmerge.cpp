@@ -15,14 +15,18 @@
 
 namespace {
 
+// Whatever stands under a recording's or a reference's name is listed: the merge reads
+// each through its door, which refuses and names what is no plain file.
+const QDir::Filters kListed = QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot;
+
 QStringList recordingsIn(const QString& folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.vtd")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return QDir(folder).entryList({QStringLiteral("*.vtd")}, kListed, QDir::Name | QDir::IgnoreCase);
 }
 
 QString firstReferenceIn(const QString& folder)
 {
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.dbf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.dbf")}, kListed, QDir::Name | QDir::IgnoreCase);
     return names.value(0);
 }
 
@@ -87,23 +91,35 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
     const settingStruct& s = mainApp->setting;
     calMergeResult.clear();
     calMergeListFinal.clear();
+    // The first input refused (no plain file, or larger than its kind can be) is named.
+    QString refused;
     for (int i = 0; i < calMergeListTemp.size() && i < calMergeListHum.size(); ++i) {
         const QString& t = calMergeListTemp.at(i);
         const QString& h = calMergeListHum.at(i);
         QString path;
+        QString refusal;
         if (CMainApp::MergePairingKey(t) == CMainApp::MergePairingKey(h))
-            path = mainApp->MergeLoggerFile(s.calMergePathTemp + '/' + t, s.calMergePathHum + '/' + h, s.calMergePathFinal);
+            path = mainApp->MergeLoggerFile(s.calMergePathTemp + '/' + t, s.calMergePathHum + '/' + h, s.calMergePathFinal,
+                                            &refusal);
+        if (refused.isEmpty())
+            refused = refusal;
         calMergeResult.append(!path.isEmpty());
         if (!path.isEmpty())
             calMergeListFinal.append(path);
     }
+    QString refusal;
     mainApp->MergeLoggerRefFile(s.calMergePathTemp + '/' + calMergeRefTemp, s.calMergePathHum + '/' + calMergeRefHum,
-                                s.calMergePathFinal);
+                                s.calMergePathFinal, &refusal);
+    if (refused.isEmpty() && !calMergeRefTemp.isEmpty() && !calMergeRefHum.isEmpty())
+        refused = refusal;
     if (calMergeResult.contains(false))
         ShowMessage(tr("Merge: %1 of %2 recordings could not be merged.")
                         .arg(calMergeResult.count(false))
-                        .arg(calMergeResult.size()),
+                        .arg(calMergeResult.size()) +
+                        (refused.isEmpty() ? QString() : QLatin1Char(' ') + refused),
                     10);
+    else if (!refused.isEmpty())
+        ShowMessage(refused, 10);
     UpdateMerge();
 }
 

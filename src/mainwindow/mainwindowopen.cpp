@@ -7,15 +7,16 @@
 #include "ckpod.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "inputfile.h"
 #include "cq8.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "recordedtrip.h"
+#include "scratchfile.h"
 #include "ui_mainwindow.h"
 #include "wholefile.h"
 
-#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -24,7 +25,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace {
 const int kMessageSeconds = 10;
@@ -61,15 +61,10 @@ bool WriteWhole(const QString& path, const QByteArray& bytes)
 
 int MainWindow::GetDeviceTypeFromLoggerFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray head;
+    if (!InputFile::readHead(path, InputFile::Recording, 2, &head) || head.size() < 2)
         return 0;
-    QDataStream stream(&file);
-    quint8 type = 0;
-    if (!file.seek(1))
-        return 0;
-    stream >> type;
-    return stream.status() == QDataStream::Ok ? type : 0;
+    return quint8(head.at(1));
 }
 
 void MainWindow::SetArg(const QString& path)
@@ -85,21 +80,27 @@ QString MainWindow::ConvertDump(const QString& name, bool* abort)
 {
     *abort = false;
     const QString base = name.left(name.size() - 4);
-    QTemporaryDir work;
+    QByteArray dump;
+    QString why;
+    if (!InputFile::read(name, InputFile::MemoryDump, &dump, &why)) {
+        const QString refusal = InputFile::refusal(name, why);
+        ShowMessage(refusal.isEmpty() ? tr("This file is no valid logger memory dump: %1").arg(name) : refusal,
+                    kMessageSeconds);
+        return QString();
+    }
+    ScratchFolder work;
     const QString hex = work.filePath(QStringLiteral("dump.hex"));
     Cv7LcdMu converter(mainApp);
-    if (!work.isValid() || !QFile::copy(name, hex) || !converter.Hex2Bin(hex)) {
+    if (!work.put(QStringLiteral("dump.hex"), dump) || !converter.Hex2Bin(hex)) {
         ShowMessage(tr("This file is no valid logger memory dump: %1").arg(name), kMessageSeconds);
         return QString();
     }
-    QFile vkx(work.filePath(QStringLiteral("dump.vkx")));
-    if (!vkx.open(QIODevice::ReadOnly)) {
+    QByteArray image;
+    if (!InputFile::read(work.filePath(QStringLiteral("dump.vkx")), InputFile::MemoryDump, &image)) {
         *abort = true;
         ShowMessage(tr("Cannot read the converted memory dump of %1").arg(name), kMessageSeconds);
         return QString();
     }
-    QByteArray image = vkx.readAll();
-    vkx.close();
     if (image.size() <= kProgramMemory) {
         // Program memory only: kept as a firmware image.
         const QString target = FreeName(base, QStringLiteral(".vkx"));
@@ -143,7 +144,11 @@ void MainWindow::LoadFile(const QStringList& names)
         } else if (kind != QLatin1String(".vtd")) {
             continue;
         }
-        if (!OpenRecordingFile(name, whole))
+        // A pipe, a device, a folder or a file no recording can fill is refused unread.
+        const QString refusal = InputFile::refusalOf(name, InputFile::Recording);
+        if (!refusal.isEmpty())
+            ShowMessage(refusal, kMessageSeconds);
+        else if (!OpenRecordingFile(name, whole))
             ShowMessage(tr("This file could not be opened as a recording: %1").arg(name), kMessageSeconds);
     }
 }
@@ -400,6 +405,13 @@ bool MainWindow::LoadTemplateFile(const QString& name)
     if (index < 0 || index >= mainApp->loggerList.size())
         return false;
     loggerStruct* rec = &mainApp->loggerList[index];
+    const QString refusal = InputFile::refusalOf(name, InputFile::Recording);
+    if (!refusal.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), refusal, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
     const int fileType = GetDeviceTypeFromLoggerFile(name);
     if (fileType != rec->loggerType) {
         QMessageBox::warning(this, appinfo::title(),

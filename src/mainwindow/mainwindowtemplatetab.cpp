@@ -5,10 +5,12 @@
 #include "cmainapp.h"
 #include "ctemplatebutton.h"
 #include "cuseradmin.h"
+#include "inputfile.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -29,6 +31,22 @@ const TemplateModel kTemplateModels[] = {
     {0x21, "kPod", nullptr},
     {0x12, "v7LcdMu", "v7LcdMu"},
 };
+
+// A button's picture, read through the door of a file the user picked: QIcon would
+// open the name by itself when painting. No icon when it cannot be read; a refusal
+// goes to *refusal (the first one).
+QIcon ButtonPicture(const QString& path, QString* refusal)
+{
+    QByteArray bytes;
+    QString why;
+    QPixmap picture;
+    if (!InputFile::read(path, InputFile::Picture, &bytes, &why)) {
+        if (refusal->isEmpty())
+            *refusal = InputFile::refusal(path, why);
+        return QIcon();
+    }
+    return picture.loadFromData(bytes) ? QIcon(picture) : QIcon();
+}
 }  // namespace
 
 QPushButton* MainWindow::TemplateButton(int index) const
@@ -63,6 +81,7 @@ void MainWindow::UpdateTemplateButton(int n)
     ui->m_pushButtonTemplateButtonDisable->setEnabled(selectedEnabled);
     ui->m_pushButtonTemplateButtonEdit->setEnabled(selected);
 
+    QString pictureRefusal;
     for (int i = 0; i < kTemplateButtons; ++i) {
         QPushButton* button = TemplateButton(i);
         auto* label = findChild<QLabel*>(QStringLiteral("m_labelTemplateButton_%1").arg(i + 1));
@@ -74,12 +93,15 @@ void MainWindow::UpdateTemplateButton(int n)
         label->setText(record.caption);
         if (!record.pictureFile.isEmpty()) {
             button->setIconSize(QSize(80, 80));
-            button->setIcon(record.enabled ? QIcon(record.pictureFile) : QIcon());
+            button->setIcon(record.enabled ? ButtonPicture(record.pictureFile, &pictureRefusal) : QIcon());
         }
         button->setVisible(admin || record.enabled);
         label->setStyleSheet(i == n ? QStringLiteral("color: rgb(200, 0, 0);font-weight: bold;") : QString());
         label->setEnabled(i == n);
     }
+
+    if (!pictureRefusal.isEmpty())
+        ShowMessage(pictureRefusal, 10);
 
     // A button selected only for editing (an unreadable template, or a user who may
     // not configure) leaves production off.

@@ -467,7 +467,8 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
     if (folder.isEmpty() || !MayHandleUserFolder())
         return;
     QStringList restored, kept;
-    if (mainApp->userAdmin->Restore(folder, &restored, &kept)) {
+    QString refusal;
+    if (mainApp->userAdmin->Restore(folder, &restored, &kept, &refusal)) {
         // What was put back is named; audit files that hold more than the backup's
         // copies were not replaced: say so.
         const QString what =
@@ -484,6 +485,11 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
         box.exec();
         close();
     } else {
-        QMessageBox::warning(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion), tr("Restore Failed.\nError"));
+        // A file of the backup that is no plain file or too large is named (plain text).
+        QMessageBox box(QMessageBox::Warning, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
+                        tr("Restore Failed.\nError") + (refusal.isEmpty() ? QString() : QLatin1Char('\n') + refusal),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
     }
 }

@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "inputfile.h"
 #include "loggerstruct.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
@@ -89,6 +90,10 @@ void CFirmware::ReadFileVersion(bool resetOnFailure)
     const QString path = m_newFirmware.filePath;
     const bool read = model && model->readFileVersion && model->readFileVersion(log, path, &m_newFirmware);
     m_newFirmware.filePath = path;
+    // A package that is no plain file, or larger than any, is refused unread: said.
+    const QString refusal = read || path.isEmpty() ? QString() : InputFile::refusalOf(path, InputFile::FirmwarePackage);
+    if (!refusal.isEmpty())
+        SetInfo(refusal);
     // A file that holds no readable firmware never shows the version of the one before.
     if (!read && resetOnFailure) {
         m_newFirmware.major = 0;

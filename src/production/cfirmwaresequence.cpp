@@ -3,11 +3,13 @@
 
 #include "cfile.h"
 #include "cfirmwareimage.h"
+#include "inputfile.h"
 #include "ckpod.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "configtemplate.h"
+#include "scratchfile.h"
 #include "cpdf.h"
 #include "loggercommands.h"
 #include "loggerfiles.h"
@@ -25,7 +27,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace {
 constexpr quint32 UpdateModeBit = 0x40000000;
@@ -132,7 +133,13 @@ bool CFirmware::CheckFirmwareFile(loggerStruct* log, QString* reason)
             }
         }();
         if (!converted) {
-            *reason = tr("The firmware file %1 could not be converted.").arg(name);
+            // A package that is no plain file, or larger than any, is said as refused.
+            const QString error = type == LoggerTypeV7Mu    ? log->m_v7Mu->firmwareError
+                                  : type == LoggerTypeV7Lcd ? log->m_v7Lcd->firmwareError
+                                  : type == LoggerTypeV7LcdMu ? log->m_v7LcdMu->firmwareError
+                                                              : log->m_kPod->firmwareError;
+            const QString refusal = InputFile::refusal(path, error);
+            *reason = refusal.isEmpty() ? tr("The firmware file %1 could not be converted.").arg(name) : refusal;
             return false;
         }
         path = CFirmwareImage::ImagePathFor(path);
@@ -431,14 +438,14 @@ void CFirmware::StepReconfigure()
                  .arg(m_backupFile));
         return;
     }
-    QTemporaryFile templateFile;
+    ScratchFile templateFile(ConfigTemplate::pattern());
     if (!ConfigTemplate::reserve(&templateFile)) {
         Stop(tr("The configuration could not be written back: %1. The backup is kept in %2.")
                  .arg(QCoreApplication::translate("MainWindow", "the logger PDF template could not be written"),
                       m_backupFile));
         return;
     }
-    const QString temp = templateFile.fileName();
+    const QString temp = templateFile.path();
     Ui::MainWindow* form = m_mainWindow->ui;
     const int connected = int(log->flagConnected);
     QString failed;

@@ -74,7 +74,7 @@ public:
     bool ExportProfiles(const QString& path, QString* error = nullptr) const;
     // Replaces the profile list by the objects of the file's array; false, with the
     // list unchanged, when the file cannot be read or holds no JSON array.
-    bool ImportProfiles(const QString& path);
+    bool ImportProfiles(const QString& path, QString* refusal = nullptr);
 
 public slots:
     void Timer1Sec();

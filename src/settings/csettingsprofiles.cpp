@@ -3,6 +3,7 @@
 
 #include "appinfo.h"
 #include "cmainapp.h"
+#include "inputfile.h"
 #include "mainwindow.h"
 #include "settingstruct.h"
 #include "ui_csettings.h"
@@ -106,12 +107,16 @@ bool CSettings::ExportProfiles(const QString& path, QString* error) const
     return true;
 }
 
-bool CSettings::ImportProfiles(const QString& path)
+bool CSettings::ImportProfiles(const QString& path, QString* refusal)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    QString why;
+    if (!InputFile::read(path, InputFile::ProfilesFile, &bytes, &why)) {
+        if (refusal)
+            *refusal = InputFile::refusal(path, why);
         return false;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     if (!doc.isArray())
         return false;
     QList<profileStruct> profiles;
@@ -218,7 +223,14 @@ void CSettings::on_m_pushButtonProfileImportAll_clicked()
     const QString path = QFileDialog::getOpenFileName(nullptr, tr("Open Profiles"), QString(), kJsonFilter);
     if (path.isEmpty())
         return;
-    // A file that cannot be read or holds no array leaves the list as it was.
-    ImportProfiles(path);
+    // A file that cannot be read or holds no array leaves the list as it was; one that
+    // is no plain file or larger than a profiles file can be is said.
+    QString refusal;
+    ImportProfiles(path, &refusal);
+    if (!refusal.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), refusal, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
     UpdateProfiles(-1);
 }

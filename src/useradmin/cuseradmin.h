@@ -186,10 +186,14 @@ public:
     bool Backup(const QString& destination);
     // Takes a checked backup back. An audit-trail file of the user folder that holds
     // more than its copy in the backup is kept as it is (the trail only grows); the
-    // names of the files put back and of those kept go to restored and kept.
-    bool Restore(const QString& source, QStringList* restored = nullptr, QStringList* kept = nullptr);
-    bool CheckRestoreIntegrity(const QString& source);
-    static int CalculateFileChecksum(const QString& path);
+    // names of the files put back and of those kept go to restored and kept. A file of
+    // the backup that is no plain file, or larger than a user-folder file can be, is
+    // refused unread and named in *refusal.
+    bool Restore(const QString& source, QStringList* restored = nullptr, QStringList* kept = nullptr,
+                 QString* refusal = nullptr);
+    bool CheckRestoreIntegrity(const QString& source, QString* refusal = nullptr);
+    // -1 when the file cannot be read; *refusal as for Restore.
+    static int CalculateFileChecksum(const QString& path, QString* refusal = nullptr);
     static bool CreateChecksumFile(const QString& path, int value);
     static int LoadChecksumFile(const QString& path);
     // Name of a user-folder file in a backup, and back.

@@ -1,4 +1,5 @@
 #include "cuseradmin.h"
+#include "inputfile.h"
 #include "storefile.h"
 #include "wholefile.h"
 
@@ -39,14 +40,30 @@ qint32 byteSum(const QByteArray& bytes)
     return qint32(sum);
 }
 
+// A file of the backup, read through the door of a file the user picked.
+bool readSource(const QString& path, QByteArray* bytes, QString* refusal)
+{
+    QString why;
+    if (InputFile::read(path, InputFile::RestoreFile, bytes, &why))
+        return true;
+    if (refusal && refusal->isEmpty())
+        *refusal = InputFile::refusal(path, why);
+    return false;
+}
+
 // The check file's value; false when it is missing or does not start with a
 // hexadecimal number, so that such a file never matches by chance.
-bool readCheckValue(const QString& path, quint32* value)
+bool readCheckValue(const QString& path, quint32* value, QString* refusal = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray head;
+    QString why;
+    if (!InputFile::readHead(path, InputFile::RestoreFile, 4096, &head, &why)) {
+        if (refusal && refusal->isEmpty())
+            *refusal = InputFile::refusal(path, why);
         return false;
-    QString line = QString::fromLatin1(file.readLine()).trimmed();
+    }
+    const int newline = head.indexOf('\n');
+    QString line = QString::fromLatin1(newline < 0 ? head : head.left(newline)).trimmed();
     if (line.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
         line = line.mid(2);
     int end = 0;
@@ -77,11 +94,10 @@ bool CUserAdmin::IsBackedUpName(const QString& dottedName)
     return dottedName.contains(QLatin1String("Manager")) || dottedName.contains(QLatin1String("ua"));
 }
 
-int CUserAdmin::CalculateFileChecksum(const QString& path)
+int CUserAdmin::CalculateFileChecksum(const QString& path, QString* refusal)
 {
-    bool ok = false;
-    const QByteArray bytes = readAll(path, &ok);
-    return ok ? byteSum(bytes) : -1;
+    QByteArray bytes;
+    return readSource(path, &bytes, refusal) ? byteSum(bytes) : -1;
 }
 
 bool CUserAdmin::CreateChecksumFile(const QString& path, int value)
@@ -119,25 +135,31 @@ bool CUserAdmin::Backup(const QString& destination)
     return CreateChecksumFile(destination + "/check.txt", int(~sum));
 }
 
-bool CUserAdmin::CheckRestoreIntegrity(const QString& source)
+bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
 {
     quint32 sum = 0;
     for (const QString& n : filesOf(source)) {
         const QString m = RestoredName(n);
         if (!IsBackedUpName(m))
             continue;
-        sum += quint32(CalculateFileChecksum(source + "/" + n));
+        QString refused;
+        sum += quint32(CalculateFileChecksum(source + "/" + n, &refused));
+        if (!refused.isEmpty()) {
+            if (refusal)
+                *refusal = refused;
+            return false;
+        }
     }
     quint32 check = 0;
-    if (!readCheckValue(source + "/check.txt", &check))
+    if (!readCheckValue(source + "/check.txt", &check, refusal))
         return false;
     qDebug() << "checksum:" << ~check << sum;
     return sum == ~check;
 }
 
-bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept)
+bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
 {
-    if (!CheckRestoreIntegrity(source))
+    if (!CheckRestoreIntegrity(source, refusal))
         return false;
     // Everything is staged and checked again before the user folder changes.
     QTemporaryDir staging(userFolder + "/.restore-XXXXXX");
@@ -149,13 +171,14 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         const QString m = RestoredName(n);
         if (!IsBackedUpName(m))
             continue;
-        if (!QFile::copy(source + "/" + n, staging.path() + "/" + m))
+        QByteArray bytes;
+        if (!readSource(source + "/" + n, &bytes, refusal) || !writeWhole(staging.path() + "/" + m, bytes, UsersFileMode()))
             return false;
         sum += quint32(CalculateFileChecksum(staging.path() + "/" + m));
         names.append(m);
     }
     quint32 check = 0;
-    if (!readCheckValue(source + "/check.txt", &check) || sum != ~check)
+    if (!readCheckValue(source + "/check.txt", &check, refusal) || sum != ~check)
         return false;
     if (names.contains(kUsersFileName)) {
         QList<userAdminStruct> a, d;

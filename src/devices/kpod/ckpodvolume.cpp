@@ -1,6 +1,7 @@
 #include "ckpod.h"
 
 #include "clock.h"
+#include "inputfile.h"
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
 #include "recordingtrailer.h"
@@ -159,10 +160,10 @@ bool CkPod::SaveLoggerFile(const QString& path)
 
 bool CkPod::LoadLoggerFile(const QString& path, bool keepWhole)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A recording holds no more than the model's memory and what is saved after it.
+    QByteArray data;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::box().dataFile + RecordingTrailer::MaxBytes, &data))
         return false;
-    const QByteArray data = file.readAll();
     if (data.size() < int(sizeof(kPodImage)))
         return false;
     kPodImage loaded;

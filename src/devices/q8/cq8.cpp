@@ -1,6 +1,7 @@
 #include "cq8.h"
 
 #include "cmainapp.h"
+#include "inputfile.h"
 #include "loggerclock.h"
 #include "loggerstruct.h"
 #include "ui_mainwindow.h"
@@ -96,10 +97,9 @@ CQ8::CQ8(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(par
 
 bool CQ8::LoadLogger(const QString& path, loggerStruct* log)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!InputFile::readHead(path, InputFile::Recording, RecordSize, &data))
         return false;
-    const QByteArray data = file.read(RecordSize);
     std::memset(bytesOf(log), 0, RecordSize);
     std::memcpy(bytesOf(log), data.constData(), size_t(data.size()));
     return true;

@@ -1,6 +1,7 @@
 #include "cfirmwareimage.h"
 
 #include "firmwarestruct.h"
+#include "inputfile.h"
 #include "wholefile.h"
 
 #include <QDebug>
@@ -82,13 +83,10 @@ int CFirmwareImage::Record::FirstWord() const
     return static_cast<quint8>(data.at(0)) << 8 | static_cast<quint8>(data.at(1));
 }
 
-bool CFirmwareImage::ReadHexLines(const QString& path, QStringList* lines)
+bool CFirmwareImage::ReadHexLines(const QString& path, QStringList* lines, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray all;
+    if (!InputFile::read(path, InputFile::FirmwarePackage, &all, error))
         return false;
     lines->clear();
     // Any of CR, LF or CR LF ends a line, so a file with old Mac line ends is not
@@ -179,14 +177,10 @@ bool CFirmwareImage::SaveImageFile(const QString& path, const QByteArray& image,
 
 bool CFirmwareImage::ReadImageFile(const QString& path, QByteArray* image, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot open the firmware image %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    *image = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = tr("Cannot read the firmware image %1: %2").arg(path, file.errorString());
+    QString why;
+    if (!InputFile::read(path, InputFile::FirmwarePackage, image, &why)) {
+        const QString refusal = InputFile::refusal(path, why);
+        *error = refusal.isEmpty() ? tr("Cannot read the firmware image %1.").arg(path) : refusal;
         return false;
     }
     return true;
@@ -215,8 +209,10 @@ bool CFirmwareImage::Convert(const Family& family, const QString& hexPath, QByte
         return false;
     }
     QStringList lines;
-    if (!ReadHexLines(hexPath, &lines)) {
-        *error = tr("Cannot read the firmware file %1.").arg(hexPath);
+    QString why;
+    if (!ReadHexLines(hexPath, &lines, &why)) {
+        const QString refusal = InputFile::refusal(hexPath, why);
+        *error = refusal.isEmpty() ? tr("Cannot read the firmware file %1.").arg(hexPath) : refusal;
         return false;
     }
     if (family.endRecordLast && (lines.isEmpty() || lines.last() != QLatin1String(":00000001FF"))) {

@@ -33,8 +33,8 @@ public:
     };
 
     // The lines of a HEX file with carriage returns and line feeds removed and empty
-    // lines skipped; false when the file cannot be read.
-    static bool ReadHexLines(const QString& path, QStringList* lines);
+    // lines skipped; false when the file cannot be read (*error says why).
+    static bool ReadHexLines(const QString& path, QStringList* lines, QString* error = nullptr);
     // False when the line is not a whole record: no ":", a character that is not a
     // hexadecimal digit, or fewer digits than its byte count needs.
     static bool ParseRecord(const QString& line, Record* record);
@@ -51,7 +51,8 @@ public:
     static QString ImagePathFor(const QString& hexPath);
     // Writes the image file whole; on failure an earlier file stays as it was.
     static bool SaveImageFile(const QString& path, const QByteArray& image, QString* error);
-    // Reads a whole image file; false when it cannot be read.
+    // Reads a whole image file; false when it cannot be read or is no plain file
+    // within a firmware package's bound.
     static bool ReadImageFile(const QString& path, QByteArray* image, QString* error);
 
     // ---- image families ----

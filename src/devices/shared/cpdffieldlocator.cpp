@@ -2,6 +2,7 @@
 
 #include "cmainapp.h"
 #include "cpdftextruns.h"
+#include "inputfile.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
 #include "wholefile.h"
@@ -535,10 +536,9 @@ CPdfFieldLocator::CPdfFieldLocator(const char* context, int language, PhraseCode
 
 bool CPdfFieldLocator::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A template written on this computer, no larger than a logger PDF can be.
+    if (!InputFile::read(path, InputFile::LoggerPdf, &m_bytes))
         return false;
-    m_bytes = file.readAll();
     const int zero = m_bytes.indexOf('\0');
     m_text = QString::fromLatin1(m_bytes.constData(), zero < 0 ? m_bytes.size() : zero);
     return true;

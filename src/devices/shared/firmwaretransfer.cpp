@@ -43,10 +43,9 @@ bool FirmwareTransfer::writePieces(const QString& dataFile, const QByteArray& im
 
 bool FirmwareTransfer::prepareCopy(const QByteArray& image, QString* error)
 {
-    m_temp.setFileTemplate(QDir::homePath() + QStringLiteral("/temp.XXXXXX.txt"));
-    if (!m_temp.open() || m_temp.write(image) != image.size() || !m_temp.flush()) {
-        *error = QCoreApplication::translate("FirmwareTransfer", "Cannot write the temporary firmware file: %1")
-                     .arg(m_temp.errorString());
+    QString why;
+    if (!m_temp.create(&why) || !m_temp.write(image, &why)) {
+        *error = QCoreApplication::translate("FirmwareTransfer", "Cannot write the temporary firmware file: %1").arg(why);
         return false;
     }
     return true;
@@ -56,7 +55,7 @@ bool FirmwareTransfer::runCopy(const QString& target, int count, QString* error)
 {
     // "dd" would follow a link put where the target was: it is given the target as
     // opened and checked here, not its name.
-    const QStringList arguments = {QStringLiteral("if=") + m_temp.fileName(),
+    const QStringList arguments = {QStringLiteral("if=") + m_temp.path(),
                                    QStringLiteral("of=") + QLatin1String(ExternalCommand::kOpenFile),
                                    QStringLiteral("conv=notrunc"), QStringLiteral("bs=1"),
                                    QStringLiteral("count=%1").arg(count)};

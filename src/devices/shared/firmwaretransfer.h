@@ -1,10 +1,11 @@
 #pragma once
 // Hands a checked firmware image to a logger volume. The drivers check the image
 // and the logger first and send the update command; this only moves the bytes.
+#include "scratchfile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryFile>
 
 class FirmwareTransfer
 {
@@ -19,7 +20,7 @@ public:
     static bool writePieces(const QString& dataFile, const QByteArray& image, int pieceSize, QString* error);
 
     // The older LCD processors take their image through the ".TXT" file, copied by
-    // "dd" from a private temporary file in the home folder. The file is made before
+    // "dd" from a scratch file of the program. The file is made before
     // the logger is told to wait for an image and removed with this object.
     bool prepareCopy(const QByteArray& image, QString* error);
     // The first `count` bytes of the image over the start of the target, kept at its
@@ -27,5 +28,5 @@ public:
     bool runCopy(const QString& target, int count, QString* error);
 
 private:
-    QTemporaryFile m_temp;
+    ScratchFile m_temp{QStringLiteral("firmware-XXXXXX.txt")};
 };

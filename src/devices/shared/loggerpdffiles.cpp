@@ -1,5 +1,6 @@
 #include "loggerpdffiles.h"
 
+#include "inputfile.h"
 #include "loggerfiles.h"
 #include "uncachedfile.h"
 #include "volumefile.h"
@@ -56,11 +57,9 @@ bool LoggerPdfFiles::fitToVolume(const QString& pcPdfPath, const QString& dataFi
             *error = VolumeFile::tooLarge(volumePdf);
         return false;
     }
-    QFile pc(pcPdfPath);
-    if (!pc.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!InputFile::read(pcPdfPath, InputFile::LoggerPdf, &bytes))
         return false;
-    const QByteArray bytes = pc.readAll();
-    pc.close();
     if (file.size() <= bytes.size())
         return true;
     const QByteArray out = padded(bytes, file.size());
@@ -74,11 +73,11 @@ bool LoggerPdfFiles::fitToVolume(const QString& pcPdfPath, const QString& dataFi
 
 bool LoggerPdfFiles::save(const QString& pcPdfPath, const QString& dataFilePath)
 {
-    QFile pc(pcPdfPath);
     const QString target = pathOf(dataFilePath);
-    if (target.isEmpty() || !pc.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (target.isEmpty() || !InputFile::read(pcPdfPath, InputFile::LoggerPdf, &bytes))
         return false;
-    return LoggerFiles::write(target, pc.readAll());
+    return LoggerFiles::write(target, bytes);
 }
 
 bool LoggerPdfFiles::copyToPc(const QString& dataFilePath, const QString& destination)
@@ -104,10 +103,9 @@ bool LoggerPdfFiles::compare(const QString& dataFilePath, const QString& pcPdfPa
     QByteArray onVolume;
     if (volumePdf.isEmpty() || !LoggerFiles::read(volumePdf, VolumeLimits::LoggerPdf, &onVolume))
         return false;
-    QFile pc(pcPdfPath);
-    if (!pc.open(QIODevice::ReadOnly))
+    QByteArray onPc;
+    if (!InputFile::read(pcPdfPath, InputFile::LoggerPdf, &onPc))
         return false;
-    const QByteArray onPc = pc.readAll();
     if (onVolume.size() > onPc.size())
         onVolume.truncate(onPc.size());
     return onVolume == onPc;

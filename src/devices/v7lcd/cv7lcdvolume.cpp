@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "cpdffieldlocator.h"
 #include "imagetext.h"
+#include "inputfile.h"
 #include "loggercommands.h"
 #include "loggerfiles.h"
 #include "loggerpdffiles.h"
@@ -131,10 +132,10 @@ bool Cv7Lcd::SaveLoggerFile(const QString& path)
 
 bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A recording holds no more than the model's memory and what is saved after it.
+    QByteArray data;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::singleSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data))
         return false;
-    const QByteArray data = file.readAll();
     if (data.size() < ImageSize)
         return false;
     v7LcdImage loaded;

@@ -1,6 +1,7 @@
 #include "cv7lcdmu.h"
 
 #include "clock.h"
+#include "inputfile.h"
 #include "loggerclock.h"
 #include "loggercommands.h"
 #include "loggerfiles.h"
@@ -229,10 +230,10 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path)
 
 bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A recording holds no more than the model's memory and what is saved after it.
+    QByteArray data;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data))
         return false;
-    const QByteArray data = file.readAll();
     if (data.size() < int(sizeof(v7LcdMuImage)))
         return false;
     v7LcdMuImage loaded;

@@ -1,9 +1,11 @@
 #include "cv7mu.h"
 
 #include "imagetext.h"
+#include "inputfile.h"
 #include "recordedwords.h"
 #include "recordingtrailer.h"
 #include "savefailure.h"
+#include "volumelimits.h"
 #include "wholefile.h"
 
 #include <QBuffer>
@@ -52,10 +54,10 @@ bool Cv7Mu::SaveLoggerFile(const QString& path)
 
 bool Cv7Mu::LoadLoggerFile(const QString& path, bool keepWhole)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A recording holds no more than the model's memory and what is saved after it.
+    QByteArray data;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiUse().dataFile + RecordingTrailer::MaxBytes, &data))
         return false;
-    const QByteArray data = file.readAll();
     if (data.size() < int(sizeof(v7MuImage)))
         return false;
     v7MuImage loaded;

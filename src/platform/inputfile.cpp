@@ -1,0 +1,229 @@
+#include "inputfile.h"
+
+#include "recordingtrailer.h"
+#include "volumelimits.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+
+// A recording file holds at most the largest model's memory and what is saved after it.
+constexpr qint64 largestRecording()
+{
+    return std::max({VolumeLimits::multiSensorLcd().dataFile, VolumeLimits::multiUse().dataFile,
+                     VolumeLimits::singleSensorLcd().dataFile, VolumeLimits::box().dataFile}) +
+           RecordingTrailer::MaxBytes;
+}
+
+struct Bound
+{
+    InputFile::Kind kind;
+    qint64 bytes;
+};
+// Each kind's bound, with room to spare over the largest such file in use.
+const Bound kBounds[] = {
+    {InputFile::Recording, largestRecording()},
+    // A 129,024-byte memory in Intel HEX, even in one-byte records.
+    {InputFile::MemoryDump, 8 * MiB},
+    // The largest firmware image (348,160 bytes) in Intel HEX.
+    {InputFile::FirmwarePackage, 16 * MiB},
+    // A reading a second for months; read block by block, never whole.
+    {InputFile::ReferenceFile, 256 * MiB},
+    // At most 32 points per set, a few sets.
+    {InputFile::CalibrationFile, 1 * MiB},
+    {InputFile::CertificateTemplate, 1 * MiB},
+    {InputFile::Picture, 16 * MiB},
+    {InputFile::LoggerPdf, VolumeLimits::LoggerPdf},
+    {InputFile::ChamberTable, 16 * MiB},
+    {InputFile::ProfilesFile, 4 * MiB},
+    // The users file and a day of the audit trail.
+    {InputFile::RestoreFile, 64 * MiB},
+    // Read line by line, never whole.
+    {InputFile::ProductionLog, 256 * MiB},
+    {InputFile::TextFile, 1 * MiB},
+};
+
+QString systemReason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+}  // namespace
+
+qint64 InputFile::bound(Kind kind)
+{
+    for (const Bound& b : kBounds)
+        if (b.kind == kind)
+            return b.bytes;
+    return 0;
+}
+
+InputFile::InputFile(const QString& path, Kind kind) : m_path(path), m_bound(bound(kind)) {}
+
+InputFile::InputFile(const QString& path, Kind kind, qint64 bound) : m_path(path), m_bound(std::min(bound, InputFile::bound(kind)))
+{
+}
+
+InputFile::~InputFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString InputFile::notAFile(const QString& path)
+{
+    return QCoreApplication::translate("InputFile", "%1 is no plain file (a folder, a device or a pipe): it was not read.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString InputFile::tooLarge(const QString& path)
+{
+    return QCoreApplication::translate("InputFile", "%1 is larger than a file of its kind can be: it was not read.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString InputFile::unreadable(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("InputFile", "%1 cannot be read: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString InputFile::refusal(const QString& path, const QString& error)
+{
+    return !error.isEmpty() && (error == notAFile(path) || error == tooLarge(path)) ? error : QString();
+}
+
+QString InputFile::refusalOf(const QString& path, Kind kind)
+{
+    QString why;
+    return InputFile(path, kind).open(&why) ? QString() : refusal(path, why);
+}
+
+bool InputFile::open(QString* error)
+{
+    QString why;
+    const QByteArray name = QFile::encodeName(m_path);
+    struct stat st {};
+    // Whatever the name leads to is looked at before it is opened: a device is not
+    // even opened.
+    if (m_path.isEmpty()) {
+        why = unreadable(m_path, systemReason(ENOENT));
+    } else if (::stat(name.constData(), &st) != 0) {
+        why = unreadable(m_path, systemReason(errno));
+    } else if (!S_ISREG(st.st_mode)) {
+        why = notAFile(m_path);
+    } else {
+        // Non-blocking, so that a FIFO put in its place meanwhile cannot hold the open.
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int err = errno;
+        if (fd < 0) {
+            why = err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
+        } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            why = notAFile(m_path);
+        } else if (st.st_size > m_bound) {
+            ::close(fd);
+            why = tooLarge(m_path);
+        } else {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            m_fd = fd;
+            m_size = st.st_size;
+            m_taken = 0;
+        }
+    }
+    if (!why.isEmpty() && error)
+        *error = why;
+    return why.isEmpty();
+}
+
+qint64 InputFile::readInto(char* to, qint64 want, QString* error)
+{
+    if (m_fd < 0) {
+        if (error)
+            *error = unreadable(m_path, systemReason(EBADF));
+        return -1;
+    }
+    qint64 got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(m_fd, to + got, size_t(want - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (error)
+                *error = unreadable(m_path, systemReason(errno));
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    m_taken += got;
+    if (m_taken > m_bound) {
+        if (error)
+            *error = tooLarge(m_path);
+        return -1;
+    }
+    return got;
+}
+
+bool InputFile::readBlock(qint64 max, QByteArray* block, QString* error)
+{
+    // One byte past the bound is asked for, so that a file grown past it is seen.
+    const qint64 want = std::max<qint64>(0, std::min(max, m_bound + 1 - m_taken));
+    QByteArray out(int(want), Qt::Uninitialized);
+    const qint64 got = readInto(out.data(), want, error);
+    if (got < 0)
+        return false;
+    out.truncate(int(got));
+    *block = out;
+    return true;
+}
+
+bool InputFile::readAll(QByteArray* data, QString* error)
+{
+    // The size found at the open, and one byte more to see a file that grew meanwhile;
+    // then block by block up to the bound.
+    QByteArray all(int(std::max<qint64>(0, std::min(m_size, m_bound) - m_taken) + 1), Qt::Uninitialized);
+    qint64 have = 0;
+    for (;;) {
+        const qint64 got = readInto(all.data() + have, all.size() - have, error);
+        if (got < 0)
+            return false;
+        have += got;
+        if (have < all.size())
+            break;
+        all.resize(int(std::min<qint64>(all.size() + std::max<qint64>(all.size(), 1 * MiB), m_bound - (m_taken - have) + 1)));
+    }
+    all.truncate(int(have));
+    *data = all;
+    return true;
+}
+
+bool InputFile::read(const QString& path, Kind kind, QByteArray* data, QString* error)
+{
+    return read(path, kind, bound(kind), data, error);
+}
+
+bool InputFile::read(const QString& path, Kind kind, qint64 bound, QByteArray* data, QString* error)
+{
+    InputFile file(path, kind, bound);
+    return file.open(error) && file.readAll(data, error);
+}
+
+bool InputFile::readHead(const QString& path, Kind kind, int count, QByteArray* data, QString* error)
+{
+    InputFile file(path, kind);
+    QByteArray head;
+    if (!file.open(error) || !file.readBlock(count, &head, error))
+        return false;
+    *data = head;
+    return true;
+}

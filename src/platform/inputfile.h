@@ -1,0 +1,74 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// A file the user picks to read (File > Open, a drop, a reference, calibration or
+// certificate file, a template, a firmware package, a restore or merge folder's
+// files). The user named it, so a link is followed, but what is opened must be a
+// regular file: it is opened non-blocking, so that a FIFO or a device cannot hold the
+// open, checked on its descriptor, and read only up to what its kind can hold, so
+// that a sparse or growing file cannot take the program's memory.
+class InputFile
+{
+public:
+    // The kinds of file, each with the most bytes one can hold (bound()).
+    enum Kind {
+        Recording,            // ".vtd": the largest model's memory and the trailer saved with it
+        MemoryDump,           // ".hex" memory dump of a logger
+        FirmwarePackage,      // ".hex" or ".vkx" firmware
+        ReferenceFile,        // readings of a reference instrument (".dbf", ".log", ".txt")
+        CalibrationFile,      // calibration INI file
+        CertificateTemplate,  // the certificate's INI template
+        Picture,              // a certificate's logo or signature, a template button's picture
+        LoggerPdf,            // a logger PDF template written on this computer
+        ChamberTable,         // the chamber's correction tables (JSON)
+        ProfilesFile,         // exported configuration profiles (JSON)
+        RestoreFile,          // a file of a user-folder backup
+        ProductionLog,        // a production history file (".csv")
+        TextFile,             // a small text: a style sheet, the home page address
+    };
+    static qint64 bound(Kind kind);
+
+    InputFile(const QString& path, Kind kind);
+    // A narrower bound than the kind's, for a caller that knows more (a model's own memory).
+    InputFile(const QString& path, Kind kind, qint64 bound);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // False with *error set (one of the texts below) when the file cannot be opened,
+    // is no regular file or is larger than its bound.
+    bool open(QString* error);
+    qint64 size() const { return m_size; }
+    // At most max bytes more into *block, empty at the end of the file. False with
+    // *error set when the read fails or the file now holds more than its bound.
+    bool readBlock(qint64 max, QByteArray* block, QString* error);
+    // The rest of the file; false, *data untouched, as for readBlock.
+    bool readAll(QByteArray* data, QString* error);
+
+    // Opens, reads whole and closes; false with *data untouched on any failure.
+    static bool read(const QString& path, Kind kind, QByteArray* data, QString* error = nullptr);
+    static bool read(const QString& path, Kind kind, qint64 bound, QByteArray* data, QString* error = nullptr);
+    // The first count bytes (all of a shorter file), the file checked as for read.
+    static bool readHead(const QString& path, Kind kind, int count, QByteArray* data, QString* error = nullptr);
+
+    static QString notAFile(const QString& path);
+    static QString tooLarge(const QString& path);
+    static QString unreadable(const QString& path, const QString& reason);
+    // error when it is one of the two refusals above for path, else empty: a refusal is
+    // said as it stands, a file that is missing or may not be read in the caller's words.
+    static QString refusal(const QString& path, const QString& error);
+    // The refusal the file at path gets now from the door of its kind; empty when it
+    // opens, and when it is missing or may not be read.
+    static QString refusalOf(const QString& path, Kind kind);
+
+private:
+    // Up to want bytes; -1 with *error set on a failure or past the bound.
+    qint64 readInto(char* to, qint64 want, QString* error);
+
+    QString m_path;
+    qint64 m_bound;
+    int m_fd = -1;
+    qint64 m_size = 0;
+    qint64 m_taken = 0;
+};
