@@ -11,9 +11,9 @@
 #include "firmwarebuilder.h"
 #include "inputfile.h"
 #include "loggervolume.h"
+#include "memorypeak.h"
 #include "messageboxdriver.h"
 #include "oddfiles.h"
-#include "peakmemory.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -247,13 +247,11 @@ private slots:
         }
 
         const testkit::FifoWatch watch(kind == "fifo" ? path : QString("/nonexistent"));
-        QVERIFY(testkit::resetPeakMemory());
-        const qint64 before = testkit::peakMemoryKiB();
+        const testkit::MemoryPeak peak;
         act();
-        const qint64 grown = testkit::peakMemoryKiB() - before;
         // Nothing waited on the FIFO, and the 1.9 GB file was not taken into memory.
         QVERIFY(!watch.wasHeld());
-        QVERIFY2(grown < 256 * 1024, qPrintable(QString("%1 KiB").arg(grown)));
+        QVERIFY2(peak.growth() < 256 * 1024 * 1024, qPrintable(peak.describe()));
         if (plain) {
             QVERIFY2(opened(), qPrintable((w.messages + boxes.texts).join(" | ")));
             return;

@@ -1,8 +1,8 @@
 // The doors of files the user picks to read and of the program's scratch files.
 #include "brelvanatest.h"
 #include "inputfile.h"
+#include "memorypeak.h"
 #include "oddfiles.h"
-#include "peakmemory.h"
 #include "scratchfile.h"
 
 #include <QDir>
@@ -120,8 +120,7 @@ private slots:
         QVERIFY(bound > 0 && bound < qint64(1) << 30);
         const QString path = at("big");
         QVERIFY(testkit::layOutOdd("sparse", path, "[Settings]\n", qint64(1900) * 1024 * 1024));
-        QVERIFY(testkit::resetPeakMemory());
-        const qint64 before = testkit::peakMemoryKiB();
+        const testkit::MemoryPeak peak;
         QByteArray data("kept");
         QString error;
         QVERIFY(!InputFile::read(path, k, &data, &error));
@@ -132,8 +131,7 @@ private slots:
         QVERIFY(!InputFile::readHead(path, k, 2, &data, &error));
         QCOMPARE(error, InputFile::tooLarge(path));
         QCOMPARE(InputFile::refusalOf(path, k), InputFile::tooLarge(path));
-        const qint64 grown = testkit::peakMemoryKiB() - before;
-        QVERIFY2(grown < 16 * 1024, qPrintable(QString::number(grown)));
+        QVERIFY2(peak.growth() < 16 * 1024 * 1024, qPrintable(peak.describe()));
 
         // The bound itself is taken (read whole where that is small), one byte more is not.
         QVERIFY(QFile::resize(path, bound));
