@@ -103,8 +103,8 @@ private slots:
     {
         QTest::addColumn<QString>("door");
         QTest::addColumn<QString>("kind");
-        const QStringList doors = {"open",        "drop",   "load template",  "reference file",
-                                   "certificate template", "calibration file", "firmware package",
+        const QStringList doors = {"open",          "drop",           "memory dump",     "load template",
+                                   "reference file", "certificate template", "calibration file", "firmware package",
                                    "chamber table", "restore folder", "merge"};
         for (const QString& door : doors)
             for (const QString& kind : testkit::oddKinds() + QStringList{"plain"})
@@ -133,6 +133,20 @@ private slots:
                 }
             };
             opened = [&] { return w.app->loggerList.size() == 1 && w.app->loggerList.first().strPath == path; };
+        } else if (door == "memory dump") {
+            // Program memory, then a multi-sensor LCD logger's data memory, in Intel HEX.
+            path = picked() + "/dump.hex";
+            QByteArray data = recordingBytes("D0000006");
+            data.append(QByteArray(std::max(0, 63488 - data.size()), char(0xFF)));
+            QVERIFY(layOut(kind, path, FirmwareBuilder::hexFile(QByteArray(65536, char(0x3F)) + data)));
+            act = [&] {
+                FileDialogDriver dialogs;
+                dialogs.answer(path);
+                w.ui->m_actionOpen->trigger();
+            };
+            opened = [&] {
+                return w.app->loggerList.size() == 1 && w.app->loggerList.first().strPath == picked() + "/dump.vtd";
+            };
         } else if (door == "load template") {
             const QString current = picked() + "/current.vtd";
             QVERIFY(writeFile(current, recordingBytes("D0000002")));
