@@ -7,6 +7,7 @@
 #include "certfolder.h"
 #include "cchamber.h"
 #include "cfirmware.h"
+#include "csettings.h"
 #include "filedialogdriver.h"
 #include "firmwarebuilder.h"
 #include "inputfile.h"
@@ -15,7 +16,9 @@
 #include "messageboxdriver.h"
 #include "oddfiles.h"
 
+#include <QBuffer>
 #include <QDropEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -54,6 +57,18 @@ QByteArray chamberText()
         rows += QByteArray(r ? "," : "") + "[" + row + "]";
     }
     return "{\"Level 1\": {\"20\": [" + rows + "]}}";
+}
+
+// A small picture, as a template button shows.
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 // The odd thing of a row, or the real file (kind "plain"), at path; its first bytes
@@ -105,7 +120,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         const QStringList doors = {"open",          "drop",           "memory dump",     "load template",
                                    "reference file", "certificate template", "calibration file", "firmware package",
-                                   "chamber table", "restore folder", "merge"};
+                                   "chamber table", "restore folder", "merge",          "button picture",
+                                   "profiles file"};
         for (const QString& door : doors)
             for (const QString& kind : testkit::oddKinds() + QStringList{"plain"})
                 QTest::newRow(qPrintable(door + ", " + kind)) << door << kind;
@@ -243,6 +259,32 @@ private slots:
                 w.ui->m_actionUserAdminRestore->trigger();
             };
             opened = [&] { return boxes.texts.join("\n").contains("Restore done."); };
+        } else if (door == "button picture") {
+            path = picked() + "/button.png";
+            QVERIFY(layOut(kind, path, pngBytes()));
+            templateButtonStruct button;
+            button.enabled = 1;
+            button.caption = "Cold room";
+            button.pictureFile = path;
+            w.app->setting.templateButtons = {button};
+            act = [&] { w.window->UpdateTemplateButton(-1); };
+            opened = [&] { return !w.window->findChild<QPushButton*>("m_pushButtonTemplate_1")->icon().isNull(); };
+        } else if (door == "profiles file") {
+            path = picked() + "/profiles.json";
+            const QByteArray profiles =
+                R"([{"color": "#ff0000ff", "id": "CR-1", "name": "Cold room", "templateFile": ""}])";
+            QVERIFY(layOut(kind, path, profiles));
+            w.app->setting.profiles.clear();
+            act = [&] {
+                CSettings dialog(w.window, &w.app->setting);
+                FileDialogDriver dialogs;
+                dialogs.answer(path);
+                dialog.findChild<QPushButton*>("m_pushButtonProfileImportAll")->click();
+            };
+            opened = [&] {
+                const QList<profileStruct>& taken = w.app->setting.profiles;
+                return taken.size() == 1 && taken.first().name == "Cold room";
+            };
         } else if (door == "merge") {
             settingStruct& s = w.app->setting;
             s.calMergePathTemp = picked() + "/t";
