@@ -118,10 +118,13 @@ private slots:
     {
         QTest::addColumn<QString>("door");
         QTest::addColumn<QString>("kind");
-        const QStringList doors = {"open",          "drop",           "memory dump",     "load template",
-                                   "reference file", "certificate template", "calibration file", "firmware package",
-                                   "chamber table", "restore folder", "merge",          "button picture",
-                                   "profiles file"};
+        const QStringList doors = {"open",           "drop",
+                                   "memory dump",    "load template",
+                                   "reference file", "certificate template",
+                                   "certificate picture", "calibration file",
+                                   "firmware package", "chamber table",
+                                   "restore folder", "merge",
+                                   "button picture", "profiles file"};
         for (const QString& door : doors)
             for (const QString& kind : testkit::oddKinds() + QStringList{"plain"})
                 QTest::newRow(qPrintable(door + ", " + kind)) << door << kind;
@@ -183,10 +186,10 @@ private slots:
             w.app->setting.calRepRefFile = path;
             act = [&] { w.enable(true); };
             opened = [&] { return !w.app->calReport->refTemp.isEmpty() && w.app->calReport->refProblem.isEmpty(); };
-        } else if (door == "certificate template") {
+        } else if (door == "certificate template" || door == "certificate picture") {
             QString error;
             QVERIFY2(CertFolder::layOut(w.pdfFolder, &error), qPrintable(error));
-            path = w.pdfFolder + "/BrelvanaCalCertPdfTemplate.ini";
+            path = w.pdfFolder + (door == "certificate picture" ? "/logo.jpg" : "/BrelvanaCalCertPdfTemplate.ini");
             const QByteArray real = readFile(path);
             QVERIFY(QFile::remove(path));
             QVERIFY(layOut(kind, path, real));
