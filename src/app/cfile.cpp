@@ -6,6 +6,8 @@
 #include "cmainapp.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
+#include "savefailure.h"
+#include "savefailuretext.h"
 #include "settingstruct.h"
 #include "startup.h"
 #include "storefile.h"
@@ -23,6 +25,7 @@
 #include <QTextStream>
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -155,23 +158,10 @@ const ColorKey kColors[] = {
 const double kDefaultActivationEnergy = 83.1447;
 const int kMaxStartButtonDelay = 12;
 const char kSharedSettingsName[] = ".settings.ini";
-// The certificate upload password is never stored; older stores may hold it.
-const char kRetiredPasswordKey[] = "calCertFtpPass";
 
 QString key(const char* name) { return QString::fromLatin1(name); }
-QString indexed(const char* name, int i) { return QString::fromLatin1(name) + QString::number(i); }
-
-// Every stored profile brings its own keys, so a count above the number of keys
-// in the group comes from a damaged store and would only run the loops for ages.
-int storedProfileCount(const QSettings& s)
-{
-    const int count = s.value(QStringLiteral("profilesCount")).toInt();
-    return qMin(count, s.childKeys().size());
-}
-
-// Colours are kept opaque whatever alpha they had.
-uint storedColor(const QColor& c) { return c.rgb(); }
-QColor loadedColor(const QVariant& v) { return QColor(QRgb(v.toUInt() | 0xFF000000u)); }
+uint storedColor(const QColor& c) { return SettingsMerge::storedColor(c); }
+QColor loadedColor(const QVariant& v) { return SettingsMerge::loadedColor(v); }
 
 }  // namespace
 
@@ -218,30 +208,9 @@ void CFile::SaveSettingToGroup(QSettings& s, settingStruct* st)
     s.setValue(QStringLiteral("loggerStatus"), uint(st->loggerStatus));
     s.setValue(QStringLiteral("plotLegendPosition"), st->plotLegendPosition);
     s.remove(QLatin1String(kRetiredPasswordKey));
-
-    for (int i = 0; i < st->templateButtons.size(); ++i) {
-        const templateButtonStruct& b = st->templateButtons.at(i);
-        s.setValue(indexed("templateButtonEnable", i), b.enabled);
-        s.setValue(indexed("templateButtonText", i), b.caption);
-        s.setValue(indexed("templateButtonPict", i), b.pictureFile);
-        s.setValue(indexed("templateButtonFile", i), b.templateFile);
-    }
-
-    // The count is always written and stale entries removed, so that deleted
-    // profiles do not come back at the next start.
-    const int oldCount = storedProfileCount(s);
-    s.setValue(QStringLiteral("profilesCount"), st->profiles.size());
-    for (int i = 0; i < st->profiles.size(); ++i) {
-        const profileStruct& p = st->profiles.at(i);
-        s.setValue(indexed("profileName", i), p.name);
-        s.setValue(indexed("profileID", i), p.id);
-        s.setValue(indexed("profileColor", i), storedColor(p.color));
-        s.setValue(indexed("profileTemplateFile", i), p.templateFile);
-    }
-    for (int i = st->profiles.size(); i < oldCount; ++i) {
-        for (const char* name : {"profileName", "profileID", "profileColor", "profileTemplateFile"})
-            s.remove(indexed(name, i));
-    }
+    for (int i = 0; i < st->templateButtons.size(); ++i)
+        SettingsMerge::writeButton(s, i, st->templateButtons.at(i));
+    SettingsMerge::writeProfiles(s, st->profiles);
     s.endGroup();
 }
 
@@ -278,11 +247,16 @@ bool CFile::LoadStore(const QString& path, settingStruct* setting)
 {
     bool migrated = false, readable = true, missing = false;
     QString error;
+    bool fromFile = true;
     const auto load = [&](QSettings& s) {
         readable = StoreReadable(s);
         migrated = LoadSettingToGroup(s, setting);
+        // A store without a version was not read, and a migrated one is written whole.
+        if (fromFile && readable && !setting->appVersion.isEmpty() && !migrated)
+            m_seen.insert(path, SettingsMerge::read(this, *setting, s));
     };
     if (!StoreFile::readSettings(path, QSettings::IniFormat, load, &error, &missing)) {
+        fromFile = false;
         // A store that cannot be read reads like an empty one; one the door refused is said.
         StoreFile::parseSettings(QByteArray(), QSettings::IniFormat, load);
         const QString refusal = StoreFile::refusal(path, error);
@@ -341,24 +315,8 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
         st->plotLegendPositionCurrent = st->plotLegendPosition;
     }
 
-    for (int i = 0; i < st->templateButtons.size(); ++i) {
-        templateButtonStruct& b = st->templateButtons[i];
-        b.enabled = s.value(indexed("templateButtonEnable", i)).toInt();
-        b.caption = s.value(indexed("templateButtonText", i)).toString();
-        b.pictureFile = s.value(indexed("templateButtonPict", i)).toString();
-        b.templateFile = s.value(indexed("templateButtonFile", i)).toString();
-    }
-
-    st->profiles.clear();
-    const int count = storedProfileCount(s);
-    for (int i = 0; i < count; ++i) {
-        profileStruct p;
-        p.name = s.value(indexed("profileName", i)).toString();
-        p.id = s.value(indexed("profileID", i)).toString();
-        p.color = loadedColor(s.value(indexed("profileColor", i)));
-        p.templateFile = s.value(indexed("profileTemplateFile", i)).toString();
-        st->profiles.append(p);
-    }
+    SettingsMerge::readButtons(s, &st->templateButtons);
+    st->profiles = SettingsMerge::readProfiles(s);
     s.endGroup();
 
     bool migrated = false;
@@ -373,56 +331,6 @@ bool CFile::LoadSettingToGroup(QSettings& s, settingStruct* st)
     return migrated;
 }
 
-namespace {
-using StoredKeys = QMap<QString, QVariant>;
-
-// The keys of the settings as this window last read or wrote them, by store object: a
-// save writes only what the window changed since, so that it does not put back what
-// another window changed meanwhile. An object's entry goes with it.
-QHash<const CFile*, StoredKeys>& savedKeys()
-{
-    static QHash<const CFile*, StoredKeys> keys;
-    return keys;
-}
-
-// Every key and value a save writes for these settings, taken from the writer itself
-// on a store that is never written (its folder cannot exist).
-StoredKeys keysOf(CFile* file, const settingStruct* setting)
-{
-    QSettings none(QStringLiteral("/dev/null/brelvana-settings.ini"), QSettings::IniFormat);
-    none.clear();
-    // The writer stamps the version on the record: a copy keeps the caller's as it is.
-    settingStruct copy = *setting;
-    file->SaveSettingToGroup(none, &copy);
-    StoredKeys keys;
-    for (const QString& key : none.allKeys())
-        keys.insert(key, none.value(key));
-    none.clear();
-    return keys;
-}
-
-void rememberKeys(CFile* file, const StoredKeys& keys)
-{
-    if (!savedKeys().contains(file))
-        QObject::connect(file, &QObject::destroyed, [file] { savedKeys().remove(file); });
-    savedKeys().insert(file, keys);
-}
-
-// Applies this window's changes to the stored keys: the keys it changed, those the
-// store lacks, and the removal of those it dropped. The retired key never stays.
-void applyChanges(QSettings& s, const StoredKeys& mine, const StoredKeys& before)
-{
-    const QString version = appinfo::kSettingsGroup + QStringLiteral("/appVersion");
-    for (auto it = mine.cbegin(); it != mine.cend(); ++it)
-        if (it.key() == version || !s.contains(it.key()) || before.value(it.key()) != it.value())
-            s.setValue(it.key(), it.value());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (!mine.contains(it.key()))
-            s.remove(it.key());
-    s.remove(appinfo::kSettingsGroup + QLatin1Char('/') + QLatin1String(kRetiredPasswordKey));
-}
-}  // namespace
-
 bool CFile::Parses(const QString& path)
 {
     // A missing store can be written; one the door refuses is refused by the rewrite too.
@@ -431,55 +339,129 @@ bool CFile::Parses(const QString& path)
     return readable;
 }
 
-void CFile::SaveSetting(settingStruct* setting)
+bool CFile::SaveSetting(settingStruct* setting)
 {
     // A save stamps the record with this version, whatever it writes.
     setting->appVersion = appinfo::kVersion;
-    const StoredKeys mine = keysOf(this, setting);
-    const auto known = savedKeys().constFind(this);
-    const StoredKeys* before = known == savedKeys().cend() ? nullptr : &known.value();
-    // A window that has not read the store writes it whole.
-    const auto fill = [&](QSettings& s) {
-        if (before)
-            applyChanges(s, mine, *before);
-        else
-            SaveSettingToGroup(s, setting);
+    m_notSavedPath.clear();
+    m_changedElsewhere = SettingsMerge::NoList;
+    m_profilesReadAgain = m_buttonsReadAgain = false;
+    const SettingsMerge::Seen mine = SettingsMerge::of(this, *setting);
+
+    struct Store {
+        QString path;
+        QSettings::Format format;
     };
-    bool stored = true;
-    // A damaged file that could not be set aside is left as it is, not overwritten.
+    QList<Store> stores;
     {
-        const QString path = NativeSettingsPath();
-        const QString folder = QFileInfo(path).absolutePath();
-        // The store's own folder is made on its first save, for its owner alone: it names
-        // the user folder the program trusts.
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        PrivateFolder::make(folder, false);
-        if (!Parses(path)) {
-            qWarning("settings store is damaged and was not written");
-        } else if (!StoreFile::rewriteSettings(path, QSettings::NativeFormat, fill, PrivateFolder::fileMode(false))) {
-            stored = false;
-            qWarning("settings store could not be written");
-            emit SettingsNotSaved(path);
-        }
+        stores.append({NativeSettingsPath(), QSettings::NativeFormat});
     }
     // A shared folder that does not exist is neither created nor written.
-    if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty() && QFileInfo(setting->filePathUA).isDir()) {
-        const QString path = SharedSettingsPath(setting);
-        StoreFile::setShared(setting->filePathUA, true);
-        if (!Parses(path)) {
-            qWarning("shared settings copy is damaged and was not written");
-            return;
-        }
-        // It lives in the shared user folder: for the site's group, as the users file.
-        if (!StoreFile::rewriteSettings(path, QSettings::IniFormat, fill, PrivateFolder::fileMode(true))) {
-            stored = false;
-            qWarning("shared settings copy could not be written");
-            emit SettingsNotSaved(path);
-        }
+    const bool shared =
+        setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty() && QFileInfo(setting->filePathUA).isDir();
+    if (shared)
+        stores.append({SharedSettingsPath(setting), QSettings::IniFormat});
+    // The store's own folder is made on its first save, for its owner alone: it names
+    // the user folder the program trusts.
+    {
+        const QString folder = QFileInfo(stores.first().path).absolutePath();
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        PrivateFolder::make(folder, false);
     }
-    // A change not stored is tried again by the next save.
-    if (stored)
-        rememberKeys(this, mine);
+    if (shared)
+        StoreFile::setShared(setting->filePathUA, true);
+
+    // Each store gets this window's changes since it read that store; one it has not
+    // read (none yet, a new shared folder) is written whole.
+    QList<std::pair<Store, std::shared_ptr<SettingsMerge>>> written;
+    // What went into the stores already comes out again where a later one refuses.
+    const auto takeBackWritten = [&] {
+        for (const auto& w : written) {
+            const std::shared_ptr<SettingsMerge> merge = w.second;
+            if (!StoreFile::rewriteSettings(w.first.path, w.first.format, [&](QSettings& s) { merge->undo(s); }))
+                qWarning("a settings store keeps a change that was not stored everywhere");
+        }
+    };
+    for (const Store& store : stores) {
+        {
+            // A damaged file that could not be set aside is left as it is, not overwritten.
+            if (!Parses(store.path)) {
+                qWarning("settings store is damaged and was not written");
+                SaveFailure::note(store.path, 0, tr("The stored settings are damaged and were left as they are."));
+                m_notSavedPath = store.path;
+                takeBackWritten();
+                return false;
+            }
+        }
+        const auto known = m_seen.constFind(store.path);
+        auto merge = std::make_shared<SettingsMerge>(known != m_seen.cend() ? &known.value() : nullptr, mine);
+        // A shared copy lives in the shared user folder: for the site's group, as the users file.
+        const bool inShared = store.format == QSettings::IniFormat;
+        if (!StoreFile::rewriteSettings(store.path, store.format, [&](QSettings& s) { merge->apply(s); },
+                                        PrivateFolder::fileMode(inShared))) {
+            qWarning("settings store could not be written");
+            m_notSavedPath = store.path;
+            takeBackWritten();
+            emit SettingsNotSaved(store.path);
+            return false;
+        }
+        if (merge->clash() != SettingsMerge::NoList) {
+            m_changedElsewhere = merge->clash();
+            m_profilesReadAgain = merge->readAgain(SettingsMerge::Profiles);
+            m_buttonsReadAgain = merge->readAgain(SettingsMerge::TemplateButtons);
+            takeBackWritten();
+            // Changed elsewhere since read: the list as each store holds it now is the
+            // one this window saw there, and the one it shows is what a start reads.
+            for (const Store& other : stores) {
+                QList<profileStruct> profiles;
+                QList<templateButtonStruct> buttons = setting->templateButtons;
+                SettingsMerge::readLists(other.path, other.format, &profiles, &buttons);
+                const auto seen = m_seen.find(other.path);
+                if (m_profilesReadAgain) {
+                    setting->profiles = profiles;
+                    if (seen != m_seen.end())
+                        seen->profiles = profiles;
+                }
+                if (m_buttonsReadAgain) {
+                    setting->templateButtons = buttons;
+                    if (seen != m_seen.end())
+                        seen->buttons = buttons;
+                }
+            }
+            return false;
+        }
+        written.append({store, merge});
+    }
+    // The lists as merged: those of the store read last at a start.
+    for (const auto& w : written)
+        m_seen[w.first.path] = w.second->result();
+    setting->profiles = written.last().second->result().profiles;
+    setting->templateButtons = written.last().second->result().buttons;
+    return true;
+}
+
+QString CFile::NotSavedText() const
+{
+    switch (m_changedElsewhere) {
+    case SettingsMerge::Profiles:
+        return tr("The profiles were changed elsewhere; they are read again.");
+    case SettingsMerge::TemplateButtons:
+        return tr("The template buttons were changed elsewhere; they are read again.");
+    case SettingsMerge::NoList:
+        break;
+    }
+    return SaveFailureText::message(m_notSavedPath);
+}
+
+void CFile::TakeBack(settingStruct* setting, const settingStruct& before) const
+{
+    const QList<profileStruct> profiles = setting->profiles;
+    const QList<templateButtonStruct> buttons = setting->templateButtons;
+    *setting = before;
+    if (m_profilesReadAgain)
+        setting->profiles = profiles;
+    if (m_buttonsReadAgain)
+        setting->templateButtons = buttons;
 }
 
 namespace {
@@ -497,6 +479,7 @@ void removeStoreDrafts(const QString& path)
 void CFile::LoadSetting(settingStruct* setting)
 {
     bool migrated = false;
+    m_seen.clear();
     {
         const QString path = NativeSettingsPath();
         const QString folder = QFileInfo(path).absolutePath();
@@ -520,13 +503,11 @@ void CFile::LoadSetting(settingStruct* setting)
                 setting->appVersion = nativeVersion;
         }
     }
-    // Saved once after both reads, so that the shared copy is read before it is rewritten;
-    // a migrated store is written whole.
-    savedKeys().remove(this);
-    if (migrated)
+    // Saved once after both reads, so that the shared copy is read before it is rewritten.
+    if (migrated) {
+        m_seen.clear();
         SaveSetting(setting);
-    else
-        rememberKeys(this, keysOf(this, setting));
+    }
 }
 
 QString CFile::logFolder() const

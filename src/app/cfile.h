@@ -1,4 +1,7 @@
 #pragma once
+#include "settingsmerge.h"
+
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -27,9 +30,19 @@ public:
     explicit CFile(QObject* parent = nullptr);
 
     // Settings store: the native QSettings store, then the shared ".settings.ini"
-    // copy in filePathUA when modeRemoteFilePathUA is set.
-    void SaveSetting(settingStruct* setting);
+    // copy in filePathUA when modeRemoteFilePathUA is set. Another window or computer
+    // may have changed a store since this object read it: a save writes only what the
+    // record changed since (see SettingsMerge) and takes the lists as merged. True when
+    // every store took it; otherwise none keeps it, NotSavedText() says why, and a
+    // list changed elsewhere is read again into the record.
+    bool SaveSetting(settingStruct* setting);
     void LoadSetting(settingStruct* setting);
+    // Why the last save was not stored: a list changed elsewhere, or the store that
+    // refused it and why.
+    QString NotSavedText() const;
+    // A change that was not stored is taken back: the record as it was before it, but
+    // with the lists the failed save read again.
+    void TakeBack(settingStruct* setting, const settingStruct& before) const;
     void SaveSettingToGroup(QSettings& settings, settingStruct* setting);
     // Returns true when the record came from the legacy version and was migrated
     // in memory; the caller then saves it.
@@ -99,6 +112,9 @@ public:
     void LoadCalHT(const QString& path, settingStruct* setting);
     static QString CalFilePath(const settingStruct* setting, bool stamp);
 
+    // The certificate upload password is never stored; older stores may hold it.
+    static constexpr const char* kRetiredPasswordKey = "calCertFtpPass";
+
 private:
     QString logFolder() const;
     // Loads one store through its door; a damaged one is set aside, a refused one said.
@@ -107,4 +123,10 @@ private:
     static bool Parses(const QString& path);
 
     QList<DamagedFile> damaged;
+    // Each store as this object read it or last wrote it, by path.
+    QHash<QString, SettingsMerge::Seen> m_seen;
+    QString m_notSavedPath;
+    SettingsMerge::List m_changedElsewhere = SettingsMerge::NoList;
+    bool m_profilesReadAgain = false;
+    bool m_buttonsReadAgain = false;
 };

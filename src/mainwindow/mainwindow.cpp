@@ -20,6 +20,7 @@
 #include "nestedevents.h"
 #include "recordedtrip.h"
 #include "recordingdrivers.h"
+#include "settingschange.h"
 #include "typednumber.h"
 #include "statusbarmessage.h"
 #include "vendorserver.h"
@@ -225,7 +226,15 @@ void MainWindow::on_m_actionPreferences_triggered()
         s = before;
         return;
     }
-    mainApp->file->SaveSetting(&s);
+    // Preferences that are not stored are not in force: the views show the ones that are.
+    if (!StoreSettingsChange(this, before)) {
+        if (CurrentRecording()) {
+            RefreshCurrentPlot();
+            RefreshTable(mainApp->currentLogger, false);
+        }
+        UpdateControls();
+        return;
+    }
     // The range edited goes to the recording it was opened for, looked up again: the
     // poll may have closed it under the dialog.
     if (dialog.PdfRangeEdited()) {

@@ -15,6 +15,7 @@
 #include "cuseradmin.h"
 #include "passwordcheck.h"
 #include "passwordhash.h"
+#include "settingschange.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
 
@@ -69,8 +70,11 @@ void MainWindow::AskTemplateAdminPassword()
         ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
         return;
     }
+    const settingStruct before = s;
     s.templateButtonPass = PasswordHash::make(pass.result);
-    mainApp->file->SaveSetting(&s);
+    // A password that is not stored opens nothing.
+    if (!StoreSettingsChange(this, before))
+        ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
 }
 
 void MainWindow::on_m_pushButtonConfPassword_clicked()

@@ -6,6 +6,7 @@
 #include "ctemplatebutton.h"
 #include "cuseradmin.h"
 #include "inputfile.h"
+#include "settingschange.h"
 #include "ui_mainwindow.h"
 
 #include <QIcon>
@@ -196,16 +197,17 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
     const int n = mainApp->templateIndex;
     if (n < 0 || n >= s.templateButtons.size())
         return;
-    templateButtonStruct& record = s.templateButtons[n];
-    CTemplateButton dialog(this, n, &record, &s);
+    CTemplateButton dialog(this, n, &s.templateButtons[n], &s);
     if (dialog.exec() != QDialog::Accepted || mainApp->userAdmin->logoutRequest)
         return;
+    const settingStruct before = s;
     const templateButtonStruct edited = dialog.GetTB();
+    templateButtonStruct& record = s.templateButtons[n];
     record.caption = edited.caption;
     record.pictureFile = edited.pictureFile;
     record.templateFile = edited.templateFile;
     record.enabled = 1;
-    mainApp->file->SaveSetting(&s);
+    StoreSettingsChange(this, before);
     UpdateTemplateButton(n);
 }
 
@@ -215,8 +217,9 @@ void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
     const int n = mainApp->templateIndex;
     if (n < 0 || n >= s.templateButtons.size())
         return;
+    const settingStruct before = s;
     s.templateButtons[n].enabled = 1;
-    mainApp->file->SaveSetting(&s);
+    StoreSettingsChange(this, before);
     UpdateTemplateButton(n);
 }
 
@@ -226,7 +229,8 @@ void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
     const int n = mainApp->templateIndex;
     if (n < 0 || n >= s.templateButtons.size())
         return;
+    const settingStruct before = s;
     s.templateButtons[n] = templateButtonStruct();
-    mainApp->file->SaveSetting(&s);
+    StoreSettingsChange(this, before);
     UpdateTemplateButton(n);
 }

@@ -95,7 +95,9 @@ bool MainWindow::UserAdminLogin()
     }
 
     int index = -1;
-    QString notice;
+    // A session that another window's change ended says why in the first box.
+    QString notice = ua->sessionEndNotice;
+    ua->sessionEndNotice.clear();
     while (index == -1) {
         QString name, password;
         {
@@ -149,6 +151,12 @@ bool MainWindow::UserAdminLogin()
     ua->AddMessageInAuditTrail(QStringLiteral("Login"));
     UpdateUserAdminAudit(today);
     UpdateControls();
+    // The login read the users file again: the tab shows its users, the same one selected.
+    QListWidget* list = ui->m_listWidgetUserAdminList;
+    const QString selected = list->currentItem() ? list->currentItem()->text() : QString();
+    UpdateUAList();
+    list->setCurrentRow(selected.isEmpty() ? -1 : ua->SearchForUserName(selected));
+    UpdateUAControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();
     if (m_productionEndedByLogout) {

@@ -8,11 +8,14 @@
 #include "cuseradmin.h"
 #include "passwordhash.h"
 #include "savefailuretext.h"
+#include "settingschange.h"
+#include "settingstruct.h"
 #include "usertabstore.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 namespace {
 const QString kAdmin = QStringLiteral("admin");
@@ -540,9 +543,20 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     if (!ua->IsCurrentUserAdmin())
         return;
     const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt();
-    ua->timeOutMinutes = minutes;
+    const settingStruct before = mainApp->setting;
     mainApp->setting.UserAdminLogoutTime = minutes;
-    mainApp->file->SaveSetting(&mainApp->setting);
+    bool stored = false;
+    {
+        // The box that says a refusal takes the focus: that is no second edit.
+        const QSignalBlocker quiet(ui->m_lineEditUserAdminTimeOut);
+        stored = StoreSettingsChange(this, before);
+    }
+    // A time-out that is not stored is not the one in force, nor the one shown.
+    if (!stored) {
+        ui->m_lineEditUserAdminTimeOut->setText(QString::number(ua->timeOutMinutes));
+        return;
+    }
+    ua->timeOutMinutes = minutes;
     ua->UpdateTimeOut();
     AddStrInAuditTrail(tr("Change time out: %1 min").arg(minutes));
 }

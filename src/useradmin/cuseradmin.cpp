@@ -19,7 +19,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <climits>
+#include <sys/stat.h>
 
 namespace {
 const QString kAdmin = QStringLiteral("admin");
@@ -189,6 +191,17 @@ QMap<QString, userAdminStruct> byName(const QList<userAdminStruct>& active, cons
     return map;
 }
 
+// Whether a record of the lists has this employee number (a text that is no number counts as 0).
+bool numberTaken(const QString& number, const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+{
+    const int n = number.toInt(nullptr, 10);
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& r : *list)
+            if (r.employeeNumber.toInt(nullptr, 10) == n)
+                return true;
+    return false;
+}
+
 bool hashClearPasswords(QList<userAdminStruct>* list)
 {
     bool clear = false;
@@ -206,10 +219,14 @@ bool hashClearPasswords(QList<userAdminStruct>* list)
 
 bool CUserAdmin::LoadUA(const QString& path)
 {
+    // Taken before the read: a change made during it is noticed later.
+    const FileStamp stamp = StampOf(path);
     QList<userAdminStruct> a, d;
     if (!ReadUsersFile(path, &a, &d))
         return false;
     TakeStored(a, d);
+    if (QFileInfo(path) == QFileInfo(usersFilePath))
+        usersFileStamp = stamp;
     return true;
 }
 
@@ -230,6 +247,10 @@ void CUserAdmin::TakeStored(const QList<userAdminStruct>& active, const QList<us
             a.append(r);
     activeUsers = a;
     disabledUsers = d;
+    // A record not named yet shows a number no stored user has.
+    for (userAdminStruct& r : activeUsers)
+        if (isPlaceholder(r) && numberTaken(r.employeeNumber, active, disabled))
+            r.employeeNumber = QString::number(FreeEmployeeNumber({&active, &disabled}));
     // The logged-in user by name: another window may have added or removed users before.
     if (loggedUser != -1) {
         loggedUser = -1;
@@ -238,15 +259,32 @@ void CUserAdmin::TakeStored(const QList<userAdminStruct>& active, const QList<us
                 loggedUser = i;
         if (loggedUser == -1)
             logoutRequest = true;
+        for (const userAdminStruct& r : active)
+            if (r.userName == logged)
+                loggedStored = r;
     }
+}
+
+int CUserAdmin::FreeEmployeeNumber(const QList<const QList<userAdminStruct>*>& lists)
+{
+    QSet<int> taken;
+    for (const QList<userAdminStruct>* list : lists)
+        for (const userAdminStruct& r : *list)
+            taken.insert(r.employeeNumber.toInt(nullptr, 10));
+    for (int i = 1; i <= 99; ++i)
+        if (!taken.contains(i))
+            return i;
+    return -1;
 }
 
 bool CUserAdmin::ReloadUA()
 {
+    const FileStamp stamp = StampOf(usersFilePath);
     QList<userAdminStruct> a, d;
     if (!unreadableFile.isEmpty() || !ReadUsersFile(usersFilePath, &a, &d))
         return false;
     TakeStored(a, d);
+    usersFileStamp = stamp;
     return true;
 }
 
@@ -285,6 +323,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     // Another window or computer may have changed the file since it was read: it is
     // read again under the lock and this window's changes, by user name, are applied
     // to what it holds now.
+    const FileStamp stamp = StampOf(path);
     QList<userAdminStruct> diskActive, diskDisabled;
     QByteArray bytes;
     bool missing = false;
@@ -314,6 +353,7 @@ bool CUserAdmin::SaveUA(const QString& path)
         if (wasShown != isNow || (isNow && !sameRecord(shown.value(name), now.value(name)))) {
             changedElsewhere = name;
             TakeStored(diskActive, diskDisabled);
+            usersFileStamp = stamp;
             return false;
         }
         changed.append(name);
@@ -327,7 +367,11 @@ bool CUserAdmin::SaveUA(const QString& path)
         if (!mine.contains(name))
             continue;
         // In the place the record has in this window's list.
-        const userAdminStruct& r = mine.value(name);
+        userAdminStruct r = mine.value(name);
+        // A user stored for the first time gets a number nobody in the file has now:
+        // another window may have given the one shown here meanwhile.
+        if (!shown.contains(name) && r.userName != kAdmin && numberTaken(r.employeeNumber, active, disabled))
+            r.employeeNumber = QString::number(FreeEmployeeNumber({&active, &disabled}));
         const bool off = quint16(r.flags) & UserAdminFlagDisabled;
         const QList<userAdminStruct>& own = off ? disabledUsers : activeUsers;
         QList<userAdminStruct>* target = off ? &disabled : &active;
@@ -347,6 +391,7 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     }
     TakeStored(active, disabled);
+    usersFileStamp = StampOf(path);
     return true;
 }
 
@@ -371,18 +416,9 @@ bool CUserAdmin::CreateUA(const QString& name)
     r.firstName = r.lastName = r.password = r.previousPassword = QStringLiteral("");
     r.accountExpiry = Clock::now().addYears(10);
     r.flags = qint16(UserAdminFlagActive | UserAdminFlagUnlockByAdmin | UserAdminFlagAdmin);
-    if (name == kAdmin) {
-        r.employeeNumber = QStringLiteral("0");
-    } else {
-        int number = -1;
-        for (int i = 1; i <= 99; ++i) {
-            if (SearchForEmployeeNumber(i) == -1) {
-                number = i;
-                break;
-            }
-        }
-        r.employeeNumber = QString::number(number);
-    }
+    // Chosen again from the file as it is then, under its lock, when the user is stored.
+    r.employeeNumber =
+        name == kAdmin ? QStringLiteral("0") : QString::number(FreeEmployeeNumber({&activeUsers, &disabledUsers}));
     activeUsers.append(r);
     if (SaveUA(usersFilePath))
         return true;
@@ -476,7 +512,12 @@ void CUserAdmin::FillEmployeeComboBox(int index, QComboBox* combo)
 
 // ---- login and rights ----
 
-void CUserAdmin::SetLoggedUser(int index) { loggedUser = index; }
+void CUserAdmin::SetLoggedUser(int index)
+{
+    loggedUser = index;
+    if (const userAdminStruct* r = LoggedRecord())
+        loggedStored = *r;
+}
 
 const userAdminStruct* CUserAdmin::LoggedRecord() const
 {
@@ -690,8 +731,104 @@ bool CUserAdmin::HasRight(quint16 flag) const
     // after its dialogs stops there.
     if (logoutRequest)
         return false;
-    const userAdminStruct* r = LoggedRecord();
+    // Another window may have taken rights away or removed the user since this one
+    // read the users file: each act asks the file as it is now. Only the record in
+    // force changes, never the lists being edited.
+    const userAdminStruct* r = const_cast<CUserAdmin*>(this)->LoggedRecordNow();
     return r && (quint16(r->flags) & (flag | UserAdminFlagAdmin));
+}
+
+bool CUserAdmin::FileStamp::operator==(const FileStamp& o) const
+{
+    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+           modified == o.modified && changed == o.changed;
+}
+
+CUserAdmin::FileStamp CUserAdmin::StampOf(const QString& path)
+{
+    FileStamp stamp;
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = quint64(st.st_dev);
+    stamp.inode = quint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+namespace {
+QString rightsText(qint16 flags)
+{
+    QStringList rights;
+    const QList<QPair<quint16, QString>> names = {{UserAdminFlagAdmin, QStringLiteral("admin")},
+                                                  {UserAdminFlagViewer, QStringLiteral("viewer")},
+                                                  {UserAdminFlagDownload, QStringLiteral("download")},
+                                                  {UserAdminFlagConfigure, QStringLiteral("configure")}};
+    for (const auto& right : names)
+        if (quint16(flags) & right.first)
+            rights.append(right.second);
+    return rights.isEmpty() ? QStringLiteral("none") : rights.join(QStringLiteral(", "));
+}
+
+// The rights a record gives: an administrator has every one, whatever other bits it keeps.
+quint16 rightsOf(qint16 flags)
+{
+    const quint16 f = quint16(flags);
+    return f & UserAdminFlagAdmin ? quint16(UserAdminFlagAdmin)
+                                  : quint16(f & (UserAdminFlagViewer | UserAdminFlagDownload | UserAdminFlagConfigure));
+}
+}  // namespace
+
+const userAdminStruct* CUserAdmin::LoggedRecordNow()
+{
+    const userAdminStruct* r = LoggedRecord();
+    if (!r)
+        return nullptr;
+    if (loggedStored.userName != r->userName)
+        loggedStored = *r;
+    const FileStamp now = StampOf(usersFilePath);
+    if (!(now == usersFileStamp)) {
+        usersFileStamp = now;
+        QList<userAdminStruct> active, disabled;
+        // A file that cannot be read now keeps the record last read.
+        if (ReadUsersFile(usersFilePath, &active, &disabled)) {
+            const userAdminStruct* found = nullptr;
+            for (const userAdminStruct& stored : active)
+                if (stored.userName == r->userName)
+                    found = &stored;
+            if (!found) {
+                EndSessionFromElsewhere(QStringLiteral("Logout: user removed elsewhere"),
+                                        tr("You were logged out: your account was removed."));
+                return nullptr;
+            }
+            const bool rightsChanged = rightsOf(found->flags) != rightsOf(loggedStored.flags);
+            loggedStored = *found;
+            if (rightsChanged && isActive(found->flags))
+                AddMessageInAuditTrail(QStringLiteral("Rights changed elsewhere: ") + rightsText(qint16(rightsOf(found->flags))));
+        }
+    }
+    if (!isActive(loggedStored.flags)) {
+        EndSessionFromElsewhere(QStringLiteral("Logout: user made inactive elsewhere"),
+                                tr("You were logged out: your account was made inactive."));
+        return nullptr;
+    }
+    if (!(loggedStored.accountExpiry > Clock::now())) {
+        EndSessionFromElsewhere(QStringLiteral("Logout: account expired"),
+                                tr("You were logged out: your account has expired."));
+        return nullptr;
+    }
+    return &loggedStored;
+}
+
+void CUserAdmin::EndSessionFromElsewhere(const QString& entry, const QString& notice)
+{
+    // Written while the user is still the one logged in, as the logout's own line.
+    AddMessageInAuditTrail(entry);
+    sessionEndNotice = notice;
+    logoutRequest = true;
 }
 
 bool CUserAdmin::IsCurrentUserAdmin() const { return HasRight(UserAdminFlagAdmin); }

@@ -209,6 +209,9 @@ public:
     QString usersFilePath;
     // Served by the main window's dispatcher, which setting it wakes.
     RequestFlag logoutRequest;
+    // Why the session was ended by what another window stored (the user removed, made
+    // inactive, or the account expired), for the next login box; empty otherwise.
+    QString sessionEndNotice;
     bool autoLogout = false;
     int loggedUser = -1;
     int timeOutMinutes = 3;
@@ -238,4 +241,22 @@ private:
     void TakeLegacySpool();
     const userAdminStruct* LoggedRecord() const;
     bool HasRight(quint16 flag) const;
+    // The users file as read or written last (its identity, size and times): a change
+    // by another window or computer is noticed without reading it.
+    struct FileStamp {
+        bool exists = false;
+        quint64 device = 0, inode = 0;
+        qint64 size = 0, modified = 0, changed = 0;
+        bool operator==(const FileStamp& o) const;
+    };
+    static FileStamp StampOf(const QString& path);
+    FileStamp usersFileStamp;
+    // The logged-in user's record as the users file holds it: the one whose rights are
+    // in force. Read again where the file changed; a user no longer active there, or
+    // whose account expired, ends the session. Null once it ended.
+    userAdminStruct loggedStored;
+    const userAdminStruct* LoggedRecordNow();
+    void EndSessionFromElsewhere(const QString& entry, const QString& notice);
+    // The first employee number none of these records has (1 to 99), -1 when all are.
+    static int FreeEmployeeNumber(const QList<const QList<userAdminStruct>*>& lists);
 };

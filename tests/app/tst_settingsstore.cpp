@@ -600,17 +600,23 @@ private slots:
         QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         // A shared copy that cannot be written or read (a folder in its place),
-        // whoever runs the test.
+        // whoever runs the test: the save is refused and said, and the native store
+        // keeps what it held, so that no later start takes a change said not stored.
         const QString blocked = testkit::root() + "/blocked";
         QDir().mkpath(blocked + "/.settings.ini");
+        const QString homeBefore = s.HomePath;
+        const QString folderBefore = s.filePathUA;
         s.filePathUA = blocked;
         s.HomePath = "/after/block";
-        CFile().SaveSetting(&s);
+        CFile file;
+        QVERIFY(!file.SaveSetting(&s));
+        QVERIFY2(file.NotSavedText().startsWith("The file could not be saved: " + blocked + "/.settings.ini"),
+                 qPrintable(file.NotSavedText()));
         QVERIFY(QFileInfo(blocked + "/.settings.ini").isDir());
         settingStruct third = freshRecord();
         CFile().LoadSetting(&third);
-        QCOMPARE(third.HomePath, QString("/after/block"));
-        QCOMPARE(third.filePathUA, blocked);
+        QCOMPARE(third.HomePath, homeBefore);
+        QCOMPARE(third.filePathUA, folderBefore);
     }
 
     void unreadableNativeStoreChangesNothing()
@@ -722,6 +728,146 @@ private slots:
         QScopedPointer<QSettings> store(nativeStore());
         QCOMPARE(store->value("Settings/HomePath").toString(), QString("/new/home"));
         QCOMPARE(store->value("Settings/timeZone").toString(), QString("Asia/Tokyo"));
+    }
+
+    // Two windows change a list stored as indexed keys (the profiles, found by their id;
+    // the template buttons, by their place) after both read it, each step saved at once
+    // by the window named. The stored list holds every change once, or the step that
+    // met a change of the same entry elsewhere is refused, said, and that window reads
+    // the list again. Steps: "<window> add|remove|rename <id>" for profiles,
+    // "<window> button <n>" for a button's new caption.
+    void twoWindowsChangeOneList_data()
+    {
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("refused");  // the steps refused, as their numbers
+        QTest::addColumn<QStringList>("stored");
+        for (const bool shared : {false, true}) {
+            const char* where = shared ? " (shared copy)" : "";
+            QTest::addRow("remove in one, add in the other%s", where)
+                << shared << QStringList{"A remove P0", "B add P3"} << "" << QStringList{"P1", "P2", "P3"};
+            QTest::addRow("then add in both%s", where)
+                << shared << QStringList{"A remove P0", "B add P3", "A add FromA", "B add FromB"} << ""
+                << QStringList{"P1", "P2", "P3", "FromA", "FromB"};
+            QTest::addRow("add in both%s", where)
+                << shared << QStringList{"A add FromA", "B add FromB"} << ""
+                << QStringList{"P0", "P1", "P2", "FromA", "FromB"};
+            QTest::addRow("rename in one, remove in the other%s", where)
+                << shared << QStringList{"A rename P1", "B remove P1"} << "1"
+                << QStringList{"P0", "P1 renamed", "P2"};
+            QTest::addRow("remove in one, rename in the other%s", where)
+                << shared << QStringList{"B remove P1", "A rename P1"} << "1" << QStringList{"P0", "P2"};
+            QTest::addRow("the same profile added in both%s", where)
+                << shared << QStringList{"A add P3", "B add P3"} << "1" << QStringList{"P0", "P1", "P2", "P3"};
+            QTest::addRow("refused, then made on the list read again%s", where)
+                << shared << QStringList{"A rename P1", "B remove P1", "B remove P1"} << "1"
+                << QStringList{"P0", "P2"};
+            QTest::addRow("a profile without an id, changed elsewhere%s", where)
+                << shared << QStringList{"A add ", "B add P3"} << "1" << QStringList{"P0", "P1", "P2", ""};
+            QTest::addRow("other buttons in each%s", where)
+                << shared << QStringList{"A button 3", "B button 7"} << "" << QStringList{"P0", "P1", "P2"};
+            QTest::addRow("the same button in both%s", where)
+                << shared << QStringList{"A button 3", "B button 3"} << "1" << QStringList{"P0", "P1", "P2"};
+        }
+    }
+    void twoWindowsChangeOneList()
+    {
+        QFETCH(bool, shared);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, refused);
+        QFETCH(QStringList, stored);
+        const QString folder = testkit::root() + "/shared-list";
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        {
+            settingStruct s = fullRecord();
+            s.modeRemoteFilePathUA = shared ? 1 : 0;
+            s.filePathUA = shared ? folder : QString();
+            s.profiles.clear();
+            for (int i = 0; i < 3; ++i)
+                s.profiles.append({QString("P%1").arg(i), QString("P%1").arg(i), QColor(i, 2, 3), "/t.vtd"});
+            CFile().SaveSetting(&s);
+        }
+        CFile fileA, fileB;
+        settingStruct a = freshRecord(), b = freshRecord();
+        fileA.LoadSetting(&a);
+        fileB.LoadSetting(&b);
+        QCOMPARE(a.profiles.size(), 3);
+        for (int n = 0; n < steps.size(); ++n) {
+            const QStringList step = steps.at(n).split(' ');
+            CFile& file = step.at(0) == "A" ? fileA : fileB;
+            settingStruct& s = step.at(0) == "A" ? a : b;
+            const settingStruct before = s;
+            const QString id = step.at(2);
+            int at = -1;
+            for (int i = 0; i < s.profiles.size(); ++i)
+                if (s.profiles.at(i).id == id)
+                    at = i;
+            if (step.at(1) == "add")
+                s.profiles.append({id, id, Qt::white, QString()});
+            else if (step.at(1) == "remove")
+                s.profiles.removeAt(at);
+            else if (step.at(1) == "rename")
+                s.profiles[at].name = id + " renamed";
+            else
+                s.templateButtons[id.toInt()].caption = step.at(0) + " caption";
+            const bool isRefused = refused.split(',').contains(QString::number(n));
+            QVERIFY2(file.SaveSetting(&s) == !isRefused, qPrintable(steps.at(n)));
+            if (!isRefused)
+                continue;
+            QCOMPARE(file.NotSavedText(), step.at(1) == "button"
+                                              ? QString("The template buttons were changed elsewhere; they are read again.")
+                                              : QString("The profiles were changed elsewhere; they are read again."));
+            file.TakeBack(&s, before);
+            // The window shows the list as stored now.
+            settingStruct now = freshRecord();
+            CFile().LoadSetting(&now);
+            compareRecords(s, now);
+        }
+        settingStruct later = freshRecord();
+        CFile().LoadSetting(&later);
+        QStringList names;
+        for (const profileStruct& p : later.profiles)
+            names << p.name;
+        QCOMPARE(names, stored);
+        for (const int button : {3, 7}) {
+            QString expected;
+            for (const QString& step : steps)
+                if (step.endsWith(QString("button %1").arg(button)) && expected.isEmpty())
+                    expected = QString(step.at(0)) + " caption";
+            QCOMPARE(later.templateButtons.at(button).caption, expected.isEmpty() ? QString("Button %1").arg(button) : expected);
+        }
+        if (shared) {
+            // The native store holds the same list.
+            QScopedPointer<QSettings> native(nativeStore());
+            QCOMPARE(native->value("Settings/profilesCount").toInt(), stored.size());
+        }
+    }
+
+    // A key the window did not change is not written back: one another window (or an
+    // older version) removed stays removed; one the store never held is filled in.
+    void keysNotChangedAreNotWrittenBack()
+    {
+        settingStruct s = fullRecord();
+        CFile().SaveSetting(&s);
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->remove("Settings/calRepLoggerPath");
+        }
+        CFile window;
+        settingStruct mine = freshRecord();
+        window.LoadSetting(&mine);
+        {
+            QScopedPointer<QSettings> store(nativeStore());
+            store->remove("Settings/timeZone");
+        }
+        mine.HomePath = "/changed/home";
+        QVERIFY(window.SaveSetting(&mine));
+        QScopedPointer<QSettings> store(nativeStore());
+        QCOMPARE(store->value("Settings/HomePath").toString(), QString("/changed/home"));
+        QVERIFY(!store->contains("Settings/timeZone"));
+        QVERIFY(store->contains("Settings/calRepLoggerPath"));
+        QCOMPARE(store->value("Settings/calRepLoggerPath").toString(), QString());
     }
 
     void templateButtonKeysAreDecimalFromZero()
