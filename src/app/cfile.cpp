@@ -372,7 +372,7 @@ bool CFile::SaveSetting(settingStruct* setting)
         StoreFile::setShared(setting->filePathUA, true);
 
     // Each store gets this window's changes since it read that store; one it has not
-    // read (none yet, a new shared folder) is written whole.
+    // read (a new shared folder) is written whole.
     QList<std::pair<Store, std::shared_ptr<SettingsMerge>>> written;
     // What went into the stores already comes out again where a later one refuses.
     const auto takeBackWritten = [&] {
@@ -393,7 +393,8 @@ bool CFile::SaveSetting(settingStruct* setting)
                 return false;
             }
         }
-        const auto known = m_seen.constFind(store.path);
+        // A store that is gone (or never was) gets the whole record again.
+        const auto known = QFileInfo::exists(store.path) ? m_seen.constFind(store.path) : m_seen.cend();
         auto merge = std::make_shared<SettingsMerge>(known != m_seen.cend() ? &known.value() : nullptr, mine);
         // A shared copy lives in the shared user folder: for the site's group, as the users file.
         const bool inShared = store.format == QSettings::IniFormat;

@@ -790,36 +790,35 @@ const userAdminStruct* CUserAdmin::LoggedRecordNow()
     if (loggedStored.userName != r->userName)
         loggedStored = *r;
     const FileStamp now = StampOf(usersFilePath);
-    if (!(now == usersFileStamp)) {
-        usersFileStamp = now;
-        QList<userAdminStruct> active, disabled;
-        // A file that cannot be read now keeps the record last read.
-        if (ReadUsersFile(usersFilePath, &active, &disabled)) {
-            const userAdminStruct* found = nullptr;
-            for (const userAdminStruct& stored : active)
-                if (stored.userName == r->userName)
-                    found = &stored;
-            if (!found) {
-                EndSessionFromElsewhere(QStringLiteral("Logout: user removed elsewhere"),
-                                        tr("You were logged out: your account was removed."));
-                return nullptr;
-            }
-            const bool rightsChanged = rightsOf(found->flags) != rightsOf(loggedStored.flags);
-            loggedStored = *found;
-            if (rightsChanged && isActive(found->flags))
-                AddMessageInAuditTrail(QStringLiteral("Rights changed elsewhere: ") + rightsText(qint16(rightsOf(found->flags))));
-        }
+    if (now == usersFileStamp)
+        return &loggedStored;
+    usersFileStamp = now;
+    QList<userAdminStruct> active, disabled;
+    // A file that cannot be read now keeps the record last read.
+    if (!ReadUsersFile(usersFilePath, &active, &disabled))
+        return &loggedStored;
+    const userAdminStruct* found = nullptr;
+    for (const userAdminStruct& stored : active)
+        if (stored.userName == r->userName)
+            found = &stored;
+    if (!found) {
+        EndSessionFromElsewhere(QStringLiteral("Logout: user removed elsewhere"),
+                                tr("You were logged out: your account was removed."));
+        return nullptr;
     }
-    if (!isActive(loggedStored.flags)) {
+    if (!isActive(found->flags)) {
         EndSessionFromElsewhere(QStringLiteral("Logout: user made inactive elsewhere"),
                                 tr("You were logged out: your account was made inactive."));
         return nullptr;
     }
-    if (!(loggedStored.accountExpiry > Clock::now())) {
+    if (!(found->accountExpiry > Clock::now())) {
         EndSessionFromElsewhere(QStringLiteral("Logout: account expired"),
                                 tr("You were logged out: your account has expired."));
         return nullptr;
     }
+    if (rightsOf(found->flags) != rightsOf(loggedStored.flags))
+        AddMessageInAuditTrail(QStringLiteral("Rights changed elsewhere: ") + rightsText(qint16(rightsOf(found->flags))));
+    loggedStored = *found;
     return &loggedStored;
 }
 

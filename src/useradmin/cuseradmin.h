@@ -253,7 +253,7 @@ private:
     FileStamp usersFileStamp;
     // The logged-in user's record as the users file holds it: the one whose rights are
     // in force. Read again where the file changed; a user no longer active there, or
-    // whose account expired, ends the session. Null once it ended.
+    // whose account expired by then, ends the session. Null once it ended.
     userAdminStruct loggedStored;
     const userAdminStruct* LoggedRecordNow();
     void EndSessionFromElsewhere(const QString& entry, const QString& notice);

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +194,91 @@ private slots:
         const QString added = audit().mid(auditBefore.size());
         QCOMPARE(added.contains("Change time out: 45 min"), setting == "time-out" && !refused);
         QVERIFY2(!added.contains("Tmpl9x"), qPrintable(added));
+    }
+
+    // Two windows edit the profiles in their preferences after both read them: each
+    // change goes into the list as stored then, or the window whose profile was changed
+    // elsewhere is told and shows the list as stored. Steps: "<window> remove <name>",
+    // "<window> add <name>" (named and given the name as its id), "<window> rename <name>".
+    void profilesEditedInTwoWindows_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("said");
+        const QString refusal = "The change was not stored.\nThe profiles were changed elsewhere; they are read again.";
+        QTest::newRow("remove in one, add in the other")
+            << QStringList{"A remove P0", "B add P3"} << QStringList{"P1", "P2", "P3"} << QStringList();
+        QTest::newRow("add in both") << QStringList{"A add FromA", "B add FromB"}
+                                     << QStringList{"P0", "P1", "P2", "FromA", "FromB"} << QStringList();
+        QTest::newRow("rename in one, remove in the other")
+            << QStringList{"A rename P1", "B remove P1"} << QStringList{"P0", "P1 renamed", "P2"}
+            << QStringList{refusal};
+    }
+    void profilesEditedInTwoWindows()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, said);
+        settingStruct& a = app->setting;
+        a.profiles.clear();
+        for (const char* name : {"P0", "P1", "P2"})
+            a.profiles.append({name, name, QColor(1, 2, 3), QString()});
+        QVERIFY(app->file->SaveSetting(&a));
+        MainWindow other;
+        other.mainApp->timer1Sec->stop();
+        other.m_timer->stop();
+        QCOMPARE(other.mainApp->setting.profiles.size(), 3);
+
+        QStringList boxes;
+        ModalDriver driver;
+        for (const QString& text : steps) {
+            const QStringList step = text.split(' ');
+            MainWindow* w = step.at(0) == "A" ? window : &other;
+            const QString name = step.at(2);
+            const QString action = step.at(1);
+            driver.add("CSettings", [action, name](QDialog* d) {
+                auto* list = d->findChild<QListWidget*>("m_listWidgetProfiles");
+                auto edit = [d](const char* field, const QString& value) {
+                    auto* line = d->findChild<QLineEdit*>(field);
+                    line->setText(value);
+                    emit line->editingFinished();
+                };
+                if (action == "add") {
+                    d->findChild<QPushButton*>("m_pushButtonProfilesAdd")->click();
+                    edit("m_lineEditProfilesName", name);
+                    edit("m_lineEditProfilesID", name);
+                } else {
+                    for (int i = 0; i < list->count(); ++i)
+                        if (list->item(i)->text() == name)
+                            list->setCurrentRow(i);
+                    if (action == "remove")
+                        d->findChild<QPushButton*>("m_pushButtonProfilesRemove")->click();
+                    else
+                        edit("m_lineEditProfilesName", name + " renamed");
+                }
+                d->accept();
+            });
+            // Only the last step of a row may be refused.
+            if (!said.isEmpty() && text == steps.last())
+                driver.add("QMessageBox", [&boxes](QDialog* d) {
+                    boxes << static_cast<QMessageBox*>(d)->text();
+                    d->reject();
+                });
+            w->ui->m_actionPreferences->trigger();
+            QTRY_VERIFY(driver.seen.contains("CSettings"));
+            driver.seen.clear();
+        }
+        QCOMPARE(boxes, said);
+        QStringList names;
+        for (const profileStruct& p : stored().profiles)
+            names << p.name;
+        QCOMPARE(names, expected);
+        // Each window shows what is stored after its own last change.
+        const QString last = steps.last().section(' ', 0, 0);
+        names.clear();
+        for (const profileStruct& p : (last == "A" ? app : other.mainApp)->setting.profiles)
+            names << p.name;
+        QCOMPARE(names, expected);
     }
 };
 

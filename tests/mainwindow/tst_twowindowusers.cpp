@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -161,6 +162,8 @@ private slots:
             << "remove" << "Logout: user removed elsewhere" << "You were logged out: your account was removed.";
         QTest::newRow("user made inactive") << "inactive" << "Logout: user made inactive elsewhere"
                                             << "You were logged out: your account was made inactive.";
+        QTest::newRow("account expiry brought forward, then passed")
+            << "expiry" << "Logout: account expired" << "You were logged out: your account has expired.";
     }
     void changesElsewhereApplyAtTheNextAct()
     {
@@ -208,8 +211,11 @@ private slots:
             admin->m_checkBoxUserAdminAccessConfigure->click();
         } else if (change == "remove") {
             admin->m_pushButtonUserAdminRemove->click();
-        } else {
+        } else if (change == "inactive") {
             admin->m_radioButtonUserAdminActiveNo->click();
+        } else {
+            admin->m_dateTimeEditUserAdminPassExp->setDateTime(kNow.addSecs(60));
+            Clock::pin(kNow.addSecs(120));
         }
         const QString before = ua->ReadAudit(kNow.date());
 
@@ -247,7 +253,8 @@ private slots:
         // One entry by bob, once, whatever else was asked since.
         const QString added = ua->ReadAudit(kNow.date()).mid(before.size());
         QCOMPARE(added.count(entry), 1);
-        QVERIFY2(added.startsWith("10/12/26 14:05:09 - User: Test bob\n" + entry + "\n\n"), qPrintable(added));
+        const QString header = Clock::now().toString("dd/MM/yy hh:mm:ss") + " - User: Test bob\n";
+        QVERIFY2(added.startsWith(header + entry + "\n\n"), qPrintable(added));
         if (notice.isEmpty())
             QVERIFY2(added.contains("Configure refused: D0000077"), qPrintable(added));
     }
