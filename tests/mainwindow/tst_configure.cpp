@@ -807,6 +807,8 @@ private slots:
         } else {
             QVERIFY(ua->loggedUser >= 0 && ua->loggedUser < ua->activeUsers.size());
             ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | rights);
+            // The rights in force are the ones the users file holds.
+            QVERIFY(ua->SaveUA(ua->usersFilePath));
             QVERIFY(!ua->IsCurrentUserAllowForConfigure());
         }
         MessageBoxDriver boxes;

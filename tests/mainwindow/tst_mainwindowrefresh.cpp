@@ -61,6 +61,8 @@ private slots:
         QCOMPARE(app->currentLogger, 0);
         CUserAdmin* ua = app->userAdmin;
         ua->activeUsers[ua->loggedUser].flags = qint16(UserAdminFlagActive | rights);
+        // The rights in force are the ones the users file holds.
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
         window->m_refreshRequest = true;
         window->Timer();
 
