@@ -200,7 +200,7 @@ public:
     // letter in a font that holds it (CPdfTextRuns): Latin-1 in the page's font, Polish
     // in the same face in CP1250, Chinese and Japanese characters in the language's CID
     // font, Vietnamese in the embedded font of the face's metrics. A Chinese logger
-    // template draws the codes of the phrase table instead (TemplateTextBytes).
+    // template draws the codes of the phrase table instead (TemplateRuns).
     void PageShowText(HPDF_Page page, QString text);
     // The width PageShowText gives the text at the page's current font and size.
     double PageTextWidth(HPDF_Page page, const QString& text) const;
@@ -210,9 +210,17 @@ public:
     // A box title that fits a box w points wide in the bold font at the title size: its
     // longest run of blanks shortened as far as needed, down to one blank.
     QString FitBoxTitle(QString title, int w) const;
-    // The bytes a Chinese logger template shows for a text in its CID font: the codes of
-    // the phrase table for the phrase it begins with (kTextBreak kept where it stands).
-    QByteArray TemplateTextBytes(const QString& text) const;
+    // What a Chinese logger template shows for a text whose font is current (a GBK CID
+    // font): with phrases, the codes of the phrase table for the phrase it begins with
+    // (and the value behind the description's and summary title's colon); any other text
+    // letter by letter, ASCII as its byte and what GBK holds in its codes, both in the
+    // current font, every other letter in the font of its face that holds it. A new
+    // string at every kTextBreak.
+    CPdfTextRuns::Runs TemplateRuns(HPDF_Font current, const QString& text, bool phrases) const;
+    // Their width at size: HPDF_Page_TextWidth's product for each font's run of strings.
+    static double TemplateRunsWidth(const CPdfTextRuns::Runs& runs, double size);
+    // Whether the application's phrase table has codes for a phrase the text begins with.
+    bool PhraseHeld(const QString& text) const;
     // Where PageShowText ends one string and starts the next one.
     static constexpr QChar kTextBreak = QChar(0x1F);
     // Where the text on each side may take a font of its own (one string when both take
@@ -554,8 +562,12 @@ private:
     // A template label: translated, except in Chinese and Japanese (WinAnsi fonts).
     QString TemplateLabel(const char* source) const;
     // A label of the multi-use and multi-sensor LCD templates: translated, except in
-    // Japanese (WinAnsi fonts, and a locator that seeks Latin text).
+    // Japanese (WinAnsi fonts, and a locator that seeks Latin text) and in Chinese where
+    // the phrase table has no phrase the translation begins with (CMainApp::TemplatePhrase).
     QString MultiTemplateLabel(const char* source) const;
+    // The words of a multi-use page's foot sentences: MultiTemplateLabel's in a Chinese
+    // or Japanese template, translated otherwise.
+    std::function<QString(const char*)> FootWords() const;
     static SensorReport SensorReportOf(loggerStruct* logger);
     void DrawSensorGraph(loggerStruct* logger, int x, int y, int w, int h, const QString& title, int* buffer,
                          int columns);

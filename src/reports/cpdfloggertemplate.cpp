@@ -133,9 +133,15 @@ QString CPdf::TemplateLabel(const char* source) const
 
 QString CPdf::MultiTemplateLabel(const char* source) const
 {
-    if (Settings().language == 9)
+    const int language = Settings().language;
+    if (language == 9)
         return QString::fromUtf8(source);
-    return tr(source);
+    const QString translated = tr(source);
+    // A Chinese template draws a label through the phrase table: one it lacks keeps
+    // its English words, as the driver then seeks them.
+    if (language == 0 && !PhraseHeld(translated))
+        return QString::fromUtf8(source);
+    return translated;
 }
 
 QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)

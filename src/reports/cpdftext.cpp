@@ -5,6 +5,7 @@
 #include "cpdftextruns.h"
 #include "settingstruct.h"
 
+#include <QTextCodec>
 #include <algorithm>
 
 static_assert(CPdf::kTextBreak.unicode() == CPdfTextRuns::kBreak.unicode(), "one break character for both");
@@ -28,49 +29,105 @@ QByteArray untilZero(const QByteArray& bytes)
     return zero < 0 ? bytes : bytes.left(zero);
 }
 
-// The characters behind the first ": " of the text, one byte each, up to the first
-// character beyond Latin-1.
-QByteArray valueBehindColon(const QString& text)
+// A letter a GBK CID font draws as itself: printable ASCII as its byte, any other
+// letter as its two GBK bytes (the degree sign A1 E3); empty when GBK has none.
+QByteArray gbkBytes(const QString& letter)
 {
-    QByteArray out;
-    const int at = text.indexOf(QLatin1String(": "));
-    if (at < 0)
-        return out;
-    for (const QChar c : text.midRef(at + 2)) {
-        if (c.unicode() > 0xFF)
-            break;
-        out.append(char(c.unicode()));
-    }
-    return out;
+    const ushort first = letter.at(0).unicode();
+    if (letter.size() == 1 && first >= 0x20 && first < 0x7F)
+        return QByteArray(1, char(first));
+    QTextCodec* const gbk = CPdfTextRuns::CodecOf("GBK-EUC-H");
+    if (!gbk || first < 0x80)
+        return QByteArray();
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QByteArray bytes = gbk->fromUnicode(letter.constData(), letter.size(), &state);
+    // The codec's single bytes above ASCII (the euro) are no code of the CID encoding.
+    if (state.invalidChars != 0 || bytes.size() != 2 || gbk->toUnicode(bytes) != letter)
+        return QByteArray();
+    return bytes;
 }
 
 }  // namespace
 
-QByteArray CPdf::TemplateTextBytes(const QString& text) const
+bool CPdf::PhraseHeld(const QString& text) const
 {
     if (!app)
-        return text.toLatin1();
-    QByteArray buffer;
-    app->GetChineseCodes(text, buffer);
-    buffer = untilZero(buffer);  // a row with empty codes counts as no match
-    // Texts that carry a value behind their phrase: description and summary title.
-    if (!buffer.isEmpty() && (text.startsWith(kChineseDescription) || text.startsWith(chineseSummaryTitle())))
-        buffer += valueBehindColon(text);
-    if (!buffer.isEmpty())
-        return buffer;
+        return false;
+    QByteArray codes;
+    app->GetChineseCodes(text, codes);
+    return !untilZero(codes).isEmpty();
+}
 
-    // Degree units get the encoding's degree sign, placeholders stay ASCII.
-    for (const char letter : {'C', 'F'}) {
-        const QString unit = QStringLiteral("°") + QLatin1Char(letter);
-        if (text.contains(unit))
-            return QString(text).remove(unit).toUtf8() + QByteArray("\xA1\xE3") + letter;
-    }
-    if (text.contains(QLatin1String("xx"))) {
+CPdfTextRuns::Runs CPdf::TemplateRuns(HPDF_Font current, const QString& text, bool phrases) const
+{
+    CPdfTextRuns::Runs runs;
+    bool broken = true;  // the next bytes start a string of their own
+    auto add = [&](HPDF_Font f, const QByteArray& bytes) {
+        if (!f || bytes.isEmpty())
+            return;
+        if (!broken && !runs.isEmpty() && runs.last().font == f)
+            runs.last().bytes += bytes;
+        else
+            runs.append(CPdfTextRuns::Run{f, bytes});
+        broken = false;
+    };
+    QString rest = QString(text).remove(kTextSegment);
+    if (phrases && app) {
         QByteArray codes;
-        CMainApp::Convert2AsciiCodeByte(text, codes);
-        return untilZero(codes);
+        app->GetChineseCodes(rest, codes);
+        codes = untilZero(codes);  // a row with empty codes counts as no match
+        if (!codes.isEmpty()) {
+            add(current, codes);
+            // Texts that carry a value behind their phrase: description and summary title.
+            if (!rest.startsWith(kChineseDescription) && !rest.startsWith(chineseSummaryTitle()))
+                return runs;
+            const int at = rest.indexOf(QLatin1String(": "));
+            rest = at < 0 ? QString() : rest.mid(at + 2);
+        }
     }
-    return text.toLatin1();
+    for (int i = 0; i < rest.size(); ++i) {
+        const QChar c = rest.at(i);
+        if (c.unicode() == 0)
+            break;  // ends the text, as in a C string
+        if (c == kTextBreak) {
+            broken = true;
+            continue;
+        }
+        const bool pair = c.isHighSurrogate() && i + 1 < rest.size() && rest.at(i + 1).isLowSurrogate();
+        const QString letter = rest.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        const QByteArray bytes = gbkBytes(letter);
+        if (!bytes.isEmpty()) {
+            add(current, bytes);
+            continue;
+        }
+        // A letter GBK lacks (a German or Polish one): the face's font that holds it.
+        for (const CPdfTextRuns::Run& run : TextRuns().Split(current, letter))
+            add(run.font, run.bytes);
+    }
+    return runs;
+}
+
+double CPdf::TemplateRunsWidth(const CPdfTextRuns::Runs& runs, double size)
+{
+    // Summed in the font's units while the font stays: a text of one font measures as
+    // HPDF_Page_TextWidth measures its bytes.
+    double width = 0;
+    HPDF_UINT units = 0;
+    HPDF_Font font = nullptr;
+    auto scaled = [&] { return font ? double(HPDF_REAL(HPDF_REAL(units) * HPDF_REAL(size) / 1000)) : 0.0; };
+    for (const CPdfTextRuns::Run& run : runs) {
+        if (run.font != font) {
+            width += scaled();
+            font = run.font;
+            units = 0;
+        }
+        units += HPDF_Font_TextWidth(run.font, reinterpret_cast<const HPDF_BYTE*>(run.bytes.constData()),
+                                     HPDF_UINT(run.bytes.size()))
+                     .width;
+    }
+    return width + scaled();
 }
 
 CPdfTextRuns& CPdf::TextRuns() const
@@ -96,36 +153,20 @@ void CPdf::PageShowText(HPDF_Page target, QString text)
 {
     text = withoutTabs(std::move(text));
     if (templateCodes) {
-        text.remove(kTextSegment);
         // Each piece its own string, so no located label, placeholder or marker can be
         // found inside a guarded user text.
-        for (const QByteArray& piece : untilZero(TemplateTextBytes(text)).split(char(kTextBreak.unicode())))
-            if (!piece.isEmpty())
-                HPDF_Page_ShowText(target, piece.constData());
+        CPdfTextRuns::Show(target, TemplateRuns(HPDF_Page_GetCurrentFont(target), text, true));
         return;
     }
     CPdfTextRuns::Show(target, TextRuns().Split(HPDF_Page_GetCurrentFont(target), text));
 }
 
-namespace {
-
-// The bytes a Chinese template measures of a text: its codes up to a zero, without
-// the markers.
-QByteArray templateMeasured(const QByteArray& codes)
-{
-    QByteArray bytes = untilZero(codes);
-    bytes.replace(char(CPdf::kTextBreak.unicode()), QByteArray());
-    return bytes;
-}
-
-}  // namespace
-
 double CPdf::PageTextWidth(HPDF_Page target, const QString& text) const
 {
     const QString shown = withoutTabs(text);
     if (templateCodes)
-        return HPDF_Page_TextWidth(target,
-                                   templateMeasured(TemplateTextBytes(QString(shown).remove(kTextSegment))).constData());
+        return TemplateRunsWidth(TemplateRuns(HPDF_Page_GetCurrentFont(target), shown, true),
+                                 HPDF_Page_GetCurrentFontSize(target));
     return CPdfTextRuns::Width(TextRuns().Split(HPDF_Page_GetCurrentFont(target), shown),
                                HPDF_Page_GetCurrentFontSize(target));
 }
@@ -134,7 +175,7 @@ double CPdf::PenTextWidth(const CellPen& pen, const QString& text) const
 {
     const QString shown = withoutTabs(text);
     if (templateCodes)
-        return PenBytesWidth(pen, templateMeasured(TemplateTextBytes(QString(shown).remove(kTextSegment))));
+        return TemplateRunsWidth(TemplateRuns(pen.font, shown, true), pen.size);
     return CPdfTextRuns::Width(TextRuns().Split(pen.font, shown), pen.size);
 }
 
@@ -155,9 +196,9 @@ void CPdf::FitFootLine(double x, const QString& text)
 {
     double wide;
     if (templateCodes) {
-        // A Chinese template draws its foot lines as Latin-1 (ShowLatin1).
-        const QString latin = QString(text).remove(kTextBreak).remove(kTextSegment);
-        wide = HPDF_Page_TextWidth(page, latin.toLatin1().constData());
+        // A Chinese template draws its foot lines without phrase codes (ShowLatin1).
+        wide = TemplateRunsWidth(TemplateRuns(HPDF_Page_GetCurrentFont(page), text, false),
+                                 HPDF_Page_GetCurrentFontSize(page));
     } else {
         wide = PageTextWidth(page, text);
     }
@@ -197,9 +238,7 @@ void CPdf::ShowLatin1(const QString& text)
         PageShowText(page, text);
         return;
     }
-    for (const QString& piece : QString(text).remove(kTextSegment).split(kTextBreak))
-        if (!piece.isEmpty())
-            HPDF_Page_ShowText(page, piece.toLatin1().constData());
+    CPdfTextRuns::Show(page, TemplateRuns(HPDF_Page_GetCurrentFont(page), text, false));
 }
 
 QString CPdf::GuardFieldText(QString text, const QStringList& sought)

@@ -54,7 +54,8 @@ QString drawCurve(HPDF_Page page, const GraphGeometry& g, const int* buffer, int
 void CPdf::ShowCentred(const QString& text, double centre, double y, bool truncate, bool latin1)
 {
     // A Chinese template keeps the place its firmware knows; otherwise centred on the page's own runs.
-    const double textWidth = templateCodes ? HPDF_Page_TextWidth(page, (latin1 ? text.toLatin1() : TemplateTextBytes(text)).constData())
+    const double textWidth = templateCodes ? TemplateRunsWidth(TemplateRuns(HPDF_Page_GetCurrentFont(page), text, !latin1),
+                                                               HPDF_Page_GetCurrentFontSize(page))
                                            : PageTextWidth(page, text);
     double start = centre - textWidth / 2;
     if (truncate)
@@ -79,8 +80,11 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
     DrawGroupBox(f.x, f.y, f.w, f.h, f.title, QStringList(), 0, 0, 0, 0, f.deviceType);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
-    // A page of WinAnsi fonts only shows the English captions in Chinese and Japanese.
-    auto caption = [this](const char* source) { return latinText ? TemplateLabel(source) : tr(source); };
+    // A page of WinAnsi fonts only shows the English captions in Chinese and Japanese;
+    // a Chinese template those the phrase table has.
+    auto caption = [this](const char* source) {
+        return latinText ? TemplateLabel(source) : templateCodes ? MultiTemplateLabel(source) : tr(source);
+    };
     DrawBoxText(2 * x + f.plotLeft, f.base - 4 * ts, caption(QT_TR_NOOP("Time/Date (dd/mm/yy)")), false);
     if (f.histogram) {
         // Centred under the histogram and inside the frame, however long the language's word.
@@ -210,13 +214,18 @@ QStringList CPdf::DrawGraphBox_v7LcdMu(loggerStruct* logger, int x, int y, int w
     g.height = tall ? 312 : 310;
     g.divisions = tall ? 12 : 10;
     g.step = g.height / g.divisions;
+    // The template's words: English in Japanese, through the phrase table in Chinese.
+    auto label = [this](const char* source) {
+        return latinText || templateCodes ? MultiTemplateLabel(source) : tr(source);
+    };
     QString axisTitle;
     if (!firstLook)
-        axisTitle = tr("Humidity %R.H.");
+        axisTitle = label(QT_TR_NOOP("Humidity %R.H."));
     else if (!highTemp)
-        axisTitle = tr("Temperature") + QLatin1Char(' ') + unit;
+        axisTitle = label(QT_TR_NOOP("Temperature")) + QLatin1Char(' ') + unit;
     else
-        axisTitle = (channel == 0 ? tr("External Temperature") : tr("Ambient Temperature")) + QLatin1Char(' ') + unit;
+        axisTitle = (channel == 0 ? label(QT_TR_NOOP("External Temperature")) : label(QT_TR_NOOP("Ambient Temperature"))) +
+                    QLatin1Char(' ') + unit;
     GraphFrame frame;
     frame.x = x, frame.y = y, frame.w = w, frame.h = h;
     frame.base = g.base, frame.height = g.height, frame.divisions = g.divisions;

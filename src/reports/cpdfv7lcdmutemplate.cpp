@@ -304,7 +304,9 @@ void CPdf::DrawLcdMuFootLines(loggerStruct* logger, const QString& sentence, con
     const HPDF_Point end = DrawFootSentence(sentence);
 
     // The logger template keeps its English words in Japanese; the report is in the language.
-    auto footLabel = [this](const char* source) { return latinText ? MultiTemplateLabel(source) : tr(source); };
+    auto footLabel = [this](const char* source) {
+        return latinText || templateCodes ? MultiTemplateLabel(source) : tr(source);
+    };
     QUrl link;
     HPDF_Point at{39, HPDF_REAL(40 - 2 * lineSize)};
     QString lead;

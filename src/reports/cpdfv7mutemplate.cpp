@@ -204,7 +204,16 @@ void CPdf::DrawMuTemplatePage(loggerStruct* logger, const CPdfV7MuVariant& varia
             *targets[k] = markers.at(k);
     }
     DrawAlarmBox(width - 425, height - 40, 125, 55, false, false, false, false);
-    DrawMuFootText(variant, variant.AccuracySentence(second), serial);
+    DrawMuFootText(variant, variant.AccuracySentence(second, FootWords()), serial);
+}
+
+CPdfV7MuVariant::Words CPdf::FootWords() const
+{
+    // The template's foot in English in Japanese, as its labels; in Chinese the
+    // English words its phrase table lacks.
+    if (!templateCodes && !latinText)
+        return {};
+    return [this](const char* source) { return MultiTemplateLabel(source); };
 }
 
 void CPdf::DrawMuFootText(const CPdfV7MuVariant& variant, const QString& sentence, const QString& shownSerial)
@@ -223,9 +232,10 @@ void CPdf::DrawMuFootText(const CPdfV7MuVariant& variant, const QString& sentenc
     // The sentence above may have been set smaller.
     if (HPDF_Page_GetCurrentFontSize(page) != 7)
         HPDF_Page_SetFontAndSize(page, fontItalic, 7);
-    FitFootLine(39, variant.TraceabilitySentence() + QLatin1Char('#') + shownSerial);
+    const QString traceability = variant.TraceabilitySentence(FootWords());
+    FitFootLine(39, traceability + QLatin1Char('#') + shownSerial);
     HPDF_Page_MoveTextPos(page, 39, 40 - 2 * lineSize);
-    ShowLatin1(variant.TraceabilitySentence());
+    ShowLatin1(traceability);
     HPDF_Page_SetRGBFill(page, 0, 0, 1);
     const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
     ShowLatin1(QLatin1Char('#') + shownSerial);

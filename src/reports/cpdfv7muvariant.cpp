@@ -35,43 +35,52 @@ CPdfV7MuVariant CPdfV7MuVariant::of(const loggerStruct* logger)
     return of(logger->loggerType, logger->strName, logger->m_v7Mu->image);
 }
 
-QString CPdfV7MuVariant::AccuracySentence(bool secondChannel) const
+namespace {
+
+QString inWords(const CPdfV7MuVariant::Words& words, const char* source)
+{
+    return words ? words(source) : QCoreApplication::translate("CPdf", source);
+}
+
+}  // namespace
+
+QString CPdfV7MuVariant::AccuracySentence(bool secondChannel, const Words& words) const
 {
     QString text;
     if (flagCalChamber) {
-        text = QCoreApplication::translate(
+        text = inWords(words, QT_TRANSLATE_NOOP(
             "CPdf", "This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a "
-                    "resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo.");
+                    "resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Quelvo."));
     } else if (flagHT) {
-        text = QCoreApplication::translate(
+        text = inWords(words, QT_TRANSLATE_NOOP(
             "CPdf", "This v7HT with an accuracy of +/-0.2°C from -40°C to +125°C (-40°F to +257°F) and a resolution "
-                    "of 0.01°C (°F).");
+                    "of 0.01°C (°F)."));
     } else if (flagV6 && secondChannel) {
-        text = QCoreApplication::translate(
+        text = inWords(words, QT_TRANSLATE_NOOP(
             "CPdf", "This v7MuH with a Typ. relative humidity accuracy of 1.8 %RH from 0 to 100%RH, Response time "
-                    "(T63%) 4s and a resolution of 0.01 %RH.");
+                    "(T63%) 4s and a resolution of 0.01 %RH."));
     } else if (flagV6) {
-        text = QCoreApplication::translate(
+        text = inWords(words, QT_TRANSLATE_NOOP(
             "CPdf", "This v7Mu with a Typ. temperature accuracy +/-0.2°C from -40°C to +80°C (-40°F to +176°F), "
-                    "Response time (T63%) 2s and a resolution of 0.01°C (°F).");
+                    "Response time (T63%) 2s and a resolution of 0.01°C (°F)."));
         if (flagHum)
             text.replace(QLatin1String("v7Mu "), QLatin1String("v7MuH "));
     } else {
-        text = QCoreApplication::translate(
+        text = inWords(words, QT_TRANSLATE_NOOP(
             "CPdf", "This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a "
-                    "resolution of 0.01°C (°F).");
+                    "resolution of 0.01°C (°F)."));
     }
     text.replace(QLatin1String("v7Mu"), name);
     text.replace(QLatin1String("Quelvo"), QLatin1String("Brelvana"));
     return text;
 }
 
-QString CPdfV7MuVariant::TraceabilitySentence() const
+QString CPdfV7MuVariant::TraceabilitySentence(const Words& words) const
 {
     if (!flagCalChamber)
         return QString();
-    return QCoreApplication::translate(
-        "CPdf", "The reference equipment used is traceable to National Institute of Standards and Technology. Device:");
+    return inWords(words, QT_TRANSLATE_NOOP(
+        "CPdf", "The reference equipment used is traceable to National Institute of Standards and Technology. Device:"));
 }
 
 QUrl CPdfV7MuVariant::CertificateLink() const

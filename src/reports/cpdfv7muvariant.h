@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 struct loggerStruct;
 struct v7MuImage;
@@ -29,11 +30,14 @@ struct CPdfV7MuVariant
 
     // The template's second page: the ambient or the humidity channel.
     bool secondPage() const { return flagHT || flagHum; }
-    // The accuracy sentence of the first or second channel's page, translated, name and
-    // firm substituted.
-    QString AccuracySentence(bool secondChannel) const;
+    // How a sentence's source text becomes the page's words; none: translated in the
+    // report writer's context.
+    using Words = std::function<QString(const char*)>;
+    // The accuracy sentence of the first or second channel's page, name and firm
+    // substituted.
+    QString AccuracySentence(bool secondChannel, const Words& words = {}) const;
     // Empty when not calibrated in the chamber.
-    QString TraceabilitySentence() const;
+    QString TraceabilitySentence(const Words& words = {}) const;
     QUrl CertificateLink() const;
     // Label and value cell of the due date ("[R][B]" when not later than today);
     // empty when not calibrated in the chamber.

@@ -234,34 +234,47 @@ private slots:
     }
 
     // A Chinese logger template keeps the codes of the phrase table that its firmware
-    // and the field locator know.
+    // and the field locator know; any other text is drawn letter by letter, GBK's in
+    // its codes, a letter GBK lacks in the face's font that holds it, and measured as
+    // drawn.
     void templateCodes_data()
     {
         QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("runs");
         const QString blanks31(31, ' ');
-        QTest::newRow("celsius") << true << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
-        QTest::newRow("two units") << true << "a°C b°C" << QByteArray("a b\xA1\xE3" "C");
-        QTest::newRow("fahrenheit") << true << "+77.00°F" << QByteArray("+77.00\xA1\xE3" "F");
-        QTest::newRow("description") << true << "描述: Room 12" << hex("C3 E8 CA F6 A3 BA") + "Room 12";
-        QTest::newRow("description cut") << true << "描述: Room 12中x" << hex("C3 E8 CA F6 A3 BA") + "Room 12";
-        QTest::newRow("description without blank") << true << "描述:Room" << hex("C3 E8 CA F6 A3 BA");
-        QTest::newRow("phrase alone") << true << "序列號 LM1234" << hex("D0 F2 C1 D0 CC 96");
+        auto simSun = [](const QByteArray& bytes) { return QStringList{run("SimSun", bytes)}; };
+        QTest::newRow("celsius") << true << "+25.00°C" << simSun("+25.00\xA1\xE3" "C");
+        // Each degree sign where it stands.
+        QTest::newRow("two units") << true << "a°C b°C" << simSun("a\xA1\xE3" "C b\xA1\xE3" "C");
+        QTest::newRow("fahrenheit") << true << "+77.00°F" << simSun("+77.00\xA1\xE3" "F");
+        QTest::newRow("description") << true << "描述: Room 12" << simSun(hex("C3 E8 CA F6 A3 BA") + "Room 12");
+        QTest::newRow("description with a Chinese letter")
+            << true << "描述: Room 12中x" << simSun(hex("C3 E8 CA F6 A3 BA") + "Room 12" + hex("D6 D0") + "x");
+        QTest::newRow("description with a pinyin letter")
+            << true << "描述: Kühl" << simSun(hex("C3 E8 CA F6 A3 BA") + "K" + hex("A8 B9") + "hl");
+        QTest::newRow("description without blank") << true << "描述:Room" << simSun(hex("C3 E8 CA F6 A3 BA"));
+        QTest::newRow("phrase alone") << true << "序列號 LM1234" << simSun(hex("D0 F2 C1 D0 CC 96"));
         QTest::newRow("summary title")
             << true << "總結/統計" + blanks31 + "文件被建於: 12/03/24 10:00"
-            << hex("BF 82 BD 59 2F BD 79 D3 8B") + QByteArray(31, ' ') + hex("CE C4 BC FE B1 BB BD A8 EC B6 3A") +
-                   "12/03/24 10:00";
-        QTest::newRow("placeholder") << true << "xx005" << QByteArray("xx005");
-        QTest::newRow("number") << true << "12.5" << QByteArray("12.5");
-        QTest::newRow("empty table description") << false << "描述: Room" << QByteArray("??: Room");
-        QTest::newRow("empty table degree") << false << "+25.00°C" << QByteArray("+25.00\xA1\xE3" "C");
+            << simSun(hex("BF 82 BD 59 2F BD 79 D3 8B") + QByteArray(31, ' ') + hex("CE C4 BC FE B1 BB BD A8 EC B6 3A") +
+                      "12/03/24 10:00");
+        QTest::newRow("placeholder") << true << "xx005" << simSun("xx005");
+        QTest::newRow("number") << true << "12.5" << simSun("12.5");
+        QTest::newRow("empty table description") << false << "描述: Room" << simSun(hex("C3 E8 CA F6") + ": Room");
+        QTest::newRow("user name in Chinese") << true << "張三" << simSun(hex("8F 88 C8 FD"));
+        QTest::newRow("empty table degree") << false << "+25.00°C" << simSun("+25.00\xA1\xE3" "C");
+        QTest::newRow("German letter")
+            << true << "Köln" << QStringList{run("SimSun", "K"), run("Courier", "\xF6"), run("SimSun", "ln")};
+        QTest::newRow("Polish letters") << true << "Łódź"
+                                        << QStringList{run("Courier", "\xA3"), run("SimSun", hex("A8 AE") + "d"),
+                                                       run("Courier", "\x9F")};
     }
     void templateCodes()
     {
         QFETCH(bool, table);
         QFETCH(QString, text);
-        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, runs);
         CMainApp app;
         app.setting.language = 0;
         app.chineseCodes.clear();
@@ -269,7 +282,9 @@ private slots:
             app.InitChineseCodes();
         CPdf pdf(&app);
         pdf.templateCodes = true;
-        QCOMPARE(shown(pdf, "template", "SimSun", text), (QStringList{run("SimSun", bytes), run("SimSun", "|")}));
+        double advance = 0, width = 0;
+        QCOMPARE(shown(pdf, "template", "SimSun", text, &advance, &width), runs + QStringList{run("SimSun", "|")});
+        QCOMPARE(qRound(width * 100), qRound(advance * 100));
     }
 
     // A text too long for the old fixed buffer is drawn whole.

@@ -672,7 +672,11 @@ QString CPdfFieldLocator::translated(const Row& row) const
     if ((row.flags & Literal) || !m_context)
         return QString::fromUtf8(label);
     // Sought in every form the page text may hold it in (contentForms).
-    return QCoreApplication::translate(m_context, label);
+    const QString text = QCoreApplication::translate(m_context, label);
+    // A Chinese template keeps the English words of a label its phrase table lacks.
+    if (m_language == 0 && m_phraseCodes && m_phraseCodes(text) == QLatin1String(">NoStr<"))
+        return QString::fromUtf8(label);
+    return text;
 }
 
 QString CPdfFieldLocator::unicodeForm(const QString& label)
