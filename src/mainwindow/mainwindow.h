@@ -702,6 +702,9 @@ private:
     // The enabled alarm levels of every channel the tab offers stand extra high > high >
     // low > extra low; otherwise a warning naming the channel and the two levels, false.
     bool AlarmLevelsInOrder();
+    // Whether the logger can hold the name, serial and description as typed; else says
+    // which letters it cannot, before anything is written.
+    bool LoggerTextsStorable();
     // Configuring empties a logger's memory: a recording read from it and not written to
     // a recording file since is saved first under its automatic name (path in saved).
     // False, with a warning and the logger untouched, when it could not be saved.

@@ -119,6 +119,31 @@ bool MainWindow::AlarmLevelsInOrder()
     return true;
 }
 
+bool MainWindow::LoggerTextsStorable()
+{
+    // The logger keeps its texts as Latin-1: a letter beyond it would come back as "?".
+    const struct {
+        QLineEdit* edit;
+        const char* label;
+    } fields[] = {{ui->m_lineEditConfDeviceName, QT_TR_NOOP("Device Name")},
+                  {ui->m_lineEditConfDeviceSerial, QT_TR_NOOP("Serial Number")},
+                  {ui->m_lineEditConfDeviceDescription, QT_TR_NOOP("Description")}};
+    for (const auto& field : fields) {
+        const QString letters = UnstorableLetters(field.edit->text());
+        if (letters.isEmpty())
+            continue;
+        QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                        tr("%1 \"%2\": the logger cannot store the letters %3.\nNothing was written to the logger.")
+                            .arg(tr(field.label), field.edit->text(), letters),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        field.edit->setFocus();
+        return false;
+    }
+    return true;
+}
+
 bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
 {
     loggerStruct& rec = mainApp->loggerList[index];
@@ -195,7 +220,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
         ui->m_dateTimeEditConfStopTime->setFocus();
         return false;
     }
-    if (!AlarmLevelsInOrder())
+    if (!AlarmLevelsInOrder() || !LoggerTextsStorable())
         return false;
     // Production (the only caller that keeps the template) leaves its runs as they are.
     QString saved;

@@ -140,7 +140,9 @@ void Cv7Lcd::PopulateNewLog()
 
     WriteImageText(image.strName, "Solvan");
     WriteImageText(image.strSerial, "00000000");
-    WriteImageText(image.strDeviceDescription, tr("New file...").toLatin1());
+    // In the interface language where the logger can hold it.
+    const char* const newFile = QT_TR_NOOP("New file...");
+    WriteImageText(image.strDeviceDescription, StorableText(tr(newFile), newFile));
     std::memset(image.strPassword, 0, sizeof image.strPassword);
     image.vBatt = quint16(290);
     image.nbReset = 0;

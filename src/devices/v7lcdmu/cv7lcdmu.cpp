@@ -175,7 +175,9 @@ void Cv7LcdMu::PopulateNewLog(const QString& model)
 
     WriteImageText(image.strName, model.toLatin1());
     WriteImageText(image.strSerial, "00000000");
-    WriteImageText(image.strDeviceDescription, tr("New file...").toLatin1());
+    // In the interface language where the logger can hold it.
+    const char* const newFile = QT_TR_NOOP("New file...");
+    WriteImageText(image.strDeviceDescription, StorableText(tr(newFile), newFile));
     image.vBatt = 290;
 }
 

@@ -137,7 +137,9 @@ void Cv7Mu::PopulateNewLog(const QString& model)
 
     WriteImageText(image.strName, name.toLatin1());
     WriteImageText(image.strSerial, "00000000");
-    WriteImageText(image.strDeviceDescription, tr("New file...").toLatin1());
+    // In the interface language where the logger can hold it.
+    const char* const newFile = QT_TR_NOOP("New file...");
+    WriteImageText(image.strDeviceDescription, StorableText(tr(newFile), newFile));
     image.vBatt = 290;
 }
 

@@ -1,0 +1,293 @@
+// What the program writes into a logger as text, through the real main window: the
+// logger PDF that Configure writes in Chinese and Japanese reads back whole (no "?",
+// no degree sign taken for half of a Chinese letter, every label there), and the
+// texts of the configuration tab reach the logger only when it can hold them.
+#include "boxvolume.h"
+#include "brelvanatest.h"
+#include "cmainapp.h"
+#include "cpdf.h"
+#include "cuseradmin.h"
+#include "cv7lcd.h"
+#include "cv7lcdmu.h"
+#include "cv7mu.h"
+#include "ckpod.h"
+#include "clock.h"
+#include "imagetext.h"
+#include "loggervolume.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "pdfreadback.h"
+#include "quietwindow.h"
+#include "ui_mainwindow.h"
+#include "../devices/filebytes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTranslator>
+
+namespace {
+
+const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
+
+int languageIndex(const QString& suffix)
+{
+    return suffix == "cn" ? 0 : suffix == "jp" ? 9 : suffix == "de" ? 2 : suffix == "vn" ? 11 : 3;
+}
+
+QString pdfBeside(const QString& data) { return data.left(data.size() - 4) + ".PDF"; }
+
+// A text as compared: its compatibility forms (full-width letters as letters), no blanks.
+QString withoutBlanks(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression("\\s"));
+}
+
+// The labels each model's logger PDF carries, by their English source (context CPdf).
+QStringList templateLabels(const QString& model)
+{
+    QStringList labels = {"Device Name:", "Serial Number:", "Time Zone", "Firmware Version:", "Temp. Unit:",
+                          "Battery:", "Total Records:", "Sampling Rate:", "Start Delay:", "Start Time:",
+                          "Stop Time:", "Specification & Configuration", "Maximum Temperature:",
+                          "Minimum Temperature:", "Average Temperature:", "Mean Kinetic Temp:", "Status:",
+                          "Trip Duration:", "Time within Spec:", "Started Time:", "Stopped Time:", "Started by:",
+                          "Stopped by:", "Memory Used:", "Description:", "Time/Date (dd/mm/yy)", "Notes:", "Type:",
+                          "Consecutive", "Total", "Out of Spec.", "EH:", "H:", "L:", "EL:"};
+    if (model == "kPod") {
+        labels << "Device Type:" << "Temp. Range:" << "Alarm Status/Statistics" << "Multi-use Smart Logger";
+    } else {
+        labels << "Software Version:" << "Trip Number:" << "Alarms (Time above / below Alarms)" << "Configured by:"
+               << "Configured on:";
+        labels << "Conf. Trip Dur.:";
+    }
+    return labels;
+}
+
+}  // namespace
+
+class TestLoggerTexts : public QObject, protected QuietWindowFixture
+{
+    Q_OBJECT
+
+    QTranslator translator;
+
+    // The interface in a language as the program starts in it: its catalogue, the
+    // setting and the phrase table built for it.
+    void useLanguage(const QString& suffix)
+    {
+        if (suffix != "en") {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        app->setting.language = languageIndex(suffix);
+        app->chineseCodes.clear();
+        if (suffix == "cn")
+            app->InitChineseCodes();
+        else if (suffix == "jp")
+            app->InitJapaneseCodes();
+    }
+
+    // A logger of the model laid out and downloaded: "kPod" a box logger, else one of
+    // the volume library's models.
+    QString layOut(const QString& model)
+    {
+        QString data;
+        if (model == "kPod") {
+            BoxVolume::Params p;
+            p.serial = "UG000777";
+            p.internal = {3.0, 3.5, 4.0};
+            p.external = {-18.0, -17.5, -17.0};
+            data = BoxVolume::layOut(testkit::volumes(), p);
+        } else {
+            LoggerVolume::Params p;
+            p.serial = "C0000042";
+            p.model = model;
+            p.label = model.startsWith("v7LcdMu") ? "v7LcdMu" : model.startsWith("v7Mu") ? "v7Mu" : "v7Lcd";
+            p.temperatures = {20.5, 21.0, 21.5, 22.0};
+            if (model.endsWith('H') || model.endsWith("HT"))
+                p.humidities = {40, 41, 42, 43};
+            if (p.label == "v7Lcd")
+                p.hardware = 4;
+            data = LoggerVolume::layOut(testkit::volumes(), p);
+        }
+        app->Timer1Sec();
+        if (data.isEmpty() || app->loggerList.size() != 1 || app->currentLogger != 0)
+            return QString();
+        window->UpdateControls();
+        ui->m_checkBoxConfStartTime->setChecked(false);
+        ui->m_checkBoxConfStopTime->setChecked(false);
+        return data;
+    }
+
+    // The image's description field of the recording.
+    QByteArray description(const loggerStruct& rec)
+    {
+        if (rec.m_v7LcdMu)
+            return ReadImageText(rec.m_v7LcdMu->image.strDeviceDescription);
+        if (rec.m_v7Lcd)
+            return ReadImageText(rec.m_v7Lcd->image.strDeviceDescription);
+        if (rec.m_v7Mu)
+            return ReadImageText(rec.m_v7Mu->image.strDeviceDescription);
+        return rec.m_kPod ? ReadImageText(rec.m_kPod->image.strDeviceDescription) : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        openQuietWindow();
+        app->setting.timeZone = "UTC";
+        app->userAdmin->loggedUser = 0;
+    }
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        closeWindow();
+        Clock::unpin();
+    }
+
+    // The logger PDF of every model written by Configure in Chinese and in Japanese:
+    // every text legible, the degree sign a degree sign, and each label in the words
+    // the template draws (the phrase table's, else English).
+    void cjkLoggerPdf_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        for (const char* model : {"v7LcdMuH", "v7LcdMuL", "Solvan", "v7MuH", "v7MuHT", "kPod"})
+            for (const char* language : {"cn", "jp"})
+                QTest::addRow("%s, %s", model, language) << QString(model) << QString(language);
+    }
+    void cjkLoggerPdf()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, language);
+        useLanguage(language);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        // Latin-1 letters a GBK font lacks and the degree sign in the user's text.
+        ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Kühlraum 3 öß °C"));
+        // No trip limit: the configured trip duration is shown.
+        if (model != "kPod")
+            ui->m_lineEditConfMaxTrip->setText("65535");
+        MessageBoxDriver boxes;
+        QVERIFY(window->ConfigureLogger(true));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        const QString pdf = pdfBeside(data);
+        QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
+        // In the logger PDF order; the CID fonts' Latin letters read as their full-width
+        // forms, taken as the letters they show.
+        const QString text =
+            pdfreadback::run("pdftotext", {"-raw", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+
+        QVERIFY2(!text.contains('?'), qPrintable(text));
+        QVERIFY2(!text.contains(QChar(0x7648)), qPrintable(text));  // 癈: 0xB0 and "C" read as GBK
+        QVERIFY2(text.contains("°C"), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Kühlraum 3 öß °C")), qPrintable(text));
+        // A Chinese label is drawn as the phrase the table has for it, else in English.
+        const QString shown = withoutBlanks(text);
+        for (const QString& source : templateLabels(model)) {
+            QString expected = source;
+            if (language == "cn" && model != "Solvan" && model != "kPod") {
+                QByteArray codes;
+                const QString phrase = app->GetChineseCodes(CPdf::tr(qPrintable(source)), codes);
+                if (!phrase.isEmpty())
+                    expected = phrase;
+            }
+            QVERIFY2(shown.contains(withoutBlanks(expected)),
+                     qPrintable(QString("%1 (%2) is not in\n%3").arg(expected, source, text)));
+        }
+    }
+
+    // A text the logger cannot hold is said before anything is written, naming its
+    // letters; the logger's files stay as they were. Latin-1 text is stored as typed.
+    void unstorableTexts_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("letters");  // empty: stored
+        const struct {
+            const char* name;
+            QString typed;
+            QString letters;
+        } texts[] = {
+            {"Polish", QStringLiteral("Chłodnia nr 2 – mięso"), QStringLiteral("ł – ę")},
+            {"Vietnamese", QStringLiteral("Kho lạnh số 2"), QStringLiteral("ạ ố")},
+            {"Chinese", QStringLiteral("冷藏室 2"), QStringLiteral("冷 藏 室")},
+            {"dash", QStringLiteral("Truck 12 — chilled"), QStringLiteral("—")},
+            {"at most", QStringLiteral("Truck 12 ≤8°C"), QStringLiteral("≤")},
+            {"Latin-1", QStringLiteral("Kühlraum 3 °C"), QString()},
+        };
+        for (const char* model : {"v7LcdMuH", "Solvan", "v7MuH", "kPod"})
+            for (const auto& t : texts)
+                QTest::addRow("%s, description, %s", model, t.name) << QString(model) << "description" << t.typed
+                                                                    << t.letters;
+        QTest::newRow("v7MuH, name, Polish") << "v7MuH" << "name" << QStringLiteral("Łódź 1") << QStringLiteral("Ł ź");
+        QTest::newRow("Solvan, serial, Chinese") << "Solvan" << "serial" << QStringLiteral("號12") << QStringLiteral("號");
+    }
+    void unstorableTexts()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, letters);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        QLineEdit* edit = field == "name"     ? ui->m_lineEditConfDeviceName
+                          : field == "serial" ? ui->m_lineEditConfDeviceSerial
+                                              : ui->m_lineEditConfDeviceDescription;
+        edit->setText(typed);
+        edit->editingFinished();
+        const auto before = folderBytes(QFileInfo(data).path());
+        // Nor is the recording saved, as configuring would first.
+        const QStringList saved = QDir(testkit::home()).entryList({"*.vtd"}, QDir::Files);
+        MessageBoxDriver boxes;
+        const bool configured = window->ConfigureLogger(true);
+        if (!letters.isEmpty()) {
+            QVERIFY(!configured);
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].contains(typed) && boxes.texts[0].contains(letters), qPrintable(boxes.texts[0]));
+            QVERIFY2(boxes.texts[0].contains("Nothing was written"), qPrintable(boxes.texts[0]));
+            QCOMPARE(folderBytes(QFileInfo(data).path()), before);
+            QCOMPARE(QDir(testkit::home()).entryList({"*.vtd"}, QDir::Files), saved);
+            return;
+        }
+        QVERIFY(configured);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        QVERIFY(readFile(data).contains(typed.toLatin1() + '\0'));
+        QCOMPARE(description(app->loggerList.at(0)), typed.toLatin1());
+        const QString text = pdfreadback::run("pdftotext", {pdfBeside(data), "-"});
+        QVERIFY2(text.contains(typed), qPrintable(text));
+    }
+
+    // File > New puts "New file..." into the new recording's description in the
+    // interface language where the logger can hold it, else in English.
+    void newFileDescription_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("expected");
+        const struct {
+            const char* language;
+            QByteArray expected;
+        } languages[] = {{"en", "New file..."}, {"de", "Neue Datei..."}, {"cn", "New file..."},
+                         {"jp", "New file..."}, {"vn", "New file..."}};
+        for (const auto& l : languages)
+            for (const char* action : {"m_actionNew_v7Mu", "m_actionNew_v7Lcd", "m_actionNew_v7LcdMuH"})
+                QTest::addRow("%s, %s", l.language, action) << QString(l.language) << QString(action) << l.expected;
+    }
+    void newFileDescription()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, expected);
+        useLanguage(language);
+        window->findChild<QAction*>(action)->trigger();
+        QCOMPARE(app->loggerList.size(), 1);
+        QCOMPARE(description(app->loggerList.at(0)), expected);
+    }
+};
+
+BRELVANA_TEST(TestLoggerTexts)
+#include "tst_loggertexts.moc"
