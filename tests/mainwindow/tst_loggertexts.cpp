@@ -64,6 +64,18 @@ QStringList templateLabels(const QString& model)
     return labels;
 }
 
+// A catalogue whose Chinese word for "Battery:" the phrase table does not hold, in the
+// template writer's and in the drivers' contexts alike.
+class BatteryOutsideTheTable : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return qstrcmp(source, "Battery:") == 0 ? QStringLiteral("電池:") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 }  // namespace
 
 class TestLoggerTexts : public QObject, protected QuietWindowFixture
@@ -197,6 +209,30 @@ private slots:
             QVERIFY2(shown.contains(withoutBlanks(expected)),
                      qPrintable(QString("%1 (%2) is not in\n%3").arg(expected, source, text)));
         }
+    }
+
+    // A sought label whose Chinese words the phrase table lacks is written in English,
+    // and found there: the logger's fields are located all the same.
+    void chineseLabelOutsideThePhraseTable_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("multi-sensor LCD") << "v7LcdMuH";
+        QTest::newRow("multi-use") << "v7MuH";
+    }
+    void chineseLabelOutsideThePhraseTable()
+    {
+        QFETCH(QString, model);
+        useLanguage("cn");
+        BatteryOutsideTheTable battery;
+        QCoreApplication::installTranslator(&battery);
+        const auto removeBattery = qScopeGuard([&] { QCoreApplication::removeTranslator(&battery); });
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        MessageBoxDriver boxes;
+        QVERIFY2(window->ConfigureLogger(true), qPrintable(boxes.texts.join('\n')));
+        const QString text = pdfreadback::run("pdftotext", {"-raw", pdfBeside(data), "-"});
+        QVERIFY2(withoutBlanks(text).contains("Battery:"), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("電池")), qPrintable(text));
     }
 
     // A text the logger cannot hold is said before anything is written, naming its
