@@ -12,6 +12,7 @@ QString SaveFailureText::reason(const QString& path)
     case SaveFailure::TooLarge: return tr("The file would be larger than the system allows.");
     case SaveFailure::NoRight: return tr("There is no right to write there: the folder or the disk is write-protected.");
     case SaveFailure::TakenByFolder: return tr("A folder has this name.");
+    case SaveFailure::Refused: return cause.systemText;
     case SaveFailure::Other: return tr("The system says: %1").arg(cause.systemText);
     case SaveFailure::Refused: return cause.systemText;
     case SaveFailure::Unknown: break;
@@ -21,6 +22,9 @@ QString SaveFailureText::reason(const QString& path)
 
 QString SaveFailureText::message(const QString& path)
 {
+    // A door's refusal names the file and says why itself.
+    if (SaveFailure::of(path).reason == SaveFailure::Refused)
+        return SaveFailure::of(path).systemText;
     if (SaveFailure::of(path).reason == SaveFailure::FolderMissing)
         return tr("This home path doesn't exist: %1").arg(path);
     if (SaveFailure::of(path).reason == SaveFailure::FolderIsFile)

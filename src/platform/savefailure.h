@@ -13,7 +13,8 @@ enum Reason { Unknown, FolderMissing, FolderIsFile, NoSpace, TooLarge, NoRight, 
 struct Cause
 {
     Reason reason = Unknown;
-    // The system's text where the reason is none of the named ones.
+    // The system's text where the reason is none of the named ones; a door's own
+    // message for Refused.
     QString systemText;
 };
 

@@ -1,5 +1,6 @@
 #include "storefile.h"
 
+#include "descriptor.h"
 #include "savefailure.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,25 @@
+#include "descriptor.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace Descriptor {
+
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace Descriptor

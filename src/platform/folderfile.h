@@ -1,0 +1,43 @@
+#pragma once
+#include "writtenfile.h"
+
+#include <sys/types.h>
+
+// A file the program names itself in a folder the user chose (backup copies, batch
+// exports, production files and log, automatic saves, firmware backups). Whatever
+// the folder holds under that name, nothing is written through it: the folder is
+// opened once and the name looked at there without following a link; a link (to
+// anywhere), a pipe, a device or a folder in its place is refused and said. A whole
+// file is written as a new draft beside the name, synced and renamed over it. The
+// folder may not be or lie in one the program keeps its users, audit trail or
+// settings in (ProtectedFolders).
+class FolderFile : public WrittenFile
+{
+public:
+    explicit FolderFile(const QString& path, QFileDevice::Permissions mode = {});
+    ~FolderFile() override;
+
+    using WrittenFile::write;
+    bool open(QString* error) override;
+    bool write(const char* data, qint64 size) override;
+    bool commit(QString* error) override;
+
+    // Appends bytes to the file in one write, creating it with mode; a write that
+    // fails is cut back to the file's earlier length. A file with a second name
+    // (another link to it) is refused as a link is.
+    static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
+                       QString* error = nullptr);
+
+private:
+    // The folder opened and checked, the name's entry looked at; *existing its mode
+    // when a plain file holds the name (0 when none does).
+    bool openFolder(QString* error, mode_t* existing);
+    void discard();
+
+    QFileDevice::Permissions m_mode;
+    int m_dir = -1;
+    int m_fd = -1;
+    QByteArray m_name;
+    QByteArray m_draft;
+    bool m_failed = false;
+};

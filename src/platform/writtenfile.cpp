@@ -1,0 +1,47 @@
+#include "writtenfile.h"
+
+#include "folderfile.h"
+#include "outputfile.h"
+#include "savefailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode)
+{
+    if (kind == Picked)
+        return std::make_unique<OutputFile>(path, mode);
+    return std::make_unique<FolderFile>(path, mode);
+}
+
+bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, QString* error,
+                       QFileDevice::Permissions mode)
+{
+    const std::unique_ptr<WrittenFile> file = of(kind, path, mode);
+    return file->open(error) && file->write(bytes) && file->commit(error);
+}
+
+QString WrittenFile::notAFile(const QString& path)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing "
+                                       "was written.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool WrittenFile::refuse(const QString& message, QString* error) const
+{
+    SaveFailure::refuse(m_path, message);
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool WrittenFile::fail(int code, QString* error) const
+{
+    const QString text = qt_error_string(code);
+    SaveFailure::note(m_path, code, text);
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_path), text);
+    return false;
+}

@@ -1,0 +1,352 @@
+// The doors of the files a save writes: the file the user picked (OutputFile) and a
+// file the program names in a folder the user chose (FolderFile), on real folders
+// holding links, pipes, folders and devices where the file should go.
+#include "brelvanatest.h"
+#include "folderfile.h"
+#include "outputfile.h"
+#include "protectedfolders.h"
+#include "refusedwrites.h"
+#include "savefailure.h"
+#include "../devices/filebytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+const QByteArray kOwn = "the user's own file, not to be touched\n";
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Hidden drafts a write left in a folder.
+QStringList draftsIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression("^\\..*\\.\\w{6}$"));
+}
+
+// What kind names at path: nothing, a plain file, a link to the file outside or to
+// another file of the folder, a link that leads nowhere, a FIFO, a folder, a device.
+bool plant(const QString& kind, const QString& path, const QString& outside, QString* skip)
+{
+    if (kind == "nothing")
+        return true;
+    if (kind == "plain file")
+        return writeFile(path, "an older export");
+    if (kind == "dangling link")
+        return QFile::link(QFileInfo(path).path() + "/nowhere", path);
+    if (kind == "device") {
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            *skip = "no device node can be made here";
+            return false;
+        }
+        return true;
+    }
+    return plantNoPlainFile(kind, path, outside);
+}
+}  // namespace
+
+class TestFolderFile : public QObject
+{
+    Q_OBJECT
+
+    QString m_folder, m_outside, m_user;
+
+private slots:
+    void init()
+    {
+        ::umask(022);
+        m_folder = testkit::root() + "/exports";
+        m_outside = testkit::root() + "/elsewhere/.bashrc";
+        m_user = testkit::home() + "/.QuelvoManagerUA";
+        QDir(m_folder).removeRecursively();
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QDir().mkpath(QFileInfo(m_outside).path()));
+        QVERIFY(QDir().mkpath(m_user));
+        QVERIFY(writeFile(m_outside, kOwn));
+        QVERIFY(writeFile(m_user + "/.QuelvoManagerAudit-260312.txt", "audit"));
+        ProtectedFolders::set("user", m_user);
+    }
+    void cleanup() { ProtectedFolders::set("user", QString()); }
+
+    // Whatever holds the name, nothing is written through it: a plain file is replaced
+    // whole, anything else is refused, named, and left as it was.
+    void wholeFileNeverGoesThroughTheName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("nothing there") << "nothing" << true << int(SaveFailure::Unknown);
+        QTest::newRow("an older file") << "plain file" << true << int(SaveFailure::Unknown);
+        QTest::newRow("link to a file outside") << "link outside" << false << int(SaveFailure::Refused);
+        QTest::newRow("link to a file of the folder") << "link inside" << false << int(SaveFailure::Refused);
+        QTest::newRow("link that leads nowhere") << "dangling link" << false << int(SaveFailure::Refused);
+        QTest::newRow("FIFO") << "fifo" << false << int(SaveFailure::Refused);
+        QTest::newRow("folder") << "folder" << false << int(SaveFailure::TakenByFolder);
+        QTest::newRow("device") << "device" << false << int(SaveFailure::Refused);
+    }
+    void wholeFileNeverGoesThroughTheName()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+        QFETCH(int, reason);
+        const QString path = m_folder + "/C0000042_0003.csv";
+        QString skip;
+        if (!plant(kind, path, m_outside, &skip)) {
+            if (!skip.isEmpty())
+                QSKIP(qPrintable(skip));
+            QFAIL("nothing planted");
+        }
+        const auto before = entrySnapshot(m_folder);
+        QString error;
+        FolderFile file(path);
+        const bool saved = file.open(&error) && file.write(QByteArray("new export")) && file.commit(&error);
+        QCOMPARE(saved, written);
+        QCOMPARE(readFile(m_outside), kOwn);
+        QVERIFY(draftsIn(m_folder).isEmpty());
+        if (written) {
+            QCOMPARE(readFile(path), QByteArray("new export"));
+            QVERIFY(!QFileInfo(path).isSymLink());
+            return;
+        }
+        QCOMPARE(entrySnapshot(m_folder), before);
+        QCOMPARE(int(SaveFailure::of(path).reason), reason);
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        if (reason == SaveFailure::Refused) {
+            QCOMPARE(error, WrittenFile::notAFile(path));
+            QCOMPARE(SaveFailure::of(path).systemText, error);
+        }
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<QString>("existing");  // mode of a file already there, or empty
+        QTest::addColumn<int>("asked");         // mode the caller asks for, 0 for none
+        QTest::addColumn<int>("expected");
+        QTest::newRow("new file, usual mode") << "" << 0 << 0644;
+        QTest::newRow("new file for its owner alone") << "" << 0600 << 0600;
+        QTest::newRow("replaced file keeps its mode") << "0640" << 0 << 0640;
+        QTest::newRow("replaced file takes the mode asked for") << "0644" << 0600 << 0600;
+    }
+    void modes()
+    {
+        QFETCH(QString, existing);
+        QFETCH(int, asked);
+        QFETCH(int, expected);
+        const QString path = m_folder + "/ua.bin";
+        if (!existing.isEmpty()) {
+            QVERIFY(writeFile(path, "old"));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(existing.toInt(nullptr, 8))) == 0);
+        }
+        QFileDevice::Permissions mode;
+        if (asked == 0600)
+            mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QVERIFY(WrittenFile::save(WrittenFile::Named, path, "new", nullptr, mode));
+        QCOMPARE(int(modeOf(path)), expected);
+        QCOMPARE(readFile(path), QByteArray("new"));
+    }
+
+    // A write the disk refuses half-way leaves the older file and no draft.
+    void failedWriteKeepsTheOlderFile()
+    {
+        const QString path = m_folder + "/report.pdf";
+        QVERIFY(writeFile(path, "older report"));
+        bool saved = true;
+        {
+            testkit::DiskFull full(16);
+            QVERIFY(full.isSet());
+            FolderFile file(path);
+            saved = file.open(nullptr) && file.write(QByteArray(4096, 'x')) && file.commit(nullptr);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readFile(path), QByteArray("older report"));
+        QVERIFY(draftsIn(m_folder).isEmpty());
+        QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::TooLarge));
+    }
+
+    // The folder itself may not be one the program keeps its stores in, by any name.
+    void protectedFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("folder");  // %USER% the user folder, %LINK% a link to it
+        QTest::newRow("the user folder") << "%USER%";
+        QTest::newRow("a folder in it") << "%USER%/sub";
+        QTest::newRow("a link to it") << "%LINK%";
+    }
+    void protectedFolderIsRefused()
+    {
+        QFETCH(QString, folder);
+        QVERIFY(QDir().mkpath(m_user + "/sub"));
+        QVERIFY(QFile::link(m_user, testkit::root() + "/link"));
+        folder.replace("%USER%", m_user).replace("%LINK%", testkit::root() + "/link");
+        const QString path = folder + "/.QuelvoManagerAudit-260312.txt";
+        const auto before = entrySnapshot(m_user);
+        QString error;
+        QVERIFY(!WrittenFile::save(WrittenFile::Named, path, "export", &error));
+        QCOMPARE(error, ProtectedFolders::refusal(path));
+        QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::Refused));
+        QCOMPARE(entrySnapshot(m_user), before);
+        QVERIFY(!FolderFile::append(path, "row\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error));
+        QCOMPARE(entrySnapshot(m_user), before);
+        QFile::remove(testkit::root() + "/link");
+    }
+
+    // The yearly log: appended in one write to a plain file with one name, never
+    // through a link, a pipe or a second name of a file elsewhere.
+    void appendOnlyToAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("appended");
+        QTest::newRow("new log") << "nothing" << true;
+        QTest::newRow("log with rows") << "plain file" << true;
+        QTest::newRow("link to a file outside") << "link outside" << false;
+        QTest::newRow("link that leads nowhere") << "dangling link" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("second name of a file outside") << "hard link" << false;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void appendOnlyToAPlainFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, appended);
+        const QString path = m_folder + "/BrelvanaManager_2026.csv";
+        QString skip;
+        if (kind == "hard link")
+            QVERIFY(::link(QFile::encodeName(m_outside).constData(), QFile::encodeName(path).constData()) == 0);
+        else
+            QVERIFY(plant(kind, path, m_outside, &skip));
+        const QByteArray before = kind == "plain file" ? readFile(path) : QByteArray();
+        const auto entries = entrySnapshot(m_folder);
+        QString error;
+        const bool ok = FolderFile::append(path, "row\r\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadGroup | QFileDevice::ReadOther,
+                                           &error);
+        QCOMPARE(ok, appended);
+        QCOMPARE(readFile(m_outside), kOwn);
+        if (appended) {
+            QCOMPARE(readFile(path), before + "row\r\n");
+            if (kind == "nothing")
+                QCOMPARE(int(modeOf(path)), 0644);
+            return;
+        }
+        QCOMPARE(entrySnapshot(m_folder), entries);
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    }
+
+    // No part of a refused row stays to be glued to the next one.
+    void failedAppendIsCutBack()
+    {
+        const QString path = m_folder + "/BrelvanaManager_2026.csv";
+        QVERIFY(writeFile(path, "header\r\n"));
+        {
+            testkit::DiskFull full(12);
+            QVERIFY(full.isSet());
+            QVERIFY(!FolderFile::append(path, QByteArray(100, 'r'), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        QCOMPARE(readFile(path), QByteArray("header\r\n"));
+        QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::TooLarge));
+    }
+};
+
+class TestOutputFile : public QObject
+{
+    Q_OBJECT
+
+    QString m_folder, m_user;
+
+private slots:
+    void init()
+    {
+        ::umask(022);
+        m_folder = testkit::root() + "/chosen";
+        m_user = testkit::home() + "/.QuelvoManagerUA";
+        QDir(m_folder).removeRecursively();
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(QDir().mkpath(m_user));
+        QVERIFY(writeFile(m_user + "/.QuelvoManagerAudit-260312.txt", "audit"));
+        QVERIFY(writeFile(m_user + "/.ua.bin", "users"));
+        ProtectedFolders::set("user", m_user);
+    }
+    void cleanup() { ProtectedFolders::set("user", QString()); }
+
+    // The file the user picked is written whole, a link the user picked leads to its
+    // target; the program's stores, a pipe, a device or a folder never are.
+    void pickedFile_data()
+    {
+        QTest::addColumn<QString>("kind");    // what the picked name is
+        QTest::addColumn<QString>("target");  // the file that must hold the export, or empty
+        QTest::addColumn<QString>("refusal");  // "protected", "not a file", "folder" or empty
+        QTest::newRow("a new file") << "new" << "%CHOSEN%/export.txt" << "";
+        QTest::newRow("an older file") << "older" << "%CHOSEN%/export.txt" << "";
+        QTest::newRow("link to an ordinary file") << "link" << "%CHOSEN%/real.txt" << "";
+        QTest::newRow("today's audit file") << "audit" << "" << "protected";
+        QTest::newRow("the users file") << "users" << "" << "protected";
+        QTest::newRow("link to the audit file") << "link to audit" << "" << "protected";
+        QTest::newRow("FIFO") << "fifo" << "" << "not a file";
+        QTest::newRow("folder") << "folder" << "" << "folder";
+    }
+    void pickedFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, refusal);
+        target.replace("%CHOSEN%", m_folder);
+        QString path = m_folder + "/export.txt";
+        if (kind == "older")
+            QVERIFY(writeFile(path, "older"));
+        else if (kind == "link")
+            QVERIFY(writeFile(m_folder + "/real.txt", "older") && QFile::link(m_folder + "/real.txt", path));
+        else if (kind == "audit")
+            path = m_user + "/.QuelvoManagerAudit-260312.txt";
+        else if (kind == "users")
+            path = m_user + "/.ua.bin";
+        else if (kind == "link to audit")
+            QVERIFY(QFile::link(m_user + "/.QuelvoManagerAudit-260312.txt", path));
+        else if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        const auto userBefore = entrySnapshot(m_user);
+        const auto chosenBefore = entrySnapshot(m_folder);
+
+        QString error;
+        OutputFile file(path);
+        const bool saved = file.open(&error) && file.write(QByteArray("export")) && file.commit(&error);
+        QCOMPARE(saved, refusal.isEmpty());
+        QCOMPARE(entrySnapshot(m_user), userBefore);
+        if (saved) {
+            QCOMPARE(readFile(target), QByteArray("export"));
+            QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
+            return;
+        }
+        QCOMPARE(entrySnapshot(m_folder), chosenBefore);
+        if (refusal == "protected")
+            QCOMPARE(error, ProtectedFolders::refusal(path));
+        else if (refusal == "not a file")
+            QCOMPARE(error, WrittenFile::notAFile(path));
+        else
+            QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::TakenByFolder));
+        QCOMPARE(int(SaveFailure::of(path).reason),
+                 refusal == "folder" ? int(SaveFailure::TakenByFolder) : int(SaveFailure::Refused));
+    }
+
+    void modeAskedFor()
+    {
+        const QString path = m_folder + "/env.txt";
+        QVERIFY(writeFile(path, "older"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        QVERIFY(WrittenFile::save(WrittenFile::Picked, path, "secret", nullptr,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(int(modeOf(path)), 0600);
+        QCOMPARE(readFile(path), QByteArray("secret"));
+    }
+};
+
+BRELVANA_TEST(TestFolderFile)
+BRELVANA_TEST(TestOutputFile)
+#include "tst_writtenfile.moc"
