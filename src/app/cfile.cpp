@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "inputfile.h"
 #include "cmainapp.h"
+#include "folderfile.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
@@ -11,7 +12,6 @@
 #include "settingstruct.h"
 #include "startup.h"
 #include "storefile.h"
-#include "wholefile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -530,7 +529,9 @@ bool CFile::AddStringInFile(const QString& path, const QString& text)
 {
     // One write of the whole row, taken back when it fails: no cut row is left to
     // glue the next one to.
-    return StoreFile::append(path, text.toUtf8(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    // The log lies in a folder the user chose: never appended through a link found there.
+    return FolderFile::append(path, text.toUtf8(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 bool CFile::AddStrToLog(const QString& text)
@@ -582,17 +583,11 @@ int CFile::CheckLoggerType(const QString& path)
 
 bool CFile::SaveStr2File(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
     QByteArray bytes = text.toUtf8();
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    const qint64 written = file.write(bytes);
-    if (!file.commit())
-        return false;
-    return written > 0;
+    return WrittenFile::save(WrittenFile::Picked, path, bytes) && !bytes.isEmpty();
 }
 
 QStringList CFile::FindAllFiles(const QString& folder, const QString& filter, int depth)
@@ -670,11 +665,8 @@ bool CFile::RenameVtdFile(const QString& source, const QString& folder, const QS
     const int underscore = tail.indexOf('_');
     if (underscore >= 0)
         tail = tail.mid(underscore);
-    QSaveFile out(folder + "/" + SafeFileName(serial) + tail);
-    if (!WholeFile::open(out))
-        return false;
-    out.write(data);
-    return out.commit();
+    // Named here, in the folder given: never written through what that folder holds.
+    return WrittenFile::save(WrittenFile::Named, folder + "/" + SafeFileName(serial) + tail, data);
 }
 
 QString CFile::File2String(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 #include "settingsmerge.h"
+#include "writtenfile.h"
 
 #include <QHash>
 #include <QList>
@@ -90,10 +91,11 @@ public:
 
     // The data table's export rows as a text file: CSV for a ".csv" name (separator
     // and decimal mark by the indexes), tab-separated and aligned for ".txt", tab-
-    // separated otherwise. Latin-1, CRLF. Written whole: false, with any old file
-    // kept, when it could not be.
+    // separated otherwise. Latin-1, CRLF. Written whole through the door of kind:
+    // false, with any old file kept, when it could not be.
     bool SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<tableListMultiStruct>* rows,
-                           QList<specStruct>* specRows, int separatorIndex, int decimalIndex);
+                           QList<specStruct>* specRows, int separatorIndex, int decimalIndex,
+                           WrittenFile::Kind kind = WrittenFile::Named);
 
     // Makes a text from a logger, a recording, a server or a text field a single
     // safe file-name component: no separators, no control characters, never "."

@@ -2,10 +2,8 @@
 #include "cfile.h"
 #include "clock.h"
 #include "tablerecords.h"
-#include "savefailure.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
-#include <QSaveFile>
 #include <charconv>
 #include <string>
 
@@ -55,10 +53,11 @@ QChar CFile::CsvSeparator(int index)
 }
 
 bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<tableListMultiStruct>* rows,
-                              QList<specStruct>* specRows, int separatorIndex, int decimalIndex)
+                              QList<specStruct>* specRows, int separatorIndex, int decimalIndex,
+                              WrittenFile::Kind kind)
 {
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file))
+    const std::unique_ptr<WrittenFile> file = WrittenFile::of(kind, path);
+    if (!file->open(nullptr))
         return false;
 
     // The mode follows the file's suffix, whatever folder it lies in.
@@ -109,7 +108,7 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
     bool ok = true;
     auto flush = [&](bool force) {
         if (buffer.size() >= (1 << 16) || (force && !buffer.empty())) {
-            ok = ok && file.write(buffer.data(), qint64(buffer.size())) == qint64(buffer.size());
+            ok = ok && file->write(buffer.data(), qint64(buffer.size()));
             buffer.clear();
         }
     };
@@ -232,9 +231,6 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         flush(false);
     }
     flush(true);
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Without a commit nothing is put in place.
+    return ok && file->commit(nullptr);
 }

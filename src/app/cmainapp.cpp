@@ -25,12 +25,13 @@
 #include "nestedevents.h"
 #include "recordedtrip.h"
 #include "scratchfile.h"
+#include "savefailure.h"
 #include "serverreply.h"
 #include "simplecrypt.h"
 #include "ui_mainwindow.h"
 #include "vendorlink.h"
 #include "vendorserver.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -43,7 +44,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 #include <QPainter>
@@ -1353,9 +1353,13 @@ void CMainApp::ReceivedData(QByteArray* data)
         return;
     }
     downloadFilePath = QDir::homePath() + QLatin1Char('/') + downloadFileName;
-    QSaveFile out(downloadFilePath);
-    if (!WholeFile::open(out) || out.write(*data) != data->size() || !out.commit()) {
-        emit ServerMessage(tr("The firmware file could not be written: %1").arg(downloadFilePath), kMessageSeconds);
+    // Named here, in the home folder: never written through a link found there.
+    QString why;
+    if (!WrittenFile::save(WrittenFile::Named, downloadFilePath, *data, &why)) {
+        const QString refusal = SaveFailure::of(downloadFilePath).reason == SaveFailure::Refused ? why : QString();
+        emit ServerMessage(refusal.isEmpty() ? tr("The firmware file could not be written: %1").arg(downloadFilePath)
+                                             : refusal,
+                           kMessageSeconds);
         return;
     }
     serverFlags |= ServerFlagFileWritten;

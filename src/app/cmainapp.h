@@ -1,6 +1,7 @@
 #pragma once
 #include "loggerstruct.h"
 #include "settingstruct.h"
+#include "writtenfile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -150,8 +151,10 @@ public:
     QList<int> ExportSelection(QStringList* leftOut) const;
     QString LeftOutOfExport(const QStringList& leftOut) const;
     // The full PDF report of an open recording of type 16, 17, 18 or 33, from that
-    // recording's own rows whatever is selected; false when nothing was written.
-    bool WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path);
+    // recording's own rows whatever is selected, through the door of kind; false when
+    // nothing was written.
+    bool WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path,
+                         WrittenFile::Kind kind = WrittenFile::Named);
     // The memory image of a recording's driver as bytes; empty without a driver.
     static QByteArray RecordingImage(const loggerStruct& rec);
     // A text as the audit trail holds it (CUserAdmin::AuditSafe); every entry passes

@@ -16,7 +16,7 @@ QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
     return RecordedTrip::header(rec);
 }
 
-bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path)
+bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QString& path, WrittenFile::Kind kind)
 {
     int index = 0;
     while (index < loggerList.size() && &loggerList.at(index) != rec)
@@ -33,10 +33,11 @@ bool CMainApp::WriteFullReport(CPdf* writer, const loggerStruct* rec, const QStr
     // The report is of the trip as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(&current);
     switch (rec->loggerType) {
-    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu && writer->Create_v7LcdMuFullPdf(&current, &rows, path);
-    case LoggerTypeV7Mu: return rec->m_v7Mu && writer->Create_v7MuFullPdf(&current, &rows, path);
-    case LoggerTypeV7Lcd: return rec->m_v7Lcd && writer->Create_v7LcdFullPdf(&current, rows.rows, path);
-    case LoggerTypeKPod: return rec->m_kPod && writer->Create_kPodPdfFull(&current, rows.rows, rows.rowsExt, path);
+    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu && writer->Create_v7LcdMuFullPdf(&current, &rows, path, kind);
+    case LoggerTypeV7Mu: return rec->m_v7Mu && writer->Create_v7MuFullPdf(&current, &rows, path, kind);
+    case LoggerTypeV7Lcd: return rec->m_v7Lcd && writer->Create_v7LcdFullPdf(&current, rows.rows, path, kind);
+    case LoggerTypeKPod:
+        return rec->m_kPod && writer->Create_kPodPdfFull(&current, rows.rows, rows.rowsExt, path, kind);
     default: return false;
     }
 }

@@ -3,10 +3,10 @@
 #include "cmainapp.h"
 #include "inputfile.h"
 #include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 
@@ -42,10 +42,10 @@ bool isInput(const QString& output, const QStringList& inputs)
     return false;
 }
 
+// The merged file is named here, in the folder the user chose.
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    return WholeFile::open(out) && out.write(bytes) == bytes.size() && out.commit();
+    return WrittenFile::save(WrittenFile::Named, path, bytes);
 }
 
 QString fieldsOf(const QString& line, int index)

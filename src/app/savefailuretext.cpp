@@ -14,7 +14,6 @@ QString SaveFailureText::reason(const QString& path)
     case SaveFailure::TakenByFolder: return tr("A folder has this name.");
     case SaveFailure::Refused: return cause.systemText;
     case SaveFailure::Other: return tr("The system says: %1").arg(cause.systemText);
-    case SaveFailure::Refused: return cause.systemText;
     case SaveFailure::Unknown: break;
     }
     return QString();

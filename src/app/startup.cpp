@@ -4,13 +4,13 @@
 #include "cfile.h"
 #include "storefile.h"
 #include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTranslator>
 
@@ -120,15 +120,12 @@ int LoadLanguageSetting()
 
 bool dumpEnv(const char* path)
 {
-    QSaveFile file(QFile::decodeName(path));
-    if (!WholeFile::open(file))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    for (char** entry = environ; entry && *entry; ++entry) {
-        file.write(*entry);
-        file.write("\n");
-    }
-    return file.commit();
+    // The environment may hold secrets: for the owner alone.
+    QByteArray text;
+    for (char** entry = environ; entry && *entry; ++entry)
+        text.append(*entry).append('\n');
+    return WrittenFile::save(WrittenFile::Picked, QFile::decodeName(path), text, nullptr,
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void AddApplicationLibraryPaths()

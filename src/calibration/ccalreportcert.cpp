@@ -14,13 +14,12 @@
 #include "loggerstruct.h"
 #include "recordedtrip.h"
 #include "reportlinks.h"
-#include "savefailure.h"
 #include "savefailuretext.h"
 #include "scratchfile.h"
 #include "settingstruct.h"
 #include "storefile.h"
 #include "typednumber.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -474,12 +473,12 @@ bool CCalReport::FinishCertificate()
             CertFail(tr("The certificate document could not be written (libharu error 0x%1).")
                          .arg(unsigned(certHaruError), 4, 16, QLatin1Char('0')));
         } else {
+            // Named here, in the certificate folder the user chose.
             for (const QString& path : {calCertFileName, calCertFileNameLatest}) {
-                CheckedSaveFile file(path);
-                if (!WholeFile::open(file) || file.write(bytes) != bytes.size() || !file.commit()) {
+                QString error;
+                if (!WrittenFile::save(WrittenFile::Named, path, bytes, &error)) {
                     const QString reason = SaveFailureText::reason(path);
-                    CertFail(tr("The certificate could not be saved as %1: %2")
-                                 .arg(path, reason.isEmpty() ? file.errorString() : reason));
+                    CertFail(tr("The certificate could not be saved as %1: %2").arg(path, reason.isEmpty() ? error : reason));
                     break;
                 }
             }

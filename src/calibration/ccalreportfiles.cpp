@@ -7,12 +7,11 @@
 #include "clock.h"
 #include "cv7lcdmu.h"
 #include "loggerstruct.h"
-#include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingstruct.h"
 #include "storefile.h"
 #include "typednumber.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QFile>
 #include <QSettings>
@@ -28,13 +27,14 @@ QString stampText(bool stamped)
     return stamped ? Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss")) : QString();
 }
 
+// Named here, in the calibration folder the user chose.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* why)
 {
-    CheckedSaveFile file(path);
-    if (WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (WrittenFile::save(WrittenFile::Named, path, bytes, &error))
         return true;
     const QString reason = SaveFailureText::reason(path);
-    *why = reason.isEmpty() ? file.errorString() : reason;
+    *why = reason.isEmpty() ? error : reason;
     return false;
 }
 

@@ -5,7 +5,7 @@
 #include "inputfile.h"
 #include "mainwindow.h"
 #include "serverreply.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 #include <limits>
@@ -187,10 +186,11 @@ void CChamber::onDownloadFinished(ServerReply* reply)
     }
     const Tables read = ReadTables(doc.object());
     const QString path = QDir::homePath() + QStringLiteral("/Quelvo_lookup_tables.json");
-    QSaveFile out(path);
-    if (!WholeFile::open(out) || out.write(body) != body.size() || !out.commit()) {
-        qDebug() << "Failed to save JSON:" << out.errorString();
-        emit downloadFinished(false, out.errorString());
+    // Named here, in the home folder: never written through a link found there.
+    QString error;
+    if (!WrittenFile::save(WrittenFile::Named, path, body, &error)) {
+        qDebug() << "Failed to save JSON:" << error;
+        emit downloadFinished(false, error);
         return;
     }
     tableFilePath = path;

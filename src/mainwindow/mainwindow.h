@@ -2,6 +2,7 @@
 #include "auditfollower.h"
 #include "deferredwork.h"
 #include "recordingref.h"
+#include "writtenfile.h"
 
 #include <QDate>
 #include <QList>
@@ -675,12 +676,13 @@ private:
     // ---- saving and exporting ----
     loggerStruct* SavableRecording();
     void TakeFormIntoImage(loggerStruct* rec);
-    bool SaveRecordingFile(loggerStruct* rec, const QString& path);
+    bool SaveRecordingFile(loggerStruct* rec, const QString& path, WrittenFile::Kind kind = WrittenFile::Named);
     // The Save action: the path written, empty when nothing was saved.
     QString SaveCurrentRecording();
     // TXT or CSV (by the name) of the selection: single exports with the configuration
     // rows, batch exports with the alarm and statistics rows.
-    bool SaveTextExport(const QString& path, QList<int>* selection, bool batch);
+    bool SaveTextExport(const QString& path, QList<int>* selection, bool batch,
+                        WrittenFile::Kind kind = WrittenFile::Named);
     // Says which selected recordings an export left out (another model's).
     void TellLeftOut(const QStringList& leftOut);
     void SaveTextOrExcel(const QString& extension);

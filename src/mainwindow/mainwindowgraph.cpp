@@ -14,6 +14,7 @@
 #include "cv7mu.h"
 #include "loggervolumes.h"
 #include "recordedtrip.h"
+#include "savefailuretext.h"
 #include "ui_mainwindow.h"
 #include "v7lcdmuimage.h"
 
@@ -424,21 +425,22 @@ void MainWindow::AddEditText2Graph()
 }
 
 namespace {
-// The driver writes the comment into the recording file's trailer; false when the
-// recording has no driver that keeps one or the file was not written.
+// The driver writes the comment into the recording file's trailer, the file the user
+// opened or saved it as; false when the recording has no driver that keeps one or the
+// file was not written.
 bool SaveComment(loggerStruct* rec, const QString& text)
 {
     // The file keeps the header as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(rec);
     switch (rec->loggerType) {
     case LoggerTypeV7Mu:
-        return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath));
+        return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
     case LoggerTypeV7Lcd:
-        return rec->m_v7Lcd && (rec->m_v7Lcd->comment = text, rec->m_v7Lcd->SaveLoggerFile(rec->strPath));
+        return rec->m_v7Lcd && (rec->m_v7Lcd->comment = text, rec->m_v7Lcd->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
     case LoggerTypeV7LcdMu:
-        return rec->m_v7LcdMu && (rec->m_v7LcdMu->comment = text, rec->m_v7LcdMu->SaveLoggerFile(rec->strPath));
+        return rec->m_v7LcdMu && (rec->m_v7LcdMu->comment = text, rec->m_v7LcdMu->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
     case LoggerTypeKPod:
-        return rec->m_kPod && (rec->m_kPod->comment = text, rec->m_kPod->SaveLoggerFile(rec->strPath));
+        return rec->m_kPod && (rec->m_kPod->comment = text, rec->m_kPod->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
     default:
         return false;
     }
@@ -472,7 +474,9 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
             if (SaveComment(rec, text))
                 ShowMessage(tr("Saved:") + QLatin1Char(' ') + path, 0);
             else
-                QMessageBox::warning(this, appinfo::title(), tr("The comment could not be written to %1").arg(path),
+                QMessageBox::warning(this, appinfo::title(),
+                                     (tr("The comment could not be written to %1").arg(path) + QLatin1Char('\n') +
+                                      SaveFailureText::reason(path)).trimmed(),
                                      QMessageBox::Ok);
         }
     }

@@ -15,7 +15,7 @@
 #include "recordedtrip.h"
 #include "scratchfile.h"
 #include "ui_mainwindow.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 namespace {
 const int kMessageSeconds = 10;
@@ -46,16 +47,18 @@ quint16 imageType(const Driver* driver)
 // A name beside the dump that nothing holds yet: "<base><ext>", else "<base>_1<ext>", ...
 QString FreeName(const QString& base, const QString& ext)
 {
+    // A link counts as taken, even one that leads nowhere.
+    const auto taken = [](const QString& path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); };
     QString name = base + ext;
-    for (int n = 1; QFileInfo::exists(name); ++n)
+    for (int n = 1; taken(name); ++n)
         name = base + QStringLiteral("_%1").arg(n) + ext;
     return name;
 }
 
+// Named beside the dump the user picked: never written through what its folder holds.
 bool WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit();
+    return WrittenFile::save(WrittenFile::Named, path, bytes);
 }
 }  // namespace
 

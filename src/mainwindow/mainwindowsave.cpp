@@ -71,27 +71,27 @@ void MainWindow::TakeFormIntoImage(loggerStruct* rec)
     }
 }
 
-bool MainWindow::SaveRecordingFile(loggerStruct* rec, const QString& path)
+bool MainWindow::SaveRecordingFile(loggerStruct* rec, const QString& path, WrittenFile::Kind kind)
 {
     // The file keeps the header as the logger wrote it: the tab's edits are the next
     // trip's, not this one's.
     const RecordedTrip recorded(rec);
     switch (rec->loggerType) {
-    case LoggerTypeV7Mu: return rec->m_v7Mu->SaveLoggerFile(path);
-    case LoggerTypeV7Lcd: return rec->m_v7Lcd->SaveLoggerFile(path);
-    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu->SaveLoggerFile(path);
-    case LoggerTypeKPod: return rec->m_kPod->SaveLoggerFile(path);
+    case LoggerTypeV7Mu: return rec->m_v7Mu->SaveLoggerFile(path, kind);
+    case LoggerTypeV7Lcd: return rec->m_v7Lcd->SaveLoggerFile(path, kind);
+    case LoggerTypeV7LcdMu: return rec->m_v7LcdMu->SaveLoggerFile(path, kind);
+    case LoggerTypeKPod: return rec->m_kPod->SaveLoggerFile(path, kind);
     default: return false;
     }
 }
 
-bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool batch)
+bool MainWindow::SaveTextExport(const QString& path, QList<int>* selection, bool batch, WrittenFile::Kind kind)
 {
     // The rows of the selection; the table widget is left as the user sees it.
     mainApp->table->PrepareLists(selection, batch);
     CTable* t = mainApp->table;
     return mainApp->file->SaveLoggerTxtFile(path, selection, &t->exportRows, batch ? &t->alarmStatRows : &t->specRows,
-                                            mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex);
+                                            mainApp->setting.csvSepIndex, mainApp->setting.csvDecIndex, kind);
 }
 
 void MainWindow::ReportSaved(const QString& path, bool audit)
@@ -186,20 +186,21 @@ bool MainWindow::SaveAs(const QString& name)
     }
     if (rec->loggerType != LoggerTypeKPod || kind == Report)
         TakeFormIntoImage(rec);
+    // The very file the user picked in the dialog.
     bool ok = false;
     QStringList leftOut;
     if (kind == Recording) {
-        ok = SaveRecordingFile(rec, name);
+        ok = SaveRecordingFile(rec, name, WrittenFile::Picked);
         // A recording opened from a file now lives in the file it was saved as; a
         // connected logger's stays on its volume.
         if (ok && !rec->flagConnected)
             rec->strPath = name;
     } else if (kind == Text) {
         QList<int> exported = mainApp->ExportSelection(&leftOut);
-        ok = SaveTextExport(name, &exported, false);
+        ok = SaveTextExport(name, &exported, false, WrittenFile::Picked);
     } else {
         CPdf writer(mainApp);
-        ok = mainApp->WriteFullReport(&writer, rec, name);
+        ok = mainApp->WriteFullReport(&writer, rec, name, WrittenFile::Picked);
     }
     if (!ok) {
         WarnNotSaved(SaveFailureText::message(name));

@@ -17,6 +17,7 @@
 #include "loggerwritescope.h"
 #include "nestedevents.h"
 #include "savefailure.h"
+#include "savefailuretext.h"
 #include "settingstruct.h"
 #include "ui_mainwindow.h"
 #include "usertabstore.h"
@@ -455,11 +456,19 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     // Asked again after the folder dialog, for the user logged in now.
     if (folder.isEmpty() || !MayHandleUserFolder())
         return;
-    if (mainApp->userAdmin->Backup(folder))
+    QString failed;
+    if (mainApp->userAdmin->Backup(folder, &failed)) {
         QMessageBox::information(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
                                  tr("Backup done.\n") + folder + tr("\nSuccess"));
-    else
-        QMessageBox::warning(this, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion), tr("Backup Failed.\nError"));
+    } else {
+        // The copy that was not written is named, and why.
+        QMessageBox box(QMessageBox::Warning, tr("%1 %2").arg(appinfo::kName, appinfo::kVersion),
+                        failed.isEmpty() ? tr("Backup Failed.\nError")
+                                         : tr("Backup Failed.\nError") + QLatin1Char('\n') + SaveFailureText::message(failed),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()

@@ -4,8 +4,7 @@
 
 #include "cplotimage.h"
 #include "recordedtrip.h"
-#include "savefailure.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -470,8 +469,8 @@ bool CPlot::SaveJpg(QCustomPlot* plot, const QString& path)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPG", -1))
         return false;
-    CheckedSaveFile file(path);
-    return WholeFile::open(file) && file.write(bytes) == bytes.size() && file.commit();
+    // Named by the automatic save or production, in the folder the user chose.
+    return WrittenFile::save(WrittenFile::Named, path, bytes);
 }
 
 void CPlot::Copy2Clipboard(QCustomPlot* plot)

@@ -18,6 +18,7 @@
 #include "loggerwritescope.h"
 #include "mainwindow.h"
 #include "productionmodel.h"
+#include "savefailuretext.h"
 #include "ui_cfirmware.h"
 #include "ui_mainwindow.h"
 #include "v7driver.h"
@@ -305,7 +306,8 @@ void CFirmware::StepStart()
     else
         OnV7Driver(log, backup, false);
     if (!saved) {
-        Stop(tr("The backup file %1 could not be written.").arg(m_backupFile));
+        const QString why = SaveFailureText::reason(m_backupFile);
+        Stop((tr("The backup file %1 could not be written.").arg(m_backupFile) + QLatin1Char(' ') + why).trimmed());
         return;
     }
 

@@ -102,6 +102,8 @@ private:
     // ---- the step machine ----
     void Step(loggerStruct* rec);
     void SetInfo(const QString& text);
+    // The status bar says why a file of the run was not written, naming it.
+    void SayNotSaved(const QString& path);
     void Warn(const QString& text);
     // A file of the run: prodPath + "/" + serial + date-time + suffix.
     QString RunFileName(const QString& suffix, bool loggerPdf = false) const;

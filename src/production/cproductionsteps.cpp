@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "productionmodel.h"
 #include "recordedtrip.h"
+#include "savefailuretext.h"
 #include "settingstruct.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
@@ -100,6 +101,13 @@ void CProduction::Warn(const QString& text)
                     mainApp ? mainApp->mainWindow : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void CProduction::SayNotSaved(const QString& path)
+{
+    // Why, naming the file, while the run goes on; the result names the step.
+    if (mainApp && mainApp->mainWindow)
+        mainApp->mainWindow->ShowMessage(SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' ')), 10);
 }
 
 bool CProduction::FolderExists() const { return settings && QFileInfo(settings->prodPath).isDir(); }
@@ -221,9 +229,12 @@ void CProduction::Step(loggerStruct* rec)
         }
         return true;
     };
-    auto saved = [&](bool ok, const QString& name) {
-        if (!ok)
+    auto saved = [&](bool ok, const QString& name, const QString& path = QString()) {
+        if (!ok) {
             failedFiles << name;
+            if (!path.isEmpty())
+                SayNotSaved(path);
+        }
     };
 
     switch (currentStep) {
@@ -327,25 +338,24 @@ void CProduction::Step(loggerStruct* rec)
         SetInfo(text ? tr("Save TXT") : tr("Save CSV"));
         CTable* table = mainApp->table;
         table->PrepareLists(&mainApp->selectedLoggers);
-        saved(mainApp->file->SaveLoggerTxtFile(RunFileName(text ? QStringLiteral(".txt") : QStringLiteral(".csv")),
-                                               &mainApp->selectedLoggers, &table->exportRows, &table->specRows,
+        const QString path = RunFileName(text ? QStringLiteral(".txt") : QStringLiteral(".csv"));
+        saved(mainApp->file->SaveLoggerTxtFile(path, &mainApp->selectedLoggers, &table->exportRows, &table->specRows,
                                                settings->csvSepIndex, settings->csvDecIndex),
-              text ? QStringLiteral("TXT") : QStringLiteral("CSV"));
+              text ? QStringLiteral("TXT") : QStringLiteral("CSV"), path);
         break;
     }
-    case 500:
+    case 500: {
         if (!fileStep(ProdSaveLoggerPdf, 550))
             break;
         currentStep = 550;
         if (!ModelTest(rec))
             break;
         SetInfo(tr("Save Logger's PDF"));
-        saved(OnV7Driver(
-                  rec,
-                  [&](auto d) { return d->CopyPdfLogger2PC(dataPath, RunFileName(QStringLiteral(".pdf"), true)); },
-                  false),
-              QStringLiteral("Logger's PDF"));
+        const QString path = RunFileName(QStringLiteral(".pdf"), true);
+        saved(OnV7Driver(rec, [&](auto d) { return d->CopyPdfLogger2PC(dataPath, path); }, false),
+              QStringLiteral("Logger's PDF"), path);
         break;
+    }
     case 550:
         if (!fileStep(ProdSavePdf, 600))
             break;
@@ -353,17 +363,20 @@ void CProduction::Step(loggerStruct* rec)
         if (!ModelTest(rec))
             break;
         SetInfo(tr("Save PDF"));
+        // The report says itself why it was not saved.
         saved(window->SavePdf(settings->prodPath), QStringLiteral("PDF"));
         break;
-    case 600:
+    case 600: {
         if (!fileStep(ProdSaveJpg, 700))
             break;
         currentStep = 700;
         if (!ModelTest(rec))
             break;
         SetInfo(tr("Save JPG"));
-        saved(window->SavePlotJpg(RunFileName(QStringLiteral(".jpg"))), QStringLiteral("JPG"));
+        const QString path = RunFileName(QStringLiteral(".jpg"));
+        saved(window->SavePlotJpg(path), QStringLiteral("JPG"), path);
         break;
+    }
     case 700:
         if (!(status & ProdReadSensor) || !ModelTest(rec)) {
             currentStep = 710;
@@ -552,8 +565,10 @@ void CProduction::StepSaveVtd(loggerStruct* rec)
             return ok;
         },
         false);
-    if (!ok)
+    if (!ok) {
         failedFiles << QStringLiteral("VTD");
+        SayNotSaved(name);
+    }
 }
 
 bool CProduction::ReadLimit(const QString& stored, double* value)

@@ -3,13 +3,10 @@
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
 #include "settingstruct.h"
-#include "savefailure.h"
-#include "wholefile.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QByteArrayMatcher>
-#include <QSaveFile>
 #include <cstring>
 #include <utility>
 
@@ -130,53 +127,34 @@ void CPdf::FreeDocument()
     reservedPages.clear();
 }
 
-namespace {
-
-// Whole file through QSaveFile: the target is replaced only by a complete write.
-bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions = {})
-{
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    if (permissions && !file.setPermissions(permissions))
-        return false;
-    return file.commit();
-}
-
-}  // namespace
-
-bool CPdf::SaveDocument(const QString& path, bool rewriteProducer)
+bool CPdf::SaveDocument(const QString& path, bool rewriteProducer, WrittenFile::Kind kind)
 {
     // Read from libharu's memory stream in pieces straight into the file: a report
     // of a full memory is megabytes that need not be held twice.
     constexpr HPDF_UINT32 kPiece = 64 * 1024;
     bool ok = pdf && haruError == 0 && HPDF_SaveToStream(pdf) == HPDF_OK && haruError == 0;
-    CheckedSaveFile file(path);
+    const std::unique_ptr<WrittenFile> file = WrittenFile::of(kind, path);
     if (ok) {
         const HPDF_UINT32 size = HPDF_GetStreamSize(pdf);
         ProducerRewriter rewriter(rewriteProducer);
         QByteArray piece(int(kPiece), '\0');
         HPDF_UINT32 done = 0;
-        ok = size > 0 && WholeFile::open(file);
+        ok = size > 0 && file->open(nullptr);
         while (ok && done < size) {
             HPDF_UINT32 read = qMin(kPiece, size - done);
             const HPDF_STATUS status = HPDF_ReadFromStream(pdf, reinterpret_cast<HPDF_BYTE*>(piece.data()), &read);
             ok = read > 0 && (status == HPDF_OK || status == HPDF_STREAM_EOF);
             done += read;
-            if (ok) {
-                const QByteArray out = rewriter.feed(piece.constData(), int(read), done >= size);
-                ok = file.write(out) == out.size();
-            }
+            if (ok)
+                ok = file->write(rewriter.feed(piece.constData(), int(read), done >= size));
         }
         ok = ok && done == size;
     }
     if (!ok && pdf)
         qDebug("PDF not saved to %s: libharu error 0x%04X", qPrintable(path), unsigned(haruError));
     FreeDocument();
-    // Without a commit QSaveFile leaves nothing at path.
-    return ok && file.commit();
+    // Without a commit nothing is put at path.
+    return ok && file->commit(nullptr);
 }
 
 QByteArray CPdf::ProducerRewriter::feed(const char* data, int size, bool last)
@@ -237,7 +215,8 @@ bool CPdf::ReformatPdfForEmbeddedJpg(const QString& path)
     QByteArray bytes = in.readAll();
     in.close();
     RewriteProducer(&bytes);
-    return writeWhole(path, bytes, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    return WrittenFile::save(WrittenFile::Named, path, bytes, nullptr,
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 }
 
 bool CPdf::SetDegreeInPdf(QString path)
@@ -248,5 +227,5 @@ bool CPdf::SetDegreeInPdf(QString path)
     QByteArray bytes = in.readAll();
     in.close();
     RewriteProducer(&bytes, false);
-    return writeWhole(path, bytes, in.permissions());
+    return WrittenFile::save(WrittenFile::Named, path, bytes, nullptr, in.permissions());
 }

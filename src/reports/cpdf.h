@@ -34,6 +34,7 @@
 #include "cpdftextruns.h"
 #include "multilogger.h"
 #include "tablerecords.h"
+#include "writtenfile.h"
 
 #include <string>
 #include <vector>
@@ -89,17 +90,18 @@ public:
     void ReservePages(int count);
     // Page-number footer "(p.N)" on the current page; adds no page.
     void AddPage();
-    // Writes the document through libharu's memory stream and QSaveFile, then frees
-    // it whatever happened. False, with no file written, after a libharu error or a
-    // failed write. rewriteProducer: the Producer rewrite applied to the bytes first.
-    bool SaveDocument(const QString& path, bool rewriteProducer = false);
+    // Writes the document through libharu's memory stream and the door of kind, then
+    // frees it whatever happened. False, with no file written, after a libharu error,
+    // a refusal or a failed write. rewriteProducer: the Producer rewrite applied to the
+    // bytes first.
+    bool SaveDocument(const QString& path, bool rewriteProducer = false, WrittenFile::Kind kind = WrittenFile::Named);
     void FreeDocument();
     // First libharu error met by the current document (0 for none).
     HPDF_STATUS haruError = 0;
     HPDF_STATUS haruErrorDetail = 0;
 
     // ---- Producer rewrite ----
-    // Rewrites a saved report in place of the file (QSaveFile); false when it cannot
+    // Rewrites a saved report in place of the file (FolderFile); false when it cannot
     // be read or written, the file then staying as it was.
     bool ReformatPdfForEmbeddedJpg(const QString& path);
     // The same on bytes, before the first zero byte only; lengths never change.
@@ -245,7 +247,8 @@ public:
     // ---- multi-sensor LCD full report ----
     // Writes the report of a recording of logger type 18 with its table rows; false,
     // with nothing written at path, when it could not be saved. Never opens it.
-    bool Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path);
+    bool Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path,
+                               WrittenFile::Kind kind = WrittenFile::Named);
     // Opens a saved report in the desktop's viewer.
     static void OpenPdf(QString path);
 
@@ -302,9 +305,10 @@ public:
     // ---- single-sensor LCD and box full reports ----
     // Write the report of a recording of type 17 or 33 with its table rows; false, with
     // nothing written at path, when it could not be saved. Never open it.
-    bool Create_v7LcdFullPdf(loggerStruct* logger, QVector<tableStruct> rows, QString path);
+    bool Create_v7LcdFullPdf(loggerStruct* logger, QVector<tableStruct> rows, QString path,
+                             WrittenFile::Kind kind = WrittenFile::Named);
     bool Create_kPodPdfFull(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows,
-                            QString path);
+                            QString path, WrittenFile::Kind kind = WrittenFile::Named);
     // Their graph boxes: the curve (both curves for the box) into the column buffer of
     // at least columns entries; the last two ints are not read.
     void DrawGraphBox_v7LcdFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* buffer,
@@ -340,7 +344,8 @@ public:
     // ---- multi-use full report (cpdfv7mufull.cpp, cpdfv7mufullgraph.cpp) ----
     // Writes the report of a recording of logger type 16 with its table rows; false,
     // with nothing written at path, when it could not be saved. Never opens it.
-    bool Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path);
+    bool Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path,
+                            WrittenFile::Kind kind = WrittenFile::Named);
     // The recorded graph of channel 0 or 1; values and the two ints after columns are not read.
     void DrawGraphBox_v7MuFull(loggerStruct* logger, int x, int y, int w, int h, QString title, int* values,
                                int columns, int, int, int channel);
@@ -573,7 +578,7 @@ private:
                          int columns);
     void DrawSensorFootLines(const SensorReport& r);
     bool WriteSensorReport(loggerStruct* logger, const QVector<tableStruct>& rows, const QVector<tableStruct>& rows2,
-                           const QString& path);
+                           const QString& path, WrittenFile::Kind kind);
     // The multi-logger report's fonts by the language; italic too when asked.
     void LoadMultiFonts(bool italic);
     void DrawMultiChannelPage(const std::vector<loggerStruct*>& selected, const MultiLogger::multiCycleStruct& cycle,

@@ -6,10 +6,7 @@
 #include "localtime.h"
 #include "loggerstruct.h"
 #include "settingstruct.h"
-#include "savefailure.h"
-#include "wholefile.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -155,9 +152,6 @@ bool CPdf::SaveLoggerTxtFileMulti(QTableWidget*, QList<int>* selection, QList<lo
     const multiCycleStruct cycle = GetCycle(selected);
     if (selected.empty() || !cycle.valid())
         return false;
-    const QByteArray bytes = MultiDatasetText(selected, cycle, separatorIndex, decimalIndex);
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // Named beside its report, in the folder the report went to.
+    return WrittenFile::save(WrittenFile::Named, path, MultiDatasetText(selected, cycle, separatorIndex, decimalIndex));
 }

@@ -11,19 +11,19 @@
 #include "settingstruct.h"
 #include "vendorlink.h"
 
-bool CPdf::Create_v7LcdFullPdf(loggerStruct* logger, QVector<tableStruct> rows, QString path)
+bool CPdf::Create_v7LcdFullPdf(loggerStruct* logger, QVector<tableStruct> rows, QString path, WrittenFile::Kind kind)
 {
     if (!logger || !logger->m_v7Lcd || logger->m_kPod)
         return false;
-    return WriteSensorReport(logger, rows, QVector<tableStruct>(), path);
+    return WriteSensorReport(logger, rows, QVector<tableStruct>(), path, kind);
 }
 
 bool CPdf::Create_kPodPdfFull(loggerStruct* logger, QVector<tableStruct> internalRows, QVector<tableStruct> externalRows,
-                              QString path)
+                              QString path, WrittenFile::Kind kind)
 {
     if (!logger || !logger->m_kPod)
         return false;
-    return WriteSensorReport(logger, internalRows, externalRows, path);
+    return WriteSensorReport(logger, internalRows, externalRows, path, kind);
 }
 
 void CPdf::DrawSensorFootLines(const SensorReport& r)
@@ -54,7 +54,7 @@ void CPdf::DrawSensorFootLines(const SensorReport& r)
 }
 
 bool CPdf::WriteSensorReport(loggerStruct* logger, const QVector<tableStruct>& rows, const QVector<tableStruct>& rows2,
-                             const QString& path)
+                             const QString& path, WrittenFile::Kind kind)
 {
     const SensorReport r = SensorReportOf(logger);
     if (!r.valid || !NewDocument(false))
@@ -112,5 +112,5 @@ bool CPdf::WriteSensorReport(loggerStruct* logger, const QVector<tableStruct>& r
     latinText = latinBefore;
     fontItalic = nullptr;
     // Nothing is written, and nothing rewritten, unless the whole document was.
-    return SaveDocument(path, true);
+    return SaveDocument(path, true, kind);
 }

@@ -91,7 +91,7 @@ void CPdf::DrawLcdMuFullPage(loggerStruct* logger, bool humidity)
     DrawLcdMuFootLines(logger, sentence, latin1Text(image.strSerial, sizeof image.strSerial));
 }
 
-bool CPdf::Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path)
+bool CPdf::Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path, WrittenFile::Kind kind)
 {
     if (!logger || !logger->m_v7LcdMu)
         return false;
@@ -122,5 +122,5 @@ bool CPdf::Create_v7LcdMuFullPdf(loggerStruct* logger, tableListStruct* tableLis
         DrawBrelvanaLogo(35, height - 40, 85, 60, false);
     }
     // Nothing is written, and nothing rewritten, unless the whole document was.
-    return SaveDocument(path, true);
+    return SaveDocument(path, true, kind);
 }

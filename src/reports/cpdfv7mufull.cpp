@@ -87,7 +87,7 @@ void CPdf::DrawMuFullPage(loggerStruct* logger, bool second, bool flagHTFull, bo
     DrawMuFootText(variant, sentence, variant.serial);
 }
 
-bool CPdf::Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path)
+bool CPdf::Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, QString path, WrittenFile::Kind kind)
 {
     if (!logger || !logger->m_v7Mu)
         return false;
@@ -120,7 +120,7 @@ bool CPdf::Create_v7MuFullPdf(loggerStruct* logger, tableListStruct* tableList, 
         DrawBrelvanaLogo(35, height - 40, 85, 60, false);
     }
     // Nothing is written, and nothing rewritten, unless the whole document was.
-    return SaveDocument(path, true);
+    return SaveDocument(path, true, kind);
 }
 
 // ---- data pages ----

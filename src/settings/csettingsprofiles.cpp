@@ -7,7 +7,7 @@
 #include "mainwindow.h"
 #include "settingstruct.h"
 #include "ui_csettings.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace {
 const QString kNewProfile = QStringLiteral("New profile");
@@ -91,20 +90,8 @@ bool CSettings::ExportProfiles(const QString& path, QString* error) const
     QJsonArray array;
     for (const profileStruct& p : m_settings->profiles)
         array.append(Profile2Json(p));
-    QSaveFile file(path);
-    if (!WholeFile::open(file)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray text = QJsonDocument(array).toJson(QJsonDocument::Indented);
-    if (file.write(text) != text.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    // The very file the user picked in the dialog.
+    return WrittenFile::save(WrittenFile::Picked, path, QJsonDocument(array).toJson(QJsonDocument::Indented), error);
 }
 
 bool CSettings::ImportProfiles(const QString& path, QString* refusal)

@@ -183,7 +183,9 @@ public:
     QString AuditFilePath(const QDate& day) const;
 
     // ---- backup and restore ----
-    bool Backup(const QString& destination);
+    // Copies the user folder's files into the destination; false, with the file that
+    // failed in *failed (SaveFailure::of says why), when one was not written.
+    bool Backup(const QString& destination, QString* failed = nullptr);
     // Takes a checked backup back. An audit-trail file of the user folder that holds
     // more than its copy in the backup is kept as it is (the trail only grows); the
     // names of the files put back and of those kept go to restored and kept. A file of

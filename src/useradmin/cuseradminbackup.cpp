@@ -2,6 +2,7 @@
 #include "inputfile.h"
 #include "storefile.h"
 #include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -102,11 +103,8 @@ int CUserAdmin::CalculateFileChecksum(const QString& path, QString* refusal)
 
 bool CUserAdmin::CreateChecksumFile(const QString& path, int value)
 {
-    QSaveFile file(path);
-    if (!WholeFile::open(file, QIODevice::Text))
-        return false;
-    file.write(QByteArray::number(quint32(value), 16).toUpper());
-    return file.commit();
+    // Named here, in the backup folder the administrator chose.
+    return WrittenFile::save(WrittenFile::Named, path, QByteArray::number(quint32(value), 16).toUpper());
 }
 
 int CUserAdmin::LoadChecksumFile(const QString& path)
@@ -115,7 +113,7 @@ int CUserAdmin::LoadChecksumFile(const QString& path)
     return readCheckValue(path, &value) ? qint32(value) : -1;
 }
 
-bool CUserAdmin::Backup(const QString& destination)
+bool CUserAdmin::Backup(const QString& destination, QString* failed)
 {
     // Only what a restore takes back is copied and summed, so that every backup
     // this writes can be restored.
@@ -126,13 +124,28 @@ bool CUserAdmin::Backup(const QString& destination)
             continue;
         qDebug() << "Backup:" << n;
         QByteArray bytes;
-        const bool read = StoreFile::read(userFolder + "/" + n, &bytes);
-        // The copies are as private as the user folder's files.
-        if (!read || !writeWhole(destination + "/" + m, bytes, UsersFileMode()))
+        if (!StoreFile::read(userFolder + "/" + n, &bytes)) {
+            if (failed)
+                *failed = userFolder + "/" + n;
             return false;
+        }
+        // The copies are as private as the user folder's files, and never written
+        // through what the destination holds under their names.
+        const QString copy = destination + "/" + m;
+        if (!WrittenFile::save(WrittenFile::Named, copy, bytes, nullptr, UsersFileMode())) {
+            if (failed)
+                *failed = copy;
+            return false;
+        }
         sum += quint32(byteSum(bytes));
     }
-    return CreateChecksumFile(destination + "/check.txt", int(~sum));
+    const QString check = destination + "/check.txt";
+    if (!CreateChecksumFile(check, int(~sum))) {
+        if (failed)
+            *failed = check;
+        return false;
+    }
+    return true;
 }
 
 bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)

@@ -61,6 +61,17 @@ inline QMap<QString, QByteArray> entrySnapshot(const QString& folder)
     return out;
 }
 
+// The entries of a folder that stood in an earlier snapshot, as they are now: what
+// came since is left out.
+inline QMap<QString, QByteArray> earlierEntries(const QString& folder, const QMap<QString, QByteArray>& before)
+{
+    QMap<QString, QByteArray> now = entrySnapshot(folder);
+    for (const QString& key : now.keys())
+        if (!before.contains(key))
+            now.remove(key);
+    return now;
+}
+
 // Puts what kind names where no file is: a link to the file outside, a second name
 // (hard link) of it, a link to another file of the same folder ("OTHER.BIN"), a FIFO,
 // a folder.

@@ -1,10 +1,12 @@
 // Production runs end to end: loggers laid out by tools/loggervolume with the
 // firmware player answering as a process, the application's real poll and timers,
 // the vendor server as a local HTTP server, the clock pinned.
+#include "appinfo.h"
 #include "brelvanatest.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cchamber.h"
+#include "cfile.h"
 #include "cproduction.h"
 #include "firmwarebuilder.h"
 #include "imagebuilder.h"
@@ -12,17 +14,22 @@
 #include "loggervolume.h"
 #include "messageboxdriver.h"
 #include "productionmodel.h"
+#include "protectedfolders.h"
 #include "refusedwrites.h"
 #include "settingstruct.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
+#include "writtenfile.h"
 #include "../app/storefixture.h"
 #include "../devices/filebytes.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 
 namespace {
 const QDateTime kNow(QDate(2025, 11, 3), QTime(14, 15, 0));
@@ -123,6 +130,23 @@ class TestProductionRun : public QObject
         station->window->UpdateControls();
     }
     static QString info(LiveStation* station) { return station->window->ui->m_labelProdInfo->text(); }
+    // A multi-sensor LCD logger without a player, plugged in and run to its result:
+    // the result, or empty when it could not be laid out.
+    static QString runPlainLogger(LiveStation* station)
+    {
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        if (LoggerVolume::layOut(testkit::volumes(), p).isEmpty())
+            return QString();
+        station->app->Timer1Sec();
+        CProduction* production = station->app->production;
+        for (int i = 0; i < 40 && !info(station).startsWith("ERROR") && !info(station).startsWith("Done"); ++i)
+            production->Process(0);
+        return info(station);
+    }
 
 private slots:
     void initTestCase() { QVERIFY(server.start()); }
@@ -399,21 +423,121 @@ private slots:
         startProduction(&station, ProdSaveVtd);
         // A folder in the way of the recording file the run is about to write.
         QVERIFY(QDir().mkpath(prodPath + "/LMFB0001_20251103_141500.vtd"));
-        LoggerVolume::Params p;
-        p.model = "v7LcdMuH";
-        p.serial = "LMFB0001";
-        p.temperatures = {20.5, 21.0};
-        p.humidities = {44.0, 45.0};
-        QVERIFY(!LoggerVolume::layOut(testkit::volumes(), p).isEmpty());
-        station.app->Timer1Sec();
-        CProduction* production = station.app->production;
-        for (int i = 0; i < 40 && !info(&station).startsWith("ERROR") && !info(&station).startsWith("Done"); ++i)
-            production->Process(0);
-        QCOMPARE(info(&station), QString("ERROR... Not saved: VTD"));
+        QCOMPARE(runPlainLogger(&station), QString("ERROR... Not saved: VTD"));
         const QStringList rows = logRows(prodPath);
         QCOMPARE(rows.size(), 1);
         QVERIFY(rows.first().endsWith("ERROR"));
         QCOMPARE(station.app->setting.prodSerial, QString("LMFB0001"));
+    }
+
+    // The production folder holds, under the name of a file the run writes (the
+    // recording, the text export, the year's log), a link to a file elsewhere or to
+    // another file of the folder, a FIFO or a folder: nothing is written through it,
+    // the file it leads to stays as it was, and the run names the entry.
+    void runNeverWritesThroughAnEntry_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("kind");
+        for (const char* step : {"VTD", "TXT", "log"})
+            for (const char* kind : {"link outside", "link inside", "fifo", "folder"})
+                QTest::newRow(qPrintable(QString("%1: %2").arg(step, kind))) << QString(step) << QString(kind);
+    }
+    void runNeverWritesThroughAnEntry()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, kind);
+        const QString outside = testkit::home() + "/.bashrc";
+        const QByteArray own = "export PATH=$HOME/bin:$PATH\n";
+        QVERIFY(writeFile(outside, own));
+        const auto run = [&](const QString& folder, QStringList* shown) {
+            prodPath = folder;
+            LiveStation station;
+            quietStation(&station);
+            startProduction(&station, ProdSaveVtd | ProdSaveTxt);
+            QSignalSpy status(station.window->statusBar(), &QStatusBar::messageChanged);
+            testkit::clearVolumes();
+            const QString result = runPlainLogger(&station);
+            for (const QList<QVariant>& args : status)
+                *shown << args.at(0).toString();
+            return result;
+        };
+        const QString name = step == "VTD" ? "LMFB0001_20251103_141500.vtd"
+                            : step == "TXT" ? "LMFB0001_20251103_141500.txt"
+                                            : "Brelvana Manager Admin_2025.csv";
+        const QString entry = prodPath + "/" + name;
+        QVERIFY(plantNoPlainFile(kind, entry, outside));
+        const auto before = entrySnapshot(prodPath);
+        QStringList shown;
+        const QString result = run(prodPath, &shown);
+        QCOMPARE(readFile(outside), own);
+        QCOMPARE(earlierEntries(prodPath, before), before);
+        if (step == "log") {
+            QVERIFY2(result.endsWith(" Log not saved: " + entry), qPrintable(result));
+        } else {
+            QCOMPARE(result, "ERROR... Not saved: " + step);
+            const QString told = kind == "folder" ? "The file could not be saved: " + entry + " A folder has this name."
+                                                  : WrittenFile::notAFile(entry);
+            QVERIFY2(shown.contains(told), qPrintable(shown.join('\n')));
+        }
+
+        // The control: an empty production folder gets the run's files and its log row.
+        const QString empty = testkit::root() + "/prod-empty";
+        QDir(empty).removeRecursively();
+        QVERIFY(QDir().mkpath(empty));
+        QStringList quiet;
+        QCOMPARE(run(empty, &quiet), QString("Done..."));
+        QVERIFY(QFileInfo(empty + "/" + name).isFile());
+        QCOMPARE(logRows(empty).size(), 1);
+    }
+
+    // Production into the folder of the program's own stores, or a link to it: nothing
+    // of the run lands there, the stores stay as they were, and the run says so.
+    void runNeverWritesIntoTheStores_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("the user folder") << "user";
+        QTest::newRow("the settings folder") << "settings";
+        QTest::newRow("a link to the user folder") << "link";
+    }
+    void runNeverWritesIntoTheStores()
+    {
+        QFETCH(QString, folder);
+        const QString user = testkit::home() + "/.QuelvoManagerUA";
+        const QString settings = QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                     appinfo::kOrganisation, appinfo::kStoreApplication)
+                                               .fileName())
+                                     .absolutePath();
+        LiveStation station;
+        quietStation(&station);
+        station.app->file->SaveSetting(&station.app->setting);
+        if (folder == "user")
+            prodPath = user;
+        else if (folder == "settings")
+            prodPath = settings;
+        else
+            QVERIFY(QFile::link(user, prodPath = testkit::root() + "/prod-link"));
+        startProduction(&station, ProdSaveVtd | ProdSaveTxt);
+        QSignalSpy status(station.window->statusBar(), &QStatusBar::messageChanged);
+        const auto userBefore = entrySnapshot(user);
+        const auto settingsBefore = entrySnapshot(settings);
+        const QString log = station.app->production->LogFilePath(2025);
+        QCOMPARE(runPlainLogger(&station), "ERROR... Not saved: VTD,TXT Log not saved: " + log);
+        QCOMPARE(entrySnapshot(settings), settingsBefore);
+        // The user folder: the same files, the trail only grown by its own entries.
+        const auto userAfter = entrySnapshot(user);
+        QCOMPARE(userAfter.keys(), userBefore.keys());
+        for (auto it = userBefore.begin(); it != userBefore.end(); ++it) {
+            if (it.key().startsWith(".QuelvoManagerAudit"))
+                QVERIFY(userAfter.value(it.key()).startsWith(it.value()));
+            else
+                QCOMPARE(userAfter.value(it.key()), it.value());
+        }
+        QStringList shown;
+        for (const QList<QVariant>& args : status)
+            shown << args.at(0).toString();
+        QVERIFY2(shown.contains(ProtectedFolders::refusal(prodPath + "/LMFB0001_20251103_141500.vtd")),
+                 qPrintable(shown.join('\n')));
+        QFile::remove(testkit::root() + "/prod-link");
     }
 
     // Whole runs with the production folder full when the log row is written: the

@@ -6,13 +6,10 @@
 #include "loggerpdffiles.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
-#include "savefailure.h"
-#include "wholefile.h"
 #include "volumelimits.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 // ---------------------------------------------------------------------------
@@ -128,12 +125,9 @@ quint16 CkPod::RecoverMode()
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool CkPod::SaveLoggerFile(const QString& path)
+bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
 {
     pcFilePath = path;
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.
     kPodImage out = image;
@@ -148,11 +142,10 @@ bool CkPod::SaveLoggerFile(const QString& path)
     QByteArray records = rawData.mid(HeaderSize, n);
     records.append(QByteArray(n - records.size(), '\0'));
     bytes.append(records);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    QDataStream stream(&file);
+    QByteArray trailer;
+    QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    if (stream.status() != QDataStream::Ok || !file.commit())
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
         return false;
     recordingSaved = true;
     return true;

@@ -5,10 +5,9 @@
 #include "loggerclock.h"
 #include "loggerstruct.h"
 #include "ui_mainwindow.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -107,11 +106,8 @@ bool CQ8::LoadLogger(const QString& path, loggerStruct* log)
 
 bool CQ8::SaveLogger(const QString& path, loggerStruct* log)
 {
-    QSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
-    const QByteArray data(reinterpret_cast<const char*>(bytesOf(log)), RecordSize);
-    return file.write(data) == data.size() && file.commit();
+    return WrittenFile::save(WrittenFile::Named, path,
+                             QByteArray(reinterpret_cast<const char*>(bytesOf(log)), RecordSize));
 }
 
 QDateTime CQ8::Rtcc2DateTimeControl(rtccTimeDate r) const

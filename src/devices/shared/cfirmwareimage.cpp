@@ -2,11 +2,12 @@
 
 #include "firmwarestruct.h"
 #include "inputfile.h"
+#include "savefailure.h"
 #include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 namespace {
@@ -167,9 +168,12 @@ QString CFirmwareImage::ImagePathFor(const QString& hexPath)
 
 bool CFirmwareImage::SaveImageFile(const QString& path, const QByteArray& image, QString* error)
 {
-    QSaveFile file(path);
-    if (!WholeFile::open(file) || file.write(image) != image.size() || !file.commit()) {
-        *error = tr("Cannot write the firmware image %1: %2").arg(path, file.errorString());
+    // Named beside the HEX file the user picked: never written through a link there.
+    QString why;
+    if (!WrittenFile::save(WrittenFile::Named, path, image, &why)) {
+        *error = SaveFailure::of(path).reason == SaveFailure::Refused
+                     ? why
+                     : tr("Cannot write the firmware image %1: %2").arg(path, why);
         return false;
     }
     return true;

@@ -5,13 +5,12 @@
 #include "inputfile.h"
 #include "uncachedfile.h"
 #include "volumelimits.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 #include <cstring>
@@ -572,10 +571,8 @@ bool CPdfFieldLocator::write(const QString& path) const
     const QByteArray latin = m_text.toLatin1();
     const int n = qMax(0, latin.size() - 4);
     out.replace(0, n, latin.constData(), n);
-    QSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
-    return file.write(out) == out.size() && file.commit();
+    // The template lies where the program made it: never written through a link.
+    return WrittenFile::save(WrittenFile::Named, path, out);
 }
 
 QString CPdfFieldLocator::ReplaceCharInText(QString text, const QString& escape, const QString& letter,

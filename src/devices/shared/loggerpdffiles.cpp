@@ -5,13 +5,12 @@
 #include "uncachedfile.h"
 #include "volumefile.h"
 #include "volumelimits.h"
-#include "wholefile.h"
+#include "writtenfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QString LoggerPdfFiles::pathOf(const QString& dataFilePath)
 {
@@ -63,8 +62,7 @@ bool LoggerPdfFiles::fitToVolume(const QString& pcPdfPath, const QString& dataFi
     if (file.size() <= bytes.size())
         return true;
     const QByteArray out = padded(bytes, file.size());
-    QSaveFile save(pcPdfPath);
-    if (out.isEmpty() || !WholeFile::open(save) || save.write(out) != out.size() || !save.commit()) {
+    if (out.isEmpty() || !WrittenFile::save(WrittenFile::Named, pcPdfPath, out)) {
         qWarning() << "logger PDF not padded:" << pcPdfPath;
         return false;
     }
@@ -89,9 +87,10 @@ bool LoggerPdfFiles::copyToPc(const QString& dataFilePath, const QString& destin
     QByteArray bytes;
     if (!LoggerFiles::read(pathOf(dataFilePath), VolumeLimits::LoggerPdf, &bytes))
         return false;
-    QSaveFile file(destination);
-    if (!WholeFile::open(file) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "logger PDF not copied:" << destination << file.errorString();
+    // Named by production in its folder: never written through what that folder holds.
+    QString error;
+    if (!WrittenFile::save(WrittenFile::Named, destination, bytes, &error)) {
+        qWarning() << "logger PDF not copied:" << error;
         return false;
     }
     return true;

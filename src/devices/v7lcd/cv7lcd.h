@@ -9,6 +9,7 @@
 #include "firmwarestruct.h"
 #include "loggerstruct.h"
 #include "v7lcdimage.h"
+#include "writtenfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -69,7 +70,9 @@ public:
 
     // ---- recording file on the computer ----
     bool LoadLoggerFile(const QString& path, bool keepWhole = false);
-    bool SaveLoggerFile(const QString& path);
+    // Written whole through the door of kind: the file the user picked, or a file the
+    // program names in a folder the user chose.
+    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named);
     void SetReassessment();
 
     // ---- decoding and alarms ----

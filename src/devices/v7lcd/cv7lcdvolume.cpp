@@ -10,13 +10,10 @@
 #include "recordedwords.h"
 #include "recordingtrailer.h"
 #include "uncachedfile.h"
-#include "savefailure.h"
-#include "wholefile.h"
 #include "volumelimits.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -98,12 +95,9 @@ quint16 Cv7Lcd::RecoverMode()
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool Cv7Lcd::SaveLoggerFile(const QString& path)
+bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
 {
     pcFilePath = path;
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
 
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.
@@ -119,12 +113,11 @@ bool Cv7Lcd::SaveLoggerFile(const QString& path)
     for (int i = 0; i < n; ++i)
         qToBigEndian(RecordedWords::at(rawData, HeaderSize, i), words.data() + 2 * i);
     bytes.append(words);
-    if (file.write(bytes) != bytes.size())
-        return false;
 
-    QDataStream stream(&file);
+    QByteArray trailer;
+    QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    if (stream.status() != QDataStream::Ok || !file.commit())
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
         return false;
     recordingSaved = true;
     return true;

@@ -8,6 +8,7 @@
 #include "loggerstruct.h"
 #include "tripstruct.h"
 #include "v7lcdmuimage.h"
+#include "writtenfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -76,7 +77,9 @@ public:
     static QString PdfPathOf(const QString& dataFilePath);
 
     // ---- recording file on the computer ----
-    bool SaveLoggerFile(const QString& path);
+    // Written whole through the door of kind: the file the user picked, or a file the
+    // program names in a folder the user chose.
+    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named);
     bool LoadLoggerFile(const QString& path, bool keepWhole = false);
     void SetReassessment();
 

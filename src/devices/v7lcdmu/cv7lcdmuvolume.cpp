@@ -10,15 +10,12 @@
 #include "recordingtrailer.h"
 #include "imagetext.h"
 #include "uncachedfile.h"
-#include "savefailure.h"
-#include "wholefile.h"
 #include "volumelimits.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
@@ -175,12 +172,9 @@ constexpr int RecordingHeaderSize = 1024;
 constexpr int MaxAnnotations = 31;
 }  // namespace
 
-bool Cv7LcdMu::SaveLoggerFile(const QString& path)
+bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
 {
     pcFilePath = path;
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
 
     // The file keeps the whole recording; the reassessment window stays in the image.
     v7LcdMuImage out = image;
@@ -214,15 +208,15 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path)
         qToBigEndian(w, words.data() + 2 * i);
     }
     bytes.append(words);
-    file.write(bytes);
 
-    QDataStream stream(&file);
+    QByteArray trailer;
+    QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, false);
     const int count = qMin(annotationText.size(), qMin(annotationX.size(), annotationY.size()));
     stream << qint32(count);
     for (int i = 0; i < count; ++i)
         stream << annotationText[i] << annotationX[i] << annotationY[i];
-    if (stream.status() != QDataStream::Ok || !file.commit())
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
         return false;
     recordingSaved = true;
     return true;

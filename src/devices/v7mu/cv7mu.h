@@ -7,6 +7,7 @@
 #include "firmwarestruct.h"
 #include "loggerstruct.h"
 #include "v7muimage.h"
+#include "writtenfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -82,7 +83,9 @@ public:
 
     // ---- recording file on the computer ----
     bool LoadLoggerFile(const QString& path, bool keepWhole = false);
-    bool SaveLoggerFile(const QString& path);
+    // Written whole through the door of kind: the file the user picked, or a file the
+    // program names in a folder the user chose.
+    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named);
     void SetReassessment();
     quint16 PatchRecNbError(int n);
 

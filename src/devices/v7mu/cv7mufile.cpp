@@ -11,20 +11,16 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool Cv7Mu::SaveLoggerFile(const QString& path)
+bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
 {
     qDebug() << "SaveLoggerFile:" << path;
     pcFilePath = path;
-    CheckedSaveFile file(path);
-    if (!WholeFile::open(file))
-        return false;
 
     // The file keeps the whole recording with its window; the image in memory stays
     // trimmed to the window, which the decoding reads.
@@ -41,11 +37,11 @@ bool Cv7Mu::SaveLoggerFile(const QString& path)
     for (int i = 0; i < n; ++i)
         qToBigEndian(RecordedWords::at(rawData, HeaderSize, i), words.data() + 2 * i);
     bytes.append(words);
-    file.write(bytes);
 
-    QDataStream stream(&file);
+    QByteArray trailer;
+    QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    if (stream.status() != QDataStream::Ok || !file.commit())
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
         return false;
     recordingSaved = true;
     qDebug() << "SaveLoggerFile: done";
