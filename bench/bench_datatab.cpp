@@ -2,7 +2,8 @@
 // of one model open, against bare baselines run beside them. Run by hand:
 //   build/bench_datatab --benchmark_repetitions=5 [--benchmark_filter=uKeg]
 //   build/bench_datatab --memory <model>   resident memory, in a fresh process (the
-//     Data tab shown for one recording, then for three more: the builds kept)
+//     Data tab shown for one recording, then for three more, then for all), and the
+//     heap in use by the builds kept for showing again
 //   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
@@ -53,6 +54,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <vector>
 
 namespace {
@@ -363,9 +367,8 @@ int measureRounds(const QString& model, int rounds)
     };
     Series tenTab{"tab change, new", {}, {}}, tenClick{"click, new", {}, {}};
     Series twoTab{"tab change, kept", {}, {}}, twoClick{"click, kept", {}, {}};
-    int next = 2;
-    int pair = 0;
-    auto advance = [&next] { next = next == kOpen - 1 ? 2 : next + 1; };
+    int next = 1;
+    auto advance = [&next] { next = next == kOpen - 1 ? 0 : next + 1; };
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
         if (round == 0) {
@@ -374,10 +377,12 @@ int measureRounds(const QString& model, int rounds)
                 s->bare.clear();
             }
         }
-        // Recordings 2 to 9: the graph tab in front, another recording, then the Data tab.
+        // Two recordings not shown for the last six steps: the graph tab in front,
+        // another recording, then the Data tab; then a click to the next one.
         tabs->setCurrentWidget(w->ui->m_graph);
         advance();
-        select(w, next);
+        const int first = next;
+        select(w, first);
         QApplication::processEvents();
         tenTab.program.push_back(timed([&] {
             tabs->setCurrentWidget(w->ui->m_table);
@@ -385,24 +390,23 @@ int measureRounds(const QString& model, int rounds)
         }));
         tenTab.bare.push_back(bareOfShown());
         advance();
+        const int second = next;
         tenClick.program.push_back(timed([&] {
-            select(w, next);
+            select(w, second);
             QApplication::processEvents();
         }));
         tenClick.bare.push_back(bareOfShown());
-        // Between recordings 0 and 1: each was shown two steps before.
+        // The same two again, each shown two steps before: the kept builds.
         tabs->setCurrentWidget(w->ui->m_graph);
-        pair ^= 1;
-        select(w, pair);
+        select(w, first);
         QApplication::processEvents();
         twoTab.program.push_back(timed([&] {
             tabs->setCurrentWidget(w->ui->m_table);
             QApplication::processEvents();
         }));
         twoTab.bare.push_back(bareOfShown());
-        pair ^= 1;
         twoClick.program.push_back(timed([&] {
-            select(w, pair);
+            select(w, second);
             QApplication::processEvents();
         }));
         twoClick.bare.push_back(bareOfShown());
@@ -436,20 +440,36 @@ int measureRounds(const QString& model, int rounds)
     return 0;
 }
 
-long residentKb()
+long statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     }
     return -1;
 }
 
+long residentKb() { return statusKb("VmRSS:"); }
+
+// What the program holds on the heap: freed blocks the allocator keeps for the next
+// build (FreedMemory) are resident but not counted here.
+long heapKb()
+{
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return long((m.uordblks + m.hblkhd) / 1024);
+#else
+    return -1;
+#endif
+}
+
 // Resident memory: the window shown, ten full recordings open, the Data tab shown,
-// after Close All.
+// after Close All. Then the builds kept for showing again: the heap in use with the
+// Data tab shown for one recording, and after the Data tab showed further recordings,
+// when three builds are kept (the shown one's shares its rows with the table).
 int measureMemory(const QString& model)
 {
     auto mb = [](long kb) { return kb / 1024.0; };
@@ -476,19 +496,33 @@ int measureMemory(const QString& model)
     w->ui->m_tabWidget->setCurrentWidget(w->ui->m_table);
     QApplication::processEvents();
     const long shown = residentKb();
+    const long heapOne = heapKb();
     // Three more shown: the builds kept for showing again.
     for (int n = 1; n <= 3; ++n) {
         select(w, n);
         QApplication::processEvents();
     }
     const long kept = residentKb();
+    // Every recording shown once, then the first again: kept builds in steady state.
+    for (int n = 4; n < kOpen; ++n) {
+        select(w, n);
+        QApplication::processEvents();
+    }
+    const long heapKept = heapKb();
+    const long allShown = residentKb();
+    const long peak = statusKb("VmHWM:");
     const int rows = w->ui->m_tableWidgetTable->rowCount();
     w->ui->m_actionCloseAllFiles->trigger();
     QApplication::processEvents();
     const long closed = residentKb();
     std::printf("%-9s rows %6d  start %6.1f MB  open %6.1f MB  data tab %6.1f MB  four shown %6.1f MB  "
-                "after Close All %6.1f MB\n",
-                qPrintable(model), rows, mb(start), mb(open), mb(shown), mb(kept), mb(closed));
+                "all shown %6.1f MB (peak %6.1f MB)  after Close All %6.1f MB\n",
+                qPrintable(model), rows, mb(start), mb(open), mb(shown), mb(kept), mb(allShown), mb(peak),
+                mb(closed));
+    // Of the three builds kept, the shown one's shares its rows with the table: the two
+    // others are what keeping costs.
+    std::printf("%-9s heap in use: one shown %6.1f MB  builds kept %6.1f MB  each kept build %6.1f MB\n",
+                qPrintable(model), mb(heapOne), mb(heapKept), mb(heapKept - heapOne) / 2);
     delete g_window;
     g_window = nullptr;
     return 0;

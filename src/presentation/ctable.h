@@ -58,7 +58,8 @@ public:
     tableListStruct RecordingRows(int index) const;
     // Shows the selection in table as InitTable and FillTable would: a build kept from
     // before when nothing it was made from has changed since (the last few are kept),
-    // else a new build, which is kept. The row lists become the selection's too.
+    // else a new build, which is kept. A new build's row lists are the selection's; a
+    // kept one empties them, and PrepareLists makes them when they are asked for.
     void ShowTable(QTableWidget* table, QList<int>* selected);
     // Whether table shows the selection as it stands, as FillTable built it.
     bool Shows(const QTableWidget* table, const QList<int>* selected) const;
@@ -151,10 +152,23 @@ private:
         bool dated = true;           // column 2 holds the date and time
         QVector<int> valueColumns;   // per recording: its value cells in a row, 1 or 2
     };
-    // The data section's rows as the export rows hold them, from layout.from on;
-    // needs, when given, takes the widths their texts need.
-    void WriteDataRows(QTableWidget* table, const DataLayout& layout, const QList<tableListMultiStruct>& rows,
-                       ColumnNeeds* needs) const;
+    // The data section's rows as WriteDataRows reads them: the export rows, or what a
+    // kept build holds of them.
+    class DataRows
+    {
+    public:
+        virtual ~DataRows() = default;
+        virtual int size() const = 0;
+        virtual QDateTime elapsed(int row) const = 0;
+        virtual QDateTime dateTime(int row) const = 0;
+        // A selected recording's first (column 0) or second (column 1) value cell.
+        virtual QString text(int row, int recording, int column) const = 0;
+        virtual QColor colour(int row, int recording, int column) const = 0;
+    };
+    class ExportRows;
+    // The data section's rows from layout.from on; needs, when given, takes the widths
+    // their texts need.
+    void WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows, ColumnNeeds* needs) const;
     DataLayout m_dataLayout;
     // What the data section's texts need, measured as they were written from row
     // m_dataLayout.from of the table on; none when the table has no data section.
@@ -171,8 +185,11 @@ private:
     std::unique_ptr<TableInputs> m_shownFrom;
 
     // ---- builds kept for showing again ----
+    // What is needed to show a build again: its widget's frame and upper sections,
+    // and its data section's texts, colours and times held compactly. The row lists
+    // are not kept: shown again, the build leaves them to PrepareLists.
     struct Kept;
-    // Keeps what FillTable just wrote into table and the row lists.
+    // Keeps what FillTable just wrote into table.
     void Keep(const QTableWidget* table);
     void Restore(QTableWidget* table, const Kept& kept);
     std::vector<std::unique_ptr<Kept>> m_kept;  // the most recent first

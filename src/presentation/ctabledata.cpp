@@ -52,6 +52,29 @@ void appendColour(QList<QColor>* list, const QColor& colour)
 
 }  // namespace
 
+// The export rows as the data section's widget reads them.
+class CTable::ExportRows final : public CTable::DataRows
+{
+public:
+    explicit ExportRows(const QList<tableListMultiStruct>& rows) : m_rows(rows) {}
+    int size() const override { return m_rows.size(); }
+    QDateTime elapsed(int row) const override { return m_rows.at(row).elapsed; }
+    QDateTime dateTime(int row) const override { return m_rows.at(row).dateTime; }
+    QString text(int row, int recording, int column) const override
+    {
+        const tableListMultiStruct& r = m_rows.at(row);
+        return (column == 0 ? r.texts : r.texts2).at(recording);
+    }
+    QColor colour(int row, int recording, int column) const override
+    {
+        const tableListMultiStruct& r = m_rows.at(row);
+        return (column == 0 ? r.colors : r.colors2).at(recording);
+    }
+
+private:
+    const QList<tableListMultiStruct>& m_rows;
+};
+
 // What phase 1 learnt of a selected recording, for phase 2.
 struct CTable::DataEntry
 {
@@ -368,11 +391,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
     // The widths the section's texts need are taken as they are written.
     m_dataNeeds.reset(new ColumnNeeds(table));
-    WriteDataRows(table, layout, exportRows, m_dataNeeds.get());
+    WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
     return row + 1 + rows;
 }
 
-void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const QList<tableListMultiStruct>& rows,
+void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows,
                            ColumnNeeds* needs) const
 {
     QFont bookmarkFont(QStringLiteral("Courier New"), 11);
@@ -412,16 +435,18 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
     {
         const QSignalBlocker quiet(table->model());
         for (int i = 0; i < count; ++i) {
-            const tableListMultiStruct& out = rows.at(i);
             const int r = layout.from + i;
             for (int j = 0; j < n; ++j) {
-                const bool bold = out.texts.at(j).startsWith(QLatin1String("-->"));
+                const QString text = rows.text(i, j, 0);
+                const bool bold = text.startsWith(QLatin1String("-->"));
                 const QFont* font = bold ? &bookmarkFont : nullptr;
                 if (j == 0) {
                     const CTableCell::SharedLook& look = lookOf(nullptr, bold);
+                    const QDateTime elapsed = rows.elapsed(i);
+                    const QDateTime dateTime = layout.dated ? rows.dateTime(i) : QDateTime();
                     table->setItem(r, 0, new CTableCell(i + 1, look));
-                    table->setItem(r, 1, new CTableCell(CTableCell::Time::Elapsed, out.elapsed, look));
-                    table->setItem(r, 2, layout.dated ? new CTableCell(CTableCell::Time::DateTime, out.dateTime, look)
+                    table->setItem(r, 1, new CTableCell(CTableCell::Time::Elapsed, elapsed, look));
+                    table->setItem(r, 2, layout.dated ? new CTableCell(CTableCell::Time::DateTime, dateTime, look)
                                                       : new CTableCell(QString(), look));
                     // These texts have one shape per column: the most digits of a row
                     // number, a fixed elapsed time and date.
@@ -429,19 +454,22 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
                     if (needs && !measured) {
                         measured = true;
                         needs->add(0, QString::number(count), font);
-                        needs->add(1, CTableCell::ElapsedText(out.elapsed), font);
+                        needs->add(1, CTableCell::ElapsedText(elapsed), font);
                         if (layout.dated)
-                            needs->add(2, CTableCell::DateTimeText(out.dateTime), font);
+                            needs->add(2, CTableCell::DateTimeText(dateTime), font);
                     }
                 }
                 const int first = 3 + j * layout.k;
-                table->setItem(r, first, new CTableCell(out.texts.at(j), lookOf(&out.colors.at(j), bold)));
+                const QColor colour = rows.colour(i, j, 0);
+                table->setItem(r, first, new CTableCell(text, lookOf(&colour, bold)));
                 if (needs)
-                    needs->add(first, out.texts.at(j), font);
+                    needs->add(first, text, font);
                 if (layout.valueColumns.at(j) == 2) {
-                    table->setItem(r, first + 1, new CTableCell(out.texts2.at(j), lookOf(&out.colors2.at(j), bold)));
+                    const QString second = rows.text(i, j, 1);
+                    const QColor secondColour = rows.colour(i, j, 1);
+                    table->setItem(r, first + 1, new CTableCell(second, lookOf(&secondColour, bold)));
                     if (needs)
-                        needs->add(first + 1, out.texts2.at(j), font);
+                        needs->add(first + 1, second, font);
                 }
             }
         }

@@ -449,8 +449,6 @@ private slots:
         show({0});
         QVERIFY(table->rowCount() > kSamples);
         const QString serial = app->loggerList.at(0).strSerial;
-        // Held, so that a new build cannot take the rows' place in memory.
-        const QList<tableListMultiStruct> firstRows = app->table->exportRows;
         show({1});
 
         QTranslator translator;
@@ -484,13 +482,15 @@ private slots:
         QVERIFY(shown >= 0);
         show({shown});
 
-        const bool fromKept = &app->table->exportRows.constFirst() == &firstRows.constFirst();
+        // A kept build holds no row lists: the ones of the selection shown before are
+        // dropped, and the export makes its own.
+        const bool fromKept = app->table->exportRows.isEmpty();
         QCOMPARE(fromKept, kept);
         const QStringList cellsShown = cells(*table);
         const QVector<int> widthsShown = widths(*table);
-        const QList<tableListMultiStruct> rowsShown = app->table->exportRows;
         const QByteArray text = exported(".txt");
         QCOMPARE(text, fresh(".txt"));
+        const QList<tableListMultiStruct> rowsShown = app->table->exportRows;
         // The same widget built from scratch.
         QList<int> selection{shown};
         app->table->InitTable(table, &selection);
@@ -520,8 +520,44 @@ private slots:
         QCOMPARE(ui->m_tableWidgetTable->rowCount(), 0);
         QVERIFY(open("uKeg", 2));
         show({1});
-        QVERIFY(&app->table->exportRows.constFirst() != &firstRows.constFirst());
+        // Built anew: a kept build would have left no rows.
+        QVERIFY(!app->table->exportRows.isEmpty());
         QCOMPARE(app->table->exportRows.size(), firstRows.size());
+    }
+
+    // Recordings side by side (by date and by record) shown again from what was kept:
+    // every cell, width and the export as from scratch.
+    void sideBySideShownAgain_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("byDate");
+        for (const char* model : {"v7LcdMuH", "uKeg"}) {
+            QTest::addRow("%s, by date", model) << model << true;
+            QTest::addRow("%s, by record", model) << model << false;
+        }
+    }
+    void sideBySideShownAgain()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, byDate);
+        QVERIFY(open(model, 3));
+        if (byDate)
+            app->setting.dataStatus &= ~DataAlignFirstRecord;
+        else
+            app->setting.dataStatus |= DataAlignFirstRecord;
+        QTableWidget* table = ui->m_tableWidgetTable;
+        show({0, 2});
+        show({1});
+        show({0, 2});
+        QVERIFY(app->table->exportRows.isEmpty());
+        const QStringList cellsShown = cells(*table);
+        const QVector<int> widthsShown = widths(*table);
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+        QList<int> selection{0, 2};
+        app->table->InitTable(table, &selection);
+        app->table->FillTable(table, &selection);
+        QCOMPARE(cellsShown, cells(*table));
+        QCOMPARE(widthsShown, widths(*table));
     }
 };
 
