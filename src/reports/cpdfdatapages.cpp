@@ -115,8 +115,10 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
     layout.samples = samples;
     layout.columnsPerPage = words == 1 ? 4 : 3;
     layout.step = humidity ? 265 : 183;
-    layout.boxWidth = humidity ? 200 : 178;
-    layout.widths[3] = 28;
+    // With humidity, both value columns fit a seven-figure value ("-112.00") at the line
+    // size, the last one four points off the frame.
+    layout.boxWidth = humidity ? 215 : 178;
+    layout.widths[3] = humidity ? 31 : 28;
     layout.title = LcdMuDataHeader(humidity);
     layout.footer = latin1Text(image.strName, sizeof image.strName) + QStringLiteral(" #") +
                     latin1Text(image.strSerial, sizeof image.strSerial) + QLatin1Char(' ') +
@@ -166,7 +168,10 @@ void CPdf::AddDataTable_kPod(loggerStruct* logger, QVector<tableStruct> internal
     layout.step = 252;
     layout.footerX = 35;
     layout.colour = false;
-    layout.widths[4] = 30;
+    // Both value columns fit a seven-figure value ("-112.00") at the line size, the
+    // external one four points off the frame.
+    layout.widths[3] = 31;
+    layout.widths[4] = 34;
     layout.deviceType = 33;
     layout.title = DataColumnTitle(QStringLiteral("     iT°C  eT°C"));
     layout.footer = latin1(image.strName) + QLatin1Char('#') + latin1(image.strSerial) + QLatin1Char(' ') +

@@ -176,9 +176,11 @@ void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
     if (twoValues)
         layout.samples = qMin(layout.samples, table->rows2.size());
     layout.columnsPerPage = 3;
-    layout.boxWidth = twoValues ? 200 : 175;
+    // Two values: both columns fit a seven-figure value ("-112.00") at the line size,
+    // the second four points off the frame.
+    layout.boxWidth = twoValues ? 215 : 175;
     layout.step = twoValues ? 265 : 180;
-    layout.widths[3] = 25;
+    layout.widths[3] = twoValues ? 31 : 25;
     layout.deviceType = 16;
     layout.title = DataColumnTitle(twoTemperatures ? QStringLiteral("      T°C  T°C")
                                    : humidity      ? QStringLiteral("      T°C  %RH")

@@ -3,11 +3,14 @@
 // before the data pages shared their text objects: how a page is drawn may change,
 // the text pdftotext reads (with -layout, and every word's box with -bbox) may not,
 // nor any string's page, place, font, size and colour (digests taken before the
-// cells were drawn column by column).
+// cells were drawn column by column; taken again when the second value column was
+// widened so that every value is drawn at the line size).
 // Several pages of columns, value colours, alarms and bookmarks, in four scripts.
 #include "fullreportfixture.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 #include <cmath>
 
@@ -34,23 +37,25 @@ LoggerVolume::Params withAlarms(LoggerVolume::Params p)
     return p;
 }
 
-LoggerVolume::Params lcdMu(const QString& model, const QString& serial)
+LoggerVolume::Params lcdMu(const QString& model, const QString& serial, bool wide = false)
 {
-    LoggerVolume::Params p = TableFixture::recording(model, swing(kSamples, 25, 9), kStart, serial);
+    LoggerVolume::Params p =
+        TableFixture::recording(model, wide ? swing(kSamples, 27.5, 57.5) : swing(kSamples, 25, 9), kStart, serial);
     if (model.endsWith('H'))
-        p.humidities = swing(kSamples, 50, 45);
+        p.humidities = wide ? swing(kSamples, 50, 50) : swing(kSamples, 50, 45);
     return withAlarms(p);
 }
 
 // Writes the report named into path; false when it was not written.
-bool writeReport(TableFixture& f, const QString& report, const QString& path)
+// wide: values over the models' whole ranges, whose texts are the widest.
+bool writeReport(TableFixture& f, const QString& report, const QString& path, bool wide = false)
 {
     if (report == "box") {
         BoxVolume::Params box;
         box.serial = "UG9A0001";
         box.start = kStart;
-        box.internal = swing(kSamples, 20, 8);
-        box.external = swing(kSamples, 4, 6);
+        box.internal = wide ? swing(kSamples, 27.5, 57.5) : swing(kSamples, 20, 8);
+        box.external = wide ? swing(kSamples, 27.5, 57.5) : swing(kSamples, 4, 6);
         box.capacityRecords = 2048;
         const int i = f.addBox(box);
         const tableListStruct rows = tableRows(f, i);
@@ -64,9 +69,13 @@ bool writeReport(TableFixture& f, const QString& report, const QString& path)
         return i >= 0 && CPdf(&f.app).Create_v7LcdFullPdf(&f.app.loggerList[i], rows.rows, path);
     }
     if (report.startsWith("v7Mu")) {
-        LoggerVolume::Params p = TableFixture::recording(report, swing(kSamples, 25, 9), kStart, "M1234567");
+        LoggerVolume::Params p = TableFixture::recording(
+            report, wide ? swing(kSamples, 27.5, 57.5) : swing(kSamples, 25, 9), kStart, "M1234567");
+        // The high-temperature model's ambient values are its second series.
         if (report.endsWith('H'))
-            p.humidities = swing(kSamples, 50, 45);
+            p.humidities = wide ? swing(kSamples, 50, 50) : swing(kSamples, 50, 45);
+        else if (report.endsWith("HT"))
+            p.humidities = swing(kSamples, 27.5, 57.5);
         p.hardware = 5;
         p.capacityWords = 4096;
         const int i = f.addMultiUse(withAlarms(p));
@@ -74,15 +83,37 @@ bool writeReport(TableFixture& f, const QString& report, const QString& path)
         return i >= 0 && CPdf(&f.app).Create_v7MuFullPdf(&f.app.loggerList[i], &rows, path);
     }
     if (report.startsWith("v7LcdMu")) {
-        const int i = f.add(lcdMu(report, "H1234567"));
+        const int i = f.add(lcdMu(report, "H1234567", wide));
         tableListStruct rows = tableRows(f, i);
         return i >= 0 && CPdf(&f.app).Create_v7LcdMuFullPdf(&f.app.loggerList[i], &rows, path);
     }
-    QList<int> selection{f.add(lcdMu("v7LcdMu", "H1234567")), f.add(lcdMu("v7LcdMuH", "H7654321"))};
+    QList<int> selection{f.add(lcdMu("v7LcdMu", "H1234567", wide)), f.add(lcdMu("v7LcdMuH", "H7654321", wide))};
     // The data tab filled, as the main window has it before the report.
     tableRows(f, selection.first());
     return !selection.contains(-1) &&
            CPdf(&f.app).Create_v7LcdMuFullMultiPdf(nullptr, &selection, &f.app.loggerList, path);
+}
+
+// The report written with the interface in a language (suffix: of its translation
+// file; empty for English) and the unit given.
+bool writeInLanguage(const QString& report, const QString& path, int language, const QString& suffix, bool celsius,
+                     bool wide)
+{
+    QTranslator translator;
+    if (!suffix.isEmpty()) {
+        if (!translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"))
+            return false;
+        QCoreApplication::installTranslator(&translator);
+    }
+    TableFixture f;
+    f.app.setting.pdfstatus = PdfAddData;
+    f.app.setting.modeCelsius = celsius;
+    f.app.setting.language = language;
+    if (language == 0)
+        f.app.InitChineseCodes();
+    const bool written = writeReport(f, report, path, wide);
+    QCoreApplication::removeTranslator(&translator);
+    return written;
 }
 
 QByteArray digest(const QString& text)
@@ -143,20 +174,8 @@ private slots:
         QFETCH(QByteArray, layoutDigest);
         QFETCH(QByteArray, boxesDigest);
         QFETCH(QByteArray, runsDigest);
-        QTranslator translator;
-        if (!suffix.isEmpty()) {
-            QVERIFY(translator.load(":/Lang/QuelvoManager_" + suffix + ".qm"));
-            QCoreApplication::installTranslator(&translator);
-        }
-        TableFixture f;
-        f.app.setting.pdfstatus = PdfAddData;
-        f.app.setting.language = language;
-        if (language == 0)
-            f.app.InitChineseCodes();
         const QString path = pdfPath(report);
-        const bool written = writeReport(f, report, path);
-        QCoreApplication::removeTranslator(&translator);
-        QVERIFY(written);
+        QVERIFY(writeInLanguage(report, path, language, suffix, true, false));
         const QString layout = pdfreadback::text(path);
         const QString boxes = pdfreadback::run("pdftotext", {"-bbox", path, "-"});
         // The data pages are there: the last sample's row is read.
@@ -203,6 +222,66 @@ private slots:
         QVERIFY(dataPages >= 1);
     }
 
+    // Every value on a data page, the last column's too, is drawn at the page's line
+    // size: the widest values of each model (a full 100 %RH, -40 and the top of the
+    // range, in °C and in °F) fit their cells.
+    void valuesAtLineSize_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("suffix");
+        const struct {
+            const char* name;
+            const char* report;
+        } reports[] = {{"multi-sensor LCD, humidity", "v7LcdMuH"},
+                       {"multi-use, humidity", "v7MuH"},
+                       {"multi-use, high temperature", "v7MuHT"},
+                       {"box", "box"}};
+        for (const auto& r : reports)
+            for (const bool celsius : {true, false})
+                for (const bool chinese : {false, true})
+                    QTest::addRow("%s, %s, %s", r.name, celsius ? "C" : "F", chinese ? "Chinese" : "English")
+                        << QString(r.report) << celsius << (chinese ? 0 : 3) << QString(chinese ? "cn" : "");
+    }
+    void valuesAtLineSize()
+    {
+        QFETCH(QString, report);
+        QFETCH(bool, celsius);
+        QFETCH(int, language);
+        QFETCH(QString, suffix);
+        const QString path = pdfPath(report + "-wide");
+        QVERIFY(writeInLanguage(report, path, language, suffix, celsius, true));
+        // The data pages: those with row numbers. Their value cells: decimal numbers
+        // below the column titles.
+        const QList<pdfreadback::TextRun> runs = pdfreadback::textRuns(path);
+        QSet<int> dataPages;
+        const QRegularExpression rowNumber("^\\d{5}$");
+        const QRegularExpression value("^-?\\d+\\.\\d+$");
+        for (const pdfreadback::TextRun& r : runs)
+            if (rowNumber.match(pdfreadback::codes(r)).hasMatch())
+                dataPages << r.page;
+        QVERIFY(!dataPages.isEmpty());
+        int values = 0;
+        QStringList smaller;
+        for (const pdfreadback::TextRun& r : runs) {
+            const QString text = pdfreadback::codes(r);
+            if (!dataPages.contains(r.page) || r.y > 570 || r.y < 20 || !value.match(text).hasMatch())
+                continue;
+            ++values;
+            if (std::abs(r.size - 6.0) > 0.001)
+                smaller << QString::asprintf("page %d x %.1f y %.1f: \"%s\" at %.3f", r.page, r.x, r.y,
+                                             qPrintable(text), r.size);
+            // Inside the page, Courier's letters being 0.6 of the size wide.
+            QVERIFY(r.x + 0.6 * r.size * text.size() < 842 - 20);
+        }
+        // Two value cells a row.
+        QVERIFY2(values >= 2 * kSamples, qPrintable(QString::number(values)));
+        QVERIFY2(smaller.isEmpty(), qPrintable(smaller.mid(0, 10).join('\n')));
+        const QList<pdfreadback::Overrun> over = pdfreadback::overruns(path);
+        QVERIFY2(over.isEmpty(), qPrintable(pdfreadback::describe(over)));
+    }
+
 private:
     // Report by language and name: digests of pdftotext -layout and -bbox.
     struct Digests {
@@ -214,8 +293,8 @@ private:
 const QHash<QString, TestDataPageText::Digests> TestDataPageText::kDigests = {
     {"English box",
      {"780daab62758193cd9305684b8f6f747706e089f5e63e6f9dafdb4647a167b21",
-      "c39a50508f0b12e86b89f5a755dfd38eb876b4adc83fa5807aa1374522c48fe5",
-      "f6c4c12e4c10321fff28f3de628121c28057c96d57bfa6e61541faf353a8835f"}},
+      "6132f31bc1b3f9312e977641d0d84448efac37d7475de5a615092eb58cfdb19a",
+      "06c858a5314b9a9b156048ed762b4d42ce8054359e1864649c7438ad1e010bc8"}},
     {"English lcd",
      {"9c3bd8cc6de5b54c4eaa98eaf18faf05649716538aa916d238763e877e6d2f2b",
       "a272a503e3f6fc9c0489e5526a3a4e4edb1b47f2e2ddf0cabe41b24042abc150",
@@ -225,25 +304,25 @@ const QHash<QString, TestDataPageText::Digests> TestDataPageText::kDigests = {
       "bf3659283df3a58b5c4101a1fb50bf906d1a5fb82f20ffdfc465b46506b1a330",
       "e4d596f6e4ec9210f94a7cc9baf83782a328762bee969fe46d44c924c7f3babb"}},
     {"English v7MuH",
-     {"6b0f28f5c60abc7af89bf2d81a63ef5d7d4abca5c86ca60b7952d199e8a86d5a",
-      "a2ebc180db05ca3687dc4455224fb2dfc9e1573abf9e294dc0bc69f6b941f70d",
-      "de242c15a1016fb585b64ea69f2a8a7856427c3d39af7dd13455210fdb03f172"}},
+     {"ff05665749d01f9fbf76761cff06155bd231e91bf1cc4a587759abe635b08e3d",
+      "99d76797a354935d7cab95c89d0318f0cfc4ee507d6494bf1905b8220ffb929f",
+      "eb4e610568346ea3d2c8f79e2ecec263242d26972bf15695d3d05289048e8ca7"}},
     {"English v7LcdMu",
      {"0b446a060da30e46b7d325225172e80ba6571fbf530a2a54417d1ee26041d2e0",
       "595e00dcd6a1ace77a1b9ed52d058fa6ec7f002b0c6f39d717df8a5fb5495771",
       "49750cbdf63860104ff124c763e76a39111ea007b85ad3fb76acf0d77386b621"}},
     {"English v7LcdMuH",
-     {"9dc8ce3647df31a5c1dae4a82031756437dd2468c1112b921293118b070b8a04",
-      "489440a0c4137317e700c764041e9e1af990738c01e94837a9bb8f859bf1c16b",
-      "3b3e26bd265785e9cedc701fd7f43fb594d168c04a78d1fecd85ee8b486d2b93"}},
+     {"fe589b2f4a10b3ddac3af69a5ce3a5c3e15c4029cc03f10cb581f4e1a8695c41",
+      "aaf269ee88cb4cd3a1cbca99dba5259c0b9a2cfcc503c5aa32bba834ff27d689",
+      "423b8d971bdc330d88e7ad8a8091ae542899f3f0e8a4965ddc74de1008f752a8"}},
     {"English multi",
-     {"86f03c212a987cddec53a184a4336eac067a1bb7d5ebccbb6470bff35ef143b3",
-      "9777998bdd8a6d794c69ce20ee4a5cf8a00e202ec88cda23015b4107f5bf0f4f",
-      "25aa131e2995032cf4fc89ea0d8de122126dd753ab141026204f553e655a1dc4"}},
+     {"f97ad518432e01561726d7f7b6946c98d23810f412b751f2fd1239902e813643",
+      "f01868ee265dca6c3c2d2a9857fb96549bc9d69c3346bdc80f1ced8b6866c66d",
+      "a293ccf37bc2b6b6f9f5c18a6cc48af86a85dd7b644476ac86e2e5e7921dd357"}},
     {"Chinese box",
      {"0394fe4f369e5ec91538e66e9bbcf715facd070eba992e9079786b37df275c4f",
-      "136f3d31e00b47e52c00ba025189537290d327e71f35a4f474d6b71ecafa8b75",
-      "6cb3294bd4f2a81f6ac90ef69cd5b526059315766a5152f650b578a11811c9d5"}},
+      "9138fd57a1363aa1980bb5a263e8c0d7f318844422bd6cf0342348627546cac6",
+      "74679c16d6b973fa77dd026ec71863840daed828ff392c8d891f2d1363d11815"}},
     {"Chinese lcd",
      {"8c953b08465d602a1d2186213111e45f4b1f62c03f4c82796b616ecea314f84a",
       "1bfd42db4490a08ada3cdf850a9570ed78854a88b1786185f49e590f1bfc6255",
@@ -253,25 +332,25 @@ const QHash<QString, TestDataPageText::Digests> TestDataPageText::kDigests = {
       "7c5238727101e13e4295b420756bf463af3953efe5f10f1753fd25732e3c74bb",
       "91ee6cbb0280ab26c058405a7b9f307f97cf4ced7dd8a540e05fb992d4ec30cc"}},
     {"Chinese v7MuH",
-     {"9fa713d5777ae0271861e645c355ea17b23f33550a5f190251b3a8fbeff70b19",
-      "c1849a4a13d1ae1beba711967afefb1023adacc806d43e7e2d06098dbcb99f47",
-      "79dc014d4c10891d3dac1bd1c5f5f5550e0d3620c7ddea5547a3d25cb5b5a2bd"}},
+     {"030f7a619473e2a5e06f055ec16403c372971045b492e723a3f069701218e91c",
+      "f5ae0b915d93024322a28a4c66efef8c208fcf3468b7930fdeae9a87592c529b",
+      "6035a5d6ffa57c94766e5de724c3ea7ec1d8ef9916b9eead10af10dd9774fad6"}},
     {"Chinese v7LcdMu",
      {"fbc98d4d096ab6b20e74c86164e093a18e2b4a63ad48e6784c26b410d6709896",
       "ed1b94d132a26d3de16f4c8b52085a8ae7fa7f0037384f6d3925faccc9155fd7",
       "45f8bccbce114d15a47a407f44ba402676be24273c59daac7e6d8264011918b8"}},
     {"Chinese v7LcdMuH",
      {"42374ce3bbfc7daa7f5cd558b61fc28c92d1039c567f28bae42ed3c38c9d765c",
-      "b3ebd7eddec5319240657d33e226dfbaff6f22712dd9296da7e4b85e87771462",
-      "9222471c5ef21974445725a97990ea6cf99e8cf2469bd2385ed4bb8590643379"}},
+      "c15352cedaef1887ca00c1e589bf93f9f9609f10a2aad9a93ac4fb5750b5e7e2",
+      "d0c6a680a62e805aa47b7292c6fe27e3b6aaeb99acb9d0d40fc634b862333d95"}},
     {"Chinese multi",
      {"1770afd54444b08c06bbbd44b58f401cefdbc39fd30c0be964c2970cf2fbdaf0",
-      "7501fb4e56c9e40c3d36eb3dfd9927522485a9376845916f9423eb1b4be0e046",
-      "63078fc807e2bfaa68e6d8d6600340ed028ec155e584a453c15ff2fb4fb41de3"}},
+      "bfb5ab58a7e42fb917a8be34096069937271f2ce80d05a87e887464a472f4f6d",
+      "67ec6ccc607dfe5acb86f5752799538496cc236f1f882fb6425a5c85da24cbe5"}},
     {"Polish box",
      {"54195b422131770f19cafa39dc7725ad592db48679b6941f3236f137845e9696",
-      "dd4ce45667703d2ed43d54e410a14bb8cc7b3b89e435aa9d8831e4de968c8814",
-      "d3f5d9c47d5ae773c7d56dca1fa07fcb27fea1a8c546d6b5e5c6d624e203d24f"}},
+      "3099ff72cc9a13473e5727639fb96b8f3cb07c5565fbfad038a01222d485f7bd",
+      "a2498863d4eba0d7dbad9a07b22070982f834e7ebccceb51301f7bdfe1a3d595"}},
     {"Polish lcd",
      {"fcc7ac9d4ea0b0bab655c34efae231c3a69d445b9ee4621afe3b7aef51c808af",
       "dcac1d43981f0b36f78c5aa216353170fb6a96aabfc6a8adeebe8cb64a2d2dcf",
@@ -281,25 +360,25 @@ const QHash<QString, TestDataPageText::Digests> TestDataPageText::kDigests = {
       "9b76719f3a14d704d86ce93efb59e7dbc59e82da321d20b555883a89afb3d121",
       "6e746c8a002471cbf1019d9a1090c1c263ac3242a113716510205f929cdb0cac"}},
     {"Polish v7MuH",
-     {"7ead9c600a858af293c9e3c3b697705d0bfbb20f85cb38e601b2e372c8c9bc77",
-      "ac89056f42868578d617da074b2a9e30e0a6a9600cfbfb06b9cfd94ae60663f9",
-      "0198ab191768dc5e37b6b215e5dbece98362b030f68429dab3532f8317ff4c4f"}},
+     {"343e814e1d4e598b3f7067449119c8a53f220fb341668d2b8089f606834c3402",
+      "f970eb69344c8799f5c7d9d92379cd25f19fe19cf15a6e2b91e3f2e74b9410b4",
+      "a3ab41b28cae691415d3d62986aa32359fccf4df5385d3aa34817cb4a658cd76"}},
     {"Polish v7LcdMu",
      {"9f6ec06fee0b35466329e821b6a0387e97e544d712e598f80e5f447c79eb2615",
       "fb0708813db41da87f5a874a3564e5f9d074be1282b3015a5060d5b1e6903269",
       "817c1b528f4fa1e3852ae7cb80ccc68cd793dfd9793d2feeb6e032575b6f8513"}},
     {"Polish v7LcdMuH",
-     {"bfa96eef35393edc3793c51051d70e3ce5285719fac4245206986efbd20b7015",
-      "d63e0bf1ad6c571350bd05b51308c5b074fefc6f05742fed80e7fb1ebaa2f6c0",
-      "037110aee2440e330b0c03b893fb9e9cab1b472d87a285ab26eec081b478c5e2"}},
+     {"e41f225494f5ed3496c5fda12bc88e1e0fe5f03e70848478405edbd74997a485",
+      "8f409d3f5fd6b3d91b4afee3918e8d3162550167dd5c090d6b57ed14077a1538",
+      "ce9f0cfb06cc558e3e027faa7040477fd987a7b0413b539d450575eae7a915a0"}},
     {"Polish multi",
-     {"b82d9efab72444ae95a585a5ce99d2336b8c35a8c70efe33f3862a51228145a7",
-      "acf85fa4c76f983cd871d3de21f498e2082f82c3b09db0cde801b5e1fd2ea4ed",
-      "5c8eb0ad8b9bd2c1c3de1149d6f22f1873cda16dc7ec525b2d22e9df2eab3eda"}},
+     {"06e2c80524f800a09b7c3a7024bf3f32bd3cc9a6ab29079157bcd421892e7243",
+      "7546230fb083cbfce1ecfdee1a446f858e393cf6cfaceeb81fa2315149899561",
+      "33379285169971f9b69cf2d7b157ca90ed4a60339ca95f5361b839e25b4320d3"}},
     {"Vietnamese box",
-     {"36d2ebc878143ca3b27262c8e30e49f2372a9a5800790d7b0c123a2a67714579",
-      "0ab17db6323625b310f51e4f5c408af166637e035b7c7d65e568da0081e43cb7",
-      "aacf520c0020bd0013d11d2600bce0ce84b8b01e8f8aee96a43b8b8aabd756c2"}},
+     {"b18517e8e0f89868ac08033ff97584756feb249a73623e0ac7a848f60490de42",
+      "bd0cd941ac3800a6fa1d1d21b5dcd7801f59e9cf134459d15ddfd401c90fb5a3",
+      "266f67e18c3a4bce8f14a6328cc5a16dd836e7c6512f19b13e21c0badd68ac44"}},
     {"Vietnamese lcd",
      {"2146d5fd89ee45e60c6ba3c1ace168f00093a26c6373a56a881eaedd5edc889c",
       "69c49871c1638256be77cb86876c5bfed4582c1f1c6490efad894a6685b3e7cd",
@@ -309,21 +388,21 @@ const QHash<QString, TestDataPageText::Digests> TestDataPageText::kDigests = {
       "c698107253709598dd96f4894b57b6c250afa78bd40875ca83f18cffc0a5d5a7",
       "9daf2ae21f88b117158c830e955fee85fbbdd156a4d35b73041e032da51a0207"}},
     {"Vietnamese v7MuH",
-     {"6eb4d6518505817a6f2d8738c8f416b86d283d4beaf69c1eea5307f5f007e77a",
-      "9c271e22f6b4e6fc21bd37c55984c0ef4137b2775998f41fc66eb2e243c7da31",
-      "339bc7467a62f17cdb168101791ae754d442f9cac3d5288070d73d69ef7b38f5"}},
+     {"ff4cce85cfda3bc5d22b36650480a8b4655aba196f64c234754e17c0fb566568",
+      "3f2e5731feb80baab577d9476492d96251f35efb6e121770c820734a1fe33f8c",
+      "f629a8846ef56e8ffc3c6078f41981f2f09e664428b589aa12473764a439a6fe"}},
     {"Vietnamese v7LcdMu",
      {"2b220ce9c1112c99d140cb9c48dc01ef60e8b51b097888192a7a857582bac0b0",
       "17978ec3c3b627bb3f932654f93e3ab76a60b97edf4c014988615e57a7035fca",
       "4aea78dec25ac214738b8fc6e91c2137f638749d54abde3c3f5c3f7ebbcb3e2b"}},
     {"Vietnamese v7LcdMuH",
-     {"7e8816fee773a9fae034e5f5a4f8acc6a0fa8867ea17f77b252de0b1caf7e5a6",
-      "3b2ef1d52d88c341b1691f3154fcfbbd3bccc164bf5b830652a63c9e718e2f69",
-      "8e0bbf007bd366411bb3cf29e58f5c46b56637e38ba48942417d7e1d103a1ce3"}},
+     {"4142de3e521454bfb3d57bb24c5d602cda0c4837e383825a2c26987e9a3e85c4",
+      "73c27f0f9cbf16a760519d2fe0acf9db36bd3b4fa4431037c2dc52ef0f08b247",
+      "64611e9c2c58a1042a652f617a3cd23f7dbb35e3e65f528fc9f534bdee9891da"}},
     {"Vietnamese multi",
-     {"31884f3bf40a8058af567da2cb34cf9c617ba0273271873cd14b0ed2b3c9aba1",
-      "5c80d5bee4c532fa503cdae68b42b12f1bb79f3148305e15d93adcbae55a277a",
-      "7f73d54e3b3d406053afc5de6647c9115b9d777d3d82e946b866fb7cb6de8043"}},
+     {"a3fca89b7294df631ab84f33ea5bf375ef10155f8e9806d98ec9e8b33389bef0",
+      "dc0501e943d828dc810f457fdb6886092066fc54bf20b606518ae44eaff42b57",
+      "6551aac837b6d785ec822f24af64f2daf9da24c0fd3b09ab2d85582ea200e956"}},
 };
 
 BRELVANA_TEST(TestDataPageText)

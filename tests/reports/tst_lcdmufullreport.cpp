@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(columns(r.runs, 4), (QMap<int, int>{{29, 1}}));
         const QList<TextRun> hum = on(r.runs, 4, "55.00");
         QCOMPARE(hum.size(), 1);
-        QCOMPARE(hum.first().x, 29.0 + 178);
+        QCOMPARE(hum.first().x, 29.0 + 181);
         QCOMPARE(on(r.runs, 3, " #    ELAPSED         Time      T\xB0" "C  %RH").size(), 3);
     }
 

@@ -78,11 +78,11 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("digest");
         QTest::newRow("Celsius, UTC") << true << QByteArray("UTC")
-            << "6e71c6cace3a576bab1a4e98844262fed19de1f75a8ebdccf26cf7b7a6b6d14f";
+            << "c25585b392c5a8fd5d3d84e42abccf0676986d9ece9b05932e0490d7f7a00953";
         QTest::newRow("Fahrenheit, UTC") << false << QByteArray("UTC")
-            << "1d440a88afccd1fd6fd2b2c8899d09076c68874d5c3b988c9470504254998436";
+            << "bf6468e7a9962ebeed2a59601eadd3cdd1de4b7be090505434b724f25400c8ab";
         QTest::newRow("Celsius, a summer-time change") << true << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-            << "7f5e2e61553a2b866c57a1284cad1fca56cc3e81ba30042ff7ebb3ae6b8ad560";
+            << "c7db74546756699db722d111fe15bd515057e7364a8d41e4da7f5185c01e5960";
     }
     // A humidity logger first, then two temperature loggers, one starting later and
     // one at another interval: more than a page of rows for two of them.
@@ -111,11 +111,11 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("digest");
         QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH"
-            << "d993400d38a14f7894136361dfd5715c3b87144d53c8a6d9e3b2bd8c766199e1";
+            << "b471c8ee696db3ffd86a0995844a7e061e0b42314cf63c2ff1bb892127e5e179";
         QTest::newRow("multi-sensor LCD, temperature") << "v7LcdMu"
             << "c9dfcde2d020e62e65f368eabeef6d347c4ee47e404bee4681c3a85c048c3931";
         QTest::newRow("multi-use, humidity") << "v7MuH"
-            << "b6be249e3ff818d6bede0881f2dcd7ae98f21061630687010463374e2c550fdb";
+            << "0178a8145cbfd893ca2f794e75beb022e87c63e4a1f5199008e617c768997e2c";
         QTest::newRow("single-sensor LCD") << "Solvan"
             << "f6161263d07a5141d7552cc5c583038099cba847e3170b34448eec04e4f5d534";
         QTest::newRow("box logger") << "uKeg"
