@@ -1,14 +1,11 @@
 #include "cuseradmin.h"
 #include "inputfile.h"
 #include "storefile.h"
-#include "wholefile.h"
 #include "writtenfile.h"
 
 #include <QDebug>
+#include <QMap>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace {
 const QString kUsersFileName = QStringLiteral(".ua.bin");
@@ -16,21 +13,6 @@ const QString kUsersFileName = QStringLiteral(".ua.bin");
 QStringList filesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-QByteArray readAll(const QString& path, bool* ok)
-{
-    QFile file(path);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? file.readAll() : QByteArray();
-}
-
-// Writes a file whole; with a mode, readable only as that mode says.
-bool writeWhole(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode = {})
-{
-    QSaveFile out(path);
-    const bool opened = mode ? WholeFile::openRestricted(out, mode) : WholeFile::open(out);
-    return opened && out.write(bytes) == bytes.size() && out.commit();
 }
 
 qint32 byteSum(const QByteArray& bytes)
@@ -174,36 +156,32 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
 {
     if (!CheckRestoreIntegrity(source, refusal))
         return false;
-    // Everything is staged and checked again before the user folder changes.
-    QTemporaryDir staging(userFolder + "/.restore-XXXXXX");
-    if (!staging.isValid())
-        return false;
+    // Everything is read once, in memory, and checked again before the user folder
+    // changes: what the backup folder holds later changes nothing.
     quint32 sum = 0;
-    QStringList names;
+    QMap<QString, QByteArray> copies;
     for (const QString& n : filesOf(source)) {
         const QString m = RestoredName(n);
         if (!IsBackedUpName(m))
             continue;
         QByteArray bytes;
-        if (!readSource(source + "/" + n, &bytes, refusal) || !writeWhole(staging.path() + "/" + m, bytes, UsersFileMode()))
+        if (!readSource(source + "/" + n, &bytes, refusal))
             return false;
-        sum += quint32(CalculateFileChecksum(staging.path() + "/" + m));
-        names.append(m);
+        sum += quint32(byteSum(bytes));
+        copies.insert(m, bytes);
     }
     quint32 check = 0;
     if (!readCheckValue(source + "/check.txt", &check, refusal) || sum != ~check)
         return false;
-    if (names.contains(kUsersFileName)) {
+    if (copies.contains(kUsersFileName)) {
         QList<userAdminStruct> a, d;
-        if (!ReadUsersFile(staging.path() + "/" + kUsersFileName, &a, &d))
+        if (!ParseUsersFile(copies.value(kUsersFileName), &a, &d))
             return false;
     }
 
-    for (const QString& m : names) {
-        bool ok = false;
-        const QByteArray staged = readAll(staging.path() + "/" + m, &ok);
-        if (!ok)
-            return false;
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        const QString& m = it.key();
+        const QByteArray& staged = it.value();
         const QString target = userFolder + "/" + m;
         // Put in place relative to the user folder and under the store's lock, as every
         // change of its files: never through a link, never into another account's file.
