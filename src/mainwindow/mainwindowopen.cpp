@@ -24,8 +24,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace {
 const int kMessageSeconds = 10;

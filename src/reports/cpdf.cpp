@@ -1,4 +1,5 @@
 #include "cpdf.h"
+#include "inputfile.h"
 
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
@@ -6,6 +7,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QByteArrayMatcher>
 #include <cstring>
 #include <utility>
@@ -207,13 +209,16 @@ void CPdf::RewriteProducer(QByteArray* bytes, bool elapsed)
         overwriteAll(data, limit, haru, producer);
 }
 
+namespace {
+// A report this program wrote, read back for a rewrite: a plain file of a report's size.
+constexpr qint64 kReportBound = 256 * 1024 * 1024;
+}  // namespace
+
 bool CPdf::ReformatPdfForEmbeddedJpg(const QString& path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!InputFile::read(path, InputFile::LoggerPdf, kReportBound, &bytes))
         return false;
-    QByteArray bytes = in.readAll();
-    in.close();
     RewriteProducer(&bytes);
     return WrittenFile::save(WrittenFile::Named, path, bytes, nullptr,
                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
@@ -221,11 +226,10 @@ bool CPdf::ReformatPdfForEmbeddedJpg(const QString& path)
 
 bool CPdf::SetDegreeInPdf(QString path)
 {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!InputFile::read(path, InputFile::LoggerPdf, kReportBound, &bytes))
         return false;
-    QByteArray bytes = in.readAll();
-    in.close();
+    const QFileDevice::Permissions mode = QFileInfo(path).permissions();
     RewriteProducer(&bytes, false);
-    return WrittenFile::save(WrittenFile::Named, path, bytes, nullptr, in.permissions());
+    return WrittenFile::save(WrittenFile::Named, path, bytes, nullptr, mode);
 }
