@@ -5,9 +5,11 @@
 
 namespace Descriptor {
 
-bool writeAll(int fd, const char* data, qint64 size)
+bool writeAll(int fd, const char* data, qint64 size, qint64* start)
 {
     qint64 done = 0;
+    if (start)
+        *start = -1;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size_t(size - done));
         if (n < 0 && errno == EINTR)
@@ -17,6 +19,8 @@ bool writeAll(int fd, const char* data, qint64 size)
                 errno = ENOSPC;
             return false;
         }
+        if (start && *start < 0)
+            *start = qint64(::lseek(fd, 0, SEEK_CUR)) - n;
         done += n;
     }
     return true;

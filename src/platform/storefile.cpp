@@ -124,23 +124,11 @@ struct Folder {
 // byte went (an append lands at the end as it is then), -1 while none did.
 bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr)
 {
-    qint64 done = 0;
+    qint64 first = -1;
+    const bool written = Descriptor::writeAll(fd, bytes.constData(), bytes.size(), start ? &first : nullptr);
     if (start)
-        *start = -1;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        if (start && *start < 0)
-            *start = ::lseek(fd, 0, SEEK_CUR) - off_t(n);
-        done += n;
-    }
-    return true;
+        *start = off_t(first);
+    return written;
 }
 
 bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out)
