@@ -376,6 +376,18 @@
         <source>Date</source>
         <translation>日期</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>儲存的設定已損壞，保持原狀。</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>設定檔已在別處變更；已重新讀取。</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>範本按鈕已在別處變更；已重新讀取。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -555,14 +567,6 @@
         <translation>無法寫入韌體映像 %1：%2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>無法開啓韌體映像 %1：%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>無法讀取韌體映像 %1：%2</translation>
-    </message>
-    <message>
         <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
         <translation>韌體文件 %1 的副檔名不是 &quot;.hex&quot;。</translation>
     </message>
@@ -593,6 +597,10 @@
     <message>
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 既不是 &quot;.hex&quot; 也不是 &quot;.vkx&quot; 韌體文件。</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>無法讀取韌體映像 %1。</translation>
     </message>
 </context>
 <context>
@@ -829,6 +837,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>%1 的校準文件未被採用：目前已是另一個記錄。</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>匯出僅包含 %1 型號的記錄。未包含：%2</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1421,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>此 v7Mu 在 -40°C 至 +80°C 範圍內精度為 +/-0.3°C（-40°F 至 +176°F 範圍內為 +/-0.6°F），解析度為 0.01°C (°F)。</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>內部:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>外部:</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2557,18 @@ is wrong: %2sec.</source>
         <translation>%1 - 用戶：%2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>您已被登出：您的帳戶已被移除。</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>您已被登出：您的帳戶已被停用。</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>您已被登出：您的帳戶已過期。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3054,6 +3086,21 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>無法將韌體寫入記錄器：%1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 不是一般檔案（資料夾、裝置或管道）：未讀取。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 大於此類檔案可有的大小：未讀取。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>無法讀取 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -4835,6 +4882,16 @@ Restart the Application...</source>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>記錄器寫入仍在進行：請在寫入結束後再開啟或建立記錄。</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>無法將審計追蹤寫入 %1，其條目也無法保留在磁碟上：若程式在可以寫入之前結束，這些條目將會遺失。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1「%2」：記錄器無法儲存字元 %3。
+未向記錄器寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5010,6 +5067,21 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>無法建立暫存檔案 %1：%2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>沒有私人暫存資料夾</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>無法寫入暫存檔案 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5037,6 +5109,13 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 不是本程式自己的一般檔案（連結、特殊檔案、具有第二個名稱的檔案或其他帳戶的檔案）：既未讀取也未寫入。</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5045,6 +5124,13 @@ Restart the Application...</source>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>記錄器磁碟區 %1 含有大於記錄器記憶體的檔案：%2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 不是一般檔案：此名稱屬於連結、管道或裝置。未寫入任何內容。</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>Die gespeicherten Einstellungen sind beschädigt und wurden unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Die Profile wurden an anderer Stelle geändert; sie werden neu gelesen.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Die Vorlagenschaltflächen wurden an anderer Stelle geändert; sie werden neu gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -556,14 +568,6 @@
         <translation>Das Firmware-Abbild %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Das Firmware-Abbild %1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Das Firmware-Abbild %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
         <translation>Die Firmwaredatei %1 endet nicht auf &quot;.hex&quot;.</translation>
     </message>
@@ -594,6 +598,10 @@
     <message>
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 ist weder eine &quot;.hex&quot;- noch eine &quot;.vkx&quot;-Firmwaredatei.</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Das Firmware-Abbild %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Die Kalibrierdatei von %1 wurde nicht übernommen: Inzwischen ist eine andere Aufzeichnung aktuell.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>Der Export enthält nur die Aufzeichnungen des Modells von %1. Ausgelassen: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Dieser v7Mu mit einer Genauigkeit von +/-0,3°C von -40°C bis +80°C (+/-0,6°F von -40°F bis +176°F) und einer Auflösung von 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Extern:</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ weichen ab: %2 s.</translation>
         <translation>%1 - Benutzer: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Sie wurden abgemeldet: Ihr Konto wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Sie wurden abgemeldet: Ihr Konto wurde deaktiviert.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Sie wurden abgemeldet: Ihr Konto ist abgelaufen.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Die Firmware kann nicht auf den Logger geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 ist keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe): Sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 ist größer, als eine Datei dieser Art sein kann: Sie wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Bitte das Programm neu starten...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Das Schreiben auf den Logger läuft noch: Öffnen oder erstellen Sie die Aufzeichnung erneut, sobald es beendet ist.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>Der Audit-Trail kann nicht in %1 geschrieben werden, und seine Einträge können auch nicht auf dem Datenträger aufbewahrt werden: Sie gehen verloren, wenn das Programm endet, bevor er geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: Der Logger kann die Zeichen %3 nicht speichern.
+Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Bitte das Programm neu starten...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Die temporäre Datei %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>kein privater temporärer Ordner</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Die temporäre Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Bitte das Programm neu starten...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 ist keine gewöhnliche Datei des Programms (eine Verknüpfung, eine Spezialdatei, eine Datei mit einem zweiten Namen oder die Datei eines anderen Kontos): Sie wurde weder gelesen noch geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Bitte das Programm neu starten...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Das Loggerlaufwerk %1 enthält eine Datei, die größer als der Speicher des Loggers ist: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 ist keine gewöhnliche Datei: Eine Verknüpfung, eine Pipe oder ein Gerät trägt diesen Namen. Es wurde nichts geschrieben.</translation>
     </message>
 </context>
 </TS>

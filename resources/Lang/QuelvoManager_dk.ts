@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Dato</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>De gemte indstillinger er beskadigede og blev ladt uændrede.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Profilerne blev ændret et andet sted; de læses igen.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Skabelonknapperne blev ændret et andet sted; de læses igen.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -588,12 +600,8 @@
         <translation>Firmwareimaget %1 kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Firmwareimaget %1 kan ikke åbnes: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Firmwareimaget %1 kan ikke læses: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Firmwarebilledet %1 kan ikke læses.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Kalibreringsfilen for %1 blev ikke overtaget: en anden registrering er nu den aktuelle.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>Eksporten indeholder kun optagelserne af modellen for %1. Udeladt: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Denne v7Mu med en nøjagtighed på +/-0,3°C fra -40°C til +80°C (+/-0,6°F fra -40°F til +176°F) og en opløsning på 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Ekstern:</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ er forkert: %2 s.</translation>
         <translation>%1 - Bruger: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Du blev logget ud: Din konto blev fjernet.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Du blev logget ud: Din konto blev gjort inaktiv.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Du blev logget ud: Din konto er udløbet.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Firmwaren kan ikke skrives til loggeren: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 er ikke en almindelig fil (en mappe, en enhed eller en pipe): Den blev ikke læst.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 er større, end en fil af denne type kan være: Den blev ikke læst.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan ikke læses: %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Genstart programmet...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Skrivningen til loggeren er stadig i gang: åbn eller opret registreringen igen, når den er afsluttet.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>Revisionssporet kan ikke skrives til %1, og posterne kan heller ikke gemmes på disken: de går tabt, hvis programmet afsluttes, før det kan skrives.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: Loggeren kan ikke gemme tegnene %3.
+Intet blev skrevet til loggeren.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Genstart programmet...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Den midlertidige fil %1 kan ikke oprettes: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>ingen privat midlertidig mappe</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Den midlertidige fil %1 kan ikke skrives: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Genstart programmet...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 er ikke en almindelig fil, der tilhører programmet (et link, en specialfil, en fil med et andet navn eller en anden kontos fil): den blev hverken læst eller skrevet.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Genstart programmet...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Loggerdrevet %1 indeholder en fil, der er større end loggerens hukommelse: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 er ikke en almindelig fil: et link, en pipe eller en enhed har dette navn. Intet blev skrevet.</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>La configuración guardada está dañada y se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Los perfiles se cambiaron en otro lugar; se vuelven a leer.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Los botones de plantilla se cambiaron en otro lugar; se vuelven a leer.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -588,12 +600,8 @@
         <translation>No se puede escribir la imagen de firmware %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>No se puede abrir la imagen de firmware %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>No se puede leer la imagen de firmware %1: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>No se puede leer la imagen de firmware %1.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>El archivo de calibración de %1 no se ha tomado: ahora hay otro registro seleccionado.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>La exportación solo contiene los registros del modelo de %1. Omitidos: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Este v7Mu, con una exactitud de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interno:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externo:</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ es errónea: %2 s.</translation>
         <translation>%1 - Usuario: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Se ha cerrado su sesión: su cuenta se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Se ha cerrado su sesión: su cuenta se ha desactivado.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Se ha cerrado su sesión: su cuenta ha caducado.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>No se puede escribir el firmware en el registrador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 no es un archivo normal (una carpeta, un dispositivo o una tubería): no se ha leído.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 es más grande de lo que puede ser un archivo de su tipo: no se ha leído.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Reinicie la aplicación...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>La escritura en el registrador sigue en curso: abra o cree la grabación de nuevo cuando haya terminado.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>No se puede escribir el registro de auditoría en %1, ni conservar sus entradas en el disco: se perderán si el programa termina antes de poder escribirlo.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: el registrador no puede guardar los caracteres %3.
+No se ha escrito nada en el registrador.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>No se puede crear el archivo temporal %1: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>no hay carpeta temporal privada</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>No se puede escribir el archivo temporal %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 no es un archivo normal propio del programa (un enlace, un archivo especial, un archivo con un segundo nombre o el archivo de otra cuenta): no se ha leído ni escrito.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Reinicie la aplicación...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>El volumen del registrador %1 contiene un archivo mayor que la memoria del registrador: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 no es un archivo normal: un enlace, una tubería o un dispositivo tiene este nombre. No se escribió nada.</translation>
     </message>
 </context>
 </TS>

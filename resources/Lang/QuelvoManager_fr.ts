@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>Les paramètres enregistrés sont endommagés et ont été laissés tels quels.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Les profils ont été modifiés ailleurs ; ils sont relus.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Les boutons de modèle ont été modifiés ailleurs ; ils sont relus.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -588,12 +600,8 @@
         <translation>Impossible d&apos;écrire l&apos;image de micrologiciel %1 : %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Impossible d&apos;ouvrir l&apos;image de micrologiciel %1 : %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Impossible de lire l&apos;image de micrologiciel %1 : %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Impossible de lire l&apos;image du micrologiciel %1.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas été pris : un autre enregistrement est maintenant sélectionné.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>L&apos;export ne contient que les enregistrements du modèle de %1. Omis : %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ce v7Mu, d&apos;une exactitude de +/-0,3°C de -40°C à +80°C (+/-0,6°F de -40°F à +176°F) et d&apos;une résolution de 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interne :</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externe :</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ erronées : %2 s.</translation>
         <translation>%1 - Utilisateur : %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Vous avez été déconnecté : votre compte a été supprimé.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Vous avez été déconnecté : votre compte a été désactivé.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Vous avez été déconnecté : votre compte a expiré.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Le micrologiciel ne peut pas être écrit sur l&apos;enregistreur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (un dossier, un périphérique ou un tube) : il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 est plus grand qu&apos;un fichier de ce type ne peut l&apos;être : il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Redémarrez l&apos;application...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>L&apos;écriture sur l&apos;enregistreur est toujours en cours : ouvrez ou créez à nouveau l&apos;enregistrement dès qu&apos;elle sera terminée.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>La piste d&apos;audit ne peut pas être écrite dans %1, et ses entrées ne peuvent pas non plus être conservées sur le disque : elles seront perdues si le programme se termine avant qu&apos;elle puisse être écrite.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 « %2 » : l&apos;enregistreur ne peut pas stocker les caractères %3.
+Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Redémarrez l&apos;application...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Impossible de créer le fichier temporaire %1 : %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>aucun dossier temporaire privé</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Redémarrez l&apos;application...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire propre au programme (un lien, un fichier spécial, un fichier portant un second nom ou le fichier d&apos;un autre compte) : il n&apos;a été ni lu ni écrit.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Redémarrez l&apos;application...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Le volume de l&apos;enregistreur %1 contient un fichier plus grand que la mémoire de l&apos;enregistreur : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : un lien, un tube ou un périphérique porte ce nom. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>Le impostazioni memorizzate sono danneggiate e sono state lasciate come erano.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>I profili sono stati modificati altrove; vengono riletti.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>I pulsanti dei modelli sono stati modificati altrove; vengono riletti.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -588,12 +600,8 @@
         <translation>Impossibile scrivere l&apos;immagine firmware %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Impossibile aprire l&apos;immagine firmware %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Impossibile leggere l&apos;immagine firmware %1: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Impossibile leggere l&apos;immagine del firmware %1.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Il file di calibrazione di %1 non è stato acquisito: ora è selezionata un&apos;altra registrazione.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>L&apos;esportazione contiene solo le registrazioni del modello di %1. Esclusi: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Questo v7Mu, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interno:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Esterno:</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ errate: %2 s.</translation>
         <translation>%1 - Utente: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Sei stato disconnesso: il tuo account è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Sei stato disconnesso: il tuo account è stato disattivato.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Sei stato disconnesso: il tuo account è scaduto.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Inserire la vecchia password e due volte la nuova.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Il firmware non può essere scritto sul logger: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 non è un file normale (una cartella, un dispositivo o una pipe): non è stato letto.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 è più grande di quanto possa essere un file del suo tipo: non è stato letto.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Riavvii l&apos;applicazione...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>La scrittura sul data logger è ancora in corso: aprire o creare di nuovo la registrazione al suo termine.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>Impossibile scrivere l&apos;audit trail in %1 e impossibile conservarne le voci su disco: andranno perse se il programma termina prima che possa essere scritto.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: il data logger non può memorizzare i caratteri %3.
+Nulla è stato scritto nel data logger.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Riavvii l&apos;applicazione...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Impossibile creare il file temporaneo %1: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>nessuna cartella temporanea privata</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Impossibile scrivere il file temporaneo %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Riavvii l&apos;applicazione...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 non è un file normale del programma (un collegamento, un file speciale, un file con un secondo nome o il file di un altro account): non è stato né letto né scritto.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Riavvii l&apos;applicazione...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Il volume del logger %1 contiene un file più grande della memoria del logger: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 non è un file normale: un collegamento, una pipe o un dispositivo ha questo nome. Non è stato scritto nulla.</translation>
     </message>
 </context>
 </TS>

@@ -376,6 +376,18 @@
         <source>Date</source>
         <translation>日付</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>保存された設定は破損しているため、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>プロファイルは別の場所で変更されました。読み込み直します。</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>テンプレートボタンは別の場所で変更されました。読み込み直します。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -555,14 +567,6 @@
         <translation>ファームウェアイメージ %1 を書き込めません：%2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>ファームウェアイメージ %1 を開けません：%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>ファームウェアイメージ %1 を読み込めません：%2</translation>
-    </message>
-    <message>
         <source>The firmware file %1 does not end with &quot;.hex&quot;.</source>
         <translation>ファームウェアファイル %1 の拡張子が &quot;.hex&quot; ではありません。</translation>
     </message>
@@ -593,6 +597,10 @@
     <message>
         <source>%1 is neither a &quot;.hex&quot; nor a &quot;.vkx&quot; firmware file.</source>
         <translation>%1 は &quot;.hex&quot; でも &quot;.vkx&quot; でもないファームウェアファイルです。</translation>
+    </message>
+    <message>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>ファームウェアイメージ %1 を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -829,6 +837,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>%1 の校正ファイルは取り込まれませんでした。現在は別の記録が選択されています。</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>エクスポートには %1 と同じ機種の記録のみが含まれます。除外: %2</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1421,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>この v7Mu は -40°C から +80°C で +/-0.3°C（-40°F から +176°F で +/-0.6°F）の精度と 0.01°C (°F) の分解能を持ちます。</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>内部:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>外部:</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2557,18 @@ is wrong: %2sec.</source>
         <translation>%1 - ユーザー：%2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>ログアウトされました：アカウントが削除されました。</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>ログアウトされました：アカウントが無効にされました。</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>ログアウトされました：アカウントの有効期限が切れました。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3054,6 +3086,21 @@ Enter old password and two times the new one.</source>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>ファームウェアをロガーに書き込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 は通常のファイルではありません（フォルダー、デバイスまたはパイプ）：読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 はこの種類のファイルとしては大きすぎます：読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -4835,6 +4882,16 @@ Restart the Application...</source>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>ロガーへの書き込みがまだ実行中です：終了後にもう一度記録を開くか作成してください。</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>監査証跡を %1 に書き込めず、記録をディスクに保持することもできません。書き込めるようになる前にプログラムが終了すると、記録は失われます。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1「%2」：ロガーは文字 %3 を保存できません。
+ロガーには何も書き込まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5010,6 +5067,21 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>一時ファイル %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>専用の一時フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>一時ファイル %1 に書き込めません：%2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5037,6 +5109,13 @@ Restart the Application...</source>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 はこのプログラム自身の通常ファイルではありません（リンク、特殊ファイル、別名を持つファイル、または別のアカウントのファイル）。読み込みも書き込みも行われませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5045,6 +5124,13 @@ Restart the Application...</source>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>ロガーのボリューム %1 にロガーのメモリより大きいファイルがあります: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 は通常のファイルではありません。この名前はリンク、パイプまたはデバイスのものです。何も書き込まれていません。</translation>
     </message>
 </context>
 </TS>

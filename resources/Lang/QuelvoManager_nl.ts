@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>De opgeslagen instellingen zijn beschadigd en zijn gelaten zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>De profielen zijn elders gewijzigd; ze worden opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>De sjabloonknoppen zijn elders gewijzigd; ze worden opnieuw gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -588,12 +600,8 @@
         <translation>De firmware-image %1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>De firmware-image %1 kan niet worden geopend: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>De firmware-image %1 kan niet worden gelezen: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>De firmware-image %1 kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Het kalibratiebestand van %1 is niet overgenomen: er is nu een andere registratie actief.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>De export bevat alleen de registraties van het model van %1. Weggelaten: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Deze v7Mu, met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Intern:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Extern:</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ is onjuist: %2 s.</translation>
         <translation>%1 - Gebruiker: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>U bent afgemeld: uw account is verwijderd.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>U bent afgemeld: uw account is op inactief gezet.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>U bent afgemeld: uw account is verlopen.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>De firmware kan niet naar de logger worden geschreven: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 is geen gewoon bestand (een map, een apparaat of een pipe): het is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 is groter dan een bestand van deze soort kan zijn: het is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kan niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Start de toepassing opnieuw...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Het schrijven naar de datalogger loopt nog: open of maak de registratie opnieuw zodra het klaar is.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>De audittrail kan niet naar %1 worden geschreven en de regels kunnen ook niet op schijf worden bewaard: ze gaan verloren als het programma stopt voordat hij kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: de datalogger kan de tekens %3 niet opslaan.
+Er is niets naar de datalogger geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Start de toepassing opnieuw...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Het tijdelijke bestand %1 kan niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>geen eigen tijdelijke map</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Het tijdelijke bestand %1 kan niet worden geschreven: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Start de toepassing opnieuw...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 is geen gewoon bestand van het programma zelf (een koppeling, een speciaal bestand, een bestand met een tweede naam of het bestand van een ander account): het is niet gelezen en niet geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Start de toepassing opnieuw...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Het loggervolume %1 bevat een bestand dat groter is dan het geheugen van de logger: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 is geen gewoon bestand: een koppeling, een pipe of een apparaat heeft deze naam. Er is niets geschreven.</translation>
     </message>
 </context>
 </TS>

@@ -378,6 +378,18 @@
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>Zapisane ustawienia są uszkodzone i pozostawiono je bez zmian.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Profile zostały zmienione w innym miejscu; są odczytywane ponownie.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Przyciski szablonów zostały zmienione w innym miejscu; są odczytywane ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -589,12 +601,8 @@
         <translation>Nie można zapisać obrazu firmware %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Nie można otworzyć obrazu firmware %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Nie można odczytać obrazu firmware %1: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Nie można odczytać obrazu oprogramowania układowego %1.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +839,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Plik kalibracji %1 nie został przyjęty: bieżący jest teraz inny zapis.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>Eksport zawiera tylko zapisy modelu %1. Pominięto: %2</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1423,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Ten v7Mu o dokładności +/-0,3°C od -40°C do +80°C (+/-0,6°F od -40°F do +176°F) i rozdzielczości 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Wewn.:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Zewn.:</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2559,18 @@ są błędne: %2 s.</translation>
         <translation>%1 - Użytkownik: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Wylogowano: Twoje konto zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Wylogowano: Twoje konto zostało dezaktywowane.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Wylogowano: Twoje konto wygasło.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3056,6 +3088,21 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Nie można zapisać oprogramowania układowego w rejestratorze: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 nie jest zwykłym plikiem (folder, urządzenie lub potok): nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 jest większy, niż może być plik tego rodzaju: nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4837,6 +4884,16 @@ Uruchom program ponownie...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Zapisywanie w rejestratorze wciąż trwa: otwórz lub utwórz zapis ponownie po jego zakończeniu.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>Nie można zapisać ścieżki audytu w %1 ani przechować jej wpisów na dysku: zostaną utracone, jeśli program zakończy się, zanim będzie można ją zapisać.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: rejestrator nie może zapisać znaków %3.
+Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5012,6 +5069,21 @@ Uruchom program ponownie...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Nie można utworzyć pliku tymczasowego %1: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>brak prywatnego folderu tymczasowego</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Nie można zapisać pliku tymczasowego %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5039,6 +5111,13 @@ Uruchom program ponownie...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 nie jest zwykłym plikiem programu (dowiązanie, plik specjalny, plik o drugiej nazwie lub plik innego konta): nie został ani odczytany, ani zapisany.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5047,6 +5126,13 @@ Uruchom program ponownie...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Wolumin rejestratora %1 zawiera plik większy niż pamięć rejestratora: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 nie jest zwykłym plikiem: tę nazwę ma łącze, potok lub urządzenie. Nic nie zostało zapisane.</translation>
     </message>
 </context>
 </TS>

@@ -377,6 +377,18 @@
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>As configurações guardadas estão danificadas e foram deixadas como estavam.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Os perfis foram alterados noutro local; são lidos novamente.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Os botões de modelo foram alterados noutro local; são lidos novamente.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -588,12 +600,8 @@
         <translation>Não é possível escrever a imagem de firmware %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Não é possível abrir a imagem de firmware %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Não é possível ler a imagem de firmware %1: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Não é possível ler a imagem de firmware %1.</translation>
     </message>
 </context>
 <context>
@@ -830,6 +838,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>O ficheiro de calibração de %1 não foi aceite: agora está selecionado outro registo.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>A exportação contém apenas os registos do modelo de %1. Omitidos: %2</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>Este v7Mu, com uma exatidão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e uma resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Interno:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Externo:</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2558,18 @@ está errada: %2 s.</translation>
         <translation>%1 - Utilizador: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>A sua sessão foi terminada: a sua conta foi removida.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>A sua sessão foi terminada: a sua conta foi desativada.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>A sua sessão foi terminada: a sua conta expirou.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3055,6 +3087,21 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Não é possível escrever o firmware no registador: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 não é um arquivo comum (uma pasta, um dispositivo ou um pipe): não foi lido.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 é maior do que um arquivo desse tipo pode ser: não foi lido.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Não é possível ler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4836,6 +4883,16 @@ Reinicie a aplicação...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>A escrita no registador ainda está em curso: abra ou crie a gravação novamente quando terminar.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>Não é possível escrever o registo de auditoria em %1 nem manter as suas entradas no disco: perdem-se se o programa terminar antes de ser possível escrevê-lo.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: o registador não pode guardar os caracteres %3.
+Nada foi gravado no registador.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5011,6 +5068,21 @@ Reinicie a aplicação...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Não é possível criar o arquivo temporário %1: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>nenhuma pasta temporária privada</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Não é possível gravar o arquivo temporário %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5038,6 +5110,13 @@ Reinicie a aplicação...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 não é um ficheiro normal do próprio programa (uma ligação, um ficheiro especial, um ficheiro com um segundo nome ou o ficheiro de outra conta): não foi lido nem escrito.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5046,6 +5125,13 @@ Reinicie a aplicação...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>O volume do registador %1 contém um ficheiro maior do que a memória do registador: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 não é um arquivo comum: um link, um pipe ou um dispositivo tem este nome. Nada foi gravado.</translation>
     </message>
 </context>
 </TS>

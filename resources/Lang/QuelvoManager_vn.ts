@@ -376,6 +376,18 @@
         <source>Date</source>
         <translation>Ngày</translation>
     </message>
+    <message>
+        <source>The stored settings are damaged and were left as they are.</source>
+        <translation>Cài đặt đã lưu bị hỏng và được giữ nguyên.</translation>
+    </message>
+    <message>
+        <source>The profiles were changed elsewhere; they are read again.</source>
+        <translation>Các hồ sơ đã bị thay đổi ở nơi khác; chúng được đọc lại.</translation>
+    </message>
+    <message>
+        <source>The template buttons were changed elsewhere; they are read again.</source>
+        <translation>Các nút mẫu đã bị thay đổi ở nơi khác; chúng được đọc lại.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -587,12 +599,8 @@
         <translation>Không ghi được ảnh firmware %1: %2</translation>
     </message>
     <message>
-        <source>Cannot open the firmware image %1: %2</source>
-        <translation>Không mở được ảnh firmware %1: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the firmware image %1: %2</source>
-        <translation>Không đọc được ảnh firmware %1: %2</translation>
+        <source>Cannot read the firmware image %1.</source>
+        <translation>Không thể đọc ảnh firmware %1.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +837,10 @@
     <message>
         <source>The calibration file of %1 was not taken: another recording is current now.</source>
         <translation>Tệp hiệu chuẩn của %1 không được nhận: hiện đang chọn một bản ghi khác.</translation>
+    </message>
+    <message>
+        <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
+        <translation>Bản xuất chỉ chứa các bản ghi của kiểu máy %1. Bị bỏ qua: %2</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1421,14 @@
     <message>
         <source>This v7Mu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and a resolution of 0.01°C (°F).</source>
         <translation>v7Mu này có độ chính xác +/-0,3°C từ -40°C đến +80°C (+/-0,6°F từ -40°F đến +176°F) và độ phân giải 0,01°C (°F).</translation>
+    </message>
+    <message>
+        <source>Internal:</source>
+        <translation>Trong:</translation>
+    </message>
+    <message>
+        <source>External:</source>
+        <translation>Ngoài:</translation>
     </message>
 </context>
 <context>
@@ -2537,6 +2557,18 @@ bị sai: %2 giây.</translation>
         <translation>%1 - Người dùng: %2
 </translation>
     </message>
+    <message>
+        <source>You were logged out: your account was removed.</source>
+        <translation>Bạn đã bị đăng xuất: tài khoản của bạn đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account was made inactive.</source>
+        <translation>Bạn đã bị đăng xuất: tài khoản của bạn đã bị vô hiệu hóa.</translation>
+    </message>
+    <message>
+        <source>You were logged out: your account has expired.</source>
+        <translation>Bạn đã bị đăng xuất: tài khoản của bạn đã hết hạn.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3054,6 +3086,21 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     <message>
         <source>The firmware cannot be written to the logger: %1</source>
         <translation>Không thể ghi phần sụn vào bộ ghi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>%1 is no plain file (a folder, a device or a pipe): it was not read.</source>
+        <translation>%1 không phải là tệp thông thường (thư mục, thiết bị hoặc đường ống): tệp không được đọc.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was not read.</source>
+        <translation>%1 lớn hơn mức một tệp loại này có thể có: tệp không được đọc.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Không thể đọc %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4835,6 +4882,16 @@ Hãy khởi động lại ứng dụng...</translation>
         <source>The logger write is still running: open or create the recording again once it has ended.</source>
         <translation>Việc ghi vào bộ ghi vẫn đang chạy: hãy mở hoặc tạo lại phiên ghi khi việc ghi kết thúc.</translation>
     </message>
+    <message>
+        <source>The audit trail cannot be written to %1, nor can its entries be kept on disk: they are lost if the program ends before it can be written.</source>
+        <translation>Không ghi được nhật ký kiểm tra vào %1 và cũng không giữ được các mục trên đĩa: các mục sẽ bị mất nếu chương trình kết thúc trước khi ghi được.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: the logger cannot store the letters %3.
+Nothing was written to the logger.</source>
+        <translation>%1 &quot;%2&quot;: bộ ghi không thể lưu các ký tự %3.
+Không có gì được ghi vào bộ ghi.</translation>
+    </message>
 </context>
 <context>
     <name>ProtectedFolders</name>
@@ -5010,6 +5067,21 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>The temporary file %1 cannot be made: %2</source>
+        <translation>Không thể tạo tệp tạm %1: %2</translation>
+    </message>
+    <message>
+        <source>no private temporary folder</source>
+        <translation>không có thư mục tạm riêng</translation>
+    </message>
+    <message>
+        <source>The temporary file %1 cannot be written: %2</source>
+        <translation>Không thể ghi tệp tạm %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ServerReply</name>
     <message>
         <source>the server&apos;s reply is malformed (compressed, which was not asked for)</source>
@@ -5037,6 +5109,13 @@ Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
+        <translation>%1 không phải là tệp thông thường của chương trình (một liên kết, một tệp đặc biệt, một tệp có tên thứ hai hoặc tệp của tài khoản khác): tệp không được đọc cũng không được ghi.</translation>
+    </message>
+</context>
+<context>
     <name>VolumeFile</name>
     <message>
         <source>The logger volume %1 holds an unexpected file: %2</source>
@@ -5045,6 +5124,13 @@ Hãy khởi động lại ứng dụng...</translation>
     <message>
         <source>The logger volume %1 holds a file larger than the logger&apos;s memory: %2</source>
         <translation>Ổ đĩa của bộ ghi %1 chứa một tệp lớn hơn bộ nhớ của bộ ghi: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WrittenFile</name>
+    <message>
+        <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
+        <translation>%1 không phải là tệp thông thường: một liên kết, một ống dẫn hoặc một thiết bị mang tên này. Không có gì được ghi.</translation>
     </message>
 </context>
 </TS>
