@@ -143,9 +143,9 @@ public:
         };
         for (const tableListMultiStruct& row : rows) {
             // Only what a row rebuilt from these numbers shows the same.
-            const Qt::TimeSpec spec = row.dateTime.timeSpec();
+            const Qt::TimeSpec zone = row.dateTime.timeSpec();
             if (!row.elapsed.isValid() || row.elapsed.timeSpec() != Qt::UTC || !row.dateTime.isValid() ||
-                (spec != Qt::OffsetFromUTC && spec != Qt::UTC) || row.texts.size() < n || row.colors.size() < n)
+                (zone != Qt::OffsetFromUTC && zone != Qt::UTC) || row.texts.size() < n || row.colors.size() < n)
                 return false;
             m_elapsed.append(row.elapsed.toMSecsSinceEpoch());
             m_dateTime.append(row.dateTime.toMSecsSinceEpoch());

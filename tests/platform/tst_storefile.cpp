@@ -4,7 +4,6 @@
 #include "storefile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QSysInfo>
@@ -54,8 +53,6 @@ private slots:
         QVERIFY(testkit::plant(kind, planted, outside()));
         // A FIFO is never opened here: a blocking open would wait for a writer.
         const QByteArray foreignBefore = kind == "fifo" ? QByteArray() : testkit::bytesOf(planted);
-        QElapsedTimer timer;
-        timer.start();
         QString said;
         bool done = false;
         if (access == "read") {
@@ -85,8 +82,7 @@ private slots:
             QCOMPARE(testkit::bytesOf(store), QByteArray("stored\n"));
         }
         QVERIFY(!done);
-        // Refused at once: no wait for a lock that is none.
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        // Refused as what it is, not waited for as another's lock (that ends unsaid).
         QCOMPARE(said, StoreFile::unexpectedFile(planted));
         QVERIFY2(said.contains(QDir::toNativeSeparators(planted)), qPrintable(said));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
@@ -175,12 +171,10 @@ private slots:
         const QString store = folder() + "/.store.dat";
         // The text a killed process of this computer left in it.
         QVERIFY(testkit::writeFile(store + ".lock", "999999999\nsomething\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
-        QElapsedTimer timer;
-        timer.start();
         {
-            StoreFile::Lock lock(store);
+            // Taken over without waiting at all.
+            StoreFile::Lock lock(store, 0);
             QVERIFY(lock.isLocked());
-            QVERIFY(timer.elapsed() < 5000);
             // Held: a second one does not get it.
             StoreFile::Lock second(store, 200);
             QVERIFY(!second.isLocked());
