@@ -1,4 +1,5 @@
 #include "formprobe.h"
+#include "shownpicture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -49,12 +50,6 @@ QLayout* holderOf(const QObject* object, int* index)
         }
     }
     return nullptr;
-}
-
-bool samePicture(const QImage& a, const QString& path)
-{
-    QImage b(path);
-    return !a.isNull() && !b.isNull() && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -122,7 +117,7 @@ QString property(const QObject* object, const QString& key, const QString& expec
         const QPixmap pixmap = label ? label->pixmap(Qt::ReturnByValue) : QPixmap();
         if (pixmap.isNull())
             return "none";
-        return samePicture(pixmap.toImage(), expected) ? expected : QString("other");
+        return samePicture(pixmap.toImage(), pixmapPicture(expected)) ? expected : QString("other");
     }
     if (key == "icon") {
         QIcon icon;
@@ -133,7 +128,9 @@ QString property(const QObject* object, const QString& key, const QString& expec
         if (icon.isNull())
             return "none";
         const QSize size = QImage(expected).size();
-        return size.isValid() && samePicture(icon.pixmap(size).toImage(), expected) ? expected : QString("other");
+        return size.isValid() && samePicture(icon.pixmap(size).toImage(), iconPicture(expected, size))
+                   ? expected
+                   : QString("other");
     }
 
     const QMetaObject* mo = object->metaObject();

@@ -522,6 +522,32 @@ private slots:
         // A hidden action reads as disabled; every shown one is enabled.
         QCOMPARE(a->isEnabled(), a->isVisible());
     }
+    // The picture probe holds on every processor and still tells pictures apart: a soft-
+    // edged picture (the ones whose pixels each vector path rounds its own way) reads as
+    // itself, on a label and as an icon, and as "other" where another picture is shown.
+    void pictureProbeTellsPicturesApart_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("same");
+        const QString cycle = ":/Pictures/arrow_cycle.png", sensor = ":/Pictures/sensor.png";
+        QTest::newRow("soft edges, same") << cycle << cycle << true;
+        QTest::newRow("another picture") << sensor << cycle << false;
+        QTest::newRow("another picture, reversed") << cycle << sensor << false;
+    }
+    void pictureProbeTellsPicturesApart()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, asked);
+        QFETCH(bool, same);
+        QLabel label;
+        label.setPixmap(QPixmap(shown));
+        QAction action(nullptr);
+        action.setIcon(QIcon(shown));
+        const QString want = same ? asked : QString("other");
+        QCOMPARE(formprobe::property(&label, "pixmap", asked), want);
+        QCOMPARE(formprobe::property(&action, "icon", asked), want);
+    }
     void actionsAreCreatedInOrder()
     {
         QStringList want;

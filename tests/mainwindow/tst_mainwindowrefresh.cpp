@@ -11,6 +11,7 @@
 #include "cv7lcdmu.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "shownpicture.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
@@ -217,8 +218,7 @@ private slots:
             window->UpdateDeviceList();
             const QImage shown = ui->m_actionDeviceList->icon().pixmap(64, 64).toImage();
             const QString name = layout == 0 ? "sidebar0.png" : layout == 1 ? "sidebar2.png" : "sidebar1.png";
-            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
-                     QImage(":/Pictures/" + name).convertToFormat(QImage::Format_ARGB32));
+            QVERIFY2(samePicture(shown, iconPicture(":/Pictures/" + name, QSize(64, 64))), qPrintable(name));
         }
     }
 
