@@ -184,10 +184,11 @@ private slots:
     void aFailurePartWayLeavesTheFolderAsItWas()
     {
         QFETCH(QString, fault);
-        // A users file of many users, far longer than an audit day.
+        // A users file of many users (no password yet, so none is hashed at start), far
+        // longer than an audit day.
         QList<Record> records;
         for (int i = 0; i < 200; ++i)
-            records << Record{QString("user%1").arg(i), "First", "Last", "x", "", "0",
+            records << Record{QString("user%1").arg(i), "First", "Last", "", "", QString::number(i),
                               QDateTime(QDate(2030, 1, 1), QTime(0, 0)), QDate(2030, 1, 1), 0x0001};
         QVERIFY(QDir().mkpath(userFolder()));
         QVERIFY(write(userFolder() + "/.ua.bin", file(records)));
