@@ -266,9 +266,9 @@ class TestOutputFile : public QObject
 
     // The other account: puts a link to the audit file, then a plain file, under the
     // name, each by a rename, until killed (two minutes at most).
-    static void swapUntilKilled(const QByteArray& spec)
+    static void swapUntilKilled(const QByteArray& names)
     {
-        const QList<QByteArray> parts = spec.split('\n');
+        const QList<QByteArray> parts = names.split('\n');
         const QByteArray name = parts.value(0), audit = parts.value(1);
         const QByteArray link = name + ".link", plain = name + ".plain";
         std::printf("swapping\n");
