@@ -2569,6 +2569,30 @@ is wrong: %2sec.</source>
         <source>You were logged out: your account has expired.</source>
         <translation>您已被登出：您的帳戶已過期。</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 包含备份不会写入的文件：%2。未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 中没有校验文件 &quot;check.txt&quot;：它不是备份。未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>%1 中的文件超出了用户文件夹所能容纳的大小：未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>%1 中的文件与其校验文件 &quot;check.txt&quot; 不符：备份已损坏或被更改。未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 不是本程序可以读取的用户文件：未恢复任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 正被另一个窗口使用，未被替换：未恢复任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4894,10 +4918,21 @@ Nothing was written to the logger.</source>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 是链接，不是该文件夹中的文件：未读取。</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 位於本程式保存用戶、審計追蹤或設定的資料夾中。未寫入任何內容；請選擇其他位置。</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 是程序会重新读取的文件（校准文件或生产日志）。未写入任何内容；请选择其他名称。</translation>
     </message>
 </context>
 <context>
@@ -5113,6 +5148,13 @@ Nothing was written to the logger.</source>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 不是本程式自己的一般檔案（連結、特殊檔案、具有第二個名稱的檔案或其他帳戶的檔案）：既未讀取也未寫入。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>无法将 %1 放到位（%2）：未做任何更改。</translation>
     </message>
 </context>
 <context>

@@ -2570,6 +2570,30 @@ weichen ab: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Sie wurden abgemeldet: Ihr Konto ist abgelaufen.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 enthält Dateien, die keine Sicherung schreibt: %2. Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 enthält keine Prüfdatei &quot;check.txt&quot;: Es ist keine Sicherung. Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Die Dateien von %1 umfassen mehr, als ein Benutzerordner haben kann: Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Die Dateien von %1 stimmen nicht mit seiner Prüfdatei &quot;check.txt&quot; überein: Die Sicherung ist beschädigt oder wurde verändert. Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 ist keine Benutzerdatei, die dieses Programm lesen kann: Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 wird von einem anderen Fenster benutzt und wurde nicht ersetzt: Nichts wurde wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ Es wurde nichts in den Logger geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 ist eine Verknüpfung, keine Datei des Ordners: Sie wurde nicht gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 liegt in dem Ordner, in dem das Programm seine Benutzer, den Audit-Trail oder die Einstellungen aufbewahrt. Dort wurde nichts geschrieben; wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 ist eine Datei, die das Programm wieder einliest (eine Kalibrierdatei oder das Produktionsprotokoll). Dort wurde nichts geschrieben; wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ Es wurde nichts in den Logger geschrieben.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 ist keine gewöhnliche Datei des Programms (eine Verknüpfung, eine Spezialdatei, eine Datei mit einem zweiten Namen oder die Datei eines anderen Kontos): Sie wurde weder gelesen noch geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>%1 konnte nicht an seinen Platz gebracht werden (%2): Nichts wurde geändert.</translation>
     </message>
 </context>
 <context>

@@ -2570,6 +2570,30 @@ er forkert: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Du blev logget ud: Din konto er udløbet.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 indeholder filer, som ingen sikkerhedskopi skriver: %2. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 indeholder ingen kontrolfil &quot;check.txt&quot;: det er ingen sikkerhedskopi. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Filerne i %1 fylder mere, end en brugermappe kan: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Filerne i %1 stemmer ikke med dens kontrolfil &quot;check.txt&quot;: sikkerhedskopien er beskadiget eller ændret. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 er ikke en brugerfil, som dette program kan læse: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 bruges af et andet vindue og blev ikke erstattet: intet blev gendannet.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ Intet blev skrevet til loggeren.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 er et link, ikke en fil i mappen: den blev ikke læst.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 ligger i den mappe, hvor programmet gemmer sine brugere, revisionsspor eller indstillinger. Intet blev skrevet der; vælg et andet sted.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 er en fil, som programmet læser igen (en kalibreringsfil eller produktionsloggen). Intet blev skrevet der; vælg et andet navn.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ Intet blev skrevet til loggeren.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 er ikke en almindelig fil, der tilhører programmet (et link, en specialfil, en fil med et andet navn eller en anden kontos fil): den blev hverken læst eller skrevet.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>%1 kunne ikke sættes på plads (%2): intet blev ændret.</translation>
     </message>
 </context>
 <context>

@@ -2570,6 +2570,30 @@ es errónea: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Se ha cerrado su sesión: su cuenta ha caducado.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 contiene archivos que ninguna copia de seguridad escribe: %2. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 no contiene el archivo de control &quot;check.txt&quot;: no es una copia de seguridad. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Los archivos de %1 ocupan más de lo que puede tener una carpeta de usuarios: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Los archivos de %1 no coinciden con su archivo de control &quot;check.txt&quot;: la copia de seguridad está dañada o fue modificada. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 no es un archivo de usuarios que este programa pueda leer: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 está en uso por otra ventana y no se reemplazó: no se restauró nada.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ No se ha escrito nada en el registrador.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 es un enlace, no un archivo de la carpeta: no se leyó.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 está en la carpeta donde el programa guarda sus usuarios, el registro de auditoría o la configuración. No se ha escrito nada allí; elija otro lugar.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 es un archivo que el programa vuelve a leer (un archivo de calibración o el registro de producción). No se escribió nada allí; elija otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ No se ha escrito nada en el registrador.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 no es un archivo normal propio del programa (un enlace, un archivo especial, un archivo con un segundo nombre o el archivo de otra cuenta): no se ha leído ni escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>%1 no se pudo colocar en su sitio (%2): no se cambió nada.</translation>
     </message>
 </context>
 <context>

@@ -2570,6 +2570,30 @@ erronées : %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Vous avez été déconnecté : votre compte a expiré.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 contient des fichiers qu'aucune sauvegarde n'écrit : %2. Rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 ne contient pas de fichier de contrôle &quot;check.txt&quot; : ce n'est pas une sauvegarde. Rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Les fichiers de %1 dépassent ce qu'un dossier utilisateur peut contenir : rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Les fichiers de %1 ne correspondent pas à son fichier de contrôle &quot;check.txt&quot; : la sauvegarde est endommagée ou a été modifiée. Rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 n'est pas un fichier d'utilisateurs que ce programme sait lire : rien n'a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 est utilisé par une autre fenêtre et n'a pas été remplacé : rien n'a été restauré.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 est un lien, pas un fichier du dossier : il n'a pas été lu.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 se trouve dans le dossier où le programme conserve ses utilisateurs, sa piste d&apos;audit ou ses réglages. Rien n&apos;y a été écrit ; choisissez un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 est un fichier que le programme relit (un fichier d'étalonnage ou le journal de production). Rien n'y a été écrit ; choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire propre au programme (un lien, un fichier spécial, un fichier portant un second nom ou le fichier d&apos;un autre compte) : il n&apos;a été ni lu ni écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>%1 n'a pas pu être mis en place (%2) : rien n'a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -2570,6 +2570,30 @@ errate: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Sei stato disconnesso: il tuo account è scaduto.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 contiene file che nessun backup scrive: %2. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 non contiene il file di controllo &quot;check.txt&quot;: non è un backup. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>I file di %1 superano quanto può contenere una cartella utenti: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>I file di %1 non corrispondono al suo file di controllo &quot;check.txt&quot;: il backup è danneggiato o è stato modificato. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 non è un file utenti che questo programma sappia leggere: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 è in uso in un'altra finestra e non è stato sostituito: non è stato ripristinato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ Nulla è stato scritto nel data logger.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 è un collegamento, non un file della cartella: non è stato letto.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 si trova nella cartella in cui il programma conserva utenti, audit trail o impostazioni. Non vi è stato scritto nulla; scegliere un&apos;altra posizione.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 è un file che il programma rilegge (un file di calibrazione o il registro di produzione). Non vi è stato scritto nulla; scegliere un altro nome.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ Nulla è stato scritto nel data logger.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 non è un file normale del programma (un collegamento, un file speciale, un file con un secondo nome o il file di un altro account): non è stato né letto né scritto.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>Impossibile mettere %1 al suo posto (%2): non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>

@@ -2569,6 +2569,30 @@ is wrong: %2sec.</source>
         <source>You were logged out: your account has expired.</source>
         <translation>ログアウトされました：アカウントの有効期限が切れました。</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 にはバックアップが書き込まないファイルがあります: %2。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 にはチェックファイル &quot;check.txt&quot; がありません。バックアップではありません。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>%1 のファイルはユーザーフォルダーが保持できる量を超えています。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>%1 のファイルがチェックファイル &quot;check.txt&quot; と一致しません。バックアップが破損しているか変更されています。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 はこのプログラムが読み込めるユーザーファイルではありません。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 は別のウィンドウで使用中のため置き換えられませんでした。何も復元されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4894,10 +4918,21 @@ Nothing was written to the logger.</source>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 はリンクであり、フォルダー内のファイルではありません。読み込まれませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 は、プログラムがユーザー、監査証跡または設定を保存するフォルダー内にあります。そこには何も書き込まれていません。別の場所を選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 はプログラムが読み戻すファイル（校正ファイルまたは生産ログ）です。何も書き込まれていません。別の名前を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -5113,6 +5148,13 @@ Nothing was written to the logger.</source>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 はこのプログラム自身の通常ファイルではありません（リンク、特殊ファイル、別名を持つファイル、または別のアカウントのファイル）。読み込みも書き込みも行われませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>%1 を所定の位置に置けませんでした（%2）。何も変更されていません。</translation>
     </message>
 </context>
 <context>

@@ -2570,6 +2570,30 @@ is onjuist: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>U bent afgemeld: uw account is verlopen.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 bevat bestanden die geen back-up schrijft: %2. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 bevat geen controlebestand &quot;check.txt&quot;: het is geen back-up. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>De bestanden van %1 bevatten meer dan een gebruikersmap kan bevatten: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>De bestanden van %1 komen niet overeen met het controlebestand &quot;check.txt&quot;: de back-up is beschadigd of gewijzigd. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 is geen gebruikersbestand dat dit programma kan lezen: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 wordt door een ander venster gebruikt en is niet vervangen: er is niets hersteld.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ Er is niets naar de datalogger geschreven.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 is een koppeling, geen bestand van de map: het is niet gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 ligt in de map waarin het programma zijn gebruikers, audittrail of instellingen bewaart. Daar is niets geschreven; kies een andere plaats.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 is een bestand dat het programma opnieuw inleest (een kalibratiebestand of het productielogboek). Daar is niets geschreven; kies een andere naam.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ Er is niets naar de datalogger geschreven.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 is geen gewoon bestand van het programma zelf (een koppeling, een speciaal bestand, een bestand met een tweede naam of het bestand van een ander account): het is niet gelezen en niet geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>%1 kon niet op zijn plaats worden gezet (%2): er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>

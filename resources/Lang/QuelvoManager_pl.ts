@@ -2571,6 +2571,30 @@ są błędne: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Wylogowano: Twoje konto wygasło.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 zawiera pliki, których żadna kopia zapasowa nie zapisuje: %2. Nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 nie zawiera pliku kontrolnego &quot;check.txt&quot;: to nie jest kopia zapasowa. Nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Pliki w %1 zajmują więcej, niż może mieć folder użytkowników: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Pliki w %1 nie zgadzają się z plikiem kontrolnym &quot;check.txt&quot;: kopia zapasowa jest uszkodzona lub została zmieniona. Nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 nie jest plikiem użytkowników, który ten program potrafi odczytać: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 jest używany przez inne okno i nie został zastąpiony: nic nie zostało przywrócone.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4896,10 +4920,21 @@ Nic nie zostało zapisane w rejestratorze.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 jest dowiązaniem, a nie plikiem folderu: nie został odczytany.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 znajduje się w folderze, w którym program przechowuje użytkowników, ścieżkę audytu lub ustawienia. Nic tam nie zapisano; wybierz inne miejsce.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 to plik, który program ponownie odczytuje (plik kalibracji lub dziennik produkcji). Nic tam nie zapisano; wybierz inną nazwę.</translation>
     </message>
 </context>
 <context>
@@ -5115,6 +5150,13 @@ Nic nie zostało zapisane w rejestratorze.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 nie jest zwykłym plikiem programu (dowiązanie, plik specjalny, plik o drugiej nazwie lub plik innego konta): nie został ani odczytany, ani zapisany.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>Nie można umieścić %1 na miejscu (%2): nic nie zostało zmienione.</translation>
     </message>
 </context>
 <context>

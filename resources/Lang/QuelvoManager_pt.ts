@@ -2570,6 +2570,30 @@ está errada: %2 s.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>A sua sessão foi terminada: a sua conta expirou.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 contém ficheiros que nenhuma cópia de segurança escreve: %2. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 não contém o ficheiro de verificação &quot;check.txt&quot;: não é uma cópia de segurança. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Os ficheiros de %1 excedem o que uma pasta de utilizadores pode conter: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Os ficheiros de %1 não correspondem ao seu ficheiro de verificação &quot;check.txt&quot;: a cópia de segurança está danificada ou foi alterada. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 não é um ficheiro de utilizadores que este programa consiga ler: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 está a ser usado por outra janela e não foi substituído: nada foi restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4895,10 +4919,21 @@ Nada foi gravado no registador.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 é uma ligação, não um ficheiro da pasta: não foi lido.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 está na pasta onde o programa guarda os seus utilizadores, o registo de auditoria ou as definições. Nada foi escrito aí; escolha outro local.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 é um ficheiro que o programa volta a ler (um ficheiro de calibração ou o registo de produção). Nada foi escrito aí; escolha outro nome.</translation>
     </message>
 </context>
 <context>
@@ -5114,6 +5149,13 @@ Nada foi gravado no registador.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 não é um ficheiro normal do próprio programa (uma ligação, um ficheiro especial, um ficheiro com um segundo nome ou o ficheiro de outra conta): não foi lido nem escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>Não foi possível colocar %1 no lugar (%2): nada foi alterado.</translation>
     </message>
 </context>
 <context>

@@ -2569,6 +2569,30 @@ bị sai: %2 giây.</translation>
         <source>You were logged out: your account has expired.</source>
         <translation>Bạn đã bị đăng xuất: tài khoản của bạn đã hết hạn.</translation>
     </message>
+    <message>
+        <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
+        <translation>%1 chứa các tệp mà không bản sao lưu nào ghi: %2. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
+        <translation>%1 không có tệp kiểm tra &quot;check.txt&quot;: đây không phải là bản sao lưu. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
+        <translation>Các tệp của %1 vượt quá mức một thư mục người dùng có thể chứa: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
+        <translation>Các tệp của %1 không khớp với tệp kiểm tra &quot;check.txt&quot;: bản sao lưu bị hỏng hoặc đã bị thay đổi. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 is no users file this program can read: nothing was restored.</source>
+        <translation>%1 không phải là tệp người dùng mà chương trình này đọc được: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
+        <translation>%1 đang được một cửa sổ khác sử dụng và không được thay thế: không có gì được khôi phục.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -4894,10 +4918,21 @@ Không có gì được ghi vào bộ ghi.</translation>
     </message>
 </context>
 <context>
+    <name>PickedFolder</name>
+    <message>
+        <source>%1 is a link, not a file of the folder: it was not read.</source>
+        <translation>%1 là một liên kết, không phải tệp của thư mục: tệp không được đọc.</translation>
+    </message>
+</context>
+<context>
     <name>ProtectedFolders</name>
     <message>
         <source>%1 lies in the folder where the program keeps its users, audit trail or settings. Nothing was written there; choose another place.</source>
         <translation>%1 nằm trong thư mục mà chương trình lưu người dùng, nhật ký kiểm tra hoặc cài đặt. Không có gì được ghi vào đó; hãy chọn nơi khác.</translation>
+    </message>
+    <message>
+        <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
+        <translation>%1 là tệp mà chương trình đọc lại (tệp hiệu chuẩn hoặc nhật ký sản xuất). Không có gì được ghi vào đó; hãy chọn tên khác.</translation>
     </message>
 </context>
 <context>
@@ -5113,6 +5148,13 @@ Không có gì được ghi vào bộ ghi.</translation>
     <message>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 không phải là tệp thông thường của chương trình (một liên kết, một tệp đặc biệt, một tệp có tên thứ hai hoặc tệp của tài khoản khác): tệp không được đọc cũng không được ghi.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSet</name>
+    <message>
+        <source>%1 could not be put in place (%2): nothing was changed.</source>
+        <translation>Không thể đặt %1 vào vị trí (%2): không có gì bị thay đổi.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "loggerwritescope.h"
 #include "volumewatch.h"
 #include "nestedevents.h"
+#include "protectedfolders.h"
 #include "recordedtrip.h"
 #include "scratchfile.h"
 #include "savefailure.h"
@@ -133,6 +134,13 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
     }
     logPath = setting.HomePath;
 
+    // Files read back to decide what goes into a logger, in folders that also hold the
+    // user's own files: no file the user picks to write may replace them.
+    ProtectedFolders::setFiles(QStringLiteral("calibration"), [this] { return setting.CalHomePath; },
+                               {QStringLiteral("*.ini")});
+    ProtectedFolders::setFiles(QStringLiteral("production log"), [this] { return setting.prodPath; },
+                               {appinfo::kStoreApplication + QStringLiteral("_[0-9][0-9][0-9][0-9].csv")});
+
     table = new CTable(this);
     production = new CProduction(this);
     cal = new CCal(this);
@@ -165,6 +173,8 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
 
 CMainApp::~CMainApp()
 {
+    ProtectedFolders::setFiles(QStringLiteral("calibration"), nullptr, {});
+    ProtectedFolders::setFiles(QStringLiteral("production log"), nullptr, {});
     if (userAdmin && userAdmin->loggedUser != -1)
         userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
 

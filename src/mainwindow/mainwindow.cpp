@@ -295,6 +295,14 @@ void MainWindow::delay(int ms)
     }
 }
 
+// "url.txt" in the program's own folder, where only who installed the program writes:
+// never in the working folder, which anyone who starts the program from a folder of
+// theirs chooses.
+QString MainWindow::HomePageFile()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/url.txt");
+}
+
 // An address in "url.txt" beside the program replaces the vendor's home page, but
 // only an http or https address: nothing else is handed to the browser.
 QUrl MainWindow::HomePageAddress(const QString& urlFileText)
@@ -312,9 +320,7 @@ void MainWindow::LoadHomePage()
         ui->m_tabWidget->removeTab(ui->m_tabWidget->indexOf(ui->m_tabHome));
         return;
     }
-    const QString urlFile = QDir::current().filePath(QStringLiteral("url.txt"));
-    const QString text = QFile::exists(urlFile) ? mainApp->file->File2String(urlFile) : QString();
-    ui->m_widgetWebHome->load(HomePageAddress(text));
+    ui->m_widgetWebHome->load(HomePageAddress(mainApp->file->File2String(HomePageFile())));
 }
 
 // ---- requests of the logger poll and what it calls ----

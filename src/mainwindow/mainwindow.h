@@ -814,6 +814,8 @@ private:
 public:
     // The home page: the address of "url.txt" when it is an http or https one, else the vendor's.
     static QUrl HomePageAddress(const QString& urlFileText);
+    // The "url.txt" read: the one in the program's own folder.
+    static QString HomePageFile();
 private:
     // Set while the logger password prompt is open: ticks inside it serve nothing that
     // reads recordings (only the end of the session), and do not ask again.

@@ -30,9 +30,6 @@ mode_t modeOf(QFileDevice::Permissions p)
     return m;
 }
 
-// The real place of an open folder, whatever name led to it.
-QString placeOf(int dir) { return QStringLiteral("/proc/self/fd/%1").arg(dir); }
-
 // A draft name beside the file: hidden, so that no listing shows it.
 QByteArray draftName(const QByteArray& name)
 {
@@ -76,8 +73,14 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
     if (m_dir < 0)
         return fail(errno, error);
     // The folder as it was opened, should a name on the way have changed since.
-    if (ProtectedFolders::covers(placeOf(m_dir)))
+    if (ProtectedFolders::holds(m_dir))
         return refuse(ProtectedFolders::refusal(m_path), error);
+    return lookAtName(error, existing);
+}
+
+bool FolderFile::lookAtName(QString* error, mode_t* existing)
+{
+    *existing = 0;
     struct stat st {};
     if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(st.st_mode))

@@ -28,16 +28,22 @@ public:
     static bool append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
                        QString* error = nullptr);
 
+protected:
+    // The folder opened (m_dir) and checked, the name (m_name) looked at there; *existing
+    // its mode when a plain file holds the name (0 when none does).
+    virtual bool openFolder(QString* error, mode_t* existing);
+    // What the name holds in the open folder, as openFolder takes it: a plain file the
+    // user may write, or nothing.
+    bool lookAtName(QString* error, mode_t* existing);
+
+    int m_dir = -1;
+    QByteArray m_name;
+
 private:
-    // The folder opened and checked, the name's entry looked at; *existing its mode
-    // when a plain file holds the name (0 when none does).
-    bool openFolder(QString* error, mode_t* existing);
     void discard();
 
     QFileDevice::Permissions m_mode;
-    int m_dir = -1;
     int m_fd = -1;
-    QByteArray m_name;
     QByteArray m_draft;
     bool m_failed = false;
 };

@@ -1,48 +1,64 @@
 #include "outputfile.h"
 
 #include "protectedfolders.h"
-#include "wholefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-OutputFile::OutputFile(const QString& path, QFileDevice::Permissions mode) : WrittenFile(path), m_file(path), m_mode(mode)
-{
-}
+namespace {
+// As many links as the system itself follows before it gives up.
+constexpr int kMaxLinks = 40;
 
-bool OutputFile::open(QString* error)
+bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." && name != ".."; }
+}  // namespace
+
+bool OutputFile::openFolder(QString* error, mode_t* existing)
 {
-    SaveFailure::forget(m_path);
-    if (ProtectedFolders::covers(m_path))
+    *existing = 0;
+    // Said before anything is opened, in the words of the name the user picked.
+    if (ProtectedFolders::coversFile(m_path))
         return refuse(ProtectedFolders::refusal(m_path), error);
-    // What the name leads to now, as the save would follow it.
-    struct stat st {};
-    if (::stat(QFile::encodeName(m_path).constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
+    const QFileInfo info(m_path);
+    m_name = QFile::encodeName(info.fileName());
+    if (!plainName(m_name))
+        return fail(EISDIR, error);
+    m_dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dir < 0)
+        return fail(errno, error);
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+            break;
+        if (links >= kMaxLinks)
+            return fail(ELOOP, error);
+        char target[PATH_MAX];
+        const ssize_t n = ::readlinkat(m_dir, m_name.constData(), target, sizeof target);
+        if (n < 0 && (errno == EINVAL || errno == ENOENT))
+            continue;  // no link any more: looked at again
+        if (n < 0 || n >= ssize_t(sizeof target))
+            return fail(n < 0 ? errno : ENAMETOOLONG, error);
+        const QByteArray to(target, int(n));
+        const int slash = to.lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : to.left(slash);
+        const QByteArray name = to.mid(slash + 1);
+        if (!plainName(name))
             return fail(EISDIR, error);
-        if (!S_ISREG(st.st_mode))
-            return refuse(notAFile(m_path), error);
+        // Relative to the link's own folder, as the system reads it.
+        const int next = ::openat(m_dir, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (next < 0)
+            return fail(errno, error);
+        ::close(m_dir);
+        m_dir = next;
+        m_name = name;
     }
-    const bool opened = m_mode ? WholeFile::openRestricted(m_file, m_mode) : WholeFile::open(m_file);
-    if (!opened && error)
-        *error = m_file.errorString();
-    return opened;
-}
-
-bool OutputFile::write(const char* data, qint64 size)
-{
-    return m_file.isOpen() && m_file.write(data, size) == size;
-}
-
-bool OutputFile::commit(QString* error)
-{
-    if (!m_file.isOpen())
-        return false;
-    if (m_file.commit())
-        return true;
-    if (error)
-        *error = m_file.errorString();
-    return false;
+    // The folder that will be written, by what it is, not by its names.
+    if (ProtectedFolders::holdsFile(m_dir, m_name))
+        return refuse(ProtectedFolders::refusal(m_path), error);
+    return lookAtName(error, existing);
 }

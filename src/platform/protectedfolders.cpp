@@ -9,8 +9,11 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QPair>
+#include <QRegularExpression>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ProtectedFolders {
 namespace {
@@ -25,6 +28,41 @@ QMap<QString, QString>& byRole()
 {
     static QMap<QString, QString> roles;
     return roles;
+}
+
+struct KeptFiles {
+    std::function<QString()> folder;
+    QList<QRegularExpression> names;
+};
+QMap<QString, KeptFiles>& filesByRole()
+{
+    static QMap<QString, KeptFiles> roles;
+    return roles;
+}
+
+// Each role's folder as its provider names it now, with its patterns.
+QList<QPair<QString, QList<QRegularExpression>>> keptFiles()
+{
+    QMap<QString, KeptFiles> roles;
+    {
+        QMutexLocker lock(&guard());
+        roles = filesByRole();
+    }
+    QList<QPair<QString, QList<QRegularExpression>>> out;
+    for (const KeptFiles& kept : roles) {
+        const QString folder = kept.folder ? kept.folder() : QString();
+        if (!folder.isEmpty())
+            out.append({folder, kept.names});
+    }
+    return out;
+}
+
+bool matches(const QList<QRegularExpression>& names, const QString& name)
+{
+    for (const QRegularExpression& re : names)
+        if (re.match(name).hasMatch())
+            return true;
+    return false;
 }
 
 // As many links as the system itself follows before it gives up.
@@ -84,6 +122,20 @@ void set(const QString& role, const QString& folder)
         byRole().insert(role, QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
 }
 
+void setFiles(const QString& role, const std::function<QString()>& folder, const QStringList& patterns)
+{
+    QMutexLocker lock(&guard());
+    if (!folder) {
+        filesByRole().remove(role);
+        return;
+    }
+    KeptFiles kept;
+    kept.folder = folder;
+    for (const QString& pattern : patterns)
+        kept.names.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern)));
+    filesByRole().insert(role, kept);
+}
+
 QStringList folders()
 {
     QMutexLocker lock(&guard());
@@ -125,8 +177,84 @@ bool covers(const QString& path)
     return false;
 }
 
+bool holds(int fd)
+{
+    QSet<Identity> identities;
+    for (const QString& folder : folders()) {
+        Identity id;
+        if (identityOf(folder, &id))
+            identities.insert(id);
+    }
+    if (identities.isEmpty() || fd < 0)
+        return false;
+    // Upwards by "..", each step opened from the last: no name is looked up twice.
+    int at = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool found = false;
+    while (at >= 0) {
+        struct stat here {}, above {};
+        if (::fstat(at, &here) != 0)
+            break;
+        if (identities.contains({quint64(here.st_dev), quint64(here.st_ino)})) {
+            found = true;
+            break;
+        }
+        const int up = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const bool root = up < 0 || ::fstat(up, &above) != 0 || (above.st_dev == here.st_dev && above.st_ino == here.st_ino);
+        ::close(at);
+        at = root ? -1 : up;
+        if (root && up >= 0)
+            ::close(up);
+    }
+    if (at >= 0)
+        ::close(at);
+    return found;
+}
+
+bool coversFile(const QString& path)
+{
+    if (covers(path))
+        return true;
+    if (path.isEmpty())
+        return false;
+    // The file the name leads to, in the folder it lies in, by name and by what that
+    // folder is.
+    const QString target = resolved(path);
+    const QFileInfo info(target);
+    Identity at;
+    const bool known = identityOf(info.absolutePath(), &at);
+    for (const auto& kept : keptFiles()) {
+        if (!matches(kept.second, info.fileName()))
+            continue;
+        Identity id;
+        if (resolved(kept.first) == info.absolutePath() || (known && identityOf(kept.first, &id) && id == at))
+            return true;
+    }
+    return false;
+}
+
+bool holdsFile(int fd, const QByteArray& name)
+{
+    if (holds(fd))
+        return true;
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return false;
+    const Identity at{quint64(st.st_dev), quint64(st.st_ino)};
+    for (const auto& kept : keptFiles()) {
+        Identity id;
+        if (matches(kept.second, QFile::decodeName(name)) && identityOf(kept.first, &id) && id == at)
+            return true;
+    }
+    return false;
+}
+
 QString refusal(const QString& path)
 {
+    if (!covers(path) && coversFile(path))
+        return QCoreApplication::translate("ProtectedFolders",
+                                           "%1 is a file the program reads back (a calibration file or the production "
+                                           "log). Nothing was written there; choose another name.")
+            .arg(QDir::toNativeSeparators(path));
     return QCoreApplication::translate("ProtectedFolders",
                                        "%1 lies in the folder where the program keeps its users, audit trail or "
                                        "settings. Nothing was written there; choose another place.")

@@ -1,12 +1,16 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The folders the program keeps its own stores in: the user folder (users file, audit
 // trail, login failures), the audit spool's folder and the settings store's folder.
 // A file the user picks to write, or a folder the user picks for files the program
 // names itself, may neither be nor lie in one of them: a Save As typed onto today's
-// audit file would otherwise replace the trail.
+// audit file would otherwise replace the trail. Files the program reads back from a
+// folder that also holds the user's files (the calibration files, the production
+// log) are kept from a file the user picks to write by their names.
 namespace ProtectedFolders {
 
 // The folder kept under a role ("user", "local", "spool", "settings", ...); an empty
@@ -14,11 +18,28 @@ namespace ProtectedFolders {
 void set(const QString& role, const QString& folder);
 QStringList folders();
 
+// Files of the folder the provider names when asked (empty: none), matching one of the
+// wildcard patterns ("*.ini"): kept from a file the user picks to write, while the
+// folder's other files are not. The provider is asked on the thread that checks (the
+// GUI thread, where saves run). A null provider forgets the role.
+void setFiles(const QString& role, const std::function<QString()>& folder, const QStringList& patterns);
+
 // The path (a file or a folder, there or not yet) is one of those folders or lies in
 // one: compared on canonical paths, every link on the way resolved (a link at the very
 // end too, as a save would follow it), and on the identity of every folder above it, so
 // that a bind mount or another spelling of the same folder is caught.
 bool covers(const QString& path);
+// The same, and whether it is one of the files kept by name (setFiles): for a file the
+// user picks to write.
+bool coversFile(const QString& path);
+
+// The folder open as fd is one of those folders or lies in one: its identity (device
+// and inode) and that of every folder above it, each reached from the one below by its
+// descriptor, compared with theirs. What is checked is the very folder a write by
+// that descriptor lands in, whatever its names are meanwhile.
+bool holds(int fd);
+// The same, and whether name in the folder open as fd is one of the files kept by name.
+bool holdsFile(int fd, const QByteArray& name);
 
 // The message a refused target gets: names the path, says nothing was written.
 QString refusal(const QString& path);

@@ -81,8 +81,8 @@ Cause of(const QString& path)
         cause.reason = FolderIsFile;
     if (cause.reason != Unknown && cause.reason != Other)
         return cause;
-    // QSaveFile refuses a folder's name and a write-protected file itself, without a
-    // system error; a report that failed before writing leaves none either.
+    // A report that failed before writing leaves no system error: what the name holds
+    // now tells.
     const QFileInfo file(path);
     if (file.isDir())
         cause.reason = TakenByFolder;
@@ -96,68 +96,3 @@ Cause of(const QString& path)
 }
 
 }  // namespace SaveFailure
-
-namespace {
-// The codes whose texts Qt stores as a file's error string.
-const int kCodes[] = {ENOENT, ENOTDIR, ENOSPC, EDQUOT, EFBIG, EACCES, EPERM, EROFS, EISDIR};
-}
-
-void CheckedSaveFile::noteFailure(int code)
-{
-    if (m_failed)
-        return;
-    m_failed = true;
-    // Qt keeps the system's text of the failing call's code as the error string: the
-    // surest way back to the code. Where it kept no error (a write cut short), the
-    // code is errno, read right after the call.
-    const bool kept = error() != QFileDevice::NoError;
-    const QString text = kept ? errorString() : QString();
-    int found = 0;
-    for (int known : kCodes) {
-        if (text == qt_error_string(known)) {
-            found = known;
-            break;
-        }
-    }
-    if (!found && !kept)
-        found = code;
-    SaveFailure::note(fileName(), found, found ? qt_error_string(found) : text);
-}
-
-bool CheckedSaveFile::open(OpenMode mode)
-{
-    SaveFailure::forget(fileName());
-    errno = 0;
-    if (QSaveFile::open(mode))
-        return true;
-    noteFailure(errno);
-    return false;
-}
-
-qint64 CheckedSaveFile::writeData(const char* data, qint64 len)
-{
-    errno = 0;
-    const qint64 written = QSaveFile::writeData(data, len);
-    if (written == len)
-        return written;
-    const int code = errno;
-    noteFailure(code);
-    // Qt reports a write that stopped part-way as done in part, without an error:
-    // the file must not be put in place.
-    if (written >= 0)
-        cancelWriting();
-    return written;
-}
-
-bool CheckedSaveFile::commit()
-{
-    errno = 0;
-    const bool failedBefore = m_failed;
-    if (QSaveFile::commit()) {
-        SaveFailure::forget(fileName());
-        return true;
-    }
-    if (!failedBefore)
-        noteFailure(errno);
-    return false;
-}

@@ -1,5 +1,4 @@
 #pragma once
-#include <QSaveFile>
 #include <QString>
 
 // Why a file of the computer could not be written, from the system's own reason, so
@@ -18,8 +17,8 @@ struct Cause
     QString systemText;
 };
 
-// The reason the last failed write of path on this thread gave (kept by
-// CheckedSaveFile); where it gave none, what the file system shows now: a missing
+// The reason the last failed write of path on this thread gave (kept by the door that
+// wrote it); where it gave none, what the file system shows now: a missing
 // folder, a folder of that name, a file that may not be written.
 Cause of(const QString& path);
 
@@ -27,7 +26,7 @@ Cause of(const QString& path);
 // folder above it): that file; empty otherwise.
 QString fileInPlaceOfFolder(const QString& path);
 
-// Kept by CheckedSaveFile: the system error code (errno) and text of a failure.
+// Kept by a door: the system error code (errno) and text of a failure.
 void note(const QString& path, int code, const QString& systemText);
 // Kept by a door that refused path, with its message.
 void refuse(const QString& path, const QString& message);
@@ -35,21 +34,3 @@ void forget(const QString& path);
 Reason reasonOf(int code);
 
 }  // namespace SaveFailure
-
-// A QSaveFile (opened through WholeFile) that keeps the system's reason for its first
-// failure (open, write or commit) for SaveFailure::of. A write cut short (the disk
-// filled up during it) fails the whole file: commit() then leaves nothing behind.
-class CheckedSaveFile : public QSaveFile
-{
-public:
-    explicit CheckedSaveFile(const QString& name) : QSaveFile(name) {}
-    bool open(OpenMode mode) override;
-    bool commit();
-
-protected:
-    qint64 writeData(const char* data, qint64 len) override;
-
-private:
-    void noteFailure(int code);
-    bool m_failed = false;
-};

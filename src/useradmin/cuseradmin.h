@@ -186,11 +186,13 @@ public:
     // Copies the user folder's files into the destination; false, with the file that
     // failed in *failed (SaveFailure::of says why), when one was not written.
     bool Backup(const QString& destination, QString* failed = nullptr);
-    // Takes a checked backup back. An audit-trail file of the user folder that holds
-    // more than its copy in the backup is kept as it is (the trail only grows); the
-    // names of the files put back and of those kept go to restored and kept. A file of
-    // the backup that is no plain file, or larger than a user-folder file can be, is
-    // refused unread and named in *refusal.
+    // Takes a checked backup back: only the names a backup writes (the users file and
+    // audit days), plain files of the folder within their bounds, all put in place or
+    // none. An audit-trail file of the user folder that holds more than its copy in the
+    // backup is kept as it is (the trail only grows); the names of the files put back
+    // and of those kept go to restored and kept. On false *refusal says why (a file of
+    // the backup that is no plain file, too large or no backup's file is named) and the
+    // user folder holds what it held.
     bool Restore(const QString& source, QStringList* restored = nullptr, QStringList* kept = nullptr,
                  QString* refusal = nullptr);
     bool CheckRestoreIntegrity(const QString& source, QString* refusal = nullptr);
@@ -201,7 +203,7 @@ public:
     // Name of a user-folder file in a backup, and back.
     static QString BackupName(const QString& fileName);
     static QString RestoredName(const QString& backupName);
-    // Whether a file of the user folder belongs in a backup (users file, audit trail).
+    // Whether a file of the user folder belongs in a backup: the users file, an audit day.
     static bool IsBackedUpName(const QString& dottedName);
 
     CMainApp* mainApp;

@@ -316,7 +316,11 @@ private slots:
             return;
         }
         QVERIFY(!opened());
-        const QString expected = kind == "sparse" ? InputFile::tooLarge(path) : InputFile::notAFile(path);
+        QString expected = kind == "sparse" ? InputFile::tooLarge(path) : InputFile::notAFile(path);
+        // The "device" is a link to one: a backup's files are taken only as plain files of
+        // its folder, so the link itself is refused.
+        if (door == "restore folder" && kind == "device")
+            expected = path + " is a link, not a file of the folder";
         const QString said = (w.messages + boxes.texts).join(" | ");
         QVERIFY2(said.contains(expected), qPrintable(said));
     }

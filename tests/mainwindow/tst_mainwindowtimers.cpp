@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -27,6 +28,7 @@
 #include <QTextDocument>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <cstdio>
 
 
 class TestMainWindowTimers : public QObject, protected QuietWindowFixture
@@ -393,6 +395,48 @@ private slots:
         QFETCH(bool, taken);
         const QUrl url = MainWindow::HomePageAddress(urlFile);
         QCOMPARE(url, taken ? QUrl(urlFile.trimmed()) : QUrl(VendorServer::url("/")));
+    }
+
+    // "url.txt" is read beside the program only: one in the folder the program is started
+    // from, which anyone may choose, is never shown. Each row starts a copy of this test
+    // program in a folder of its own, started from another folder.
+    void homePageFileIsReadBesideTheProgramOnly_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("beside the program") << "program";
+        QTest::newRow("in the working folder") << "working";
+    }
+    void homePageFileIsReadBesideTheProgramOnly()
+    {
+        if (qEnvironmentVariableIsSet("BRELVANA_HOME_PAGE_CHILD")) {
+            std::printf("home page: %s\n", qPrintable(ui->m_widgetWebHome->url().toString()));
+            std::fflush(stdout);
+            return;
+        }
+        QFETCH(QString, where);
+        const QString program = testkit::root() + "/program", working = testkit::root() + "/working";
+        QDir(program).removeRecursively();
+        QDir(working).removeRecursively();
+        QVERIFY(QDir().mkpath(program) && QDir().mkpath(working));
+        const QString copy = program + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        const QByteArray planted = "http://127.0.0.1:9/planted";
+        QFile url((where == "program" ? program : working) + "/url.txt");
+        QVERIFY(url.open(QIODevice::WriteOnly) && url.write(planted) == planted.size());
+        url.close();
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BRELVANA_HOME_PAGE_CHILD", "1");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(working);
+        child.start(copy, {"TestMainWindowTimers", "homePageFileIsReadBesideTheProgramOnly:beside the program"});
+        QVERIFY(child.waitForFinished(300000));
+        const QByteArray out = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        const QByteArray shown = where == "program" ? planted : VendorServer::url("/").toUtf8();
+        QVERIFY2(out.contains("home page: " + shown + "\n"), out.constData());
     }
 };
 

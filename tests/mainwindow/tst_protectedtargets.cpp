@@ -253,6 +253,9 @@ private slots:
         QTest::newRow("link to an earlier day's audit file") << "%O%/trip.pdf" << "%EARLIER%" << "stores";
         QTest::newRow("link to the users file") << "%O%/trip.txt" << "%USERS%" << "stores";
         QTest::newRow("link to the settings file") << "%O%/trip.csv" << "%SETTINGS%" << "stores";
+        // Read back to decide what goes into a logger, in folders of the user's files.
+        QTest::newRow("the production log") << "%P%/Brelvana Manager Admin_2025.csv" << "" << "stores";
+        QTest::newRow("link to a calibration file") << "%O%/trip.csv" << "%CAL%" << "stores";
     }
     void saveAsNeverReplacesAStore()
     {
@@ -260,21 +263,36 @@ private slots:
         QFETCH(QString, linkTo);
         QFETCH(QString, told);
         openAs("viewer");
-        const auto expand = [](QString s) {
+        const QString cal = testkit::root() + "/calibration", production = testkit::root() + "/production";
+        const QString calFile = cal + "/S1.ini", log = production + "/" + appinfo::kStoreApplication + "_2025.csv";
+        QVERIFY(QDir().mkpath(cal) && QDir().mkpath(production));
+        QVERIFY(writeFile(calFile, "[Settings]\nsensorId=S1\n") && writeFile(log, "Date;Name;Serial\r\n"));
+        app->setting.CalHomePath = cal;
+        app->setting.prodPath = production;
+        const auto expand = [&](QString s) {
             return s.replace("%U%", userFolder()).replace("%O%", ordinary()).replace("%S%", settingsFile())
                 .replace("%TODAY%", todaysAudit()).replace("%EARLIER%", earlierAudit())
-                .replace("%USERS%", usersFile()).replace("%SETTINGS%", settingsFile());
+                .replace("%USERS%", usersFile()).replace("%SETTINGS%", settingsFile())
+                .replace("%P%", production).replace("%CAL%", calFile);
         };
         typed = expand(typed);
         if (!linkTo.isEmpty())
             QVERIFY(QFile::link(expand(linkTo), typed));
-        const auto before = stores();
+        auto before = stores();
+        before.insert("calibration file", readFile(calFile));
+        before.insert("production log", readFile(log));
+        const auto storesNow = [&] {
+            auto now = stores();
+            now.insert("calibration file", readFile(calFile));
+            now.insert("production log", readFile(log));
+            return now;
+        };
         FileDialogDriver files;
         MessageBoxDriver boxes;
         files.answer(typed);
         ui->m_actionSave_As->trigger();
         QCOMPARE(files.seen.size(), 1);
-        QVERIFY2(storesChanged(before, stores()).isEmpty(), qPrintable(storesChanged(before, stores())));
+        QVERIFY2(storesChanged(before, storesNow()).isEmpty(), qPrintable(storesChanged(before, storesNow())));
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts.first(), told == "stores" ? ProtectedFolders::refusal(typed)
                                                         : "Files of this type cannot be saved: " + typed);
@@ -287,6 +305,11 @@ private slots:
         ui->m_actionSave_As->trigger();
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(QFileInfo(ordinary() + "/control.vtd").size() > 0);
+        // The user's own files beside the calibration files are saved as anywhere.
+        files.answer(cal + "/control.vtd");
+        ui->m_actionSave_As->trigger();
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(QFileInfo(cal + "/control.vtd").size() > 0);
     }
 
     // The writers that name their file in a folder chosen once (the home folder, the

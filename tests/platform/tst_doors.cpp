@@ -3,131 +3,405 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
-// Every file the program opens goes through one of the doors of src/platform (the
-// program's stores, files it names in a folder the user chose, the file the user picks
-// to write or to read, scratch files, logger volumes, server replies). This scan fails
-// when code elsewhere opens a file by itself again, so that a new open gets a door
-// rather than trusting what it finds at a path.
+// Every file the program opens, changes or hands to another program goes through one of
+// the doors of src/platform (the program's stores, files it names in a folder the user
+// chose, the file the user picks to write or to read, scratch files, logger volumes,
+// server replies). Outside src/platform this scan finds every operation on a path. Inside
+// it, every place where a path is handed to Qt or the C library, rather than one name to a
+// call on a descriptor the door checked (openat, renameat, unlinkat, fstatat in the door's
+// own folder). Each place found must stand in kAllowed with why it may: a new one fails
+// until it gets a door or a line saying why no swap of what its path leads to can harm;
+// a listed one that is gone fails too, so that the list stays what the code is.
+namespace {
+
+struct Operation {
+    const char* name;
+    const char* pattern;
+};
+
+// A call of the C library: not a member's, not another namespace's of that name, and not
+// a declaration ("bool remove(").
+#define C_CALL R"((^\s*|[^\w.>:\s]\s*)(::)?)"
+
+// Looked for in every source file.
+const Operation kOperations[] = {
+    {"QFile object", R"(\bQFile\s+\w+\s*[({;]|\bnew\s+QFile\b|\bQFile\s*\(|\bmake_(unique|shared)\s*<\s*QFile\s*>)"
+                     R"(|\bQScopedPointer\s*<\s*QFile\s*>)"},
+    {"QFile on a path", R"(\bQFile::(copy|remove|rename|link|setPermissions|resize|moveToTrash)\s*\()"},
+    {"QSaveFile", R"(\bQSaveFile\b)"},
+    {"QTemporaryFile/Dir", R"(\bQTemporary(File|Dir)\b)"},
+    {"QDir change", R"(\.(mkpath|mkdir|rmdir|rmpath|removeRecursively)\s*\(|\bQDir\b[^;]*\.(remove|rename)\s*\()"},
+    {"folder listing", R"(\bQDirIterator\b|\.(entryList|entryInfoList)\s*\()"},
+    {"POSIX open", C_CALL R"((open|creat|fopen|freopen|opendir)\s*\()"},
+    {"POSIX change", C_CALL R"((unlink|rename|remove|chmod|chown|lchown|mkdir|rmdir|link|symlink|truncate|mkfifo|mknod)"
+                     R"(|utimes?)\s*\(|\bstd::(rename|remove|filesystem)\b)"},
+    {"C++ streams", R"(\bstd::[io]?fstream\b)"},
+    {"QSettings object", R"(\bQSettings\s+\w+\s*[({;]|\bnew\s+QSettings\b|\bQSettings\s*\()"
+                         R"(|\bmake_(unique|shared)\s*<\s*QSettings\s*>)"},
+    {"libharu file", R"(\bHPDF_\w*(FromFile|SaveToFile)\b)"},
+    {"picture by path",
+     R"(\bQImage(Reader|Writer)\b|\bQ(Image|Pixmap|Icon)\s*\w*\s*\(\s*\w*([Pp]ath|[Ff]ile\w*)\s*[,)])"
+     R"(|\.load\s*\(\s*\w*([Pp]ath|[Ff]ile\w*)\s*[,)])"},
+    {"picture saved by path", R"(\.save\s*\(\s*[^&)\s])"},
+    {"plot saved by path", R"(\bsave(Jpg|Png|Pdf|Bmp|Rastered)\s*\()"},
+    {"PDF or printer to a file", R"(\bQPdfWriter\b|\bsetOutputFileName\s*\()"},
+    {"program started", R"(\bQProcess\b|\bstd::system\s*\(|)" C_CALL
+                        R"((system|popen|execl|execlp|execle|execv|execvp|execvpe|posix_spawnp?)\s*\()"},
+    {"lock file", R"(\bQLockFile\b)"},
+    {"watched path", R"(\bQFileSystemWatcher\b)"},
+    {"opened by another program", R"(\bQDesktopServices\b)"},
+    {"library loaded", R"(\bQLibrary\b|\bQPluginLoader\b|\bdlopen\s*\()"},
+};
+// Outside src/platform also the calls on a descriptor: no code there has one to check.
+const Operation kOutsideOnly[] = {
+    {"POSIX call in a folder", C_CALL R"((openat|unlinkat|renameat2?|mkdirat|fchmodat|fchownat|linkat|symlinkat)"
+                               R"(|utimensat|mkfifoat|mknodat)\s*\()"},
+};
+// Inside src/platform also what only looks at a path, where a door decides by it. (Outside,
+// a look decides nothing: whatever is then opened or changed goes through a door, which
+// looks again on its descriptor.)
+const Operation kPlatformOnly[] = {
+    {"C path query", C_CALL R"((stat|lstat|access|realpath|readlink|statfs|statvfs)\s*\(|\bAT_FDCWD\b)"},
+    {"mounted volumes", R"(\bQStorageInfo\b)"},
+    {"path looked at", R"(\bQFileInfo::exists\b|\bQFileInfo\s*\([^;]*\)\s*\.(exists|isDir|isFile|isSymLink)"
+                       R"(|symLinkTarget|canonicalFilePath|isWritable|isReadable)\s*\()"},
+};
+// Members of file objects held in a variable that touch the file system.
+const struct {
+    const char* type;
+    const char* members;
+    bool platformOnly;
+} kObjects[] = {
+    {"QFile", "open|remove|rename|copy|link|setPermissions|resize", false},
+    {"QDir", "remove|rename|mkdir|mkpath|rmdir|rmpath|removeRecursively|entryList|entryInfoList", false},
+    {"QFileInfo", "exists|isDir|isFile|isSymLink|symLinkTarget|canonicalFilePath|isWritable|isReadable|refresh", true},
+};
+
+struct Allowed {
+    const char* file;
+    const char* line;  // a pattern the line's code matches (string literals emptied)
+    const char* why;
+};
+
+// The one list to edit when the scan names a new place or one that is gone: the file, a
+// pattern of the line (its code, comments and the contents of string literals taken out)
+// and why it may stay. Keep it in file order.
+const Allowed kAllowed[] = {
+    // ---- outside src/platform ----
+    {"src/app/cfile.cpp", R"(QDir\(\)\.mkpath\(QFileInfo\(folder\)\.absolutePath\(\)\))",
+     "the folder above the settings store's own, where QSettings keeps it; the store's folder itself is made "
+     "by PrivateFolder and the store opened in it by StoreFile"},
+    {"src/app/cfile.cpp", R"(QDir\(\)\.mkpath\(logFolder\(\)\))",
+     "the program's log folder; the log is appended by FolderFile, never through a link found there"},
+    {"src/app/cfile.cpp", R"(dir\.entryInfoList\()",
+     "names only, links left out (NoSymLinks); every file found is opened by the door of its kind"},
+    {"src/app/cmainapp.cpp", R"(dir\.mkdir\(path\))",
+     "the sub-folder of the home folder for saved files; what is saved there goes through FolderFile or "
+     "OutputFile, which check the folder by its descriptor"},
+    {"src/app/settingsmerge.cpp", R"(QSettings none\()", "never opened: its folder cannot exist (/dev/null/...)"},
+    {"src/mainwindow/mainwindowcalreport.cpp", R"(dir\.entryList\()",
+     "names of the recordings in the folder the user chose; each is opened by InputFile"},
+    {"src/mainwindow/mainwindowdebug.cpp", R"(QFile::remove\(path\))",
+     "the debug PDF the program names in the home folder: unlink removes the name itself, never what a link "
+     "there leads to"},
+    {"src/mainwindow/mainwindowmerge.cpp", R"(QDir\(folder\)\.entryList\()",
+     "names of the recordings to merge in the folder the user chose; each is opened by InputFile"},
+    {"src/reports/cpdflogos.cpp", R"(QFile resource\(resourcePath\))", "the logo, a Qt resource"},
+    {"src/reports/cpdflogos.cpp", R"(resource\.open\()", "the logo, a Qt resource"},
+    {"src/reports/cpdfloggertemplate.cpp", R"(QFile::remove\(path\))",
+     "a logger PDF template the program names: unlink removes the name itself, never what a link there leads "
+     "to; the new file is written by the report's door"},
+    {"src/reports/cpdftextruns.cpp", R"(HPDF_LoadTTFontFromFile\()",
+     "the system's TrueType fonts, in folders only root writes: libharu loads them by path"},
+    {"src/reports/cpdfv7lcdmutemplate.cpp", R"(QFile::remove\(path\))",
+     "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
+    {"src/reports/cpdfv7mutemplate.cpp", R"(QFile::remove\(path\))",
+     "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
+    {"src/useradmin/auditspool.cpp", R"(QDir\(\)\.mkpath\(data\))",
+     "the desktop's data folder above the spool; the spool's own levels are made and closed by PrivateFolder"},
+    {"src/useradmin/auditspool.cpp", R"(QDir\(folder\(\)\)\.entryList\()",
+     "names of the held entries; each is read and removed as a store (StoreFile), never through a link"},
+    {"src/useradmin/cuseradmin.cpp", R"(QProcess::startDetached\()",
+     "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
+    {"src/useradmin/cuseradminbackup.cpp", R"(QDir\(folder\)\.entryList\()",
+     "names of the user folder's files for a backup; each is read as a store (StoreFile)"},
+    {"src/devices/shared/loggerfiles.cpp", R"(dir\.entryList\()",
+     "names of a logger volume's files; each is opened by VolumeFile, never through a link"},
+
+    // ---- inside src/platform: a path handed on after the door's check ----
+    {"src/platform/externalcommand.cpp", R"(QProcess)",
+     "runs a named tool (pdftotext, qpdf ...) with its arguments as a list, no shell; the files it is given are "
+     "the program's own scratch files"},
+    {"src/platform/folderfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(folder\))",
+     "the folder the user chose, opened once; checked by its descriptor (ProtectedFolders::holds) and written "
+     "only by that descriptor (openat O_EXCL|O_NOFOLLOW, renameat)"},
+    {"src/platform/inputfile.cpp", R"(::stat\(name\.constData\(\))",
+     "the file the user picked, a link followed as the user meant: looked at first so that a device is never "
+     "opened; the open is checked again on its descriptor"},
+    {"src/platform/inputfile.cpp", R"(::open\(name\.constData\(\))",
+     "the file the user picked: opened non-blocking, then checked on its descriptor (a regular file within its "
+     "bound); a swap leads only to another plain file the user could have picked"},
+    {"src/platform/loggervolumes.cpp", R"(fi\.isDir\(\)|QStorageInfo)",
+     "finds where logger volumes are mounted; nothing is opened here: VolumeFile opens each file from the root "
+     "by descriptor, without following links"},
+    {"src/platform/outputfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(info\.absolutePath\(\)\))",
+     "the folder of the file the user picked, opened once; a link there is read by readlinkat and its folder "
+     "opened from this descriptor; the last folder is checked by its descriptor (holdsFile) and written only by it"},
+    {"src/platform/pickedfolder.cpp", R"(m_fd = ::open\(QFile::encodeName\(m_path\))",
+     "the folder the user picked, opened once; its files are looked at and read by openat without following links"},
+    {"src/platform/privatefolder.cpp", R"(::open\(QFile::encodeName\(folder\))",
+     "the user or settings folder, opened to set its mode by fchmod on the descriptor"},
+    {"src/platform/privatefolder.cpp", R"(::mkdir\(QFile::encodeName\(folder\))",
+     "makes the program's own folder 0700; what it holds is opened as stores, by descriptor"},
+    {"src/platform/privatefolder.cpp", R"(QFileInfo\(folder\)\.isDir\(\))", "whether the folder is there yet"},
+    {"src/platform/privatefolder.cpp", R"(QDir\(folder\)\.entryList\()",
+     "names of the folder's files, links left out; each is narrowed by StoreFile::setMode, by descriptor"},
+    {"src/platform/protectedfolders.cpp", R"(info\.(isSymLink|symLinkTarget|canonicalFilePath)\(\))",
+     "the check by name, for the message: what decides is holds()/holdsFile() on the very descriptor the write uses"},
+    {"src/platform/protectedfolders.cpp", R"(::stat\(QFile::encodeName\(path\))",
+     "the identity of a protected folder, or of a folder above a name checked by name (for the message)"},
+    {"src/platform/savefailure.cpp", R"(folder\.(exists|isDir)\(\)|file\.(isDir|exists|isWritable)\(\)|QFileInfo\(file\.absolutePath\(\)\)\.isDir)",
+     "after a failed write, to say why: nothing is opened or written"},
+    {"src/platform/scratchfile.cpp", R"(QTemporaryDir|QTemporaryFile)",
+     "the program's scratch folder, made new (0700, a fresh name) by QTemporaryDir and checked to be its own: "
+     "nobody else can place a name in it"},
+    {"src/platform/scratchfile.cpp", R"(QFile::remove\(path\))", "a scratch file of the program's own scratch folder"},
+    {"src/platform/scratchfile.cpp", R"(QSettings ini\(copy\.path\(\))",
+     "a copy in the program's own scratch folder, parsed in place of the file it was read from"},
+    {"src/platform/scratchfile.cpp", R"(::open\(QFile::encodeName\(filePath\(name\)\))",
+     "a new file (O_EXCL|O_NOFOLLOW) in a scratch folder of the program's own"},
+    {"src/platform/scratchfile.h", R"(QTemporaryFile|QTemporaryDir)", "the scratch file and folder (scratchfile.cpp)"},
+    {"src/platform/storefile.cpp", R"(fd = ::open\(native\(path\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
+     "the store's folder where the settings or the user put it; the store is opened in it by openat without "
+     "following links and checked on its descriptor"},
+    {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
+    {"src/platform/storefile.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
+    {"src/platform/storefile.cpp", R"(::stat\(native\(clean\)\.constData\(\))",
+     "the identity of a shared folder, to know it again; nothing is opened"},
+    {"src/platform/storefile.cpp", R"(QSettings settings\(QStringLiteral\(\"\"\)\.arg\(fd\))",
+     "/proc/self/fd of a memfd of this process: no other account can reach it"},
+    {"src/platform/storefile.cpp", R"(const int fd = ::open\(native\(folder\)\.constData\(\))",
+     "a folder opened only to be synced: nothing is read or written through it"},
+    {"src/platform/storefile.cpp", R"(QSettings written\(folder\.pathOf\(copy\))",
+     "NOT SAFE YET: QSettings writes the draft by name through QSaveFile, which follows a link put there; being "
+     "replaced by a settings text made in memory and written through the draft's descriptor"},
+    {"src/platform/storefile.cpp", R"(QDir\(folder\.path\)\.entryList\()",
+     "names only, links left out; each draft is removed by unlinkat in the store's folder"},
+    {"src/platform/storeset.cpp", R"(::open\(QFile::encodeName\(m_folder\))",
+     "the user folder as the program names it, opened once; the staging folder is made and everything placed by "
+     "this descriptor (mkdirat, openat O_EXCL|O_NOFOLLOW, renameat2)"},
+    {"src/platform/urlopener.cpp", R"(QDesktopServices::openUrl)",
+     "hands an address or a file the program wrote to the desktop: what it opens is the desktop's"},
+    {"src/platform/volumefile.cpp", R"(::open\(QFile::encodeName\(root\))",
+     "the volume's root where the mount table says; every step below by openat without following links, the "
+     "file checked on its descriptor to be on the volume's device"},
+    {"src/platform/volumewatch.cpp", R"(QFileInfo\(path\)\.isDir\(\))",
+     "finds the folder that stands for a volume root, to watch; nothing is opened"},
+    {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
+    {"src/platform/volumewatch.cpp", R"(::stat\(QFile::encodeName\(root\))",
+     "the identity of a volume root, to tell a change; nothing is opened"},
+    {"src/platform/wholefile.h", R"(QSaveFile|open\(file\))",
+     "takes a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
+};
+
+// Source text without comments and string literals (their quotes kept), lines in place.
+QString codeOnly(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    enum { Code, Line, Block, String, Char } state = Code;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i), next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        switch (state) {
+        case Code:
+            if (c == '/' && next == '/') {
+                state = Line;
+                ++i;
+            } else if (c == '/' && next == '*') {
+                state = Block;
+                ++i;
+            } else if (c == '"') {
+                state = String;
+                out += c;
+            } else if (c == '\'') {
+                state = Char;
+                out += c;
+            } else {
+                out += c;
+            }
+            break;
+        case Line:
+            if (c == '\n') {
+                state = Code;
+                out += c;
+            }
+            break;
+        case Block:
+            if (c == '*' && next == '/') {
+                state = Code;
+                ++i;
+            } else if (c == '\n') {
+                out += c;
+            }
+            break;
+        case String:
+        case Char:
+            if (c == '\\') {
+                ++i;
+            } else if (c == (state == String ? '"' : '\'')) {
+                state = Code;
+                out += c;
+            } else if (c == '\n') {
+                out += c;
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+struct Found {
+    QString file;
+    int line;
+    QString code;
+    QStringList operations;
+};
+
+// Every place of one source file that the scan looks for.
+QList<Found> placesIn(const QString& file, const QString& text, bool platform)
+{
+    QList<QPair<QString, QRegularExpression>> sought;
+    auto add = [&](const Operation& op) { sought.append({QString::fromLatin1(op.name), QRegularExpression(op.pattern)}); };
+    for (const Operation& op : kOperations)
+        add(op);
+    for (const Operation& op : kOutsideOnly)
+        if (!platform)
+            add(op);
+    for (const Operation& op : kPlatformOnly)
+        if (platform)
+            add(op);
+    const QStringList lines = codeOnly(text).split('\n');
+    // File objects held in a variable: what is done with them later.
+    for (const auto& object : kObjects) {
+        if (object.platformOnly && !platform)
+            continue;
+        const QRegularExpression declared(QStringLiteral("\\b%1\\s+(\\w+)\\s*[({;=]").arg(object.type));
+        QSet<QString> names;
+        for (const QString& line : lines)
+            for (auto it = declared.globalMatch(line); it.hasNext();)
+                names.insert(it.next().captured(1));
+        for (const QString& name : names)
+            sought.append({QStringLiteral("%1 object in use").arg(object.type),
+                           QRegularExpression(QStringLiteral("\\b%1\\s*(\\.|->)\\s*(%2)\\s*\\(")
+                                                  .arg(QRegularExpression::escape(name), object.members))});
+    }
+    static const QRegularExpression preprocessor(R"(^\s*#)"), forward(R"(^\s*class\s+\w+\s*;\s*$)");
+    QList<Found> found;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
+        if (preprocessor.match(line).hasMatch() || forward.match(line).hasMatch())
+            continue;
+        QStringList ops;
+        for (const auto& s : sought)
+            if (s.second.match(line).hasMatch() && !ops.contains(s.first))
+                ops << s.first;
+        if (!ops.isEmpty())
+            found.append({file, n + 1, line.trimmed(), ops});
+    }
+    return found;
+}
+
+}  // namespace
+
 class TestDoors : public QObject
 {
     Q_OBJECT
 
-    struct Opener {
-        const char* name;
-        const char* pattern;
-    };
-
-    // Source text without comments and string literals, lines kept in place.
-    static QString codeOnly(const QString& text)
+private slots:
+    void theListsPatternsAreValid()
     {
-        QString out;
-        out.reserve(text.size());
-        enum { Code, Line, Block, String, Char } state = Code;
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i), next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-            switch (state) {
-            case Code:
-                if (c == '/' && next == '/') {
-                    state = Line;
-                    ++i;
-                } else if (c == '/' && next == '*') {
-                    state = Block;
-                    ++i;
-                } else if (c == '"') {
-                    state = String;
-                    out += c;
-                } else if (c == '\'') {
-                    state = Char;
-                    out += c;
-                } else {
-                    out += c;
-                }
-                break;
-            case Line:
-                if (c == '\n') {
-                    state = Code;
-                    out += c;
-                }
-                break;
-            case Block:
-                if (c == '*' && next == '/') {
-                    state = Code;
-                    ++i;
-                } else if (c == '\n') {
-                    out += c;
-                }
-                break;
-            case String:
-            case Char:
-                if (c == '\\') {
-                    ++i;
-                } else if (c == (state == String ? '"' : '\'')) {
-                    state = Code;
-                    out += c;
-                } else if (c == '\n') {
-                    out += c;
-                }
-                break;
-            }
-        }
-        return out;
+        for (const Operation& op : kOperations)
+            QVERIFY2(QRegularExpression(op.pattern).isValid(), op.name);
+        for (const Allowed& a : kAllowed)
+            QVERIFY2(QRegularExpression(a.line).isValid(), a.line);
     }
 
-private slots:
-    void noOpenOutsideTheDoors()
+    // Code that writes through a path is found wherever it stands, and nowhere else.
+    void theScanSeesWhatItLooksFor_data()
     {
-        static const Opener openers[] = {
-            {"QFile object", R"(\bQFile\s+\w+\s*[({;]|\bnew\s+QFile\b|\bQFile\s*\()"},
-            {"QFile::copy", R"(\bQFile::copy\b)"},
-            {"QSaveFile", R"(\bQSaveFile\b)"},
-            {"QTemporaryFile/Dir", R"(\bQTemporary(File|Dir)\b)"},
-            {"POSIX open", R"((^|[^\w.>:])(::)?(open|openat|creat|fopen)\s*\()"},
-            {"C++ streams", R"(\bstd::[io]?fstream\b)"},
-            {"QSettings on a file", R"(\bQSettings\b[^;]*\bQSettings::(Ini|Native)Format\b)"},
-            {"libharu file", R"(\bHPDF_\w*(FromFile|SaveToFile)\b)"},
-            {"picture by path",
-             R"(\bQImage(Reader|Writer)\b|\bQ(Image|Pixmap|Icon)\s*\w*\s*\(\s*\w*([Pp]ath|[Ff]ile\w*)\s*[,)])"
-             R"(|\.load\s*\(\s*\w*([Pp]ath|[Ff]ile\w*)\s*[,)])"},
-            {"plot saved by path", R"(\bsave(Jpg|Png|Pdf|Bmp|Rastered)\s*\()"},
-        };
-        // Opens that stay where they are, with the reason.
-        static const struct {
-            const char* file;
-            const char* name;
-            const char* why;
-        } allowed[] = {
-            {"src/reports/cpdftextruns.cpp", "libharu file", "the system's TrueType fonts: libharu loads them by path"},
-            {"src/reports/cpdflogos.cpp", "QFile object", "the logo, a Qt resource"},
-            {"src/app/settingsmerge.cpp", "QSettings on a file", "never opened: its folder cannot exist"},
-        };
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("platform");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("QFile::rename") << "ok = QFile::rename(a, b);" << false << true;
+        QTest::newRow("QDir().removeRecursively") << "QDir(folder).removeRecursively();" << false << true;
+        QTest::newRow("a QDir variable's remove") << "QDir d(folder);\nd.remove(name);" << false << true;
+        QTest::newRow("::unlink") << "::unlink(name);" << false << true;
+        QTest::newRow("chmod in a condition") << "if (chmod(p, 0600) != 0)" << false << true;
+        QTest::newRow("image saved by path") << "image.save(path, \"PNG\");" << false << true;
+        QTest::newRow("image saved into a buffer") << "image.save(&buffer, \"PNG\");" << false << false;
+        QTest::newRow("QPdfWriter") << "QPdfWriter writer(path);" << false << true;
+        QTest::newRow("printer to a file") << "printer.setOutputFileName(path);" << false << true;
+        QTest::newRow("QSettings of the default scope") << "QSettings settings;" << false << true;
+        QTest::newRow("QSettings on a path") << "QSettings s(path, QSettings::IniFormat);" << false << true;
+        QTest::newRow("QSettings handed in") << "void f(QSettings& s);" << false << false;
+        QTest::newRow("system") << "std::system(command);" << false << true;
+        QTest::newRow("popen") << "FILE* f = popen(command, \"r\");" << false << true;
+        QTest::newRow("QLockFile") << "QLockFile lock(path);" << false << true;
+        QTest::newRow("QFileSystemWatcher") << "auto* w = new QFileSystemWatcher(this);" << false << true;
+        QTest::newRow("a QFile made") << "auto f = std::make_unique<QFile>(path);" << false << true;
+        QTest::newRow("openat outside the doors") << "int fd = ::openat(dir, name, O_RDONLY);" << false << true;
+        QTest::newRow("openat in a door") << "int fd = ::openat(dir, name, O_RDONLY);" << true << false;
+        QTest::newRow("stat in a door") << "::stat(path, &st);" << true << true;
+        QTest::newRow("a QString's remove") << "text.remove(QLatin1Char(' '));" << false << false;
+        QTest::newRow("a member named remove") << "static bool remove(const Entry& entry);" << false << false;
+        QTest::newRow("in a comment") << "// QFile::remove(path)" << false << false;
+        QTest::newRow("in a string") << "qDebug() << \"QFile::remove(path)\";" << false << false;
+    }
+    void theScanSeesWhatItLooksFor()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, platform);
+        QFETCH(bool, found);
+        QCOMPARE(!placesIn("probe.cpp", code, platform).isEmpty(), found);
+    }
 
-        QStringList found;
+    void everyOperationOnAPathIsListed()
+    {
+        QStringList unlisted;
+        QVector<bool> used(int(sizeof kAllowed / sizeof kAllowed[0]), false);
         const QString src = testkit::sourcePath("src");
         QDirIterator it(src, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             const QString relative = "src" + path.mid(src.size());
-            if (relative.startsWith("src/platform/"))
-                continue;
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            const QStringList lines = codeOnly(QString::fromUtf8(file.readAll())).split('\n');
-            for (const Opener& opener : openers) {
-                const QRegularExpression re(QString::fromLatin1(opener.pattern));
-                for (int n = 0; n < lines.size(); ++n) {
-                    if (!re.match(lines.at(n)).hasMatch())
-                        continue;
-                    bool ok = false;
-                    for (const auto& a : allowed)
-                        ok = ok || (relative == a.file && qstrcmp(opener.name, a.name) == 0);
-                    if (!ok)
-                        found << QString("%1:%2: %3: %4").arg(relative).arg(n + 1).arg(opener.name, lines.at(n).trimmed());
+            for (const Found& f : placesIn(relative, QString::fromUtf8(file.readAll()), relative.startsWith("src/platform/"))) {
+                bool listed = false;
+                for (int i = 0; i < used.size(); ++i) {
+                    if (relative == QLatin1String(kAllowed[i].file)
+                        && QRegularExpression(kAllowed[i].line).match(f.code).hasMatch()) {
+                        used[i] = true;
+                        listed = true;
+                    }
                 }
+                if (!listed)
+                    unlisted << QString("%1:%2: %3: %4").arg(f.file).arg(f.line).arg(f.operations.join(", "), f.code);
             }
         }
-        if (!found.isEmpty())
-            QFAIL(qPrintable("files opened outside the doors of src/platform:\n" + found.join('\n')));
+        QStringList gone;
+        for (int i = 0; i < used.size(); ++i)
+            if (!used.at(i))
+                gone << QString("%1: %2").arg(kAllowed[i].file, kAllowed[i].line);
+        QString failure;
+        if (!unlisted.isEmpty())
+            failure += "operations on a path that no door or line of kAllowed covers:\n" + unlisted.join('\n') + '\n';
+        if (!gone.isEmpty())
+            failure += "lines of kAllowed that match nothing any more (remove them):\n" + gone.join('\n');
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(failure));
     }
 };
 

@@ -9,9 +9,14 @@
 #include "savefailure.h"
 #include "../devices/filebytes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -257,7 +262,30 @@ class TestOutputFile : public QObject
 {
     Q_OBJECT
 
-    QString m_folder, m_user;
+    QString m_folder, m_user, m_cal;
+
+    // The other account: puts a link to the audit file, then a plain file, under the
+    // name, each by a rename, until killed (two minutes at most).
+    static void swapUntilKilled(const QByteArray& names)
+    {
+        const QList<QByteArray> parts = names.split('\n');
+        const QByteArray name = parts.value(0), audit = parts.value(1);
+        const QByteArray link = name + ".link", plain = name + ".plain";
+        std::printf("swapping\n");
+        std::fflush(stdout);
+        QDeadlineTimer deadline(120000);
+        while (!deadline.hasExpired()) {
+            ::unlink(link.constData());
+            if (::symlink(audit.constData(), link.constData()) == 0)
+                ::rename(link.constData(), name.constData());
+            const int fd = ::open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                (void)!::write(fd, "plain", 5);
+                ::close(fd);
+                ::rename(plain.constData(), name.constData());
+            }
+        }
+    }
 
 private slots:
     void init()
@@ -271,8 +299,19 @@ private slots:
         QVERIFY(writeFile(m_user + "/.QuelvoManagerAudit-260312.txt", "audit"));
         QVERIFY(writeFile(m_user + "/.ua.bin", "users"));
         ProtectedFolders::set("user", m_user);
+        // A folder of the user's own that also holds calibration files.
+        m_cal = testkit::root() + "/calibration";
+        QDir(m_cal).removeRecursively();
+        QVERIFY(QDir().mkpath(m_cal));
+        QVERIFY(writeFile(m_cal + "/S1.ini", "calibration"));
+        const QString cal = m_cal;
+        ProtectedFolders::setFiles("calibration", [cal] { return cal; }, {"*.ini"});
     }
-    void cleanup() { ProtectedFolders::set("user", QString()); }
+    void cleanup()
+    {
+        ProtectedFolders::set("user", QString());
+        ProtectedFolders::setFiles("calibration", nullptr, {});
+    }
 
     // The file the user picked is written whole, a link the user picked leads to its
     // target; the program's stores, a pipe, a device or a folder never are.
@@ -289,13 +328,16 @@ private slots:
         QTest::newRow("link to the audit file") << "link to audit" << "" << "protected";
         QTest::newRow("FIFO") << "fifo" << "" << "not a file";
         QTest::newRow("folder") << "folder" << "" << "folder";
+        QTest::newRow("a calibration file") << "calibration" << "" << "protected";
+        QTest::newRow("link to a calibration file") << "link to calibration" << "" << "protected";
+        QTest::newRow("another file of the calibration folder") << "beside calibration" << "%CAL%/report.pdf" << "";
     }
     void pickedFile()
     {
         QFETCH(QString, kind);
         QFETCH(QString, target);
         QFETCH(QString, refusal);
-        target.replace("%CHOSEN%", m_folder);
+        target.replace("%CHOSEN%", m_folder).replace("%CAL%", m_cal);
         QString path = m_folder + "/export.txt";
         if (kind == "older")
             QVERIFY(writeFile(path, "older"));
@@ -311,7 +353,14 @@ private slots:
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         else if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
+        else if (kind == "calibration")
+            path = m_cal + "/S1.ini";
+        else if (kind == "link to calibration")
+            QVERIFY(QFile::link(m_cal + "/S1.ini", path));
+        else if (kind == "beside calibration")
+            path = m_cal + "/report.pdf";
         const auto userBefore = entrySnapshot(m_user);
+        const QByteArray calibrationBefore = readFile(m_cal + "/S1.ini");
         const auto chosenBefore = entrySnapshot(m_folder);
 
         QString error;
@@ -319,6 +368,7 @@ private slots:
         const bool saved = file.open(&error) && file.write(QByteArray("export")) && file.commit(&error);
         QCOMPARE(saved, refusal.isEmpty());
         QCOMPARE(entrySnapshot(m_user), userBefore);
+        QCOMPARE(readFile(m_cal + "/S1.ini"), calibrationBefore);
         if (saved) {
             QCOMPARE(readFile(target), QByteArray("export"));
             QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
@@ -333,6 +383,55 @@ private slots:
             QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::TakenByFolder));
         QCOMPARE(int(SaveFailure::of(path).reason),
                  refusal == "folder" ? int(SaveFailure::TakenByFolder) : int(SaveFailure::Refused));
+    }
+
+    // Another account keeps swapping the name the user picked between a plain file and a
+    // link to today's audit file, from a process of its own, while saves go on: each save
+    // lands in the chosen folder or is refused, and the audit day is never touched.
+    void aNameSwappedDuringSavesNeverReachesTheAuditTrail()
+    {
+        const QByteArray swap = qgetenv("BRELVANA_SWAP_CHILD");
+        if (!swap.isEmpty()) {
+            swapUntilKilled(swap);
+            return;
+        }
+        const QString audit = m_user + "/.QuelvoManagerAudit-260312.txt";
+        const QString path = m_folder + "/export.txt";
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BRELVANA_SWAP_CHILD", QFile::encodeName(path + "\n" + audit));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"TestOutputFile", "aNameSwappedDuringSavesNeverReachesTheAuditTrail"});
+        QVERIFY(child.waitForStarted(60000));
+        QByteArray printed;
+        QTRY_VERIFY_WITH_TIMEOUT((printed += child.readAllStandardOutput()).contains("swapping\n")
+                                     || child.state() != QProcess::Running,
+                                 60000);
+        QVERIFY2(printed.contains("swapping\n"), printed.constData());
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(audit).constData(), &before) == 0);
+
+        // Saves go on until both outcomes were seen, and at least a thousand of them.
+        int saved = 0, refused = 0;
+        QDeadlineTimer deadline(120000);
+        while ((saved + refused < 1000 || saved == 0 || refused == 0) && !deadline.hasExpired()) {
+            QString error;
+            if (WrittenFile::save(WrittenFile::Picked, path, "export " + QByteArray::number(saved + refused), &error))
+                ++saved;
+            else if (error == ProtectedFolders::refusal(path))
+                ++refused;
+            else
+                QVERIFY2(error.isEmpty() || error.contains("export.txt"), qPrintable(error));
+        }
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(saved > 0 && refused > 0, qPrintable(QString("%1 saved, %2 refused").arg(saved).arg(refused)));
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(audit).constData(), &after) == 0);
+        QCOMPARE(readFile(audit), QByteArray("audit"));
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     }
 
     void modeAskedFor()

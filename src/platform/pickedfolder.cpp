@@ -1,0 +1,148 @@
+#include "pickedfolder.h"
+
+#include "inputfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString reasonOf(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+// A link is not followed out of the folder the user picked.
+QString isLink(const QString& path)
+{
+    return QCoreApplication::translate("PickedFolder", "%1 is a link, not a file of the folder: it was not read.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+// A name of this folder itself, never a path that leads out of it.
+bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." && name != ".." && !name.contains('/'); }
+}  // namespace
+
+PickedFolder::~PickedFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QString PickedFolder::refusal(const QString& name, Kind kind) const
+{
+    return kind == Link ? isLink(pathOf(name)) : kind == NotPlain ? InputFile::notAFile(pathOf(name)) : QString();
+}
+
+QString PickedFolder::pathOf(const QString& name) const { return m_path + QLatin1Char('/') + name; }
+
+bool PickedFolder::open(QString* error)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd >= 0)
+        return true;
+    if (error)
+        *error = InputFile::unreadable(m_path, reasonOf(errno));
+    return false;
+}
+
+QStringList PickedFolder::names() const
+{
+    QStringList out;
+    const int fd = m_fd >= 0 ? ::dup(m_fd) : -1;
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return out;
+    }
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (plainName(name))
+            out << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    out.sort();
+    return out;
+}
+
+PickedFolder::Kind PickedFolder::kindOf(const QString& name, qint64* size) const
+{
+    struct stat st {};
+    const QByteArray entry = QFile::encodeName(name);
+    if (m_fd < 0 || !plainName(entry) || ::fstatat(m_fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return Missing;
+    if (S_ISLNK(st.st_mode))
+        return Link;
+    if (!S_ISREG(st.st_mode))
+        return NotPlain;
+    if (size)
+        *size = qint64(st.st_size);
+    return Plain;
+}
+
+bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QString* error, qint64 count) const
+{
+    const QString path = pathOf(name);
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QByteArray entry = QFile::encodeName(name);
+    if (m_fd < 0 || !plainName(entry))
+        return fail(InputFile::unreadable(path, reasonOf(ENOENT)));
+    // Non-blocking and not followed: a FIFO cannot hold the open, a link is refused.
+    const int fd = ::openat(m_fd, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        return fail(code == ELOOP ? isLink(path)
+                    : code == ENXIO ? InputFile::notAFile(path)
+                                    : InputFile::unreadable(path, reasonOf(code)));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(InputFile::notAFile(path));
+    }
+    if (count < 0 && st.st_size > bound) {
+        ::close(fd);
+        return fail(InputFile::tooLarge(path));
+    }
+    // Read to its end, whatever it held when looked at: a file that grew past its bound
+    // meanwhile is refused all the same.
+    const qint64 most = count < 0 ? bound : qMin(count, bound);
+    QByteArray data;
+    data.reserve(int(qMin(qint64(st.st_size), most) + 1));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(data.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            return fail(InputFile::unreadable(path, reasonOf(code)));
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, int(qMin(qint64(n), most + 1 - data.size())));
+        if (data.size() > most)
+            break;
+    }
+    ::close(fd);
+    if (data.size() > most) {
+        if (count < 0)
+            return fail(InputFile::tooLarge(path));
+        data.truncate(int(most));
+    }
+    *bytes = data;
+    return true;
+}
