@@ -5149,6 +5149,14 @@ Nothing was written to the logger.</source>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 不是本程式自己的一般檔案（連結、特殊檔案、具有第二個名稱的檔案或其他帳戶的檔案）：既未讀取也未寫入。</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 超出此類檔案可有的大小：既未讀取也未寫入。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>資料夾 %1 是指向另一個資料夾的連結：%2 在該處既未讀取也未寫入。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

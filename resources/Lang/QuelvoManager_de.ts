@@ -5150,6 +5150,14 @@ Es wurde nichts in den Logger geschrieben.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 ist keine gewöhnliche Datei des Programms (eine Verknüpfung, eine Spezialdatei, eine Datei mit einem zweiten Namen oder die Datei eines anderen Kontos): Sie wurde weder gelesen noch geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 ist größer, als eine Datei dieser Art sein kann: Sie wurde weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>Der Ordner %1 ist eine Verknüpfung zu einem anderen Ordner: %2 wurde dort weder gelesen noch geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5150,6 +5150,14 @@ Intet blev skrevet til loggeren.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 er ikke en almindelig fil, der tilhører programmet (et link, en specialfil, en fil med et andet navn eller en anden kontos fil): den blev hverken læst eller skrevet.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 er større, end en fil af sin art kan være: den blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>Mappen %1 er et link til en anden mappe: %2 blev hverken læst eller skrevet der.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

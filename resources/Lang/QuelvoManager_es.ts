@@ -5150,6 +5150,14 @@ No se ha escrito nada en el registrador.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 no es un archivo normal propio del programa (un enlace, un archivo especial, un archivo con un segundo nombre o el archivo de otra cuenta): no se ha leído ni escrito.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 es mayor de lo que puede ser un archivo de su tipo: no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>La carpeta %1 es un enlace a otra carpeta: %2 no se ha leído ni escrito allí.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5150,6 +5150,14 @@ Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire propre au programme (un lien, un fichier spécial, un fichier portant un second nom ou le fichier d&apos;un autre compte) : il n&apos;a été ni lu ni écrit.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 est plus grand qu&apos;un fichier de ce type ne peut l&apos;être : il n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>Le dossier %1 est un lien vers un autre dossier : %2 n&apos;y a été ni lu ni écrit.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

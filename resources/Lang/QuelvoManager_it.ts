@@ -5150,6 +5150,14 @@ Nulla è stato scritto nel data logger.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 non è un file normale del programma (un collegamento, un file speciale, un file con un secondo nome o il file di un altro account): non è stato né letto né scritto.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 è più grande di quanto possa essere un file del suo tipo: non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>La cartella %1 è un collegamento a un&apos;altra cartella: %2 non vi è stato né letto né scritto.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

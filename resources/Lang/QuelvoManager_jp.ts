@@ -5149,6 +5149,14 @@ Nothing was written to the logger.</source>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 はこのプログラム自身の通常ファイルではありません（リンク、特殊ファイル、別名を持つファイル、または別のアカウントのファイル）。読み込みも書き込みも行われませんでした。</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 はこの種類のファイルとしては大きすぎます。読み込みも書き込みも行われませんでした。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>フォルダー %1 は別のフォルダーへのリンクです。%2 はそこで読み込みも書き込みも行われませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

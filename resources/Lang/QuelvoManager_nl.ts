@@ -5150,6 +5150,14 @@ Er is niets naar de datalogger geschreven.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 is geen gewoon bestand van het programma zelf (een koppeling, een speciaal bestand, een bestand met een tweede naam of het bestand van een ander account): het is niet gelezen en niet geschreven.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 is groter dan een bestand van deze soort kan zijn: het is niet gelezen en niet geschreven.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>De map %1 is een koppeling naar een andere map: %2 is daar niet gelezen en niet geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5151,6 +5151,14 @@ Nic nie zostało zapisane w rejestratorze.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 nie jest zwykłym plikiem programu (dowiązanie, plik specjalny, plik o drugiej nazwie lub plik innego konta): nie został ani odczytany, ani zapisany.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 jest większy, niż może być plik tego rodzaju: nie został ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>Folder %1 jest dowiązaniem do innego folderu: %2 nie został tam ani odczytany, ani zapisany.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

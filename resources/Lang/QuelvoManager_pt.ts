@@ -5150,6 +5150,14 @@ Nada foi gravado no registador.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 não é um ficheiro normal do próprio programa (uma ligação, um ficheiro especial, um ficheiro com um segundo nome ou o ficheiro de outra conta): não foi lido nem escrito.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 é maior do que um ficheiro deste tipo pode ser: não foi lido nem escrito.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>A pasta %1 é uma ligação para outra pasta: %2 não foi lido nem escrito lá.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

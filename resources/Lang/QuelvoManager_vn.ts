@@ -5149,6 +5149,14 @@ Không có gì được ghi vào bộ ghi.</translation>
         <source>%1 is not a plain file of the program&apos;s own (a link, a special file, a file with a second name or another account&apos;s file): it was neither read nor written.</source>
         <translation>%1 không phải là tệp thông thường của chương trình (một liên kết, một tệp đặc biệt, một tệp có tên thứ hai hoặc tệp của tài khoản khác): tệp không được đọc cũng không được ghi.</translation>
     </message>
+    <message>
+        <source>%1 is larger than a file of its kind can be: it was neither read nor written.</source>
+        <translation>%1 lớn hơn kích thước mà một tệp loại này có thể có: tệp không được đọc cũng không được ghi.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
+        <translation>Thư mục %1 là liên kết đến một thư mục khác: %2 không được đọc cũng không được ghi ở đó.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

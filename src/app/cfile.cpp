@@ -484,7 +484,9 @@ void CFile::LoadSetting(settingStruct* setting)
         const QString path = NativeSettingsPath();
         const QString folder = QFileInfo(path).absolutePath();
         // What an older version left readable by every account is closed at once.
-        PrivateFolder::narrow(folder, false);
+        PrivateFolder::narrow(folder, false,
+                              QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QFileInfo(path).fileName())
+                                                 + QStringLiteral("(\\.lock|\\.damaged\\d*)?$")));
         removeStoreDrafts(path);
         // No save the user picks may land on the settings store.
         ProtectedFolders::set(QStringLiteral("settings"), folder);

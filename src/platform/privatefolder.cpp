@@ -2,9 +2,7 @@
 
 #include "storefile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,43 +20,62 @@ QFileDevice::Permissions fileMode(bool shared)
 }
 
 namespace {
-bool setFolderMode(const QString& folder, bool shared)
+// Set on the folder open, so that what is changed is what was looked at;
+// QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
+// Another account's folder keeps its mode.
+bool setFolderMode(int dir, bool shared)
 {
-    // Set on the folder open, so that what is changed is what was looked at;
-    // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     struct stat st {};
-    bool set = ::fstat(fd, &st) == 0;
+    if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid())
+        return false;
     const mode_t mode = (st.st_mode & (S_ISGID | S_ISVTX)) | S_IRWXU | (shared ? S_IRWXG : 0);
-    if (set && (st.st_mode & 07777) != mode)
-        set = ::fchmod(fd, mode) == 0;
-    ::close(fd);
-    return set;
+    return (st.st_mode & 07777) == mode || ::fchmod(dir, mode) == 0;
 }
 }  // namespace
 
 bool make(const QString& folder, bool shared)
 {
-    // Made closed, whatever the umask: no moment of a wider mode.
-    if (!QFileInfo(folder).isDir() && ::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+    // Made closed, whatever the umask: no moment of a wider mode. A link there is no
+    // folder of the program's own, whatever it leads to.
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    setFolderMode(folder, shared);
-    return QFileInfo(folder).isDir();
+    const int dir = StoreFile::openFolder(folder);
+    if (dir < 0)
+        return false;
+    setFolderMode(dir, shared);
+    ::close(dir);
+    return true;
 }
 
 bool setFileMode(const QString& path, bool shared) { return StoreFile::setMode(path, fileMode(shared)); }
 
-void narrow(const QString& folder, bool shared)
+bool narrow(const QString& folder, bool shared, const QRegularExpression& stores)
 {
-    if (!QFileInfo(folder).isDir())
-        return;
-    setFolderMode(folder, shared);
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    // A file another user owns (a shared folder) refuses the change: it stays as it is.
-    for (const QString& f : files)
-        setFileMode(folder + QLatin1Char('/') + f, shared);
+    const int dir = StoreFile::openFolder(folder);
+    if (dir < 0)
+        return false;
+    struct stat folderStat {};
+    if (::fstat(dir, &folderStat) != 0) {
+        ::close(dir);
+        return false;
+    }
+    setFolderMode(dir, shared);
+    const mode_t mode = shared ? 0660 : 0600;
+    for (const QByteArray& name : StoreFile::entriesOf(dir)) {
+        if (!stores.match(QFile::decodeName(name)).hasMatch())
+            continue;
+        const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A second name of another file, a special file or another account's file keeps its mode.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev
+            && st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode)
+            ::fchmod(fd, mode);
+        ::close(fd);
+    }
+    ::close(dir);
+    return true;
 }
 
 }  // namespace PrivateFolder

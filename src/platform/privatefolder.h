@@ -1,22 +1,28 @@
 #pragma once
 #include <QFileDevice>
+#include <QRegularExpression>
 #include <QString>
 
 // A folder whose files are for its owner alone (or, for a folder shared between the
 // computers of a site, for its owner and its group): the user folder with the users
-// file and the audit trail.
+// file and the audit trail. The folder is opened once, without following a link at its
+// last step (a "Remote path" typed by the user may have links above it): another
+// account that can write its parent could point a link there at a folder of the
+// user's. Modes are set on what was opened, by descriptor.
 namespace PrivateFolder {
 
 // 0600, or 0660 when shared.
 QFileDevice::Permissions fileMode(bool shared);
 // Creates the folder when missing and gives it 0700 (0770 when shared), keeping its
-// set-group-id and sticky bits; false when it is not there afterwards.
+// set-group-id and sticky bits; false when it is no folder afterwards or a link.
 bool make(const QString& folder, bool shared);
 // Gives a file of the folder its mode; a symbolic link is left alone (its target
 // may be anywhere). False when the mode could not be set.
 bool setFileMode(const QString& path, bool shared);
-// The folder and every file in it to their modes, as an older version may have left
-// them readable by everybody.
-void narrow(const QString& folder, bool shared);
+// The folder and the program's own stores in it (the names stores matches) to their
+// modes, as an older version may have left them readable by everybody. Only the
+// user's own plain files are changed, never anything else the folder holds; a folder
+// that is a link is left alone (false).
+bool narrow(const QString& folder, bool shared, const QRegularExpression& stores);
 
 }  // namespace PrivateFolder

@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 #include "savefailure.h"
+#include "scratchfile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -28,6 +30,25 @@
 namespace {
 // A lock of another computer untouched for that long is taken over, as QLockFile does.
 constexpr qint64 kStaleLockMs = 30000;
+
+constexpr qint64 MiB = 1024 * 1024;
+struct Bound {
+    StoreFile::Kind kind;
+    qint64 bytes;
+};
+// Each kind's bound, with room to spare over the largest such store in use.
+const Bound kBounds[] = {
+    // 32,767 users (the count is 16 bits) of about 600 bytes each.
+    {StoreFile::UsersFile, 32 * MiB},
+    // Profiles, template buttons and calibration tables of a few hundred keys.
+    {StoreFile::SettingsFile, 16 * MiB},
+    // 10,000 names, with their waits.
+    {StoreFile::LoginFailures, 16 * MiB},
+    // An entry takes 40 to 250 bytes (a saved file's path is the longest): over
+    // 250,000 entries a day.
+    {StoreFile::AuditDay, 64 * MiB},
+    {StoreFile::AnyStore, 64 * MiB},
+};
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
@@ -41,6 +62,15 @@ QString systemError(const char* what, const QString& path, int err)
 // Where an open fails for what the name leads to (a link, a FIFO without reader)
 // rather than for the disk: a refusal.
 bool refusedCode(int err) { return err == ELOOP || err == ENXIO || err == EMLINK; }
+
+// Why the folder of path could not be opened: a link there is refused and said.
+void noteFolderCode(const QString& path, int code)
+{
+    if (code == ELOOP)
+        SaveFailure::refuse(path, StoreFile::linkedFolder(path));
+    else
+        noteCode(path, code);
+}
 
 mode_t toMode(QFileDevice::Permissions p)
 {
@@ -100,9 +130,9 @@ struct Folder {
             errno = EINVAL;
             return false;
         }
-        // The folder itself is where the settings or the user put it: its path is taken
-        // as it is; only the store below it is never reached through a link.
-        fd = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        // The folder is where the settings or the user put it: a link above it is taken
+        // as it is, a link at its last step is not; nor is the store below it.
+        fd = StoreFile::openFolder(path);
         if (fd < 0)
             return false;
         if (::fstat(fd, &st) != 0)
@@ -118,6 +148,13 @@ struct Folder {
             && (!ownerCheck || file.st_uid == ::geteuid());
     }
     QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
+    // Whether entry is still the file open as fd (a name another account may swap).
+    bool names(const QByteArray& entry, int fd) const
+    {
+        struct stat there {}, mine {};
+        return ::fstatat(this->fd, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &mine) == 0
+            && there.st_dev == mine.st_dev && there.st_ino == mine.st_ino;
+    }
 };
 
 // Writes bytes whole, false with errno set; *start, when asked for, is where the first
@@ -131,19 +168,25 @@ bool writeAll(int fd, const QByteArray& bytes, off_t* start = nullptr)
     return written;
 }
 
-bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out)
+// size bytes from offset; with toEnd, at most size, the end of the file ending it
+// sooner. False with errno set.
+bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = false)
 {
     out->clear();
+    // Room for what the file holds now, no more than asked for: no growth by doubling.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > offset)
+        out->reserve(int(qMin(size, qint64(st.st_size) - offset)));
     char buffer[65536];
-    while (size < 0 || out->size() < size) {
-        const qint64 want = size < 0 ? qint64(sizeof buffer) : qMin(qint64(sizeof buffer), size - out->size());
+    while (out->size() < size) {
+        const qint64 want = qMin(qint64(sizeof buffer), size - out->size());
         const ssize_t n = ::pread(fd, buffer, size_t(want), off_t(offset + out->size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return false;
         if (n == 0)
-            return size < 0;
+            return toEnd;
         out->append(buffer, int(n));
     }
     return true;
@@ -251,9 +294,46 @@ QString StoreFile::unexpectedFile(const QString& path)
         .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
 }
 
+QString StoreFile::tooLarge(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is larger than a file of its kind can be: it was neither read nor written.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+}
+
+QString StoreFile::linkedFolder(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "The folder %1 is a link to another folder: %2 was neither read nor written "
+                                       "there.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
+             QDir::toNativeSeparators(QFileInfo(path).fileName()));
+}
+
 QString StoreFile::refusal(const QString& path, const QString& error)
 {
-    return !error.isEmpty() && error == unexpectedFile(path) ? error : QString();
+    return !error.isEmpty() && (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path))
+        ? error
+        : QString();
+}
+
+qint64 StoreFile::bound(Kind kind)
+{
+    for (const Bound& b : kBounds)
+        if (b.kind == kind)
+            return b.bytes;
+    return 0;
+}
+
+int StoreFile::openFolder(const QString& folder)
+{
+    const QByteArray name = native(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // O_DIRECTORY tells a link at the last step as no folder: told apart here.
+    struct stat st {};
+    if (fd < 0 && errno == ENOTDIR && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        errno = ELOOP;
+    return fd;
 }
 
 void StoreFile::setShared(const QString& folder, bool isShared)
@@ -263,8 +343,9 @@ void StoreFile::setShared(const QString& folder, bool isShared)
     Shared& s = shared();
     QMutexLocker lock(&s.mutex);
     const QString clean = cleanFolder(folder);
+    // The folder itself, not what a link there leads to (such a folder is refused).
     struct stat st {};
-    const bool known = ::stat(native(clean).constData(), &st) == 0;
+    const bool known = ::lstat(native(clean).constData(), &st) == 0;
     s.paths.removeAll(clean);
     if (known)
         s.ids.removeAll(qMakePair(st.st_dev, st.st_ino));
@@ -279,11 +360,11 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
 {
     close();
     m_missing = false;
-    auto fail = [&](int code, bool refused) {
+    auto fail = [&](int code, const QString& refused) {
         if (error)
-            *error = refused ? unexpectedFile(m_path) : systemError("cannot open", m_path, code);
-        if (refused)
-            SaveFailure::refuse(m_path, unexpectedFile(m_path));
+            *error = refused.isEmpty() ? systemError("cannot open", m_path, code) : refused;
+        if (!refused.isEmpty())
+            SaveFailure::refuse(m_path, refused);
         else
             noteCode(m_path, code);
         errno = code;
@@ -293,7 +374,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!folder.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, false);
+        return fail(code, code == ELOOP ? linkedFolder(m_path) : QString());
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Read ? O_RDONLY : O_WRONLY | O_APPEND) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -311,21 +392,26 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (fd < 0) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, refusedCode(code));
+        return fail(code, refusedCode(code) ? unexpectedFile(m_path) : QString());
     }
     struct stat st {};
     const bool statted = ::fstat(fd, &st) == 0;
     const int code = statted ? (S_ISDIR(st.st_mode) ? EISDIR : 0) : errno;
     if (code != 0 || !folder.holdsPlain(st)) {
         ::close(fd);
-        return fail(code, code == 0);
+        return fail(code, code == 0 ? unexpectedFile(m_path) : QString());
+    }
+    // Looked at before a byte is read: a sparse file takes no memory for its size.
+    if (qint64(st.st_size) > bound(m_kind)) {
+        ::close(fd);
+        return fail(EFBIG, tooLarge(m_path));
     }
     // Mode before the first byte, as the folder's stores have it.
     if (created && mode && ::fchmod(fd, toMode(mode)) != 0) {
         const int err = errno;
         ::close(fd);
         ::unlinkat(folder.fd, folder.name.constData(), 0);
-        return fail(err, false);
+        return fail(err, QString());
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     m_fd = fd;
@@ -361,7 +447,21 @@ bool StoreFile::write(const QByteArray& bytes)
 
 bool StoreFile::readAt(qint64 offset, qint64 size, QByteArray* out) const
 {
-    return m_fd >= 0 && readFd(m_fd, offset, size, out);
+    if (m_fd < 0)
+        return false;
+    if (size >= 0)
+        return readFd(m_fd, offset, size, out);
+    // To the end, one byte past the bound asked for: a file grown past it since its
+    // open is seen.
+    const qint64 room = qMax<qint64>(0, bound(m_kind) - offset);
+    if (!readFd(m_fd, offset, room + 1, out, true))
+        return false;
+    if (out->size() > room) {
+        out->clear();
+        errno = EFBIG;
+        return false;
+    }
+    return true;
 }
 
 bool StoreFile::truncate(qint64 size) { return m_fd >= 0 && ::ftruncate(m_fd, off_t(size)) == 0; }
@@ -380,10 +480,10 @@ bool StoreFile::close(QString* error)
 
 // ---- reads ----
 
-bool StoreFile::read(const QString& path, QByteArray* bytes, QString* error, bool* missing)
+bool StoreFile::read(const QString& path, Kind kind, QByteArray* bytes, QString* error, bool* missing)
 {
     bytes->clear();
-    StoreFile file(path);
+    StoreFile file(path, kind);
     const bool opened = file.open(Read, error);
     if (missing)
         *missing = file.missing();
@@ -392,7 +492,9 @@ bool StoreFile::read(const QString& path, QByteArray* bytes, QString* error, boo
     if (!file.readAt(0, -1, bytes)) {
         const int code = errno;
         if (error)
-            *error = systemError("cannot read", path, code);
+            *error = code == EFBIG ? tooLarge(path) : systemError("cannot read", path, code);
+        if (code == EFBIG)
+            SaveFailure::refuse(path, tooLarge(path));
         bytes->clear();
         return false;
     }
@@ -420,7 +522,7 @@ bool StoreFile::readSettings(const QString& path, QSettings::Format format,
                              const std::function<void(QSettings&)>& read, QString* error, bool* missing)
 {
     QByteArray bytes;
-    if (!StoreFile::read(path, &bytes, error, missing))
+    if (!StoreFile::read(path, SettingsFile, &bytes, error, missing))
         return false;
     if (parseSettings(bytes, format, read))
         return true;
@@ -434,8 +536,12 @@ bool StoreFile::readSettings(const QString& path, QSettings::Format format,
 bool StoreFile::remove(const QString& path)
 {
     Folder folder;
-    if (!folder.open(path))
-        return errno == ENOENT;
+    if (!folder.open(path)) {
+        const int code = errno;
+        if (code == ELOOP)
+            noteFolderCode(path, code);
+        return code == ENOENT;
+    }
     struct stat st {};
     if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
@@ -495,8 +601,9 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
 {
     Folder folder;
     if (!folder.open(m_path)) {
-        m_unavailable = true;
-        noteCode(path, errno);
+        // A folder that is a link is refused, not waited for.
+        m_unavailable = errno != ELOOP;
+        noteFolderCode(path, errno);
         return;
     }
     const mode_t mode = folder.ownerCheck ? 0600 : 0660;
@@ -577,31 +684,44 @@ StoreFile::Lock::~Lock()
 
 // ---- writes ----
 
+namespace {
+// Why a write into the folder open as dir fails now: a probe file of one page written
+// and removed; 0 when it is taken.
+int probeCode(int dir)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        const QByteArray probe = ".probe." + randomSuffix();
+        const int fd = ::openat(dir, probe.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return errno;
+        const int code = writeAll(fd, QByteArray(4096, '\0')) ? 0 : errno;
+        ::close(fd);
+        ::unlinkat(dir, probe.constData(), 0);
+        return code;
+    }
+    return EEXIST;
+}
+}  // namespace
+
 // Why a write into the folder fails now, where the failing call left no code of its
-// own (QSettings keeps none): a probe file of one page written and removed.
+// own (a lock refused, QSettings keeps none).
 void StoreFile::noteWhyNot(const QString& path)
 {
     Folder folder;
     if (!folder.open(path)) {
-        noteCode(path, errno);
+        noteFolderCode(path, errno);
         return;
     }
-    QByteArray probe;
-    const int fd = createDraft(folder, "probe", 0600, &probe);
-    int code = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        if (!writeAll(fd, QByteArray(4096, '\0')))
-            code = errno;
-        ::close(fd);
-        ::unlinkat(folder.fd, probe.constData(), 0);
-    }
+    const int code = probeCode(folder.fd);
     if (code != 0)
         noteCode(path, code);
 }
 
 bool StoreFile::syncFolder(const QString& folder)
 {
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = openFolder(folder);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;
@@ -610,77 +730,165 @@ bool StoreFile::syncFolder(const QString& folder)
 }
 
 namespace {
-// What stands under the store's name may be replaced: nothing, or a store of its own.
-bool replaceable(const Folder& folder, const QString& path)
+// What stands under the store's name may be replaced: nothing, or a store of its own
+// within its kind's bound.
+bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind)
 {
     struct stat st {};
-    if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode)
-        || folder.holdsPlain(st))
+    if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode))
         return true;
-    SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
-    return false;
+    if (!folder.holdsPlain(st)) {
+        SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
+        return false;
+    }
+    if (qint64(st.st_size) > StoreFile::bound(kind)) {
+        SaveFailure::refuse(path, StoreFile::tooLarge(path));
+        return false;
+    }
+    return true;
 }
 
-// Writes bytes as a draft beside the store, synced and read back; its name, or empty
-// with the failure noted.
-QByteArray writeDraft(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode)
+// Writes bytes as a draft beside the store through the draft's own descriptor, synced
+// and read back, and renames it into place while its name is still the draft (another
+// account of a shared folder may swap a link in for it): checked before the rename and
+// after it. False with the failure noted.
+bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode)
 {
     QByteArray draft;
     const int fd = createDraft(folder, folder.name, mode, &draft);
     if (fd < 0) {
         noteCode(path, errno);
-        return QByteArray();
+        return false;
     }
     QByteArray back;
     bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
     int code = errno;
     // What is put in place is what was meant, not what a failing disk kept of it.
-    if (written && (!readFd(fd, 0, -1, &back) || back != bytes)) {
+    if (written && (!readFd(fd, 0, qint64(bytes.size()) + 1, &back, true) || back != bytes)) {
         written = false;
         code = EIO;
+    }
+    // A second descriptor keeps the file (and its number) while the names are looked at;
+    // the first one's close still reports a write the disk refused late.
+    const int kept = written ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+    if (written && kept < 0) {
+        written = false;
+        code = errno;
     }
     if (::close(fd) != 0 && written) {
         written = false;
         code = errno;
     }
     if (!written) {
+        if (kept >= 0)
+            ::close(kept);
         ::unlinkat(folder.fd, draft.constData(), 0);
         noteCode(path, code);
-        return QByteArray();
-    }
-    return draft;
-}
-
-bool renameInto(const Folder& folder, const QByteArray& draft, const QString& path)
-{
-    if (::renameat(folder.fd, draft.constData(), folder.fd, folder.name.constData()) != 0) {
-        noteCode(path, errno);
-        ::unlinkat(folder.fd, draft.constData(), 0);
         return false;
     }
-    ::fsync(folder.fd);
-    return true;
+    bool placed = false;
+    if (!folder.names(draft, kept)) {
+        // Whatever stands under the draft's name now is none of the program's.
+        ::unlinkat(folder.fd, draft.constData(), 0);
+        SaveFailure::refuse(path, StoreFile::unexpectedFile(folder.pathOf(draft)));
+    } else if (::renameat(folder.fd, draft.constData(), folder.fd, folder.name.constData()) != 0) {
+        noteCode(path, errno);
+        ::unlinkat(folder.fd, draft.constData(), 0);
+    } else {
+        ::fsync(folder.fd);
+        placed = folder.names(folder.name, kept);
+        // Swapped between the look and the rename: what went into place is not the store.
+        if (!placed)
+            SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
+    }
+    ::close(kept);
+    return placed;
 }
 }  // namespace
 
-bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
+bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode, Kind kind)
 {
     SaveFailure::forget(path);
     Folder folder;
     if (!folder.open(path)) {
-        noteCode(path, errno);
+        noteFolderCode(path, errno);
         return false;
     }
-    if (!replaceable(folder, path))
-        return false;
-    const QByteArray draft = writeDraft(folder, path, bytes, toMode(mode));
-    return !draft.isEmpty() && renameInto(folder, draft, path);
+    return replaceable(folder, path, kind) && putInPlace(folder, path, bytes, toMode(mode));
 }
 
-// Qt 5's QSettings::sync() writes through a buffered QSaveFile and misses a failed last
-// flush: on a full disk it puts a cut-short store in place and reports no error. So the
-// store is rewritten as a copy beside it, read back under a name no settings object has
-// cached, and put in place only when it holds every key whole.
+namespace {
+// The text QSettings makes of a store holding before once fill has changed it, made in a
+// work folder of the program's own (0700, in its 0700 scratch folder) reached through
+// this process's descriptor of it: QSettings writes through QSaveFile, which follows a
+// link by its name, so it never gets a name in a folder another account may write.
+// Qt 5's QSettings::sync() also misses a failed last flush and reports no error on a
+// full disk: the text is read back and taken only when it holds every key whole. False
+// with the failure noted for path.
+bool settingsText(const QString& path, const QByteArray& before, QSettings::Format format,
+                  const std::function<void(QSettings&)>& fill, QByteArray* text)
+{
+    ScratchFolder work;
+    const int dir = work.isValid() ? StoreFile::openFolder(work.path()) : -1;
+    struct stat st {};
+    if (dir < 0 || ::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 0777) != 0700) {
+        noteCode(path, dir < 0 ? errno : EACCES);
+        if (dir >= 0)
+            ::close(dir);
+        return false;
+    }
+    // The store's own name, so that QSettings takes it as the same kind of file.
+    const QByteArray name = native(QFileInfo(path).fileName());
+    const int fd = ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool made = fd >= 0 && writeAll(fd, before);
+    int code = errno;
+    if (fd >= 0 && ::close(fd) != 0 && made) {
+        made = false;
+        code = errno;
+    }
+    QStringList keys;
+    if (made) {
+        QSettings written(QStringLiteral("/proc/self/fd/%1/").arg(dir) + QFile::decodeName(name), format);
+        fill(written);
+        written.sync();
+        made = written.status() == QSettings::NoError;
+        code = EIO;
+        keys = written.allKeys();
+    }
+    if (made) {
+        const int back = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        made = back >= 0 && ::fstat(back, &st) == 0 && S_ISREG(st.st_mode)
+            && readFd(back, 0, StoreFile::bound(StoreFile::SettingsFile) + 1, text, true)
+            && text->size() <= StoreFile::bound(StoreFile::SettingsFile);
+        code = errno;
+        if (back >= 0)
+            ::close(back);
+    }
+    if (made) {
+        QStringList readBack;
+        StoreFile::parseSettings(*text, format, [&](QSettings& s) { readBack = s.allKeys(); });
+        keys.sort();
+        readBack.sort();
+        // A text cut inside a line lacks its last line end; one cut between lines lacks keys.
+        made = readBack == keys && (keys.isEmpty() || text->endsWith('\n'));
+        code = EIO;
+    }
+    if (!made) {
+        // Where the work folder's disk gives no reason, the store's folder may.
+        const int probed = probeCode(dir);
+        if (probed != 0)
+            noteCode(path, probed);
+        else
+            StoreFile::noteWhyNot(path);
+        if (SaveFailure::of(path).reason == SaveFailure::Unknown)
+            noteCode(path, code ? code : EIO);
+        text->clear();
+    }
+    ::close(dir);
+    return made;
+}
+}  // namespace
+
 bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
                                 const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode)
 {
@@ -694,18 +902,21 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     }
     Folder folder;
     if (!folder.open(path)) {
-        noteCode(path, errno);
+        noteFolderCode(path, errno);
         return false;
     }
     QByteArray before;
     mode_t newMode = mode ? toMode(mode) : 0644;
     {
-        StoreFile stored(path);
+        StoreFile stored(path, SettingsFile);
         QString error;
         if (stored.open(Read, &error)) {
             struct stat st {};
             if (!stored.readAt(0, -1, &before) || ::fstat(stored.descriptor(), &st) != 0) {
-                noteCode(path, errno);
+                if (errno == EFBIG)
+                    SaveFailure::refuse(path, tooLarge(path));
+                else
+                    noteCode(path, errno);
                 return false;
             }
             // Readable by those who could read the store before (a shared copy is read by others).
@@ -715,66 +926,8 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
             return false;
         }
     }
-    QByteArray copy, check;
-    auto fail = [&](bool probe) {
-        for (const QByteArray& name : {copy, copy + ".lock", check})
-            if (!name.isEmpty() && name != ".lock")
-                ::unlinkat(folder.fd, name.constData(), 0);
-        if (probe)
-            noteWhyNot(path);
-        return false;
-    };
-    copy = writeDraft(folder, path, before, newMode);
-    if (copy.isEmpty())
-        return false;
-    QStringList keys;
-    {
-        QSettings written(folder.pathOf(copy), format);
-        fill(written);
-        written.sync();
-        if (written.status() != QSettings::NoError)
-            return fail(true);
-        keys = written.allKeys();
-    }
-    ::unlinkat(folder.fd, (copy + ".lock").constData(), 0);
-    // Read back under a fresh name: the settings object's rename put a new file there.
-    {
-        const int fd = createDraft(folder, folder.name, newMode, &check);
-        if (fd < 0) {
-            noteCode(path, errno);
-            return fail(false);
-        }
-        ::close(fd);
-    }
-    if (::renameat(folder.fd, copy.constData(), folder.fd, check.constData()) != 0) {
-        noteCode(path, errno);
-        return fail(false);
-    }
-    copy.clear();
-    StoreFile written(folder.pathOf(check));
-    QByteArray bytes;
-    if (!written.open(Read, nullptr) || !written.readAt(0, -1, &bytes) || ::fchmod(written.descriptor(), newMode) != 0) {
-        noteCode(path, errno);
-        return fail(false);
-    }
-    QStringList readBack;
-    parseSettings(bytes, format, [&](QSettings& s) { readBack = s.allKeys(); });
-    keys.sort();
-    readBack.sort();
-    // A store cut inside a line lacks its last line end; one cut between lines lacks keys.
-    if (readBack != keys || (!keys.isEmpty() && !bytes.endsWith('\n')))
-        return fail(true);
-    // The copy reaches the disk before the name points at it.
-    if (::fdatasync(written.descriptor()) != 0) {
-        noteCode(path, errno);
-        return fail(false);
-    }
-    written.close();
-    if (!renameInto(folder, check, path)) {
-        check.clear();
-        return false;
-    }
-    return true;
+    QByteArray text;
+    return settingsText(path, before, format, fill, &text) && putInPlace(folder, path, text, newMode);
 }
 
 bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
@@ -782,6 +935,25 @@ bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice
     SaveFailure::forget(path);
     StoreFile file(path);
     return file.open(Append, nullptr, mode) && file.write(bytes);
+}
+
+QList<QByteArray> StoreFile::entriesOf(int folder)
+{
+    QList<QByteArray> names;
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return names;
+    }
+    while (const dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 void StoreFile::removeDrafts(const QString& path)
@@ -794,11 +966,13 @@ void StoreFile::removeDrafts(const QString& path)
     const QString name = QRegularExpression::escape(QFile::decodeName(folder.name));
     const QRegularExpression draft(QStringLiteral("^\\.?") + name +
                                    QStringLiteral("\\.[A-Za-z0-9]{6}(\\.lock|\\.[A-Za-z0-9]{6})*$"));
-    const QStringList entries = QDir(folder.path).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     bool removed = false;
-    for (const QString& entry : entries) {
-        if (draft.match(entry).hasMatch() && entry != QFile::decodeName(folder.name) + QStringLiteral(".lock"))
-            removed = ::unlinkat(folder.fd, native(entry).constData(), 0) == 0 || removed;
+    for (const QByteArray& entry : entriesOf(folder.fd)) {
+        const QString name = QFile::decodeName(entry);
+        struct stat st {};
+        if (draft.match(name).hasMatch() && name != QFile::decodeName(folder.name) + QStringLiteral(".lock")
+            && ::fstatat(folder.fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            removed = ::unlinkat(folder.fd, entry.constData(), 0) == 0 || removed;
     }
     if (removed)
         ::fsync(folder.fd);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QFileDevice>
+#include <QList>
 #include <QSettings>
 #include <QString>
 #include <functional>
@@ -14,15 +15,29 @@
 // folder, never through a link, and taken only when the open descriptor is a regular
 // file of the folder's own device with one link, and, in a folder of the user's own,
 // the user's file (a shared folder is written by several accounts: there its own
-// permissions decide). Anything else is refused with unexpectedFile(). Changes are made
-// under a lock beside the store, written as a draft beside it, read back, renamed into
-// place and the folder synced. A failure is noted for SaveFailure::of(path) and leaves
-// the stored file as it was.
+// permissions decide). Anything else is refused with unexpectedFile(), a store larger
+// than its kind can be with tooLarge(), a folder that is a link at its last step with
+// linkedFolder(). Changes are made under a lock beside the store, written as a draft
+// beside it through the draft's own descriptor, read back, renamed into place and the
+// folder synced. A failure is noted for SaveFailure::of(path) and leaves the stored
+// file as it was.
 class StoreFile
 {
 public:
     enum Access { Read, Append };
-    explicit StoreFile(const QString& path) : m_path(path) {}
+    // The kinds of store, each with the most bytes one can hold (bound()): a larger one
+    // is refused with tooLarge(), read or written, so that a sparse or growing file
+    // cannot take the program's memory. AnyStore is the largest kind's bound.
+    enum Kind {
+        UsersFile,      // ".ua.bin": at most 32,767 users
+        SettingsFile,   // the settings store, its shared copy, calibration and certificate files
+        LoginFailures,  // ".login-failures.dat": a count per user name
+        AuditDay,       // a day of the audit trail
+        AnyStore,
+    };
+    static qint64 bound(Kind kind);
+
+    explicit StoreFile(const QString& path, Kind kind = AnyStore) : m_path(path), m_kind(kind) {}
     ~StoreFile();
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
@@ -40,23 +55,41 @@ public:
     // Appends bytes (Append): a write cut short is taken back, only what it added, so
     // that no part of it stays and no other writer's entry goes with it.
     bool write(const QByteArray& bytes);
+    // size -1 reads to the end, failing (EFBIG) where that passes the kind's bound.
     bool readAt(qint64 offset, qint64 size, QByteArray* out) const;
     bool truncate(qint64 size);
     bool close(QString* error = nullptr);
 
     static QString unexpectedFile(const QString& path);
-    // error when it is the refusal of path, else empty: a refusal is said to the user.
+    static QString tooLarge(const QString& path);
+    // The store's folder is a link (a "Remote path" may have links above its last step,
+    // never at it: another account could point it at a folder of the user's).
+    static QString linkedFolder(const QString& path);
+    // error when it is one of the refusals above for path, else empty: a refusal is said
+    // to the user.
     static QString refusal(const QString& path, const QString& error);
+
+    // A folder of stores, opened without following a link at its last step; -1 with
+    // errno set (ELOOP for a link there, ENOTDIR for something else than a folder).
+    static int openFolder(const QString& folder);
+    // The names in the folder open as folder, listed through that descriptor.
+    static QList<QByteArray> entriesOf(int folder);
 
     // A folder shared by several accounts (the "Remote path" user folder): its stores
     // may be anyone's. Other folders' stores must be the user's where the folder is.
     static void setShared(const QString& folder, bool shared);
 
-    // The whole store; false with *error set when it cannot be read or is refused, and
-    // *missing set when there is no such file.
-    static bool read(const QString& path, QByteArray* bytes, QString* error = nullptr, bool* missing = nullptr);
+    // The whole store, up to its kind's bound; false with *error set when it cannot be
+    // read or is refused, and *missing set when there is no such file.
+    static bool read(const QString& path, Kind kind, QByteArray* bytes, QString* error = nullptr,
+                     bool* missing = nullptr);
+    static bool read(const QString& path, QByteArray* bytes, QString* error = nullptr, bool* missing = nullptr)
+    {
+        return read(path, AnyStore, bytes, error, missing);
+    }
     // QSettings opens a file by its name: read gets one on a copy of what the door read
-    // (in memory, never a file another account can reach). False as read() is.
+    // (in memory, never a file another account can reach), a SettingsFile. False as
+    // read() is.
     static bool readSettings(const QString& path, QSettings::Format format, const std::function<void(QSettings&)>& read,
                              QString* error = nullptr, bool* missing = nullptr);
     // The same for bytes already read.
@@ -96,12 +129,16 @@ public:
     };
 
     // Replaces the file with bytes (mode for the replacement). Call with the store's
-    // Lock held. An existing file that is no store of its own is refused.
-    static bool replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+    // Lock held. An existing file that is no store of its own, or larger than its kind's
+    // bound, is refused.
+    static bool replace(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode,
+                        Kind kind = AnyStore);
 
-    // The settings form: fill changes a copy of the stored file (its keys as stored), the
-    // copy is read back whole and renamed into place. Takes the store's Lock itself. The
-    // file gets mode; without one it keeps its own (a new one is readable by all).
+    // The settings form (a SettingsFile): fill changes a copy of the stored file (its keys
+    // as stored) made in a folder of the program's own, the text it writes is read back
+    // whole, written beside the store through the draft's own descriptor and renamed
+    // into place. Takes the store's Lock itself. The file gets mode; without one it keeps
+    // its own (a new one is readable by all).
     static bool rewriteSettings(const QString& path, QSettings::Format format,
                                 const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode = {});
 
@@ -123,6 +160,7 @@ public:
 
 private:
     QString m_path;
+    Kind m_kind = AnyStore;
     int m_fd = -1;
     bool m_missing = false;
     dev_t m_device = 0;

@@ -43,7 +43,7 @@ AuditFollower::Result AuditFollower::Read(const QString& path, QString* text, QS
     const bool samePath = m_known && m_path == path;
     m_path = path;
     m_known = true;
-    StoreFile file(path);
+    StoreFile file(path, StoreFile::AuditDay);
     QString why;
     struct stat st {};
     if (!file.open(StoreFile::Read, &why) || ::fstat(file.descriptor(), &st) != 0) {

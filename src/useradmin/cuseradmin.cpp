@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <climits>
 #include <sys/stat.h>
@@ -32,6 +33,16 @@ const QString kFileDate = QStringLiteral("01/11/2026");
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 
 bool isActive(qint16 flags) { return flags < 0; }
+
+// The program's own stores in a user folder (and what was kept of them): the only files
+// there whose modes it sets.
+const QRegularExpression& storeNames()
+{
+    static const QRegularExpression names(QStringLiteral(
+        "^\\.(ua\\.bin|login-failures\\.dat|settings\\.ini|audit-pending\\.dat|QuelvoManagerAudit-\\d{6}\\.txt)"
+        "(\\.lock|\\.damaged\\d*)?$"));
+    return names;
+}
 }  // namespace
 
 CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
@@ -63,9 +74,9 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
 
     // What an older version left readable by everybody is closed at once: the folder,
     // the users file, the audit trail and the rest (the local folder keeps the spool).
-    PrivateFolder::narrow(userFolder, remote);
+    PrivateFolder::narrow(userFolder, remote, storeNames());
     if (remote)
-        PrivateFolder::narrow(LocalFolder(), false);
+        PrivateFolder::narrow(LocalFolder(), false, storeNames());
     loginFailures.SetPath(LoginFailuresPath());
     loginFailures.Load();
     {
@@ -79,7 +90,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     QByteArray stored;
     QString why;
     bool missing = false;
-    const bool read = StoreFile::read(usersFilePath, &stored, &why, &missing);
+    const bool read = StoreFile::read(usersFilePath, StoreFile::UsersFile, &stored, &why, &missing);
     if (missing) {
         // Only a missing file is created; on a shared folder that may just be
         // unreachable, the user is asked first.
@@ -127,7 +138,7 @@ QFileDevice::Permissions CUserAdmin::UsersFileMode() const
 bool CUserAdmin::ReadUsersFile(const QString& path, QList<userAdminStruct>* active, QList<userAdminStruct>* disabled)
 {
     QByteArray bytes;
-    return StoreFile::read(path, &bytes) && ParseUsersFile(bytes, active, disabled);
+    return StoreFile::read(path, StoreFile::UsersFile, &bytes) && ParseUsersFile(bytes, active, disabled);
 }
 
 bool CUserAdmin::ParseUsersFile(const QByteArray& bytes, QList<userAdminStruct>* active,
@@ -318,7 +329,7 @@ bool CUserAdmin::SaveUA(const QString& path)
         return false;
     }
     if (QFileInfo(path) != QFileInfo(usersFilePath))
-        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers), UsersFileMode());
+        return StoreFile::replace(path, UsersFileBytes(activeUsers, disabledUsers), UsersFileMode(), StoreFile::UsersFile);
 
     // Another window or computer may have changed the file since it was read: it is
     // read again under the lock and this window's changes, by user name, are applied
@@ -327,7 +338,7 @@ bool CUserAdmin::SaveUA(const QString& path)
     QList<userAdminStruct> diskActive, diskDisabled;
     QByteArray bytes;
     bool missing = false;
-    if (!StoreFile::read(path, &bytes, nullptr, &missing) && !missing) {
+    if (!StoreFile::read(path, StoreFile::UsersFile, &bytes, nullptr, &missing) && !missing) {
         // The door noted why (a refusal names the file).
         RevertUA();
         return false;
@@ -386,7 +397,7 @@ bool CUserAdmin::SaveUA(const QString& path)
         }
         target->insert(at, r);
     }
-    if (!StoreFile::replace(path, UsersFileBytes(active, disabled), UsersFileMode())) {
+    if (!StoreFile::replace(path, UsersFileBytes(active, disabled), UsersFileMode(), StoreFile::UsersFile)) {
         RevertUA();
         return false;
     }

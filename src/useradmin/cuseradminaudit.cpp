@@ -209,7 +209,7 @@ int CUserAdmin::HeldAuditCount() const
 QString CUserAdmin::ReadAudit(const QDate& day) const
 {
     QByteArray bytes;
-    StoreFile::read(AuditFilePath(day), &bytes);
+    StoreFile::read(AuditFilePath(day), StoreFile::AuditDay, &bytes);
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);

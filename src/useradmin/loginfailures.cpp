@@ -32,7 +32,7 @@ void LoginFailures::Load()
 {
     QMap<QString, Count> stored;
     QByteArray bytes;
-    if (!filePath.isEmpty() && StoreFile::read(filePath, &bytes)) {
+    if (!filePath.isEmpty() && StoreFile::read(filePath, StoreFile::LoginFailures, &bytes)) {
         QDataStream in(bytes);
         in.setVersion(kStreamVersion);
         // Older versions wrote a total of every name first: it slowed every user, and
@@ -109,7 +109,7 @@ bool LoginFailures::Save(QFileDevice::Permissions mode)
     for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
         if (it->heldSince.isValid())
             out << it.key() << qint64(it->heldSince.toMSecsSinceEpoch());
-    if (out.status() != QDataStream::Ok || !StoreFile::replace(filePath, bytes, mode))
+    if (out.status() != QDataStream::Ok || !StoreFile::replace(filePath, bytes, mode, StoreFile::LoginFailures))
         return false;
     unstored.clear();
     return true;

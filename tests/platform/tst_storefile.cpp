@@ -1,12 +1,16 @@
 #include "brelvanatest.h"
+#include "memorypeak.h"
 #include "plantedfiles.h"
+#include "privatefolder.h"
 #include "refusedwrites.h"
 #include "storefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRectF>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTextCodec>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +18,49 @@
 namespace {
 QString folder() { return testkit::root() + "/stores"; }
 QString outside() { return testkit::root() + "/outside.txt"; }
+
+int modeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+qint64 sizeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+// A file of size bytes with no disk blocks behind them.
+bool makeSparse(const QString& path, qint64 size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool made = fd >= 0 && ::ftruncate(fd, off_t(size)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return made;
+}
+
+// Every kind of value the program's settings and calibration files hold, and the
+// characters INI text must escape.
+void fillEveryKind(QSettings& s, bool utf8)
+{
+    if (utf8)
+        s.setIniCodec(QTextCodec::codecForName("UTF-8"));
+    s.beginGroup("Settings");
+    s.setValue("text", QString::fromUtf8("a=b; \"c\"\t\nd,e \\ ünï € 温度"));
+    s.setValue("list", QStringList{"x", "y, z", ""});
+    s.setValue("bytes", QByteArray("\0\x01raw=", 6));
+    s.setValue("rect", QRectF(1.5, -2, 3, 4));
+    s.setValue("number", 0.1);
+    s.setValue("flag", true);
+    s.setValue("count", -42);
+    s.setValue("key with space", "v");
+    s.setValue("sub/key", "in a group below");
+    s.remove("old");
+    s.endGroup();
+    s.setValue("top", "level");
+}
 }  // namespace
 
 // The door of the program's own stores: a store is only ever a plain file of its folder
@@ -26,6 +73,9 @@ class TestStoreFile : public QObject
 private slots:
     void init()
     {
+        // Never emptied through a link a failed row left.
+        if (QFileInfo(folder()).isSymLink())
+            QVERIFY(QFile::remove(folder()));
         QDir(folder()).removeRecursively();
         QVERIFY(QDir().mkpath(folder()));
         QFile::remove(outside());
@@ -205,6 +255,199 @@ private slots:
         QVERIFY(!StoreFile::readSettings(folder() + "/none.ini", QSettings::IniFormat, [&](QSettings&) {}, nullptr,
                                          &missing));
         QVERIFY(missing);
+    }
+
+    // The settings form writes what QSettings writes on a file of its own, byte for
+    // byte (files of earlier versions and of the vendor server are read as they are),
+    // though QSettings never gets a name in the store's folder.
+    void rewrittenSettingsAreWhatQSettingsWrites_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("new store") << QByteArray() << false;
+        QTest::newRow("store with other groups and a key removed")
+            << QByteArray("[Other]\nkept=1\nname=\"quoted, text\"\n\n[Settings]\nold=2\ntext=before\n") << false;
+        QTest::newRow("UTF-8 codec") << QByteArray("[Settings]\nold=2\n") << true;
+    }
+    void rewrittenSettingsAreWhatQSettingsWrites()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, utf8);
+        const QString reference = testkit::root() + "/reference/store.ini";
+        QDir(testkit::root() + "/reference").removeRecursively();
+        QVERIFY(QDir().mkpath(testkit::root() + "/reference"));
+        const QString store = folder() + "/store.ini";
+        if (!before.isEmpty()) {
+            QVERIFY(testkit::writeFile(reference, before));
+            QVERIFY(testkit::writeFile(store, before));
+        }
+        {
+            QSettings direct(reference, QSettings::IniFormat);
+            fillEveryKind(direct, utf8);
+            direct.sync();
+            QCOMPARE(direct.status(), QSettings::NoError);
+        }
+        QVERIFY(StoreFile::rewriteSettings(store, QSettings::IniFormat, [&](QSettings& s) { fillEveryKind(s, utf8); }));
+        QCOMPARE(testkit::bytesOf(store), testkit::bytesOf(reference));
+        // Nothing but the store (and no lock) is left in its folder.
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"store.ini"});
+    }
+
+    // Each kind of store has a bound: one larger (a sparse file, no disk blocks behind
+    // its size) is refused before a byte of it is read, with a message naming it, and
+    // left as it is; every way to a store looks at it.
+    void storesLargerThanTheirKindAreRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("access");
+        const QList<QPair<const char*, StoreFile::Kind>> kinds = {{"users file", StoreFile::UsersFile},
+                                                                  {"settings", StoreFile::SettingsFile},
+                                                                  {"login failures", StoreFile::LoginFailures},
+                                                                  {"audit day", StoreFile::AuditDay}};
+        for (const auto& k : kinds)
+            for (const char* access : {"read", "replace"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(k.first, access))) << int(k.second) << QString(access);
+        QTest::newRow("settings, read settings") << int(StoreFile::SettingsFile) << QString("read settings");
+        QTest::newRow("settings, rewrite settings") << int(StoreFile::SettingsFile) << QString("rewrite settings");
+        QTest::newRow("any store, append") << int(StoreFile::AnyStore) << QString("append");
+    }
+    void storesLargerThanTheirKindAreRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, access);
+        const StoreFile::Kind k = StoreFile::Kind(kind);
+        const QString store = folder() + "/.store.dat";
+        const qint64 size = StoreFile::bound(k) + 1;
+        QVERIFY(StoreFile::bound(k) > 0);
+        QVERIFY(makeSparse(store, size));
+        QString said;
+        bool done = false;
+        const testkit::MemoryPeak peak;
+        if (access == "read") {
+            QByteArray bytes;
+            done = StoreFile::read(store, k, &bytes, &said);
+            QVERIFY(bytes.isEmpty());
+        } else if (access == "read settings") {
+            bool called = false;
+            done = StoreFile::readSettings(store, QSettings::IniFormat, [&](QSettings&) { called = true; }, &said);
+            QVERIFY(!called);
+        } else if (access == "rewrite settings") {
+            done = StoreFile::rewriteSettings(store, QSettings::IniFormat, [](QSettings& s) { s.setValue("a", 1); });
+            said = testkit::refusalOf(store);
+        } else if (access == "replace") {
+            done = StoreFile::replace(store, "whole\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner, k);
+            said = testkit::refusalOf(store);
+        } else {
+            done = StoreFile::append(store, "entry\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            said = testkit::refusalOf(store);
+        }
+        QVERIFY2(peak.growth() < 8 * 1024 * 1024, qPrintable(peak.describe()));
+        QVERIFY(!done);
+        QCOMPARE(said, StoreFile::tooLarge(store));
+        QCOMPARE(StoreFile::refusal(store, said), said);
+        QVERIFY2(said.contains(QDir::toNativeSeparators(store)), qPrintable(said));
+        QCOMPARE(sizeOf(store), size);
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{".store.dat"});
+    }
+
+    // A store that grows past its bound after it was opened is not read past it.
+    void storeGrownPastItsBoundIsNotReadPastIt()
+    {
+        const QString store = folder() + "/.login-failures.dat";
+        QVERIFY(testkit::writeFile(store, "small"));
+        StoreFile file(store, StoreFile::LoginFailures);
+        QVERIFY(file.open(StoreFile::Read, nullptr));
+        QVERIFY(::truncate(QFile::encodeName(store).constData(), off_t(StoreFile::bound(StoreFile::LoginFailures) * 4)) == 0);
+        QByteArray bytes("kept");
+        QVERIFY(!file.readAt(0, -1, &bytes));
+        QCOMPARE(errno, EFBIG);
+        QVERIFY(bytes.isEmpty());
+        // Within it, read whole.
+        QVERIFY(::truncate(QFile::encodeName(store).constData(), 5) == 0);
+        QVERIFY(file.readAt(0, -1, &bytes));
+        QCOMPARE(bytes, QByteArray("small"));
+    }
+
+    // The folder of a store reached through a link at its last step (another account
+    // that can write its parent swapped it) is refused for every access and said;
+    // nothing in the folder the link leads to is read, written or given another mode.
+    // A link above the last step is a path as the user typed it, and taken.
+    void storeFolderThatIsALinkIsRefused_data()
+    {
+        QTest::addColumn<QString>("access");
+        for (const char* access : {"read", "append", "replace", "rewrite settings", "remove", "lock", "set mode",
+                                   "make private", "narrow"})
+            QTest::newRow(access) << QString(access);
+    }
+    void storeFolderThatIsALinkIsRefused()
+    {
+        QFETCH(QString, access);
+        // The user's own folder of reports, the link's target.
+        const QString reports = testkit::root() + "/reports";
+        QDir(reports).removeRecursively();
+        QVERIFY(QDir().mkpath(reports));
+        QVERIFY(testkit::writeFile(reports + "/.store.dat", "the user's report\n"));
+        QVERIFY(testkit::writeFile(reports + "/report.pdf", "%PDF"));
+        QVERIFY(::chmod(QFile::encodeName(reports).constData(), 0750) == 0);
+        QVERIFY(::chmod(QFile::encodeName(reports + "/.store.dat").constData(), 0640) == 0);
+        QVERIFY(::chmod(QFile::encodeName(reports + "/report.pdf").constData(), 0644) == 0);
+        QVERIFY(QDir(folder()).removeRecursively());
+        QVERIFY(QFile::link(reports, folder()));
+        const QString store = folder() + "/.store.dat";
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QString said;
+        bool done = false;
+        if (access == "read") {
+            QByteArray bytes;
+            done = StoreFile::read(store, &bytes, &said);
+        } else if (access == "append") {
+            done = StoreFile::append(store, "entry\n", owner);
+            said = testkit::refusalOf(store);
+        } else if (access == "replace") {
+            done = StoreFile::replace(store, "whole\n", owner);
+            said = testkit::refusalOf(store);
+        } else if (access == "rewrite settings") {
+            done = StoreFile::rewriteSettings(store, QSettings::IniFormat, [](QSettings& s) { s.setValue("a", 1); }, owner);
+            said = testkit::refusalOf(store);
+        } else if (access == "remove") {
+            done = StoreFile::remove(store);
+            said = testkit::refusalOf(store);
+        } else if (access == "lock") {
+            StoreFile::Lock lock(store);
+            done = lock.isLocked();
+            QVERIFY(!lock.unavailable());
+            said = testkit::refusalOf(store);
+        } else if (access == "set mode") {
+            done = StoreFile::setMode(store, owner);
+            said = StoreFile::linkedFolder(store);
+        } else if (access == "make private") {
+            done = PrivateFolder::make(folder(), true);
+            said = StoreFile::linkedFolder(store);
+        } else {
+            done = PrivateFolder::narrow(folder(), false, QRegularExpression(".*"));
+            said = StoreFile::linkedFolder(store);
+        }
+        QVERIFY(!done);
+        QCOMPARE(said, StoreFile::linkedFolder(store));
+        QCOMPARE(StoreFile::refusal(store, said), said);
+        QVERIFY2(said.contains(QDir::toNativeSeparators(folder())), qPrintable(said));
+        QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({".store.dat", "report.pdf"}));
+        QCOMPARE(testkit::bytesOf(reports + "/.store.dat"), QByteArray("the user's report\n"));
+        QCOMPARE(modeOf(reports), 0750);
+        QCOMPARE(modeOf(reports + "/.store.dat"), 0640);
+        QCOMPARE(modeOf(reports + "/report.pdf"), 0644);
+
+        // A link above the folder is taken: the store is read where it leads.
+        QVERIFY(QFile::remove(folder()));
+        QVERIFY(QDir().mkpath(folder() + "-real/inner"));
+        QVERIFY(QFile::link(folder() + "-real", folder()));
+        QVERIFY(StoreFile::append(folder() + "/inner/.store.dat", "entry\n", owner));
+        QCOMPARE(testkit::bytesOf(folder() + "-real/inner/.store.dat"), QByteArray("entry\n"));
+        QVERIFY(QFile::remove(folder()));
+        QVERIFY(QDir(folder() + "-real").removeRecursively());
     }
 };
 

@@ -1,9 +1,12 @@
 #include "brelvanatest.h"
+#include "auditfollower.h"
 #include "auditspool.h"
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "memorypeak.h"
+#include "messageboxdriver.h"
 #include "plantedfiles.h"
 #include "settingstruct.h"
 #include "storefile.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +30,45 @@ int modeOf(const QString& path)
 {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+qint64 sizeOf(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+// A file of size bytes with no disk blocks behind them (replacing what was there).
+bool makeSparse(const QString& path, qint64 size)
+{
+    QFile::remove(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool made = fd >= 0 && ::ftruncate(fd, off_t(size)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return made;
+}
+
+// Every file of a folder with its bytes and mode, and the folder's own mode.
+QMap<QString, QPair<QByteArray, int>> contentsOf(const QString& folder)
+{
+    QMap<QString, QPair<QByteArray, int>> files;
+    files.insert(".", {QByteArray(), modeOf(folder)});
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        files.insert(name, {testkit::bytesOf(folder + "/" + name), modeOf(folder + "/" + name)});
+    return files;
+}
+
+// The settings name the shared "Remote path" folder (saved while it is not there, so
+// that nothing is written into it).
+void nameSharedFolder()
+{
+    CFile file;
+    settingStruct setting;
+    file.LoadSetting(&setting);
+    setting.modeRemoteFilePathUA = 1;
+    setting.filePathUA = sharedFolder();
+    file.SaveSetting(&setting);
 }
 
 QString settingsFolder() { return QFileInfo(CFile::NativeSettingsPath()).absolutePath(); }
@@ -43,6 +86,9 @@ private slots:
     void init()
     {
         Clock::pin(kNow);
+        // Never emptied through a link a failed row left.
+        if (QFileInfo(sharedFolder()).isSymLink())
+            QVERIFY(QFile::remove(sharedFolder()));
         for (const QString& f : {userFolder(), sharedFolder(), calFolder(), settingsFolder(), dataFolder()})
             QDir(f).removeRecursively();
         QFile::remove(outside());
@@ -52,6 +98,8 @@ private slots:
     {
         Clock::unpin();
         StoreFile::setShared(sharedFolder(), false);
+        if (QFileInfo(sharedFolder()).isSymLink())
+            QFile::remove(sharedFolder());
     }
 
     void eachStoreRefusesWhatIsNoStoreOfItsOwn_data()
@@ -237,6 +285,185 @@ private slots:
         file.LoadSetting(&setting);
         QCOMPARE(modeOf(settingsFolder()), 0700);
         QCOMPARE(modeOf(CFile::NativeSettingsPath()), 0600);
+    }
+
+    // An account that can write the shared folder's parent swaps the folder for a link
+    // to a folder of the user's (empty, or holding files of the user's, some under the
+    // stores' names): the program refuses it at start and says so, and nothing there
+    // is read, written or given another mode. A real shared folder holding other files
+    // keeps them as they are: only the program's own stores in it get their modes.
+    void sharedFolderSwappedForALinkIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to another folder") << "link to another folder";
+        QTest::newRow("link to a folder of other files") << "link to a folder of other files";
+        QTest::newRow("a folder of other files") << "a folder of other files";
+    }
+    void sharedFolderSwappedForALinkIsRefused()
+    {
+        QFETCH(QString, kind);
+        nameSharedFolder();
+        const QString reports = testkit::home() + "/reports";
+        QDir(reports).removeRecursively();
+        const bool link = kind != "a folder of other files";
+        const QString other = link ? reports : sharedFolder();
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(::chmod(QFile::encodeName(other).constData(), link ? 0750 : 02770) == 0);
+        if (kind != "link to another folder") {
+            const QList<QPair<QString, int>> files = {{"report.pdf", 0644}, {"notes.txt", 0640}};
+            for (const auto& f : files) {
+                QVERIFY(testkit::writeFile(other + "/" + f.first, "the user's " + f.first.toUtf8() + "\n"));
+                QVERIFY(::chmod(QFile::encodeName(other + "/" + f.first).constData(), mode_t(f.second)) == 0);
+            }
+        }
+        if (kind == "link to a folder of other files") {
+            // Under the names the program's stores have.
+            for (const char* name : {".ua.bin", ".settings.ini", ".login-failures.dat"}) {
+                QVERIFY(testkit::writeFile(reports + "/" + name, testkit::kForeignFile));
+                QVERIFY(::chmod(QFile::encodeName(reports + "/" + name).constData(), 0644) == 0);
+            }
+        }
+        if (link)
+            QVERIFY(QFile::link(reports, sharedFolder()));
+        // A day of the audit trail an older version left readable by everybody.
+        const QString oldDay = sharedFolder() + "/.QuelvoManagerAudit-261201.txt";
+        if (!link) {
+            QVERIFY(testkit::writeFile(oldDay, "01/12/26 10:00:00 - User: admin\nLogin\n\n"));
+            QVERIFY(::chmod(QFile::encodeName(oldDay).constData(), 0644) == 0);
+        }
+        const auto before = contentsOf(other);
+
+        MessageBoxDriver boxes;
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* ua = app.userAdmin;
+        QSignalSpy notSaved(app.file, &CFile::SettingsNotSaved);
+        const QString copy = CFile::SharedSettingsPath(&app.setting);
+        if (link) {
+            QCOMPARE(ua->unreadableFile, ua->usersFilePath);
+            QCOMPARE(ua->unreadableWhy, StoreFile::linkedFolder(ua->usersFilePath));
+            QVERIFY2(ua->unreadableWhy.contains(QDir::toNativeSeparators(sharedFolder())), qPrintable(ua->unreadableWhy));
+            QVERIFY(!app.file->SaveSetting(&app.setting));
+            QCOMPARE(notSaved.count(), 1);
+            QCOMPARE(app.file->NotSavedText(), StoreFile::linkedFolder(copy));
+            QVERIFY(!ua->AddMessageInAuditTrail("Login"));
+            QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
+            QCOMPARE(contentsOf(other), before);
+            // Said again at each start, and still nothing changed.
+            CUserAdmin again(&app);
+            QCOMPARE(again.unreadableWhy, StoreFile::linkedFolder(again.usersFilePath));
+            QCOMPARE(contentsOf(other), before);
+            return;
+        }
+        QVERIFY(ua->unreadableFile.isEmpty());
+        QVERIFY(ua->creationPending);
+        ua->creationPending = false;
+        QVERIFY(ua->CreateUA("admin"));
+        QVERIFY(app.file->SaveSetting(&app.setting));
+        QVERIFY(ua->AddMessageInAuditTrail("Login"));
+        CUserAdmin again(&app);
+        auto after = contentsOf(other);
+        QCOMPARE(after.value(".").second, 02770);
+        QCOMPARE(after.value("report.pdf"), before.value("report.pdf"));
+        QCOMPARE(after.value("notes.txt"), before.value("notes.txt"));
+        QCOMPARE(after.value(".QuelvoManagerAudit-261201.txt").second, 0660);
+        QCOMPARE(after.value(".ua.bin").second, 0660);
+        QCOMPARE(after.value(".settings.ini").second, 0660);
+    }
+
+    // A store of each kind far past its bound (a sparse file of 3 GiB: no disk blocks,
+    // more than one block of memory can hold) is refused before a byte of it is read,
+    // with a message naming it; the program starts, its memory stays small, and the
+    // file is left as it is. The users file is said as a damaged one is.
+    void oversizedStoreIsRefusedAndTheProgramStarts_data()
+    {
+        QTest::addColumn<QString>("store");
+        for (const char* store : {"users file", "settings store", "shared settings copy", "login failures", "audit day"})
+            QTest::newRow(store) << store;
+    }
+    void oversizedStoreIsRefusedAndTheProgramStarts()
+    {
+        QFETCH(QString, store);
+        const qint64 size = qint64(3) << 30;
+        QString path;
+        if (store == "settings store") {
+            path = CFile::NativeSettingsPath();
+            QVERIFY(QDir().mkpath(settingsFolder()));
+        } else if (store == "shared settings copy") {
+            QVERIFY(QDir().mkpath(sharedFolder()));
+            nameSharedFolder();
+            path = sharedFolder() + "/.settings.ini";
+            QVERIFY(QFile::exists(path));
+            { CUserAdmin created; }
+        } else {
+            CUserAdmin created;
+            path = store == "users file"       ? created.usersFilePath
+                   : store == "login failures" ? created.LoginFailuresPath()
+                                               : created.AuditFilePath(kNow.date());
+        }
+        QVERIFY(makeSparse(path, size));
+
+        MessageBoxDriver boxes;
+        const testkit::MemoryPeak peak;
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* ua = app.userAdmin;
+        QString said;
+        if (store == "users file") {
+            QCOMPARE(ua->unreadableFile, path);
+            said = ua->unreadableWhy;
+        } else {
+            QVERIFY(ua->unreadableFile.isEmpty());
+        }
+        if (store == "settings store" || store == "shared settings copy") {
+            // Said at the start, as a damaged settings file is.
+            QCOMPARE(boxes.texts.size(), 1);
+            said = boxes.texts.first();
+        } else if (store == "login failures") {
+            QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
+            said = testkit::refusalOf(path);
+        } else if (store == "audit day") {
+            AuditFollower follower;
+            QString text;
+            follower.Read(path, &text, &said);
+            QVERIFY(text.isEmpty());
+            QVERIFY(ua->ReadAudit(kNow.date()).isEmpty());
+            // An entry waits on disk, outside the folder, rather than going after it.
+            QVERIFY(!ua->AddMessageInAuditTrail("Login"));
+            QCOMPARE(ua->PendingAuditCount(), 1);
+        }
+        QVERIFY2(peak.growth() < 256 * 1024 * 1024, qPrintable(peak.describe()));
+        QCOMPARE(said, StoreFile::tooLarge(path));
+        QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
+        QCOMPARE(sizeOf(path), size);
+    }
+
+    // A busy day of the audit trail, well over a hundred thousand entries as the program
+    // writes them, each as long as an entry naming a saved file, is read whole.
+    void busyAuditDayIsReadWhole()
+    {
+        { CUserAdmin created; }
+        CUserAdmin ua;
+        const QString saved = testkit::home() + "/Brelvana/Recordings/Cold room 3 - north wall/" + QString(60, 'x')
+                              + "_20261210_140509.vtd";
+        QVERIFY(ua.AddMessageInAuditTrailBy("a.longer.user.name", "Save file: " + saved));
+        const QString path = ua.AuditFilePath(kNow.date());
+        const QByteArray entry = testkit::bytesOf(path);
+        QVERIFY2(entry.size() >= 200, entry.constData());
+        const int count = 150000;
+        QByteArray day;
+        day.reserve(entry.size() * count);
+        for (int i = 0; i < count; ++i)
+            day += entry;
+        QVERIFY(day.size() < StoreFile::bound(StoreFile::AuditDay));
+        QVERIFY(testkit::writeFile(path, day));
+        day.clear();
+        QCOMPARE(ua.ReadAudit(kNow.date()).count(" - User: a.longer.user.name\n"), count);
+        AuditFollower follower;
+        QString text, error;
+        QCOMPARE(follower.Read(path, &text, &error), AuditFollower::Whole);
+        QVERIFY(error.isEmpty());
+        QCOMPARE(text.count("Save file: "), count);
     }
 };
 

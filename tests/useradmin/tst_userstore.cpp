@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("backup copy of a day's audit file") << "audit backup" << false;
         QTest::newRow("day's audit file restored over a wide one") << "audit restore" << false;
         QTest::newRow("login failures kept") << "failures" << false;
-        QTest::newRow("other file of a wide folder narrowed at start") << "other" << false;
+        QTest::newRow("other file of a wide folder left as it is at start") << "other" << false;
         QTest::newRow("shared user folder") << "folder" << true;
         QTest::newRow("wide shared user folder narrowed at start") << "wide folder" << true;
         QTest::newRow("shared users file") << "create" << true;
@@ -275,6 +275,11 @@ private slots:
             QVERIFY(write(path, "10/12/26 14:05:09 - User: F L\nLogin\n\n"));
             QVERIFY(QFile::setPermissions(path, kWide | QFileDevice::WriteOther));
             store();
+            // Not one of the program's stores: its mode is its owner's business.
+            if (how == "other") {
+                QCOMPARE(modeOf(path), kWide | QFileDevice::WriteOther);
+                return;
+            }
         } else if (how == "failures") {
             CUserAdmin* ua = store();
             QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
