@@ -198,9 +198,16 @@ private slots:
             done = app->loggerList.size() == recordings + 1;
             QCOMPARE(dialogs.seen.size(), taken ? 0 : 1);
         } else if (act == "Drop") {
+            // Onto the recordings tree, as a file manager drops it.
+            bob->resize(1200, 900);
+            QWidget* tree = ui->m_treeWidgetLogger;
+            QVERIFY(tree->isVisible());
+            const QPoint at = tree->mapTo(bob.get(), tree->rect().center());
             QMimeData mime;
             mime.setUrls({QUrl::fromLocalFile(file)});
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(bob.get(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(bob.get(), &drop);
             done = app->loggerList.size() == recordings + 1;
         } else if (act == "Close") {
