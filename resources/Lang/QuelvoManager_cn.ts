@@ -388,6 +388,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>範本按鈕已在別處變更；已重新讀取。</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>无法访问共享文件夹 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1617,6 +1621,10 @@ is wrong: %2sec.</source>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>生產限值「%1」不是數字：請在「生產」分頁重新設定限值。</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>错误：序列号 %1 无法保存，因此未被使用：%2</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +4923,14 @@ Restart the Application...</source>
 Nothing was written to the logger.</source>
         <translation>%1「%2」：記錄器無法儲存字元 %3。
 未向記錄器寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>已拒绝：您的帐户权限不允许此操作。</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>员工编号 %1 已由 %2 使用。</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Die Vorlagenschaltflächen wurden an anderer Stelle geändert; sie werden neu gelesen.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>Der freigegebene Ordner %1 ist nicht erreichbar.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ weichen ab: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>Der Produktionsgrenzwert &quot;%1&quot; ist keine Zahl: Bitte die Grenzwerte im Reiter Produktion neu eingeben.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>FEHLER: Die Seriennummer %1 konnte nicht gespeichert werden und wurde daher nicht verwendet: %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Bitte das Programm neu starten...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: Der Logger kann die Zeichen %3 nicht speichern.
 Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Abgelehnt: Die Rechte Ihres Kontos erlauben dies nicht.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Die Personalnummer %1 ist an %2 vergeben.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Skabelonknapperne blev ændret et andet sted; de læses igen.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>Den delte mappe %1 kan ikke nås.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>Produktionsgrænsen &quot;%1&quot; er ikke et tal: Angiv grænserne igen på fanen Produktion.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>FEJL: Serienummeret %1 kunne ikke gemmes og blev derfor ikke brugt: %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Genstart programmet...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: Loggeren kan ikke gemme tegnene %3.
 Intet blev skrevet til loggeren.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Afvist: din kontos rettigheder tillader ikke dette.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Medarbejdernummer %1 tilhører %2.</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Los botones de plantilla se cambiaron en otro lugar; se vuelven a leer.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>No se puede acceder a la carpeta compartida %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ es errónea: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>El límite de producción &quot;%1&quot; no es un número: vuelva a fijar los límites en la pestaña Producción.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>ERROR: No se pudo guardar el número de serie %1, por lo que no se ha usado: %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Reinicie la aplicación...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: el registrador no puede guardar los caracteres %3.
 No se ha escrito nada en el registrador.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Rechazado: los derechos de su cuenta no lo permiten.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>El número de empleado %1 lo tiene %2.</translation>
     </message>
 </context>
 <context>

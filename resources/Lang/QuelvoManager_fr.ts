@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Les boutons de modèle ont été modifiés ailleurs ; ils sont relus.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>Le dossier partagé %1 est inaccessible.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ erronées : %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>La limite de production &quot;%1&quot; n&apos;est pas un nombre : saisissez à nouveau les limites dans l&apos;onglet Production.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>ERREUR : le numéro de série %1 n&apos;a pas pu être enregistré, il n&apos;a donc pas été utilisé : %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Redémarrez l&apos;application...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 « %2 » : l&apos;enregistreur ne peut pas stocker les caractères %3.
 Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Refusé : les droits de votre compte ne le permettent pas.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Le numéro d&apos;employé %1 est attribué à %2.</translation>
     </message>
 </context>
 <context>

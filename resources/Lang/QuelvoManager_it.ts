@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>I pulsanti dei modelli sono stati modificati altrove; vengono riletti.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>La cartella condivisa %1 non è raggiungibile.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ errate: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>Il limite di produzione &quot;%1&quot; non è un numero: reimpostare i limiti nella scheda Produzione.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>ERRORE: il numero di serie %1 non ha potuto essere salvato, quindi non è stato usato: %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Riavvii l&apos;applicazione...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: il data logger non può memorizzare i caratteri %3.
 Nulla è stato scritto nel data logger.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Rifiutato: i diritti del suo account non lo consentono.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Il numero di dipendente %1 è assegnato a %2.</translation>
     </message>
 </context>
 <context>

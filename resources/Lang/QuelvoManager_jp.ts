@@ -388,6 +388,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>テンプレートボタンは別の場所で変更されました。読み込み直します。</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>共有フォルダー %1 にアクセスできません。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1617,6 +1621,10 @@ is wrong: %2sec.</source>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>生産の限界値「%1」は数値ではありません。「生産」タブで限界値を設定し直してください。</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>エラー: シリアル番号 %1 を保存できなかったため、使用されませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +4923,14 @@ Restart the Application...</source>
 Nothing was written to the logger.</source>
         <translation>%1「%2」：ロガーは文字 %3 を保存できません。
 ロガーには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>拒否されました: お使いのアカウントの権限ではこの操作はできません。</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>従業員番号 %1 は %2 が使用しています。</translation>
     </message>
 </context>
 <context>

@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>De sjabloonknoppen zijn elders gewijzigd; ze worden opnieuw gelezen.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>De gedeelde map %1 is niet bereikbaar.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>De productiegrens &quot;%1&quot; is geen getal: stel de grenzen opnieuw in op het tabblad Productie.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>FOUT: Het serienummer %1 kon niet worden opgeslagen en is daarom niet gebruikt: %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Start de toepassing opnieuw...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: de datalogger kan de tekens %3 niet opslaan.
 Er is niets naar de datalogger geschreven.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Geweigerd: de rechten van uw account staan dit niet toe.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Personeelsnummer %1 is in gebruik door %2.</translation>
     </message>
 </context>
 <context>

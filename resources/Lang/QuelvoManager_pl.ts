@@ -390,6 +390,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Przyciski szablonów zostały zmienione w innym miejscu; są odczytywane ponownie.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>Folder udostępniony %1 jest niedostępny.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1619,6 +1623,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>Limit produkcji &quot;%1&quot; nie jest liczbą: ustaw limity ponownie na karcie Produkcja.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>BŁĄD: Nie można było zapisać numeru seryjnego %1, więc nie został użyty: %2</translation>
     </message>
 </context>
 <context>
@@ -4917,6 +4925,14 @@ Uruchom program ponownie...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: rejestrator nie może zapisać znaków %3.
 Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Odmowa: uprawnienia Twojego konta na to nie pozwalają.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Numer pracownika %1 jest przypisany do %2.</translation>
     </message>
 </context>
 <context>

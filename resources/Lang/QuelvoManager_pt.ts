@@ -389,6 +389,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Os botões de modelo foram alterados noutro local; são lidos novamente.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>Não é possível aceder à pasta partilhada %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1618,6 +1622,10 @@ está errada: %2 s.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>O limite de produção &quot;%1&quot; não é um número: defina novamente os limites no separador Produção.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>ERRO: Não foi possível guardar o número de série %1, pelo que não foi utilizado: %2</translation>
     </message>
 </context>
 <context>
@@ -4916,6 +4924,14 @@ Reinicie a aplicação...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: o registador não pode guardar os caracteres %3.
 Nada foi gravado no registador.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Recusado: os direitos da sua conta não o permitem.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>O número de funcionário %1 pertence a %2.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@
         <source>The template buttons were changed elsewhere; they are read again.</source>
         <translation>Các nút mẫu đã bị thay đổi ở nơi khác; chúng được đọc lại.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 cannot be reached.</source>
+        <translation>Không thể truy cập thư mục dùng chung %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -1617,6 +1621,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>The production limit &quot;%1&quot; is not a number: set the limits again in the production tab.</source>
         <translation>Giới hạn sản xuất &quot;%1&quot; không phải là số: hãy đặt lại các giới hạn trong thẻ Sản xuất.</translation>
+    </message>
+    <message>
+        <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
+        <translation>LỖI: Không thể lưu số sê-ri %1 nên số này không được sử dụng: %2</translation>
     </message>
 </context>
 <context>
@@ -4915,6 +4923,14 @@ Hãy khởi động lại ứng dụng...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: bộ ghi không thể lưu các ký tự %3.
 Không có gì được ghi vào bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Refused: the rights of your account do not allow this.</source>
+        <translation>Bị từ chối: quyền của tài khoản của bạn không cho phép thao tác này.</translation>
+    </message>
+    <message>
+        <source>The employee number %1 is held by %2.</source>
+        <translation>Mã số nhân viên %1 đã thuộc về %2.</translation>
     </message>
 </context>
 <context>

@@ -355,9 +355,16 @@ bool CFile::SaveSetting(settingStruct* setting)
     {
         stores.append({NativeSettingsPath(), QSettings::NativeFormat});
     }
-    // A shared folder that does not exist is neither created nor written.
-    const bool shared =
-        setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty() && QFileInfo(setting->filePathUA).isDir();
+    // A shared folder that does not exist is neither created nor written; but the next
+    // start reads the copy there once it is back, so nothing is stored meanwhile.
+    const bool shared = setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty();
+    if (shared && !QFileInfo(setting->filePathUA).isDir()) {
+        const QString path = SharedSettingsPath(setting);
+        SaveFailure::refuse(path, tr("The shared folder %1 cannot be reached.").arg(setting->filePathUA));
+        m_notSavedPath = path;
+        emit SettingsNotSaved(path);
+        return false;
+    }
     if (shared)
         stores.append({SharedSettingsPath(setting), QSettings::IniFormat});
     // The store's own folder is made on its first save, for its owner alone: it names

@@ -39,6 +39,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QUrl>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -136,6 +137,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->m_checkBoxConfManualResetAlarms->hide();
 
     connect(mainApp->userAdmin, &CUserAdmin::AuditTrailFailed, this, &MainWindow::AuditTrailFailed);
+    connect(mainApp->userAdmin, &CUserAdmin::RightsChanged, this, &MainWindow::RightsChangedElsewhere);
     connect(mainApp->file, &CFile::SettingsNotSaved, this, [this](const QString& path) {
         ShowMessage(tr("The settings could not be saved to %1; the stored settings are unchanged.")
                         .arg(QDir::toNativeSeparators(path)),
@@ -148,7 +150,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     UpdateUAList();
     UpdateUAControls();
     UserAdminLogin();
-    ui->m_dateEditUserAdminDate->setDateTime(Clock::now());
+    {
+        // The login showed today already: the program's own setting reads nothing.
+        const QSignalBlocker quiet(ui->m_dateEditUserAdminDate);
+        ui->m_dateEditUserAdminDate->setDateTime(Clock::now());
+    }
     const QString noLimit = tr("Password in Admin mode has no limitation.");
     ui->m_lineEditUserAdminPassword->setToolTip(noLimit);
     ui->m_lineEditUserAdminPassword2->setToolTip(noLimit);
@@ -211,10 +217,9 @@ void MainWindow::ShowStartNotice()
 void MainWindow::on_m_actionPreferences_triggered()
 {
     // Home and user folders are set there: administrators only, whatever path leads here.
-    if (!mainApp->userAdmin->IsCurrentUserAdmin()) {
-        ShowMessage(tr("Only an administrator can open the preferences."), 10);
+    if (!Allowed(mainApp->userAdmin->IsCurrentUserAdmin(), QStringLiteral("Preferences"),
+                 tr("Only an administrator can open the preferences.")))
         return;
-    }
     settingStruct& s = mainApp->setting;
     const settingStruct before = s;
     const bool celsius = s.modeCelsius;

@@ -726,6 +726,16 @@ private:
     // due): every save and export asks them when it acts, whatever the controls show.
     bool MaySave() const;
     bool MayExport() const;
+    // An act a right governs asks it when it acts, of the user logged in now: a
+    // refusal does nothing else, is said in the status bar and written to the audit
+    // trail as act + " refused" (said: the status bar's text, a general one when
+    // empty). Nothing is said once the session is ending.
+    bool Allowed(bool allowed, const QString& act, const QString& said = QString());
+    bool Allowed(quint16 right, const QString& act);
+    // The logged-in user's rights were changed elsewhere: the controls are set again.
+    void RightsChangedElsewhere();
+    // Closes every open recording, as the logout does (Close All asks the right first).
+    void CloseAllRecordings();
     // The current multi-sensor LCD recording, or null.
     loggerStruct* CurrentLcdMu();
     // One command of the offset tab, with its audit line.

@@ -337,11 +337,8 @@ loggerStruct* MainWindow::CurrentLcdMu()
 bool MainWindow::CanConfigure()
 {
     // The buttons follow the rights at every refresh; this guards the handlers too.
-    if (mainApp->userAdmin->IsCurrentUserAllowForConfigure())
-        return true;
-    if (!mainApp->userAdmin->logoutRequest)
-        ShowMessage(tr("You are not allowed to configure loggers."), kMessageSeconds);
-    return false;
+    return Allowed(mainApp->userAdmin->IsCurrentUserAllowForConfigure(), QStringLiteral("Calibration"),
+                   tr("You are not allowed to configure loggers."));
 }
 
 bool MainWindow::CalSet(QString* failure)

@@ -149,7 +149,7 @@ void MainWindow::UpdateCalRepLoggerList()
     }
     const quint16 automation = s.automtion;
     s.automtion &= quint16(~AutoSetTab);
-    on_m_actionCloseAllFiles_triggered();
+    CloseAllRecordings();
     for (const QString& name : qAsConst(names)) {
         const int before = mainApp->loggerList.size();
         LoadFile({folder + QLatin1Char('/') + name});
@@ -191,7 +191,7 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
     CCalReport* report = mainApp->calReport;
     if (!checked) {
         report->UpdatePlot(nullptr, ui->m_widgetGraphCal, &mainApp->setting);
-        on_m_actionCloseAllFiles_triggered();
+        CloseAllRecordings();
         ClearTable(ui->m_tableWidgetCalRepLoggerList);
         ClearTable(ui->m_tableWidgetCalRepLoggerListHum);
         UpdateControls();

@@ -278,9 +278,14 @@ void MainWindow::ApplyAutomaticTab()
 
 void MainWindow::on_m_actionOpen_triggered()
 {
+    if (!Allowed(UserAdminFlagViewer, QStringLiteral("Open")))
+        return;
     const QStringList names = QFileDialog::getOpenFileNames(
         this, tr("%1 File Open").arg(appinfo::kName), mainApp->GetHomePath(),
         QStringLiteral("%1 (*%2);;hex (*.hex)").arg(appinfo::kName, QStringLiteral(".vtd")));
+    // Asked again after the dialog, of the user logged in now.
+    if (names.isEmpty() || !Allowed(UserAdminFlagViewer, QStringLiteral("Open")))
+        return;
     LoadFile(names);
 }
 
@@ -322,7 +327,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     // The Open action is off while opening is not allowed (a logger write, production),
     // and the right is asked of the user logged in now.
-    if (!toOpen.isEmpty() && ui->m_actionOpen->isEnabled() && mainApp->userAdmin->IsCurrentUserAllowForView())
+    if (!toOpen.isEmpty() && ui->m_actionOpen->isEnabled() && Allowed(UserAdminFlagViewer, QStringLiteral("Open")))
         LoadFile(toOpen);
     event->acceptProposedAction();
 }
@@ -391,9 +396,14 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     const int index = mainApp->currentLogger;
     if (index < 0 || index >= mainApp->loggerList.size())
         return;
+    if (!Allowed(UserAdminFlagConfigure, QStringLiteral("Load Template")))
+        return;
+    const RecordingRef ref = Recordings::at(mainApp->loggerList, index);
     const QString name = QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(appinfo::kName),
                                                       mainApp->GetHomePath(), QStringLiteral("*.vtd"));
-    if (name.isEmpty())
+    // Asked again after the dialog, for the recording it was opened for.
+    if (name.isEmpty() || !Allowed(UserAdminFlagConfigure, QStringLiteral("Load Template"))
+        || !RecordingAfterDialog(ref, true))
         return;
     LoadTemplateFile(name);
 }

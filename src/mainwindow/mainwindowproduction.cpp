@@ -91,7 +91,7 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
         return;
     if (checked && !mainApp->production->MayRun()) {
         mainApp->production->Disable();
-        ShowMessage(tr("Only a user with the configure right can run the production."), 10);
+        Allowed(false, QStringLiteral("Production"), tr("Only a user with the configure right can run the production."));
         return;
     }
     settingStruct& s = mainApp->setting;
@@ -338,10 +338,9 @@ void MainWindow::on_m_actionFirmware_triggered()
     const int current = mainApp->currentLogger;
     if (current < 0 || current >= mainApp->loggerList.size())
         return;
-    if (!mainApp->userAdmin->IsCurrentUserAllowForConfigure()) {
-        ShowMessage(tr("Only a user with the configure right can upgrade firmware."), 10);
+    if (!Allowed(mainApp->userAdmin->IsCurrentUserAllowForConfigure(), QStringLiteral("Firmware"),
+                 tr("Only a user with the configure right can upgrade firmware.")))
         return;
-    }
     // A firmware name left from an earlier page request must not start a download.
     mainApp->serverText.clear();
     CFirmware dialog(this, &mainApp->loggerList[current], mainApp->downloadFilePath);

@@ -121,7 +121,7 @@ void MainWindow::on_m_actionSave_triggered() { SaveCurrentRecording(); }
 
 QString MainWindow::SaveCurrentRecording()
 {
-    if (!MaySave())
+    if (!Allowed(MaySave(), QStringLiteral("Save")))
         return QString();
     loggerStruct* rec = SavableRecording();
     if (!rec)
@@ -147,7 +147,7 @@ QString MainWindow::SaveCurrentRecording()
 void MainWindow::on_m_actionSave_As_triggered()
 {
     const loggerStruct* rec = CurrentRecording();
-    if (!rec || !MaySave())
+    if (!rec || !Allowed(MaySave(), QStringLiteral("Save As")))
         return;
     const RecordingRef ref = Recordings::refOf(*rec);
     SaveNameParts parts;
@@ -167,7 +167,7 @@ void MainWindow::on_m_actionSave_As_triggered()
 bool MainWindow::SaveAs(const QString& name)
 {
     // Asked again after the file dialog: the session may have ended under it.
-    if (!MaySave())
+    if (!Allowed(MaySave(), QStringLiteral("Save As")))
         return false;
     loggerStruct* rec = SavableRecording();
     if (!rec)
@@ -213,7 +213,7 @@ bool MainWindow::SaveAs(const QString& name)
 
 void MainWindow::SaveTextOrExcel(const QString& extension)
 {
-    if (!MayExport())
+    if (!Allowed(MayExport(), QStringLiteral("Export")))
         return;
     loggerStruct* rec = SavableRecording();
     if (!rec)
@@ -251,7 +251,7 @@ void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveTextOrExcel(QStringL
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
     // Production saves its reports through SavePdf under its own right.
-    if (MayExport())
+    if (Allowed(MayExport(), QStringLiteral("Export")))
         SavePdf(QString());
 }
 
@@ -349,7 +349,7 @@ bool MainWindow::SaveMultiLoggerPdf(const QString& path)
 
 void MainWindow::ExportBatch(const QString& extension)
 {
-    if (!CurrentRecording())
+    if (!CurrentRecording() || !Allowed(MayExport(), QStringLiteral("Export")))
         return;
     const QList<int> selection = mainApp->selectedLoggers;
     QStringList problems;

@@ -145,7 +145,9 @@ void MainWindow::TemplateButtonClicked(int n)
     }
     const QString refusal = TemplateSelectionRefusal(n);
     if (!refusal.isEmpty()) {
-        ShowMessage(refusal, 10);
+        // A refusal by the right is written down as well as said.
+        if (Allowed(mainApp->userAdmin->IsCurrentUserAllowForConfigure(), QStringLiteral("Template selection"), refusal))
+            ShowMessage(refusal, 10);
         // An administrator selects an empty or unreadable button to edit it.
         if (!ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
             m_templateUpdating = true;

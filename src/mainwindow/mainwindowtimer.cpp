@@ -361,6 +361,8 @@ void MainWindow::Timer1s()
         ResizeWithinScreen();
     }
     ManageStatusProgressBar(false);
+    // Rights changed elsewhere reach the controls within a second, not only at the next act.
+    mainApp->userAdmin->FollowRights();
     if (m_calDatesCountdown > 0 && --m_calDatesCountdown == 0) {
         const int index = mainApp->currentLogger;
         if (index >= 0 && index < mainApp->loggerList.size() && mainApp->loggerList.at(index).flagConnected) {

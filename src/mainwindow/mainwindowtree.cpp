@@ -7,6 +7,7 @@
 #include "cmainapp.h"
 #include "cplot.h"
 #include "ctable.h"
+#include "cuseradmin.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -516,7 +517,7 @@ void MainWindow::ServeDeferredCloses()
     m_closeAllDeferred = false;
     m_closeDeferred.clear();
     if (all) {
-        on_m_actionCloseAllFiles_triggered();
+        CloseAllRecordings();
         return;
     }
     for (const RecordingRef& ref : refs) {
@@ -536,10 +537,19 @@ bool MainWindow::RefusedDuringLoggerWrite()
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
+    if (mainApp->currentLogger < 0 || !Allowed(UserAdminFlagViewer, QStringLiteral("Close")))
+        return;
     CloseRecording(mainApp->currentLogger);
 }
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    if (!Allowed(UserAdminFlagViewer, QStringLiteral("Close All")))
+        return;
+    CloseAllRecordings();
+}
+
+void MainWindow::CloseAllRecordings()
 {
     if (LoggerWriteScope::Running()) {
         m_closeAllDeferred = true;

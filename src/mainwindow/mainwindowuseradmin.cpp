@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -146,7 +147,11 @@ bool MainWindow::UserAdminLogin()
                        .arg(ua->LoggedUserNumber()));
     ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), ua->IsCurrentUserAdmin());
     const QDate today = Clock::now().date();
-    ui->m_dateEditUserAdminDate->setDateTime(Clock::now());
+    {
+        // Today is shown below; the program's own setting reads nothing.
+        const QSignalBlocker quiet(ui->m_dateEditUserAdminDate);
+        ui->m_dateEditUserAdminDate->setDateTime(Clock::now());
+    }
     ua->UpdateTimeOut();
     UpdateUserAdminAudit(today);
     ua->AddMessageInAuditTrail(QStringLiteral("Login"));
@@ -222,7 +227,7 @@ void MainWindow::ServeLogoutRequest()
     m_calDatesConfigureRequest = false;
     mainApp->calReport->autoState = 0;
     ui->m_pushButtonCalRepAuto->setChecked(false);
-    on_m_actionCloseAllFiles_triggered();
+    CloseAllRecordings();
     ua->loggedUser = -1;
     // Production does not outlive the user who switched it on, and the template tab
     // does not show a selection that production no longer runs.
@@ -303,6 +308,28 @@ bool MainWindow::MayExport() const
     const bool d = ua->IsCurrentUserAllowForDownload();
     const bool c = ua->IsCurrentUserAllowForConfigure();
     return ua->IsCurrentUserAdmin() || d || (v && !c);
+}
+
+bool MainWindow::Allowed(bool allowed, const QString& act, const QString& said)
+{
+    if (allowed)
+        return true;
+    const CUserAdmin* ua = mainApp->userAdmin;
+    if (ua->logoutRequest || ua->loggedUser == -1)
+        return false;
+    ShowMessage(said.isEmpty() ? tr("Refused: the rights of your account do not allow this.") : said, 10);
+    AddStrInAuditTrail(act + QStringLiteral(" refused"));
+    return false;
+}
+
+bool MainWindow::Allowed(quint16 right, const QString& act) { return Allowed(mainApp->userAdmin->HasRight(right), act); }
+
+void MainWindow::RightsChangedElsewhere()
+{
+    // The user tab at once (it leaves the screen with the right); the rest at the
+    // dispatcher's next run, never inside the act that read the file.
+    ui->m_tabWidget->setTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin), mainApp->userAdmin->IsCurrentUserAdmin());
+    m_refreshRequest = true;
 }
 
 void MainWindow::ApplyUserRights()
@@ -402,6 +429,9 @@ void MainWindow::UpdateUserAdminAudit(const QDate& date)
 
 void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime)
 {
+    // The trail of a day is read by an administrator only.
+    if (!Allowed(UserAdminFlagAdmin, QStringLiteral("Audit view")))
+        return;
     UpdateUserAdminAudit(dateTime.date());
 }
 
@@ -425,6 +455,8 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
 
 void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
+    if (!Allowed(UserAdminFlagAdmin, QStringLiteral("Add message")))
+        return;
     mainApp->userAdmin->AddMessageInAuditTrail(QStringLiteral("Message: ") +
                                                ui->m_plainTextEditUserAdminMessage->toPlainText());
     UpdateUserAdminAudit(Clock::now().date());
@@ -435,11 +467,8 @@ void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 
 bool MainWindow::MayHandleUserFolder()
 {
-    if (mainApp->userAdmin->IsCurrentUserAdmin())
-        return true;
-    if (!mainApp->userAdmin->logoutRequest)
-        ShowMessage(tr("Only an administrator can back up or restore the user folder."), 10);
-    return false;
+    return Allowed(mainApp->userAdmin->IsCurrentUserAdmin(), QStringLiteral("Backup or Restore"),
+                   tr("Only an administrator can back up or restore the user folder."));
 }
 
 void MainWindow::on_m_actionUserAdminBackup_triggered()

@@ -269,6 +269,9 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     QListWidgetItem* item = ui->m_listWidgetUserAdminList->currentItem();
     const QString old = item->text();
     const QString typed = ui->m_lineEditUserAdminUserName->text();
+    // Leaving the field after Enter, or unchanged, is no change.
+    if (typed == r->userName && typed != kNewUser)
+        return;
     if (typed.isEmpty()) {
         ui->m_lineEditUserAdminUserName->setText(old);
         return;
@@ -336,6 +339,19 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
     userAdminStruct* r = SelectedUser();
     if (m_updating || !r || index < 0 || index == r->employeeNumber.toInt())
         return;
+    // One number, one user: a number another user of the lists holds is not given.
+    CUserAdmin* ua = mainApp->userAdmin;
+    const int holder = ua->SearchForEmployeeNumber(index);
+    if (holder != -1 && holder != ui->m_listWidgetUserAdminList->currentRow()) {
+        const QString name = holder < ua->activeUsers.size() ? ua->activeUsers.at(holder).userName
+                                                              : ua->disabledUsers.at(holder - ua->activeUsers.size()).userName;
+        UpdateUAControls();
+        QMessageBox box(QMessageBox::Warning, appinfo::title(), tr("The employee number %1 is held by %2.").arg(index).arg(name),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return;
+    }
     const QString line = QStringLiteral("Change employee number: %1 --> %2").arg(r->employeeNumber).arg(index);
     r->employeeNumber = QString::number(index);
     if (PopulateSelectedUA() && mainApp->userAdmin->loggedUser != -1)
@@ -458,7 +474,7 @@ void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
     CUserAdmin* ua = mainApp->userAdmin;
-    if (!ua->IsCurrentUserAdmin())
+    if (!Allowed(UserAdminFlagAdmin, QStringLiteral("Add new user")))
         return;
     const bool created = ua->CreateUA(kNewUser);
     UpdateUAList();
@@ -476,7 +492,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     CUserAdmin* ua = mainApp->userAdmin;
     const int row = ui->m_listWidgetUserAdminList->currentRow();
     const int active = ua->activeUsers.size();
-    if (row < 0 || !ua->IsCurrentUserAdmin())
+    if (row < 0 || !Allowed(UserAdminFlagAdmin, QStringLiteral("Remove user")))
         return;
     QString line;
     const QString me = ua->LoggedUserName();
@@ -540,9 +556,14 @@ void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex& i
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
     CUserAdmin* ua = mainApp->userAdmin;
-    if (!ua->IsCurrentUserAdmin())
-        return;
     const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt();
+    // One change, one entry: leaving the field after Enter, or unchanged, is no change.
+    if (minutes == ua->timeOutMinutes && minutes == mainApp->setting.UserAdminLogoutTime)
+        return;
+    if (!Allowed(UserAdminFlagAdmin, QStringLiteral("Change time out"))) {
+        ui->m_lineEditUserAdminTimeOut->setText(QString::number(ua->timeOutMinutes));
+        return;
+    }
     const settingStruct before = mainApp->setting;
     mainApp->setting.UserAdminLogoutTime = minutes;
     bool stored = false;

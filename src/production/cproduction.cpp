@@ -98,7 +98,13 @@ QString CProduction::GenerateSerial(settingStruct* s)
     const QString* latest = latestSerialFor(*s, built.left(2));
     s->prodSerial = built;
     if (latest && !latest->isEmpty()) {
-        const QString found = SearchForLatestSerialInProductionPath(built.left(2));
+        QString found = SearchForLatestSerialInProductionPath(built.left(2));
+        // A serial a run stored as used counts as well: its logger may have left no file.
+        qint64 foundKey = -1, usedKey = -1;
+        if (found.size() > 2)
+            parseSerialBody(found.mid(2), &foundKey);
+        if (latest->startsWith(built.left(2)) && parseSerialBody(latest->mid(2), &usedKey) && usedKey > foundKey)
+            found = *latest;
         // Without a year folder or a qualifying file the built serial stands.
         if (found.size() > 2) {
             s->prodSerial = found;
@@ -146,10 +152,28 @@ QString CProduction::SearchForLatestSerialInProductionPath(const QString& prefix
     return prefix + best;
 }
 
-void CProduction::IncrementSerial()
+bool CProduction::StoreUsedSerial()
+{
+    if (!settings || !mainApp)
+        return false;
+    const QString serial = settings->prodSerial;
+    QString* latest = const_cast<QString*>(latestSerialFor(*settings, serial.left(2)));
+    const QString before = latest ? *latest : QString();
+    qint64 key = -1, storedKey = -1;
+    if (latest && parseSerialBody(serial.mid(2), &key)
+        && !(latest->startsWith(serial.left(2)) && parseSerialBody(latest->mid(2), &storedKey) && storedKey >= key))
+        *latest = serial;
+    if (mainApp->file->SaveSetting(settings))
+        return true;
+    if (latest)
+        *latest = before;
+    return false;
+}
+
+bool CProduction::IncrementSerial()
 {
     if (!settings)
-        return;
+        return false;
     QString& serial = settings->prodSerial;
     const QString rest = serial.mid(4);
     static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
@@ -164,8 +188,7 @@ void CProduction::IncrementSerial()
             n = 0;
         serial = serial.left(4) + QString::asprintf("%04d", n + 1);
     }
-    if (mainApp)
-        mainApp->file->SaveSetting(settings);
+    return mainApp && mainApp->file->SaveSetting(settings);
 }
 
 void CProduction::IncrementDescriptionNumber()

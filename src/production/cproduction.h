@@ -58,8 +58,12 @@ public:
     // The prefix and the highest serial body found in the production year folder;
     // the prefix alone when no file qualifies, empty without a year folder.
     QString SearchForLatestSerialInProductionPath(const QString& prefix);
-    // Advances prodSerial by one and stores the settings.
-    void IncrementSerial();
+    // Advances prodSerial by one and stores the settings; false when they were not stored.
+    bool IncrementSerial();
+    // Stores prodSerial as used (the latest serial of its prefix, which the next
+    // GenerateSerial continues after) before a run gives it to a logger; false when
+    // the settings could not be stored, and the serial must not be used.
+    bool StoreUsedSerial();
     // Advances the number that ends prodDescriptionNumber (not stored here).
     void IncrementDescriptionNumber();
 

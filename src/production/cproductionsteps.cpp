@@ -258,6 +258,14 @@ void CProduction::Step(loggerStruct* rec)
         break;
     case 10:
         currentStep = 100;
+        // A serial is given to a logger only once it is stored as used: a next start
+        // would hand it out again.
+        if ((status & ProdSerialNumber) && !(status & ProdBarcode) && !StoreUsedSerial()) {
+            SetInfo(tr("ERROR: The serial number %1 could not be stored, so it was not used: %2")
+                        .arg(settings->prodSerial, mainApp->file->NotSavedText()));
+            currentStep = 0;
+            break;
+        }
         if (!(status & (ProdSerialNumber | ProdBarcode)) && ModelTest(rec)) {
             const ProductionModel* row = ProductionModel::Of(*rec);
             settings->prodSerial = ProductionModel::ImageText(imageOf(rec), row->serialOffset, 17);

@@ -202,15 +202,21 @@ QMap<QString, userAdminStruct> byName(const QList<userAdminStruct>& active, cons
     return map;
 }
 
-// Whether a record of the lists has this employee number (a text that is no number counts as 0).
-bool numberTaken(const QString& number, const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+// The user name of a record of the lists with this employee number; empty when none has it.
+QString numberHolder(const QString& number, const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
 {
     const int n = number.toInt(nullptr, 10);
     for (const QList<userAdminStruct>* list : {&active, &disabled})
         for (const userAdminStruct& r : *list)
             if (r.employeeNumber.toInt(nullptr, 10) == n)
-                return true;
-    return false;
+                return r.userName;
+    return QString();
+}
+
+// Whether a record of the lists has this employee number (a text that is no number counts as 0).
+bool numberTaken(const QString& number, const QList<userAdminStruct>& active, const QList<userAdminStruct>& disabled)
+{
+    return !numberHolder(number, active, disabled).isEmpty();
 }
 
 bool hashClearPasswords(QList<userAdminStruct>* list)
@@ -383,6 +389,17 @@ bool CUserAdmin::SaveUA(const QString& path)
         // another window may have given the one shown here meanwhile.
         if (!shown.contains(name) && r.userName != kAdmin && numberTaken(r.employeeNumber, active, disabled))
             r.employeeNumber = QString::number(FreeEmployeeNumber({&active, &disabled}));
+        // A number given to a stored user must be free in the file as it is now: the
+        // one who holds it there was stored elsewhere since, and the change is refused.
+        if (shown.contains(name) && r.employeeNumber != shown.value(name).employeeNumber) {
+            const QString holder = numberHolder(r.employeeNumber, active, disabled);
+            if (!holder.isEmpty()) {
+                changedElsewhere = holder;
+                TakeStored(diskActive, diskDisabled);
+                usersFileStamp = stamp;
+                return false;
+            }
+        }
         const bool off = quint16(r.flags) & UserAdminFlagDisabled;
         const QList<userAdminStruct>& own = off ? disabledUsers : activeUsers;
         QList<userAdminStruct>* target = off ? &disabled : &active;
@@ -827,10 +844,20 @@ const userAdminStruct* CUserAdmin::LoggedRecordNow()
                                 tr("You were logged out: your account has expired."));
         return nullptr;
     }
-    if (rightsOf(found->flags) != rightsOf(loggedStored.flags))
+    const bool changed = rightsOf(found->flags) != rightsOf(loggedStored.flags);
+    if (changed)
         AddMessageInAuditTrail(QStringLiteral("Rights changed elsewhere: ") + rightsText(qint16(rightsOf(found->flags))));
     loggedStored = *found;
+    // The controls follow the rights in force.
+    if (changed)
+        emit RightsChanged();
     return &loggedStored;
+}
+
+void CUserAdmin::FollowRights()
+{
+    if (loggedUser != -1 && !logoutRequest)
+        LoggedRecordNow();
 }
 
 void CUserAdmin::EndSessionFromElsewhere(const QString& entry, const QString& notice)

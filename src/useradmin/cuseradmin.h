@@ -144,6 +144,12 @@ public:
     bool IsCurrentUserAllowForView() const;
     bool IsCurrentUserAllowForDownload() const;
     bool IsCurrentUserAllowForConfigure() const;
+    // Whether the logged-in user has the right (a UserAdminFlag bit; an administrator
+    // has every one), judged by the users file as it is now.
+    bool HasRight(quint16 flag) const;
+    // Reads the logged-in user's record again where the users file changed: rights
+    // changed elsewhere are in force, and said, from then on.
+    void FollowRights();
 
     // ---- audit trail ----
     // The text as an entry holds it: every line or paragraph separator becomes "↵",
@@ -222,6 +228,8 @@ public:
     int countdownSeconds = 180;
 
 signals:
+    // A read of the users file found the logged-in user's rights changed elsewhere.
+    void RightsChanged();
     // An audit entry could not be written to path; it waits for the next attempt.
     void AuditTrailFailed(const QString& path);
 
@@ -244,7 +252,6 @@ private:
     // The spool an earlier version kept in the local user folder, taken into the spool.
     void TakeLegacySpool();
     const userAdminStruct* LoggedRecord() const;
-    bool HasRight(quint16 flag) const;
     // The users file as read or written last (its identity, size and times): a change
     // by another window or computer is noticed without reading it.
     struct FileStamp {

@@ -38,6 +38,12 @@ QString storePath()
         .fileName();
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 settingStruct stored()
 {
     settingStruct s;
@@ -66,6 +72,7 @@ private slots:
         // Every row starts from the factory settings of a first run.
         QFile::remove(storePath());
         QDir(sharedFolder).removeRecursively();
+        QDir(sharedFolder + "-away").removeRecursively();
         QVERIFY(QDir().mkpath(sharedFolder));
         window = new MainWindow;
         ui = window->ui;
@@ -83,7 +90,9 @@ private slots:
 
     // Each audited setting (and the template password and the preferences an
     // administrator sets, which write no audit line) over a store that is writable,
-    // write-protected or full.
+    // write-protected or full; and, with a shared user folder whose copy of the
+    // settings the next start reads last, over a shared folder that is away,
+    // write-protected or full: the local store is then as it was.
     void storedOrNotInForce_data()
     {
         QTest::addColumn<QString>("setting");
@@ -91,26 +100,40 @@ private slots:
         for (const char* setting : {"time-out", "user folder", "template password", "preferences"})
             for (const char* store : {"writable", "read-only", "full"})
                 QTest::addRow("%s, %s store", setting, store) << setting << store;
+        for (const char* setting : {"time-out", "template password", "preferences"})
+            for (const char* store : {"shared writable", "share away", "shared read-only", "shared full"})
+                QTest::addRow("%s, %s", setting, store) << setting << store;
     }
     void storedOrNotInForce()
     {
         QFETCH(QString, setting);
         QFETCH(QString, store);
-        const QString folder = QFileInfo(storePath()).absolutePath();
+        const bool sharedStore = store.startsWith("share");
+        if (sharedStore) {
+            app->setting.modeRemoteFilePathUA = 1;
+            app->setting.filePathUA = sharedFolder;
+            QVERIFY(app->file->SaveSetting(&app->setting));
+            QVERIFY(QFile::exists(sharedFolder + "/.settings.ini"));
+        }
+        const QByteArray localBefore = sharedStore ? fileBytes(storePath()) : QByteArray();
+        const QString folder = sharedStore ? sharedFolder : QFileInfo(storePath()).absolutePath();
+        const QString refusedFile = sharedStore ? sharedFolder + "/.settings.ini" : storePath();
         auto full = std::make_unique<testkit::FullDisk>();
         auto readOnly = std::make_unique<testkit::ReadOnlyFolders>();
         QString why;
         QString reason;
-        if (store == "read-only") {
+        if (store.endsWith("read-only")) {
             if (!readOnly->protect(folder, &why))
                 QSKIP(qPrintable("no write-protected folder: " + why));
             reason = "There is no right to write there: the folder or the disk is write-protected.";
-        } else if (store == "full") {
+        } else if (store.endsWith("full")) {
             if (!full->mount(folder, &why, true))
                 QSKIP(qPrintable("no small file system to fill: " + why));
             reason = "There is no space left on the disk.";
+        } else if (store == "share away") {
+            QVERIFY(QDir().rename(sharedFolder, sharedFolder + "-away"));
         }
-        const bool refused = store != "writable";
+        const bool refused = !store.endsWith("writable");
         const QString auditBefore = audit();
 
         QStringList boxes;
@@ -153,8 +176,10 @@ private slots:
             ui->m_actionPreferences->trigger();
         }
         QTRY_COMPARE(boxes.size(), refused ? 1 : 0);
-        if (refused)
-            QCOMPARE(boxes.first(), "The change was not stored.\nThe file could not be saved: " + storePath() + "\n" + reason);
+        if (store == "share away")
+            QCOMPARE(boxes.first(), "The change was not stored.\nThe shared folder " + sharedFolder + " cannot be reached.");
+        else if (refused)
+            QCOMPARE(boxes.first(), "The change was not stored.\nThe file could not be saved: " + refusedFile + "\n" + reason);
 
         // In force: the new value where it was stored, the old one otherwise.
         const settingStruct& s = app->setting;
@@ -176,6 +201,11 @@ private slots:
         }
         full.reset();
         readOnly.reset();
+        // All or none: the local store holds nothing that the shared copy did not take.
+        if (sharedStore && refused)
+            QCOMPARE(fileBytes(storePath()), localBefore);
+        if (store == "share away")
+            QVERIFY(QDir().rename(sharedFolder + "-away", sharedFolder));
 
         // Stored, or the store as it was.
         const settingStruct now = stored();

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <memory>
 
 namespace {
@@ -144,6 +145,63 @@ private slots:
             found << it.key() + "=" + it.value();
         numbers.sort();
         QCOMPARE(found, numbers);
+    }
+
+    // Window A gives its stored user bob a number that window B gives its new user
+    // carol, in either order: the file never holds two users with one number. Where
+    // B stored carol first, A's change of a number it did not see taken is refused and
+    // said, and A shows the file as it is now; where A stored bob first, carol gets a
+    // free number.
+    void numberChangedOnStoredUser_data()
+    {
+        QTest::addColumn<bool>("carolFirst");
+        QTest::newRow("new user stored elsewhere first") << true;
+        QTest::newRow("stored user changed first") << false;
+    }
+    void numberChangedOnStoredUser()
+    {
+        QFETCH(bool, carolFirst);
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "bob", kPassword, UserAdminFlagViewer));
+        }
+        auto a = openWindow("admin");
+        auto b = openWindow("admin");
+        const QString bobNumber = storedNumbers().value("bob");
+        QVERIFY(!bobNumber.isEmpty());
+        MessageBoxDriver boxes;
+        // B's new user, shown with the first free number.
+        b->ui->m_pushButtonUserAdminNew->click();
+        const int number = b->ui->m_comboBoxUserAdminEmployeeNb->currentIndex();
+        QVERIFY(number > 0 && QString::number(number) != bobNumber);
+        auto storeCarol = [&] { finishEditing(b->ui->m_lineEditUserAdminUserName, "carol"); };
+        auto giveBob = [&] {
+            a->ui->m_listWidgetUserAdminList->setCurrentRow(rowOf(a.get(), "bob"));
+            a->ui->m_comboBoxUserAdminEmployeeNb->setCurrentIndex(number);
+        };
+        const QString before = a->mainApp->userAdmin->ReadAudit(kNow.date());
+        if (carolFirst) {
+            storeCarol();
+            QVERIFY(boxes.texts.isEmpty());
+            giveBob();
+            QCOMPARE(boxes.texts, QStringList{"The user carol was changed elsewhere; the list is read again."});
+            QCOMPARE(storedNumbers().value("bob"), bobNumber);
+            QCOMPARE(storedNumbers().value("carol"), QString::number(number));
+            // A shows the file as it is now: carol, and bob with the number stored.
+            QVERIFY(rowOf(a.get(), "carol") != -1);
+            a->ui->m_listWidgetUserAdminList->setCurrentRow(rowOf(a.get(), "bob"));
+            QCOMPARE(a->ui->m_comboBoxUserAdminEmployeeNb->currentText(), bobNumber);
+            QVERIFY(!a->mainApp->userAdmin->ReadAudit(kNow.date()).mid(before.size()).contains("Change employee number"));
+        } else {
+            giveBob();
+            storeCarol();
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            QCOMPARE(storedNumbers().value("bob"), QString::number(number));
+            QVERIFY(storedNumbers().value("carol") != QString::number(number));
+        }
+        // One number, one user.
+        const QMap<QString, QString> stored = storedNumbers();
+        QCOMPARE(QSet<QString>(stored.cbegin(), stored.cend()).size(), stored.size());
     }
 
     // Window R2 works as bob (viewer, download, configure) with a recording open; in

@@ -9,6 +9,7 @@
 #include "passwordhash.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -544,6 +545,55 @@ private slots:
         ui->m_pushButtonUserAdminAddAuditMessage->click();
         QVERIFY(audit().endsWith("Message: " + QString(512, 'x') + "\n\n"));
         QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().endsWith(QString(512, 'x') + "\n\n"));
+    }
+
+    // One change, one entry: a field typed into, confirmed with Enter and then left
+    // (which finishes its editing again) writes its entry once, and nothing else is said.
+    void enterThenFocusLossOneEntry_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("time-out") << "m_lineEditUserAdminTimeOut" << "120" << "Change time out: 120 min";
+        QTest::newRow("first name") << "m_lineEditUserAdminFirstName" << "Jane" << "User: jdoe Change first name: J-->Jane";
+        QTest::newRow("last name") << "m_lineEditUserAdminLastName" << "Roe" << "User: jdoe Change last name: Doe-->Roe";
+        QTest::newRow("user name of a new user")
+            << "m_lineEditUserAdminUserName" << "carol" << "User: New User Change user name: New User-->carol";
+        QTest::newRow("password confirmed")
+            << "m_lineEditUserAdminPassword2" << "Secret9x" << "User: jdoe Change password: **** --> ****";
+    }
+    void enterThenFocusLossOneEntry()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, entry);
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window, 30000));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        MessageBoxDriver boxes;
+        if (field == "m_lineEditUserAdminUserName")
+            ui->m_pushButtonUserAdminNew->click();
+        else
+            ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        if (field == "m_lineEditUserAdminPassword2")
+            ui->m_lineEditUserAdminPassword->setText(typed);
+        auto* edit = window->findChild<QLineEdit*>(field);
+        QVERIFY(edit && edit->isEnabled());
+        const QString before = audit();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        // The focus leaves the field.
+        ui->m_plainTextEditUserAdminMessage->setFocus();
+        QTRY_VERIFY(!edit->hasFocus());
+        QCoreApplication::processEvents();
+        const QString added = audit().mid(before.size());
+        QCOMPARE(added.count(entry), 1);
+        QCOMPARE(added.count(" - User: "), 1);
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
     }
 };
 

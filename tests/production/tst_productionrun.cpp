@@ -602,6 +602,64 @@ private slots:
         QVERIFY(!readFile(log).contains("LMFB0002"));
     }
 
+    // A serial is used only once it is stored: with the settings store write-protected
+    // the run stops before any step and says why, the logger keeps its serial and the
+    // serial stays the next one's; once the store takes it the run gives it, and a
+    // next start's serial follows it even where no file of the run is left.
+    void serialUsedOnlyOnceStored()
+    {
+        LiveStation station;
+        quietStation(&station);
+        startProduction(&station, ProdSerialNumber | ProdConfigure);
+        settingStruct& s = station.app->setting;
+        s.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
+        CProduction* production = station.app->production;
+        LoggerVolume::Params p;
+        p.model = "v7LcdMuH";
+        p.serial = "LMFB0001";
+        p.temperatures = {20.5, 21.0};
+        p.humidities = {44.0, 45.0};
+        const QString data = LoggerVolume::layOut(testkit::volumes(), p);
+        QVERIFY(!data.isEmpty());
+        const auto run = [&] {
+            station.window->ui->m_labelProdInfo->clear();
+            station.app->Timer1Sec();
+            production->Process(1);
+            for (int i = 0; i < 60 && production->CurrentStep() != 0; ++i) {
+                production->Process(0);
+                station.window->Timer();
+            }
+            return info(&station);
+        };
+        MessageBoxDriver boxes;
+        {
+            testkit::ReadOnlyFolders readOnly;
+            QString why;
+            if (!readOnly.protect(QFileInfo(CFile::NativeSettingsPath()).absolutePath(), &why))
+                QSKIP(qPrintable("no write-protected folder: " + why));
+            const QString result = run();
+            QVERIFY2(result.startsWith("ERROR: The serial number LMFB0012 could not be stored, so it was not used: "),
+                     qPrintable(result));
+            QVERIFY2(result.contains("There is no right to write there"), qPrintable(result));
+        }
+        QCOMPARE(ProductionModel::ImageText(readFile(data), 181, 17), QString("LMFB0001"));
+        QCOMPARE(s.prodSerial, QString("LMFB0012"));
+        QVERIFY(logRows(prodPath).isEmpty());
+        QVERIFY(s.latestProdSerialLM.isEmpty());
+
+        const QString done = run();
+        QVERIFY2(done.startsWith("Done..."), qPrintable(done));
+        QCOMPARE(ProductionModel::ImageText(readFile(data), 181, 17), QString("LMFB0012"));
+        QCOMPARE(s.prodSerial, QString("LMFB0013"));
+        settingStruct stored;
+        CFile().LoadSetting(&stored);
+        QCOMPARE(stored.latestProdSerialLM, QString("LMFB0012"));
+        // The next start: no file of the run in the production folder.
+        QDir(prodPath).removeRecursively();
+        s.prodSerial.clear();
+        QCOMPARE(production->GenerateSerial(&s), QString("LMFB0013"));
+    }
+
     // A logger turned off leaves the list; the end of its run goes on with the run's
     // own copy: history checked, result shown, row logged with its serial.
     void turnedOffLoggerIsStillLogged()

@@ -102,6 +102,14 @@ private slots:
             << "LMFB0001";
         QTest::newRow("path without a year: built serial")
             << "v7LcdMu" << nov2025 << "LM1" << "/prod/b" << QStringList{"prod/b/LMFB0041_x.vtd"} << "LMFB0001";
+        QTest::newRow("a serial a run stored as used is passed")
+            << "v7LcdMu" << nov2025 << "LMFB0050" << "/prod/2025/b" << QStringList{"prod/2025/b/LMFB0041_x.vtd"}
+            << "LMFB0051";
+        QTest::newRow("a file past the serial stored as used")
+            << "v7LcdMu" << nov2025 << "LMFB0030" << "/prod/2025/b" << QStringList{"prod/2025/b/LMFB0041_x.vtd"}
+            << "LMFB0042";
+        QTest::newRow("a serial stored as used, no year folder")
+            << "v7LcdMu" << nov2025 << "LMFB0050" << "/prod/b" << QStringList{} << "LMFB0051";
         QTest::newRow("January 2026: eight characters")
             << "v7" << QDate(2026, 1, 15) << "" << "/p" << QStringList{} << "1SG10001";
         QTest::newRow("2026 serials follow 2025 ones")

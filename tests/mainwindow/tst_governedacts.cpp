@@ -1,0 +1,338 @@
+// Every act a right governs asks the right of the user logged in when it acts, judged
+// by the users file as it is then: in one window bob works, in another an
+// administrator takes the right away (or changes bob and leaves it). A refused act
+// does nothing, the status bar says so and the audit trail names it; the same act with
+// the right kept is done. The controls follow the rights as soon as a read of the
+// users file finds them changed.
+#include "brelvanatest.h"
+#include "clock.h"
+#include "cmainapp.h"
+#include "cuseradmin.h"
+#include "cv7lcdmu.h"
+#include "filedialogdriver.h"
+#include "kitusers.h"
+#include "loggervolume.h"
+#include "logindriver.h"
+#include "mainwindow.h"
+#include "messageboxdriver.h"
+#include "modaldriver.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <memory>
+
+namespace {
+const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+const QString kPassword = QStringLiteral("Pass99x");
+constexpr int A = UserAdminFlagAdmin;
+constexpr int V = UserAdminFlagViewer;
+constexpr int D = UserAdminFlagDownload;
+constexpr int C = UserAdminFlagConfigure;
+
+std::unique_ptr<MainWindow> openWindow(const QString& user, const QString& password = testkit::kAdminPassword)
+{
+    testkit::LoginDriver::instance()->setUser(user, password);
+    auto window = std::make_unique<MainWindow>();
+    testkit::LoginDriver::instance()->setUser();
+    // Every tick is the test's: nothing serves a refresh between the change and the act.
+    window->mainApp->timer1Sec->stop();
+    window->m_timer->stop();
+    window->m_timer1s->stop();
+    window->mainApp->userAdmin->timeOutMinutes = 0;
+    window->mainApp->userAdmin->UpdateTimeOut();
+    return window;
+}
+
+// A multi-sensor LCD recording file, saved by its driver from a logger volume kept
+// where the poll never looks.
+QString recordingFile()
+{
+    LoggerVolume::Params p;
+    p.label = "v7LcdMu";
+    p.model = "v7LcdMuH";
+    p.serial = "D0000077";
+    p.temperatures = {20.5, 21.0, 21.5, 22.0};
+    p.humidities = {40.0, 41.0, 42.0, 43.0};
+    const QString data = LoggerVolume::layOut(testkit::root() + "/sources", p);
+    const QString target = testkit::home() + "/recording.vtd";
+    Cv7LcdMu d;
+    return !data.isEmpty() && d.LoadFromLogger(data) && d.SaveLoggerFile(target) ? target : QString();
+}
+
+// The administrator's window stores bob with these rights through its user tab: the
+// rights given first, then those taken away (a user keeps at least one).
+void setRights(MainWindow* admin, quint16 rights)
+{
+    Ui::MainWindow* ui = admin->ui;
+    QListWidget* list = ui->m_listWidgetUserAdminList;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == "bob")
+            list->setCurrentRow(i);
+    const QList<QPair<QCheckBox*, quint16>> boxes = {{ui->m_checkBoxUserAdminAccessViewer, quint16(V)},
+                                                     {ui->m_checkBoxUserAdminAccessDownload, quint16(D)},
+                                                     {ui->m_checkBoxUserAdminAccessConfigure, quint16(C)},
+                                                     {ui->m_checkBoxUserAdminAccessAdmin, quint16(A)}};
+    for (const auto& box : boxes)
+        if ((rights & box.second) && !box.first->isChecked())
+            box.first->click();
+    for (const auto& box : boxes)
+        if (!(rights & box.second) && box.first->isChecked())
+            box.first->click();
+}
+
+int filesIn(const QString& folder)
+{
+    int n = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+}  // namespace
+
+class TestGovernedActs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Clock::pin(kNow);
+        testkit::clearVolumes();
+        QVERIFY(testkit::layOutUsers());
+    }
+    void cleanup()
+    {
+        testkit::LoginDriver::instance()->setUser();
+        QVERIFY(testkit::layOutUsers());
+        Clock::unpin();
+    }
+
+    // act x (its right taken away elsewhere | kept): bob's rights at the login, the
+    // rights the other window leaves him, and the control that runs the act (empty:
+    // the user tab).
+    void actAsksItsRight_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<int>("have");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("entry");  // the refusal's entry
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("taken");
+        const struct {
+            const char* act;
+            int have, taken, kept;
+            const char* entry;
+            const char* control;
+        } acts[] = {
+            {"Open", V | D, D, V, "Open refused", "m_actionOpen"},
+            {"Drop", V | D, D, V, "Open refused", "m_actionOpen"},
+            {"Close", V | D, D, V, "Close refused", "m_actionCloseCurrentFile"},
+            {"Close All", V | D, D, V, "Close All refused", "m_actionCloseAllFiles"},
+            {"Save", V, C, V | C, "Save refused", "m_actionSave"},
+            {"Save Text", D, C, D | C, "Export refused", "m_actionSaveTextFile"},
+            {"Load Template", V | C, V, C, "Load Template refused", "m_actionLoadTemplate"},
+            {"Preferences", A, V, A, "Preferences refused", "m_actionPreferences"},
+            {"Backup", A, V, A, "Backup or Restore refused", "m_actionUserAdminBackup"},
+            {"Add message", A, V, A, "Add message refused", ""},
+            {"Audit view", A, V, A, "Audit view refused", ""},
+            {"New user", A, V, A, "Add new user refused", ""},
+            {"Time-out", A, V, A, "Change time out refused", ""},
+        };
+        for (const auto& a : acts) {
+            QTest::addRow("%s, right taken elsewhere", a.act)
+                << a.act << a.have << a.taken << a.entry << a.control << true;
+            QTest::addRow("%s, right kept", a.act) << a.act << a.have << a.kept << a.entry << a.control << false;
+        }
+    }
+    void actAsksItsRight()
+    {
+        QFETCH(QString, act);
+        QFETCH(int, have);
+        QFETCH(int, left);
+        QFETCH(QString, entry);
+        QFETCH(QString, control);
+        QFETCH(bool, taken);
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "bob", kPassword, quint16(have)));
+        }
+        const QString file = recordingFile();
+        QVERIFY(!file.isEmpty());
+        auto admin = openWindow("admin");
+        auto bob = openWindow("bob", kPassword);
+        CMainApp* app = bob->mainApp;
+        CUserAdmin* ua = app->userAdmin;
+        Ui::MainWindow* ui = bob->ui;
+        QCOMPARE(ua->LoggedUserName(), QString("bob"));
+        const QString home = testkit::root() + "/saved";
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        app->setting.HomePath = home;
+        const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template";
+        if (needsRecording) {
+            bob->LoadFile({file});
+            QCOMPARE(app->loggerList.size(), 1);
+        }
+        const int recordings = app->loggerList.size();
+
+        setRights(admin.get(), quint16(left));
+        const QString before = ua->ReadAudit(kNow.date());
+
+        MessageBoxDriver boxes;
+        FileDialogDriver dialogs;
+        ModalDriver modals;
+        bool done = false;
+        if (act == "Open") {
+            dialogs.answer(file);
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionOpen_triggered");
+            done = app->loggerList.size() == recordings + 1;
+            QCOMPARE(dialogs.seen.size(), taken ? 0 : 1);
+        } else if (act == "Drop") {
+            // Onto the recordings tree, as a file manager drops it.
+            bob->resize(1200, 900);
+            QWidget* tree = ui->m_treeWidgetLogger;
+            QVERIFY(tree->isVisible());
+            const QPoint at = tree->mapTo(bob.get(), tree->rect().center());
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(file)});
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(bob.get(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(bob.get(), &drop);
+            done = app->loggerList.size() == recordings + 1;
+        } else if (act == "Close") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionCloseCurrentFile_triggered");
+            done = app->loggerList.isEmpty();
+        } else if (act == "Close All") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionCloseAllFiles_triggered");
+            done = app->loggerList.isEmpty();
+        } else if (act == "Save") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionSave_triggered");
+            done = filesIn(home) > 0;
+        } else if (act == "Save Text") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionSaveTextFile_triggered");
+            done = filesIn(home) > 0;
+        } else if (act == "Load Template") {
+            dialogs.answer(file);
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionLoadTemplate_triggered");
+            done = dialogs.seen.size() == 1;
+        } else if (act == "Preferences") {
+            modals.add("CSettings", ModalDriver::reject());
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionPreferences_triggered");
+            done = modals.seen.contains("CSettings");
+        } else if (act == "Backup") {
+            const QString folder = testkit::root() + "/backup";
+            QVERIFY(QDir().mkpath(folder));
+            dialogs.answer(folder);
+            QMetaObject::invokeMethod(bob.get(), "on_m_actionUserAdminBackup_triggered");
+            done = filesIn(folder) > 0;
+        } else if (act == "Add message") {
+            ui->m_plainTextEditUserAdminMessage->setPlainText("bob was here");
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonUserAdminAddAuditMessage_clicked");
+            done = ua->ReadAudit(kNow.date()).contains("Message: bob was here");
+        } else if (act == "Audit view") {
+            QVERIFY(!ui->m_plainTextEditUserAdminAudit->toPlainText().isEmpty());
+            // A day without a file shows an empty view.
+            QMetaObject::invokeMethod(bob.get(), "on_m_dateEditUserAdminDate_dateTimeChanged",
+                                      Q_ARG(QDateTime, kNow.addDays(-3)));
+            done = ui->m_plainTextEditUserAdminAudit->toPlainText().isEmpty();
+        } else if (act == "New user") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonUserAdminNew_clicked");
+            done = ua->SearchForUserName("New User") != -1;
+        } else if (act == "Time-out") {
+            ui->m_lineEditUserAdminTimeOut->setText("45");
+            emit ui->m_lineEditUserAdminTimeOut->editingFinished();
+            done = ua->timeOutMinutes == 45;
+        }
+        QVERIFY2(done != taken, qPrintable(act));
+        QCOMPARE(ua->LoggedUserName(), QString("bob"));
+        QVERIFY(!ua->logoutRequest);
+
+        // The trail names the refusal, after the rights found changed, by bob; a
+        // kept right refuses nothing.
+        const QString added = ua->ReadAudit(kNow.date()).mid(before.size());
+        QCOMPARE(added.count(entry), taken ? 1 : 0);
+        QVERIFY2(!QString(added).remove(entry).contains(" refused"), qPrintable(added));
+        if (taken) {
+            QVERIFY2(added.indexOf("Rights changed elsewhere: ") < added.indexOf(entry), qPrintable(added));
+            QVERIFY2(added.contains(" - User: Test bob\n" + entry + "\n\n"), qPrintable(added));
+            QVERIFY(!bob->statusBar()->currentMessage().isEmpty());
+        }
+
+        // The controls are set again by the rights in force.
+        bob->Timer();
+        const bool userTab = ui->m_tabWidget->isTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin));
+        if (control.isEmpty()) {
+            QCOMPARE(userTab, !taken);
+        } else if (taken) {
+            auto* action = bob->findChild<QAction*>(control);
+            QVERIFY(action);
+            QVERIFY2(!action->isEnabled() || !action->isVisible(), qPrintable(control));
+        }
+    }
+
+    // Without any act, the window's one-second tick finds rights changed elsewhere:
+    // the controls follow at once (the user tab) or at the dispatcher's next run, and
+    // the trail says it once.
+    void controlsFollowWithoutAnAct_data()
+    {
+        QTest::addColumn<int>("have");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QString>("rights");  // as the trail names them
+        QTest::newRow("configure and view taken") << (V | D | C) << D << "download";
+        QTest::newRow("administrator made viewer") << A << V << "viewer";
+        QTest::newRow("viewer made administrator") << V << A << "admin";
+    }
+    void controlsFollowWithoutAnAct()
+    {
+        QFETCH(int, have);
+        QFETCH(int, left);
+        QFETCH(QString, rights);
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "bob", kPassword, quint16(have)));
+        }
+        auto admin = openWindow("admin");
+        auto bob = openWindow("bob", kPassword);
+        Ui::MainWindow* ui = bob->ui;
+        CUserAdmin* ua = bob->mainApp->userAdmin;
+        const auto userTab = [ui] { return ui->m_tabWidget->isTabEnabled(ui->m_tabWidget->indexOf(ui->m_tabUserAdmin)); };
+        QCOMPARE(userTab(), bool(have & A));
+        QCOMPARE(ui->m_actionOpen->isEnabled(), bool(have & (A | V)));
+        QCOMPARE(ui->m_actionProgramLogger->isEnabled(), bool(have & (A | C)));
+        if (have & A)
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+
+        setRights(admin.get(), quint16(left));
+        const QString before = ua->ReadAudit(kNow.date());
+        bob->Timer1s();
+        // The user tab at once, and it leaves the screen when it goes.
+        QCOMPARE(userTab(), bool(left & A));
+        if (!(left & A))
+            QVERIFY(ui->m_tabWidget->currentWidget() != ui->m_tabUserAdmin);
+        bob->Timer();
+        QCOMPARE(ui->m_actionOpen->isEnabled(), bool(left & (A | V)));
+        QCOMPARE(ui->m_actionProgramLogger->isEnabled(), bool(left & (A | C)));
+        QCOMPARE(ui->m_actionPreferences->isEnabled(), bool(left & A));
+        QCOMPARE(ui->m_actionUserAdminBackup->isVisible(), bool(left & A));
+        // Said once, however often the file is looked at since.
+        bob->Timer1s();
+        bob->Timer1s();
+        const QString added = ua->ReadAudit(kNow.date()).mid(before.size());
+        QCOMPARE(added.count("Rights changed elsewhere: "), 1);
+        QVERIFY2(added.contains("Rights changed elsewhere: " + rights + "\n"), qPrintable(added));
+    }
+};
+
+BRELVANA_TEST(TestGovernedActs)
+#include "tst_governedacts.moc"
