@@ -5158,6 +5158,14 @@ Nothing was written to the logger.</source>
         <source>the server answered HTTP %1</source>
         <translation>伺服器回應 HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>服务器的回复格式错误（头部行或分块行过长，或分块格式损坏）</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>无法发起请求</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

@@ -5159,6 +5159,14 @@ Es wurde nichts in den Logger geschrieben.</translation>
         <source>the server answered HTTP %1</source>
         <translation>der Server antwortete mit HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>die Antwort des Servers ist fehlerhaft (eine Kopf- oder Chunk-Zeile ist zu lang oder die Rahmung ist defekt)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>die Anfrage konnte nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

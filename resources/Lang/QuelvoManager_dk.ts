@@ -5159,6 +5159,14 @@ Intet blev skrevet til loggeren.</translation>
         <source>the server answered HTTP %1</source>
         <translation>serveren svarede HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>serverens svar er fejlbehæftet (en hoved- eller chunk-linje er for lang, eller opdelingen er defekt)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>forespørgslen kunne ikke startes</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

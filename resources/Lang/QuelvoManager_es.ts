@@ -5159,6 +5159,14 @@ No se ha escrito nada en el registrador.</translation>
         <source>the server answered HTTP %1</source>
         <translation>el servidor respondió HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>la respuesta del servidor está mal formada (una línea de cabecera o de fragmento es demasiado larga, o el formato está dañado)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>no se pudo iniciar la solicitud</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

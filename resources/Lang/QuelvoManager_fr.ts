@@ -5159,6 +5159,14 @@ Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
         <source>the server answered HTTP %1</source>
         <translation>le serveur a répondu HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>la réponse du serveur est mal formée (une ligne d&apos;en-tête ou de bloc trop longue, ou un découpage défectueux)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>la requête n&apos;a pas pu être lancée</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

@@ -5159,6 +5159,14 @@ Nulla è stato scritto nel data logger.</translation>
         <source>the server answered HTTP %1</source>
         <translation>il server ha risposto HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>la risposta del server non è valida (una riga di intestazione o di blocco è troppo lunga, oppure la suddivisione è danneggiata)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>non è stato possibile avviare la richiesta</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

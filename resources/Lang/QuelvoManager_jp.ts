@@ -5158,6 +5158,14 @@ Nothing was written to the logger.</source>
         <source>the server answered HTTP %1</source>
         <translation>サーバーの応答は HTTP %1 です</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>サーバーの応答が不正です（ヘッダー行またはチャンク行が長すぎるか、区切りが壊れています）</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>要求を開始できませんでした</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

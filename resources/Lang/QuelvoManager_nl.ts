@@ -5159,6 +5159,14 @@ Er is niets naar de datalogger geschreven.</translation>
         <source>the server answered HTTP %1</source>
         <translation>de server antwoordde HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>het antwoord van de server is onjuist (een kop- of chunkregel is te lang, of de opdeling is defect)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>het verzoek kon niet worden gestart</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

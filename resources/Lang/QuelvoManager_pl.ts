@@ -5160,6 +5160,14 @@ Nic nie zostało zapisane w rejestratorze.</translation>
         <source>the server answered HTTP %1</source>
         <translation>serwer odpowiedział HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>odpowiedź serwera jest nieprawidłowa (wiersz nagłówka lub fragmentu jest za długi albo podział jest uszkodzony)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>nie można rozpocząć żądania</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

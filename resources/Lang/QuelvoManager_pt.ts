@@ -5159,6 +5159,14 @@ Nada foi gravado no registador.</translation>
         <source>the server answered HTTP %1</source>
         <translation>o servidor respondeu HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>a resposta do servidor está malformada (uma linha de cabeçalho ou de bloco é demasiado longa, ou a divisão está danificada)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>não foi possível iniciar o pedido</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

@@ -5158,6 +5158,14 @@ Không có gì được ghi vào bộ ghi.</translation>
         <source>the server answered HTTP %1</source>
         <translation>máy chủ trả lời HTTP %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
+        <translation>phản hồi của máy chủ không hợp lệ (một dòng tiêu đề hoặc dòng khối quá dài, hoặc cấu trúc khối bị hỏng)</translation>
+    </message>
+    <message>
+        <source>the request could not be started</source>
+        <translation>không thể bắt đầu yêu cầu</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>

@@ -2,9 +2,7 @@
 
 #include "serverreply.h"
 
-#include <QNetworkAccessManager>
-
-CDownloader::CDownloader(QObject* parent) : QObject(parent), manager(new QNetworkAccessManager(this)) {}
+CDownloader::CDownloader(QObject* parent) : QObject(parent), manager(new QObject(this)) {}
 
 void CDownloader::MakeRequest(const QString& address)
 {

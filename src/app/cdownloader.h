@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class QNetworkAccessManager;
 class ServerReply;
 
 // Fetches one address with an HTTP GET and hands the whole body to its owner. Every
@@ -39,7 +38,7 @@ private:
     void Read(ServerReply* reply);
 
     QByteArray buffer;
-    QNetworkAccessManager* manager;
+    QObject* manager;  // the requests on their way are its children
     int timeoutMs = 30000;
     qint64 maxBytes = 16 * 1024 * 1024;
     int deadlineMs = 300000;

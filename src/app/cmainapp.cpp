@@ -42,7 +42,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSettings>
@@ -1013,7 +1012,7 @@ bool CMainApp::DownloadFromServer(int type, const QString& address, const QStrin
         serverFlags = 0;
         serverText.clear();
         if (!serverNetwork)
-            serverNetwork = new QNetworkAccessManager(this);
+            serverNetwork = new QObject(this);
         return true;
     }
     if (isDirectDownload(type)) {

@@ -14,7 +14,6 @@
 #include <QStringList>
 
 class MainWindow;
-class QNetworkAccessManager;
 class ServerReply;
 class QTimer;
 class CFile;
@@ -268,8 +267,8 @@ signals:
 
 public:
     // ---- vendor-server requests, downloader and update check ----
-    // Page requests are plain GETs on this manager, taken through ServerReply.
-    QNetworkAccessManager* serverNetwork = nullptr;
+    // Page requests are plain GETs taken through ServerReply, children of this object.
+    QObject* serverNetwork = nullptr;
     int serverTimeoutMs = 20000;
     // The whole time a page request may take, and a firmware file's download.
     int serverDeadlineMs = 60000;

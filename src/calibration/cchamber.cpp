@@ -13,8 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 #include <QUrl>
 #include <algorithm>
 #include <limits>
@@ -26,9 +24,7 @@ const char kTooLarge[] = "Downloaded table file is too large";
 
 CChamber::CChamber(QObject* parent) : QObject(parent), mainApp(qobject_cast<CMainApp*>(parent))
 {
-    networkManager = new QNetworkAccessManager(this);
-    // Never from https to http on a redirect; certificates are checked as always.
-    networkManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    networkManager = new QObject(this);
     columns = 10;
     rows = 24;
     if (mainApp)

@@ -9,7 +9,6 @@
 class QJsonObject;
 
 class CMainApp;
-class QNetworkAccessManager;
 class ServerReply;
 class QUrl;
 
@@ -31,7 +30,7 @@ public:
     int rows = 24;
     int levelCount = 0;
     Tables tables;
-    QNetworkAccessManager* networkManager = nullptr;
+    QObject* networkManager = nullptr;  // the download on its way is its child
     // A downloaded table file larger than this is refused.
     static constexpr qint64 MaxDownloadBytes = 1 << 20;
 

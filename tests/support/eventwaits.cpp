@@ -1,10 +1,11 @@
 #include "eventwaits.h"
 
+#include "serverreply.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QNetworkReply>
 #include <QObject>
 #include <QTimer>
 
@@ -114,7 +115,7 @@ bool settleWidgets(int timeoutMs)
 
 bool repliesHandled(const QObject* owner)
 {
-    for (const QNetworkReply* reply : owner->findChildren<QNetworkReply*>()) {
+    for (const ServerReply* reply : owner->findChildren<ServerReply*>()) {
         if (!reply->isFinished())
             return false;
     }

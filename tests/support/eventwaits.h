@@ -35,9 +35,9 @@ DelayProbe probeDelay(int ms, const std::function<void(int)>& delay, int tries =
 // after timeoutMs.
 bool settleWidgets(int timeoutMs = 30000);
 
-// Whether every network request sent by owner or its children has had its reply
-// handled: no unfinished QNetworkReply below it. A reply's handler runs in the signal
-// that finishes it, so once none is unfinished their effects are there to see.
+// Whether every request to the vendor server sent by owner or its children has had its
+// reply handled: no unfinished ServerReply below it. A reply's handler runs in the
+// signal that finishes it, so once none is unfinished their effects are there to see.
 bool repliesHandled(const QObject* owner);
 
 }  // namespace testkit

@@ -3,12 +3,40 @@
 #include <memory>
 
 #include <QHostAddress>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
-TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+// Accepts plain connections, or TLS ones once it has a certificate.
+class TestHttpServer::Listener : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+    QSslCertificate certificate;
+    QSslKey key;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        if (certificate.isNull()) {
+            QTcpServer::incomingConnection(handle);
+            return;
+        }
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(certificate);
+        socket->setPrivateKey(key);
+        socket->startServerEncryption();
+        addPendingConnection(socket);
+    }
+};
+
+TestHttpServer::TestHttpServer(QObject* parent) : QObject(parent), m_server(new Listener(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &TestHttpServer::onNewConnection);
 }
@@ -20,6 +48,12 @@ bool TestHttpServer::start()
     return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
+void TestHttpServer::useTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    m_server->certificate = certificate;
+    m_server->key = key;
+}
+
 quint16 TestHttpServer::port() const
 {
     return m_server->serverPort();
@@ -27,7 +61,7 @@ quint16 TestHttpServer::port() const
 
 QString TestHttpServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_server->certificate.isNull() ? "http" : "https").arg(port());
 }
 
 void TestHttpServer::setReply(const QByteArray& path, const QByteArray& body, int status)
@@ -75,6 +109,42 @@ void TestHttpServer::setEncoded(const QByteArray& path, const QByteArray& body, 
     c.body = body;
     c.encoding = encoding;
     m_replies.insert(path, c);
+}
+
+void TestHttpServer::setEndless(const QByteArray& path, const QByteArray& prefix, const QByteArray& unit, qint64 count,
+                                const QByteArray& suffix)
+{
+    Canned c;
+    c.endless = true;
+    c.body = prefix;
+    c.unit = unit;
+    c.count = count;
+    c.suffix = suffix;
+    m_replies.insert(path, c);
+    m_sent.insert(path, 0);
+}
+
+void TestHttpServer::endless(QTcpSocket* socket, const QByteArray& path, const Canned& reply)
+{
+    socket->write(reply.body);
+    const int perPiece = qMax(1, 64 * 1024 / qMax(1, reply.unit.size()));
+    auto left = std::make_shared<qint64>(reply.count);
+    auto feed = [this, socket, path, reply, perPiece, left] {
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024) {
+            if (*left == 0) {
+                socket->write(reply.suffix);
+                socket->disconnectFromHost();
+                return;
+            }
+            const qint64 n = *left < 0 ? perPiece : qMin<qint64>(*left, perPiece);
+            socket->write(reply.unit.repeated(int(n)));
+            m_sent[path] += n * reply.unit.size();
+            if (*left > 0)
+                *left -= n;
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
 }
 
 void TestHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs)
@@ -194,6 +264,10 @@ void TestHttpServer::answer(QTcpSocket* socket, const QByteArray& path)
         return;
     if (reply.trickleMs > 0) {
         trickle(socket, reply.body, reply.trickleMs);
+        return;
+    }
+    if (reply.endless) {
+        endless(socket, m_replies.contains(path) ? path : QByteArray("*"), reply);
         return;
     }
     if (reply.flood > 0) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 
 class QTcpServer;
@@ -29,8 +31,10 @@ public:
 
     // Listens on 127.0.0.1 on a free port.
     bool start();
+    // Speaks TLS with this certificate and key on every connection accepted from now on.
+    void useTls(const QSslCertificate& certificate, const QSslKey& key);
     quint16 port() const;
-    // "http://127.0.0.1:<port>", the value to put in BRELVANA_SERVER.
+    // "http://127.0.0.1:<port>" ("https://" with TLS), the value to put in BRELVANA_SERVER.
     QString baseUrl() const;
 
     // Canned reply for a path (query ignored); a later call replaces it. The path "*"
@@ -54,6 +58,12 @@ public:
     // The body sent with this Content-Encoding, as it is, with no length announced (the
     // connection's end closes it): a compressed reply, or a bomb.
     void setEncoded(const QByteArray& path, const QByteArray& body, const QByteArray& encoding);
+    // Sends prefix, then unit count times (-1: without end), then suffix, and closes:
+    // each piece only as the client takes the one before, so the server holds a few
+    // hundred KiB at most however long it goes on. A head or chunk line without end,
+    // or a million header lines. sentBytes(path) counts what went (under "*" for "*").
+    void setEndless(const QByteArray& path, const QByteArray& prefix, const QByteArray& unit, qint64 count = -1,
+                    const QByteArray& suffix = QByteArray());
     qint64 sentBytes(const QByteArray& path) const { return m_sent.value(path); }
     void release(const QByteArray& path);
     void clearReplies();
@@ -73,14 +83,20 @@ private:
         int trickleMs = 0;
         qint64 flood = 0;
         QByteArray encoding;
+        bool endless = false;
+        QByteArray unit;
+        qint64 count = -1;
+        QByteArray suffix;
     };
+    void endless(QTcpSocket* socket, const QByteArray& path, const Canned& reply);
     void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
     void flood(QTcpSocket* socket, const QByteArray& path, qint64 total);
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const QByteArray& path);
 
-    QTcpServer* m_server;
+    class Listener;
+    Listener* m_server;
     QHash<QByteArray, Canned> m_replies;
     QHash<QTcpSocket*, QByteArray> m_pending;
     QList<RecordedRequest> m_requests;
