@@ -121,6 +121,7 @@ private slots:
         QFile day(todaysFile());
         QVERIFY(day.open(QIODevice::WriteOnly));
         QCOMPARE(day.write(bytes), qint64(bytes.size()));
+        QVERIFY(day.flush());
         if (!growing)
             QVERIFY(day.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
         day.close();
