@@ -249,7 +249,7 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("language");
         for (const char* model :
-             {"v7LcdMu", "v7LcdMuH", "v7LcdMuL", "v7", "v7Mu", "v7MuH", "v7MuHT", "Solvan", "v7Lcd", "kPod"})
+             {"v7LcdMu", "v7LcdMuH", "v7LcdMuL", "v7MuV5", "v7Mu", "v7MuH", "v7MuHT", "Solvan", "v7Lcd", "kPod"})
             for (const char* language : {"cn", "jp", "en"})
                 QTest::addRow("%s, %s", model, language) << QString(model) << QString(language);
     }
@@ -293,12 +293,19 @@ private slots:
         const QList<pdfreadback::Overrun> crossing = pdfreadback::overruns(pdf);
         QVERIFY2(crossing.isEmpty(), qPrintable(pdfreadback::describe(crossing)));
 
-        // Latin letters and digits in a CID font: only where a firmware field starts.
+        // Latin letters and digits in a CID font: only where a firmware field starts, or
+        // in the codes of the phrase table that the firmware knows a label by.
         const QRegularExpression field("^[ :/.]*(xx|GD|GT|GY|HMax|HRange|ALR)");
         QStringList cells;
         for (const pdfreadback::TextRun& run : pdfreadback::textRuns(pdf)) {
             if (!run.font.startsWith("SimSun") && !run.font.startsWith("SimHei") && !run.font.startsWith("MS-"))
                 continue;
+            QByteArray text = run.text;
+            int phrase = 0;
+            for (const chineseCodesStruct& row : app->chineseCodes)
+                if (!row.codes.isEmpty() && text.startsWith(row.codes))
+                    phrase = std::max(phrase, int(row.codes.size()));
+            text = text.mid(phrase);
             QByteArray ascii;
             auto check = [&] {
                 const QString shown = QString::fromLatin1(ascii);
@@ -310,8 +317,8 @@ private slots:
                                  .arg(run.font, shown);
                 ascii.clear();
             };
-            for (int i = 0; i < run.text.size(); ++i) {
-                const uchar c = uchar(run.text.at(i));
+            for (int i = 0; i < text.size(); ++i) {
+                const uchar c = uchar(text.at(i));
                 if (c >= 0x80) {
                     check();
                     ++i;  // the second byte of a two-byte code
