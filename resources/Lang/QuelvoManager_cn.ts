@@ -853,6 +853,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>匯出僅包含 %1 型號的記錄。未包含：%2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>多記錄器報告僅包含多感測器 LCD 記錄。未包含：%1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>報告僅包含 %1 的記錄。未包含：%2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

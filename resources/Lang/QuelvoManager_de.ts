@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Der Export enthält nur die Aufzeichnungen des Modells von %1. Ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Der Mehrlogger-Bericht enthält nur die Aufzeichnungen der Mehrsensor-LCD-Logger. Ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Der Bericht enthält nur die Aufzeichnung von %1. Ausgelassen: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

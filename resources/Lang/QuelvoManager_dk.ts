@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Eksporten indeholder kun optagelserne af modellen for %1. Udeladt: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Multi-logger-rapporten indeholder kun optagelserne fra multisensor-LCD-loggerne. Udeladt: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Rapporten indeholder kun optagelsen af %1. Udeladt: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

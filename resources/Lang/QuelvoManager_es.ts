@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>La exportación solo contiene los registros del modelo de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>El informe de varios registradores solo contiene los registros de los LCD multisensor. Omitidos: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>El informe solo contiene el registro de %1. Omitidos: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

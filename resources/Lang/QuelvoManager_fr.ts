@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>L&apos;export ne contient que les enregistrements du modèle de %1. Omis : %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Le rapport multi-enregistreurs ne contient que les enregistrements des LCD multi-capteurs. Omis : %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Le rapport ne contient que l&apos;enregistrement de %1. Omis : %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

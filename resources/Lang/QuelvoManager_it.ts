@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>L&apos;esportazione contiene solo le registrazioni del modello di %1. Esclusi: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Il rapporto multi-logger contiene solo le registrazioni degli LCD multisensore. Esclusi: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Il rapporto contiene solo la registrazione di %1. Esclusi: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -853,6 +853,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>エクスポートには %1 と同じ機種の記録のみが含まれます。除外: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>マルチロガーレポートにはマルチセンサーLCDの記録のみが含まれます。除外: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>レポートには %1 の記録のみが含まれます。除外: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

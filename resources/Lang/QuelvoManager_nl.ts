@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>De export bevat alleen de registraties van het model van %1. Weggelaten: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Het multi-loggerrapport bevat alleen de registraties van de multisensor-LCD-loggers. Weggelaten: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Het rapport bevat alleen de registratie van %1. Weggelaten: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -855,6 +855,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Eksport zawiera tylko zapisy modelu %1. Pominięto: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Raport wielu rejestratorów zawiera tylko zapisy rejestratorów LCD wieloczujnikowych. Pominięto: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Raport zawiera tylko zapis %1. Pominięto: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -854,6 +854,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>A exportação contém apenas os registos do modelo de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>O relatório de vários registadores contém apenas os registos dos LCD multissensor. Omitidos: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>O relatório contém apenas o registo de %1. Omitidos: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -853,6 +853,14 @@
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Bản xuất chỉ chứa các bản ghi của kiểu máy %1. Bị bỏ qua: %2</translation>
     </message>
+    <message>
+        <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
+        <translation>Báo cáo nhiều bộ ghi chỉ chứa các bản ghi của bộ ghi LCD đa cảm biến. Bị bỏ qua: %1</translation>
+    </message>
+    <message>
+        <source>The report holds the recording of %1 only. Left out: %2</source>
+        <translation>Báo cáo chỉ chứa bản ghi của %1. Bị bỏ qua: %2</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -149,6 +149,10 @@ public:
     // the serials of the others into *leftOut; and the message that names them.
     QList<int> ExportSelection(QStringList* leftOut) const;
     QString LeftOutOfExport(const QStringList& leftOut) const;
+    // The selected recordings a PDF report written now leaves out: the multi-logger
+    // report holds the multi-sensor LCD ones, any other report the current one alone.
+    QStringList ReportLeftOut(bool multiLogger) const;
+    QString LeftOutOfReport(const QStringList& leftOut, bool multiLogger) const;
     // The full PDF report of an open recording of type 16, 17, 18 or 33, from that
     // recording's own rows whatever is selected, through the door of kind; false when
     // nothing was written.

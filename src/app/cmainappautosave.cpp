@@ -11,6 +11,8 @@
 #include "recordedtrip.h"
 #include "savefailuretext.h"
 
+#include <QSet>
+
 QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
 {
     return RecordedTrip::header(rec);
@@ -69,6 +71,32 @@ QString CMainApp::LeftOutOfExport(const QStringList& leftOut) const
     if (leftOut.isEmpty() || currentLogger < 0 || currentLogger >= loggerList.size())
         return QString();
     return tr("The export holds the recordings of the model of %1 only. Left out: %2")
+        .arg(RecordedTrip::serial(loggerList.at(currentLogger)), leftOut.join(QStringLiteral(", ")));
+}
+
+QStringList CMainApp::ReportLeftOut(bool multiLogger) const
+{
+    QStringList leftOut;
+    QSet<int> seen;
+    for (int index : selectedLoggers) {
+        if (index < 0 || index >= loggerList.size() || seen.contains(index))
+            continue;
+        seen.insert(index);
+        const bool held = multiLogger ? loggerList.at(index).m_v7LcdMu != nullptr : index == currentLogger;
+        if (!held)
+            leftOut << RecordedTrip::serial(loggerList.at(index));
+    }
+    return leftOut;
+}
+
+QString CMainApp::LeftOutOfReport(const QStringList& leftOut, bool multiLogger) const
+{
+    if (leftOut.isEmpty() || currentLogger < 0 || currentLogger >= loggerList.size())
+        return QString();
+    if (multiLogger)
+        return tr("The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1")
+            .arg(leftOut.join(QStringLiteral(", ")));
+    return tr("The report holds the recording of %1 only. Left out: %2")
         .arg(RecordedTrip::serial(loggerList.at(currentLogger)), leftOut.join(QStringLiteral(", ")));
 }
 

@@ -684,7 +684,8 @@ private:
     bool SaveTextExport(const QString& path, QList<int>* selection, bool batch,
                         WrittenFile::Kind kind = WrittenFile::Named);
     // Says which selected recordings an export left out (another model's).
-    void TellLeftOut(const QStringList& leftOut);
+    // The message saying what a save left out of the selection; nothing when empty.
+    void TellLeftOut(const QString& message);
     void SaveTextOrExcel(const QString& extension);
     bool SaveMultiLoggerPdf(const QString& path);
     void ExportBatch(const QString& extension);

@@ -207,7 +207,10 @@ bool MainWindow::SaveAs(const QString& name)
         return false;
     }
     ReportSaved(name, rec->loggerType == LoggerTypeV7Lcd);
-    TellLeftOut(leftOut);
+    if (kind == Report)
+        TellLeftOut(mainApp->LeftOutOfReport(mainApp->ReportLeftOut(false), false));
+    else
+        TellLeftOut(mainApp->LeftOutOfExport(leftOut));
     return true;
 }
 
@@ -232,14 +235,14 @@ void MainWindow::SaveTextOrExcel(const QString& extension)
         return;
     }
     ReportSaved(name, true);
-    TellLeftOut(leftOut);
+    TellLeftOut(mainApp->LeftOutOfExport(leftOut));
 }
 
-void MainWindow::TellLeftOut(const QStringList& leftOut)
+void MainWindow::TellLeftOut(const QString& message)
 {
-    if (leftOut.isEmpty())
+    if (message.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Information, appinfo::title(), mainApp->LeftOutOfExport(leftOut), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, appinfo::title(), message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -251,8 +254,13 @@ void MainWindow::on_m_actionSaveExcelFile_triggered() { SaveTextOrExcel(QStringL
 void MainWindow::on_m_actionSavePdfFile_triggered()
 {
     // Production saves its reports through SavePdf under its own right.
-    if (Allowed(MayExport(), QStringLiteral("Export")))
-        SavePdf(QString());
+    if (!Allowed(MayExport(), QStringLiteral("Export")))
+        return;
+    const loggerStruct* rec = SavableRecording();
+    const bool multiLogger = rec && rec->loggerType == LoggerTypeV7LcdMu &&
+                             QSet<int>(mainApp->selectedLoggers.begin(), mainApp->selectedLoggers.end()).size() >= 2;
+    if (SavePdf(QString()))
+        TellLeftOut(mainApp->LeftOutOfReport(mainApp->ReportLeftOut(multiLogger), multiLogger));
 }
 
 bool MainWindow::SavePdf(const QString& path)

@@ -69,9 +69,9 @@ qint64 InputFile::bound(Kind kind)
 
 InputFile::InputFile(const QString& path, Kind kind) : m_path(path), m_bound(bound(kind)) {}
 
-InputFile::InputFile(const QString& path, Kind kind, qint64 bound) : m_path(path), m_bound(std::min(bound, InputFile::bound(kind)))
-{
-}
+// The caller's bound is the one meant: it knows the file (a model's own memory, a
+// report this program wrote), the kind only names what is read.
+InputFile::InputFile(const QString& path, Kind, qint64 bound) : m_path(path), m_bound(bound) {}
 
 InputFile::~InputFile()
 {

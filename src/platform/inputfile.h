@@ -30,7 +30,8 @@ public:
     static qint64 bound(Kind kind);
 
     InputFile(const QString& path, Kind kind);
-    // A narrower bound than the kind's, for a caller that knows more (a model's own memory).
+    // The caller's own bound in place of the kind's, for a caller that knows more (a
+    // model's own memory, a report this program wrote and reads back).
     InputFile(const QString& path, Kind kind, qint64 bound);
     ~InputFile();
     InputFile(const InputFile&) = delete;

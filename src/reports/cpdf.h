@@ -74,6 +74,7 @@ public:
     QStringList markerList;           // graph marker texts of the last template
     bool latinText = false;           // graph captions English in Chinese and Japanese, as the page's labels
     bool templateCodes = false;       // a Chinese logger template: the phrase codes its firmware and locator know
+    bool loggerTemplate = false;      // a single-sensor LCD or box logger template is being drawn
 
     // Settings of the application object, or the writer's defaults without one.
     const settingStruct& Settings() const;
@@ -294,7 +295,7 @@ public:
         double minH = 1000000000.0, maxH = -1000000000.0, avgH = 0;
         int count = 0;
         int maxTSpot = 0, minTSpot = 0, maxHSpot = 0, minHSpot = 0;
-        bool hasHumidity = false;
+        bool hasTemperature = false, hasHumidity = false;  // a value counted
     };
     QList<multiStatStruct> MultiStatRows(const std::vector<loggerStruct*>& selected, const QList<MultiLogger::spotStruct>& highT,
                                          const QList<MultiLogger::spotStruct>& lowT, const QList<MultiLogger::spotStruct>& highH,
@@ -570,6 +571,9 @@ private:
     // Japanese (WinAnsi fonts, and a locator that seeks Latin text) and in Chinese where
     // the phrase table has no phrase the translation begins with (CMainApp::TemplatePhrase).
     QString MultiTemplateLabel(const char* source) const;
+    // A text of a logger template that no driver seeks (legends, captions): in the words
+    // of the page's labels, translated where they are, English where they are.
+    QString TemplateText(const char* source) const;
     // The words of a multi-use page's foot sentences: MultiTemplateLabel's in a Chinese
     // or Japanese template, translated otherwise.
     std::function<QString(const char*)> FootWords() const;
@@ -596,6 +600,15 @@ private:
         int widths[5] = {25, 50, 75, 30, 0};
         int boxWidth = 180;
         int deviceType = 17;
+        // One value a row: its column fits a seven-figure value ("-112.00") at the line
+        // size, four points off the frame; four such boxes side by side inside the page.
+        void OneValue()
+        {
+            left = 22;
+            step = 188;
+            boxWidth = 184;
+            widths[3] = boxWidth - widths[0] - widths[1] - widths[2];
+        }
     };
     void DrawDataPages(const DataPages& layout, const std::function<QString(int)>& row);
     // The statements' shared parts.

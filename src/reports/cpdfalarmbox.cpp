@@ -40,19 +40,16 @@ void CPdf::DrawAlarmRow(int x, int y, int w, const bool lit[5], bool forTemplate
         HPDF_Page_Circle(page, cx, y - r, r - 2);
         HPDF_Page_Fill(page);
 
-        const QString label = tr(ind.label);
+        // A template's legend in the words of its labels. Each label stays within its
+        // indicator's room, one pitch wide less a blank on each side, so that a wider
+        // word (Chinese) runs neither into the next one nor past the row.
+        const QString label = forTemplate ? TemplateText(ind.label) : tr(ind.label);
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
         double start = cx - PageTextWidth(page, label) / 2;
         if (forTemplate) {
-            // The template keeps the places its firmware knows; a label beyond Latin-1
-            // is centred on its real width, but in Chinese, whose shift below stands for
-            // its wider letters.
-            const QByteArray latin = label.toLatin1();
-            const bool latinWidth = QString::fromLatin1(latin) == label || Chinese();
-            start = cx - (latinWidth ? HPDF_Page_TextWidth(page, latin.constData()) : PageTextWidth(page, label)) / 2;
-            if (Chinese())
-                start += 5;
-            start = std::trunc(start);
+            HPDF_Page_SetFontAndSize(page, fontBold, ts);
+            FitTextSize(PageTextWidth(page, label), w / 6.0 - 3);
+            start = std::trunc(cx - PageTextWidth(page, label) / 2);
         }
         HPDF_Page_BeginText(page);
         HPDF_Page_MoveTextPos(page, HPDF_REAL(start), y - ts - 2 * r);

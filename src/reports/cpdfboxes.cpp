@@ -34,11 +34,13 @@ void CPdf::DrawBoxLegend(int x, int y, const LegendLine& first, const LegendLine
     HPDF_Page_SetFontAndSize(page, fontBold, titleSize);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x + 450, y + 1 - titleSize);
-    PageShowText(page, tr("Internal:"));
+    // A template's legend in the words of its labels, a report's in the language.
+    auto word = [this](const char* source) { return loggerTemplate ? TemplateText(source) : tr(source); };
+    PageShowText(page, word(QT_TR_NOOP("Internal:")));
     HPDF_Page_EndText(page);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x + 600, y + 1 - titleSize);
-    PageShowText(page, tr("External:"));
+    PageShowText(page, word(QT_TR_NOOP("External:")));
     HPDF_Page_EndText(page);
     const int ly = y - (titleSize + 1) / 2;
     const struct {

@@ -114,11 +114,15 @@ void CPdf::AddDataTable_v7LcdMu(loggerStruct* logger, tableListStruct* table)
     DataPages layout;
     layout.samples = samples;
     layout.columnsPerPage = words == 1 ? 4 : 3;
-    layout.step = humidity ? 265 : 183;
-    // With humidity, both value columns fit a seven-figure value ("-112.00") at the line
-    // size, the last one four points off the frame.
-    layout.boxWidth = humidity ? 215 : 178;
-    layout.widths[3] = humidity ? 31 : 28;
+    if (humidity) {
+        // Both value columns fit a seven-figure value ("-112.00") at the line size, the
+        // last one four points off the frame.
+        layout.step = 265;
+        layout.boxWidth = 215;
+        layout.widths[3] = 31;
+    } else {
+        layout.OneValue();
+    }
     layout.title = LcdMuDataHeader(humidity);
     layout.footer = latin1Text(image.strName, sizeof image.strName) + QStringLiteral(" #") +
                     latin1Text(image.strSerial, sizeof image.strSerial) + QLatin1Char(' ') +
@@ -142,6 +146,7 @@ void CPdf::AddDataTable(loggerStruct* logger, QVector<tableStruct> rows)
     DataPages layout;
     // The record count, but never past the rows given.
     layout.samples = qMin(int(image.nbRec), rows.size());
+    layout.OneValue();
     layout.title = DataColumnTitle(QStringLiteral("      T°C"));
     layout.footer = latin1(image.strName) + QStringLiteral(" #") + latin1(image.strSerial) + QLatin1Char(' ') +
                     pageLabel(s, QT_TR_NOOP("Description:")) + latin1(image.strDeviceDescription) +

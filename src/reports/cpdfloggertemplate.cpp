@@ -19,8 +19,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 #include <climits>
+#include <cstring>
 
 // What one template shows: read from the model's image, user texts already guarded.
 struct CPdf::LoggerTemplate {
@@ -131,17 +133,43 @@ QString CPdf::TemplateLabel(const char* source) const
     return tr(source);
 }
 
+namespace {
+
+// Whether the multi-use or multi-sensor LCD driver seeks the label in its template
+// (the summary title holds "File Created at:", sought through it in Chinese).
+bool SoughtLabel(const char* source)
+{
+    if (std::strstr(source, "File Created at:"))
+        return true;
+    for (const CPdfFieldLocator::Table& t :
+         {CPdfFieldLocator::lcdMuFirstPage(), CPdfFieldLocator::lcdMuHumidityPage(), CPdfFieldLocator::muFirstPage(),
+          CPdfFieldLocator::muFirstPageHighTemp(), CPdfFieldLocator::muHumidityPage(),
+          CPdfFieldLocator::muAmbientPage()})
+        for (int i = 0; i < t.count; ++i)
+            if (t.rows[i].label && std::strcmp(t.rows[i].label, source) == 0)
+                return true;
+    return false;
+}
+
+}  // namespace
+
 QString CPdf::MultiTemplateLabel(const char* source) const
 {
     const int language = Settings().language;
     if (language == 9)
         return QString::fromUtf8(source);
     const QString translated = tr(source);
-    // A Chinese template draws a label through the phrase table: one it lacks keeps
-    // its English words, as the driver then seeks them.
-    if (language == 0 && !PhraseHeld(translated))
+    // A Chinese template draws a label through the phrase table: a sought label it
+    // lacks keeps its English words, as the driver then seeks them; any other text is
+    // translated, its Chinese letters in the CID font and its Latin ones in Courier.
+    if (language == 0 && !PhraseHeld(translated) && SoughtLabel(source))
         return QString::fromUtf8(source);
     return translated;
+}
+
+QString CPdf::TemplateText(const char* source) const
+{
+    return templateCodes ? MultiTemplateLabel(source) : TemplateLabel(source);
 }
 
 QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
@@ -223,6 +251,8 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
 
     if (!NewDocument(false))
         return tr("The PDF library cannot start a document.");
+    loggerTemplate = true;
+    const auto templateDrawn = qScopeGuard([this] { loggerTemplate = false; });
     // The standard faces in WinAnsi: the text primitive draws in the fonts that hold
     // them the letters these lack.
     fontBold = LoadFont("Courier-Bold");
@@ -350,7 +380,7 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
     // Graph box.
     int values[600];
     const QStringList markers =
-        t.box ? DrawGraphBox_kPod(35, H - 190, W - 70, 380, QStringLiteral("Description: ") + t.description, values,
+        t.box ? DrawGraphBox_kPod(35, H - 190, W - 70, 380, label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') + t.description, values,
                                   600, t.rangeLow, t.rangeHigh)
               : DrawGraphBox_v7Lcd(35, H - 190, W - 70, 380, label(QT_TR_NOOP("Description:")) + QLatin1Char(' ') +
                                                                   t.description,
@@ -373,6 +403,8 @@ QString CPdf::WriteLoggerTemplate(const LoggerTemplate& t, loggerStruct*, const 
         sentence = label(QT_TR_NOOP("This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
                                     "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C "
                                     "(°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber."));
+        // The model the recording is from, as the device name says it ("uKeg", "kPod").
+        sentence.replace(QLatin1String("uKeg"), t.name);
     } else {
         sentence = (t.alarm & v7LcdAlarm::StatementOfAccuracy)
                        ? label(QT_TR_NOOP("This v7Lcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from "

@@ -109,7 +109,9 @@ void CPdf::DrawGraphBox_v7LcdMuFullMulti(loggerStruct* low, loggerStruct* high, 
     frame.dateLabel = [d, channel, dateFormat](int i) { return d->CalculateGraphDateTime(i, channel).toString(dateFormat); };
     DrawGraphFrame(frame);
 
-    if (im.nbRec == 0 || (channel != 0 && channel != 1))
+    // The curves are the envelope's: a selected recording without readings (the first
+    // one too) adds nothing to it, the others still draw theirs.
+    if (channel != 0 && channel != 1)
         return;
 
     int lows[kMaxColumns];

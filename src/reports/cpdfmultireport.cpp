@@ -199,6 +199,16 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
         window.image.recStopRtcc = window.DateTimeControl2Rtcc(windowEnd);
     }
 
+    // The graph judges the selection by the readings it holds, not by the first
+    // recording's count (an emptied logger's is 0): its columns span the cycle's steps.
+    bool readings = false;
+    for (const loggerStruct* r : selected) {
+        const QList<double>* series = ChannelSeries(*r, 0);
+        readings = readings || (series && !series->isEmpty());
+    }
+    const quint32 words = first->nbWordPerRec ? first->nbWordPerRec : 1;
+    window.image.nbRec = readings ? quint32(qMin<qint64>(cycle.count() * words, 0x7FFFFFFF)) : 0;
+
     const bool humidity = first->m_v7LcdMu->image.status & v7LcdMuStatus::HumChannel;
     extremeSpotsStruct spots[2];
     for (int channel = 0; channel < (humidity ? 2 : 1); ++channel) {
@@ -228,6 +238,7 @@ bool CPdf::Create_v7LcdMuFullMultiPdf(QTableWidget*, QList<int>* selection, QLis
             r->yData[0] = r == &low ? envelope.low : envelope.high;
             r->yData[channel] = r->yData[0];
             r->xData = {envelope.xOffsets};
+            r->nbWordPerRec = words;
         }
         if (channel == 0 && (low.status & (1u << 27))) {
             const ChannelSampler lux(*first, 2);

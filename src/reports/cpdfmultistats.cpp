@@ -45,10 +45,13 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
     const bool celsius = Settings().modeCelsius;
     CMkt mkt(Settings().mktActivationEvergy);
     QList<multiStatStruct> rows;
+    // A row for every selected recording, as the report's logger count has them: one
+    // without readings shows its serial and no values.
     for (const loggerStruct* r : selected) {
+        static const QList<double> none;
         const QList<double>* temperatures = ChannelSeries(*r, 0);
-        if (!temperatures || temperatures->isEmpty())
-            continue;
+        if (!temperatures)
+            temperatures = &none;
         multiStatStruct row;
         row.serial = r->strSerial;
         mkt.Reset();
@@ -63,6 +66,7 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
             sum += v;
             ++row.count;
         }
+        row.hasTemperature = row.count > 0;
         if (row.count > 0) {
             row.avgT = sum / row.count;
             row.mktT = mkt.CalculateMkt();
@@ -71,7 +75,6 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
         }
         const QList<double>* humidities = ChannelSeries(*r, 1);
         if (humidity && humidities && !humidities->isEmpty()) {
-            row.hasHumidity = true;
             double hsum = 0;
             int count = 0;
             for (double v : *humidities) {
@@ -83,6 +86,7 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
                 ++count;
             }
             row.count = count;
+            row.hasHumidity = count > 0;
             row.avgH = count ? hsum / count : 0;
             row.maxHSpot = spotted(highH, row.serial, row.maxH);
             row.minHSpot = spotted(lowH, row.serial, row.minH);
@@ -100,9 +104,12 @@ QString CPdf::MultiStatRowText(int number_, const multiStatStruct& row, bool hum
     static const QString blue = QStringLiteral("[B][RGB0.0,0.0,1.0]");
     const QChar bar = QLatin1Char('|');
     // Built piece by piece: the serial is a text of the logger, never a format.
-    QString text = QString::number(number_) + bar + row.serial + bar + (row.maxTSpot ? red : QString()) +
-                   number(row.maxT) + bar + (row.minTSpot ? blue : QString()) + number(row.minT) + bar +
-                   number(row.avgT) + bar + number(row.mktT);
+    QString text = QString::number(number_) + bar + row.serial + bar;
+    if (row.hasTemperature)
+        text += (row.maxTSpot ? red : QString()) + number(row.maxT) + bar + (row.minTSpot ? blue : QString()) +
+                number(row.minT) + bar + number(row.avgT) + bar + number(row.mktT);
+    else
+        text += QString(3, bar);
     if (humidity) {
         if (row.hasHumidity)
             text += bar + (row.maxHSpot ? red : QString()) + number(row.maxH) + bar +

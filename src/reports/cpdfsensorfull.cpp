@@ -35,6 +35,8 @@ void CPdf::DrawSensorFootLines(const SensorReport& r)
         sentence = label(QT_TR_NOOP("This uKeg with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
                                     "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and a resolution of 0.01°C "
                                     "(°F) has been calibrated for temperature in Brelvana Recorders Calibration Chamber."));
+        // The model the recording is from, as the device name says it ("uKeg", "kPod").
+        sentence.replace(QLatin1String("uKeg"), r.name);
     } else {
         sentence = label(QT_TR_NOOP("This v7Lcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F "
                                     "to +176°F) and a resolution of 0.01°C (°F).")) +

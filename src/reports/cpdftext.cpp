@@ -47,6 +47,13 @@ QByteArray gbkBytes(const QString& letter)
     return bytes;
 }
 
+// A letter drawn in the face's standard font, never in the CID font's half-width
+// cells: Latin-1 (blanks, digits, signs, accented letters) and the other Latin letters.
+bool latinLetter(QChar c) { return c.unicode() <= 0xFF || c.script() == QChar::Script_Latin; }
+
+// How the texts the locator seeks by their ASCII codes begin.
+const char* const kFieldStarts[] = {"xx", "GD", "GT", "GY", "HMax", "HRange", "ALR"};
+
 }  // namespace
 
 bool CPdf::PhraseHeld(const QString& text) const
@@ -85,26 +92,52 @@ CPdfTextRuns::Runs CPdf::TemplateRuns(HPDF_Font current, const QString& text, bo
             rest = at < 0 ? QString() : rest.mid(at + 2);
         }
     }
-    for (int i = 0; i < rest.size(); ++i) {
-        const QChar c = rest.at(i);
-        if (c.unicode() == 0)
-            break;  // ends the text, as in a C string
-        if (c == kTextBreak) {
-            broken = true;
-            continue;
-        }
-        const bool pair = c.isHighSurrogate() && i + 1 < rest.size() && rest.at(i + 1).isLowSurrogate();
-        const QString letter = rest.mid(i, pair ? 2 : 1);
-        if (pair)
-            ++i;
-        const QByteArray bytes = gbkBytes(letter);
-        if (!bytes.isEmpty()) {
+    const int end = rest.indexOf(QChar(0)) < 0 ? rest.size() : rest.indexOf(QChar(0));  // as a C string ends
+    for (int from = 0; from <= end;) {
+        int to = rest.indexOf(kTextBreak, from);
+        if (to < 0 || to > end)
+            to = end;
+        const QString piece = rest.mid(from, to - from);
+        // A field the locator and the firmware find by its ASCII codes in the CID font
+        // ("xx" placeholders, graph labels, the alarm word's place): as it always was,
+        // from its first letter on; a guarded user text never starts with one.
+        int field = -1;
+        for (const char* start : kFieldStarts)
+            if (piece.startsWith(QLatin1String(start)))
+                field = 0;
+        if (field < 0)
+            field = piece.indexOf(QLatin1String("xx"));
+        const int latinEnd = field < 0 ? piece.size() : field;
+        // Every other letter in the font whose advance it takes: a Latin run in the face's
+        // standard font, a Chinese run in the CID font.
+        QString latin;
+        auto flushLatin = [&] {
+            for (const CPdfTextRuns::Run& run : TextRuns().Split(current, latin))
+                add(run.font, run.bytes);
+            latin.clear();
+        };
+        for (int i = 0; i < latinEnd; ++i) {
+            const QChar c = piece.at(i);
+            const bool pair = c.isHighSurrogate() && i + 1 < latinEnd && piece.at(i + 1).isLowSurrogate();
+            const QString letter = piece.mid(i, pair ? 2 : 1);
+            if (pair)
+                ++i;
+            const QByteArray bytes = latinLetter(c) ? QByteArray() : gbkBytes(letter);
+            if (bytes.isEmpty()) {
+                latin += letter;
+                continue;
+            }
+            flushLatin();
             add(current, bytes);
-            continue;
         }
-        // A letter GBK lacks (a German or Polish one): the face's font that holds it.
-        for (const CPdfTextRuns::Run& run : TextRuns().Split(current, letter))
-            add(run.font, run.bytes);
+        flushLatin();
+        for (int i = latinEnd; i < piece.size(); ++i) {
+            const QByteArray bytes = gbkBytes(piece.mid(i, 1));
+            if (!bytes.isEmpty())
+                add(current, bytes);
+        }
+        broken = true;
+        from = to + 1;
     }
     return runs;
 }

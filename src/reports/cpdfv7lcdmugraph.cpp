@@ -8,6 +8,7 @@
 #include "settingstruct.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -139,13 +140,34 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
         HPDF_Page_LineTo(page, left - 5, yi);
         HPDF_Page_Stroke(page);
         const QString label = f.leftLabel ? f.leftLabel(i) : QString();
-        if (!label.isNull())
-            DrawBoxText(f.leftLabelX, yi - ls / 4, label, true);
+        if (!label.isNull()) {
+            // A value that would reach its tick ("+100" is wider than the place given)
+            // ends a point before it, moved left by at most four points and set smaller
+            // for the rest; the template's label fields keep their place.
+            double at = f.leftLabelX;
+            const double wide = PageTextWidth(page, label);
+            const double limit = left - 6;
+            if (!label.startsWith(QLatin1String("GY")) && at + wide > left - 5) {
+                at = std::max(limit - wide, f.leftLabelX - 4.0);
+                FitTextSize(wide, limit - at);
+            }
+            DrawBoxText(at, yi - ls / 4, label, true);
+            HPDF_Page_SetFontAndSize(page, font, ls);
+        }
         if (f.light) {
             HPDF_Page_MoveTo(page, right, yi);
             HPDF_Page_LineTo(page, x + 705, yi);
             HPDF_Page_Stroke(page);
-            DrawBoxText(x + 708, yi - 2, QString::number(20 * i), true);
+            // Between the tick and the frame, two points off each: "240" set smaller
+            // where the line size does not leave it the room.
+            const QString lux = QString::number(20 * i);
+            double start = x + 708;
+            if (start + PageTextWidth(page, lux) > x + f.w - 2) {
+                start = x + 707;
+                FitTextSize(PageTextWidth(page, lux), x + f.w - 2 - start);
+            }
+            DrawBoxText(start, yi - 2, lux, true);
+            HPDF_Page_SetFontAndSize(page, font, ls);
         }
     }
 

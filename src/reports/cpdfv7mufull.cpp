@@ -176,11 +176,15 @@ void CPdf::AddDataTable_v7Mu(loggerStruct* logger, tableListStruct* table)
     if (twoValues)
         layout.samples = qMin(layout.samples, table->rows2.size());
     layout.columnsPerPage = 3;
-    // Two values: both columns fit a seven-figure value ("-112.00") at the line size,
-    // the second four points off the frame.
-    layout.boxWidth = twoValues ? 215 : 175;
-    layout.step = twoValues ? 265 : 180;
-    layout.widths[3] = twoValues ? 31 : 25;
+    if (twoValues) {
+        // Both columns fit a seven-figure value ("-112.00") at the line size, the second
+        // four points off the frame.
+        layout.boxWidth = 215;
+        layout.step = 265;
+        layout.widths[3] = 31;
+    } else {
+        layout.OneValue();
+    }
     layout.deviceType = 16;
     layout.title = DataColumnTitle(twoTemperatures ? QStringLiteral("      T°C  T°C")
                                    : humidity      ? QStringLiteral("      T°C  %RH")

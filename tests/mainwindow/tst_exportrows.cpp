@@ -14,6 +14,7 @@
 #include "loggervolume.h"
 #include "mainwindow.h"
 #include "messageboxdriver.h"
+#include "pdfreadback.h"
 #include "ui_mainwindow.h"
 #include "../devices/filebytes.h"
 
@@ -691,6 +692,60 @@ private slots:
             // The Data tab still shows the whole selection.
             QCOMPARE(app->selectedLoggers, selection);
         }
+    }
+
+    // The PDF button writes the current recording's report, or the multi-logger report
+    // of the multi-sensor LCD recordings, and says which selected recordings it left out.
+    void pdfSaysWhatItLeftOut_data()
+    {
+        QTest::addColumn<QStringList>("models");
+        QTest::addColumn<QList<int>>("selection");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<bool>("multi");
+        const QStringList three = {"Solvan", "v7MuV5", "uKeg"};
+        QTest::newRow("box current of three") << three << QList<int>{0, 1, 2} << 2 << QList<int>{2} << false;
+        QTest::newRow("multi-use current of two") << three << QList<int>{1, 0} << 1 << QList<int>{1} << false;
+        QTest::newRow("one selected") << three << QList<int>{1} << 1 << QList<int>{1} << false;
+        QTest::newRow("two multi-sensor LCD and a box")
+            << QStringList{"v7LcdMu", "uKeg", "v7LcdMuH"} << QList<int>{0, 1, 2} << 2 << QList<int>{0, 2} << true;
+        QTest::newRow("two multi-sensor LCD") << QStringList{"v7LcdMu", "v7LcdMuH"} << QList<int>{0, 1} << 0
+                                              << QList<int>{0, 1} << true;
+    }
+    void pdfSaysWhatItLeftOut()
+    {
+        QFETCH(QStringList, models);
+        QFETCH(QList<int>, selection);
+        QFETCH(int, current);
+        QFETCH(QList<int>, held);
+        QFETCH(bool, multi);
+        openModels(models);
+        app->selectedLoggers = selection;
+        app->currentLogger = current;
+        MessageBoxDriver boxes;
+        ui->m_actionSavePdfFile->setEnabled(true);
+        ui->m_actionSavePdfFile->trigger();
+        const QStringList files = QDir(home).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString text = pdfreadback::text(home + "/" + files.first());
+        QCOMPARE(text.contains("# Loggers:"), multi);
+        QStringList leftOut;
+        for (int index : selection) {
+            if (multi)
+                QCOMPARE(text.contains(m_serials.at(index)), held.contains(index));
+            if (!held.contains(index))
+                leftOut << m_serials.at(index);
+        }
+        if (leftOut.isEmpty()) {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            return;
+        }
+        QCOMPARE(boxes.texts.size(), 1);
+        const QString said = boxes.texts.first();
+        QVERIFY2(said.contains(multi ? "multi-logger report" : m_serials.at(current)), qPrintable(said));
+        for (int index : selection)
+            QCOMPARE(said.section("Left out:", 1).contains(m_serials.at(index)), !held.contains(index));
+        QCOMPARE(boxes.formats.first(), Qt::PlainText);
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTranslator>
 
@@ -206,7 +207,11 @@ private slots:
                 if (!phrase.isEmpty())
                     expected = phrase;
             }
-            QVERIFY2(shown.contains(withoutBlanks(expected)),
+            // A label no driver seeks is translated where the page's labels are.
+            const QString translated = language == "cn" && model != "Solvan" && model != "kPod"
+                                           ? CPdf::tr(qPrintable(source))
+                                           : expected;
+            QVERIFY2(shown.contains(withoutBlanks(expected)) || shown.contains(withoutBlanks(translated)),
                      qPrintable(QString("%1 (%2) is not in\n%3").arg(expected, source, text)));
         }
     }
@@ -233,6 +238,97 @@ private slots:
         const QString text = pdfreadback::run("pdftotext", {"-raw", pdfBeside(data), "-"});
         QVERIFY2(withoutBlanks(text).contains("Battery:"), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("電池")), qPrintable(text));
+    }
+
+    // The logger PDF of every model, in Chinese and Japanese and in English as the
+    // control, read back as a reader sees it: no two words drawn over each other, none
+    // over a column rule or the frame, and no Latin letter set in a CID font's cells
+    // but the fields the firmware writes there (its own placeholders and graph labels).
+    void loggerPdfLegible_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("language");
+        for (const char* model :
+             {"v7LcdMu", "v7LcdMuH", "v7LcdMuL", "v7MuV5", "v7Mu", "v7MuH", "v7MuHT", "Solvan", "v7Lcd", "kPod"})
+            for (const char* language : {"cn", "jp", "en"})
+                QTest::addRow("%s, %s", model, language) << QString(model) << QString(language);
+    }
+    void loggerPdfLegible()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, language);
+        useLanguage(language);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        ui->m_lineEditConfDeviceDescription->setText(QStringLiteral("Kühlraum 3 °C ±0,5"));
+        if (model != "kPod")
+            ui->m_lineEditConfMaxTrip->setText("65535");
+        MessageBoxDriver boxes;
+        QVERIFY(window->ConfigureLogger(true));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        const QString pdf = pdfBeside(data);
+        QCOMPARE(pdfreadback::qpdfCheck(pdf), 0);
+
+        const QList<pdfreadback::Word> words = pdfreadback::words(pdf);
+        QVERIFY(words.size() > 50);
+        QStringList over;
+        for (int i = 0; i < words.size(); ++i)
+            for (int j = i + 1; j < words.size(); ++j) {
+                const pdfreadback::Word& a = words.at(i);
+                const pdfreadback::Word& b = words.at(j);
+                const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+                const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+                const double lower = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+                if (a.page == b.page && across > 0.3 && down > 0.3 * lower)
+                    over << QString("page %1: \"%2\" (%3, %4) and \"%5\" (%6, %7)")
+                                .arg(a.page)
+                                .arg(a.text)
+                                .arg(a.xMin, 0, 'f', 1)
+                                .arg(a.yMin, 0, 'f', 1)
+                                .arg(b.text)
+                                .arg(b.xMin, 0, 'f', 1)
+                                .arg(b.yMin, 0, 'f', 1);
+            }
+        QVERIFY2(over.isEmpty(), qPrintable(over.mid(0, 12).join('\n')));
+        const QList<pdfreadback::Overrun> crossing = pdfreadback::overruns(pdf);
+        QVERIFY2(crossing.isEmpty(), qPrintable(pdfreadback::describe(crossing)));
+
+        // Latin letters and digits in a CID font: only where a firmware field starts, or
+        // in the codes of the phrase table that the firmware knows a label by.
+        const QRegularExpression field("^[ :/.]*(xx|GD|GT|GY|HMax|HRange|ALR)");
+        QStringList cells;
+        for (const pdfreadback::TextRun& run : pdfreadback::textRuns(pdf)) {
+            if (!run.font.startsWith("SimSun") && !run.font.startsWith("SimHei") && !run.font.startsWith("MS-"))
+                continue;
+            QByteArray text = run.text;
+            int phrase = 0;
+            for (const chineseCodesStruct& row : app->chineseCodes)
+                if (!row.codes.isEmpty() && text.startsWith(row.codes))
+                    phrase = std::max(phrase, int(row.codes.size()));
+            text = text.mid(phrase);
+            QByteArray ascii;
+            auto check = [&] {
+                const QString shown = QString::fromLatin1(ascii);
+                if (shown.contains(QRegularExpression("[A-Za-z0-9]")) && !field.match(shown).hasMatch())
+                    cells << QString("page %1 (%2, %3) %4: \"%5\"")
+                                 .arg(run.page)
+                                 .arg(run.x, 0, 'f', 1)
+                                 .arg(run.y, 0, 'f', 1)
+                                 .arg(run.font, shown);
+                ascii.clear();
+            };
+            for (int i = 0; i < text.size(); ++i) {
+                const uchar c = uchar(text.at(i));
+                if (c >= 0x80) {
+                    check();
+                    ++i;  // the second byte of a two-byte code
+                    continue;
+                }
+                ascii += char(c);
+            }
+            check();
+        }
+        QVERIFY2(cells.isEmpty(), qPrintable(cells.mid(0, 12).join('\n')));
     }
 
     // A text the logger cannot hold is said before anything is written, naming its

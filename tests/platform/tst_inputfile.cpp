@@ -146,9 +146,12 @@ private slots:
         QVERIFY(QFile::resize(path, bound + 1));
         QVERIFY(!InputFile::read(path, k, &data, &error));
         QCOMPARE(error, InputFile::tooLarge(path));
-        // A caller's own bound narrows the kind's, never widens it.
-        QVERIFY(!InputFile::read(path, k, bound * 2, &data, &error));
+        // A caller's own bound is the one held, narrower or wider than the kind's.
+        QVERIFY(!InputFile::read(path, k, bound / 2, &data, &error));
         QCOMPARE(error, InputFile::tooLarge(path));
+        InputFile wider(path, k, bound * 2);
+        QVERIFY2(wider.open(&error), qPrintable(error));
+        QCOMPARE(wider.size(), bound + 1);
     }
 
     // A file whose size says nothing (it grows while read, or is the system's own) is

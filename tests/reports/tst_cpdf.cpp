@@ -1,6 +1,7 @@
 #include "cpdffieldlocator.h"
 #include "../devices/filebytes.h"
 #include "pdffixture.h"
+#include "inputfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,6 +283,27 @@ private slots:
         QCOMPARE(bytes.count("(ELAPSED) Tj"), 2);
         QVERIFY(!bytes.contains("Elapsed"));
         QCOMPARE(pdfreadback::qpdfCheck(path), 0);
+    }
+
+    // A report larger than a logger PDF (a long recording's data pages) is rewritten
+    // too, and read back by SetDegreeInPdf: the report's own bound holds, not the
+    // logger PDF's.
+    void producerRewriteOfLargeReport()
+    {
+        const QString path = pdfPath("large");
+        QByteArray bytes = "%PDF-1.3\n/Producer (" BRELVANA_HARU_PRODUCER ")\n(Elapsed) Tj\n";
+        bytes += QByteArray(6 * 1024 * 1024, ' ');
+        QVERIFY(bytes.size() > InputFile::bound(InputFile::LoggerPdf));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        CPdf pdf;
+        QVERIFY(pdf.SetDegreeInPdf(path));
+        QVERIFY(pdf.ReformatPdfForEmbeddedJpg(path));
+        const QByteArray after = readFile(path);
+        QCOMPARE(after.size(), bytes.size());
+        QVERIFY(!after.contains(BRELVANA_HARU_PRODUCER));
+        QVERIFY(after.contains("(ELAPSED) Tj"));
     }
 
     void producerRewriteOfMissingFile()

@@ -144,14 +144,15 @@ private slots:
         // Courier-Bold 28: 16.8 points a letter. The template keeps the places its
         // firmware knows; a full report centres its texts on their real widths.
         QTest::newRow("template") << false << QList<bool>{false, false, false, false} << QByteArray("ALR05")
-                                  << double(int(162 - 42 + 13)) << 443.0 << 119.0;
+                                  << double(int(162 - 42 + 13)) << 443.0 << 114.0;
         QTest::newRow("alarm") << true << QList<bool>{true, false, false, false} << QByteArray("ALARM") << 162 - 42.0
                                << 440.0 << 114.0;
         QTest::newRow("ok") << true << QList<bool>{false, false, false, false} << QByteArray("OK") << 162 - 16.8
                             << 440.0 << 114.0;
     }
-    // Chinese: the status word is 28 points and sits lower; the template's labels move 5
-    // points right.
+    // Chinese: the status word is 28 points and sits lower; the labels are centred on
+    // their indicators in the template as in the report (no shift that the wider
+    // Chinese words would push past the row).
     void chinese()
     {
         QFETCH(bool, full);

@@ -4,7 +4,8 @@
 // the text pdftotext reads (with -layout, and every word's box with -bbox) may not,
 // nor any string's page, place, font, size and colour (digests taken before the
 // cells were drawn column by column; taken again when the second value column was
-// widened so that every value is drawn at the line size).
+// widened so that every value is drawn at the line size, and again when the
+// one-value columns were widened for the same).
 // Several pages of columns, value colours, alarms and bookmarks, in four scripts.
 #include "fullreportfixture.h"
 
@@ -62,7 +63,8 @@ bool writeReport(TableFixture& f, const QString& report, const QString& path, bo
         return i >= 0 && CPdf(&f.app).Create_kPodPdfFull(&f.app.loggerList[i], rows.rows, rows.rowsExt, path);
     }
     if (report == "lcd") {
-        LoggerVolume::Params lcd = TableFixture::recording("v7Lcd", swing(kSamples, 25, 9), kStart, "L1234567");
+        LoggerVolume::Params lcd =
+            TableFixture::recording("v7Lcd", wide ? swing(kSamples, 20, 60) : swing(kSamples, 25, 9), kStart, "L1234567");
         lcd.capacityWords = 20216;
         const int i = f.addSingleSensor(withAlarms(lcd), {}, true);
         const tableListStruct rows = tableRows(f, i);
@@ -224,7 +226,7 @@ private slots:
 
     // Every value on a data page, the last column's too, is drawn at the page's line
     // size: the widest values of each model (a full 100 %RH, -40 and the top of the
-    // range, in °C and in °F) fit their cells.
+    // range, in °C and in °F) fit their cells, one-value pages' as two-value pages'.
     void valuesAtLineSize_data()
     {
         QTest::addColumn<QString>("report");
@@ -237,7 +239,11 @@ private slots:
         } reports[] = {{"multi-sensor LCD, humidity", "v7LcdMuH"},
                        {"multi-use, humidity", "v7MuH"},
                        {"multi-use, high temperature", "v7MuHT"},
-                       {"box", "box"}};
+                       {"box", "box"},
+                       {"single-sensor LCD", "lcd"},
+                       {"multi-use", "v7Mu"},
+                       {"multi-sensor LCD", "v7LcdMu"},
+                       {"multi-sensor LCD, light", "v7LcdMuL"}};
         for (const auto& r : reports)
             for (const bool celsius : {true, false})
                 for (const bool chinese : {false, true})
@@ -275,8 +281,9 @@ private slots:
             // Inside the page, Courier's letters being 0.6 of the size wide.
             QVERIFY(r.x + 0.6 * r.size * text.size() < 842 - 20);
         }
-        // Two value cells a row.
-        QVERIFY2(values >= 2 * kSamples, qPrintable(QString::number(values)));
+        // Two value cells a row, or one.
+        const bool twoValues = report.endsWith('H') || report.endsWith("HT") || report == "box";
+        QVERIFY2(values >= (twoValues ? 2 : 1) * kSamples, qPrintable(QString::number(values)));
         QVERIFY2(smaller.isEmpty(), qPrintable(smaller.mid(0, 10).join('\n')));
         const QList<pdfreadback::Overrun> over = pdfreadback::overruns(path);
         QVERIFY2(over.isEmpty(), qPrintable(pdfreadback::describe(over)));
@@ -296,113 +303,113 @@ const QHash<QString, TestDataPageText::Digests> TestDataPageText::kDigests = {
       "6132f31bc1b3f9312e977641d0d84448efac37d7475de5a615092eb58cfdb19a",
       "06c858a5314b9a9b156048ed762b4d42ce8054359e1864649c7438ad1e010bc8"}},
     {"English lcd",
-     {"9c3bd8cc6de5b54c4eaa98eaf18faf05649716538aa916d238763e877e6d2f2b",
-      "a272a503e3f6fc9c0489e5526a3a4e4edb1b47f2e2ddf0cabe41b24042abc150",
-      "35cc183196d22f0d27ffefb339b58273b1a05cdcd4bb3e97536e5f852884d701"}},
+     {"a86bfd225a1bf85e26031a56d5af9312ca8f9e425343e979015b87d7684b3350",
+      "6d39619bce71f8b51137771a4d94f9a8463a961a4fe605552abffddc15681012",
+      "4a74d6cf9026705fbe5994093ffac175c295807a551365cefc45c823226ebbaf"}},
     {"English v7Mu",
-     {"79cfa8efffc8d77d2411d6b84d5db1d2936917565c03ee0aca0c7b4490a3632d",
-      "bf3659283df3a58b5c4101a1fb50bf906d1a5fb82f20ffdfc465b46506b1a330",
-      "e4d596f6e4ec9210f94a7cc9baf83782a328762bee969fe46d44c924c7f3babb"}},
+     {"2438b2590bfd722d74fcd9d0f528ead1797abd6d5205629fb5bb15fe01c709a4",
+      "ae549386cf297bb5d19fa71dd2f24807ae040348e1adc03b90662e2d4d13caf1",
+      "37bcbbb3e354945663f529086bc9b79929072db41c384fc76d944f45e1682f16"}},
     {"English v7MuH",
-     {"ff05665749d01f9fbf76761cff06155bd231e91bf1cc4a587759abe635b08e3d",
-      "99d76797a354935d7cab95c89d0318f0cfc4ee507d6494bf1905b8220ffb929f",
-      "eb4e610568346ea3d2c8f79e2ecec263242d26972bf15695d3d05289048e8ca7"}},
+     {"9a10e5971a918496c46b4a876b5d90b77100674e6eeaf99d3e14f9aa28950fab",
+      "90b7b37a8cb37dff9d16cf7f31957c00da1c74472192abe2d532b12c2693c647",
+      "ca9135ec2654270e405dfe077200df79302b4e0a86d567baad792ab1aaa5cfcb"}},
     {"English v7LcdMu",
-     {"0b446a060da30e46b7d325225172e80ba6571fbf530a2a54417d1ee26041d2e0",
-      "595e00dcd6a1ace77a1b9ed52d058fa6ec7f002b0c6f39d717df8a5fb5495771",
-      "49750cbdf63860104ff124c763e76a39111ea007b85ad3fb76acf0d77386b621"}},
+     {"c9b97a976df99ee9108c37b259c26d9cfecd30bcdc829943066f6e65ade5f85f",
+      "b28465c6ad1de025dc7bac8264df13f3957d73f1a937266e29904a2a42b4b2c4",
+      "00b37dc6c630fbe8022fd124f930cd2175c03caa1ae5e8e798b8e033a6103261"}},
     {"English v7LcdMuH",
      {"fe589b2f4a10b3ddac3af69a5ce3a5c3e15c4029cc03f10cb581f4e1a8695c41",
       "aaf269ee88cb4cd3a1cbca99dba5259c0b9a2cfcc503c5aa32bba834ff27d689",
       "423b8d971bdc330d88e7ad8a8091ae542899f3f0e8a4965ddc74de1008f752a8"}},
     {"English multi",
-     {"f97ad518432e01561726d7f7b6946c98d23810f412b751f2fd1239902e813643",
-      "f01868ee265dca6c3c2d2a9857fb96549bc9d69c3346bdc80f1ced8b6866c66d",
-      "a293ccf37bc2b6b6f9f5c18a6cc48af86a85dd7b644476ac86e2e5e7921dd357"}},
+     {"0eab7821068d80cb9db40d49ba52969ef922c0e88f10879b8c6533a823798335",
+      "81682b76ab2e94b93931373edf1948bbcbc407479859f64915d8236a2c52fd2f",
+      "735731e32ff73b09de3bffa23b27817d7441b8a827edd945be44ad01d6477d12"}},
     {"Chinese box",
      {"35a14155701f723ca52b583ab23f6a68cfcfddd7c67d04dda3575729194ba0ef",
       "57d53302069e9689892806c1fb4eac3936f5b1778813f8fceb80eb58b5ea20fb",
       "528192e3cddaabccb9e26986b00323b5931d52504c69f476bed731276c6f3e34"}},
     {"Chinese lcd",
-     {"8c953b08465d602a1d2186213111e45f4b1f62c03f4c82796b616ecea314f84a",
-      "1bfd42db4490a08ada3cdf850a9570ed78854a88b1786185f49e590f1bfc6255",
-      "5bdc568ae387db7f0effaf437ffd6108cc7060bc020f077acb81c178df8691b8"}},
+     {"801415f356c899b1409ee1bef20837012d738a30c63160144566850304ac533b",
+      "d23bc3ed4a0d790078271aa1fb93a169ced4808c23ae6d7dd5dc1c3c03c259d5",
+      "77a9e3fbf020ba29d47a73a869d6d8947320cc11983fc7273a5d546a8095fb63"}},
     {"Chinese v7Mu",
-     {"fa4bb8517201cd2ce0fe70a2d9f5f8872d400b28d1a646cc64a0f1648bb02ae0",
-      "7c5238727101e13e4295b420756bf463af3953efe5f10f1753fd25732e3c74bb",
-      "91ee6cbb0280ab26c058405a7b9f307f97cf4ced7dd8a540e05fb992d4ec30cc"}},
+     {"83475d0fedeee4d398519e8d6f2ddf2e7da22a92980a0386a7c5f217ae7a2d7b",
+      "81f6834246da8fba8278cf18b0d96df19985899d5d9e46078a22a46c7cb5fcc0",
+      "773cd86030f070f14d3c5256cdef1dcbc4c2d563f96e9c3dbcc47382e08ddfde"}},
     {"Chinese v7MuH",
-     {"030f7a619473e2a5e06f055ec16403c372971045b492e723a3f069701218e91c",
-      "f5ae0b915d93024322a28a4c66efef8c208fcf3468b7930fdeae9a87592c529b",
-      "6035a5d6ffa57c94766e5de724c3ea7ec1d8ef9916b9eead10af10dd9774fad6"}},
+     {"60d48efd3120e3b7455caf9fbb39cd367d2d90dad89f53789090aeab3b4c4f78",
+      "9c5d2fc3731e034314408f8e0bd7d2fae67c8dafc4b80bc56d0e964738427287",
+      "c9fda7819de1527bac14b194caa98484f9108ee1c9befb4d07f9fe8c77711a08"}},
     {"Chinese v7LcdMu",
-     {"fbc98d4d096ab6b20e74c86164e093a18e2b4a63ad48e6784c26b410d6709896",
-      "ed1b94d132a26d3de16f4c8b52085a8ae7fa7f0037384f6d3925faccc9155fd7",
-      "45f8bccbce114d15a47a407f44ba402676be24273c59daac7e6d8264011918b8"}},
+     {"9846f562643156c009df327f8bce495c0c9ea5f5d4aef3a1394bec81483119b0",
+      "71c6b8247e2109fee86fd69d659f014b449bd1461ce5ff6b8ee7aec6c55abac3",
+      "f82a63072592032980e44fd0ffb019ad3c8b207e7f3c3fe63095d7c501eabb5d"}},
     {"Chinese v7LcdMuH",
      {"42374ce3bbfc7daa7f5cd558b61fc28c92d1039c567f28bae42ed3c38c9d765c",
       "c15352cedaef1887ca00c1e589bf93f9f9609f10a2aad9a93ac4fb5750b5e7e2",
       "d0c6a680a62e805aa47b7292c6fe27e3b6aaeb99acb9d0d40fc634b862333d95"}},
     {"Chinese multi",
-     {"1770afd54444b08c06bbbd44b58f401cefdbc39fd30c0be964c2970cf2fbdaf0",
-      "bfb5ab58a7e42fb917a8be34096069937271f2ce80d05a87e887464a472f4f6d",
-      "67ec6ccc607dfe5acb86f5752799538496cc236f1f882fb6425a5c85da24cbe5"}},
+     {"6e78b2ea60a600ef3097ab989106e3600b34462a53178ffd05c889eb13f741fb",
+      "3e8b1be2e9838f1e2c350bacb14392d0136933f8a350ee37cd4e4b5ab173a2ff",
+      "230e2fe3a2c008cd7553c175d661a4322ed9ad8d86441726f92c472c246e08ac"}},
     {"Polish box",
      {"0db7427d0b2e3a263bcbcb881f404c5903b66f71fe9c1dac6b1abda0a4d26728",
       "a2d87ae4a49e9102fdb4c0058963fc823668aca762ac5febff34ffd08a3fcd98",
       "941b1eaeafb2d0eef5ac352664fca0d6a8509176605c508abb659877da41434d"}},
     {"Polish lcd",
-     {"fcc7ac9d4ea0b0bab655c34efae231c3a69d445b9ee4621afe3b7aef51c808af",
-      "dcac1d43981f0b36f78c5aa216353170fb6a96aabfc6a8adeebe8cb64a2d2dcf",
-      "69b72329d3df0ef3efdbf39c405c4303fd2146e5912a4b6f3754f1dfd5411d7e"}},
+     {"a8d3f0065f209c6f0a51b35aca086d8aa76f72171013d2f7ba05fe74cd4d9fef",
+      "fa2485ec80ee95d3d8d90f160e6287ea3417ea2a4944ee389a89e011f6f6879e",
+      "4928aaf124d615c4afe45072aefdea156cea8c1681faae8461e1d34e66855996"}},
     {"Polish v7Mu",
-     {"0442b9dc48cf25f9793ab8d4c3deeebf6b70b6745c75eb4087b6d7785111141e",
-      "9b76719f3a14d704d86ce93efb59e7dbc59e82da321d20b555883a89afb3d121",
-      "6e746c8a002471cbf1019d9a1090c1c263ac3242a113716510205f929cdb0cac"}},
+     {"21fadfb292ab80f0e2889f086ac1e860c2cfa9f344da241cd2a0c6a8c63e77a7",
+      "4c8e93a82a2b0831892841fc057554a901da323e15501e078d27b7674262442b",
+      "0907d511fb5063202fe0820a4f097b6ae36befd22b7390a0b62c62690a41c867"}},
     {"Polish v7MuH",
-     {"343e814e1d4e598b3f7067449119c8a53f220fb341668d2b8089f606834c3402",
-      "f970eb69344c8799f5c7d9d92379cd25f19fe19cf15a6e2b91e3f2e74b9410b4",
-      "a3ab41b28cae691415d3d62986aa32359fccf4df5385d3aa34817cb4a658cd76"}},
+     {"daf1791f21af3c0190e820e45db97c2c957daa22902f302eb6bd96287dcdaf21",
+      "931159ecc2a263a37230fa2cc15e096f2541be6920ac04968a41a8faa9214045",
+      "5b412b04c0254183da0d3bb8822beed4e3b85681565204e9ebb42d0c941d3539"}},
     {"Polish v7LcdMu",
-     {"9f6ec06fee0b35466329e821b6a0387e97e544d712e598f80e5f447c79eb2615",
-      "fb0708813db41da87f5a874a3564e5f9d074be1282b3015a5060d5b1e6903269",
-      "817c1b528f4fa1e3852ae7cb80ccc68cd793dfd9793d2feeb6e032575b6f8513"}},
+     {"e821fae7e2e8351c9dec24cd609f0dfb7e8f5c2721930a636faed8ac5da7ec11",
+      "e2da031027d08eaa13128118b183333652171453df8eb1b3212e01167512a41a",
+      "311dff6107fcbdeb1ad7546f3e6c3abb7812070bf7cbe65aeb997b85971f742e"}},
     {"Polish v7LcdMuH",
      {"e41f225494f5ed3496c5fda12bc88e1e0fe5f03e70848478405edbd74997a485",
       "8f409d3f5fd6b3d91b4afee3918e8d3162550167dd5c090d6b57ed14077a1538",
       "ce9f0cfb06cc558e3e027faa7040477fd987a7b0413b539d450575eae7a915a0"}},
     {"Polish multi",
-     {"06e2c80524f800a09b7c3a7024bf3f32bd3cc9a6ab29079157bcd421892e7243",
-      "7546230fb083cbfce1ecfdee1a446f858e393cf6cfaceeb81fa2315149899561",
-      "33379285169971f9b69cf2d7b157ca90ed4a60339ca95f5361b839e25b4320d3"}},
+     {"149b4bd27733ce6633875a97f553b3034be3bf46260f7f235bbbc11148e01df6",
+      "df82e0ab3ba504b1009f87075a401e2fd444171b51aeb204a047a41319e69736",
+      "be495112821d6e56078edc444534efdaa696a8dd0cae9fc313d1a2c0194f074a"}},
     {"Vietnamese box",
      {"cc58d6ed5dc367ecdd328d352ff18871e0e563866778d59f482e9b70dea7ed66",
       "28ce30c7879c5a169ea77580319c350ab14a29c0104bd4b4cd3da343b3ef2ce2",
       "83d42330240b21e891b3db82bdc9381d9b6c6fdad535e5fa72dfd64c90002510"}},
     {"Vietnamese lcd",
-     {"2146d5fd89ee45e60c6ba3c1ace168f00093a26c6373a56a881eaedd5edc889c",
-      "69c49871c1638256be77cb86876c5bfed4582c1f1c6490efad894a6685b3e7cd",
-      "bdbd21fb8995a56db23928b10cb43f50d5b575189f9799878286e4e08e9de548"}},
+     {"d93cf49b2577f1c1d047e424e990541377279369a10fdd7c6d8570fe70f40499",
+      "fbe6cfd0ed87e384d5e4437b90437d8eaa2f442143d61caad414e7f038af42d3",
+      "2c8478bd39ea68873f1508dad1118005f900ef388b67366971459b37b3951a08"}},
     {"Vietnamese v7Mu",
-     {"acee6be7e63dda0de986ec0da5a1dcf3f30a998f5a78dc532cabc1907b1a8548",
-      "c698107253709598dd96f4894b57b6c250afa78bd40875ca83f18cffc0a5d5a7",
-      "9daf2ae21f88b117158c830e955fee85fbbdd156a4d35b73041e032da51a0207"}},
+     {"622a190fd775016e51fa09a2ad55e90b6112fd733e66220091b5460fe8936635",
+      "72dcd098806bed28d43694673c4e717740f0cb3071434db27c757d57be6cd2bc",
+      "ee92999e6028f6b8de4fc34b59b57210809eb0879d237ac701f0a604fc6534e4"}},
     {"Vietnamese v7MuH",
-     {"ff4cce85cfda3bc5d22b36650480a8b4655aba196f64c234754e17c0fb566568",
-      "3f2e5731feb80baab577d9476492d96251f35efb6e121770c820734a1fe33f8c",
-      "f629a8846ef56e8ffc3c6078f41981f2f09e664428b589aa12473764a439a6fe"}},
+     {"1d854c91750aa3839be5043158aaae9fa7b97db8b0239f0e692f4ab59a7c69b1",
+      "6268154ddd522af86968e02374d505c01a8747ca395bd96f4064aba898962328",
+      "7f1ccb9f0057f3604b43a9d8d0957cc2c5fbb53cd38f41c95ffe407c21134c3f"}},
     {"Vietnamese v7LcdMu",
-     {"2b220ce9c1112c99d140cb9c48dc01ef60e8b51b097888192a7a857582bac0b0",
-      "17978ec3c3b627bb3f932654f93e3ab76a60b97edf4c014988615e57a7035fca",
-      "4aea78dec25ac214738b8fc6e91c2137f638749d54abde3c3f5c3f7ebbcb3e2b"}},
+     {"3e430b448edd57943f73c4df0ba86b9a27a53b18db9a532d3d64159e7310813d",
+      "3bd8f7050eea97840994a3099ec9752755e7a4797347903033dc47e92ff10fee",
+      "5ebeb2a1a8865ff1e2d0887c8ab7f953ebb7ab35b2bea8b54e52693868be9616"}},
     {"Vietnamese v7LcdMuH",
      {"4142de3e521454bfb3d57bb24c5d602cda0c4837e383825a2c26987e9a3e85c4",
       "73c27f0f9cbf16a760519d2fe0acf9db36bd3b4fa4431037c2dc52ef0f08b247",
       "64611e9c2c58a1042a652f617a3cd23f7dbb35e3e65f528fc9f534bdee9891da"}},
     {"Vietnamese multi",
-     {"a3fca89b7294df631ab84f33ea5bf375ef10155f8e9806d98ec9e8b33389bef0",
-      "dc0501e943d828dc810f457fdb6886092066fc54bf20b606518ae44eaff42b57",
-      "6551aac837b6d785ec822f24af64f2daf9da24c0fd3b09ab2d85582ea200e956"}},
+     {"c5f4d01b6054f83e974607ca4fdfe35ffa095e81ec52c77d08588596426e7dc7",
+      "0738340bd502be5be9fcfddb5605779c1eae764cce2c78c4be184e44d9180a7e",
+      "4efffee898306b2a3dfbfe64ffe47663d0c4928bbd764076d969f7bbe2086e8b"}},
 };
 
 BRELVANA_TEST(TestDataPageText)

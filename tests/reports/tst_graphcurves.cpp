@@ -154,14 +154,15 @@ QStringList pointsOutside(const Clipped& c)
     return out;
 }
 
-// The value-axis labels of a page: the numbers shown at x.
+// The value-axis labels of a page: the numbers shown at x, or up to four points left
+// of it where a wide one ("+100") ends before its tick.
 QList<int> axisLabels(const QList<TextRun>& runs, int page, double x)
 {
     QList<int> labels;
     for (const TextRun& r : runs) {
         bool number = false;
         const int v = r.text.trimmed().toInt(&number);
-        if (r.page == page && number && qAbs(r.x - x) < 0.5)
+        if (r.page == page && number && r.x > x - 4.5 && r.x < x + 0.5)
             labels << v;
     }
     return labels;

@@ -165,10 +165,12 @@ private slots:
         QCOMPARE(after(w.runs, "EH:"), celsius ? QByteArray("+30.00\xB0" "C") : QByteArray("+86.00\xB0" "F"));
         QVERIFY(texts(w.runs).contains("Alarm Status/Statistics"));
         const QString text = pdfreadback::text(w.path);
-        QVERIFY(text.contains("This uKeg with an accuracy of +/-0.5"));
+        // The accuracy sentence names the model as the logger's image does.
+        QVERIFY(text.contains("This Keg 4 with an accuracy of +/-0.5"));
+        QVERIFY(!text.contains("uKeg"));
         QVERIFY(text.contains("traceable to National Institute of Standards and Technology. Device:#UG9A0001"));
         QVERIFY(uris(w.bytes).contains("https://docs.example.com/Brelvana/calCert/CalCert_UG9A0001_Latest.pdf"));
-        QCOMPARE(pdfreadback::runsOf(w.runs, "This uKeg with an accuracy of +/-0.5\xB0" "C at -40\xB0" "C to -10\xB0" "C, "
+        QCOMPARE(pdfreadback::runsOf(w.runs, "This Keg 4 with an accuracy of +/-0.5\xB0" "C at -40\xB0" "C to -10\xB0" "C, "
                                              "+/-0.3\xB0" "C at -10\xB0" "C to 80\xB0" "C (+/-0.9\xB0" "F at -40\xB0" "F "
                                              "to 14\xB0" "F, +/-0.6\xB0" "F at 14\xB0" "F to 176\xB0" "F) and a "
                                              "resolution of 0.01\xB0" "C (\xB0" "F) has been calibrated for temperature "

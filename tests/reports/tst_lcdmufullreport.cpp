@@ -62,7 +62,7 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
         QVERIFY(bytes.contains("/Producer (Brelvana Manager 1.26.01   )"));
-        QCOMPARE(columns(r.runs, 2), (QMap<int, int>{{29, 92}, {212, 8}}));
+        QCOMPARE(columns(r.runs, 2), (QMap<int, int>{{26, 92}, {214, 8}}));
         QVERIFY(on(r.runs, 1, "BRELVANA").size() == 1);
         QVERIFY(on(r.runs, 2, "BRELVANA").isEmpty());
         QVERIFY(r.contents.value(0).contains("35 572 125 -125 re"));
@@ -78,7 +78,7 @@ private slots:
         // Value cells in the table's colour: 20.00 is in no alarm.
         const QList<TextRun> value = on(r.runs, 2, "20.00");
         QVERIFY(!value.isEmpty());
-        QCOMPARE(value.first().x, 29.0 + 150);
+        QCOMPARE(value.first().x, 26.0 + 150);
         // The bookmarked sample's row is bold, its arrows gone.
         QCOMPARE(on(r.runs, 2, "00006").value(0).font, QString("Courier-Bold"));
         QCOMPARE(on(r.runs, 2, "00005").value(0).font, QString("Courier"));
@@ -95,8 +95,8 @@ private slots:
         const Report r = write(f, index, "twopages");
         QVERIFY(r.ok);
         QCOMPARE(r.pages, 3);
-        QCOMPARE(columns(r.runs, 2), (QMap<int, int>{{29, 92}, {212, 92}, {395, 92}, {578, 92}}));
-        QCOMPARE(columns(r.runs, 3), (QMap<int, int>{{29, 1}}));
+        QCOMPARE(columns(r.runs, 2), (QMap<int, int>{{26, 92}, {214, 92}, {402, 92}, {590, 92}}));
+        QCOMPARE(columns(r.runs, 3), (QMap<int, int>{{26, 1}}));
         QCOMPARE(on(r.runs, 3, "00369").size(), 1);
         QCOMPARE(on(r.runs, 3, "(p.3)").size(), 1);
         QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
@@ -262,7 +262,7 @@ private slots:
         CPdf pdf(&f.app);
         const QString path = pdfPath("short");
         QVERIFY(pdf.Create_v7LcdMuFullPdf(&f.app.loggerList[index], &rows, path));
-        QCOMPARE(columns(pdfreadback::textRuns(path), 2), (QMap<int, int>{{29, 30}}));
+        QCOMPARE(columns(pdfreadback::textRuns(path), 2), (QMap<int, int>{{26, 30}}));
     }
 
     // The column title: units, Dutch spacing; Chinese keeps it English.

@@ -167,8 +167,8 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("lastPage");
         QTest::addColumn<Columns>("lastColumns");
-        QTest::newRow("93 samples") << "v7Mu" << 93 << 2 << 2 << Columns{{29, 92}, {209, 1}};
-        QTest::newRow("277 samples") << "v7Mu" << 277 << 3 << 3 << Columns{{29, 1}};
+        QTest::newRow("93 samples") << "v7Mu" << 93 << 2 << 2 << Columns{{26, 92}, {214, 1}};
+        QTest::newRow("277 samples") << "v7Mu" << 277 << 3 << 3 << Columns{{26, 1}};
         QTest::newRow("1000 humidity samples")
             << "v7MuH" << 1000 << 6 << 6 << Columns{{29, 92}, {294, 80}};
     }

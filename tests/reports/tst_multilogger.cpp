@@ -358,7 +358,11 @@ private slots:
         const extremeSpotsStruct t = FindExtremeSpots(r.all(), 0);
         const extremeSpotsStruct h = FindExtremeSpots(r.all(), 1);
         const QList<CPdf::multiStatStruct> rows = pdf.MultiStatRows(r.all(), t.high, t.low, h.high, h.low, true);
-        QCOMPARE(rows.size(), 2);  // no row for the empty recording
+        // The empty recording has its row, its serial and no value, as the report's
+        // logger count has it.
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(CPdf::MultiStatRowText(3, rows[2], false), QString("3|EMPTY||||"));
+        QCOMPARE(CPdf::MultiStatRowText(3, rows[2], true), QString("3|EMPTY|||||||"));
         QCOMPARE(CPdf::MultiStatRowText(1, rows[0], false), QString("1|A%1B|  25.00|  25.00|  25.00|  25.00"));
         QCOMPARE(CPdf::MultiStatRowText(1, rows[0], true), QString("1|A%1B|  25.00|  25.00|  25.00|  25.00|||"));
         const QString second = CPdf::MultiStatRowText(2, rows[1], true);

@@ -2,7 +2,9 @@
 // logger-volume library, read back with qpdf, pdfinfo, pdftotext and the content reader.
 #include "fullreportfixture.h"
 
+#include <QImage>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -88,6 +90,87 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(&f.app.loggerList[0].m_v7LcdMu->image), sizeof(v7LcdMuImage)),
                  before);
         QCOMPARE(f.app.loggerList[0].yData.value(0).size(), 6);
+    }
+
+    // An emptied logger's recording (no readings) selected first with one of 96
+    // readings: every page judges each recording by the readings it holds. Both
+    // channel pages draw the other's curves on an axis of its values, the header's
+    // logger count and the statistics rows agree, the emptied one listed without values.
+    void emptiedFirstRecording()
+    {
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        const QColor curve(0, 255, 0), curve2(255, 128, 0);
+        f.app.setting.curveLogPdfColor = curve;
+        f.app.setting.curveLog2PdfColor = curve2;
+        LoggerVolume::Params emptied = TableFixture::recording("v7LcdMuH", {}, kStart, "E1");
+        QCOMPARE(f.add(emptied), 0);
+        QCOMPARE(f.app.loggerList[0].nbRec, 0u);
+        QVector<double> t, h;
+        for (int i = 0; i < 96; ++i) {
+            t << 5 + 3 * std::sin(i / 9.0);
+            h << 50 + 20 * std::cos(i / 9.0);
+        }
+        QCOMPARE(add(f, t, "B2", kStart.addSecs(600), h), 1);
+        const Report r = write(f, {0, 1}, "emptied");
+        QVERIFY(r.ok);
+        QCOMPARE(pdfreadback::qpdfCheck(r.path), 0);
+        QCOMPARE(r.pages, 3);  // temperature, humidity, statistics
+        for (int page = 1; page <= 2; ++page) {
+            const QColor& colour = page == 1 ? curve : curve2;
+            const QString out = testkit::home() + QStringLiteral("/emptied-%1").arg(page);
+            int code = -1;
+            pdfreadback::run("pdftoppm", {"-png", "-r", "50", "-f", QString::number(page), "-l", QString::number(page),
+                                          "-singlefile", r.path, out},
+                             &code);
+            QCOMPARE(code, 0);
+            const QImage image(out + ".png");
+            QVERIFY(!image.isNull());
+            // Curve pixels inside the plot (85 to 735 across, 92 up to 454).
+            const double scale = 50 / 72.0;
+            int drawn = 0;
+            for (int y = int((612 - 454) * scale); y < int((612 - 92) * scale); ++y)
+                for (int x = int(85 * scale); x < int(735 * scale); ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    drawn += qAbs(qRed(p) - colour.red()) < 40 && qAbs(qGreen(p) - colour.green()) < 40 &&
+                             qAbs(qBlue(p) - colour.blue()) < 40;
+                }
+            QVERIFY2(drawn > 200, qPrintable(QString("page %1: %2 curve pixels").arg(page).arg(drawn)));
+            // The axis spans the values held: the temperature labels around 2 to 8.
+            if (page == 1) {
+                QList<int> labels;
+                for (const TextRun& run : r.runs) {
+                    bool number = false;
+                    const int v = QString::fromLatin1(run.text).trimmed().toInt(&number);
+                    if (run.page == 1 && number && qAbs(run.x - 61) < 0.5)
+                        labels << v;
+                }
+                QVERIFY(!labels.isEmpty());
+                QVERIFY2(*std::min_element(labels.begin(), labels.end()) <= 2 &&
+                             *std::max_element(labels.begin(), labels.end()) >= 8 &&
+                             *std::max_element(labels.begin(), labels.end()) <= 20,
+                         qPrintable(QString::number(labels.size())));
+            }
+        }
+        const QList<TextRun> count = on(r.runs, 1, "# Loggers:");
+        QCOMPARE(count.size(), 1);
+        QStringList counted;
+        for (const TextRun& run : r.runs)
+            if (run.page == 1 && qAbs(run.y - count[0].y) < 0.5 && run.x > count[0].x)
+                counted << QString::fromLatin1(run.text).trimmed();
+        QCOMPARE(counted, QStringList{"2"});
+        // Two statistics rows: the emptied recording's serial with no value, the other's values.
+        int rows = 0;
+        for (int n : statRows(r.runs, 3))
+            rows += n;
+        QCOMPARE(rows, 2);
+        QCOMPARE(on(r.runs, 3, "E1").size(), 1);
+        QCOMPARE(on(r.runs, 3, "B2").size(), 1);
+        const double e1 = on(r.runs, 3, "E1").value(0).y;
+        for (const TextRun& run : r.runs)
+            if (run.page == 3 && qAbs(run.y - e1) < 0.5)
+                QVERIFY2(run.text == "E1" || run.text == "1", run.text.constData());
+        QVERIFY(r.text.contains(QRegularExpression("Highest:\\s+B2")));
     }
 
     // Two high spots and eight low ones: both high lines, seven low lines; the overall

@@ -244,31 +244,38 @@ private slots:
         QTest::addColumn<QStringList>("runs");
         const QString blanks31(31, ' ');
         auto simSun = [](const QByteArray& bytes) { return QStringList{run("SimSun", bytes)}; };
-        QTest::newRow("celsius") << true << "+25.00°C" << simSun("+25.00\xA1\xE3" "C");
-        // Each degree sign where it stands.
-        QTest::newRow("two units") << true << "a°C b°C" << simSun("a\xA1\xE3" "C b\xA1\xE3" "C");
-        QTest::newRow("fahrenheit") << true << "+77.00°F" << simSun("+77.00\xA1\xE3" "F");
-        QTest::newRow("description") << true << "描述: Room 12" << simSun(hex("C3 E8 CA F6 A3 BA") + "Room 12");
+        auto courier = [](const QByteArray& bytes) { return QStringList{run("Courier", bytes)}; };
+        // Latin letters, digits and signs in Courier at its own widths, never in the CID
+        // font's half-width cells; Chinese letters and the phrase codes in the CID font.
+        QTest::newRow("celsius") << true << "+25.00°C" << courier("+25.00\xB0" "C");
+        QTest::newRow("two units") << true << "a°C b°C" << courier("a\xB0" "C b\xB0" "C");
+        QTest::newRow("fahrenheit") << true << "+77.00°F" << courier("+77.00\xB0" "F");
+        QTest::newRow("description") << true << "描述: Room 12" << simSun(hex("C3 E8 CA F6 A3 BA")) + courier("Room 12");
         QTest::newRow("description with a Chinese letter")
-            << true << "描述: Room 12中x" << simSun(hex("C3 E8 CA F6 A3 BA") + "Room 12" + hex("D6 D0") + "x");
+            << true << "描述: Room 12中x"
+            << simSun(hex("C3 E8 CA F6 A3 BA")) + courier("Room 12") + simSun(hex("D6 D0")) + courier("x");
         QTest::newRow("description with a pinyin letter")
-            << true << "描述: Kühl" << simSun(hex("C3 E8 CA F6 A3 BA") + "K" + hex("A8 B9") + "hl");
+            << true << "描述: Kühl" << simSun(hex("C3 E8 CA F6 A3 BA")) + courier("K\xFChl");
         QTest::newRow("description without blank") << true << "描述:Room" << simSun(hex("C3 E8 CA F6 A3 BA"));
         QTest::newRow("phrase alone") << true << "序列號 LM1234" << simSun(hex("D0 F2 C1 D0 CC 96"));
         QTest::newRow("summary title")
             << true << "總結/統計" + blanks31 + "文件被建於: 12/03/24 10:00"
-            << simSun(hex("BF 82 BD 59 2F BD 79 D3 8B") + QByteArray(31, ' ') + hex("CE C4 BC FE B1 BB BD A8 EC B6 3A") +
-                      "12/03/24 10:00");
+            << simSun(hex("BF 82 BD 59 2F BD 79 D3 8B") + QByteArray(31, ' ') + hex("CE C4 BC FE B1 BB BD A8 EC B6 3A")) +
+                   courier("12/03/24 10:00");
+        // The firmware's fields keep the CID font's ASCII codes.
         QTest::newRow("placeholder") << true << "xx005" << simSun("xx005");
-        QTest::newRow("number") << true << "12.5" << simSun("12.5");
-        QTest::newRow("empty table description") << false << "描述: Room" << simSun(hex("C3 E8 CA F6") + ": Room");
+        QTest::newRow("summary placeholder")
+            << true << "總結/統計" + blanks31 + "文件被建於: xx            017"
+            << simSun(hex("BF 82 BD 59 2F BD 79 D3 8B") + QByteArray(31, ' ') + hex("CE C4 BC FE B1 BB BD A8 EC B6 3A") +
+                      "xx            017");
+        QTest::newRow("graph label") << true << "GT3xx008" << simSun("GT3xx008");
+        QTest::newRow("number") << true << "12.5" << courier("12.5");
+        QTest::newRow("empty table description") << false << "描述: Room"
+                                                 << simSun(hex("C3 E8 CA F6")) + courier(": Room");
         QTest::newRow("user name in Chinese") << true << "張三" << simSun(hex("8F 88 C8 FD"));
-        QTest::newRow("empty table degree") << false << "+25.00°C" << simSun("+25.00\xA1\xE3" "C");
-        QTest::newRow("German letter")
-            << true << "Köln" << QStringList{run("SimSun", "K"), run("Courier", "\xF6"), run("SimSun", "ln")};
-        QTest::newRow("Polish letters") << true << "Łódź"
-                                        << QStringList{run("Courier", "\xA3"), run("SimSun", hex("A8 AE") + "d"),
-                                                       run("Courier", "\x9F")};
+        QTest::newRow("empty table degree") << false << "+25.00°C" << courier("+25.00\xB0" "C");
+        QTest::newRow("German letter") << true << "Köln" << courier("K\xF6ln");
+        QTest::newRow("Polish letters") << true << "Łódź" << courier("\xA3\xF3" "d\x9F");
     }
     void templateCodes()
     {
@@ -297,10 +304,11 @@ private slots:
         CPdf pdf(&app);
         pdf.templateCodes = true;
         const QString name = QString("report xx ") + QString(300, 'n') + ".pdf";
-        QCOMPARE(shown(pdf, "long", "SimSun", name).value(0), run("SimSun", name.toLatin1()));
+        QCOMPARE(shown(pdf, "long", "SimSun", name).mid(0, 2),
+                 (QStringList{run("Courier", "report "), run("SimSun", name.mid(7).toLatin1())}));
         const QString description = QString("描述: ") + QString(200, 'd');
-        QCOMPARE(shown(pdf, "longdesc", "SimSun", description).value(0),
-                 run("SimSun", hex("C3 E8 CA F6 A3 BA") + QByteArray(200, 'd')));
+        QCOMPARE(shown(pdf, "longdesc", "SimSun", description).mid(0, 2),
+                 (QStringList{run("SimSun", hex("C3 E8 CA F6 A3 BA")), run("Courier", QByteArray(200, 'd'))}));
     }
 
     // A guarded text is drawn as several strings that read as the text itself, none

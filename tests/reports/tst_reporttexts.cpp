@@ -78,11 +78,11 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("digest");
         QTest::newRow("Celsius, UTC") << true << QByteArray("UTC")
-            << "c25585b392c5a8fd5d3d84e42abccf0676986d9ece9b05932e0490d7f7a00953";
+            << "4cd97b06486b00416d2e0db6af051627aa4d5ce9744a9d92ba5c69afd7b0b5af";
         QTest::newRow("Fahrenheit, UTC") << false << QByteArray("UTC")
-            << "bf6468e7a9962ebeed2a59601eadd3cdd1de4b7be090505434b724f25400c8ab";
+            << "9686c8ff9cd813162b241ba6a8873405bccac1f5c2c9cd66c6482a54fa62420b";
         QTest::newRow("Celsius, a summer-time change") << true << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-            << "c7db74546756699db722d111fe15bd515057e7364a8d41e4da7f5185c01e5960";
+            << "34ba692e96087bfc6916e8edebf0d67076109e2b39da4745a4ac72a6c5df8e5c";
     }
     // A humidity logger first, then two temperature loggers, one starting later and
     // one at another interval: more than a page of rows for two of them.
@@ -113,11 +113,11 @@ private slots:
         QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH"
             << "b471c8ee696db3ffd86a0995844a7e061e0b42314cf63c2ff1bb892127e5e179";
         QTest::newRow("multi-sensor LCD, temperature") << "v7LcdMu"
-            << "c9dfcde2d020e62e65f368eabeef6d347c4ee47e404bee4681c3a85c048c3931";
+            << "27d3afe6893aef24d9d95f7932242acc572cd91c532a7b5c7233404b74513629";
         QTest::newRow("multi-use, humidity") << "v7MuH"
-            << "0178a8145cbfd893ca2f794e75beb022e87c63e4a1f5199008e617c768997e2c";
+            << "ae616440b175f6017918c2767af4b353c9b59c8cc747dee2b822b3ab0e6e7b05";
         QTest::newRow("single-sensor LCD") << "Solvan"
-            << "f6161263d07a5141d7552cc5c583038099cba847e3170b34448eec04e4f5d534";
+            << "5cfa7e3cedca7f65f48b209921786baac8afdd4326a6004db0f618c01c92f3c5";
         QTest::newRow("box logger") << "uKeg"
             << "612ec5a4d7359b6d086d3ac1bc8f4b21ea11ecf4a1313a8d1db13ee3923e0c3c";
     }

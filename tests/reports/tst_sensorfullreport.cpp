@@ -130,8 +130,8 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<Columns>("lastColumns");
         QTest::newRow("lcd 0") << false << 0 << 1 << 1 << Columns{};
-        QTest::newRow("lcd 368") << false << 368 << 1 << 2 << Columns{{29, 92}, {214, 92}, {399, 92}, {584, 92}};
-        QTest::newRow("lcd 369") << false << 369 << 1 << 3 << Columns{{29, 1}};
+        QTest::newRow("lcd 368") << false << 368 << 1 << 2 << Columns{{26, 92}, {214, 92}, {402, 92}, {590, 92}};
+        QTest::newRow("lcd 369") << false << 369 << 1 << 3 << Columns{{26, 1}};
         QTest::newRow("lcd 369, no data") << false << 369 << 0 << 1 << Columns{};
         QTest::newRow("box 0") << true << 0 << 1 << 1 << Columns{};
         QTest::newRow("box 276") << true << 276 << 1 << 2 << Columns{{39, 92}, {291, 92}, {543, 92}};
@@ -484,7 +484,7 @@ private slots:
         const Report lcdShort = write(f, lcdIndex, "lcdshort", 30);
         QVERIFY(lcdShort.ok);
         QCOMPARE(pdfreadback::qpdfCheck(lcdShort.path), 0);
-        QCOMPARE(columns(lcdShort.runs, 2), (QMap<int, int>{{29, 30}}));
+        QCOMPARE(columns(lcdShort.runs, 2), (QMap<int, int>{{26, 30}}));
         QVERIFY(squares(lcdShort.contents.value(0)).isEmpty());
         const Report boxShort = write(f, boxIndex, "boxshort", 95);
         QVERIFY(boxShort.ok);
