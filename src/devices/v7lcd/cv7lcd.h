@@ -7,6 +7,7 @@
 // messages; the callers report.
 #include "cpdffieldlocator.h"
 #include "firmwarestruct.h"
+#include "imagetext.h"
 #include "loggerstruct.h"
 #include "v7lcdimage.h"
 #include "writtenfile.h"
@@ -49,6 +50,12 @@ public:
     // ---- memory image ----
     void PopulateNewLog();
     void CopyV7Lcd2Log(loggerStruct* log);
+    // The image's texts as they were written: Latin-1, the user stamp too.
+    static LoggerTexts TextsOf(const v7LcdImage& image);
+    // What the logger will hold as the configuring user's name: its first ten letters
+    // spelled in Latin-1.
+    static constexpr int UserStampLength = 10;
+    QString UserStamp() const;
     void EraseCalibrationSettings();
     void Copy_image2imageCopy();
     bool Compare_image2imageCopy() const;

@@ -5,6 +5,7 @@
 // results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
 #include "firmwarestruct.h"
+#include "imagetext.h"
 #include "loggerstruct.h"
 #include "tripstruct.h"
 #include "v7lcdmuimage.h"
@@ -58,6 +59,13 @@ public:
 
     // ---- recording record ----
     void CopyV7Lcd2Log(loggerStruct* log);
+    // The image's texts as they were written: Latin-1, the user stamp too.
+    static LoggerTexts TextsOf(const v7LcdMuImage& image);
+    QString Serial() const { return TextsOf(image).serial; }
+    // What the logger will hold as the configuring user's name: its first ten letters
+    // spelled in Latin-1.
+    static constexpr int UserStampLength = 10;
+    QString UserStamp() const;
     void CopyAlarmV7Lcd2Log(loggerStruct* log);
     void ManageDescriptionName(loggerStruct* log, const QString& text);
 
