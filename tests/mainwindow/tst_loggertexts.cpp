@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), description);
         QTreeWidgetItem* row = ui->m_treeWidgetLogger->topLevelItem(0);
         QVERIFY(row);
-        QVERIFY2(row->text(0).contains(serial), qPrintable(row->text(0)));
+        QCOMPARE(row->text(1), serial);
 
         const QString report = testkit::home() + "/report.pdf";
         QVERIFY(window->SaveAs(report));

@@ -71,9 +71,9 @@ QString Cv7Lcd::loggedUserShortName() const
     return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
 }
 
-QString Cv7Lcd::UserStamp() const
+QString Cv7Lcd::UserName() const
 {
-    return Latin1Spelling(loggedUserShortName()).left(UserStampLength);
+    return Latin1Spelling(loggedUserShortName());
 }
 
 QString Cv7Lcd::CalculateDurationMax(int interval, int wordsPerRecord)

@@ -62,10 +62,11 @@ public:
     // The image's texts as they were written: Latin-1, the user stamp too.
     static LoggerTexts TextsOf(const v7LcdMuImage& image);
     QString Serial() const { return TextsOf(image).serial; }
-    // What the logger will hold as the configuring user's name: its first ten letters
-    // spelled in Latin-1.
+    // The configuring user's name as the logger keeps it: spelled in Latin-1
+    // (UserName, as its PDF prints it), its first ten letters in the image (UserStamp).
     static constexpr int UserStampLength = 10;
-    QString UserStamp() const;
+    QString UserName() const;
+    QString UserStamp() const { return UserName().left(UserStampLength); }
     void CopyAlarmV7Lcd2Log(loggerStruct* log);
     void ManageDescriptionName(loggerStruct* log, const QString& text);
 

@@ -55,9 +55,9 @@ QString Cv7LcdMu::loggedUserShortName() const
     return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
 }
 
-QString Cv7LcdMu::UserStamp() const
+QString Cv7LcdMu::UserName() const
 {
-    return Latin1Spelling(loggedUserShortName().left(11)).left(UserStampLength);
+    return Latin1Spelling(loggedUserShortName());
 }
 
 QString Cv7LcdMu::CalculateDurationMax(int interval, int wordsPerRecord)
