@@ -830,10 +830,6 @@
         <translation>文件已成功保存:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>數據文件 %1 已損壞：它比其文件頭還短。記錄器未下載。</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>數據文件 %1 已損壞：其文件頭不屬於此記錄器型號。記錄器未下載。</translation>
     </message>
@@ -852,6 +848,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>匯出僅包含 %1 型號的記錄。未包含：%2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>数据文件 %1 比其文件头短，可能仍在写入：将再次读取。尚未下载任何内容。</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4596,10 +4596,6 @@ Enter old password and two times the new one.</source>
         <translation>只有管理員可以設置範本密碼。</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>密碼最長 16 個字元</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 主文件夾</translation>
     </message>
@@ -4938,6 +4934,42 @@ Restart the Application...</source>
 Nothing was written to the logger.</source>
         <translation>%1「%2」：記錄器無法儲存字元 %3。
 未向記錄器寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>校准报告：请选择需要证书的记录仪的记录。</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>校准报告将关闭所有已打开的记录，并打开文件夹 %1 中的记录。
+继续吗？</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>点数尚未设置：请输入 1 或更大的数，或按&quot;%1&quot;使用报告的默认值。</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>您的姓名&quot;%1&quot;：记录仪无法存储字母 %2。它将保存&quot;%3&quot;作为配置者的姓名。
+使用此姓名配置记录仪吗？</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>记录仪 %1 未配置：未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>记录仪最多保存 16 字节的密码：此密码占 %1 字节，因为 A 到 Z 以外的字母每个占两个或更多字节。密码未更改。</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>已连接的记录仪：%1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>记录文件：%1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

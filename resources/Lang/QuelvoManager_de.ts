@@ -831,10 +831,6 @@
         <translation>Dateien wurden erfolgreich gespeichert:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Die Datendatei %1 ist beschädigt: Sie ist kürzer als ihr Dateikopf. Der Logger wurde nicht heruntergeladen.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Die Datendatei %1 ist beschädigt: Ihr Dateikopf gehört nicht zu diesem Loggermodell. Der Logger wurde nicht heruntergeladen.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Der Export enthält nur die Aufzeichnungen des Modells von %1. Ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Die Datendatei %1 ist kürzer als ihr Dateikopf, vielleicht wird sie noch geschrieben: Sie wird erneut gelesen. Noch wurde nichts heruntergeladen.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <translation>Nur ein Administrator kann das Vorlagenpasswort setzen.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Passwort höchstens 16 Zeichen</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Stammordner</translation>
     </message>
@@ -4939,6 +4935,42 @@ Bitte das Programm neu starten...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: Der Logger kann die Zeichen %3 nicht speichern.
 Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Kalibrierbericht: Wählen Sie die Aufzeichnung des Loggers, dessen Zertifikat gewünscht wird.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Der Kalibrierbericht schließt alle geöffneten Aufzeichnungen und öffnet die Aufzeichnungen des Ordners %1.
+Fortfahren?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Die Anzahl der Punkte ist noch nicht gesetzt: Geben Sie 1 oder mehr ein, oder drücken Sie „%1“ für die Vorgaben des Berichts.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Ihr Name „%1“: Der Logger kann die Buchstaben %2 nicht speichern. Er behält „%3“ als Namen dessen, der ihn konfiguriert hat.
+Logger mit diesem Namen konfigurieren?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>Der Logger %1 wurde nicht konfiguriert: Es wurde nichts auf ihn geschrieben.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>Der Logger speichert ein Passwort von höchstens 16 Byte: Dieses belegt %1, da Buchstaben außerhalb von A bis Z je zwei oder mehr Byte belegen. Das Passwort wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Angeschlossener Logger: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Aufzeichnungsdatei: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

@@ -831,10 +831,6 @@
         <translation>Filerne er gemt:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Datafilen %1 er beskadiget: den er kortere end sin header. Loggeren blev ikke hentet.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Datafilen %1 er beskadiget: dens header hører ikke til denne loggermodel. Loggeren blev ikke hentet.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Eksporten indeholder kun optagelserne af modellen for %1. Udeladt: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Datafilen %1 er kortere end sit hoved, måske skrives den stadig: den læses igen. Intet er downloadet endnu.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Kun en administrator kan angive skabelonens adgangskode.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Maksimal længde på adgangskode: 16 tegn</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Hjemmemappe</translation>
     </message>
@@ -4939,6 +4935,42 @@ Genstart programmet...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: Loggeren kan ikke gemme tegnene %3.
 Intet blev skrevet til loggeren.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Kalibreringsrapport: vælg optagelsen fra den logger, hvis certifikat ønskes.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Kalibreringsrapporten lukker alle åbne optagelser og åbner optagelserne i mappen %1.
+Fortsæt?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Antallet af punkter er ikke angivet endnu: skriv 1 eller flere, eller tryk på &quot;%1&quot; for rapportens standardværdier.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Dit navn &quot;%1&quot;: loggeren kan ikke gemme bogstaverne %2. Den gemmer &quot;%3&quot; som navnet på den, der konfigurerede den.
+Konfigurer loggeren med dette navn?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>Loggeren %1 blev ikke konfigureret: intet blev skrevet til den.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>Loggeren gemmer en adgangskode på højst 16 byte: denne fylder %1, da bogstaver uden for A til Z hver fylder to eller flere byte. Adgangskoden blev ikke ændret.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Tilsluttet logger: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Optagelsesfil: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

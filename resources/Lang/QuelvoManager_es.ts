@@ -831,10 +831,6 @@
         <translation>Archivos guardados correctamente:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>El archivo de datos %1 está dañado: es más corto que su cabecera. El registrador no se ha descargado.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>El archivo de datos %1 está dañado: su cabecera no corresponde a este modelo de registrador. El registrador no se ha descargado.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>La exportación solo contiene los registros del modelo de %1. Omitidos: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>El archivo de datos %1 es más corto que su cabecera, quizá aún se está escribiendo: se volverá a leer. Todavía no se descargó nada.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
         <translation>Solo un administrador puede establecer la contraseña de la plantilla.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Longitud máxima de la contraseña: 16 caracteres</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Carpeta de inicio</translation>
     </message>
@@ -4939,6 +4935,42 @@ Reinicie la aplicación...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: el registrador no puede guardar los caracteres %3.
 No se ha escrito nada en el registrador.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Informe de calibración: seleccione la grabación del registrador cuyo certificado desea.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>El informe de calibración cierra todas las grabaciones abiertas y abre las grabaciones de la carpeta %1.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>El número de puntos aún no está definido: escriba 1 o más, o pulse &quot;%1&quot; para los valores predeterminados del informe.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Su nombre &quot;%1&quot;: el registrador no puede guardar las letras %2. Guardará &quot;%3&quot; como nombre de quien lo configuró.
+¿Configurar el registrador con este nombre?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>El registrador %1 no se configuró: no se escribió nada en él.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>El registrador guarda una contraseña de 16 bytes como máximo: esta ocupa %1, ya que las letras fuera de la A a la Z ocupan dos o más bytes cada una. La contraseña no se cambió.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Registrador conectado: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Archivo de grabación: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

@@ -831,10 +831,6 @@
         <translation>Fichiers enregistrés avec succès :</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Le fichier de données %1 est endommagé : il est plus court que son en-tête. L&apos;enregistreur n&apos;a pas été téléchargé.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Le fichier de données %1 est endommagé : son en-tête n&apos;est pas celui de ce modèle d&apos;enregistreur. L&apos;enregistreur n&apos;a pas été téléchargé.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>L&apos;export ne contient que les enregistrements du modèle de %1. Omis : %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Le fichier de données %1 est plus court que son en-tête, peut-être encore en cours d&apos;écriture : il sera relu. Rien n&apos;a encore été téléchargé.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <translation>Seul un administrateur peut définir le mot de passe du modèle.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Longueur maximale du mot de passe : 16 caractères</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Dossier principal</translation>
     </message>
@@ -4939,6 +4935,42 @@ Redémarrez l&apos;application...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 « %2 » : l&apos;enregistreur ne peut pas stocker les caractères %3.
 Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Rapport d&apos;étalonnage : sélectionnez l&apos;enregistrement de l&apos;enregistreur dont le certificat est voulu.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Le rapport d&apos;étalonnage ferme tous les enregistrements ouverts et ouvre les enregistrements du dossier %1.
+Continuer ?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Le nombre de points n&apos;est pas encore défini : tapez 1 ou plus, ou appuyez sur « %1 » pour les valeurs par défaut du rapport.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Votre nom « %1 » : l&apos;enregistreur ne peut pas stocker les lettres %2. Il gardera « %3 » comme nom de la personne qui l&apos;a configuré.
+Configurer l&apos;enregistreur avec ce nom ?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>L&apos;enregistreur %1 n&apos;a pas été configuré : rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>L&apos;enregistreur garde un mot de passe de 16 octets au plus : celui-ci en occupe %1, car les lettres hors de A à Z occupent chacune deux octets ou plus. Le mot de passe n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Enregistreur branché : %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Fichier d&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

@@ -831,10 +831,6 @@
         <translation>File salvati correttamente:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Il file dati %1 è danneggiato: è più corto della sua intestazione. Il data logger non è stato scaricato.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Il file dati %1 è danneggiato: la sua intestazione non è di questo modello di data logger. Il data logger non è stato scaricato.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>L&apos;esportazione contiene solo le registrazioni del modello di %1. Esclusi: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Il file di dati %1 è più corto della sua intestazione, forse è ancora in scrittura: sarà letto di nuovo. Non è stato ancora scaricato nulla.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <translation>Solo un amministratore può impostare la password del modello.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Lunghezza massima della password: 16 caratteri</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Cartella principale</translation>
     </message>
@@ -4939,6 +4935,42 @@ Riavvii l&apos;applicazione...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: il data logger non può memorizzare i caratteri %3.
 Nulla è stato scritto nel data logger.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Rapporto di taratura: selezioni la registrazione del logger di cui si vuole il certificato.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Il rapporto di taratura chiude tutte le registrazioni aperte e apre le registrazioni della cartella %1.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Il numero di punti non è ancora impostato: digiti 1 o più, oppure prema &quot;%1&quot; per i valori predefiniti del rapporto.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Il suo nome &quot;%1&quot;: il logger non può memorizzare le lettere %2. Terrà &quot;%3&quot; come nome di chi lo ha configurato.
+Configurare il logger con questo nome?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>Il logger %1 non è stato configurato: non vi è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>Il logger conserva una password di al massimo 16 byte: questa ne occupa %1, perché le lettere oltre A-Z occupano due o più byte ciascuna. La password non è stata cambiata.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Logger collegato: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>File di registrazione: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

@@ -830,10 +830,6 @@
         <translation>ファイルを保存しました:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>データファイル %1 が破損しています：ヘッダーより短いです。ロガーはダウンロードされませんでした。</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>データファイル %1 が破損しています：ヘッダーがこのロガーモデルのものではありません。ロガーはダウンロードされませんでした。</translation>
     </message>
@@ -852,6 +848,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>エクスポートには %1 と同じ機種の記録のみが含まれます。除外: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>データファイル %1 はヘッダーより短く、まだ書き込み中の可能性があります：もう一度読み込みます。まだ何もダウンロードされていません。</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4596,10 +4596,6 @@ Enter old password and two times the new one.</source>
         <translation>テンプレートのパスワードを設定できるのは管理者だけです。</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>パスワードは最大16文字</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 ホームフォルダー</translation>
     </message>
@@ -4938,6 +4934,42 @@ Restart the Application...</source>
 Nothing was written to the logger.</source>
         <translation>%1「%2」：ロガーは文字 %3 を保存できません。
 ロガーには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>校正レポート：証明書が必要なロガーの記録を選択してください。</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>校正レポートは開いているすべての記録を閉じ、フォルダー %1 の記録を開きます。
+続けますか？</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>点数がまだ設定されていません：1 以上を入力するか、「%1」を押してレポートの既定値を使ってください。</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>お名前「%1」：ロガーは文字 %2 を保存できません。設定者の名前として「%3」を保存します。
+この名前でロガーを設定しますか？</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>ロガー %1 は設定されませんでした：何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>ロガーが保存できるパスワードは最大 16 バイトです：このパスワードは %1 バイトです（A～Z 以外の文字は 1 文字で 2 バイト以上を使います）。パスワードは変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>接続中のロガー：%1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>記録ファイル：%1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

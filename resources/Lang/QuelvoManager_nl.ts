@@ -831,10 +831,6 @@
         <translation>Bestanden zijn opgeslagen:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Het gegevensbestand %1 is beschadigd: het is korter dan zijn header. De logger is niet gedownload.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Het gegevensbestand %1 is beschadigd: de header hoort niet bij dit loggermodel. De logger is niet gedownload.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>De export bevat alleen de registraties van het model van %1. Weggelaten: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Het gegevensbestand %1 is korter dan zijn kop, misschien wordt het nog geschreven: het wordt opnieuw gelezen. Er is nog niets gedownload.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <translation>Alleen een beheerder kan het sjabloonwachtwoord instellen.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Maximale wachtwoordlengte: 16 tekens</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Basismap</translation>
     </message>
@@ -4939,6 +4935,42 @@ Start de toepassing opnieuw...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: de datalogger kan de tekens %3 niet opslaan.
 Er is niets naar de datalogger geschreven.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Kalibratierapport: selecteer de opname van de logger waarvan u het certificaat wilt.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Het kalibratierapport sluit alle geopende opnamen en opent de opnamen van de map %1.
+Doorgaan?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Het aantal punten is nog niet ingesteld: typ 1 of meer, of druk op &quot;%1&quot; voor de standaardwaarden van het rapport.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Uw naam &quot;%1&quot;: de logger kan de letters %2 niet opslaan. Hij bewaart &quot;%3&quot; als naam van wie hem heeft geconfigureerd.
+De logger met deze naam configureren?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>De logger %1 is niet geconfigureerd: er is niets naar geschreven.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>De logger bewaart een wachtwoord van hoogstens 16 bytes: dit wachtwoord neemt er %1 in, omdat letters buiten A tot Z elk twee of meer bytes innemen. Het wachtwoord is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Aangesloten logger: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Opnamebestand: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

@@ -832,10 +832,6 @@
         <translation>Pliki zostały zapisane:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Plik danych %1 jest uszkodzony: jest krótszy niż jego nagłówek. Dane rejestratora nie zostały pobrane.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Plik danych %1 jest uszkodzony: jego nagłówek nie należy do tego modelu rejestratora. Dane rejestratora nie zostały pobrane.</translation>
     </message>
@@ -854,6 +850,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Eksport zawiera tylko zapisy modelu %1. Pominięto: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Plik danych %1 jest krótszy niż jego nagłówek, być może wciąż jest zapisywany: zostanie odczytany ponownie. Na razie nic nie pobrano.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4598,10 +4598,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Tylko administrator może ustawić hasło szablonu.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Maksymalna długość hasła: 16 znaków</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Folder główny</translation>
     </message>
@@ -4940,6 +4936,42 @@ Uruchom program ponownie...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: rejestrator nie może zapisać znaków %3.
 Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Raport kalibracji: wybierz zapis rejestratora, którego certyfikat jest potrzebny.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Raport kalibracji zamyka wszystkie otwarte zapisy i otwiera zapisy z folderu %1.
+Kontynuować?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Liczba punktów nie jest jeszcze ustawiona: wpisz 1 lub więcej albo naciśnij „%1”, aby użyć wartości domyślnych raportu.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Twoje imię i nazwisko „%1”: rejestrator nie może zapisać liter %2. Zachowa „%3” jako nazwę osoby, która go skonfigurowała.
+Skonfigurować rejestrator z tą nazwą?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>Rejestrator %1 nie został skonfigurowany: nic do niego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>Rejestrator przechowuje hasło o długości najwyżej 16 bajtów: to hasło zajmuje %1, ponieważ litery spoza zakresu A–Z zajmują po dwa lub więcej bajtów. Hasło nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Podłączony rejestrator: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Plik zapisu: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

@@ -831,10 +831,6 @@
         <translation>Ficheiros guardados com êxito:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>O ficheiro de dados %1 está danificado: é mais curto do que o seu cabeçalho. O registador não foi transferido.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>O ficheiro de dados %1 está danificado: o seu cabeçalho não é deste modelo de registador. O registador não foi transferido.</translation>
     </message>
@@ -853,6 +849,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>A exportação contém apenas os registos do modelo de %1. Omitidos: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>O ficheiro de dados %1 é mais curto do que o seu cabeçalho, talvez ainda esteja a ser escrito: será lido novamente. Ainda nada foi descarregado.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4597,10 +4597,6 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
         <translation>Só um administrador pode definir a palavra-passe do modelo.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Comprimento máximo da palavra-passe: 16 caracteres</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Pasta inicial</translation>
     </message>
@@ -4939,6 +4935,42 @@ Reinicie a aplicação...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: o registador não pode guardar os caracteres %3.
 Nada foi gravado no registador.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Relatório de calibração: selecione a gravação do registador cujo certificado pretende.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>O relatório de calibração fecha todas as gravações abertas e abre as gravações da pasta %1.
+Continuar?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>O número de pontos ainda não está definido: escreva 1 ou mais, ou prima &quot;%1&quot; para os valores predefinidos do relatório.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>O seu nome &quot;%1&quot;: o registador não consegue guardar as letras %2. Guardará &quot;%3&quot; como nome de quem o configurou.
+Configurar o registador com este nome?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>O registador %1 não foi configurado: nada foi escrito nele.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>O registador guarda uma palavra-passe de no máximo 16 bytes: esta ocupa %1, pois as letras fora de A a Z ocupam dois ou mais bytes cada. A palavra-passe não foi alterada.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Registador ligado: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Ficheiro de gravação: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

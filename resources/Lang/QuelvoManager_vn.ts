@@ -830,10 +830,6 @@
         <translation>Đã lưu thành công các tệp:</translation>
     </message>
     <message>
-        <source>The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.</source>
-        <translation>Tệp dữ liệu %1 bị hỏng: tệp ngắn hơn phần đầu của nó. Bộ ghi chưa được tải xuống.</translation>
-    </message>
-    <message>
         <source>The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.</source>
         <translation>Tệp dữ liệu %1 bị hỏng: phần đầu không thuộc mẫu bộ ghi này. Bộ ghi chưa được tải xuống.</translation>
     </message>
@@ -852,6 +848,10 @@
     <message>
         <source>The export holds the recordings of the model of %1 only. Left out: %2</source>
         <translation>Bản xuất chỉ chứa các bản ghi của kiểu máy %1. Bị bỏ qua: %2</translation>
+    </message>
+    <message>
+        <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
+        <translation>Tệp dữ liệu %1 ngắn hơn phần đầu của nó, có thể vẫn đang được ghi: tệp sẽ được đọc lại. Chưa tải xuống gì.</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -4596,10 +4596,6 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <translation>Chỉ quản trị viên mới đặt được mật khẩu mẫu.</translation>
     </message>
     <message>
-        <source>Maximum password length: 16 characters</source>
-        <translation>Độ dài mật khẩu tối đa: 16 ký tự</translation>
-    </message>
-    <message>
         <source>%1 Home Path</source>
         <translation>%1 Thư mục chính</translation>
     </message>
@@ -4938,6 +4934,42 @@ Hãy khởi động lại ứng dụng...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: bộ ghi không thể lưu các ký tự %3.
 Không có gì được ghi vào bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
+        <translation>Báo cáo hiệu chuẩn: hãy chọn bản ghi của thiết bị ghi cần chứng chỉ.</translation>
+    </message>
+    <message>
+        <source>The calibration report closes every open recording and opens the recordings of the folder %1.
+Go on?</source>
+        <translation>Báo cáo hiệu chuẩn sẽ đóng mọi bản ghi đang mở và mở các bản ghi trong thư mục %1.
+Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
+        <translation>Số điểm chưa được đặt: hãy nhập từ 1 trở lên, hoặc nhấn &quot;%1&quot; để dùng giá trị mặc định của báo cáo.</translation>
+    </message>
+    <message>
+        <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
+Configure the logger with this name?</source>
+        <translation>Tên của bạn &quot;%1&quot;: thiết bị ghi không thể lưu các chữ %2. Thiết bị sẽ giữ &quot;%3&quot; làm tên người cấu hình.
+Cấu hình thiết bị ghi với tên này?</translation>
+    </message>
+    <message>
+        <source>The logger %1 was not configured: nothing was written to it.</source>
+        <translation>Thiết bị ghi %1 chưa được cấu hình: không có gì được ghi vào thiết bị.</translation>
+    </message>
+    <message>
+        <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
+        <translation>Thiết bị ghi chỉ giữ mật khẩu tối đa 16 byte: mật khẩu này chiếm %1 byte, vì mỗi chữ ngoài A đến Z chiếm từ hai byte trở lên. Mật khẩu không được thay đổi.</translation>
+    </message>
+    <message>
+        <source>Logger plugged in: %1</source>
+        <translation>Thiết bị ghi đang cắm: %1</translation>
+    </message>
+    <message>
+        <source>Recording file: %1</source>
+        <translation>Tệp bản ghi: %1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>

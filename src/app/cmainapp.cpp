@@ -16,7 +16,6 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "cuseradmin.h"
-#include "imagetext.h"
 #include "inputfile.h"
 #include "mainwindow.h"
 #include "loggerfiles.h"
@@ -507,7 +506,7 @@ QString dataFileDamage(const Driver& driver, int type)
 {
     const QByteArray& raw = driver.rawData;
     if (raw.size() < dataHeaderSize(driver))
-        return CMainApp::tr("The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.");
+        return CMainApp::tr("The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.");
     if (type != LoggerTypeKPod && quint8(raw.at(0)) == 0xAA && quint8(raw.at(1)) != type)
         return CMainApp::tr("The data file %1 is damaged: its header is not that of this logger model. The logger was not downloaded.");
     return QString();
@@ -706,7 +705,7 @@ CMainApp::Download CMainApp::DownloadLogger(int type)
         if (!driver)
             return unread ? Download::Unread : Download::Nothing;
         record.loggerDateTime = driver->ExtractDateTimeFromPdf(driver->loggerFilePath);
-        imageSerial = QString::fromUtf8(ReadImageText(driver->image.strSerial));
+        imageSerial = driver->Serial();
         calibrationPresent = (driver->image.intTemp.alarm & kAlarmCalibrationPresent) != 0;
         break;
     }

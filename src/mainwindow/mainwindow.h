@@ -708,6 +708,7 @@ private:
     // Whether the logger can hold the name, serial and description as typed; else says
     // which letters it cannot, before anything is written.
     bool LoggerTextsStorable();
+    bool UserStampAccepted();
     // Configuring empties a logger's memory: a recording read from it and not written to
     // a recording file since is saved first under its automatic name (path in saved).
     // False, with a warning and the logger untouched, when it could not be saved.

@@ -11,6 +11,7 @@
 #include "inputfile.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "desktopopen.h"
 #include "cv7mu.h"
 #include "recordedtrip.h"
 #include "savefailuretext.h"
@@ -143,8 +144,15 @@ QString MainWindow::LatestCalCertAddress()
 
 void MainWindow::on_m_actionCalibrationReport_triggered()
 {
-    // The address is composed and kept; nothing more is done with it.
+    // The latest certificate of the current recording's logger, in the browser (the
+    // configuration tab's link leads to the same document).
     lastCalCertAddress = LatestCalCertAddress();
+    if (lastCalCertAddress.isEmpty()) {
+        ShowMessage(tr("Calibration Report: select the recording of the logger whose certificate is wanted."),
+                    kMessageSeconds);
+        return;
+    }
+    DesktopOpen::Open(this, QUrl(lastCalCertAddress));
 }
 
 // ---- getting a calibration ----

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <cstdio>
 
@@ -197,6 +198,20 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
         UpdateControls();
         return;
     }
+    // The report shows the folder's recordings only: the open ones are closed, asked first.
+    if (!mainApp->loggerList.isEmpty()) {
+        QMessageBox box(QMessageBox::Question, appinfo::title(),
+                        tr("The calibration report closes every open recording and opens the recordings of the folder "
+                           "%1.\nGo on?")
+                            .arg(QDir::toNativeSeparators(mainApp->setting.calRepLoggerPath)),
+                        QMessageBox::Yes | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setTextFormat(Qt::PlainText);
+        if (box.exec() != QMessageBox::Yes) {
+            ui->m_checkBoxCalReportEnable->setChecked(false);
+            return;
+        }
+    }
     UpdateCalRepLoggerList();
     if (HasCurrentRecording()) {
         loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
@@ -345,8 +360,15 @@ bool MainWindow::ReadCalRepCount(QLineEdit* field, int* value)
     bool ok = false;
     const int read = field->text().trimmed().toInt(&ok, 10);
     if (!ok || read < 1) {
-        ShowMessage(tr("\"%1\" is no number of points (1 or more): the value is kept.").arg(field->text()),
-                    kMessageSeconds);
+        // A fresh home holds 0, "not set", and the field shows it.
+        if (ok && read == 0 && *value == 0)
+            ShowMessage(tr("The number of points is not set yet: type 1 or more, or press \"%1\" for the report's "
+                           "defaults.")
+                            .arg(ui->m_pushButtonCalRepDefault->text()),
+                        kMessageSeconds);
+        else
+            ShowMessage(tr("\"%1\" is no number of points (1 or more): the value is kept.").arg(field->text()),
+                        kMessageSeconds);
         field->setText(QString::number(*value));
         return false;
     }

@@ -141,7 +141,41 @@ bool MainWindow::LoggerTextsStorable()
         field.edit->setFocus();
         return false;
     }
-    return true;
+    return UserStampAccepted();
+}
+
+bool MainWindow::UserStampAccepted()
+{
+    const loggerStruct* rec = CurrentRecording();
+    if (!rec || mainApp->userAdmin->loggedUser == -1)
+        return true;
+    // The LCD models keep the configuring user's name as Latin-1 (the multi-use as UTF-8).
+    QString held;
+    int length = 0;
+    if (rec->loggerType == LoggerTypeV7Lcd && rec->m_v7Lcd) {
+        held = rec->m_v7Lcd->UserStamp();
+        length = Cv7Lcd::UserStampLength;
+    } else if (rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu) {
+        held = rec->m_v7LcdMu->UserStamp();
+        length = Cv7LcdMu::UserStampLength;
+    } else {
+        return true;
+    }
+    const QString name = mainApp->userAdmin->LoggedUserShortName().left(length);
+    const QString letters = UnstorableLetters(name);
+    if (letters.isEmpty())
+        return true;
+    QMessageBox box(QMessageBox::Question, appinfo::title(),
+                    tr("Your name \"%1\": the logger cannot store the letters %2. It will keep \"%3\" as the name "
+                       "of who configured it.\nConfigure the logger with this name?")
+                        .arg(name, letters, held),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setTextFormat(Qt::PlainText);
+    if (box.exec() == QMessageBox::Yes)
+        return true;
+    ShowMessage(tr("The logger %1 was not configured: nothing was written to it.").arg(rec->strSerial), 0);
+    return false;
 }
 
 bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
@@ -347,7 +381,7 @@ bool MainWindow::ConfigureV7(int index, bool removeTemplate)
         return failed(tr("the data file header could not be written"));
     changed << dataPath;
     // From now on the logger answers to the serial it was given.
-    rec->loggerSerial = call([](auto d) { return QString::fromLatin1(ReadImageText(d->image.strSerial)); });
+    rec->loggerSerial = call([](auto d) { return d->Serial(); });
     if (!removeTemplate) {
         // Production compares it with the logger's PDF in its double check.
         templateFile.keep();
@@ -413,7 +447,7 @@ bool MainWindow::ConfigureBox(int index)
     if (!box->Save2Logger(dataPath))
         return failed(tr("the data file header could not be written"));
     changed << dataPath;
-    rec->loggerSerial = QString::fromLatin1(ReadImageText(box->image.strSerial));
+    rec->loggerSerial = box->Serial();
     if (!box->SavePdf2Logger(temp, dataPath))
         return failed(tr("the logger PDF could not be copied onto the volume"));
     changed << volumePdf;

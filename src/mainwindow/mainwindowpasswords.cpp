@@ -91,9 +91,12 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         return;
     // The image's field holds 16 coded bytes: a longer password (letters outside ASCII
     // take two or more) is refused rather than cut, so the logger holds the one typed.
-    if (CMainApp::EncodePassword(pass.result).size() > 16) {
+    const int bytes = CMainApp::EncodePassword(pass.result).size();
+    if (bytes > 16) {
         QMessageBox::warning(this, QStringLiteral("%1 %2").arg(appinfo::kName, appinfo::kVersion),
-                             tr("Maximum password length: 16 characters"));
+                             tr("The logger holds a password of at most 16 bytes: this one takes %1, as letters "
+                                "beyond A to Z take two or more bytes each. The password was not changed.")
+                                 .arg(bytes));
         return;
     }
     ui->m_lineEditConfPassword->setText(pass.result);

@@ -421,10 +421,21 @@ void MainWindow::ManageStatusProgressBar(bool force)
     if (m_progressCountdown > 0 && !force)
         return;
     m_progressCountdown = 0;
-    if (mainApp->loggerList.isEmpty() || m_progressBar->value() == 100)
-        return;
     const int index = Recordings::indexOf(mainApp->loggerList, m_progressOwner);
+    if (m_progressBar->value() == 100) {
+        // "Ready, please disconnect logger" holds while its logger is plugged in, and
+        // goes when it was disconnected or its recording closed.
+        if (index != -1 && mainApp->loggerList.at(index).flagConnected)
+            m_progressCountdown = 1;
+        else
+            ClearStatusProgress();
+        return;
+    }
+    if (mainApp->loggerList.isEmpty())
+        return;
+    const RecordingRef owner = m_progressOwner;
     ShowStatusBar(100, 5);
+    m_progressOwner = owner;
     mainApp->PlaySoundWav(QStringLiteral("://Sound/Configuration.wav"));
     if (index == -1) {
         // Its recording was closed meanwhile: nobody to name, nothing to refresh.

@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QDir>
+#include <QIcon>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -78,9 +80,9 @@ bool* displayFlag(loggerStruct& rec, int channel)
 template <class Driver>
 void headerIdentity(const loggerStruct& rec, const Driver* d, QString* name, QString* serial)
 {
-    const auto header = RecordedTrip::headerAs(rec, d->image);
-    *name = QString::fromLatin1(ReadImageText(header.strName));
-    *serial = QString::fromLatin1(ReadImageText(header.strSerial));
+    const LoggerTexts texts = Driver::TextsOf(RecordedTrip::headerAs(rec, d->image));
+    *name = texts.name;
+    *serial = texts.serial;
 }
 
 void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
@@ -123,6 +125,16 @@ void MainWindow::UpdateTree(int currentIndex)
             rec.showChannel2 = false;
         item->setText(0, name);
         item->setText(1, serial);
+        // A logger plugged in and a recording file of it read alike: the row says which.
+        if (rec.flagConnected || !rec.strPath.isEmpty()) {
+            const QString source = QDir::toNativeSeparators(rec.strPath);
+            item->setIcon(0, QIcon(rec.flagConnected ? QStringLiteral(":/Pictures/sensor.png")
+                                                     : QStringLiteral(":/Pictures/open.png")));
+            const QString tip = rec.flagConnected ? tr("Logger plugged in: %1").arg(source)
+                                                  : tr("Recording file: %1").arg(source);
+            for (int c = 0; c < 3; ++c)
+                item->setToolTip(c, tip);
+        }
         const bool recorded = rec.nbRec != 0;
         auto addChannel = [&](const QString& text, int bits, bool withPicture) {
             auto* child = new QTreeWidgetItem(item);

@@ -190,7 +190,8 @@ QString CPdf::Create_v7LcdPdf(loggerStruct* logger, QString path)
     LoggerTemplate t;
     FillTemplateFields(&t, im, driver, guarded);
     t.tripDuration = guarded(driver->stopDelayText);
-    t.user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
+    // Printed as the logger keeps it.
+    t.user = guarded(driver->UserName());
     t.due = QDate(2000 + im.calDueDate[2], im.calDueDate[1], im.calDueDate[0]);
     if (t.alarm & v7LcdAlarm::StatementOfAccuracy)
         t.link = statementLink(logger->strName, logger->strSerial);

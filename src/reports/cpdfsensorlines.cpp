@@ -23,12 +23,6 @@ const QString kJoin3 = QStringLiteral("\t\t\t|\t");
 const QString kJoin4 = QStringLiteral("\t\t\t\t|\t");
 const QString kJoin5 = QStringLiteral("\t\t\t\t\t|\t");
 
-template <size_t N>
-QString latin1(const char (&field)[N])
-{
-    return QString::fromLatin1(ReadImageText(field));
-}
-
 template <typename Image>
 quint8 byteAt(const Image& im, int offset)
 {
@@ -45,9 +39,10 @@ quint16 wordAt(const Image& im, int offset)
 template <typename Image, typename Driver>
 void readCommon(CPdf::SensorReport* r, const Image& im, const Driver& d, const loggerStruct* logger)
 {
-    r->name = latin1(im.strName);
-    r->serial = latin1(im.strSerial);
-    r->description = latin1(im.strDeviceDescription);
+    const LoggerTexts texts = Driver::TextsOf(im);
+    r->name = texts.name;
+    r->serial = texts.serial;
+    r->description = texts.description;
     r->fwMajor = im.hardware;
     r->fwMinor = im.firmware;
     r->fwLetter = char(im.firmwareLetter);
@@ -114,12 +109,12 @@ CPdf::SensorReport CPdf::SensorReportOf(loggerStruct* logger)
         const Cv7Lcd& d = *logger->m_v7Lcd;
         const v7LcdImage& im = d.image;
         readCommon(&r, im, d, logger);
-        r.user = latin1(im.strName1);
+        r.user = Cv7Lcd::TextsOf(im).configuredBy;
         r.battery = im.vBatt;
         r.bookmarkCount = im.bookmarkCount;
         for (int b = 0; b < 8; ++b)
             r.bookmarks[b] = im.bookmarks[b];
-        r.configured = im.userDate[0] != 0xFF && im.userDate[1] != 0xFF && im.userDate[2] != 0xFF;
+        r.configured = UserDateWritten(im.userDate);
         for (int k = 0; k < 3; ++k)
             r.configured3[k] = im.userDate[k];
         r.due = QDate(2000 + im.calDueDate[2], im.calDueDate[1], im.calDueDate[0]);

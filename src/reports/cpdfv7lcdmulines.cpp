@@ -15,11 +15,6 @@ const QString kJoin3 = QStringLiteral("\t\t\t|\t");
 const QString kJoin4 = QStringLiteral("\t\t\t\t|\t");
 const QString kJoin5 = QStringLiteral("\t\t\t\t\t|\t");
 
-QString latin1Text(const char* field, int size)
-{
-    return QString::fromLatin1(field, int(qstrnlen(field, size)));
-}
-
 quint8 imageByte(const v7LcdMuImage& image, int offset) { return reinterpret_cast<const quint8*>(&image)[offset]; }
 
 }  // namespace
@@ -52,9 +47,10 @@ QStringList CPdf::LcdMuConfigurationLines(loggerStruct* logger, bool humidity)
                                  : tr("Parameter not set");
     };
     const quint32 words = logger->nbWordPerRec;
+    const LoggerTexts texts = Cv7LcdMu::TextsOf(im);
     QStringList lines = {
-        tr("Device Name:") + kJoin2 + latin1Text(im.strName, sizeof im.strName),
-        tr("Serial Number:") + kJoin2 + latin1Text(im.strSerial, sizeof im.strSerial),
+        tr("Device Name:") + kJoin2 + texts.name,
+        tr("Serial Number:") + kJoin2 + texts.serial,
         tr("Time Zone") + kJoin3 + TimeZoneText(imageByte(im, 287)),
         tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", im.hardware, im.firmware) +
             (im.firmwareLetter ? QString(QChar(im.firmwareLetter)) : QString()),
@@ -70,9 +66,8 @@ QStringList CPdf::LcdMuConfigurationLines(loggerStruct* logger, bool humidity)
         tr("Stop Time:") + kJoin3 + programmed(v7LcdMuStatus::StopAtTime, im.stopRtcc),
     };
     // A logger whose configuration date was never written has no "configured" lines.
-    if (im.userDate[0] != 0xFF && im.userDate[1] != 0xFF && im.userDate[2] != 0xFF) {
-        lines << tr("Configured by:") + kJoin1 +
-                     QString::fromUtf8(im.strName1, int(qstrnlen(im.strName1, sizeof im.strName1)));
+    if (UserDateWritten(im.userDate)) {
+        lines << tr("Configured by:") + kJoin1 + texts.configuredBy;
         lines << tr("Configured on:") + kJoin1 +
                      QString::asprintf("%02d/%02d/%02d", qint8(im.userDate[0]), qint8(im.userDate[1]),
                                        qint8(im.userDate[2]));

@@ -119,7 +119,8 @@ void CPdf::DrawLcdMuTemplatePage(loggerStruct* logger, bool humidity)
     const QString name = guarded(latin1Text(image.strName, sizeof image.strName));
     const QString serial = guarded(latin1Text(image.strSerial, sizeof image.strSerial));
     const QString description = guarded(latin1Text(image.strDeviceDescription, sizeof image.strDeviceDescription));
-    const QString user = app && app->userAdmin ? guarded(app->userAdmin->LoggedUserShortName()) : QString();
+    // Printed as the logger keeps it.
+    const QString user = guarded(driver->UserName());
 
     // Configuration box.
     const quint8 zone = reinterpret_cast<const quint8*>(&image)[287];

@@ -43,9 +43,10 @@ QStringList CPdf::MuConfigurationLines(loggerStruct* logger, bool second)
                                  : tr("Parameter not set");
     };
     const quint32 words = logger->nbWordPerRec;
+    const LoggerTexts texts = Cv7Mu::TextsOf(im);
     QStringList lines = {
-        tr("Device Name:") + kJoin2 + QString::fromLatin1(ReadImageText(im.strName)),
-        tr("Serial Number:") + kJoin2 + QString::fromLatin1(ReadImageText(im.strSerial)),
+        tr("Device Name:") + kJoin2 + texts.name,
+        tr("Serial Number:") + kJoin2 + texts.serial,
         tr("Time Zone") + kJoin3 + TimeZoneText(im.timeZone),
         tr("Firmware Version:") + kJoin1 + QString::asprintf("%d.%02d", im.hardware, im.firmware) +
             (im.firmwareLetter ? QString(QChar(im.firmwareLetter)) : QString()),
@@ -61,9 +62,8 @@ QStringList CPdf::MuConfigurationLines(loggerStruct* logger, bool second)
         tr("Stop Time:") + kJoin3 + programmed(1u << 4, im.stopRtcc),
     };
     // A logger whose configuration date was never written has no "configured" lines.
-    if (im.userDate[0] != 0xFF && im.userDate[1] != 0xFF && im.userDate[2] != 0xFF) {
-        lines << tr("Configured by:") + kJoin1 +
-                     QString::fromUtf8(im.strName1, int(qstrnlen(im.strName1, sizeof im.strName1)));
+    if (UserDateWritten(im.userDate)) {
+        lines << tr("Configured by:") + kJoin1 + texts.configuredBy;
         lines << tr("Configured on:") + kJoin1 +
                      QString::asprintf("%02d/%02d/%02d", qint8(im.userDate[0]), qint8(im.userDate[1]),
                                        qint8(im.userDate[2]));

@@ -155,7 +155,7 @@ private slots:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("message");
-        const QString cut = "The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.";
+        const QString cut = "The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.";
         QTest::newRow("empty file") << "empty" << cut;
         QTest::newRow("cut inside the header") << "cut" << cut;
         QTest::newRow("header of another model")
@@ -575,7 +575,7 @@ private slots:
         tick();
         QVERIFY(app->loggerList.isEmpty());
         QCOMPARE(statusText(),
-                 QString("The data file %1 is damaged: it is shorter than its header. The logger was not downloaded.")
+                 QString("The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.")
                      .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         QVERIFY(QDir(QFileInfo(path).absolutePath()).removeRecursively());
         tick();

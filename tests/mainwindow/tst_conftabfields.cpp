@@ -173,7 +173,9 @@ private slots:
             d->done(QDialog::Accepted);
         });
         w.ui->m_pushButtonConfPassword->click();
-        QCOMPARE(messages, QStringList{"Maximum password length: 16 characters"});
+        // Said in bytes, as the limit is counted.
+        QCOMPARE(messages, QStringList{"The logger holds a password of at most 16 bytes: this one takes 32, as letters "
+                                       "beyond A to Z take two or more bytes each. The password was not changed."});
         QCOMPARE(w.image().mid(field, 17), CMainApp::EncodePassword("abc") + QByteArray(14, '\0'));
         QCOMPARE(w.ui->m_lineEditConfPassword->text(), QString("abc"));
         QCOMPARE(w.rec().strPassword, QString("abc"));

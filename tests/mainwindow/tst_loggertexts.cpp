@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QStatusBar>
 
 namespace {
 
@@ -103,18 +105,18 @@ class TestLoggerTexts : public QObject, protected QuietWindowFixture
 
     // A logger of the model laid out and downloaded: "kPod" a box logger, else one of
     // the volume library's models.
-    QString layOut(const QString& model)
+    QString layOut(const QString& model, const QString& serial = QString())
     {
         QString data;
         if (model == "kPod") {
             BoxVolume::Params p;
-            p.serial = "UG000777";
+            p.serial = serial.isEmpty() ? "UG000777" : serial;
             p.internal = {3.0, 3.5, 4.0};
             p.external = {-18.0, -17.5, -17.0};
             data = BoxVolume::layOut(testkit::volumes(), p);
         } else {
             LoggerVolume::Params p;
-            p.serial = "C0000042";
+            p.serial = serial.isEmpty() ? "C0000042" : serial;
             p.model = model;
             p.label = model.startsWith("v7LcdMu") ? "v7LcdMu" : model.startsWith("v7Mu") ? "v7Mu" : "v7Lcd";
             p.temperatures = {20.5, 21.0, 21.5, 22.0};
@@ -143,6 +145,47 @@ class TestLoggerTexts : public QObject, protected QuietWindowFixture
         if (rec.m_v7Mu)
             return ReadImageText(rec.m_v7Mu->image.strDeviceDescription);
         return rec.m_kPod ? ReadImageText(rec.m_kPod->image.strDeviceDescription) : QByteArray();
+    }
+
+    // The user logged in under that name.
+    void nameUser(const QString& first, const QString& last)
+    {
+        app->userAdmin->activeUsers[0].firstName = first;
+        app->userAdmin->activeUsers[0].lastName = last;
+    }
+
+    // The text of an export: Latin-1, or UTF-8 after its byte-order mark.
+    static QString exportText(const QString& path)
+    {
+        const QByteArray bytes = readFile(path);
+        const QByteArray mark("\xEF\xBB\xBF");
+        return bytes.startsWith(mark) ? QString::fromUtf8(bytes.mid(mark.size())) : QString::fromLatin1(bytes);
+    }
+
+    // The image's user stamp, as bytes.
+    static QByteArray userStamp(const loggerStruct& rec)
+    {
+        if (rec.m_v7LcdMu)
+            return ReadImageText(rec.m_v7LcdMu->image.strName1);
+        if (rec.m_v7Lcd)
+            return ReadImageText(rec.m_v7Lcd->image.strName1);
+        return rec.m_v7Mu ? ReadImageText(rec.m_v7Mu->image.strName1) : QByteArray();
+    }
+
+    // The logger unplugged, its recording closed, and plugged in again: read afresh.
+    bool replug(const QString& data)
+    {
+        const QByteArray bytes = readFile(data);
+        if (!QFile::remove(data))
+            return false;
+        app->Timer1Sec();
+        window->Timer();
+        ui->m_actionCloseAllFiles->trigger();
+        if (!app->loggerList.isEmpty() || !writeFile(data, bytes))
+            return false;
+        app->Timer1Sec();
+        window->Timer();
+        return app->loggerList.size() == 1 && app->currentLogger == 0;
     }
 
 private slots:
@@ -344,19 +387,21 @@ private slots:
             QString typed;
             QString letters;
         } texts[] = {
-            {"Polish", QStringLiteral("Chłodnia nr 2 – mięso"), QStringLiteral("ł – ę")},
-            {"Vietnamese", QStringLiteral("Kho lạnh số 2"), QStringLiteral("ạ ố")},
-            {"Chinese", QStringLiteral("冷藏室 2"), QStringLiteral("冷 藏 室")},
-            {"dash", QStringLiteral("Truck 12 — chilled"), QStringLiteral("—")},
-            {"at most", QStringLiteral("Truck 12 ≤8°C"), QStringLiteral("≤")},
+            {"Polish", QStringLiteral("Chłodnia nr 2 – mięso"), QStringLiteral("\"ł\", \"–\", \"ę\"")},
+            {"Vietnamese", QStringLiteral("Kho lạnh số 2"), QStringLiteral("\"ạ\", \"ố\"")},
+            {"Chinese", QStringLiteral("冷藏室 2"), QStringLiteral("\"冷\", \"藏\", \"室\"")},
+            {"dash", QStringLiteral("Truck 12 — chilled"), QStringLiteral("\"—\"")},
+            {"at most", QStringLiteral("Truck 12 ≤8°C"), QStringLiteral("\"≤\"")},
             {"Latin-1", QStringLiteral("Kühlraum 3 °C"), QString()},
         };
         for (const char* model : {"v7LcdMuH", "Solvan", "v7MuH", "kPod"})
             for (const auto& t : texts)
                 QTest::addRow("%s, description, %s", model, t.name) << QString(model) << "description" << t.typed
                                                                     << t.letters;
-        QTest::newRow("v7MuH, name, Polish") << "v7MuH" << "name" << QStringLiteral("Łódź 1") << QStringLiteral("Ł ź");
-        QTest::newRow("Solvan, serial, Chinese") << "Solvan" << "serial" << QStringLiteral("號12") << QStringLiteral("號");
+        QTest::newRow("v7MuH, name, Polish") << "v7MuH" << "name" << QStringLiteral("Łódź 1")
+                                             << QStringLiteral("\"Ł\", \"ź\"");
+        QTest::newRow("Solvan, serial, Chinese") << "Solvan" << "serial" << QStringLiteral("號12")
+                                                 << QStringLiteral("\"號\"");
     }
     void unstorableTexts()
     {
@@ -391,6 +436,135 @@ private slots:
         QCOMPARE(description(app->loggerList.at(0)), typed.toLatin1());
         const QString text = pdfreadback::run("pdftotext", {pdfBeside(data), "-"});
         QVERIFY2(text.contains(typed), qPrintable(text));
+    }
+
+    // A Latin-1 serial, description and user name, through every reader: the logger
+    // PDF written by Configure, the logger's image, the recording read back after the
+    // logger was plugged in again, its tree row, configuration tab, report, TXT and CSV
+    // exports and the audit trail's lines: the same letters everywhere.
+    void latin1TextsEverywhere_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* model : {"v7LcdMuH", "Solvan", "v7MuH", "kPod"})
+            QTest::newRow(model) << QString(model);
+    }
+    void latin1TextsEverywhere()
+    {
+        QFETCH(QString, model);
+        const QString serial = QStringLiteral("CÄ00042Ö");
+        const QString description = QStringLiteral("Kühlraum 3 °C ±0,5 ß");
+        const QString user = QStringLiteral("J.Müller");
+        nameUser(QStringLiteral("Jürgen"), QStringLiteral("Müller"));
+        app->setting.HomePath = testkit::home();
+        app->setting.subFolder = 0;
+        const QString data = layOut(model, serial);
+        QVERIFY(!data.isEmpty());
+        QCOMPARE(app->loggerList.at(0).strSerial, serial);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), serial);
+        ui->m_lineEditConfDeviceDescription->setText(description);
+
+        MessageBoxDriver boxes;
+        QVERIFY2(window->ConfigureLogger(true), qPrintable(boxes.texts.join('\n')));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('\n')));
+        const QString loggerPdf = pdfreadback::run("pdftotext", {pdfBeside(data), "-"});
+        QVERIFY2(loggerPdf.contains(serial) && loggerPdf.contains(description), qPrintable(loggerPdf));
+        if (model != "kPod") {
+            QVERIFY2(loggerPdf.contains(user), qPrintable(loggerPdf));
+            // Only the multi-use logger keeps its user's name as UTF-8.
+            QCOMPARE(userStamp(app->loggerList.at(0)), model == "v7MuH" ? user.toUtf8() : user.toLatin1());
+        }
+        QVERIFY(readFile(data).contains(serial.toLatin1() + '\0'));
+        QVERIFY(readFile(data).contains(description.toLatin1() + '\0'));
+
+        QVERIFY(replug(data));
+        const loggerStruct& rec = app->loggerList.at(0);
+        QCOMPARE(rec.strSerial, serial);
+        QCOMPARE(rec.strDescription, description);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), serial);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), description);
+        QTreeWidgetItem* row = ui->m_treeWidgetLogger->topLevelItem(0);
+        QVERIFY(row);
+        QCOMPARE(row->text(1), serial);
+
+        const QString report = testkit::home() + "/report.pdf";
+        QVERIFY(window->SaveAs(report));
+        const QString reportText = pdfreadback::run("pdftotext", {report, "-"});
+        QVERIFY2(reportText.contains(serial) && reportText.contains(description), qPrintable(reportText));
+        if (model != "kPod")
+            QVERIFY2(reportText.contains(user), qPrintable(reportText));
+        QVERIFY2(!reportText.contains('?') && !reportText.contains(QChar::ReplacementCharacter), qPrintable(reportText));
+        for (const char* extension : {".txt", ".csv"}) {
+            const QString path = testkit::home() + "/export" + extension;
+            QVERIFY(window->SaveAs(path));
+            const QString text = exportText(path);
+            QVERIFY2(text.contains(serial) && text.contains(description), qPrintable(text));
+        }
+        const QString audit = app->userAdmin->ReadAudit(kNow.date());
+        for (const QString& line : {"Download: " + serial, "Configure: " + serial})
+            QVERIFY2(audit.contains(line), qPrintable(line + " is not in\n" + audit));
+    }
+
+    // The user's own name with letters the LCD loggers cannot hold is said before
+    // anything is written, with the Latin-1 spelling they will keep instead: cancelled,
+    // the logger's files stay as they were; confirmed, the logger, its PDF and the
+    // report read back hold that spelling, never "?". The multi-use logger keeps the
+    // name as UTF-8 and asks nothing.
+    void userNameBeyondLatin1_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("letters");  // empty: stored as it stands
+        QTest::addColumn<QString>("held");
+        for (const char* model : {"v7LcdMuH", "Solvan"}) {
+            QTest::addRow("%s, Polish", model) << QString(model) << QStringLiteral("Łukasz") << QStringLiteral("Wójcik")
+                                               << QStringLiteral("\"Ł\"") << QStringLiteral("L.Wójcik");
+            QTest::addRow("%s, Croatian", model) << QString(model) << QStringLiteral("Đuro") << QStringLiteral("Kovač")
+                                                 << QStringLiteral("\"Đ\", \"č\"") << QStringLiteral("D.Kovac");
+            QTest::addRow("%s, Vietnamese", model) << QString(model) << QStringLiteral("An") << QStringLiteral("Nguyễn")
+                                                   << QStringLiteral("\"ễ\"") << QStringLiteral("A.Nguyên");
+            QTest::addRow("%s, German", model) << QString(model) << QStringLiteral("Jürgen") << QStringLiteral("Groß")
+                                               << QString() << QStringLiteral("J.Groß");
+        }
+        QTest::newRow("v7MuH, Polish") << "v7MuH" << QStringLiteral("Łukasz") << QStringLiteral("Wójcik") << QString()
+                                       << QStringLiteral("Ł.Wójcik");
+    }
+    void userNameBeyondLatin1()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, letters);
+        QFETCH(QString, held);
+        nameUser(first, last);
+        const QString data = layOut(model);
+        QVERIFY(!data.isEmpty());
+        const QString name = first.left(1) + "." + last;
+        if (!letters.isEmpty()) {
+            const auto before = folderBytes(QFileInfo(data).path());
+            MessageBoxDriver cancel(QMessageBox::Cancel);
+            QVERIFY(!window->ConfigureLogger(true));
+            QCOMPARE(cancel.texts.size(), 1);
+            QVERIFY2(cancel.texts[0].contains(name) && cancel.texts[0].contains(letters) &&
+                         cancel.texts[0].contains("\"" + held + "\""),
+                     qPrintable(cancel.texts[0]));
+            QCOMPARE(folderBytes(QFileInfo(data).path()), before);
+            QVERIFY2(window->statusBar()->currentMessage().contains("nothing was written"),
+                     qPrintable(window->statusBar()->currentMessage()));
+        }
+        MessageBoxDriver boxes(QMessageBox::Yes);
+        QVERIFY(window->ConfigureLogger(true));
+        QCOMPARE(boxes.texts.size(), letters.isEmpty() ? 0 : 1);
+        QCOMPARE(userStamp(app->loggerList.at(0)), model == "v7MuH" ? held.toUtf8() : held.toLatin1());
+        // The logger's PDF names the user as the logger holds the name.
+        const QString loggerPdf = pdfreadback::run("pdftotext", {pdfBeside(data), "-"});
+        QVERIFY2(loggerPdf.contains(held), qPrintable(loggerPdf));
+        QVERIFY(replug(data));
+        const QString report = testkit::home() + "/report.pdf";
+        QVERIFY(window->SaveAs(report));
+        const QString reportText = pdfreadback::run("pdftotext", {report, "-"});
+        QVERIFY2(reportText.contains(held), qPrintable(reportText));
+        QVERIFY2(!reportText.contains('?'), qPrintable(reportText));
     }
 
     // File > New puts "New file..." into the new recording's description in the

@@ -132,7 +132,8 @@ void CkPod::PopulateNewLog()
     image.reserved250 = 0;
     WriteImageText(image.strName, "uKeg");
     WriteImageText(image.strSerial, "00000000");
-    WriteImageText(image.strDeviceDescription, tr("New kPod file...").toLatin1());
+    const char* const newFile = QT_TR_NOOP("New kPod file...");
+    WriteImageText(image.strDeviceDescription, StorableText(tr(newFile), newFile));
     std::memset(image.strPassword, 0, sizeof image.strPassword);
     image.status2 = 0;
     image.reserved532[0] = 0;
@@ -146,9 +147,10 @@ void CkPod::CopyKPod2Log(loggerStruct* log)
     image.loggerType = 0x21;
     log->header = 0xAA;
     log->loggerType = LoggerTypeKPod;
-    log->strName = QString::fromLatin1(ReadImageText(image.strName));
-    log->strSerial = QString::fromLatin1(ReadImageText(image.strSerial));
-    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
+    const LoggerTexts texts = TextsOf(image);
+    log->strName = texts.name;
+    log->strSerial = texts.serial;
+    log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword =
         (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
@@ -178,7 +180,12 @@ void CkPod::CopyKPod2Log(loggerStruct* log)
 
 QString CkPod::Serial() const
 {
-    return QString::fromLatin1(ReadImageText(image.strSerial));
+    return TextsOf(image).serial;
+}
+
+LoggerTexts CkPod::TextsOf(const kPodImage& image)
+{
+    return {LoggerText(image.strName), LoggerText(image.strSerial), LoggerText(image.strDeviceDescription), QString()};
 }
 
 QString CkPod::SensorIdText() const

@@ -9,6 +9,7 @@
 #include "cpdffieldlocator.h"
 #include "kpodimage.h"
 #include "firmwarestruct.h"
+#include "imagetext.h"
 #include "loggerstruct.h"
 #include "writtenfile.h"
 
@@ -75,6 +76,8 @@ public:
     // ---- memory image ----
     void PopulateNewLog();
     void CopyKPod2Log(loggerStruct* log);
+    // The image's texts as they were written: Latin-1 (the box logger keeps no user).
+    static LoggerTexts TextsOf(const kPodImage& image);
     QString Serial() const;
     // The sensor identifier as the server names its file: "%08X%08X".
     QString SensorIdText() const;

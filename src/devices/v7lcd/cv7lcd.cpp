@@ -156,9 +156,10 @@ void Cv7Lcd::CopyV7Lcd2Log(loggerStruct* log)
     log->header = 0xAA;
     log->loggerType = LoggerTypeV7Lcd;
     // Written as Latin-1 by the configuration tab: read alike.
-    log->strName = QString::fromLatin1(ReadImageText(image.strName));
-    log->strSerial = QString::fromLatin1(ReadImageText(image.strSerial));
-    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
+    const LoggerTexts texts = TextsOf(image);
+    log->strName = texts.name;
+    log->strSerial = texts.serial;
+    log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword =
         (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
@@ -231,7 +232,13 @@ bool Cv7Lcd::CompareFiles(const QString& path, const QString& serial)
 
 QString Cv7Lcd::Serial() const
 {
-    return QString::fromLatin1(ReadImageText(image.strSerial));
+    return TextsOf(image).serial;
+}
+
+LoggerTexts Cv7Lcd::TextsOf(const v7LcdImage& image)
+{
+    return {LoggerText(image.strName), LoggerText(image.strSerial), LoggerText(image.strDeviceDescription),
+            LoggerText(image.strName1)};
 }
 
 QDateTime Cv7Lcd::CreateStartTimeFromVirginLogger(loggerStruct* log)

@@ -7,6 +7,7 @@
 // messages; the callers report.
 #include "cpdffieldlocator.h"
 #include "firmwarestruct.h"
+#include "imagetext.h"
 #include "loggerstruct.h"
 #include "v7lcdimage.h"
 #include "writtenfile.h"
@@ -49,6 +50,13 @@ public:
     // ---- memory image ----
     void PopulateNewLog();
     void CopyV7Lcd2Log(loggerStruct* log);
+    // The image's texts as they were written: Latin-1, the user stamp too.
+    static LoggerTexts TextsOf(const v7LcdImage& image);
+    // The configuring user's name as the logger keeps it: spelled in Latin-1
+    // (UserName, as its PDF prints it), its first ten letters in the image (UserStamp).
+    static constexpr int UserStampLength = 10;
+    QString UserName() const;
+    QString UserStamp() const { return UserName().left(UserStampLength); }
     void EraseCalibrationSettings();
     void Copy_image2imageCopy();
     bool Compare_image2imageCopy() const;

@@ -71,6 +71,11 @@ QString Cv7Lcd::loggedUserShortName() const
     return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
 }
 
+QString Cv7Lcd::UserName() const
+{
+    return Latin1Spelling(loggedUserShortName());
+}
+
 QString Cv7Lcd::CalculateDurationMax(int interval, int wordsPerRecord)
 {
     qint64 seconds = qint64(quint32(interval)) * quint16(image.nbRecMax);
@@ -408,7 +413,7 @@ void Cv7Lcd::PrepareLogger(loggerStruct* log)
     // 9.-11.
     ConfigTab::setBit(im.status, v7LcdStatus::LcdForcedOn, s.flagForceLcdOn);
     im.nbReset = 0;
-    WriteImageText(im.strName1, loggedUserShortName().toLatin1().left(10));
+    WriteImageText(im.strName1, driver->UserStamp().toLatin1());
     const QDate today = Clock::now().date();
     im.userDate[0] = quint8(today.day());
     im.userDate[1] = quint8(today.month());

@@ -211,6 +211,14 @@ void Cv7LcdMu::Restore_image()
 // ---------------------------------------------------------------------------
 // Recording record
 
+LoggerTexts Cv7LcdMu::TextsOf(const v7LcdMuImage& image)
+{
+    // Written as Latin-1 by the configuration, ManageDescriptionName and PrepareLogger:
+    // read alike, or an accented letter is lost on the way back.
+    return {LoggerText(image.strName), LoggerText(image.strSerial), LoggerText(image.strDeviceDescription),
+            LoggerText(image.strName1)};
+}
+
 void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
 {
     log->strPath = loggerFilePath;
@@ -218,11 +226,10 @@ void Cv7LcdMu::CopyV7Lcd2Log(loggerStruct* log)
     image.loggerType = 0x12;
     log->header = 0xAA;
     log->loggerType = 18;
-    log->strName = QString::fromUtf8(ReadImageText(image.strName));
-    log->strSerial = QString::fromUtf8(ReadImageText(image.strSerial));
-    // Written as Latin-1 by the configuration and by ManageDescriptionName: read alike,
-    // or an accented letter is lost on the way back.
-    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
+    const LoggerTexts texts = TextsOf(image);
+    log->strName = texts.name;
+    log->strSerial = texts.serial;
+    log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
     log->rangeLow = log->channel[0].rangeLow = image.intTemp.rangeLow;

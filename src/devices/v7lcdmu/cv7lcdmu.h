@@ -5,6 +5,7 @@
 // results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
 #include "firmwarestruct.h"
+#include "imagetext.h"
 #include "loggerstruct.h"
 #include "tripstruct.h"
 #include "v7lcdmuimage.h"
@@ -58,6 +59,14 @@ public:
 
     // ---- recording record ----
     void CopyV7Lcd2Log(loggerStruct* log);
+    // The image's texts as they were written: Latin-1, the user stamp too.
+    static LoggerTexts TextsOf(const v7LcdMuImage& image);
+    QString Serial() const { return TextsOf(image).serial; }
+    // The configuring user's name as the logger keeps it: spelled in Latin-1
+    // (UserName, as its PDF prints it), its first ten letters in the image (UserStamp).
+    static constexpr int UserStampLength = 10;
+    QString UserName() const;
+    QString UserStamp() const { return UserName().left(UserStampLength); }
     void CopyAlarmV7Lcd2Log(loggerStruct* log);
     void ManageDescriptionName(loggerStruct* log, const QString& text);
 

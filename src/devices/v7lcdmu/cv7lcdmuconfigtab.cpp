@@ -55,6 +55,11 @@ QString Cv7LcdMu::loggedUserShortName() const
     return mainApp && mainApp->userAdmin ? mainApp->userAdmin->LoggedUserShortName() : QString();
 }
 
+QString Cv7LcdMu::UserName() const
+{
+    return Latin1Spelling(loggedUserShortName());
+}
+
 QString Cv7LcdMu::CalculateDurationMax(int interval, int wordsPerRecord)
 {
     qint32 seconds = static_cast<qint32>(static_cast<quint32>(interval) * image.nbRecMax);
@@ -517,7 +522,7 @@ void Cv7LcdMu::PrepareLogger(loggerStruct* log)
         im.status |= v7LcdMuStatus::LcdForcedOn;
 
     // 10. Who prepared the logger, and when (at most 10 characters).
-    WriteImageText(im.strName1, loggedUserShortName().left(11).toLatin1());
+    WriteImageText(im.strName1, driver->UserStamp().toLatin1());
     im.strName1[10] = 0;
     const QDate today = Clock::now().date();
     im.userDate[0] = quint8(today.day());

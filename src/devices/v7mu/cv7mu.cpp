@@ -150,9 +150,10 @@ void Cv7Mu::CopyV7Mu2Log(loggerStruct* log)
     image.loggerType = 0x10;
     log->header = 0xAA;
     log->loggerType = LoggerTypeV7Mu;
-    log->strName = QString::fromLatin1(ReadImageText(image.strName));
-    log->strSerial = QString::fromLatin1(ReadImageText(image.strSerial));
-    log->strDescription = QString::fromLatin1(ReadImageText(image.strDeviceDescription));
+    const LoggerTexts texts = TextsOf(image);
+    log->strName = texts.name;
+    log->strSerial = texts.serial;
+    log->strDescription = texts.description;
     const quint8 first = static_cast<quint8>(image.strPassword[0]);
     log->strPassword = (first == 0 || first == 0xFF) ? QString() : CMainApp::DecodePassword(ReadImageText(image.strPassword));
     log->status = image.status;
@@ -214,7 +215,14 @@ bool Cv7Mu::Compare_image2imageCopy() const
 
 QString Cv7Mu::Serial() const
 {
-    return QString::fromLatin1(ReadImageText(image.strSerial));
+    return TextsOf(image).serial;
+}
+
+LoggerTexts Cv7Mu::TextsOf(const v7MuImage& image)
+{
+    // The user stamp is the one text PrepareLogger writes as UTF-8.
+    return {LoggerText(image.strName), LoggerText(image.strSerial), LoggerText(image.strDeviceDescription),
+            QString::fromUtf8(ReadImageText(image.strName1))};
 }
 
 quint16 Cv7Mu::TempAlarm() const

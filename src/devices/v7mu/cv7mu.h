@@ -5,6 +5,7 @@
 // Operations return results and never show messages; the callers report.
 #include "cpdffieldlocator.h"
 #include "firmwarestruct.h"
+#include "imagetext.h"
 #include "loggerstruct.h"
 #include "v7muimage.h"
 #include "writtenfile.h"
@@ -49,6 +50,8 @@ public:
     // ---- memory image ----
     void PopulateNewLog(const QString& model);
     void CopyV7Mu2Log(loggerStruct* log);
+    // The image's texts as they were written: Latin-1, the user stamp UTF-8.
+    static LoggerTexts TextsOf(const v7MuImage& image);
     void Copy_image2imageCopy();
     bool Compare_image2imageCopy() const;
     // A model name ending "HT" or "HR Peak T": probe on channel 1, ambient on channel 2.
