@@ -357,15 +357,16 @@ bool CFile::SaveSetting(settingStruct* setting)
     }
     // A shared folder that does not exist is neither created nor written; but the next
     // start reads the copy there once it is back, so nothing is stored meanwhile.
+    // A folder named anew (not read nor written here yet) is made by the next start.
     const bool shared = setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty();
-    if (shared && !QFileInfo(setting->filePathUA).isDir()) {
+    if (shared && !QFileInfo(setting->filePathUA).isDir() && setting->filePathUA == m_sharedFolder) {
         const QString path = SharedSettingsPath(setting);
         SaveFailure::refuse(path, tr("The shared folder %1 cannot be reached.").arg(setting->filePathUA));
         m_notSavedPath = path;
         emit SettingsNotSaved(path);
         return false;
     }
-    if (shared)
+    if (shared && QFileInfo(setting->filePathUA).isDir())
         stores.append({SharedSettingsPath(setting), QSettings::IniFormat});
     // The store's own folder is made on its first save, for its owner alone: it names
     // the user folder the program trusts.
@@ -374,7 +375,7 @@ bool CFile::SaveSetting(settingStruct* setting)
         QDir().mkpath(QFileInfo(folder).absolutePath());
         PrivateFolder::make(folder, false);
     }
-    if (shared)
+    if (stores.size() > 1)
         StoreFile::setShared(setting->filePathUA, true);
 
     // Each store gets this window's changes since it read that store; one it has not
@@ -442,6 +443,8 @@ bool CFile::SaveSetting(settingStruct* setting)
     // The lists as merged: those of the store read last at a start.
     for (const auto& w : written)
         m_seen[w.first.path] = w.second->result();
+    if (stores.size() > 1)
+        m_sharedFolder = setting->filePathUA;
     setting->profiles = written.last().second->result().profiles;
     setting->templateButtons = written.last().second->result().buttons;
     return true;
@@ -499,7 +502,10 @@ void CFile::LoadSetting(settingStruct* setting)
         ProtectedFolders::set(QStringLiteral("settings"), folder);
         migrated = LoadStore(path, setting);
     }
+    m_sharedFolder.clear();
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
+        // The shared folder the next start reads too: a save while it is away stores nothing.
+        m_sharedFolder = setting->filePathUA;
         const QString path = SharedSettingsPath(setting);
         StoreFile::setShared(setting->filePathUA, true);
         removeStoreDrafts(path);

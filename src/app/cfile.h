@@ -128,6 +128,8 @@ private:
     // Each store as this object read it or last wrote it, by path.
     QHash<QString, SettingsMerge::Seen> m_seen;
     QString m_notSavedPath;
+    // The shared folder of the settings as last read or written.
+    QString m_sharedFolder;
     SettingsMerge::List m_changedElsewhere = SettingsMerge::NoList;
     bool m_profilesReadAgain = false;
     bool m_buttonsReadAgain = false;

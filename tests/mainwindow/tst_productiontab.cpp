@@ -189,10 +189,15 @@ private slots:
 
     void generateButton()
     {
+        app->setting.latestProdSerialLM.clear();
         app->setting.prodSerial = "LMFA0003";
         box("SerialNumber")->click();
         ui->m_pushButtonProdGenerateSerial->click();
         QCOMPARE(ui->m_lineEditProdSerial->text(), QString("LMFB0001"));
+        // A serial typed (or given by a run) may be on a logger: the next one follows it.
+        finishEditing(ui->m_lineEditProdSerial, "LMFB0042");
+        ui->m_pushButtonProdGenerateSerial->click();
+        QCOMPARE(ui->m_lineEditProdSerial->text(), QString("LMFB0043"));
     }
 
     void barcode_data()

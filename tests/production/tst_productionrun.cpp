@@ -613,6 +613,9 @@ private slots:
         startProduction(&station, ProdSerialNumber | ProdConfigure);
         settingStruct& s = station.app->setting;
         s.prodTemplate = templateOf("v7LcdMuH", "Fridge line");
+        // No serial of this prefix stored as used yet.
+        s.latestProdSerialLM.clear();
+        QVERIFY(station.app->file->SaveSetting(&s));
         CProduction* production = station.app->production;
         LoggerVolume::Params p;
         p.model = "v7LcdMuH";
