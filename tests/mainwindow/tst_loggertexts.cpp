@@ -345,9 +345,12 @@ private slots:
                 continue;
             QByteArray text = run.text;
             int phrase = 0;
-            for (const chineseCodesStruct& row : app->chineseCodes)
-                if (!row.codes.isEmpty() && text.startsWith(row.codes))
-                    phrase = std::max(phrase, int(row.codes.size()));
+            for (const chineseCodesStruct& row : app->chineseCodes) {
+                const int zero = row.codes.indexOf('\0');
+                const QByteArray codes = zero < 0 ? row.codes : row.codes.left(zero);
+                if (!codes.isEmpty() && text.startsWith(codes))
+                    phrase = std::max(phrase, int(codes.size()));
+            }
             text = text.mid(phrase);
             QByteArray ascii;
             auto check = [&] {
