@@ -500,7 +500,10 @@ private slots:
             const QString path = testkit::home() + "/export" + extension;
             QVERIFY(window->SaveAs(path));
             const QString text = exportText(path);
-            QVERIFY2(text.contains(serial) && text.contains(description), qPrintable(text));
+            // The identification lines are the model's first rows: the single-sensor LCD's
+            // and the box logger's hold no description.
+            const bool described = model == "v7LcdMuH" || model == "v7MuH";
+            QVERIFY2(text.contains(serial) && (!described || text.contains(description)), qPrintable(text));
         }
         const QString audit = app->userAdmin->ReadAudit(kNow.date());
         for (const QString& line : {"Download: " + serial, "Configure: " + serial})
