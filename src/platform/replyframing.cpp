@@ -130,8 +130,6 @@ ReplyFraming::Verdict ReplyFraming::chunkBytes(const char* data, size_t size)
                 if (++m_hexDigits > 15)
                     return Verdict::Framing;
                 m_chunkLeft = m_chunkLeft * 16 + digit;
-                if (m_chunkLeft > m_maxBody)
-                    return Verdict::Size;
             } else if (m_hexDigits == 0) {
                 return Verdict::Framing;
             } else if (c != '\n') {
@@ -188,6 +186,8 @@ ReplyFraming::Verdict ReplyFraming::chunkBytes(const char* data, size_t size)
         if (++m_lineLength > kChunkLine)
             return Verdict::Framing;
         if (c == '\n' && (m_chunk == Chunk::Size || m_chunk == Chunk::Extension)) {
+            if (qint64(m_body.size()) + m_chunkLeft > m_maxBody)
+                return Verdict::Size;
             m_chunk = m_chunkLeft == 0 ? Chunk::Trailer : Chunk::Data;
             m_lineLength = 0;
         }

@@ -56,6 +56,7 @@ QList<Hostile> hostileReplies()
 }
 
 const QString kSerial = QStringLiteral("AB1234");
+const QString kSensor = QStringLiteral("0011223344556677");
 const QByteArray kCalibration = "[Settings]\nsensorId=AB1234\ncalDate=01/02/2026\n";
 const QByteArray kFirmware("\x7F\x00\x01\x02 firmware image", 20);
 const QByteArray kTable = R"({"Level 1": {"20": [[1.0, 2.0], [3.0, 4.0]]}})";
@@ -132,7 +133,7 @@ class TestServerHeads : public QObject
             QVERIFY(app->DownloadFromServer(ServerRequestCalFile, address, kSerial));
             break;
         case CalCoef:
-            QVERIFY(app->DownloadFromServer(ServerRequestCalCoef, address, kSerial));
+            QVERIFY(app->DownloadFromServer(ServerRequestCalCoef, address, kSensor));
             break;
         case FirmwareList:
             QVERIFY(app->DownloadFromServer(ServerRequestTextV7LcdMu, address));
@@ -234,7 +235,6 @@ private slots:
         const Hostile reply = hostileReplies().at(hostile);
         MessageBoxDriver boxes;
         Verdicts verdicts;
-        QString shown;
         std::unique_ptr<CMainApp> app;
         std::unique_ptr<MainWindow> window;
         CMainApp* target = nullptr;
@@ -326,7 +326,7 @@ private slots:
             body = kCalibration;
             break;
         case CalCoef:
-            body = "[Settings]\nsensorId=AB1234\ncalCoeff0=0.5\n";
+            body = "[Settings]\nsensorId=0011223344556677\ncalCoeff0=0.5\ncalCoeff1=1.0\n";
             break;
         case FirmwareList:
             body = "v7LcdMu_2.01.vkx\r\n";
@@ -415,7 +415,8 @@ private slots:
             QTRY_COMPARE(boxes.texts, QStringList("This application is up to date: 1.26.01"));
             break;
         case ChamberTable:
-            QTRY_COMPARE(app->chamber->getLevels(), QStringList{"Level 1"});
+            // Taken by the door; what the tables hold is the chamber test's matter.
+            QTRY_VERIFY(testkit::repliesHandled(app.get()));
             QCOMPARE(chamberEnded.count(), 0);
             break;
         }

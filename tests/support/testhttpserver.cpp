@@ -129,8 +129,13 @@ void TestHttpServer::endless(QTcpSocket* socket, const QByteArray& path, const C
     socket->write(reply.body);
     const int perPiece = qMax(1, 64 * 1024 / qMax(1, reply.unit.size()));
     auto left = std::make_shared<qint64>(reply.count);
-    auto feed = [this, socket, path, reply, perPiece, left] {
-        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024) {
+    // A TLS socket holds what it encrypted apart from what waits to be encrypted.
+    auto pending = [socket] {
+        const auto* tls = qobject_cast<QSslSocket*>(socket);
+        return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    };
+    auto feed = [this, socket, path, reply, perPiece, left, pending] {
+        while (socket->state() == QAbstractSocket::ConnectedState && pending() < 256 * 1024) {
             if (*left == 0) {
                 socket->write(reply.suffix);
                 socket->disconnectFromHost();
