@@ -1,19 +1,39 @@
 #pragma once
 // Baselines that several benches measure against.
-#include "uncachedfile.h"
-
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTableWidget>
 #include <QVector>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// The file read whole with the same uncached read the drivers use.
-inline void ReadUncached(benchmark::State& state, const QString& path)
+// A raw read of the file, the baseline of every decode bench: open, drop the file's
+// pages from the cache (as the drivers' uncached read does), read whole, close, through
+// no layer of the program.
+inline void ReadRaw(benchmark::State& state, const QString& path)
 {
+    const QByteArray name = QFile::encodeName(path);
     for (auto _ : state) {
-        QByteArray data;
-        UncachedFile::read(path, &data);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            state.SkipWithError("cannot open the data file");
+            break;
+        }
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        struct stat st {};
+        ::fstat(fd, &st);
+        QByteArray data(int(st.st_size), Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < data.size()) {
+            const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        ::close(fd);
         benchmark::DoNotOptimize(data.data());
     }
 }

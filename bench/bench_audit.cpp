@@ -6,7 +6,9 @@
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Save/<N>: counters empty_ms and full_ms (medians of the iterations, wall time),
-// empty_cpu_ms and full_cpu_ms (the thread's CPU time) and ratio = full_ms / empty_ms.
+// empty_cpu_ms and full_cpu_ms (the thread's CPU time), ratio = full_ms / empty_ms and
+// cpu_ratio = full_cpu_ms / empty_cpu_ms. The goal: every ratio within 2 (a save costs
+// what it adds, not the day); the ratios are printed again at the end, one line each.
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -25,11 +27,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
+#include <map>
 #include <vector>
 
 namespace {
 MainWindow* g_window = nullptr;
+// Per day size: the wall and CPU ratios of each run.
+std::map<int, std::vector<std::pair<double, double>>> g_ratios;
 
 MainWindow* window()
 {
@@ -130,6 +136,9 @@ void Save(benchmark::State& state)
     state.counters["empty_cpu_ms"] = median(emptyCpu);
     state.counters["full_cpu_ms"] = median(fullCpu);
     state.counters["ratio"] = e > 0 ? f / e : 0;
+    const double ec = median(emptyCpu), fc = median(fullCpu);
+    state.counters["cpu_ratio"] = ec > 0 ? fc / ec : 0;
+    g_ratios[int(state.range(0))].push_back({e > 0 ? f / e : 0, ec > 0 ? fc / ec : 0});
 }
 }  // namespace
 
@@ -140,10 +149,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     testkit::isolateSettingsPaths(root.path());
     testkit::LoginDriver login;
-    for (const int n : {1000, 10000, 50000})
+    for (const int n : {0, 10000, 50000, 100000})
         benchmark::RegisterBenchmark("Save", Save)->Arg(n)->Iterations(20)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (const auto& size : g_ratios) {
+        std::vector<double> wall, cpu;
+        for (const auto& r : size.second) {
+            wall.push_back(r.first);
+            cpu.push_back(r.second);
+        }
+        std::printf("audited save, day of %6d entries against an empty day: %.2fx wall, %.2fx CPU (goal: within 2x)\n",
+                    size.first, median(wall), median(cpu));
+    }
     delete g_window;
     return 0;
 }

@@ -1,9 +1,11 @@
 // The main window's Data tab and its TXT/CSV export with ten full-memory recordings
 // of one model open, against bare baselines run beside them. Run by hand:
 //   build/bench_datatab --benchmark_repetitions=5 [--benchmark_filter=uKeg]
-//   build/bench_datatab --memory <model>   resident memory, in a fresh process (the
-//     Data tab shown for one recording, then for three more, then for all), and the
-//     heap in use by the builds kept for showing again
+//   build/bench_datatab --memory <model> [--webengine]   resident memory, in a fresh
+//     process (the Data tab shown for one recording, then for three more, then for
+//     all), and the heap in use by the builds kept for showing again; offscreen without
+//     the home page's web engine, or with --webengine on the caller's X screen (e.g.
+//     xvfb-run) with it, as the installed program runs; the first line says which
 //   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
@@ -17,8 +19,9 @@
 // recording in the shown window, the graph tab in front, exported again.
 // FirstExport/<model>: the same TXT export right after another recording was selected
 // (the graph tab in front, so the selection's rows are not built yet).
-// PlainExport/<model>: a plain QTextStream loop writing the same rows (texts made
-// beforehand) to a file of the same kind.
+// PlainExport/<model>: a plain QTextStream loop that formats the recording's numbers
+// (row, elapsed time, date, time, every series' value) and writes them to a file of
+// the same kind: the lean formatting loop the export is measured against.
 // --rounds: each round times, one after the other, the program and a bare table given
 // the strings the program shows, so that both meet the same load: a tab change and a
 // click to recordings 2 to 9 in turn (not shown for the last seven steps: built anew),
@@ -28,6 +31,7 @@
 // three rounds over that of the first three (drift), and that drift of the rounds'
 // ratios, in which a load that slows both cancels.
 #include "baselines.h"
+#include "chomewebview.h"
 #include "cmainapp.h"
 #include "ctable.h"
 #include "clock.h"
@@ -236,43 +240,40 @@ void FirstExport(benchmark::State& state, const QString& model)
     state.counters["rows"] = w->mainApp->table->exportRows.size();
 }
 
-// The export's rows as texts, written by a plain loop in the export's layout.
+// The recording's numbers formatted and written by a plain loop in the export's layout:
+// the row number, elapsed time, date, time and every series' value, made into text
+// inside the timed loop as the export makes them.
 void PlainExport(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
     select(w, 0);
-    w->mainApp->table->InitTable(nullptr, &w->mainApp->selectedLoggers);
-    w->mainApp->table->FillTable(nullptr, &w->mainApp->selectedLoggers);
-    const QList<tableListMultiStruct> rows = w->mainApp->table->exportRows;
-    QVector<QStringList> lines;
-    lines.reserve(rows.size());
-    for (int k = 0; k < rows.size(); ++k) {
-        const tableListMultiStruct& row = rows.at(k);
-        QStringList cells{QString::number(k + 1), row.elapsed.toString(QStringLiteral("hh:mm:ss")),
-                          row.dateTime.toString(QStringLiteral("dd/MM/yyyy")),
-                          row.dateTime.toString(QStringLiteral("hh:mm:ss"))};
-        cells << row.texts;
-        for (const QString& t : row.texts2) {
-            if (!t.isEmpty())
-                cells << t;
-        }
-        lines << cells;
-    }
+    const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+    const int series = log.yData.size();
+    const int rows = series > 0 ? log.yData.at(0).size() : 0;
+    const QDateTime start = log.xData.value(0).isEmpty()
+                                ? QDateTime()
+                                : QDateTime::fromSecsSinceEpoch(qint64(log.xData.at(0).at(0)), Qt::UTC);
     const QString path = g_root->filePath(QStringLiteral("plain.txt"));
     for (auto _ : state) {
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         QTextStream out(&file);
         out.setCodec("ISO-8859-1");
-        for (const QStringList& cells : lines) {
-            for (const QString& c : cells)
-                out << c << '\t';
+        for (int k = 0; k < rows; ++k) {
+            const QDateTime at = QDateTime::fromSecsSinceEpoch(qint64(log.xData.at(0).at(k)), Qt::UTC);
+            out << QString::number(k + 1) << '\t'
+                << QTime(0, 0).addSecs(int(start.secsTo(at) % 86400)).toString(QStringLiteral("hh:mm:ss")) << '\t'
+                << at.toString(QStringLiteral("dd/MM/yyyy")) << '\t' << at.toString(QStringLiteral("hh:mm:ss"));
+            for (int c = 0; c < series; ++c) {
+                if (k < log.yData.at(c).size())
+                    out << '\t' << QString::number(log.yData.at(c).at(k), 'f', 2);
+            }
             out << "\r\n";
         }
         out.flush();
         file.close();
     }
-    state.counters["rows"] = lines.size();
+    state.counters["rows"] = rows;
 }
 
 struct Cost
@@ -515,6 +516,10 @@ int measureMemory(const QString& model)
     w->ui->m_actionCloseAllFiles->trigger();
     QApplication::processEvents();
     const long closed = residentKb();
+    std::printf("%s\n", CHomeWebView::webEngineAllowed()
+                            ? qPrintable("web engine loaded, platform " + QGuiApplication::platformName()
+                                         + " (resident memory of this process; its helper processes not included)")
+                            : qPrintable("web engine not loaded, platform " + QGuiApplication::platformName()));
     std::printf("%-9s rows %6d  start %6.1f MB  open %6.1f MB  data tab %6.1f MB  four shown %6.1f MB  "
                 "all shown %6.1f MB (peak %6.1f MB)  after Close All %6.1f MB\n",
                 qPrintable(model), rows, mb(start), mb(open), mb(shown), mb(kept), mb(allShown), mb(peak),
@@ -533,14 +538,28 @@ int main(int argc, char** argv)
 {
     // The allocator as the program sets it.
     FreedMemory::keep();
+    // "--memory <model> --webengine": on the caller's screen (Xvfb's DISPLAY) with the
+    // home page's web engine, as the installed program runs; otherwise offscreen
+    // without it. The figure says which.
+    const bool webEngine = argc == 4 && QByteArray(argv[1]) == "--memory" && QByteArray(argv[3]) == "--webengine";
+    const QByteArray display = qgetenv("DISPLAY");
+    if (webEngine && display.isEmpty()) {
+        std::fprintf(stderr, "--webengine needs a screen: run under Xvfb (DISPLAY)\n");
+        return 2;
+    }
     QTemporaryDir root;
     testkit::isolateEnvironment(root.path());
+    if (webEngine) {
+        qunsetenv("BRELVANA_NO_WEBENGINE");
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     QApplication app(argc, argv);
     testkit::isolateSettingsPaths(root.path());
     testkit::LoginDriver login;
     QTemporaryDir sources;
     g_root = &sources;
-    if (argc == 3 && QByteArray(argv[1]) == "--memory")
+    if ((argc == 3 || webEngine) && QByteArray(argv[1]) == "--memory")
         return measureMemory(QString::fromLocal8Bit(argv[2]));
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--rounds") {
         const int result = measureRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);

@@ -1,9 +1,11 @@
 // Load and decode of a full box-logger recording (65,535 records of two channels)
-// against a plain read of the same data file. Run by hand:
+// against a raw read of the same data file. Run by hand:
 // build/bench_kpod --benchmark_repetitions=9
 //
-// PlainRead: the data file read whole with the same uncached read the driver uses.
-// LoadAndDecode: that read inside LoadFromLogger, the copy into the recording record,
+// RawRead: the data file read whole by a raw read (open, page cache dropped, read,
+// close), through no layer of the program.
+// LoadAndDecode: LoadFromLogger (the program's own uncached read through the volume
+// door), the copy into the recording record,
 // FillData (both series, the probe's extremes, MKT) and the alarm and statistics
 // evaluation with every level on.
 #include "baselines.h"
@@ -33,9 +35,9 @@ QString fullVolume()
     return path;
 }
 
-void PlainRead(benchmark::State& state)
+void RawRead(benchmark::State& state)
 {
-    ReadUncached(state, fullVolume());
+    ReadRaw(state, fullVolume());
 }
 
 void LoadAndDecode(benchmark::State& state)
@@ -57,7 +59,7 @@ void LoadAndDecode(benchmark::State& state)
 }
 }  // namespace
 
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -5,14 +5,15 @@
 //
 // Report/withData: Create_v7LcdMuFullMultiPdf with the data pages of all ten (the
 // recordings made before the timed loop; the report makes its rows itself).
-// BareHaru/withData: libharu alone writing as many Letter landscape pages with as many
-// text strings, each in a text object of its own, in the same Courier fonts.
+// BareHaru/lean: libharu alone writing as many Letter landscape pages with as many
+// text strings in the same Courier fonts, one text object a page (the lean loop the
+// report is measured against); BareHaru/heavy: each string in a text object of its own.
 // ReportAndDataset/noData: the report without data pages, then its raw dataset.
 //
 // --first-save: the first File > Save PDF of the ten recordings selected in the main
 // window (the report with its data pages and its dataset, rows included), each round
-// in a fresh process, interleaved with the bare loop of the same pages and strings in
-// a fresh process of its own; wall and CPU time, and the growth of the peak resident
+// in a fresh process, interleaved with the lean bare loop of the same pages and strings
+// in a fresh process of its own; wall and CPU time, and the growth of the peak resident
 // memory from just before the click (the peak is reset there).
 #include "cmainapp.h"
 #include "cpdf.h"
@@ -139,13 +140,14 @@ void Report(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BareHaru(benchmark::State& state)
+const char* const kBareCells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
+
+void BareHaru(benchmark::State& state, bool lean)
 {
     Recordings& r = recordings();
-    const QByteArray path = QFile::encodeName(scratch->filePath("bare.pdf"));
-    const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
+    const QByteArray path = QFile::encodeName(scratch->filePath(lean ? "lean.pdf" : "bare.pdf"));
     for (auto _ : state) {
-        if (!WriteBareHaru(path, r.pages, r.strings, 183, 4, cells))
+        if (!WriteBareHaru(path, r.pages, r.strings, 183, 4, kBareCells, lean))
             state.SkipWithError("bare file not written");
     }
     state.counters["pages"] = r.pages;
@@ -190,7 +192,6 @@ void DatasetOnly(benchmark::State& state)
 
 // ---- the first save from the click, in fresh processes ----
 
-const char* const kBareCells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "55.00"};
 
 long statusKb(const char* field)
 {
@@ -301,7 +302,7 @@ int childBare(int pages, int strings)
     const QByteArray path = QFile::encodeName(root.filePath(QStringLiteral("bare.pdf")));
     Measure m;
     m.start();
-    if (!WriteBareHaru(path, pages, strings, 183, 4, kBareCells))
+    if (!WriteBareHaru(path, pages, strings, 183, 4, kBareCells, true))
         return 1;
     m.print();
     return 0;
@@ -406,7 +407,8 @@ int firstSave(int rounds)
 }  // namespace
 
 BENCHMARK(Report)->Name("Report/withData")->Unit(benchmark::kMillisecond);
-BENCHMARK(BareHaru)->Name("BareHaru/withData")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, lean, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareHaru, heavy, false)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportAndDataset)->Name("ReportAndDataset/noData")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportOnly)->Name("Report/noData")->Unit(benchmark::kMillisecond);
 BENCHMARK(DatasetOnly)->Name("Dataset")->Unit(benchmark::kMillisecond);

@@ -1,9 +1,10 @@
-// Load and decode of a full-memory multi-sensor LCD recording against a plain read
+// Load and decode of a full-memory multi-sensor LCD recording against a raw read
 // of the same data file. Run by hand: build/bench_v7lcdmu --benchmark_repetitions=9
 //
-// PlainRead: the data file read whole with the same uncached read the driver uses
-// (its cached pages dropped first), nothing else.
-// LoadAndDecode: that same read inside LoadFromLogger, the image repairs, the copy
+// RawRead: the data file read whole by a raw read (open, page cache dropped, read,
+// close), through no layer of the program.
+// LoadAndDecode: LoadFromLogger (the program's own uncached read through the volume
+// door), the image repairs, the copy
 // into the recording record, and FillData with statistics, MKT, F0 and every alarm
 // level of both channels. Both start from the same cache state, so their ratio is
 // the cost of loading and decoding over reading.
@@ -36,9 +37,9 @@ QString fullVolume(const QString& model)
     return LoggerVolume::layOut(dir.path(), p);
 }
 
-void PlainRead(benchmark::State& state, const QString& model)
+void RawRead(benchmark::State& state, const QString& model)
 {
-    ReadUncached(state, fullVolume(model));
+    ReadRaw(state, fullVolume(model));
 }
 
 void LoadAndDecode(benchmark::State& state, const QString& model)
@@ -58,9 +59,9 @@ void LoadAndDecode(benchmark::State& state, const QString& model)
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(PlainRead, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawRead, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadAndDecode, temperature, QString("v7LcdMu"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PlainRead, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawRead, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadAndDecode, humidity, QString("v7LcdMuH"))->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -1,8 +1,10 @@
-// Load and decode of a full "v7MuHV5" recording against a plain read of the same data
+// Load and decode of a full "v7MuHV5" recording against a raw read of the same data
 // file. Run by hand: build/bench_v7mu --benchmark_repetitions=9
 //
-// PlainRead: the data file read whole with the same uncached read the driver uses.
-// LoadAndDecode: that read inside LoadFromLogger with its repairs, the copy into the
+// RawRead: the data file read whole by a raw read (open, page cache dropped, read,
+// close), through no layer of the program.
+// LoadAndDecode: LoadFromLogger (the program's own uncached read through the volume
+// door) with its repairs, the copy into the
 // recording record, FillData (series, statistics, MKT, F0) and the alarm and
 // statistics evaluation of both channels with every level on.
 #include "baselines.h"
@@ -36,9 +38,9 @@ QString fullVolume()
     return path;
 }
 
-void PlainRead(benchmark::State& state)
+void RawRead(benchmark::State& state)
 {
-    ReadUncached(state, fullVolume());
+    ReadRaw(state, fullVolume());
 }
 
 void LoadAndDecode(benchmark::State& state)
@@ -58,7 +60,7 @@ void LoadAndDecode(benchmark::State& state)
 }
 }  // namespace
 
-BENCHMARK(PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QStyleFactory>
@@ -24,18 +26,54 @@
 #include <functional>
 #include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 struct Sample {
     double cpuSeconds = 0;
+    double childSeconds = 0;  // the processes it started and that still run (web engine)
     long switches = 0;        // whole process, voluntary: its threads going to sleep
     long mainSwitches = 0;    // the GUI thread alone
 };
 
+// CPU time of every running descendant of this process (the web engine's helpers),
+// read from /proc: they are not waited for, so no rusage counts them.
+double descendantsCpuSeconds()
+{
+    QMap<int, QPair<int, double>> procs;  // pid: parent, cpu seconds
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = name.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat("/proc/" + name + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // The fields after the command, which may hold blanks, in its parentheses.
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (f.size() > 12)
+            procs.insert(pid, {f.at(1).toInt(), (f.at(11).toLongLong() + f.at(12).toLongLong()) / tick});
+    }
+    const int self = int(getpid());
+    double total = 0;
+    for (auto it = procs.cbegin(); it != procs.cend(); ++it) {
+        for (int up = it->first; up > 1; up = procs.value(up, {0, 0}).first) {
+            if (up == self) {
+                total += it->second;
+                break;
+            }
+        }
+    }
+    return total;
+}
+
 Sample sample()
 {
     Sample s;
+    s.childSeconds = descendantsCpuSeconds();
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     s.cpuSeconds = cpu.tv_sec + cpu.tv_nsec / 1e9;
@@ -57,10 +95,13 @@ int measure(const char* what, int seconds)
     QCoreApplication::exec();
     const Sample after = sample();
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    const double cpu = after.cpuSeconds - before.cpuSeconds;
-    std::printf("%s: cpu %.1f ms over %.1f s = %.3f %% of a core; wake-ups %.1f/s (GUI thread %.1f/s)\n", what,
-                cpu * 1000, elapsed, 100.0 * cpu / elapsed, (after.switches - before.switches) / elapsed,
-                (after.mainSwitches - before.mainSwitches) / elapsed);
+    const double own = after.cpuSeconds - before.cpuSeconds;
+    const double children = qMax(0.0, after.childSeconds - before.childSeconds);
+    const double cpu = own + children;
+    std::printf("%s: cpu %.1f ms over %.1f s = %.3f %% of a core (own %.3f %%, child processes %.3f %%); "
+                "wake-ups %.1f/s (GUI thread %.1f/s)\n",
+                what, cpu * 1000, elapsed, 100.0 * cpu / elapsed, 100.0 * own / elapsed, 100.0 * children / elapsed,
+                (after.switches - before.switches) / elapsed, (after.mainSwitches - before.mainSwitches) / elapsed);
     std::fflush(stdout);
     return 0;
 }

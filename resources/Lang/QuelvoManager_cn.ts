@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditText</name>
+    <message>
+        <source>[damaged bytes: %1]</source>
+        <translation>[损坏的字节: %1]</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 const char* const kProfileKeys[] = {"profileName", "profileID", "profileColor", "profileTemplateFile"};
 
@@ -78,10 +80,18 @@ QMap<QString, QVariant> everyKey(QSettings& s)
 }
 
 // Bounded by the keys the group holds: a larger count comes from a damaged store.
+// The profiles the store holds: those numbered from 0 up to the stored count whose
+// keys are there. A damaged count larger than that adds no blank profile, whatever
+// other keys the group gains later.
 int storedProfileCount(QSettings& group)
 {
     const int count = group.value(QStringLiteral("profilesCount")).toInt();
-    return qMin(count, group.childKeys().size());
+    int held = 0;
+    while (held < count && std::any_of(std::begin(kProfileKeys), std::end(kProfileKeys), [&](const char* name) {
+               return group.contains(indexed(name, held));
+           }))
+        ++held;
+    return held;
 }
 }  // namespace
 

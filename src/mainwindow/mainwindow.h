@@ -851,8 +851,11 @@ private:
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;
     bool m_messageTrimming = false;
-    // The audit view's day, followed as it grows.
+    // The audit view's day, followed as it grows; behind while its tab is not in front.
     AuditFollower m_auditFollower;
+    QDate m_auditDate;
+    bool m_auditBehind = false;
+    bool m_auditEndAwaited = false;
     // The time-zone reminder was shown during this login.
     bool m_timeZoneReminded = false;
 

@@ -460,6 +460,8 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (index == -1)
         return;
     QWidget* page = ui->m_tabWidget->widget(index);
+    if (page == ui->m_tabUserAdmin && m_auditBehind)
+        UpdateUserAdminAudit(m_auditDate);
     if (mainApp->templateIndex != -1 && page != ui->m_tabTemplate)
         UpdateTemplateButton(-1);
     const int current = mainApp->currentLogger;

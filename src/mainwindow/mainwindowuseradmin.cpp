@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "appinfo.h"
+#include "audittext.h"
 #include "cfile.h"
 #include "clock.h"
 #include "ckpod.h"
@@ -377,6 +378,11 @@ void MainWindow::AuditTrailFailed(const QString& path)
 
 void MainWindow::UpdateUserAdminAudit(const QDate& date)
 {
+    // The view follows the day while its tab is in front; it catches up when shown.
+    m_auditDate = date;
+    m_auditBehind = ui->m_tabWidget->currentWidget() != ui->m_tabUserAdmin;
+    if (m_auditBehind)
+        return;
     QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
     QString text, refused;
     // A line never wraps: the rest of a long one would start where a header does.
@@ -398,6 +404,14 @@ void MainWindow::UpdateUserAdminAudit(const QDate& date)
     bar->setValue(bar->maximum() - 10);
     if (!refused.isEmpty())
         ShowMessage(refused, 10);
+    // The end of a file still growing is shown once it has stopped.
+    if (m_auditFollower.HoldsBack() && !m_auditEndAwaited) {
+        m_auditEndAwaited = true;
+        QTimer::singleShot(int(AuditText::kGrainNs / 1000000) + 100, this, [this] {
+            m_auditEndAwaited = false;
+            UpdateUserAdminAudit(m_auditDate);
+        });
+    }
 }
 
 void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime)

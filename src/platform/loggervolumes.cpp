@@ -2,11 +2,64 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 namespace {
 quint64 lookupCount = 0;
+
+// The mounted volumes as last read. Reading the table costs a read of mountinfo and a
+// statfs per mount; it is read again only when the kernel marks /proc/self/mountinfo
+// changed (a mount or unmount: POLLPRI), so that opening a volume file costs one poll.
+class MountTable
+{
+public:
+    QList<QStorageInfo> volumes()
+    {
+        QMutexLocker lock(&m_mutex);
+        bool stale = !m_read;
+        if (m_fd < 0) {
+            // Opened before the table is read, so that a change after the read is told.
+            m_fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+            stale = true;
+        }
+        if (m_fd < 0) {
+            stale = true;
+        } else if (!stale) {
+            pollfd p{m_fd, POLLPRI, 0};
+            stale = ::poll(&p, 1, 0) != 0;
+        }
+        if (stale) {
+            m_volumes = QStorageInfo::mountedVolumes();
+            m_read = true;
+            ++m_reads;
+        }
+        return m_volumes;
+    }
+    quint64 reads()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_reads;
+    }
+
+private:
+    QMutex m_mutex;
+    int m_fd = -1;
+    bool m_read = false;
+    quint64 m_reads = 0;
+    QList<QStorageInfo> m_volumes;
+};
+
+MountTable& mountTable()
+{
+    static MountTable table;
+    return table;
+}
 
 QStringList& foundList()
 {
@@ -54,6 +107,8 @@ QStringList LoggerVolumes::roots()
 
 quint64 LoggerVolumes::lookups() { return lookupCount; }
 
+quint64 LoggerVolumes::mountTableReads() { return mountTable().reads(); }
+
 const QStringList& LoggerVolumes::found() { return foundList(); }
 
 QString LoggerVolumes::folder(const QString& label)
@@ -66,7 +121,7 @@ QString LoggerVolumes::folder(const QString& label)
         const QFileInfo fi(QDir(env).filePath(label));
         return fi.isDir() ? noteFound(fi.absoluteFilePath()) : QString();
     }
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+    for (const QStorageInfo& v : mountTable().volumes()) {
         if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).fileName() == label)
             return noteFound(QDir::cleanPath(v.rootPath()));
     }
@@ -109,7 +164,7 @@ QString LoggerVolumes::volumeOf(const QString& path)
     }
     QString best;
     if (qEnvironmentVariableIsEmpty("BRELVANA_VOLUMES")) {
-        for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        for (const QStorageInfo& v : mountTable().volumes()) {
             const QString mount = QDir::cleanPath(v.rootPath());
             if (mount != QLatin1String("/") && clean.startsWith(mount + QLatin1Char('/')) && mount.size() > best.size())
                 best = mount;

@@ -23,6 +23,9 @@ public:
     static QString rootOf(const QString& path);
     // Lookups folder() has made in this process: tests count volume reads by it.
     static quint64 lookups();
+    // Times this process has read the mount table: once, then once after each mount
+    // or unmount.
+    static quint64 mountTableReads();
     // Every volume folder folder() has found in this process, first found first, so
     // that the poll can follow their changes (VolumeWatch).
     static const QStringList& found();

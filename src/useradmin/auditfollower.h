@@ -5,13 +5,14 @@
 #include <time.h>
 
 // Follows one day's audit file for a view of it. A day grows by many entries, and
-// showing it whole again at each of them costs in proportion to the day, so what was
-// added is appended to the view; but only where it is proved an append: the bytes the
-// view shows must still be the file's beginning (their hash, checked against the file
-// read again, unless device, inode, size and change time show that nothing changed).
-// Anything else gives the whole text again. The text is what CUserAdmin::ReadAudit
-// gives and a view shows of it: the file up to its first zero byte, as UTF-8, a CR and
-// the LF after it one line end.
+// reading it whole again at each of them costs in proportion to the day, so only what
+// was added is read and appended to the view; but only where it is proved an append:
+// the same file (device and inode), not shorter than before, and the last bytes the
+// view shows, kept here, still found where they were. Then only those bytes and what
+// follows them are read. A file as long as before that was changed since (its change
+// time), and anything else, gives the whole text again. The text follows the rules of
+// AuditText, as CUserAdmin::ReadAudit's does: what the view shows after each Read is
+// what a whole read shows then.
 class AuditFollower
 {
 public:
@@ -23,6 +24,9 @@ public:
     Result Read(const QString& path, QString* text, QString* error = nullptr);
     // The next Read gives the whole text.
     void Forget();
+    // The end of the file is held back while the file still grows (AuditText): a Read
+    // once it has stopped growing shows it.
+    bool HoldsBack() const { return m_held; }
 
 private:
     QString m_path;
@@ -33,10 +37,12 @@ private:
     qint64 m_size = -1;
     timespec m_changed {};
     timespec m_readAt {};
-    // Bytes taken into the text so far and their hash; a character not whole yet at the
-    // end is taken with the rest of it next time.
+    // Bytes whose text is shown and settled, and the last of them, read back to prove
+    // an append.
     qint64 m_taken = 0;
-    QByteArray m_hash;
-    // The last byte taken is a CR: an LF right after it ends the same line.
-    bool m_afterCR = false;
+    QByteArray m_window;
+    // The bytes after m_taken: not shown yet (held), or shown as the end of a file that
+    // had stopped growing (a text that what is added to them may change).
+    bool m_held = false;
+    bool m_endShown = false;
 };

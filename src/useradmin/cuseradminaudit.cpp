@@ -1,6 +1,7 @@
 #include "cuseradmin.h"
 
 #include "auditspool.h"
+#include "audittext.h"
 #include "clock.h"
 #include "storefile.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 QString CUserAdmin::AuditFilePath(const QDate& day) const
 {
@@ -208,12 +210,13 @@ int CUserAdmin::HeldAuditCount() const
 
 QString CUserAdmin::ReadAudit(const QDate& day) const
 {
+    const QString path = AuditFilePath(day);
     QByteArray bytes;
-    StoreFile::read(AuditFilePath(day), &bytes);
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return QString::fromUtf8(bytes);
+    StoreFile::read(path, &bytes);
+    // Looked at after the read: a write since only makes the end count as growing.
+    struct stat st {};
+    const bool done = ::lstat(QFile::encodeName(path).constData(), &st) != 0 || !AuditText::growing(st.st_mtim, AuditText::now());
+    return AuditText::decode(bytes, 0, done).text;
 }
 
 bool CUserAdmin::IsAuditFilePath(const QString& path) const

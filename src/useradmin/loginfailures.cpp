@@ -10,6 +10,14 @@ namespace {
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 // Bounds what a damaged file can make us hold.
 constexpr qint32 kMaxNames = 10000;
+// Past eight failures the wait no longer grows: a count is held at this bound, far
+// above, so that a damaged file or a long siege cannot wrap it round to no wait.
+constexpr int kMaxFailures = 1000000;
+
+int addedFailures(int a, int b)
+{
+    return int(qMin<qint64>(qint64(a) + qint64(b), kMaxFailures));
+}
 
 }  // namespace
 
@@ -40,7 +48,7 @@ void LoginFailures::Load()
                 if (in.status() != QDataStream::Ok)
                     break;
                 if (count > 0)
-                    stored[key] = Count{count, QDateTime::fromMSecsSinceEpoch(last), QDateTime()};
+                    stored[key] = Count{qMin(count, kMaxFailures), QDateTime::fromMSecsSinceEpoch(last), QDateTime()};
             }
             // Then the waits running on a clock put back (absent from older files).
             qint32 helds = 0;
@@ -57,7 +65,7 @@ void LoginFailures::Load()
     }
     for (auto u = unstored.cbegin(); u != unstored.cend(); ++u) {
         Count& c = stored[u.key()];
-        c.failures += u->failures;
+        c.failures = addedFailures(c.failures, u->failures);
         if (!c.last.isValid() || u->last > c.last) {
             c.last = u->last;
             c.heldSince = QDateTime();
@@ -141,7 +149,7 @@ void LoginFailures::Failed(const QString& key)
 {
     const QDateTime now = Clock::now();
     for (Count* c : {&byKey[key], &unstored[key]}) {
-        ++c->failures;
+        c->failures = addedFailures(c->failures, 1);
         c->last = now;
         c->heldSince = QDateTime();
     }

@@ -640,19 +640,41 @@ private slots:
         QDir(path).removeRecursively();
     }
 
+    void damagedProfileCountIsBounded_data()
+    {
+        QTest::addColumn<int>("count");
+        // A count a few past the profiles held: the store's other keys once let it
+        // through as blank profiles.
+        QTest::newRow("a few more") << 5;
+        QTest::newRow("huge") << 2147483647;
+    }
+
     void damagedProfileCountIsBounded()
     {
+        QFETCH(int, count);
         settingStruct s = fullRecord();
+        QCOMPARE(s.profiles.size(), 2);
         CFile().SaveSetting(&s);
         {
             QScopedPointer<QSettings> store(nativeStore());
-            store->setValue("Settings/profilesCount", 2147483647);
+            store->setValue("Settings/profilesCount", count);
         }
         // A load or save that ran to the damaged count would never end: the suite's
         // time-out says so, not a clock here.
         settingStruct loaded = freshRecord();
         CFile().LoadSetting(&loaded);
-        QVERIFY(loaded.profiles.size() >= 2 && loaded.profiles.size() < 1000);
+        QCOMPARE(loaded.profiles.size(), 2);
+        // An unrelated change saved over the damaged count adds no profile either.
+        {
+            settingStruct other = freshRecord();
+            CFile file;
+            file.LoadSetting(&other);
+            other.HomePath = "/elsewhere";
+            QVERIFY(file.SaveSetting(&other));
+            settingStruct again = freshRecord();
+            CFile().LoadSetting(&again);
+            QCOMPARE(again.profiles.size(), 2);
+        }
         QCOMPARE(loaded.profiles.at(0).name, QString("P one"));
         QCOMPARE(loaded.profiles.at(1).templateFile, QString("/b.vtd"));
         // Saving over the damaged count rewrites it.

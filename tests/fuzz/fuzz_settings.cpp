@@ -3,6 +3,7 @@
 // the save that follows.
 #include "appinfo.h"
 #include "cfile.h"
+#include "settingsinputs.h"
 #include "fuzzkit.h"
 #include "settingstruct.h"
 #include "startup.h"
@@ -13,13 +14,6 @@
 #include <QSettings>
 
 namespace {
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
-
 void loadAndSave()
 {
     CFile file;
@@ -32,21 +26,18 @@ void loadAndSave()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QString native = [] {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, appinfo::kOrganisation, appinfo::kStoreApplication);
-        return s.fileName();
-    }();
-    static const QString shared = fuzzkit::folder() + "/shared";
-    QDir().mkpath(QFileInfo(native).path());
-    QDir().mkpath(shared);
+    const QString& native = fuzzkit::settingsPlaces().native;
+    const QString& shared = fuzzkit::settingsPlaces().shared;
     const QByteArray bytes = fuzzkit::bytes(data, size);
 
-    write(native, bytes);
+    const QByteArray kept = fuzzkit::confinedStore(bytes, shared);
+
+    fuzzkit::writeFile(native, kept);
     LoadLanguageSetting();
     loadAndSave();
 
-    write(native, "[Settings]\nappVersion=1.26.01\nmodeRemoteFilePathUA=1\nfilePathUA=" + QFile::encodeName(shared) + "\n");
-    write(shared + "/.settings.ini", bytes);
+    fuzzkit::writeFile(native, "[Settings]\nappVersion=1.26.01\nmodeRemoteFilePathUA=1\nfilePathUA=" + QFile::encodeName(shared) + "\n");
+    fuzzkit::writeFile(shared + "/.settings.ini", kept);
     loadAndSave();
 
     for (const QString& folder : {QFileInfo(native).path(), shared})

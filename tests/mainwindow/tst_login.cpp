@@ -185,6 +185,8 @@ private slots:
         // The renewal is written before the login completes, and names who renewed.
         QVERIFY(readText(auditFile()).endsWith("10/12/26 14:05:09 - User: admin\nUser: admin Change password: **** --> ****\n\n"
                                                "10/12/26 14:05:09 - User: admin\nLogin\n\n"));
+        // The view catches up once its tab is in front.
+        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
         QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
     }
 
@@ -207,6 +209,7 @@ private slots:
         window.mainApp->timer1Sec->stop();
         QCOMPARE(downloadedBeforeLogin, 0);
         QCOMPARE(readText(auditFile()), QString("10/12/26 14:05:09 - User: F L\nLogin\n\n"));
+        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
         QCOMPARE(window.ui->m_plainTextEditUserAdminAudit->toPlainText(), readText(auditFile()));
         window.mainApp->Timer1Sec();
         QCOMPARE(window.mainApp->loggerList.size(), 1);
@@ -375,6 +378,7 @@ private slots:
         const QStringList expected = {entry, "Login"};
         const QString audit = readText(auditFile());
         QCOMPARE(entries(audit), expected);
+        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
         QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
         QVERIFY(!audit.contains("Wrong1a"));
     }
@@ -664,6 +668,7 @@ private slots:
         // Line feeds end the entry's own lines; nothing else of the kind is left.
         if (separator != "\n")
             QVERIFY(!file.contains(separator));
+        window.ui->m_tabWidget->setCurrentWidget(window.ui->m_tabUserAdmin);
         QCOMPARE(entries(window.ui->m_plainTextEditUserAdminAudit->toPlainText()), expected);
     }
 

@@ -83,6 +83,8 @@ private slots:
         QVERIFY(ua->SaveUA(ua->usersFilePath));
         window->UpdateUAList();
         window->UpdateUAControls();
+        // The tab in front, as its user sees it: its audit view follows the day.
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
     }
     void cleanup()
     {
@@ -383,7 +385,7 @@ private slots:
         QTest::newRow("another window appends") << QByteArray("10/12/26 14:05:09 - User: x\nMessage: there\n\n") << false;
         QTest::newRow("half a character appended, then the rest")
             << QByteArray("10/12/26 14:05:09 - User: x\nMessage: \xC3") << false;
-        QTest::newRow("a zero byte ends what is shown") << QByteArray("cut\0hidden\n\n", 13) << false;
+        QTest::newRow("a zero byte in an entry") << QByteArray("cut\0shown\n\n", 12) << false;
         QTest::newRow("file replaced by a shorter one") << QByteArray("restored\n\n") << true;
         QTest::newRow("file replaced by a longer one, same start")
             << QByteArray(2000, 'y') << true;
@@ -510,6 +512,113 @@ private slots:
         add("third");
         QCOMPARE(view->toPlainText(), whole());
         QVERIFY(view->toPlainText().endsWith("Message: third\n\n"));
+    }
+
+    // Damage in the day file is shown marked, and the entries after it are shown; the
+    // view equals a whole read after every step, also when a character or a damaged
+    // stretch comes in pieces, or the file's end waits until the file stops growing.
+    void auditViewShowsDamagedStretches_data()
+    {
+        // "+bytes": another writer appends; "stop": the file stops growing; "wait": the
+        // view is left alone until it shows the file's end; "add": an entry added here.
+        QTest::addColumn<QByteArrayList>("steps");
+        QTest::addColumn<QStringList>("shown");  // in this order
+        const QByteArray other = "10/12/26 14:05:09 - User: x\nMessage: ";
+        const QByteArray zeros(64, '\0');
+        QTest::newRow("zeros in the middle") << QByteArrayList{"+" + zeros + other + "there\n\n", "add"}
+                                             << QStringList{"[damaged bytes: 64]10/12/26", "Message: there", "Message: last"};
+        QTest::newRow("zeros at the end, then entries after them")
+            << QByteArrayList{"+" + zeros, "stop", "+" + other + "there\n\n", "add"}
+            << QStringList{"\n\n[damaged bytes: 64]10/12/26", "Message: there", "Message: last"};
+        QTest::newRow("zeros at the end, then more of them")
+            << QByteArrayList{"+" + zeros, "stop", "+" + zeros, "stop", "add"}
+            << QStringList{"\n\n[damaged bytes: 128]10/12/26", "Message: last"};
+        QTest::newRow("a BOM at a piece's start") << QByteArrayList{"+\xEF\xBB\xBF" + other + "bom\n\n", "add"}
+                                                  << QStringList{"\n\n\uFEFF10/12/26", "Message: bom\n", "Message: last"};
+        QTest::newRow("a character split across two appends")
+            << QByteArrayList{"+" + other + "caf\xC3", "+\xA9\n\n", "add"} << QStringList{"Message: caf\u00e9\n", "Message: last"};
+        QTest::newRow("a character split by a zero byte")
+            << QByteArrayList{"+" + other + "x\xC3", QByteArray("+\0", 2), "+\xA9y\n\n", "add"}
+            << QStringList{"Message: x[damaged bytes: 3]y\n", "Message: last"};
+        QTest::newRow("the last character cut short, the file stopped")
+            << QByteArrayList{"+" + other + "\xE2\x82", "stop"} << QStringList{"Message: \uFFFD"};
+        QTest::newRow("the last character cut short, then an entry")
+            << QByteArrayList{"+" + other + "\xE2\x82", "stop", "add"}
+            << QStringList{"Message: [damaged bytes: 2]10/12/26", "Message: last"};
+        QTest::newRow("the last character cut short, its rest after a while")
+            << QByteArrayList{"+" + other + "\xE2\x82", "stop", "+\xAC\n\n", "add"}
+            << QStringList{"Message: \u20AC\n", "Message: last"};
+        QTest::newRow("the end shown once the file has stopped growing")
+            << QByteArrayList{"+" + other + "\xE2\x82", "wait"} << QStringList{"Message: \uFFFD"};
+    }
+    void auditViewShowsDamagedStretches()
+    {
+        QFETCH(QByteArrayList, steps);
+        QFETCH(QStringList, shown);
+        QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+        const QString path = ua->AuditFilePath(kNow.date());
+        auto whole = [&] {
+            QPlainTextEdit fresh;
+            fresh.setPlainText(audit());
+            return fresh.toPlainText();
+        };
+        ui->m_plainTextEditUserAdminMessage->setPlainText("first");
+        ui->m_pushButtonUserAdminAddAuditMessage->click();
+        QCOMPARE(view->toPlainText(), whole());
+        for (const QByteArray& step : steps) {
+            QFile file(path);
+            if (step.startsWith('+')) {
+                QVERIFY(file.open(QIODevice::Append));
+                QCOMPARE(file.write(step.mid(1)), qint64(step.size() - 1));
+                file.close();
+                window->UpdateUserAdminAudit(kNow.date());
+            } else if (step == "stop") {
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+                file.close();
+                window->UpdateUserAdminAudit(kNow.date());
+            } else if (step == "wait") {
+                const QString before = view->toPlainText();
+                QTRY_VERIFY_WITH_TIMEOUT(view->toPlainText() != before, 20000);
+            } else {
+                ui->m_plainTextEditUserAdminMessage->setPlainText("last");
+                ui->m_pushButtonUserAdminAddAuditMessage->click();
+            }
+            QCOMPARE(view->toPlainText(), whole());
+        }
+        const QString text = view->toPlainText();
+        int at = 0;
+        for (const QString& part : shown) {
+            const int found = text.indexOf(part, at);
+            QVERIFY2(found >= 0, qPrintable(part));
+            at = found + part.size();
+        }
+    }
+
+    // Acts in another tab leave the view as it is; shown, it catches up with the day
+    // it showed.
+    void auditViewCatchesUpWhenShown()
+    {
+        QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+        ui->m_plainTextEditUserAdminMessage->setPlainText("here");
+        ui->m_pushButtonUserAdminAddAuditMessage->click();
+        const QString before = view->toPlainText();
+        QCOMPARE(before, audit());
+        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+        window->AddStrInAuditTrail("Save file: /tmp/a.csv");
+        window->AddStrInAuditTrail("Save file: /tmp/b.csv");
+        QCOMPARE(view->toPlainText(), before);
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        QCOMPARE(view->toPlainText(), audit());
+        QVERIFY(view->toPlainText().endsWith("Save file: /tmp/b.csv\n\n"));
+        // An entry shows today's day, whatever day the date edit names: so does the
+        // catch-up, and the date edit stays.
+        ui->m_dateEditUserAdminDate->setDate(kNow.date().addDays(-1));
+        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+        window->AddStrInAuditTrail("Save file: /tmp/c.csv");
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        QCOMPARE(ui->m_dateEditUserAdminDate->date(), kNow.date().addDays(-1));
+        QVERIFY(view->toPlainText().endsWith("Save file: /tmp/c.csv\n\n"));
     }
 
     // A long entry never wraps in the view: the rest of a line would start where a

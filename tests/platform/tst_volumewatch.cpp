@@ -3,10 +3,12 @@
 #include "loggervolumes.h"
 #include "refusedwrites.h"
 #include "uncachedfile.h"
+#include "volumefile.h"
 #include "volumewatch.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <functional>
 #include <sys/mount.h>
 
@@ -207,6 +209,53 @@ private slots:
         QVERIFY(quietAfter);
         QVERIFY(watch.changed());
         QVERIFY(settles(watch));
+    }
+
+    // Opening a volume file uses the mount table as read; it is read again once a
+    // mount or an unmount is told, and then names the new mount at once.
+    void mountTableReadWhenItChanges()
+    {
+        if (!testkit::privateMounts().isEmpty())
+            QSKIP(qPrintable(testkit::privateMounts()));
+        const QByteArray volumesBefore = qgetenv("BRELVANA_VOLUMES");
+        qunsetenv("BRELVANA_VOLUMES");
+        auto restore = qScopeGuard([&] { qputenv("BRELVANA_VOLUMES", volumesBefore); });
+        const QString stick = testkit::root() + "/stick";
+        QVERIFY(QDir().mkpath(stick));
+        const QByteArray mountPoint = QFile::encodeName(stick);
+        // A file a folder below the mount point: without the mount its volume is its
+        // own folder, with it the mount point.
+        const QString data = stick + "/DATA/A1234567.VTD";
+
+        const auto openAll = [&](int times) {
+            for (int i = 0; i < times; ++i) {
+                VolumeFile file(data);
+                QString error;
+                QVERIFY2(file.open(VolumeFile::Read, &error), qPrintable(error));
+            }
+        };
+        QVERIFY(QDir().mkpath(stick + "/DATA"));
+        writeFile(data, QByteArray(1024, char(0xAA)));
+        openAll(1);
+        const quint64 first = LoggerVolumes::mountTableReads();
+        openAll(50);
+        QCOMPARE(LoggerVolumes::mountTableReads(), first);
+        QVERIFY(VolumeFile::volumeOf(data) != stick);
+
+        if (::mount("none", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("no tmpfs mount");
+        auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        QVERIFY(QDir().mkpath(stick + "/DATA"));
+        writeFile(data, QByteArray(1024, char(0xAA)));
+        QCOMPARE(VolumeFile::volumeOf(data), stick);
+        QCOMPARE(LoggerVolumes::mountTableReads(), first + 1);
+        openAll(50);
+        QCOMPARE(LoggerVolumes::mountTableReads(), first + 1);
+
+        QVERIFY(::umount2(mountPoint.constData(), MNT_DETACH) == 0);
+        unmount.dismiss();
+        QVERIFY(VolumeFile::volumeOf(data) != stick);
+        QCOMPARE(LoggerVolumes::mountTableReads(), first + 2);
     }
 };
 BRELVANA_TEST(TestVolumeWatch)

@@ -79,6 +79,55 @@ private slots:
     }
     void cleanup() { Clock::unpin(); }
 
+    // A day file read whole shows every entry it holds: damage (zero bytes, bytes that
+    // are no UTF-8) is one marked stretch, not the end of the day. Its end waits while
+    // the file still grows: a character cut short, damage or a CR may yet be followed.
+    void dayShowsEveryEntryAndMarksDamage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("growing");  // changed a moment ago, not a minute
+        QTest::addColumn<QString>("shown");
+        const QByteArray one = "10/12/26 14:05:09 - User: F L\nLogin\n\n";
+        const QString first = QString::fromUtf8(one);
+        QTest::newRow("zeros between entries") << one + QByteArray(64, '\0') + one << false
+                                               << first + "[damaged bytes: 64]" + first;
+        QTest::newRow("zeros at the end") << one + QByteArray(16, '\0') << false << first + "[damaged bytes: 16]";
+        QTest::newRow("zeros at the end of a growing file") << one + QByteArray(16, '\0') << true << first;
+        QTest::newRow("no UTF-8: stray, overlong, surrogate, past U+10FFFF")
+            << QByteArray("a\xFF\xFE" "b\xC0\xAF" "c\xED\xA0\x80" "d\xF4\x90\x80\x80" "e\xF8") << false
+            << "a[damaged bytes: 2]b[damaged bytes: 2]c[damaged bytes: 3]d[damaged bytes: 4]e[damaged bytes: 1]";
+        QTest::newRow("a character cut by a zero byte") << QByteArray("x\xC3\0\xA9y", 5) << false
+                                                        << "x[damaged bytes: 3]y";
+        QTest::newRow("a character cut by another") << QByteArray("x\xE2\x82\xC3\xA9") << false
+                                                    << "x[damaged bytes: 2]\u00e9";
+        QTest::newRow("the file's signature left out, others kept")
+            << QByteArray("\xEF\xBB\xBF" "a\xEF\xBB\xBF" "b") << false << "a\uFEFFb";
+        QTest::newRow("the last character cut short") << QByteArray("a\xE2\x82") << false << "a\uFFFD";
+        QTest::newRow("the last character cut short, growing") << QByteArray("a\xE2\x82") << true << "a";
+        QTest::newRow("damage then a cut character at the end") << QByteArray("a\xFF\xE2\x82") << false
+                                                                << "a[damaged bytes: 1]\uFFFD";
+        QTest::newRow("a CR at the end") << QByteArray("a\r") << false << "a\r";
+        QTest::newRow("a CR at the end, growing") << QByteArray("a\r") << true << "a";
+        QTest::newRow("CR LF kept") << QByteArray("a\r\nb\r") << true << "a\r\nb";
+        QTest::newRow("characters beyond the first plane") << QByteArray("\xF0\x9D\x90\x80") << true
+                                                           << QString::fromUcs4(U"\U0001D400");
+    }
+    void dayShowsEveryEntryAndMarksDamage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, growing);
+        QFETCH(QString, shown);
+        CUserAdmin store;
+        QFile day(todaysFile());
+        QVERIFY(day.open(QIODevice::WriteOnly));
+        QCOMPARE(day.write(bytes), qint64(bytes.size()));
+        QVERIFY(day.flush());
+        if (!growing)
+            QVERIFY(day.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        day.close();
+        QCOMPARE(store.ReadAudit(kNow.date()), shown);
+    }
+
     // The header names who acted: the full name, or the user name of an account that
     // has neither a first nor a last name; nobody before a login.
     void entryNamesTheUserAndTheDay_data()

@@ -6,10 +6,12 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
+#include "loginfailures.h"
 #include "passwordhash.h"
 #include "settingstruct.h"
 #include "usersfixture.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QPasswordDigestor>
@@ -607,6 +609,45 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, taken);
         QCOMPARE(CUserAdmin::CheckPasswordStyle(password), taken);
+    }
+
+    void failureCountFromTheFileIsBounded_data()
+    {
+        QTest::addColumn<qint32>("stored");
+        QTest::newRow("largest count") << qint32(2147483647);
+        QTest::newRow("one below") << qint32(2147483646);
+        QTest::newRow("ordinary") << qint32(9);
+    }
+
+    // A count another account wrote into the failures file keeps the name's wait: it
+    // never wraps round to no wait, however many failures follow.
+    void failureCountFromTheFileIsBounded()
+    {
+        QFETCH(qint32, stored);
+        QVERIFY(QDir().mkpath(userFolder()));
+        const QString path = userFolder() + "/.login-failures.dat";
+        {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_15);
+            out << qint32(0) << qint64(0) << qint32(1) << QString("bob") << stored
+                << qint64(kNow.toMSecsSinceEpoch()) << qint32(0);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        LoginFailures failures(path);
+        failures.Load();
+        for (int i = 0; i < 3; ++i)
+            failures.Failed("bob");
+        QVERIFY(failures.OfKey("bob").failures >= 9);
+        QCOMPARE(LoginFailures::DelaySeconds(failures.OfKey("bob").failures), 60);
+        QCOMPARE(failures.NextAttemptAt("bob"), kNow.addSecs(60));
+        // Stored and read again: the same wait.
+        QVERIFY(failures.Save(kOwnerOnly));
+        LoginFailures again(path);
+        again.Load();
+        QCOMPARE(again.NextAttemptAt("bob"), kNow.addSecs(60));
     }
 };
 
