@@ -2594,27 +2594,27 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
-        <translation>%1 包含备份不会写入的文件：%2。未恢复任何内容。</translation>
+        <translation>%1 包含備份不會寫入的文件：%2。未恢復任何內容。</translation>
     </message>
     <message>
         <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
-        <translation>%1 中没有校验文件 &quot;check.txt&quot;：它不是备份。未恢复任何内容。</translation>
+        <translation>%1 中沒有校驗文件 &quot;check.txt&quot;：它不是備份。未恢復任何內容。</translation>
     </message>
     <message>
         <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
-        <translation>%1 中的文件超出了用户文件夹所能容纳的大小：未恢复任何内容。</translation>
+        <translation>%1 中的文件超出了用戶文件夾所能容納的大小：未恢復任何內容。</translation>
     </message>
     <message>
         <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
-        <translation>%1 中的文件与其校验文件 &quot;check.txt&quot; 不符：备份已损坏或被更改。未恢复任何内容。</translation>
+        <translation>%1 中的文件與其校驗文件 &quot;check.txt&quot; 不符：備份已損壞或被更改。未恢復任何內容。</translation>
     </message>
     <message>
         <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 不是本程序可以读取的用户文件：未恢复任何内容。</translation>
+        <translation>%1 不是本程序可以讀取的用戶文件：未恢復任何內容。</translation>
     </message>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
-        <translation>%1 正被另一个窗口使用，未被替换：未恢复任何内容。</translation>
+        <translation>%1 正被另一個窗口使用，未被替換：未恢復任何內容。</translation>
     </message>
 </context>
 <context>
@@ -4995,7 +4995,7 @@ Configure the logger with this name?</source>
     </message>
     <message>
         <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
-        <translation>%1 是程序会重新读取的文件（校准文件或生产日志）。未写入任何内容；请选择其他名称。</translation>
+        <translation>%1 是程序會重新讀取的文件（校準文件或生產日誌）。未寫入任何內容；請選擇其他名稱。</translation>
     </message>
 </context>
 <context>
@@ -5233,7 +5233,7 @@ Configure the logger with this name?</source>
     <name>StoreSet</name>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
-        <translation>无法将 %1 放到位（%2）：未做任何更改。</translation>
+        <translation>無法將 %1 放到位（%2）：未做任何更改。</translation>
     </message>
 </context>
 <context>

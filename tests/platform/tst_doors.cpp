@@ -146,6 +146,9 @@ const Allowed kAllowed[] = {
     {"src/platform/loggervolumes.cpp", R"(fi\.isDir\(\)|QStorageInfo)",
      "finds where logger volumes are mounted; nothing is opened here: VolumeFile opens each file from the root "
      "by descriptor, without following links"},
+    {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)",
+     "the kernel's mount table of this process (procfs), held open only to be told of a mount or an unmount; "
+     "nothing is read or written through it"},
     {"src/platform/outputfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(info\.absolutePath\(\)\))",
      "the folder of the file the user picked, opened once; a link there is read by readlinkat and its folder "
      "opened from this descriptor; the last folder is checked by its descriptor (holdsFile) and written only by it"},
