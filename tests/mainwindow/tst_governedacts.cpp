@@ -184,6 +184,11 @@ private slots:
             QCOMPARE(app->loggerList.size(), 1);
         }
         const int recordings = app->loggerList.size();
+        if (act == "Audit view") {
+            // The view follows the trail only with its tab in front.
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+            QTRY_VERIFY(!ui->m_plainTextEditUserAdminAudit->toPlainText().isEmpty());
+        }
 
         setRights(admin.get(), quint16(left));
         const QString before = ua->ReadAudit(kNow.date());
