@@ -369,6 +369,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>證書模板第 %1 行 &quot;%2&quot; 與證書的表格重疊。</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>證書圖片 %1 無法以比例 %4 放置於 %2, %3。</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>Zeile %1 der Zertifikatsvorlage &quot;%2&quot; überdeckt eine Tabelle des Zertifikats.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>Das Zertifikatsbild %1 kann nicht bei %2, %3 mit dem Maßstab %4 platziert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

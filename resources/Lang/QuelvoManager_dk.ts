@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>Certifikatskabelonens linje %1 &quot;%2&quot; overlapper en tabel i certifikatet.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>Certifikatbilledet %1 kan ikke placeres ved %2, %3 med skalaen %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>La línea %1 de la plantilla del certificado &quot;%2&quot; se superpone a una tabla del certificado.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>La imagen del certificado %1 no se puede colocar en %2, %3 con la escala %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>La ligne %1 du modèle de certificat &quot;%2&quot; chevauche un tableau du certificat.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>L&apos;image du certificat %1 ne peut pas être placée en %2, %3 avec l&apos;échelle %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -2595,27 +2599,27 @@ erronées : %2 s.</translation>
     </message>
     <message>
         <source>%1 holds files that no backup writes: %2. Nothing was restored.</source>
-        <translation>%1 contient des fichiers qu'aucune sauvegarde n'écrit : %2. Rien n'a été restauré.</translation>
+        <translation>%1 contient des fichiers qu&apos;aucune sauvegarde n&apos;écrit : %2. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>%1 holds no check file &quot;check.txt&quot;: it is no backup. Nothing was restored.</source>
-        <translation>%1 ne contient pas de fichier de contrôle &quot;check.txt&quot; : ce n'est pas une sauvegarde. Rien n'a été restauré.</translation>
+        <translation>%1 ne contient pas de fichier de contrôle &quot;check.txt&quot; : ce n&apos;est pas une sauvegarde. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>The files of %1 hold more than a user folder can: nothing was restored.</source>
-        <translation>Les fichiers de %1 dépassent ce qu'un dossier utilisateur peut contenir : rien n'a été restauré.</translation>
+        <translation>Les fichiers de %1 dépassent ce qu&apos;un dossier utilisateur peut contenir : rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>The files of %1 do not match its check file &quot;check.txt&quot;: the backup is damaged or was changed. Nothing was restored.</source>
-        <translation>Les fichiers de %1 ne correspondent pas à son fichier de contrôle &quot;check.txt&quot; : la sauvegarde est endommagée ou a été modifiée. Rien n'a été restauré.</translation>
+        <translation>Les fichiers de %1 ne correspondent pas à son fichier de contrôle &quot;check.txt&quot; : la sauvegarde est endommagée ou a été modifiée. Rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>%1 is no users file this program can read: nothing was restored.</source>
-        <translation>%1 n'est pas un fichier d'utilisateurs que ce programme sait lire : rien n'a été restauré.</translation>
+        <translation>%1 n&apos;est pas un fichier d&apos;utilisateurs que ce programme sait lire : rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
-        <translation>%1 est utilisé par une autre fenêtre et n'a pas été remplacé : rien n'a été restauré.</translation>
+        <translation>%1 est utilisé par une autre fenêtre et n&apos;a pas été remplacé : rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
@@ -4985,7 +4989,7 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <name>PickedFolder</name>
     <message>
         <source>%1 is a link, not a file of the folder: it was not read.</source>
-        <translation>%1 est un lien, pas un fichier du dossier : il n'a pas été lu.</translation>
+        <translation>%1 est un lien, pas un fichier du dossier : il n&apos;a pas été lu.</translation>
     </message>
 </context>
 <context>
@@ -4996,7 +5000,7 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     </message>
     <message>
         <source>%1 is a file the program reads back (a calibration file or the production log). Nothing was written there; choose another name.</source>
-        <translation>%1 est un fichier que le programme relit (un fichier d'étalonnage ou le journal de production). Rien n'y a été écrit ; choisissez un autre nom.</translation>
+        <translation>%1 est un fichier que le programme relit (un fichier d&apos;étalonnage ou le journal de production). Rien n&apos;y a été écrit ; choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -5234,7 +5238,7 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <name>StoreSet</name>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
-        <translation>%1 n'a pas pu être mis en place (%2) : rien n'a été modifié.</translation>
+        <translation>%1 n&apos;a pas pu être mis en place (%2) : rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

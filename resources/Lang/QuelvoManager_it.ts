@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>La riga %1 del modello di certificato &quot;%2&quot; si sovrappone a una tabella del certificato.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>L&apos;immagine del certificato %1 non può essere posizionata in %2, %3 con la scala %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>
@@ -2615,7 +2619,7 @@ errate: %2 s.</translation>
     </message>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
-        <translation>%1 è in uso in un'altra finestra e non è stato sostituito: non è stato ripristinato nulla.</translation>
+        <translation>%1 è in uso in un&apos;altra finestra e non è stato sostituito: non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>

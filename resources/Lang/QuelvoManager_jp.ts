@@ -369,6 +369,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>証明書テンプレートの %1 行目 &quot;%2&quot; が証明書の表と重なっています。</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>証明書の画像 %1 は %2, %3 に倍率 %4 で配置できません。</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

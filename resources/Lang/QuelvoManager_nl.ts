@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>Regel %1 van de certificaatsjabloon &quot;%2&quot; overlapt een tabel van het certificaat.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>De certificaatafbeelding %1 kan niet op %2, %3 met de schaal %4 worden geplaatst.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

@@ -371,6 +371,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>Wiersz %1 szablonu świadectwa &quot;%2&quot; nachodzi na tabelę świadectwa.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>Obrazu certyfikatu %1 nie można umieścić w %2, %3 w skali %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

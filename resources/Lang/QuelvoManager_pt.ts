@@ -370,6 +370,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>A linha %1 do modelo do certificado &quot;%2&quot; sobrepõe-se a uma tabela do certificado.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>A imagem do certificado %1 não pode ser colocada em %2, %3 com a escala %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

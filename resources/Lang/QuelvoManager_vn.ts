@@ -369,6 +369,10 @@
         <source>Certificate template line %1 &quot;%2&quot; overlaps a table of the certificate.</source>
         <translation>Dòng %1 của mẫu giấy chứng nhận &quot;%2&quot; chồng lên một bảng của giấy chứng nhận.</translation>
     </message>
+    <message>
+        <source>The certificate image %1 cannot be placed at %2, %3 with the scale %4.</source>
+        <translation>Không thể đặt hình ảnh chứng nhận %1 tại %2, %3 với tỷ lệ %4.</translation>
+    </message>
 </context>
 <context>
     <name>CDownloader</name>

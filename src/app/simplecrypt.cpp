@@ -154,6 +154,15 @@ QByteArray SimpleCrypt::decryptToByteArray(const QByteArray& cipher)
 
     if (flags & CipherCompressed) {
         const bool emptyPlain = block.size() >= 4 && block.left(4) == QByteArray(4, '\0');
+        // qUncompress takes the size the text declares and allocates it first: a
+        // damaged text could ask for up to 2 GiB. What this program seals is short.
+        const quint32 declared = block.size() >= 4 ? (quint32(quint8(block.at(0))) << 24 | quint32(quint8(block.at(1))) << 16
+                                                      | quint32(quint8(block.at(2))) << 8 | quint32(quint8(block.at(3))))
+                                                   : 0;
+        if (declared > kMaxPlainBytes) {
+            errorState = CryptCorrupt;
+            return QByteArray();
+        }
         block = qUncompress(block);
         if (block.isEmpty() && !emptyPlain) {
             errorState = CryptCorrupt;

@@ -21,6 +21,8 @@ public:
     enum IntegrityProtectionMode { IntegrityNone = 0, IntegrityCrc16 = 1, IntegritySha1 = 2 };
     enum Error { CryptOk = 0, CryptNoKey = 1, CryptBadVersion = 2, CryptCorrupt = 3 };
     enum CryptoFlag { CipherNone = 0x00, CipherCompressed = 0x01, CipherCrc16 = 0x02, CipherSha1 = 0x04 };
+    // The longest plain text a sealed text may unpack to.
+    static constexpr quint32 kMaxPlainBytes = 1u << 20;
 
     SimpleCrypt();
     explicit SimpleCrypt(quint64 key);

@@ -235,7 +235,7 @@ public:
     void DrawTable(int x, int y, int width, const QString& title, int titleOffset, const QStringList& rows,
                    int fontSize, bool mono);
     // The JPEG at path with its top-left corner at (x, y), centred across the page for x -1.
-    void DrawLogoFromResource(int x, int y, double scale, const QString& path);
+    void DrawLogoFromResource(double x, double y, double scale, const QString& path);
     // Producer text of a certificate: "Brelvana Manager 1.26.01-%04X".
     static QString CertProducer(int counter);
     // Why the last certificate was not written; empty after a written one.

@@ -183,7 +183,7 @@ QString CCalReport::CertProducer(int counter)
                              unsigned(counter));
 }
 
-void CCalReport::DrawLogoFromResource(int x, int y, double scale, const QString& path)
+void CCalReport::DrawLogoFromResource(double x, double y, double scale, const QString& path)
 {
     if (!certPdf || !certPage)
         return;
@@ -207,8 +207,15 @@ void CCalReport::DrawLogoFromResource(int x, int y, double scale, const QString&
     const double w = HPDF_Image_GetWidth(image) * scale;
     const double h = HPDF_Image_GetHeight(image) * scale;
     if (x == -1)
-        x = int((certPageWidth - w) * 0.5);
-    const HPDF_Rect rect = {HPDF_REAL(x), HPDF_REAL(int(y - h)), HPDF_REAL(int(x + w)), HPDF_REAL(y)};
+        x = std::trunc((certPageWidth - w) * 0.5);
+    // A place or scale no page can hold (a damaged template) is refused, never drawn.
+    const double kFar = 1e6;
+    if (!std::isfinite(w) || !std::isfinite(h) || std::abs(x) + std::abs(w) > kFar || std::abs(y) + std::abs(h) > kFar) {
+        CertFail(tr("The certificate image %1 cannot be placed at %2, %3 with the scale %4.")
+                     .arg(path).arg(x).arg(y).arg(scale));
+        return;
+    }
+    const HPDF_Rect rect = {HPDF_REAL(x), HPDF_REAL(std::trunc(y - h)), HPDF_REAL(std::trunc(x + w)), HPDF_REAL(y)};
     HPDF_Annotation link = HPDF_Page_CreateURILinkAnnot(certPage, rect, ReportLinks::kFirmSite);
     HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
     HPDF_Page_DrawImage(certPage, image, HPDF_REAL(x), HPDF_REAL(y - h), HPDF_REAL(w), HPDF_REAL(h));
@@ -412,9 +419,9 @@ bool CCalReport::BeginCertificate(loggerStruct* logger, settingStruct* settings,
     certPageHeight = int(HPDF_Page_GetHeight(certPage));
 
     const int H = certPageHeight;
-    DrawLogoFromResource(settings->calRepPdfMainLogoX, H - settings->calRepPdfMainLogoY,
+    DrawLogoFromResource(settings->calRepPdfMainLogoX, double(H) - settings->calRepPdfMainLogoY,
                          settings->calRepPdfMainLogoScale, settings->mainLogoFileName);
-    DrawLogoFromResource(settings->calRepPdfSignatureX, H - settings->calRepPdfSignatureY,
+    DrawLogoFromResource(settings->calRepPdfSignatureX, double(H) - settings->calRepPdfSignatureY,
                          settings->calRepPdfSignatureScale, settings->signatureFileName);
     for (int i = 0; i < settings->calRepPdfLines.size(); ++i)
         DrawTemplateLine(i, settings->calRepPdfLines.at(i), logger, startDate, endDate);

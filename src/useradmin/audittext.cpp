@@ -64,10 +64,12 @@ AuditText::Piece AuditText::decode(const QByteArray& bytes, qint64 at, bool done
     while (i < n) {
         const uchar c = p[i];
         if (c != 0 && c < 0x80) {
-            endDamage();
-            settled = i;
+            // A CR at the end is held back, and with it any damage before it: what
+            // takes the CR's place may yet belong to that damage.
             if (c == '\r' && i + 1 == n)
                 break;
+            endDamage();
+            settled = i;
             out += QChar(ushort(c));
             settled = ++i;
             continue;

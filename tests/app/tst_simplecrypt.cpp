@@ -129,6 +129,14 @@ private slots:
         QTest::newRow("cut to two bytes") << good.left(2) << int(SimpleCrypt::CryptCorrupt);
         QTest::newRow("not version 3") << badVersion << int(SimpleCrypt::CryptBadVersion);
         QTest::newRow("uncompressible") << packedJunk << int(SimpleCrypt::CryptCorrupt);
+        // A packed text that declares far more than it holds: qUncompress would take
+        // the declared size first.
+        SimpleCrypt plainCrypt(BRELVANA_CIPHER_KEY);
+        plainCrypt.setCompressionMode(SimpleCrypt::PackNever);
+        plainCrypt.setIntegrityProtectionMode(SimpleCrypt::IntegrityNone);
+        QByteArray oversized = plainCrypt.encryptToByteArray(QByteArray("\x7F\xFF\xFF\xFF", 4) + qCompress("x").mid(4));
+        oversized[1] = char(SimpleCrypt::CipherCompressed);
+        QTest::newRow("declares 2 GiB unpacked") << oversized << int(SimpleCrypt::CryptCorrupt);
         SimpleCrypt other(0x1111111111111111ULL);
         other.setFixedRandomByte(7);  // pinned: a chance CRC match must not make this flaky
         QTest::newRow("other key") << other.encryptToByteArray(QString("PATH=/var/www SERIAL=A1 GET"))

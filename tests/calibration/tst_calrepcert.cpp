@@ -403,6 +403,12 @@ private slots:
                                          << "logo.jpg is not a JPEG file";
         QTest::newRow("no template file") << QStringList{} << QStringList{} << "template"
                                           << "BrelvanaCalCertPdfTemplate.ini does not exist";
+        QTest::newRow("logo scale beyond any page")
+            << QStringList{"<10,100,12>Ok"} << QStringList{"calRepPdfMainLogoScale=1e308"} << QString()
+            << "logo.jpg cannot be placed";
+        QTest::newRow("signature place beyond any page")
+            << QStringList{"<10,100,12>Ok"} << QStringList{"calRepPdfSignatureX=2147483647"} << QString()
+            << "sign.jpg cannot be placed";
     }
     void refusedCertificates()
     {
