@@ -12,8 +12,6 @@
 
 namespace {
 
-ServerReply::Connector g_connector = nullptr;
-
 // Past the deadline the library gives up by itself too, should this thread's timer be
 // late: the transfer never outlives its deadline by more than this.
 constexpr int kDeadlineSlackMs = 1000;
@@ -43,16 +41,6 @@ QByteArray configuredCertificates()
     return pem;
 }
 
-curl_socket_t openGiven(void*, curlsocktype, struct curl_sockaddr*)
-{
-    return g_connector ? g_connector() : CURL_SOCKET_BAD;
-}
-
-int alreadyConnected(void*, curl_socket_t, curlsocktype)
-{
-    return CURL_SOCKOPT_ALREADY_CONNECTED;
-}
-
 }  // namespace
 
 ServerReply::ServerReply(QObject* owner, const Limits& limits)
@@ -63,11 +51,6 @@ ServerReply::ServerReply(QObject* owner, const Limits& limits)
 ServerReply::~ServerReply()
 {
     release();
-}
-
-void ServerReply::setConnector(Connector connector)
-{
-    g_connector = connector;
 }
 
 ServerReply* ServerReply::get(QObject* owner, const QString& address, const Limits& limits)
@@ -126,10 +109,6 @@ bool ServerReply::start(const QString& address)
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     static_assert(sizeof m_curlError == CURL_ERROR_SIZE, "the library's error buffer");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_curlError);
-    if (g_connector) {
-        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &openGiven);
-        curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &alreadyConnected);
-    }
 
     curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &ServerReply::onSocket);
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
@@ -350,7 +329,8 @@ void ServerReply::finish()
 
 QByteArray ServerReply::body() const
 {
-    return m_ended == Ended::No ? m_framing->body() : QByteArray();
+    // An error page (HTTP 404 and the like) is no reply body: nothing may take it for one.
+    return m_ended == Ended::No && m_status >= 200 && m_status <= 299 ? m_framing->body() : QByteArray();
 }
 
 QString ServerReply::failure() const

@@ -37,11 +37,6 @@ public:
     // The placeholder address of a build without a vendor server (".invalid") fails at
     // once, without a name look-up.
     static ServerReply* get(QObject* owner, const QString& address, const Limits& limits);
-    // Where the connection of the next requests comes from: by default the address's
-    // host; a fuzz target hands in one end of a socket pair (a descriptor of its own,
-    // closed by the request). Null restores the default.
-    using Connector = int (*)();
-    static void setConnector(Connector connector);
 
     ~ServerReply() override;
 

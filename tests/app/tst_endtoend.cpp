@@ -11,6 +11,7 @@
 #include "cmkt.h"
 #include "cplot.h"
 #include "cuseradmin.h"
+#include "eventwaits.h"
 #include "loggervolume.h"
 #include "v7lcdmuimage.h"
 #include "mainwindow.h"
@@ -278,6 +279,8 @@ private slots:
     {
         QFETCH(int, row);
         const Model& m = kModels[row];
+        // What earlier rows (and the update check at start) sent has had its answer.
+        QTRY_VERIFY_WITH_TIMEOUT(testkit::repliesHandled(app), 30000);
         server.clearRequests();
         const Laid laid = plugIn("download");
         STEP_VERIFY(!laid.dataPath.isEmpty(), "volume laid out and played");
@@ -306,9 +309,17 @@ private slots:
 
         step = "vendor server";
         if (m.calCertQuery) {
-            STEP_VERIFY(server.waitForRequests(1), "certificate query sent");
-            const QByteArray target = server.requests().first().target;
-            STEP_VERIFY(target.contains("SERIAL=" + laid.serial.toLatin1()), QString::fromLatin1(target));
+            // The query goes out once the download is in; it names this row's logger.
+            const QByteArray serial = "SERIAL=" + laid.serial.toLatin1() + "%20GET";
+            auto asked = [this, &serial] {
+                for (const RecordedRequest& r : server.requests())
+                    if (r.path == "/update.php" && r.target.contains(serial))
+                        return true;
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(asked(), qPrintable(QStringLiteral("%1, vendor server: no query with %2")
+                                                               .arg(QString::fromLatin1(m.name), QString::fromLatin1(serial))),
+                                      30000);
             QTRY_VERIFY2(ui->m_dateEditConfCalDue->date() == QDate(2026, 3, 3),
                          qPrintable(QStringLiteral("%1, vendor server: due date %2")
                                         .arg(QString::fromLatin1(m.name), ui->m_dateEditConfCalDue->date().toString())));

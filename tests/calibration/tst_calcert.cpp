@@ -14,6 +14,7 @@
 #include "simplecrypt.h"
 #include "testhttpserver.h"
 #include "ui_mainwindow.h"
+#include "urlopener.h"
 
 #include <QFile>
 #include <QStatusBar>
@@ -94,6 +95,7 @@ private slots:
     }
     void cleanup()
     {
+        UrlOpener::replace(nullptr);
         closeWindow();
         Clock::unpin();
         qunsetenv("BRELVANA_SERVER");
@@ -404,12 +406,21 @@ private slots:
 
     void latestCertificateAddress()
     {
+        // The desktop's browser is the test's recorder: the address handed on is the one shown.
+        QList<QUrl> opened;
+        UrlOpener::replace([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         ui->m_actionCalibrationReport->trigger();
         QVERIFY(window->lastCalCertAddress.isEmpty());
+        QVERIFY(opened.isEmpty());
         calfixture::layOut(LoggerTypeV7LcdMu, "C700");
         QVERIFY(download());
         ui->m_actionCalibrationReport->trigger();
-        QCOMPARE(window->lastCalCertAddress, server.baseUrl() + "/Brelvana/calCert/CalCert_C700_Latest.pdf");
+        const QString address = server.baseUrl() + "/Brelvana/calCert/CalCert_C700_Latest.pdf";
+        QCOMPARE(window->lastCalCertAddress, address);
+        QCOMPARE(opened, QList<QUrl>{QUrl(address)});
     }
 };
 

@@ -10,6 +10,7 @@
 #include "cuseradmin.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
+#include "messageboxdriver.h"
 #include "pdfreadback.h"
 #include "ui_mainwindow.h"
 
@@ -24,11 +25,13 @@ constexpr int kSamples = 6;
 // whose it is.
 QString value(int n, int i) { return QString::number(20.0 + i + 0.1 * (n + 1), 'f', 2); }
 
+QString serialOf(int n) { return QStringLiteral("R%1").arg(5100 + n, 7, 10, QLatin1Char('0')); }
+
 QString layOut(const QString& root, const QString& model, int n)
 {
     const QString folder = QStringLiteral("%1/%2-%3").arg(root, model).arg(n);
     QDir().mkpath(folder);
-    const QString serial = QStringLiteral("R%1").arg(5100 + n, 7, 10, QLatin1Char('0'));
+    const QString serial = serialOf(n);
     if (model == QLatin1String("uKeg")) {
         BoxVolume::Params p;
         p.serial = serial;
@@ -141,8 +144,24 @@ private slots:
         // from File > Save PDF and production: only the other writers write its own.
         const bool single = model != QLatin1String("v7LcdMuH");
         QMap<QString, QString> written;
+        // A save the user asked for names the selected recordings its report leaves out.
+        MessageBoxDriver boxes;
+        QStringList leftOut;
+        for (int n : sorted)
+            if (n != current)
+                leftOut << serialOf(n);
+        // What the one box said left out, in tree order; why not, when it was not one box.
+        auto saidLeftOut = [&boxes]() -> QString {
+            const QStringList said = boxes.texts;
+            boxes.clear();
+            if (said.size() != 1)
+                return "boxes: " + said.join('|');
+            const int at = said.first().indexOf("Left out: ");
+            return at < 0 ? said.first() : said.first().mid(at + 10);
+        };
         QDir().mkpath(root + "/saveas");
         QVERIFY(window->SaveAs(root + "/saveas/chosen.pdf"));
+        QCOMPARE(saidLeftOut(), leftOut.join(", "));
         written["Save As"] = root + "/saveas/chosen.pdf";
         app->setting.automtion = AutoSavePdf;
         app->setting.HomePath = root + "/auto";
@@ -155,18 +174,20 @@ private slots:
             QDir().mkpath(app->setting.HomePath);
             ui->m_actionSavePdfFile->setEnabled(true);
             ui->m_actionSavePdfFile->trigger();
+            QCOMPARE(saidLeftOut(), leftOut.join(", "));
             written["File > Save PDF"] = onlyPdf(app->setting.HomePath);
             QDir().mkpath(root + "/production");
             QVERIFY(window->SavePdf(root + "/production"));
             written["production"] = onlyPdf(root + "/production");
         }
+        QCOMPARE(boxes.texts, QStringList());  // the automatic and production saves ask nobody
         for (auto it = written.cbegin(); it != written.cend(); ++it) {
             QVERIFY2(!it.value().isEmpty(), qPrintable(it.key()));
             QCOMPARE(pdfreadback::qpdfCheck(it.value()), 0);
             const QString text = pdfreadback::text(it.value());
             const QString why = it.key() + ":\n" + text;
             for (int n = 0; n < 3; ++n) {
-                const QString serial = QStringLiteral("R%1").arg(5100 + n, 7, 10, QLatin1Char('0'));
+                const QString serial = serialOf(n);
                 QCOMPARE(text.contains(serial), n == current);
                 for (int i = 0; i < kSamples; ++i)
                     QVERIFY2(text.contains(value(n, i)) == (n == current), qPrintable(value(n, i) + " in " + why));
