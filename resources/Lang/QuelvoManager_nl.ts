@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 is een koppeling, een bestand of de map van een ander account: audittrailregels die niet geschreven kunnen worden, worden daar niet bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -895,6 +902,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Volgende poging mogelijk over %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2569,6 +2580,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>You were logged out: your account has expired.</source>
         <translation>U bent afgemeld: uw account is verlopen.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Mislukte aanmeldingen kunnen niet in %1 worden geteld: ze worden in %2 op deze computer geteld.</translation>
     </message>
 </context>
 <context>
@@ -4892,6 +4907,14 @@ Start de toepassing opnieuw...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: de datalogger kan de tekens %3 niet opslaan.
 Er is niets naar de datalogger geschreven.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Audittrailregels die wachten om geschreven te worden: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Audittrailregels die wachten om geschreven te worden: %1 (er kunnen er geen meer op schijf worden bewaard)</translation>
     </message>
 </context>
 <context>
