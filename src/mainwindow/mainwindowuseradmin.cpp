@@ -416,6 +416,10 @@ void MainWindow::AuditTrailFailed(const QString& path)
     const SaveFailure::Cause cause = SaveFailure::of(path);
     if (cause.reason == SaveFailure::Refused)
         text += QLatin1Char(' ') + cause.systemText;
+    // Why they are not kept: the spool's folder refused (a link in its place).
+    const QString spool = AuditSpool::refusal();
+    if (!spool.isEmpty())
+        text += QLatin1Char(' ') + spool;
     ShowMessage(text, 10);
 }
 

@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "messageboxdriver.h"
 #include "isolatedenvironment.h"
 #include "kitusers.h"
 #include "usersfixture.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -288,6 +291,34 @@ private slots:
         QCOMPARE(store.UnkeptAuditCount(), 0);
         QVERIFY(AuditSpool::refusal().isEmpty());
         QCOMPARE(AuditSpool::count(), 2);
+    }
+
+    // The window says it: at its start, before the login, and when an entry the trail
+    // refused cannot be kept either.
+    void linkedSpoolFolderIsSaid()
+    {
+        QVERIFY(testkit::layOutUsers());
+        const QString target = testkit::home() + "/shared-reports";
+        QDir(target).removeRecursively();
+        QVERIFY(QDir().mkpath(target));
+        QDir(AuditSpool::folder()).removeRecursively();
+        QVERIFY(QDir().mkpath(AuditSpool::dataFolder()));
+        QVERIFY(QFile::link(target, AuditSpool::folder()));
+        auto unlink = qScopeGuard([&] { QFile::remove(AuditSpool::folder()); });
+        const QString named = QDir::toNativeSeparators(AuditSpool::folder());
+        MessageBoxDriver boxes;
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QVERIFY2(boxes.texts.filter(named).size() == 1, qPrintable(boxes.texts.join("\n")));
+        QSignalSpy status(window.statusBar(), &QStatusBar::messageChanged);
+        QVERIFY(QFile::rename(todaysFile(), todaysFile() + ".kept"));
+        QVERIFY(QDir().mkdir(todaysFile()));
+        QVERIFY(!window.mainApp->userAdmin->AddMessageInAuditTrail("Save file: a.vtd"));
+        QVERIFY(!status.isEmpty());
+        const QString said = status.last().at(0).toString();
+        QVERIFY2(said.contains("nor can its entries be kept on disk") && said.contains(named), qPrintable(said));
+        const QStringList through = QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY2(through.isEmpty(), qPrintable(through.join(", ")));
     }
 
     // One user folder reached by two spellings (a link in the home folder): the entries
