@@ -184,6 +184,11 @@ private slots:
             QCOMPARE(app->loggerList.size(), 1);
         }
         const int recordings = app->loggerList.size();
+        // The trail is read on its tab: shown there while the right is still held.
+        if (act == "Audit view") {
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+            QVERIFY(!ui->m_plainTextEditUserAdminAudit->toPlainText().isEmpty());
+        }
 
         setRights(admin.get(), quint16(left));
         const QString before = ua->ReadAudit(kNow.date());
