@@ -2,8 +2,12 @@
 // the program's main() does, logs in with the test kit's login driver, waits until the
 // plugged loggers (BRELVANA_VOLUMES, e.g. the demo's) are open, then measures its own
 // CPU time and wake-ups over the given seconds; "bare" measures a bare Qt main window
-// the same way. bench/idle/measure runs both side by side.
-//   idle_window program|bare [seconds] [recordings]
+// the same way. bench/idle/measure runs both side by side. With held entries, that many
+// audit entries wait in the spool first, today's day file refused (a folder in its
+// place): the program retries them at every tick.
+//   idle_window program|bare [seconds] [recordings] [held entries]
+#include "auditspool.h"
+#include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
@@ -121,6 +125,19 @@ bool waitFor(const std::function<bool()>& ready, int ms)
     return true;
 }
 
+// Audit entries waiting for a day file that refuses them.
+bool holdEntries(int count)
+{
+    const QString folder = QDir::homePath() + "/.QuelvoManagerUA";
+    const QString day = folder + "/.QuelvoManagerAudit-" + Clock::now().date().toString("yyMMdd") + ".txt";
+    if (!QDir().mkpath(day))
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!AuditSpool::hold(day, QString("%1 - User: \nheld %2\n\n").arg(Clock::now().toString("dd/MM/yy hh:mm:ss")).arg(i).toUtf8()))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -128,6 +145,7 @@ int main(int argc, char* argv[])
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("program");
     const int seconds = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
     const int recordings = argc > 3 ? QByteArray(argv[3]).toInt() : 4;
+    const int held = argc > 4 ? QByteArray(argv[4]).toInt() : 0;
     if ((mode != "program" && mode != "bare") || seconds <= 0) {
         std::fprintf(stderr, "usage: idle_window program|bare [seconds] [recordings]\n");
         return 2;
@@ -166,6 +184,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot lay out the users file\n");
         return 2;
     }
+    if (held > 0 && !holdEntries(held)) {
+        std::fprintf(stderr, "cannot hold %d audit entries\n", held);
+        return 2;
+    }
     MainWindow* window = new MainWindow();
     const bool ready = waitFor(
         [&] {
@@ -180,7 +202,9 @@ int main(int argc, char* argv[])
     }
     // What the downloads asked for (refresh, automatic saving) is done first.
     waitFor([] { return false; }, 5000);
-    const int rc = measure(qPrintable(QString("program, %1 recordings open").arg(window->mainApp->loggerList.size())),
+    const int rc = measure(qPrintable(QString("program, %1 recordings open, %2 audit entries held")
+                                          .arg(window->mainApp->loggerList.size())
+                                          .arg(window->mainApp->userAdmin->AuditHeld())),
                            seconds);
     delete window;
     delete translations;

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 是連結、檔案或其他帳戶的資料夾：無法寫入的審計追蹤條目不會保存在那裡。</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -917,6 +924,10 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>%1 秒後可再次嘗試。</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2630,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 正被另一個窗口使用，未被替換：未恢復任何內容。</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>無法在 %1 中計算失敗的登入：改在此電腦的 %2 中計算。</translation>
     </message>
 </context>
 <context>
@@ -4938,6 +4953,14 @@ Restart the Application...</source>
 Nothing was written to the logger.</source>
         <translation>%1「%2」：記錄器無法儲存字元 %3。
 未向記錄器寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>等待寫入的審計追蹤條目：%1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>等待寫入的審計追蹤條目：%1（磁碟上無法再保存更多條目）</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

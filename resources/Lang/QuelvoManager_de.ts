@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 ist ein Link, eine Datei oder der Ordner eines anderen Kontos: Audit-Trail-Einträge, die nicht geschrieben werden können, werden dort nicht aufbewahrt.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Nächster Versuch möglich in %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ weichen ab: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 wird von einem anderen Fenster benutzt und wurde nicht ersetzt: Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Fehlgeschlagene Anmeldungen können nicht in %1 gezählt werden: Sie werden in %2 auf diesem Computer gezählt.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Bitte das Programm neu starten...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: Der Logger kann die Zeichen %3 nicht speichern.
 Es wurde nichts in den Logger geschrieben.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Audit-Trail-Einträge, die auf das Schreiben warten: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Audit-Trail-Einträge, die auf das Schreiben warten: %1 (weitere können nicht auf dem Datenträger aufbewahrt werden)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 er et link, en fil eller en anden kontos mappe: revisionssporets poster, der ikke kan skrives, gemmes ikke der.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Næste forsøg er muligt om %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 bruges af et andet vindue og blev ikke erstattet: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Mislykkede logins kan ikke tælles i %1: de tælles i %2 på denne computer.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Genstart programmet...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: Loggeren kan ikke gemme tegnene %3.
 Intet blev skrevet til loggeren.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Revisionssporets poster, der venter på at blive skrevet: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Revisionssporets poster, der venter på at blive skrevet: %1 (flere kan ikke gemmes på disken)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 es un enlace, un archivo o la carpeta de otra cuenta: las entradas del registro de auditoría que no se pueden escribir no se guardan allí.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Próximo intento posible en %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ es errónea: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 está en uso por otra ventana y no se reemplazó: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Los inicios de sesión fallidos no se pueden contar en %1: se cuentan en %2 en este equipo.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Reinicie la aplicación...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: el registrador no puede guardar los caracteres %3.
 No se ha escrito nada en el registrador.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Entradas del registro de auditoría pendientes de escribir: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Entradas del registro de auditoría pendientes de escribir: %1 (no se pueden guardar más en el disco)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 est un lien, un fichier ou le dossier d&apos;un autre compte : les entrées de la piste d&apos;audit qui ne peuvent pas être écrites n&apos;y sont pas conservées.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Prochaine tentative possible dans %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ erronées : %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 est utilisé par une autre fenêtre et n&apos;a pas été remplacé : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Les échecs de connexion ne peuvent pas être comptés dans %1 : ils sont comptés dans %2 sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Redémarrez l&apos;application...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 « %2 » : l&apos;enregistreur ne peut pas stocker les caractères %3.
 Rien n&apos;a été écrit dans l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Entrées de la piste d&apos;audit en attente d&apos;écriture : %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Entrées de la piste d&apos;audit en attente d&apos;écriture : %1 (aucune autre ne peut être conservée sur le disque)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

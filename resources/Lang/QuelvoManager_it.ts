@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 è un collegamento, un file o la cartella di un altro account: le voci dell&apos;audit trail che non possono essere scritte non vi vengono conservate.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Prossimo tentativo possibile tra %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ errate: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 è in uso in un&apos;altra finestra e non è stato sostituito: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Gli accessi non riusciti non possono essere contati in %1: vengono contati in %2 su questo computer.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Riavvii l&apos;applicazione...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: il data logger non può memorizzare i caratteri %3.
 Nulla è stato scritto nel data logger.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Voci dell&apos;audit trail in attesa di scrittura: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Voci dell&apos;audit trail in attesa di scrittura: %1 (non se ne possono conservare altre su disco)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 はリンク、ファイル、または別のアカウントのフォルダーです。書き込めない監査証跡の記録はそこに保存されません。</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -917,6 +924,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>%1 秒後に再試行できます。</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2630,10 @@ is wrong: %2sec.</source>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 は別のウィンドウで使用中のため置き換えられませんでした。何も復元されていません。</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>失敗したログインを %1 で数えられません。このコンピューターの %2 で数えます。</translation>
     </message>
 </context>
 <context>
@@ -4938,6 +4953,14 @@ Restart the Application...</source>
 Nothing was written to the logger.</source>
         <translation>%1「%2」：ロガーは文字 %3 を保存できません。
 ロガーには何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>書き込み待ちの監査証跡の記録: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>書き込み待ちの監査証跡の記録: %1（これ以上ディスクに保存できません）</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 is een koppeling, een bestand of de map van een ander account: audittrailregels die niet geschreven kunnen worden, worden daar niet bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Volgende poging mogelijk over %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 wordt door een ander venster gebruikt en is niet vervangen: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Mislukte aanmeldingen kunnen niet in %1 worden geteld: ze worden in %2 op deze computer geteld.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Start de toepassing opnieuw...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: de datalogger kan de tekens %3 niet opslaan.
 Er is niets naar de datalogger geschreven.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Audittrailregels die wachten om geschreven te worden: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Audittrailregels die wachten om geschreven te worden: %1 (er kunnen er geen meer op schijf worden bewaard)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

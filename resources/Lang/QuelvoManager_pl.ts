@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 jest dowiązaniem, plikiem lub folderem innego konta: wpisy ścieżki audytu, których nie można zapisać, nie są tam przechowywane.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -919,6 +926,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Następna próba możliwa za %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2621,6 +2632,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 jest używany przez inne okno i nie został zastąpiony: nic nie zostało przywrócone.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Nieudanych logowań nie można liczyć w %1: są liczone w %2 na tym komputerze.</translation>
     </message>
 </context>
 <context>
@@ -4940,6 +4955,14 @@ Uruchom program ponownie...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: rejestrator nie może zapisać znaków %3.
 Nic nie zostało zapisane w rejestratorze.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Wpisy ścieżki audytu oczekujące na zapis: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Wpisy ścieżki audytu oczekujące na zapis: %1 (więcej nie można przechować na dysku)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 é uma ligação, um ficheiro ou a pasta de outra conta: as entradas do registo de auditoria que não podem ser escritas não são guardadas lá.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -918,6 +925,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Próxima tentativa possível dentro de %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2620,6 +2631,10 @@ está errada: %2 s.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 está a ser usado por outra janela e não foi substituído: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Os inícios de sessão falhados não podem ser contados em %1: são contados em %2 neste computador.</translation>
     </message>
 </context>
 <context>
@@ -4939,6 +4954,14 @@ Reinicie a aplicação...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: o registador não pode guardar os caracteres %3.
 Nada foi gravado no registador.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Entradas do registo de auditoria à espera de serem escritas: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Entradas do registo de auditoria à espera de serem escritas: %1 (não é possível guardar mais no disco)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -15,6 +15,13 @@
     </message>
 </context>
 <context>
+    <name>AuditSpool</name>
+    <message>
+        <source>%1 is a link, a file or another account&apos;s folder: audit trail entries that cannot be written are not kept there.</source>
+        <translation>%1 là một liên kết, một tệp hoặc thư mục của tài khoản khác: các mục nhật ký kiểm tra không ghi được sẽ không được lưu ở đó.</translation>
+    </message>
+</context>
+<context>
     <name>AuditText</name>
     <message>
         <source>[damaged bytes: %1]</source>
@@ -917,6 +924,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Next attempt possible in %1 s.</source>
+        <translation>Có thể thử lại sau %1 giây.</translation>
     </message>
 </context>
 <context>
@@ -2619,6 +2630,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>%1 is in use by another window and was not replaced: nothing was restored.</source>
         <translation>%1 đang được một cửa sổ khác sử dụng và không được thay thế: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
+        <translation>Không thể đếm các lần đăng nhập thất bại trong %1: chúng được đếm trong %2 trên máy tính này.</translation>
     </message>
 </context>
 <context>
@@ -4938,6 +4953,14 @@ Hãy khởi động lại ứng dụng...</translation>
 Nothing was written to the logger.</source>
         <translation>%1 &quot;%2&quot;: bộ ghi không thể lưu các ký tự %3.
 Không có gì được ghi vào bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1</source>
+        <translation>Các mục nhật ký kiểm tra đang chờ ghi: %1</translation>
+    </message>
+    <message>
+        <source>Audit trail entries waiting to be written: %1 (no more can be kept on disk)</source>
+        <translation>Các mục nhật ký kiểm tra đang chờ ghi: %1 (không thể lưu thêm trên đĩa)</translation>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>

@@ -81,6 +81,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
     m_progressBar->setAlignment(Qt::AlignCenter);
     // A message that names a file is read whole: the progress bar makes room for it.
     m_statusMessage = new StatusBarMessage(statusBar(), m_progressBar);
+    // Audit entries waiting to be written are counted where they stay in sight.
+    m_auditHeldLabel = new QLabel(this);
+    m_auditHeldLabel->setObjectName(QStringLiteral("m_labelAuditHeld"));
+    m_auditHeldLabel->hide();
+    statusBar()->addPermanentWidget(m_auditHeldLabel, 0);
 
     mainApp = new CMainApp(this);
     const QDateTime now = Clock::now();
@@ -138,6 +143,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     connect(mainApp->userAdmin, &CUserAdmin::AuditTrailFailed, this, &MainWindow::AuditTrailFailed);
     connect(mainApp->userAdmin, &CUserAdmin::RightsChanged, this, &MainWindow::RightsChangedElsewhere);
+    connect(mainApp->userAdmin, &CUserAdmin::AuditHeldChanged, this, &MainWindow::ShowAuditHeld);
+    ShowAuditHeld(mainApp->userAdmin->AuditHeld());
     connect(mainApp->file, &CFile::SettingsNotSaved, this, [this](const QString& path) {
         ShowMessage(tr("The settings could not be saved to %1; the stored settings are unchanged.")
                         .arg(QDir::toNativeSeparators(path)),

@@ -17,6 +17,7 @@
 
 class QTimer;
 class QProgressBar;
+class QLabel;
 class StatusBarMessage;
 class QPushButton;
 class QDateTimeEdit;
@@ -191,6 +192,7 @@ public:
     QProgressBar* m_progressBar = nullptr;
     // Keeps the status bar's message whole beside the progress bar.
     StatusBarMessage* m_statusMessage = nullptr;
+    QLabel* m_auditHeldLabel = nullptr;
     int m_progressCountdown = 0;
     // Shows percent in the progress bar (red below 100, green at 100, plain otherwise)
     // and, when seconds is not 0, arms the completion countdown for the current recording.
@@ -408,6 +410,7 @@ private slots:
     void on_m_pushButtonUserAdminAddAuditMessage_clicked();
     void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime& dateTime);
     void AuditTrailFailed(const QString& path);
+    void ShowAuditHeld(int count);
     // The configuration tab's logger password: changed only through the password dialog.
     void on_m_pushButtonConfPassword_clicked();
     // The template tab's administrator box: a password is set once, then asked for.

@@ -43,6 +43,11 @@ void MainWindow::AskTemplateAdminPassword()
         const QString hash = s.templateButtonPass;
         PasswordCheck check(hash);
         CPassAsk ask(this, &check, true);
+        // Guessed no faster than a login: the prompt's failures wait as the login's do.
+        CUserAdmin* ua = mainApp->userAdmin;
+        const QString prompt = QStringLiteral("template tab");
+        ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); }, [ua, prompt] { return ua->BeginPromptAttempt(prompt); },
+                        [ua, prompt] { ua->PromptSucceeded(prompt); });
         ask.exec();
         // A prompt closed by the end of the session opens nothing.
         if (!ask.valid || mainApp->userAdmin->logoutRequest) {

@@ -206,6 +206,12 @@ void MainWindow::AskLoggerPassword()
         {
             CPassAsk ask(this, password, false);
             ask.SetSubject(subject);
+            // Each logger's password is guessed no faster than a login.
+            CUserAdmin* ua = mainApp->userAdmin;
+            const QString prompt = QStringLiteral("logger ") + serial;
+            ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); },
+                            [ua, prompt] { return ua->BeginPromptAttempt(prompt); },
+                            [ua, prompt] { ua->PromptSucceeded(prompt); });
             m_passwordPrompt = &ask;
             m_passwordPromptFor = ref;
             ask.exec();

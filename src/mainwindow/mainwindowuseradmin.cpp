@@ -76,6 +76,10 @@ bool MainWindow::UserAdminLogin()
         else if (folder.isDir() && !folder.isWritable())
             problem = tr("The user folder %1 cannot be written: users, passwords and the audit trail cannot be "
                          "stored.").arg(ua->userFolder);
+        // A spool folder refused (a link in its place) keeps no entry the trail cannot take.
+        const QString spool = AuditSpool::refusal();
+        if (!spool.isEmpty())
+            problem += (problem.isEmpty() ? QString() : QStringLiteral("\n")) + spool;
         if (!problem.isEmpty())
             QMessageBox::warning(nullptr, appinfo::title(), problem);
     }
@@ -101,6 +105,8 @@ bool MainWindow::UserAdminLogin()
     // A session that another window's change ended says why in the first box.
     QString notice = ua->sessionEndNotice;
     ua->sessionEndNotice.clear();
+    // The name of the last attempt: its wait is the one shown, whatever is typed next.
+    QString tried, keptAtLogin;
     while (index == -1) {
         QString name, password;
         {
@@ -111,9 +117,10 @@ bool MainWindow::UserAdminLogin()
             for (const userAdminStruct& r : ua->activeUsers)
                 longest = qMax(longest, r.userName.size());
             dialog.SetNameLimit(longest);
-            // The wait shown is the one of the name in the field: failures at one name
+            // The wait shown is the one of the name last tried, never of the name in the
+            // field: the box tells nobody which names are users. Failures at one name
             // slow no other.
-            dialog.SetNotice(notice, [ua](const QString& typed) { return ua->NextLoginAt(typed); });
+            dialog.SetNotice(notice, [ua, tried] { return tried.isEmpty() ? QDateTime() : ua->NextLoginAt(tried); });
             if (dialog.exec() != QDialog::Accepted) {
                 endProgram(0);
                 return false;
@@ -125,8 +132,15 @@ bool MainWindow::UserAdminLogin()
         // unchecked (another window failed at the name meanwhile) says only its wait.
         bool checked = false;
         index = ua->TryLogin(name, password, &checked);
+        tried = name;
         if (checked)
             notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
+        // Counts the user folder cannot keep are kept on this computer: said once.
+        const QString kept = ua->TakeFailuresNotice();
+        if (!kept.isEmpty() && index == -1)
+            notice += (notice.isEmpty() ? QString() : QStringLiteral("\n")) + kept;
+        else if (!kept.isEmpty())
+            keptAtLogin = kept;
         if (index == -1)
             continue;
         const userAdminStruct& r = ua->activeUsers.at(index);
@@ -166,6 +180,8 @@ bool MainWindow::UserAdminLogin()
     UpdateUAControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();
+    if (!keptAtLogin.isEmpty())
+        ShowMessage(keptAtLogin, 30);
     if (m_productionEndedByLogout) {
         m_productionEndedByLogout = false;
         // The template tab says "Select a Template"; this says why.
@@ -400,7 +416,20 @@ void MainWindow::AuditTrailFailed(const QString& path)
     const SaveFailure::Cause cause = SaveFailure::of(path);
     if (cause.reason == SaveFailure::Refused)
         text += QLatin1Char(' ') + cause.systemText;
+    // Why they are not kept: the spool's folder refused (a link in its place).
+    const QString spool = AuditSpool::refusal();
+    if (!spool.isEmpty())
+        text += QLatin1Char(' ') + spool;
     ShowMessage(text, 10);
+}
+
+void MainWindow::ShowAuditHeld(int count)
+{
+    m_auditHeldLabel->setVisible(count > 0);
+    m_auditHeldLabel->setText(count < AuditSpool::kMaxEntries
+                                  ? tr("Audit trail entries waiting to be written: %1").arg(count)
+                                  : tr("Audit trail entries waiting to be written: %1 (no more can be kept on disk)")
+                                        .arg(count));
 }
 
 void MainWindow::UpdateUserAdminAudit(const QDate& date)

@@ -1,10 +1,12 @@
 #include "cpassask.h"
 
 #include "appinfo.h"
+#include "clock.h"
 #include "passwordcheck.h"
 #include "ui_cpassask.h"
 
 #include <QApplication>
+#include <QTimer>
 
 CPassAsk::CPassAsk(QWidget* parent, const QString& expectedPassword, bool hide)
     : QDialog(parent), hideTitle(hide), ui(new Ui::CPassAsk), expected(expectedPassword)
@@ -24,6 +26,19 @@ void CPassAsk::Build()
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2").arg(appinfo::kName, appinfo::kVersion));
     ui->m_labelSubject->hide();
+    ui->m_labelMessage->hide();
+    UpdateControls();
+}
+
+void CPassAsk::SetAttempts(const std::function<QDateTime()>& notBefore, const std::function<bool()>& begin,
+                           const std::function<void()>& succeeded)
+{
+    m_notBefore = notBefore;
+    m_begin = begin;
+    m_succeeded = succeeded;
+    m_waitTimer = new QTimer(this);
+    m_waitTimer->setInterval(200);
+    connect(m_waitTimer, &QTimer::timeout, this, &CPassAsk::UpdateControls);
     UpdateControls();
 }
 
@@ -41,7 +56,19 @@ void CPassAsk::UpdateControls()
 {
     const QString typed = ui->m_lineEditPassword->text();
     bool okEnabled = false;
-    if (check) {
+    if (m_begin) {
+        // Counted attempts: nothing is told before OK, and OK waits for the wait.
+        const QDateTime notBefore = m_notBefore ? m_notBefore() : QDateTime();
+        const qint64 left = notBefore.isValid() ? Clock::now().msecsTo(notBefore) : 0;
+        if (left > 0) {
+            ui->m_labelMessage->setText(tr("Next attempt possible in %1 s.").arg((left + 999) / 1000));
+            m_waitTimer->start();
+        } else {
+            m_waitTimer->stop();
+        }
+        ui->m_labelMessage->setVisible(left > 0);
+        okEnabled = !typed.isEmpty() && left <= 0;
+    } else if (check) {
         const PasswordCheck::Verdict verdict = check->verdict(typed);
         valid = verdict == PasswordCheck::Right;
         // A text not checked yet is checked when OK is pressed.
@@ -59,12 +86,35 @@ void CPassAsk::on_m_lineEditPassword_textChanged(const QString&) { UpdateControl
 
 void CPassAsk::on_m_lineEditPassword_editingFinished()
 {
-    if (check && !Entry().isEmpty())
+    // A background check would be an attempt nobody counts.
+    if (check && !m_begin && !Entry().isEmpty())
         check->start(Entry());
+}
+
+bool CPassAsk::Right(const QString& typed)
+{
+    if (!check)
+        return !expected.isEmpty() && typed == expected;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool right = check->settle(typed);
+    QApplication::restoreOverrideCursor();
+    return right;
 }
 
 void CPassAsk::on_m_pushButtonOk_clicked()
 {
+    if (m_begin) {
+        // Refused unchecked while a wait runs (another window's failure may have begun one).
+        if (!m_begin()) {
+            UpdateControls();
+            return;
+        }
+        valid = Right(Entry());
+        if (valid && m_succeeded)
+            m_succeeded();
+        close();
+        return;
+    }
     if (check) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         check->settle(Entry());

@@ -1,8 +1,11 @@
 #pragma once
+#include <QDateTime>
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class PasswordCheck;
+class QTimer;
 namespace Ui {
 class CPassAsk;
 }
@@ -22,6 +25,13 @@ public:
     void SetSubject(const QString& subject);
     // The text of the password field.
     QString Entry() const;
+    // Counts this prompt's attempts, as the login counts its own: each OK is one attempt,
+    // judged and counted by begin before the check (false: refused, a wait runs), a
+    // right one clears the count with succeeded, and a wrong one ends the prompt. Until
+    // notBefore, OK stays disabled and the seconds left are shown. Then nothing is
+    // checked on a key or when the field is left.
+    void SetAttempts(const std::function<QDateTime()>& notBefore, const std::function<bool()>& begin,
+                     const std::function<void()>& succeeded);
 
     bool valid = false;
     bool hideTitle;
@@ -35,6 +45,11 @@ private slots:
 
 private:
     void Build();
+    bool Right(const QString& typed);
     QString expected;
     PasswordCheck* check = nullptr;
+    std::function<QDateTime()> m_notBefore;
+    std::function<bool()> m_begin;
+    std::function<void()> m_succeeded;
+    QTimer* m_waitTimer = nullptr;
 };

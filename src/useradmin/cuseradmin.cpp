@@ -12,6 +12,7 @@
 #include "wholefile.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -78,6 +79,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     if (remote)
         PrivateFolder::narrow(LocalFolder(), false, storeNames());
     loginFailures.SetPath(LoginFailuresPath());
+    loginFailures.SetFallback(LoginFailuresFallbackPath());
     loginFailures.Load();
     {
         // A write a kill cut short left its draft (with the hashes): removed while no
@@ -106,9 +108,10 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     }
     UpdateTimeOut();
 
-    // Entries a former run (or another window) could not write go first.
+    // Entries a former run (or another window) could not write go first: for a while
+    // here, the rest from the event loop.
     TakeLegacySpool();
-    FlushAudit();
+    FlushAudit(kStartReplayMs);
 }
 
 CUserAdmin::~CUserAdmin() { KeepAudit(); }
@@ -666,23 +669,109 @@ QString CUserAdmin::LoginFailureKey(const QString& name) const
     return LoginFailures::UnknownNames();
 }
 
-QDateTime CUserAdmin::NextLoginAt(const QString& name)
+namespace {
+// The locks of the failure counts: the file's, then the fallback's, always in that
+// order. Either one held keeps the windows on the folder apart; a folder that takes no
+// lock (write-protected, full) leaves the fallback's.
+struct FailuresLock {
+    StoreFile::Lock file;
+    StoreFile::Lock local;
+    explicit FailuresLock(const LoginFailures& f) : file(f.path()), local(f.fallback()) {}
+    bool held() const { return file.isLocked() || local.isLocked(); }
+};
+}  // namespace
+
+QString CUserAdmin::LoginFailuresFallbackPath() const
 {
-    const QString key = LoginFailureKey(name);
+    // One per user folder, named after the folder as it resolves.
+    const QFileInfo info(userFolder);
+    const QString folder = info.canonicalFilePath().isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                                                               : info.canonicalFilePath();
+    const QByteArray id = QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256).toHex().left(16);
+    return AuditSpool::dataFolder() + QStringLiteral("/login-failures-") + QString::fromLatin1(id) + QStringLiteral(".dat");
+}
+
+void CUserAdmin::SaveLoginFailures()
+{
+    if (loginFailures.Save(UsersFileMode()) || !loginFailures.KeptInFallback())
+        return;
+    // Said once a run, and written into the trail once the counts began to be kept here.
+    const QString folderFile = QDir::toNativeSeparators(loginFailures.path());
+    const QString localFile = QDir::toNativeSeparators(loginFailures.fallback());
+    if (!failuresFallbackSaid) {
+        failuresFallbackSaid = true;
+        failuresNotice = tr("Failed logins cannot be counted in %1: they are counted in %2 on this computer.")
+                             .arg(folderFile, localFile);
+    }
+    if (loginFailures.BeganFallback() && !failuresFallbackAudited) {
+        failuresFallbackAudited = true;
+        AddMessageInAuditTrail(QStringLiteral("Failed logins cannot be counted in ") + folderFile +
+                               QStringLiteral(": counted in ") + localFile);
+    }
+}
+
+QString CUserAdmin::TakeFailuresNotice()
+{
+    const QString notice = failuresNotice;
+    failuresNotice.clear();
+    return notice;
+}
+
+QDateTime CUserAdmin::NextAttemptAt(const QString& key)
+{
     loginFailures.Load();
     QDateTime at = loginFailures.NextAttemptAt(key);
     if (loginFailures.TakeHeld()) {
         // A wait found running on a clock put back is stored, so that every window
         // and a new start count it from the same moment.
-        StoreFile::Lock lock(loginFailures.path());
-        if (lock.isLocked()) {
+        FailuresLock lock(loginFailures);
+        if (lock.held()) {
             loginFailures.Load();
             at = loginFailures.NextAttemptAt(key);
             loginFailures.TakeHeld();
-            loginFailures.Save(UsersFileMode());
+            SaveLoginFailures();
         }
     }
     return at;
+}
+
+QDateTime CUserAdmin::NextLoginAt(const QString& name) { return NextAttemptAt(LoginFailureKey(name)); }
+
+bool CUserAdmin::CountAttempt(const QString& key, const QString& refusedEntry)
+{
+    // The count is read, the wait judged and the attempt counted as a failure before
+    // its check, under one lock: an attempt of another window finds the wait this one
+    // started, so that one wait lets one guess through whoever makes it, and the counts
+    // of all add up. The check itself (a dear hash) runs outside the lock.
+    FailuresLock lock(loginFailures);
+    loginFailures.Load();
+    if (loginFailures.NextAttemptAt(key).isValid()) {
+        if (loginFailures.TakeHeld() && lock.held())
+            SaveLoginFailures();
+        // Written once for each wait, however often it is tried meanwhile.
+        const QDateTime last = loginFailures.OfKey(key).last;
+        if (!refusedWaits.contains(key) || refusedWaits.value(key) != last) {
+            refusedWaits.insert(key, last);
+            AddMessageInAuditTrail(refusedEntry);
+        }
+        return false;
+    }
+    loginFailures.TakeHeld();
+    loginFailures.Failed(key);
+    // Kept in the user folder (else in the local one): ending the program does not end
+    // the wait.
+    if (lock.held())
+        SaveLoginFailures();
+    return true;
+}
+
+void CUserAdmin::ClearAttempts(const QString& key)
+{
+    FailuresLock lock(loginFailures);
+    loginFailures.Load();
+    loginFailures.Succeeded(key);
+    if (lock.held())
+        SaveLoginFailures();
 }
 
 int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* checked)
@@ -692,45 +781,37 @@ int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* che
     // Another window or computer may have changed a password or a user since.
     ReloadUA();
     const QString key = LoginFailureKey(name);
-    {
-        // The count is read, the wait judged and the attempt counted as a failure
-        // before its check, under one lock: an attempt of another window finds the
-        // wait this one started, so that one wait lets one guess through whoever
-        // makes it, and the counts of all add up. The check itself (a dear hash)
-        // runs outside the lock. A folder that takes no lock (write-protected) keeps
-        // no count either: the attempt is judged by the file and by what this
-        // program counted.
-        StoreFile::Lock lock(loginFailures.path());
-        loginFailures.Load();
-        if (loginFailures.NextAttemptAt(key).isValid()) {
-            if (loginFailures.TakeHeld() && lock.isLocked())
-                loginFailures.Save(UsersFileMode());
-            return -1;
-        }
-        loginFailures.TakeHeld();
-        loginFailures.Failed(key);
-        // Kept in the user folder: ending the program does not end the wait.
-        if (lock.isLocked())
-            loginFailures.Save(UsersFileMode());
-    }
+    // What was typed as a name that is no user may be a password typed into the
+    // wrong field: it stays out of the trail.
+    const bool known = !name.isEmpty() && SearchForUserName(name) != -1;
+    const QString shown = known ? name : QStringLiteral("unknown user name");
+    if (!CountAttempt(key, QStringLiteral("Login refused during the wait: ") + shown))
+        return -1;
     if (checked)
         *checked = true;
     const int index = CheckUserAdminAccess(name, password);
     if (index != -1) {
-        StoreFile::Lock lock(loginFailures.path());
-        loginFailures.Load();
-        loginFailures.Succeeded(key);
-        if (lock.isLocked())
-            loginFailures.Save(UsersFileMode());
+        ClearAttempts(key);
         return index;
     }
-    // What was typed as a name that is no user may be a password typed into the
-    // wrong field: it stays out of the trail.
-    const bool known = !name.isEmpty() && SearchForUserName(name) != -1;
-    AddMessageInAuditTrail(known ? QStringLiteral("Login failed: ") + name
-                                 : QStringLiteral("Login failed: unknown user name"));
+    AddMessageInAuditTrail(QStringLiteral("Login failed: ") + shown);
     return -1;
 }
+
+QString CUserAdmin::PromptKey(const QString& prompt)
+{
+    // No user name holds a control character: a prompt's count is never a user's.
+    return QChar(0x1) + QStringLiteral("prompt:") + prompt;
+}
+
+QDateTime CUserAdmin::NextPromptAt(const QString& prompt) { return NextAttemptAt(PromptKey(prompt)); }
+
+bool CUserAdmin::BeginPromptAttempt(const QString& prompt)
+{
+    return CountAttempt(PromptKey(prompt), QStringLiteral("Password refused during the wait: ") + prompt);
+}
+
+void CUserAdmin::PromptSucceeded(const QString& prompt) { ClearAttempts(PromptKey(prompt)); }
 
 bool CUserAdmin::CheckPasswordStyle(const QString& password)
 {

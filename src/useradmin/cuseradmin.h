@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QFileDevice>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class CMainApp;
@@ -116,7 +118,8 @@ public:
     int CheckUserAdminAccess(const QString& name, const QString& password);
     // The longest user name the user tab takes; the login box takes no more.
     static constexpr int kUserNameMax = 16;
-    // One attempt of the login: refused unchecked before NextLoginAt(name); otherwise
+    // One attempt of the login: refused unchecked before NextLoginAt(name) (written into
+    // the trail once for each wait); otherwise
     // counted as a failure under the name's key before the check (the count shared
     // with every window, under its lock), and a success clears its own name's count
     // again. A failure is written to the audit trail with the typed name when it is
@@ -135,6 +138,18 @@ public:
     // When the next attempt at that name may be made, the file read again first;
     // invalid when at once. Failures at other names do not count.
     QDateTime NextLoginAt(const QString& name);
+    // Where the counts go when the user folder cannot keep them: the local data folder.
+    QString LoginFailuresFallbackPath() const;
+    // What the login box says once, when the counts could not be kept in the user
+    // folder; empty otherwise. Taken once.
+    QString TakeFailuresNotice();
+    // The password prompts (the template tab's, each logger's) wait as the login does,
+    // each prompt for its own failures: when the next attempt may be made; an attempt
+    // judged and counted before its check (false: refused while a wait runs, written
+    // into the trail once for each wait); a right one clears the count.
+    QDateTime NextPromptAt(const QString& prompt);
+    bool BeginPromptAttempt(const QString& prompt);
+    void PromptSucceeded(const QString& prompt);
     // The rule a new password must pass: at least 6 characters, a digit and a capital.
     static bool CheckPasswordStyle(const QString& password);
     // Sets a new password on an active user: the old hash becomes the previous one.
@@ -153,8 +168,9 @@ public:
 
     // ---- audit trail ----
     // The text as an entry holds it: every line or paragraph separator becomes "↵",
-    // every other control or format character the replacement character, and a run of
-    // blanks one blank.
+    // every other control or format character, letter that shows as a blank and
+    // combining mark that does not belong to its letter the replacement character; the
+    // rest (blanks in a row too) as it is.
     static QString AuditSafe(const QString& text);
     // Appends one entry to today's file; an entry that cannot be written is kept at once
     // in the audit spool and written, in order, before any later one. False while
@@ -172,8 +188,10 @@ public:
     };
     // Writes the waiting entries of this audit folder in order (those of the spool, kept
     // by this window, another or an earlier run, then those the spool could not take);
-    // false while some are still waiting.
-    bool FlushAudit();
+    // false while some are still waiting. It writes a few entries, then goes on while
+    // budgetMs has not passed: the rest follows from the event loop, a few entries at a
+    // time, and from the next call, so that an act never waits for a whole replay.
+    bool FlushAudit(int budgetMs = 0);
     // Writes what waits, and puts what cannot be written into the spool; false when
     // entries could be neither.
     bool KeepAudit();
@@ -185,6 +203,9 @@ public:
     int UnkeptAuditCount() const { return unkeptAudit.size(); }
     // Spooled entries that name no day file of this audit folder: never written here.
     int HeldAuditCount() const;
+    // Entries waiting on this computer (the whole spool and those only here), as last
+    // looked at; AuditHeldChanged says when it changes.
+    int AuditHeld() const { return heldAuditCount; }
     QString ReadAudit(const QDate& day) const;
     QString AuditFilePath(const QDate& day) const;
 
@@ -232,6 +253,8 @@ signals:
     void RightsChanged();
     // An audit entry could not be written to path; it waits for the next attempt.
     void AuditTrailFailed(const QString& path);
+    // The entries waiting on this computer are now that many.
+    void AuditHeldChanged(int count);
 
 private:
     // The records as the users file held them when last read or written.
@@ -241,7 +264,21 @@ private:
     void RevertUA();
     // Entries the spool could not take: kept here, written first when possible.
     QList<PendingEntry> unkeptAudit;
+    // Whether path is a day file of this audit folder: the folder compared by identity.
     bool IsAuditFilePath(const QString& path) const;
+    // This folder's day file of the name of path.
+    QString OwnAuditPath(const QString& path) const;
+    // A replay waits for the lock only a moment, and holds it for a few entries.
+    static constexpr int kReplayLockWaitMs = 20;
+    static constexpr int kReplayBatch = 16;
+    static constexpr int kReplayBatchMs = 100;
+    static constexpr int kStartReplayMs = 2000;
+    // Spool entries known to wait for other folders (or unreadable): passed over.
+    QSet<QString> otherFoldersHeld;
+    int flushCount = 0;
+    bool replayPending = false;
+    int heldAuditCount = 0;
+    void NoteHeldCount();
     // Appends an entry to its day file under the lock beside it.
     bool WriteEntry(const PendingEntry& entry);
     // Writes a spooled entry once, even when an earlier write of it was cut off by a kill.
@@ -252,6 +289,18 @@ private:
     // The spool an earlier version kept in the local user folder, taken into the spool.
     void TakeLegacySpool();
     const userAdminStruct* LoggedRecord() const;
+    // The failure counts: judged and counted under their locks, kept in the user folder
+    // or else in the local data folder (said and written into the trail once).
+    QDateTime NextAttemptAt(const QString& key);
+    bool CountAttempt(const QString& key, const QString& refusedEntry);
+    void ClearAttempts(const QString& key);
+    void SaveLoginFailures();
+    static QString PromptKey(const QString& prompt);
+    QString failuresNotice;
+    bool failuresFallbackSaid = false;
+    bool failuresFallbackAudited = false;
+    // The wait (its last failure) each key's refused attempt was written for.
+    QMap<QString, QDateTime> refusedWaits;
     // The users file as read or written last (its identity, size and times): a change
     // by another window or computer is noticed without reading it.
     struct FileStamp {

@@ -7,8 +7,12 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTimer>
+
 #include <sys/stat.h>
 
 QString CUserAdmin::AuditFilePath(const QDate& day) const
@@ -18,42 +22,90 @@ QString CUserAdmin::AuditFilePath(const QDate& day) const
            QStringLiteral(".txt");
 }
 
+namespace {
+// Letters that show as nothing (the Hangul fillers, the Braille blank, the Khmer
+// inherent vowels): the tables class them as letters, symbols or marks, yet they hide
+// what they stand for as a control does.
+bool blankLooking(uint c)
+{
+    return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800 || c == 0x17B4 || c == 0x17B5;
+}
+
+// The most marks kept on one letter: more would pile over the lines around it.
+constexpr int kMarksPerLetter = 3;
+}  // namespace
+
 QString CUserAdmin::AuditSafe(const QString& text)
 {
     // Line and paragraph separators would start what reads as a further entry, and
     // control or format characters (bidirectional overrides among them) hide or
     // reorder what is shown: each becomes a visible mark, so that one event stays one
-    // entry in the file and in the view.
+    // entry in the file and in the view. A combining mark stays only where it belongs
+    // to its letter: one that composes with it (an accent, written as typed, also
+    // decomposed) or a sign of the letter's own script; one that strikes through,
+    // stands on a blank or on nothing, or piles up is shown as the others are.
+    // Everything else, blanks in a row among it, is written as it is: a path names
+    // the file that exists.
     static const QChar kLineMark(0x21B5);   // ↵
     static const QChar kOtherMark(0xFFFD);  // the replacement character
     QString out;
     out.reserve(text.size());
+    uint base = 0;  // the letter marks may belong to, as composed with those kept; 0 for none
+    int marks = 0;
     const QVector<uint> points = text.toUcs4();
     for (const uint c : points) {
-        switch (QChar::category(c)) {
+        const QChar::Category category = QChar::category(c);
+        switch (category) {
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
             out.append(kLineMark);
-            break;
+            base = 0;
+            continue;
         case QChar::Other_Control:
             out.append(c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x85 ? kLineMark : kOtherMark);
-            break;
+            base = 0;
+            continue;
         case QChar::Other_Format:
         case QChar::Other_Surrogate:
             out.append(kOtherMark);
-            break;
-        default:
-            if (QChar::requiresSurrogates(c)) {
-                out.append(QChar(QChar::highSurrogate(c)));
-                out.append(QChar(QChar::lowSurrogate(c)));
-            } else {
-                out.append(QChar(ushort(c)));
+            base = 0;
+            continue;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing: {
+            bool kept = false;
+            if (base != 0 && !blankLooking(c) && marks < kMarksPerLetter) {
+                const QChar::Script script = QChar::script(c);
+                if (script != QChar::Script_Inherited && script != QChar::Script_Common) {
+                    kept = QChar::script(base) == script;
+                } else {
+                    const QVector<uint> composed =
+                        (QString::fromUcs4(&base, 1) + QString::fromUcs4(&c, 1)).normalized(QString::NormalizationForm_C).toUcs4();
+                    kept = composed.size() == 1;
+                    if (kept)
+                        base = composed.first();
+                }
             }
+            if (kept) {
+                out.append(QString::fromUcs4(&c, 1));
+                ++marks;
+            } else {
+                out.append(kOtherMark);
+            }
+            continue;
         }
+        default:
+            break;
+        }
+        if (blankLooking(c)) {
+            out.append(kOtherMark);
+            base = 0;
+            continue;
+        }
+        out.append(QString::fromUcs4(&c, 1));
+        base = category == QChar::Separator_Space ? 0 : c;
+        marks = 0;
     }
-    // Blanks in a row would push what follows to where a header starts.
-    static const QRegularExpression blanks(QStringLiteral("\\p{Zs}{2,}"));
-    out.replace(blanks, QStringLiteral(" "));
     return out;
 }
 
@@ -97,12 +149,20 @@ bool CUserAdmin::WriteEntry(const PendingEntry& entry)
     return StoreFile::append(entry.path, entry.bytes, UsersFileMode());
 }
 
+QString CUserAdmin::OwnAuditPath(const QString& path) const
+{
+    return userFolder + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
 bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
 {
-    StoreFile::Lock lock(entry.path);
+    // Written into this folder's day file of that name: the entry may name the folder by
+    // another spelling (a link, a path typed otherwise).
+    const QString path = OwnAuditPath(entry.path);
+    StoreFile::Lock lock(path);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
-    StoreFile day(entry.path);
+    StoreFile day(path);
     if (!day.open(StoreFile::Append, nullptr, UsersFileMode()))
         return false;
     const qint64 size = day.size();
@@ -110,7 +170,7 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
         && size > entry.offset) {
         // A write of it begun before: whole there, it was written and only its removal
         // from the spool was cut off; a part of it alone at the end is taken back.
-        StoreFile reader(entry.path);
+        StoreFile reader(path);
         QByteArray there;
         const qint64 length = qMin(size - entry.offset, qint64(entry.bytes.size()));
         if (reader.open(StoreFile::Read, nullptr) && reader.readAt(entry.offset, length, &there)) {
@@ -137,15 +197,12 @@ void CUserAdmin::HoldAudit(const PendingEntry& entry)
 {
     unkeptAudit.append(entry);
     SpoolUnkept();
+    NoteHeldCount();
 }
 
 bool CUserAdmin::SpoolUnkept()
 {
-    if (unkeptAudit.isEmpty())
-        return true;
-    AuditSpool::Lock lock;
-    if (!lock.isLocked())
-        return false;
+    // No lock: a hold never waits for a replay.
     while (!unkeptAudit.isEmpty()) {
         if (!AuditSpool::hold(unkeptAudit.first().path, unkeptAudit.first().bytes))
             return false;
@@ -154,57 +211,123 @@ bool CUserAdmin::SpoolUnkept()
     return true;
 }
 
-bool CUserAdmin::FlushAudit()
+void CUserAdmin::NoteHeldCount()
+{
+    const int held = AuditSpool::count() + unkeptAudit.size();
+    if (held != heldAuditCount) {
+        heldAuditCount = held;
+        emit AuditHeldChanged(held);
+    }
+}
+
+bool CUserAdmin::FlushAudit(int budgetMs)
 {
     // Entries the spool could not take before go into it first, behind those it holds.
     SpoolUnkept();
-    if (!AuditSpool::isEmpty()) {
-        AuditSpool::Lock lock;
+    // Entries of other folders are looked at again now and then: a folder that was
+    // away may be this one by another name once it is back.
+    if (++flushCount % 64 == 0) {
+        otherFoldersHeld.clear();
+        AuditSpool::removeStaleDrafts();
+    }
+    QElapsedTimer spent;
+    spent.start();
+    bool done = false;
+    bool progressed = false;
+    for (int pass = 0; pass < 8; ++pass) {
+        QStringList waiting;
+        for (const QString& name : AuditSpool::names())
+            if (!otherFoldersHeld.contains(name))
+                waiting << name;
+        if (waiting.isEmpty()) {
+            done = true;
+            break;
+        }
+        // A few entries at a time under the lock, so that no window waits for a whole
+        // replay; where another window replays now, it writes these in their order.
+        AuditSpool::Lock lock(kReplayLockWaitMs);
         if (!lock.isLocked())
-            return false;
-        for (const AuditSpool::Entry& e : AuditSpool::entries()) {
-            // The spool is replayed only into this folder's day files; an entry naming
-            // any other path (another shared folder's, or a spool edited by hand) is kept.
-            if (!IsAuditFilePath(e.path))
-                continue;
-            if (!ReplayEntry(e)) {
-                emit AuditTrailFailed(e.path);
-                return false;
+            break;
+        QElapsedTimer batch;
+        batch.start();
+        int replayed = 0;
+        bool failed = false;
+        bool cut = false;
+        for (const QString& name : waiting) {
+            if (replayed >= kReplayBatch || batch.elapsed() >= kReplayBatchMs) {
+                cut = true;
+                break;
             }
+            AuditSpool::Entry e;
+            bool gone = false;
+            if (!AuditSpool::read(name, &e, &gone)) {
+                // Replayed by another window meanwhile, or unreadable: left where it is.
+                if (!gone)
+                    otherFoldersHeld.insert(name);
+                continue;
+            }
+            // The spool is replayed only into this folder's day files; an entry naming
+            // any other (another shared folder's, or a spool edited by hand) is kept.
+            if (!IsAuditFilePath(e.path)) {
+                otherFoldersHeld.insert(name);
+                continue;
+            }
+            // The first entry waiting is tried, and only it, until its day file takes it.
+            if (!ReplayEntry(e)) {
+                emit AuditTrailFailed(OwnAuditPath(e.path));
+                failed = true;
+                break;
+            }
+            progressed = true;
+            ++replayed;
         }
+        if (failed || (cut && spent.elapsed() >= budgetMs))
+            break;
     }
-    // What neither the spool nor the day file took so far is written straight away.
-    while (!unkeptAudit.isEmpty()) {
-        if (!WriteEntry(unkeptAudit.first())) {
-            emit AuditTrailFailed(unkeptAudit.first().path);
-            return false;
+    if (done) {
+        // What neither the spool nor the day file took so far is written straight away.
+        while (!unkeptAudit.isEmpty()) {
+            if (!WriteEntry(unkeptAudit.first())) {
+                emit AuditTrailFailed(unkeptAudit.first().path);
+                done = false;
+                break;
+            }
+            unkeptAudit.removeFirst();
         }
-        unkeptAudit.removeFirst();
+    } else if (progressed && !replayPending) {
+        // The rest follows from the event loop, a batch at a time, the window answering
+        // in between.
+        replayPending = true;
+        QTimer::singleShot(0, this, [this] {
+            replayPending = false;
+            FlushAudit();
+        });
     }
-    return true;
+    NoteHeldCount();
+    return done;
 }
 
 bool CUserAdmin::KeepAudit()
 {
     FlushAudit();
-    return SpoolUnkept();
+    const bool kept = SpoolUnkept();
+    NoteHeldCount();
+    return kept;
 }
 
 int CUserAdmin::PendingAuditCount() const
 {
     int count = unkeptAudit.size();
-    if (!AuditSpool::isEmpty())
-        for (const AuditSpool::Entry& e : AuditSpool::entries())
-            count += IsAuditFilePath(e.path) ? 1 : 0;
+    for (const AuditSpool::Entry& e : AuditSpool::entries())
+        count += IsAuditFilePath(e.path) ? 1 : 0;
     return count;
 }
 
 int CUserAdmin::HeldAuditCount() const
 {
     int count = 0;
-    if (!AuditSpool::isEmpty())
-        for (const AuditSpool::Entry& e : AuditSpool::entries())
-            count += IsAuditFilePath(e.path) ? 0 : 1;
+    for (const AuditSpool::Entry& e : AuditSpool::entries())
+        count += IsAuditFilePath(e.path) ? 0 : 1;
     return count;
 }
 
@@ -223,11 +346,17 @@ bool CUserAdmin::IsAuditFilePath(const QString& path) const
 {
     static const QRegularExpression name(QStringLiteral("^\\.QuelvoManagerAudit-(\\d{6})\\.txt$"));
     const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
-    if (!match.hasMatch())
+    if (!match.hasMatch() || !QDate::fromString(match.captured(1), QStringLiteral("yyMMdd")).isValid())
         return false;
-    const QDate day = QDate::fromString(match.captured(1), QStringLiteral("yyMMdd"));
-    return day.isValid()
-        && QDir::cleanPath(QFileInfo(path).absoluteFilePath()) == QDir::cleanPath(QFileInfo(AuditFilePath(day)).absoluteFilePath());
+    // The folder is this one when it is spelled the same, or when it is the same folder
+    // however spelled (a link on the way, a path typed otherwise).
+    const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    if (folder == QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath()))
+        return true;
+    struct stat theirs {}, ours {};
+    return ::stat(QFile::encodeName(folder).constData(), &theirs) == 0
+        && ::stat(QFile::encodeName(userFolder).constData(), &ours) == 0 && S_ISDIR(ours.st_mode)
+        && theirs.st_dev == ours.st_dev && theirs.st_ino == ours.st_ino;
 }
 
 void CUserAdmin::TakeLegacySpool()
@@ -245,9 +374,6 @@ void CUserAdmin::TakeLegacySpool()
     in.setVersion(QDataStream::Qt_5_15);
     qint32 count = 0;
     in >> count;
-    AuditSpool::Lock lock;
-    if (!lock.isLocked())
-        return;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         PendingEntry e;
         in >> e.path >> e.bytes;

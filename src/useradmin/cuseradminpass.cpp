@@ -19,10 +19,9 @@ CUserAdminPass::CUserAdminPass(QWidget* parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(200);
     connect(m_timer, &QTimer::timeout, this, &CUserAdminPass::UpdateNotice);
-    connect(ui->m_lineEditUserName, &QLineEdit::textChanged, this, &CUserAdminPass::UpdateNotice);
 }
 
-void CUserAdminPass::SetNotice(const QString& message, const std::function<QDateTime(const QString&)>& notBefore)
+void CUserAdminPass::SetNotice(const QString& message, const std::function<QDateTime()>& notBefore)
 {
     m_message = message;
     m_notBefore = notBefore;
@@ -31,9 +30,7 @@ void CUserAdminPass::SetNotice(const QString& message, const std::function<QDate
 
 void CUserAdminPass::UpdateNotice()
 {
-    // No name yet: no wait to show.
-    const QString name = ui->m_lineEditUserName->text();
-    const QDateTime notBefore = m_notBefore && !name.isEmpty() ? m_notBefore(name) : QDateTime();
+    const QDateTime notBefore = m_notBefore ? m_notBefore() : QDateTime();
     const qint64 left = notBefore.isValid() ? Clock::now().msecsTo(notBefore) : 0;
     QStringList lines;
     if (!m_message.isEmpty())
@@ -51,7 +48,6 @@ void CUserAdminPass::UpdateNotice()
         // Room for every line of the message, at the dialog's width.
         resize(width(), qMax(height(), heightForWidth(width())));
     }
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(left <= 0);
 }
 
 void CUserAdminPass::SetNameLimit(int length) { ui->m_lineEditUserName->setMaxLength(length); }

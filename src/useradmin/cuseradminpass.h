@@ -18,11 +18,12 @@ public:
     explicit CUserAdminPass(QWidget* parent = nullptr);
     ~CUserAdminPass() override;
 
-    // Shows why the last attempt failed; until the time notBefore answers for the
-    // name in the field OK stays disabled and the seconds left are shown. Asked again
-    // at every update and whenever the name changes: the clock may be put back or
-    // forward while the dialog is open, and each name has its own wait.
-    void SetNotice(const QString& message, const std::function<QDateTime(const QString& name)>& notBefore);
+    // Shows why the last attempt failed, and until the time notBefore answers (the wait
+    // of the name last tried) the seconds left. Asked again at every update: the clock
+    // may be put back or forward while the dialog is open. What the box shows never
+    // depends on the name in the field, so that it tells nobody which names are users;
+    // an attempt at a name whose wait runs is refused after OK.
+    void SetNotice(const QString& message, const std::function<QDateTime()>& notBefore);
 
     // The most characters the name field takes.
     void SetNameLimit(int length);
@@ -38,6 +39,6 @@ private slots:
 
 private:
     QString m_message;
-    std::function<QDateTime(const QString&)> m_notBefore;
+    std::function<QDateTime()> m_notBefore;
     QTimer* m_timer = nullptr;
 };

@@ -63,12 +63,22 @@ void LoginFailures::Load()
             }
         }
     }
-    for (auto u = unstored.cbegin(); u != unstored.cend(); ++u) {
-        Count& c = stored[u.key()];
-        c.failures = addedFailures(c.failures, u->failures);
-        if (!c.last.isValid() || u->last > c.last) {
-            c.last = u->last;
-            c.heldSince = QDateTime();
+    // The failures the file could not take: those every program kept in the fallback,
+    // then those this one could keep nowhere.
+    inFallback.clear();
+    if (!fallbackPath.isEmpty()) {
+        LoginFailures local(fallbackPath);
+        local.Load();
+        inFallback = local.byKey;
+    }
+    for (const QMap<QString, Count>* extra : {&inFallback, &unstored}) {
+        for (auto u = extra->cbegin(); u != extra->cend(); ++u) {
+            Count& c = stored[u.key()];
+            c.failures = addedFailures(c.failures, u->failures);
+            if (!c.last.isValid() || u->last > c.last) {
+                c.last = u->last;
+                c.heldSince = QDateTime();
+            }
         }
     }
     // A wait this program found running on a clock put back, for the same failure,
@@ -84,12 +94,17 @@ void LoginFailures::Load()
 
 bool LoginFailures::Save(QFileDevice::Permissions mode)
 {
+    keptInFallback = false;
+    beganFallback = false;
     if (filePath.isEmpty())
         return false;
     if (byKey.isEmpty()) {
         if (!StoreFile::remove(filePath))
-            return false;
+            return SaveFallback(mode);
         unstored.clear();
+        inFallback.clear();
+        if (!fallbackPath.isEmpty())
+            StoreFile::remove(fallbackPath);
         return true;
     }
     QByteArray bytes;
@@ -110,9 +125,39 @@ bool LoginFailures::Save(QFileDevice::Permissions mode)
         if (it->heldSince.isValid())
             out << it.key() << qint64(it->heldSince.toMSecsSinceEpoch());
     if (out.status() != QDataStream::Ok || !StoreFile::replace(filePath, bytes, mode, StoreFile::LoginFailures))
-        return false;
+        return SaveFallback(mode);
     unstored.clear();
+    // The file holds what the fallback held now.
+    inFallback.clear();
+    if (!fallbackPath.isEmpty())
+        StoreFile::remove(fallbackPath);
     return true;
+}
+
+bool LoginFailures::SaveFallback(QFileDevice::Permissions mode)
+{
+    if (fallbackPath.isEmpty())
+        return false;
+    // The fallback holds what the file does not: its own counts, this program's new
+    // failures, and none of a name whose count a success cleared.
+    LoginFailures local(fallbackPath);
+    local.byKey = inFallback;
+    for (auto it = local.byKey.begin(); it != local.byKey.end();)
+        it = byKey.contains(it.key()) ? std::next(it) : local.byKey.erase(it);
+    for (auto u = unstored.cbegin(); u != unstored.cend(); ++u) {
+        Count& c = local.byKey[u.key()];
+        c.failures = addedFailures(c.failures, u->failures);
+        if (!c.last.isValid() || u->last > c.last)
+            c.last = u->last;
+    }
+    const bool began = inFallback.isEmpty() && !local.byKey.isEmpty();
+    if (!local.Save(mode & (QFileDevice::ReadOwner | QFileDevice::WriteOwner)))
+        return false;
+    inFallback = local.byKey;
+    unstored.clear();
+    keptInFallback = true;
+    beganFallback = began;
+    return false;
 }
 
 QDateTime LoginFailures::NextAttemptAt(const QString& key)

@@ -27,6 +27,16 @@ public:
     explicit LoginFailures(const QString& path = QString()) : filePath(path) {}
     void SetPath(const QString& path) { filePath = path; }
     const QString& path() const { return filePath; }
+    // Where the counts go when the file cannot keep them (a folder or a link in its
+    // place, a write-protected or full folder): a file of the program's local data
+    // folder, read with the file at every Load and emptied into it once it takes them.
+    // Lock it (after the file's lock) where it may be written.
+    void SetFallback(const QString& path) { fallbackPath = path; }
+    const QString& fallback() const { return fallbackPath; }
+    // Whether the last Save kept the counts in the fallback; firstKept, whether that
+    // save began to use it (it held nothing before).
+    bool KeptInFallback() const { return keptInFallback; }
+    bool BeganFallback() const { return beganFallback; }
     // Seconds to wait after that many failures in a row: none for the first three,
     // then 2 s doubling up to 60 s.
     static int DelaySeconds(int failures);
@@ -35,7 +45,8 @@ public:
     // could not store yet.
     void Load();
     // Writes the counts (removes the file when none is left); call with the lock held.
-    // False on failure: the failures not stored are kept and counted again.
+    // False on failure: the failures not stored are kept, in the fallback when it
+    // takes them, else here, and counted again.
     bool Save(QFileDevice::Permissions mode);
     // When an attempt at that key may be made; invalid when at once. A clock put
     // back neither wipes the wait nor stretches it past the count's delay from now.
@@ -51,6 +62,12 @@ public:
 
 private:
     QString filePath;
+    QString fallbackPath;
+    // What the fallback held at the last Load.
+    QMap<QString, Count> inFallback;
+    bool keptInFallback = false;
+    bool beganFallback = false;
+    bool SaveFallback(QFileDevice::Permissions mode);
     QMap<QString, Count> byKey;
     // Failures counted here that the file does not hold yet (a full or write-protected
     // folder): added to what the file holds at every Load.

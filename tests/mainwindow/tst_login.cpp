@@ -230,8 +230,9 @@ private slots:
 
     // A failed login is said in the box, written to the audit trail with the typed
     // name and never the password, and after three in a row the next attempt at that
-    // name waits 2 s, shown in the box once the name is typed, while another name has
-    // no wait: an attempt at the name made earlier is not even checked.
+    // name waits 2 s, shown in the box after the attempt whatever name is typed next:
+    // an attempt at the name made earlier is not even checked, and is written into the
+    // trail once.
     void failedLoginsAreSaidWrittenAndSlowed()
     {
         writeUsers({{"jdoe", 0x8002}});
@@ -259,9 +260,8 @@ private slots:
         driver.add([&](QDialog* d) {
             look(d, "jdoe");
             Clock::pin(kNow.addSecs(2));
-            QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-            QTRY_VERIFY(ok->isEnabled());
             QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            QTRY_VERIFY(!label->text().contains("Next attempt"));
             notices << label->text();
             login("jdoe", "Pass99x")(d);
         });
@@ -269,22 +269,26 @@ private slots:
         window.mainApp->timer1Sec->stop();
         const QString wrong = "Unknown user name or wrong password.";
         const QString wait = wrong + "\nNext attempt possible in 2 s.";
-        QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wrong, wait, wrong}));
-        QCOMPARE(okEnabled, QList<bool>({true, true, true, false, true, false}));
+        // The wait shown is the last attempt's, whatever name is typed; OK stays open
+        // to every name, and an attempt at the waiting one is refused unchecked.
+        QCOMPARE(notices, QStringList({"", wrong, wrong, wait, wait, wait, wrong}));
+        QCOMPARE(okEnabled, QList<bool>({true, true, true, true, true, true}));
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
         const QString audit = readText(auditFile());
         QCOMPARE(audit, QString("10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
                                 "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
                                 "10/12/26 14:05:09 - User: \nLogin failed: jdoe\n\n"
+                                "10/12/26 14:05:09 - User: \nLogin refused during the wait: jdoe\n\n"
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
     }
 
     // Failures at one name (a user's, or names of no user, which share one wait)
-    // slow that name alone: the login box shows the wait for the name typed, and
-    // another user's right password is taken at once, also after a restart.
+    // slow that name alone: the login box tells no name's wait before an attempt, an
+    // attempt at the slowed name is refused, and another user's right password is
+    // taken at once, also after a restart.
     void attackedNameSlowsNoOther_data()
     {
         QTest::addColumn<QStringList>("attempts");  // wrong passwords, each once its wait is over
@@ -312,26 +316,32 @@ private slots:
         // The second round is a new start of the program on the same folder.
         for (int round = 0; round < 2; ++round) {
             ModalDriver driver;
-            QString waitShown, aliceShown;
-            bool okForSlowed = true, okForAlice = false;
-            driver.add([&](QDialog* d) {
+            QStringList shown;
+            QList<bool> okEnabled;
+            auto look = [&](QDialog* d, const QString& name) {
+                type(d, "m_lineEditUserName", name);
                 QLabel* label = d->findChild<QLabel*>("m_labelMessage");
-                QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-                type(d, "m_lineEditUserName", slowed);
-                waitShown = label->isHidden() ? QString() : label->text();
-                okForSlowed = ok->isEnabled();
-                type(d, "m_lineEditUserName", "alice");
-                aliceShown = label->isHidden() ? QString() : label->text();
-                okForAlice = ok->isEnabled();
+                shown << (label->isHidden() ? QString() : label->text());
+                okEnabled << d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+            };
+            // Before an attempt the box shows the same for every name; after one at the
+            // slowed name, its wait, the same again for every name typed.
+            driver.add([&](QDialog* d) {
+                look(d, slowed);
+                look(d, "alice");
+                login(slowed, "Pass99x")(d);
+            });
+            driver.add([&](QDialog* d) {
+                look(d, slowed);
+                look(d, "alice");
                 login("alice", "Pass99x")(d);
             });
             MainWindow window;
             window.mainApp->timer1Sec->stop();
-            QCOMPARE(driver.seen.size(), 1);
-            QCOMPARE(waitShown, QString("Next attempt possible in %1 s.").arg(seconds));
-            QVERIFY(!okForSlowed);
-            QCOMPARE(aliceShown, QString());
-            QVERIFY(okForAlice);
+            QCOMPARE(driver.seen.size(), 2);
+            const QString wait = QString("Next attempt possible in %1 s.").arg(seconds);
+            QCOMPARE(shown, QStringList({"", "", wait, wait}));
+            QCOMPARE(okEnabled, QList<bool>({true, true, true, true}));
             QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("alice"));
             QVERIFY(window.mainApp->userAdmin->NextLoginAt(slowed).isValid());
         }
@@ -586,14 +596,14 @@ private slots:
         ModalDriver driver;
         driver.add([&](QDialog* d) {
             type(d, "m_lineEditUserName", "jdoe");
-            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
-            notice = label->isHidden() ? QString() : label->text();
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
             okAtFirst = ok->isEnabled();
             // A login tried before the wait is over is refused unchecked.
             login("jdoe", "Pass99x")(d);
         });
         driver.add([&](QDialog* d) {
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            notice = label->isHidden() ? QString() : label->text();
             Clock::pin(kNow.addSecs(2));
             type(d, "m_lineEditUserName", "jdoe");
             QPushButton* ok = d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -604,7 +614,7 @@ private slots:
         window.mainApp->timer1Sec->stop();
         QCOMPARE(driver.seen.size(), 2);
         QCOMPARE(notice, QString("Next attempt possible in 2 s."));
-        QVERIFY(!okAtFirst);
+        QVERIFY(okAtFirst);
         QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
         QVERIFY(!QFile::exists(userFolder() + "/.login-failures.dat"));
         CUserAdmin again;
@@ -753,8 +763,8 @@ private slots:
             bool checked = true;
             const int index = store->TryLogin(name, password, &checked);
             QCOMPARE(checked, !at.isValid());
-            // An attempt refused before its check is neither counted nor an entry; a
-            // failure counts at its name alone.
+            // An attempt refused before its check is not counted (it is written into
+            // the trail once for its wait); a failure counts at its name alone.
             if (index < 0)
                 QCOMPARE(store->loginFailures.OfKey(key).failures, at.isValid() ? before : before + 1);
             else
@@ -789,12 +799,12 @@ private slots:
             Clock::pin(back);
             QMetaObject::invokeMethod(d, "UpdateNotice");
             QCOMPARE(label->text(), QString("Unknown user name or wrong password.\nNext attempt possible in 2 s."));
-            QVERIFY(!ok->isEnabled());
             Clock::pin(back.addSecs(1));
             QMetaObject::invokeMethod(d, "UpdateNotice");
             QCOMPARE(label->text(), QString("Unknown user name or wrong password.\nNext attempt possible in 1 s."));
             Clock::pin(back.addSecs(2));
-            QTRY_VERIFY(ok->isEnabled());
+            QTRY_COMPARE(label->text(), QString("Unknown user name or wrong password."));
+            QVERIFY(ok->isEnabled());
             login("jdoe", "Pass99x")(d);
         });
         MainWindow window;

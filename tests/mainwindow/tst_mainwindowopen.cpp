@@ -377,7 +377,7 @@ private slots:
         ModalDriver modal;
         modal.add("CPassAsk", [](QDialog* d) {
             d->findChild<QLineEdit*>()->setText("secret");
-            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            QMetaObject::invokeMethod(d->findChild<QPushButton*>("m_pushButtonOk"), "click", Qt::QueuedConnection);
         });
         window->Timer();
         QVERIFY(!window->m_askPasswordRequest);

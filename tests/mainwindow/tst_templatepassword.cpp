@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "clock.h"
 #include "cmainapp.h"
 #include "cpassask.h"
 #include "cuseradmin.h"
@@ -11,8 +12,11 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace {
@@ -103,6 +107,56 @@ private slots:
         QVERIFY(window.mainApp->setting.templateButtonPass.isEmpty());
         QCOMPARE(driver.seen, dialogs);
         QVERIFY(window.ui->m_pushButtonTemplateButtonEdit->isHidden());
+    }
+
+    // The prompt is guessed no faster than the login: each wrong password ends it and
+    // is counted; after three, the next prompt waits 2 s (OK disabled, the seconds
+    // shown), also in another window; an attempt a wait refuses is written into the
+    // trail once for its wait, and the right password clears the count.
+    void promptWaitsAfterFailures()
+    {
+        const QDateTime now(QDate(2026, 12, 10), QTime(14, 5, 9));
+        Clock::pin(now);
+        auto unpin = qScopeGuard([] { Clock::unpin(); });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        window.mainApp->setting.templateButtonPass = PasswordHash::make("Tmpl9x");
+        QCheckBox* box = window.ui->m_checkBoxTemplateButtonAdmin;
+        ModalDriver driver;
+        for (const char* wrong : {"Wrong1", "Wrong2", "Wrong3"}) {
+            box->setChecked(false);
+            driver.add(typeAndClose(wrong));
+            box->click();
+            QVERIFY(!box->isChecked());
+        }
+        QString waitShown;
+        bool okDuringWait = true;
+        box->setChecked(false);
+        driver.add([&](QDialog* d) {
+            d->findChild<QLineEdit*>("m_lineEditPassword")->setText("Tmpl9x");
+            auto* ok = d->findChild<QPushButton*>("m_pushButtonOk");
+            waitShown = d->findChild<QLabel*>("m_labelMessage")->text();
+            okDuringWait = ok->isEnabled();
+            // Pressed anyway (the key, another window's wait begun meanwhile): refused.
+            for (int i = 0; i < 3; ++i)
+                QMetaObject::invokeMethod(d, "on_m_pushButtonOk_clicked");
+            QVERIFY(d->isVisible());
+            Clock::pin(now.addSecs(2));
+            QTRY_VERIFY(ok->isEnabled());
+            ok->click();
+        });
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(waitShown, QString("Next attempt possible in 2 s."));
+        QVERIFY(!okDuringWait);
+        // Another window finds the count cleared.
+        CUserAdmin other;
+        QVERIFY(!other.NextPromptAt("template tab").isValid());
+        QFile day(window.mainApp->userAdmin->AuditFilePath(now.date()));
+        QVERIFY(day.open(QIODevice::ReadOnly));
+        const QString audit = QString::fromUtf8(day.readAll());
+        QCOMPARE(audit.count("Password refused during the wait: template tab"), 1);
+        QVERIFY(!audit.contains("Tmpl9x") && !audit.contains("Wrong1"));
     }
 
     void olderCipherTextIsHashedOnce()

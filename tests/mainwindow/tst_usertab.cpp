@@ -623,7 +623,7 @@ private slots:
     }
 
     // A long entry never wraps in the view: the rest of a line would start where a
-    // header does. Blanks in a row are one blank in the trail.
+    // header does. Blanks in a row are written as they are.
     void auditViewNeverWrapsALine()
     {
         QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
@@ -631,7 +631,7 @@ private slots:
         const QString forged = "14/12/26 08:00:00 - User: Jane Doe";
         ui->m_plainTextEditUserAdminMessage->setPlainText("x" + QString(120, ' ') + forged);
         ui->m_pushButtonUserAdminAddAuditMessage->click();
-        QVERIFY(audit().endsWith("\nMessage: x " + forged + "\n\n"));
+        QVERIFY(audit().endsWith("\nMessage: x" + QString(120, ' ') + forged + "\n\n"));
         auto* layout = qobject_cast<QPlainTextDocumentLayout*>(view->document()->documentLayout());
         QVERIFY(layout);
         int checked = 0;

@@ -121,8 +121,29 @@ const Allowed kAllowed[] = {
      "a logger PDF template the program names: unlink removes the name itself, never what a link there leads to"},
     {"src/useradmin/auditspool.cpp", R"(QDir\(\)\.mkpath\(data\))",
      "the desktop's data folder above the spool; the spool's own levels are made and closed by PrivateFolder"},
-    {"src/useradmin/auditspool.cpp", R"(QDir\(folder\(\)\)\.entryList\()",
-     "names of the held entries; each is read and removed as a store (StoreFile), never through a link"},
+    {"src/useradmin/auditspool.cpp", R"(::open\(native\(data\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
+     "the desktop's data folder, taken as it is; every level of the program's own below it is opened by "
+     "descriptor without following a link"},
+    {"src/useradmin/auditspool.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
+    {"src/useradmin/auditspool.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
+    {"src/useradmin/auditspool.cpp", R"(::openat\(fd, draft\.constData\(\), O_WRONLY \| O_CREAT \| O_EXCL \| O_NOFOLLOW)",
+     "a new draft in the spool's folder, opened by its descriptor, made exclusively and never through a link"},
+    {"src/useradmin/auditspool.cpp", R"(::renameat2?\(fd, draft\.constData\(\), fd, target\.constData\(\))",
+     "the draft put in place by name within the folder's descriptor: renaming moves the name, never what a "
+     "link leads to"},
+    {"src/useradmin/auditspool.cpp", R"(::linkat\(fd, draft\.constData\(\), fd, target\.constData\(\), 0\))",
+     "where the file system has no exclusive rename: a hard link of the draft within the folder's descriptor, "
+     "never following a link"},
+    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(fd, draft\.constData\(\), 0\))",
+     "the draft's name removed within the folder's descriptor: unlink removes the name itself"},
+    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLockName, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
+     "the replay's lock file in the spool's folder, by its descriptor, never through a link; checked to be a "
+     "regular file of the user's with one link"},
+    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
+     "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
+     "with one link and an entry's size is read"},
+    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
+     "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/cuseradmin.cpp", R"(QProcess::startDetached\()",
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
     {"src/useradmin/cuseradminbackup.cpp", R"(QDir\(folder\)\.entryList\()",

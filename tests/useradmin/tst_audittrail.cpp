@@ -184,10 +184,27 @@ private slots:
         QTest::newRow("letters beyond the first plane stay") << QString::fromUcs4(U"a\U0001D400b")
                                                              << QString::fromUcs4(U"a\U0001D400b");
         QTest::newRow("accents and ideographs stay") << "Zoë 温度" << "Zoë 温度";
-        QTest::newRow("a run of blanks becomes one")
-            << "x" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe" << "x 14/12/26 08:00:00 - User: Jane Doe";
-        QTest::newRow("blanks of other kinds in a run") << "a \u00A0\u2003\u3000b" << "a b";
+        // A path is written as it is: the view does not wrap, so blanks in a row cannot
+        // push what follows to where a header starts.
+        QTest::newRow("a run of blanks stays")
+            << "/data/Cold  Room   3/B.vtd" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe"
+            << "/data/Cold  Room   3/B.vtd" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe";
+        QTest::newRow("blanks of other kinds in a run") << "a \u00A0\u2003\u3000b" << "a \u00A0\u2003\u3000b";
         QTest::newRow("one blank of another kind stays") << "a\u00A0b" << "a\u00A0b";
+        // Letters that show as nothing, and marks that do not belong to their letter.
+        QTest::newRow("Hangul fillers") << "a\u3164b\u115Fc\uFFA0d\u1160e" << "a" + other + "b" + other + "c" + other + "d" + other + "e";
+        QTest::newRow("Braille blank") << "ad\u2800min" << "ad" + other + "min";
+        QTest::newRow("strike-through over a letter") << "admin\u0336" << "admin" + other;
+        QTest::newRow("long stroke over each letter") << "b\u0336o\u0336b\u0336" << "b" + other + "o" + other + "b" + other;
+        QTest::newRow("mark on a blank") << "a \u0301b" << "a " + other + "b";
+        QTest::newRow("mark at the start") << "\u0301ab" << other + "ab";
+        QTest::newRow("combining grapheme joiner") << "a\u034Fb" << "a" + other + "b";
+        QTest::newRow("variation selector") << "a\uFE0Fb" << "a" + other + "b";
+        QTest::newRow("enclosing circle") << "a\u20DDb" << "a" + other + "b";
+        QTest::newRow("accents piled up") << "e\u0301\u0301\u0301\u0301" << "e\u0301" + other + other + other;
+        QTest::newRow("decomposed accents stay as typed") << "Zoe\u0308 Nguye\u0323\u0302n" << "Zoe\u0308 Nguye\u0323\u0302n";
+        QTest::newRow("signs of the letter's own script stay") << "\u0E17\u0E35\u0E48 \u0928\u093F" << "\u0E17\u0E35\u0E48 \u0928\u093F";
+        QTest::newRow("a sign of another script") << "a\u0E48" << "a" + other;
     }
     void entryStaysOneEntry()
     {

@@ -1,7 +1,9 @@
 #include "brelvanatest.h"
+#include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "kitusers.h"
+#include "refusedwrites.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,7 @@ QString readText(const QString& path)
 // What the parent tells a child: where the user folder's home is, the moment its
 // clock is pinned to, the attempt, and its files.
 const char* const kHome = "BRELVANA_LOGIN_HOME";
+const char* const kData = "BRELVANA_LOGIN_DATA";
 const char* const kAt = "BRELVANA_LOGIN_AT";
 const char* const kName = "BRELVANA_LOGIN_NAME";
 const char* const kPassword = "BRELVANA_LOGIN_PASSWORD";
@@ -51,6 +54,9 @@ private slots:
         if (home.isEmpty())
             QSKIP("started by TestLoginProcesses");
         qputenv("HOME", home);
+        // The local data folder too, where counts go that the user folder cannot keep.
+        if (!qgetenv(kData).isEmpty())
+            qputenv("XDG_DATA_HOME", qgetenv(kData));
         Clock::pin(QDateTime::fromMSecsSinceEpoch(qgetenv(kAt).toLongLong()));
         CUserAdmin store;
         QVERIFY(touch(QString::fromLocal8Bit(qgetenv(kReady))));
@@ -69,7 +75,12 @@ class TestLoginProcesses : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { Clock::pin(kNow); }
+    void init()
+    {
+        Clock::pin(kNow);
+        // No count kept on this computer by an earlier case.
+        QDir(AuditSpool::dataFolder()).removeRecursively();
+    }
     void cleanup() { Clock::unpin(); }
 
     void oneGuessPerWait_data()
@@ -104,7 +115,115 @@ private slots:
             QVERIFY(store.loginFailures.Save(store.UsersFileMode()));
             Clock::pin(kNow);
         }
+        QStringList results;
+        runAttempts(names, &results);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(results.count("in"), 0);
+        QCOMPARE(results.count("failed"), checks);
+        QCOMPARE(results.count("refused"), names.size() - checks);
 
+        CUserAdmin store;
+        store.loginFailures.Load();
+        QCOMPARE(store.loginFailures.OfKey(key).failures, before + checks);
+        // One entry per guess checked, and none names what is no user's name.
+        const QString audit = readText(store.AuditFilePath(kNow.date()));
+        QCOMPARE(audit.count("Login failed: "), checks);
+        QCOMPARE(audit.count(key.isEmpty() ? "Login failed: unknown user name" : "Login failed: " + key), checks);
+        for (const QString& name : names)
+            if (name != key)
+                QVERIFY2(!audit.contains(name), qPrintable(audit));
+    }
+
+    // Where the user folder cannot keep the count (a folder or a link in place of its
+    // file, a write-protected folder), it is kept in the local data folder: eight
+    // programs at one name still get one guess per wait, the count is the guesses
+    // checked, nothing is written through the link, and the trail says it once.
+    void countKeptWhereTheFolderCannot_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("a folder in place of the count's file") << "folder";
+        QTest::newRow("a link in place of the count's file") << "link";
+        QTest::newRow("the user folder write-protected") << "read-only";
+    }
+    void countKeptWhereTheFolderCannot()
+    {
+        QFETCH(QString, blocked);
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        QString countFile;
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
+            countFile = store.LoginFailuresPath();
+            QVERIFY(store.AddMessageInAuditTrail("before"));
+        }
+        const QString outside = testkit::home() + "/notes.txt";
+        QVERIFY(touch(outside, "mine\n"));
+        std::unique_ptr<testkit::ReadOnlyFolders> readOnly;
+        if (blocked == "folder") {
+            QVERIFY(QDir().mkdir(countFile));
+        } else if (blocked == "link") {
+            QVERIFY(QFile::link(outside, countFile));
+        } else {
+            readOnly = std::make_unique<testkit::ReadOnlyFolders>();
+            QString why;
+            if (!readOnly->protect(userFolder(), &why))
+                QSKIP(qPrintable(why));
+        }
+        QStringList results;
+        runAttempts(QStringList(QVector<QString>(8, "jdoe").toList()), &results);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(results.count("failed") == 3 && results.count("refused") == 5, qPrintable(results.join(", ")));
+        readOnly.reset();
+
+        CUserAdmin store;
+        store.loginFailures.Load();
+        QCOMPARE(store.loginFailures.OfKey("jdoe").failures, 3);
+        QVERIFY(QFile::exists(store.LoginFailuresFallbackPath()));
+        QCOMPARE(readText(outside), QString("mine\n"));
+        QCOMPARE(QFileInfo(countFile).isDir(), blocked == "folder");
+        QCOMPARE(QFileInfo(countFile).isSymLink(), blocked == "link");
+        // Entries the write-protected folder refused were held, and land now.
+        QVERIFY(store.FlushAudit(60000));
+        const QString audit = readText(store.AuditFilePath(kNow.date()));
+        QCOMPARE(audit.count("Failed logins cannot be counted in "), 1);
+        QCOMPARE(audit.count("Login failed: jdoe"), 3);
+        // A refused attempt is written once for its wait in each program.
+        QCOMPARE(audit.count("Login refused during the wait: jdoe"), 5);
+    }
+
+    // The login box is told once that the count went to this computer, and the
+    // right password still clears it.
+    void countKeptLocallyIsSaidOnce()
+    {
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        CUserAdmin store;
+        QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
+        QVERIFY(QDir().mkdir(store.LoginFailuresPath()));
+        QCOMPARE(store.TryLogin("jdoe", "Wrong1a"), -1);
+        const QString notice = store.TakeFailuresNotice();
+        QVERIFY2(notice.contains(QDir::toNativeSeparators(store.LoginFailuresFallbackPath())), qPrintable(notice));
+        QCOMPARE(store.TryLogin("jdoe", "Wrong2b"), -1);
+        QVERIFY(store.TakeFailuresNotice().isEmpty());
+        CUserAdmin restarted;
+        restarted.loginFailures.Load();
+        QCOMPARE(restarted.loginFailures.OfKey("jdoe").failures, 2);
+        QVERIFY(restarted.TryLogin("jdoe", "Pass99x") >= 0);
+        QVERIFY(!QFile::exists(store.LoginFailuresFallbackPath()));
+        CUserAdmin third;
+        third.loginFailures.Load();
+        QCOMPARE(third.loginFailures.OfKey("jdoe").failures, 0);
+        QCOMPARE(readText(store.AuditFilePath(kNow.date())).count("Failed logins cannot be counted in "), 1);
+    }
+
+private:
+    // One program for each name, all at once, each making one attempt with a wrong
+    // password: what became of each ("in", "failed", "refused").
+    void runAttempts(const QStringList& names, QStringList* results)
+    {
         QTemporaryDir files(testkit::root() + "/children-XXXXXX");
         QVERIFY(files.isValid());
         const QString go = files.filePath("go");
@@ -112,6 +231,7 @@ private slots:
         for (int i = 0; i < names.size(); ++i) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(kHome, testkit::home());
+            env.insert(kData, QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")));
             env.insert(kAt, QString::number(kNow.toMSecsSinceEpoch()));
             env.insert(kName, names.at(i));
             env.insert(kPassword, QString("Wrong%1x").arg(i));
@@ -134,28 +254,13 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(allReady(), 600000);
         QVERIFY(touch(go));
-        QStringList results;
         for (int i = 0; i < names.size(); ++i) {
             QProcess* child = children.at(size_t(i)).get();
             QVERIFY(child->waitForFinished(600000));
             const QString output = QString::fromLocal8Bit(child->readAll());
             QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
-            results << readText(files.filePath(QString("result-%1").arg(i)));
+            *results << readText(files.filePath(QString("result-%1").arg(i)));
         }
-        QCOMPARE(results.count("in"), 0);
-        QCOMPARE(results.count("failed"), checks);
-        QCOMPARE(results.count("refused"), names.size() - checks);
-
-        CUserAdmin store;
-        store.loginFailures.Load();
-        QCOMPARE(store.loginFailures.OfKey(key).failures, before + checks);
-        // One entry per guess checked, and none names what is no user's name.
-        const QString audit = readText(store.AuditFilePath(kNow.date()));
-        QCOMPARE(audit.count("Login failed: "), checks);
-        QCOMPARE(audit.count(key.isEmpty() ? "Login failed: unknown user name" : "Login failed: " + key), checks);
-        for (const QString& name : names)
-            if (name != key)
-                QVERIFY2(!audit.contains(name), qPrintable(audit));
     }
 };
 
