@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>The shared folder %1 cannot be reached.</source>
-        <translation>无法访问共享文件夹 %1。</translation>
+        <translation>無法訪問共享文件夾 %1。</translation>
     </message>
 </context>
 <context>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>The data file %1 is shorter than its header, perhaps still being written: it will be read again. Nothing was downloaded yet.</source>
-        <translation>数据文件 %1 比其文件头短，可能仍在写入：将再次读取。尚未下载任何内容。</translation>
+        <translation>數據文件 %1 比其文件頭短，可能仍在寫入：將再次讀取。尚未下載任何內容。</translation>
     </message>
     <message>
         <source>The multi-logger report holds the multi-sensor LCD recordings only. Left out: %1</source>
@@ -1654,7 +1654,7 @@ is wrong: %2sec.</source>
     </message>
     <message>
         <source>ERROR: The serial number %1 could not be stored, so it was not used: %2</source>
-        <translation>错误：序列号 %1 无法保存，因此未被使用：%2</translation>
+        <translation>錯誤：序列號 %1 無法保存，因此未被使用：%2</translation>
     </message>
 </context>
 <context>
@@ -4964,39 +4964,39 @@ Nothing was written to the logger.</source>
     </message>
     <message>
         <source>Calibration Report: select the recording of the logger whose certificate is wanted.</source>
-        <translation>校准报告：请选择需要证书的记录仪的记录。</translation>
+        <translation>校準報告：請選擇需要證書的記錄儀的記錄。</translation>
     </message>
     <message>
         <source>The calibration report closes every open recording and opens the recordings of the folder %1.
 Go on?</source>
-        <translation>校准报告将关闭所有已打开的记录，并打开文件夹 %1 中的记录。
-继续吗？</translation>
+        <translation>校準報告將關閉所有已打開的記錄，並打開文件夾 %1 中的記錄。
+繼續嗎？</translation>
     </message>
     <message>
         <source>The number of points is not set yet: type 1 or more, or press &quot;%1&quot; for the report&apos;s defaults.</source>
-        <translation>点数尚未设置：请输入 1 或更大的数，或按&quot;%1&quot;使用报告的默认值。</translation>
+        <translation>點數尚未設置：請輸入 1 或更大的數，或按&quot;%1&quot;使用報告的默認值。</translation>
     </message>
     <message>
         <source>Your name &quot;%1&quot;: the logger cannot store the letters %2. It will keep &quot;%3&quot; as the name of who configured it.
 Configure the logger with this name?</source>
-        <translation>您的姓名&quot;%1&quot;：记录仪无法存储字母 %2。它将保存&quot;%3&quot;作为配置者的姓名。
-使用此姓名配置记录仪吗？</translation>
+        <translation>您的姓名&quot;%1&quot;：記錄儀無法存儲字母 %2。它將保存&quot;%3&quot;作為配置者的姓名。
+使用此姓名配置記錄儀嗎？</translation>
     </message>
     <message>
         <source>The logger %1 was not configured: nothing was written to it.</source>
-        <translation>记录仪 %1 未配置：未写入任何内容。</translation>
+        <translation>記錄儀 %1 未配置：未寫入任何內容。</translation>
     </message>
     <message>
         <source>The logger holds a password of at most 16 bytes: this one takes %1, as letters beyond A to Z take two or more bytes each. The password was not changed.</source>
-        <translation>记录仪最多保存 16 字节的密码：此密码占 %1 字节，因为 A 到 Z 以外的字母每个占两个或更多字节。密码未更改。</translation>
+        <translation>記錄儀最多保存 16 字節的密碼：此密碼佔 %1 字節，因為 A 到 Z 以外的字母每個佔兩個或更多字節。密碼未更改。</translation>
     </message>
     <message>
         <source>Logger plugged in: %1</source>
-        <translation>已连接的记录仪：%1</translation>
+        <translation>已連接的記錄儀：%1</translation>
     </message>
     <message>
         <source>Recording file: %1</source>
-        <translation>记录文件：%1</translation>
+        <translation>記錄文件：%1</translation>
     </message>
     <message>
         <source>Refused: the rights of your account do not allow this.</source>
@@ -5234,11 +5234,11 @@ Configure the logger with this name?</source>
     </message>
     <message>
         <source>the server&apos;s reply is malformed (a head or chunk line too long, or broken framing)</source>
-        <translation>服务器的回复格式错误（头部行或分块行过长，或分块格式损坏）</translation>
+        <translation>服務器的回覆格式錯誤（頭部行或分塊行過長，或分塊格式損壞）</translation>
     </message>
     <message>
         <source>the request could not be started</source>
-        <translation>无法发起请求</translation>
+        <translation>無法發起請求</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -244,7 +245,8 @@ private slots:
         QCOMPARE(window->m_progressCountdown, 7);
     }
 
-    // An operation started with ShowStatusBar(p, 4) announces itself done four seconds later.
+    // An operation started with ShowStatusBar(p, 4) announces itself done four seconds
+    // later; the announcement holds while the logger is plugged in and goes with it.
     void progressCountdown_data()
     {
         QTest::addColumn<bool>("force");
@@ -256,7 +258,8 @@ private slots:
     {
         QFETCH(bool, force);
         QFETCH(int, ticksBefore);
-        QVERIFY(!layOutSampleLogger("D0000023").isEmpty());
+        const QString data = layOutSampleLogger("D0000023");
+        QVERIFY(!data.isEmpty());
         app->Timer1Sec();
         window->Timer();
         QVERIFY(app->loggerList.at(0).nbRec != 0);
@@ -272,11 +275,23 @@ private slots:
         QCOMPARE(app->loggerList.at(0).nbRec, quint32(0));
         QVERIFY(window->m_refreshRequest);
         QCOMPARE(window->m_progressCountdown, 5);
-        // Five seconds later the bar is found complete: nothing more.
+        // Later the bar is found complete: while the logger stays plugged in it keeps
+        // saying so, and nothing more is done.
         window->m_refreshRequest = false;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 8; ++i)
             window->ManageStatusProgressBar(false);
         QVERIFY(!window->m_refreshRequest);
+        QCOMPARE(window->m_progressBar->value(), 100);
+        QCOMPARE(window->m_progressBar->format(), QString("Ready, please disconnect logger: v7LcdMuH"));
+        QCOMPARE(app->loggerList.at(0).nbRec, quint32(0));
+        // Unplugged: the next second clears the bar, and the countdown ends.
+        QVERIFY(QDir(QFileInfo(data).path()).removeRecursively());
+        app->Timer1Sec();
+        window->Timer();
+        window->ManageStatusProgressBar(false);
+        QVERIFY(!window->m_refreshRequest);
+        QCOMPARE(window->m_progressBar->value(), 0);
+        QVERIFY2(window->m_progressBar->format().isEmpty(), qPrintable(window->m_progressBar->format()));
         QCOMPARE(window->m_progressCountdown, 0);
     }
 

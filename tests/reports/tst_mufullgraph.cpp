@@ -78,8 +78,9 @@ struct Drawn {
 QList<QByteArray> axisLabels(const QList<pdfreadback::TextRun>& runs)
 {
     QList<QByteArray> out;
+    // A wide label ("+100") ends before its tick, up to four points left of the others.
     for (const auto& r : runs)
-        if (int(r.x) == 115)
+        if (r.x > 110.5 && r.x < 115.5)
             out << r.text;
     return out;
 }

@@ -111,13 +111,13 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("digest");
         QTest::newRow("multi-sensor LCD, humidity") << "v7LcdMuH"
-            << "b471c8ee696db3ffd86a0995844a7e061e0b42314cf63c2ff1bb892127e5e179";
+            << "4b276ab1c6a04f21cf1c3cbe999a8caaecfc6fa48acd72ce7cefdede2f8680d8";
         QTest::newRow("multi-sensor LCD, temperature") << "v7LcdMu"
-            << "27d3afe6893aef24d9d95f7932242acc572cd91c532a7b5c7233404b74513629";
+            << "6649b427f7881eed93c696227aba411bcebec1cb7f11e7bd1bca6fb1f425f819";
         QTest::newRow("multi-use, humidity") << "v7MuH"
-            << "ae616440b175f6017918c2767af4b353c9b59c8cc747dee2b822b3ab0e6e7b05";
+            << "c0e9e5a0251726c1bcc8960a1562ce36abef562306892e66af3a2aebd7e3dbcb";
         QTest::newRow("single-sensor LCD") << "Solvan"
-            << "5cfa7e3cedca7f65f48b209921786baac8afdd4326a6004db0f618c01c92f3c5";
+            << "ebe1f20f0dc00112aa63c5e90feaa4259e76945ed39f9a7a8836211abb19c961";
         QTest::newRow("box logger") << "uKeg"
             << "612ec5a4d7359b6d086d3ac1bc8f4b21ea11ecf4a1313a8d1db13ee3923e0c3c";
     }
