@@ -49,11 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s.modeRemoteFilePathUA = 1;
         s.filePathUA = shared;
     }
-    const QString home = s.HomePath;
-    if (file.SaveSetting(&s)) {
+    // Only a field this window changed is its own: one it left as read may take
+    // another window's value, or its removal, in the merge.
+    if (file.SaveSetting(&s) && (changes & 0x01)) {
         settingStruct read = freshRecord();
         CFile().LoadSetting(&read);
-        if (read.HomePath != home)
+        if (read.HomePath != QStringLiteral("/fuzz/home"))
             std::abort();
     }
 
