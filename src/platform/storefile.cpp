@@ -818,10 +818,12 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
 }
 
 namespace {
-// The text QSettings makes of a store holding before once fill has changed it, made in a
-// work folder of the program's own (0700, in its 0700 scratch folder) reached through
-// this process's descriptor of it: QSettings writes through QSaveFile, which follows a
-// link by its name, so it never gets a name in a folder another account may write.
+// The text QSettings makes of a store holding before once fill has changed it.
+// QSettings saves by name (through a Qt save file), so it works only in a work folder
+// of the program's own: new, 0700, owned by this user (checked on its descriptor) and
+// reached through /proc/self/fd of that descriptor. No other account can put a name
+// there; what reaches the store is the text read back, written through the draft's
+// own descriptor.
 // Qt 5's QSettings::sync() also misses a failed last flush and reports no error on a
 // full disk: the text is read back and taken only when it holds every key whole. False
 // with the failure noted for path.
