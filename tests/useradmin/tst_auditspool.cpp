@@ -180,7 +180,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((replayed += replayer.readAll()).contains("done\n") || replayer.state() != QProcess::Running,
                                  600000);
         QVERIFY2(replayed.contains("done\n"), replayed.constData());
-        QVERIFY(replayer.waitForFinished(60000));
+        // It may have ended already while the wait above ran the event loop.
+        QVERIFY(replayer.state() == QProcess::NotRunning || replayer.waitForFinished(60000));
         QCOMPARE(replayer.exitCode(), 0);
 
         // Every held entry once and in order, then the acts in theirs: every act that
