@@ -374,6 +374,9 @@ void MainWindow::UpdateDeviceList()
     const int layout = mainApp->setting.apparenceConfFrame;
     ui->m_dockWidgetFile->setVisible(layout == 0 || layout == 1);
     ui->m_groupBoxStatus->setVisible(layout == 1);
+    // The panel shown, hidden or with its status box takes other room from the pages.
+    if (m_fittedScreen.isValid())
+        FitToScreen(m_fittedScreen);
     const char* icon = layout == 0 ? ":/Pictures/sidebar0.png" : layout == 1 ? ":/Pictures/sidebar2.png"
                                                                             : ":/Pictures/sidebar1.png";
     // A picture missing from the resources keeps the form's icon.

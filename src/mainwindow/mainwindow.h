@@ -197,6 +197,9 @@ public:
     // Shows percent in the progress bar (red below 100, green at 100, plain otherwise)
     // and, when seconds is not 0, arms the completion countdown for the current recording.
     void ShowStatusBar(int percent, int seconds);
+    // The progress bar's text, the status bar's message and the bar sharing the room
+    // again: a longer text while a message shows is never cut at both ends.
+    void SetProgressText(const QString& text);
     // One second of the countdown, or its end at once when force is set.
     void ManageStatusProgressBar(bool force);
     // Empties the progress bar (no style, 0, no text) and disarms its countdown.
@@ -976,6 +979,16 @@ private:
     // The screen size the window was last fitted to; a page whose needs change is
     // fitted to it again.
     QSize m_fittedScreen;
+public:
+    // The recordings panel as wide as the tree's names, serials and alarm pictures
+    // need, out of the room the pages leave on the fitted screen.
+    void FitTreePanel();
+private:
+    // The panel's own least width (its title and recover buttons), and the width the
+    // tree last asked for.
+    int m_dockLeastWidth = 0;
+    int m_treePanelNeed = 0;
+    bool m_treePanelFitPending = false;
 
     // ---- calibration report: modes, adjustment, certificates, Auto button ----
 public:

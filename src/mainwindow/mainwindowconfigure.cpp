@@ -267,7 +267,7 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     m_configuring = true;
     const QString text = tr("Configure Logger: ") + rec->strSerial;
     statusBar()->showMessage(text, kConfigureSeconds * 1000);
-    m_progressBar->setFormat(text);
+    SetProgressText(text);
     ShowStatusBar(0, kConfigureSeconds);
     // The progress steps let events run: the recording is looked up again after them.
     const int index = mainApp->currentLogger;

@@ -19,7 +19,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSpinBox>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -155,7 +157,7 @@ void NarrowConfigurationPage(Ui::MainWindow* ui)
 
 // The recovery buttons one above the other: side by side, translated, they widen
 // the dock and narrow every page.
-void StackRecoverButtons(Ui::MainWindow* ui)
+int StackRecoverButtons(Ui::MainWindow* ui)
 {
     MoveInGrid(ui->gridLayout_46, ui->m_pushButtonRecoverMode, 2, 0);
     // The dock never lets its least width shrink by itself: it is set again from
@@ -164,6 +166,12 @@ void StackRecoverButtons(Ui::MainWindow* ui)
         w->updateGeometry();
     QDockWidget* dock = ui->m_dockWidgetFile;
     dock->setMinimumWidth(0);
+    // Measured without the status box, which has its own least width while shown.
+    const bool statusShown = !ui->m_groupBoxStatus->isHidden();
+    ui->m_groupBoxStatus->hide();
+    for (QWidget* w = ui->m_groupBoxStatus->parentWidget(); w && w != dock; w = w->parentWidget())
+        if (w->layout())
+            w->layout()->invalidate();
     dock->layout()->invalidate();
     // The recover group is hidden while no logger is open; the dock keeps its room
     // all the same, so the tree and the dock's title are not squeezed to a sliver.
@@ -172,7 +180,11 @@ void StackRecoverButtons(Ui::MainWindow* ui)
         if (const QLayout* layout = w->layout())
             recover += layout->contentsMargins().left() + layout->contentsMargins().right();
     }
-    dock->setMinimumWidth(qMax(dock->layout()->minimumSize().width(), recover));
+    const int least = qMax(dock->layout()->minimumSize().width(), recover);
+    dock->setMinimumWidth(least);
+    if (statusShown)
+        ui->m_groupBoxStatus->show();
+    return least;
 }
 
 }  // namespace
@@ -196,7 +208,7 @@ void MainWindow::SetUpWindowFit()
     for (QLineEdit* edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial})
         edit->setMinimumWidth(FieldWidthForLongestValue(edit));
     NarrowConfigurationPage(ui);
-    StackRecoverButtons(ui);
+    m_dockLeastWidth = StackRecoverButtons(ui);
     WidenCaptionsToTheirText(this);
     // The pages taller than a 1280 x 800 screen leaves room for.
     auto* refit = new RefitOnLayoutChange(this, [this] {
@@ -205,12 +217,20 @@ void MainWindow::SetUpWindowFit()
         else if (const QScreen* shown = screen())
             FitToScreen(shown->availableGeometry().size());
     });
+    // The panel takes what the page shown leaves: each page is fitted as it is shown.
+    connect(ui->m_tabWidget, &QTabWidget::currentChanged, this, [this] {
+        if (m_fittedScreen.isValid())
+            FitToScreen(m_fittedScreen);
+    });
     for (QWidget* page : {ui->m_configure, ui->m_tabProduction, ui->m_tabUserAdmin}) {
         if (QScrollArea* area = ScrollPageContents(page)) {
             m_pageScrollAreas.append(area);
             area->widget()->installEventFilter(refit);
         }
     }
+    // The panel's least width follows its status texts: a longer state is taken from
+    // the pages' room, never from the window's room on the screen.
+    ui->m_dockWidgetFile->widget()->installEventFilter(refit);
     if (const QScreen* shown = QGuiApplication::primaryScreen())
         FitToScreen(shown->availableGeometry().size());
 }
@@ -224,6 +244,38 @@ void MainWindow::ResizeWithinScreen()
         wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
     }
     resize(wanted);
+}
+
+void MainWindow::FitTreePanel()
+{
+    const QTreeWidget* tree = ui->m_treeWidgetLogger;
+    int need = 0;
+    for (int c = 0; c < tree->columnCount(); ++c)
+        if (!tree->isColumnHidden(c))
+            need += tree->columnWidth(c);
+    // The tree's frame, its scroll bar once the rows outgrow it, and the margins
+    // between the panel and its tree.
+    need += 2 * tree->frameWidth();
+    int rows = 0;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        rows += 1 + (tree->topLevelItem(i)->isExpanded() ? tree->topLevelItem(i)->childCount() : 0);
+    const int rowHeight = tree->topLevelItemCount() ? tree->visualItemRect(tree->topLevelItem(0)).height() : 0;
+    if (rows * rowHeight > tree->viewport()->height())
+        need += tree->verticalScrollBar()->sizeHint().width();
+    for (const QLayout* layout : {ui->m_dockWidgetFile->layout(), ui->m_dockWidgetFile->widget()->layout()}) {
+        if (layout)
+            need += layout->contentsMargins().left() + layout->contentsMargins().right();
+    }
+    if (need == m_treePanelNeed)
+        return;
+    m_treePanelNeed = need;
+    if (m_fittedScreen.isValid() && !m_treePanelFitPending) {
+        m_treePanelFitPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_treePanelFitPending = false;
+            FitToScreen(m_fittedScreen);
+        });
+    }
 }
 
 void MainWindow::FitToScreen(const QSize& available)
@@ -245,6 +297,10 @@ void MainWindow::FitToScreen(const QSize& available)
     // Each page as large as its contents, less what would push the window past the
     // screen; the pages share one tab widget, so each is measured on its own.
     m_fittedScreen = available;
+    // The pages first: the panel takes only what they leave.
+    QDockWidget* dock = ui->m_dockWidgetFile;
+    if (m_dockLeastWidth > 0)
+        dock->setMinimumWidth(m_dockLeastWidth);
     for (QScrollArea* area : m_pageScrollAreas) {
         const QSize natural = area->widget()->minimumSizeHint();
         area->setMinimumSize(natural);
@@ -258,5 +314,46 @@ void MainWindow::FitToScreen(const QSize& available)
             area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
         }
     }
+    // The panel as wide as its tree and its title need, out of what the page shown
+    // leaves of the screen. A page
+    // not shown may scroll for it meanwhile; it is fitted again when it is shown.
+    if (m_dockLeastWidth > 0) {
+        // Its title whole too, which the dock's own least width leaves out.
+        const int title = dock->fontMetrics().horizontalAdvance(dock->windowTitle())
+                          + 2 * (dock->style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin, nullptr, dock)
+                                 + dock->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock));
+        const int wanted = qMax(m_treePanelNeed, title);
+        QList<QPair<QScrollArea*, QSize>> others;
+        for (QScrollArea* area : m_pageScrollAreas) {
+            if (!ui->m_tabWidget->currentWidget()->isAncestorOf(area)) {
+                others.append({area, area->minimumSize()});
+                area->setMinimumWidth(0);
+            }
+        }
+        const int dockLeast = qMax(dock->minimumWidth(), dock->minimumSizeHint().width());
+        const int spare = qMax(0, available.width() - least().width());
+        dock->setMinimumWidth(qMax(m_dockLeastWidth, qMin(wanted, dockLeast + spare)));
+        for (const auto& other : others) {
+            other.first->setMinimumSize(other.second);
+            const int over = least().width() - available.width();
+            if (over > 0)
+                other.first->setMinimumWidth(qMax(0, other.second.width() - over));
+        }
+    }
+    // The window's own least size follows its layout only when that is activated: a
+    // panel just narrowed would otherwise keep the window wider than the screen.
+    least();
+    if (layout())
+        layout()->activate();
     resize(size().expandedTo(least()).boundedTo(available));
+    // A minimum raised while measuring resized the page at once: each layout above a
+    // page sets its geometry again, from the window down.
+    for (QScrollArea* area : m_pageScrollAreas) {
+        QList<QWidget*> above;
+        for (QWidget* w = area->parentWidget(); w; w = w->parentWidget())
+            above.prepend(w);
+        for (QWidget* w : above)
+            if (w->layout())
+                w->layout()->activate();
+    }
 }

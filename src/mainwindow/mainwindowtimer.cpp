@@ -19,6 +19,7 @@
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
 #include "ui_mainwindow.h"
+#include "statusbarmessage.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -409,6 +410,13 @@ void MainWindow::ShowStatusBar(int percent, int seconds)
     NestedEventScope::ProcessEvents();
 }
 
+void MainWindow::SetProgressText(const QString& text)
+{
+    m_progressBar->setFormat(text);
+    if (m_statusMessage)
+        m_statusMessage->FitMessage();
+}
+
 void MainWindow::ClearStatusProgress()
 {
     // A countdown left running would announce, at value 0, a recording plugged in later.
@@ -416,7 +424,7 @@ void MainWindow::ClearStatusProgress()
     m_progressOwner.clear();
     m_progressBar->setStyleSheet(QString());
     m_progressBar->setValue(0);
-    m_progressBar->setFormat(QString());
+    SetProgressText(QString());
 }
 
 void MainWindow::ManageStatusProgressBar(bool force)
@@ -445,11 +453,11 @@ void MainWindow::ManageStatusProgressBar(bool force)
     mainApp->PlaySoundWav(QStringLiteral("://Sound/Configuration.wav"));
     if (index == -1) {
         // Its recording was closed meanwhile: nobody to name, nothing to refresh.
-        m_progressBar->setFormat(QString());
+        SetProgressText(QString());
         return;
     }
     loggerStruct& rec = mainApp->loggerList[index];
-    m_progressBar->setFormat(tr("Ready, please disconnect logger: ") + rec.strName);
+    SetProgressText(tr("Ready, please disconnect logger: ") + rec.strName);
     rec.nbRec = 0;
     m_refreshRequest = true;
 }

@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QTreeWidget>
@@ -109,6 +110,12 @@ void MainWindow::UpdateTree(int currentIndex)
     QTreeWidget* tree = ui->m_treeWidgetLogger;
     tree->clear();
     tree->setColumnCount(7);
+    // The picture column as wide as its pictures: stretched, the panel's need would
+    // grow with the panel. The columns past it hold nothing: shown, they only made
+    // the panel scroll sideways into empty room.
+    tree->header()->setStretchLastSection(false);
+    for (int c = 3; c < tree->columnCount(); ++c)
+        tree->setColumnHidden(c, true);
     tree->setColumnWidth(0, 106);
     tree->setColumnWidth(1, 80);
     tree->setColumnWidth(2, 80);
@@ -200,12 +207,14 @@ void MainWindow::UpdateTree(int currentIndex)
     }
     tree->expandAll();
     // Names, serials and channel words read whole: a column is at least as wide as
-    // what it holds (the panel scrolls sideways rather than cut them).
+    // what it holds, and the panel is widened to hold the columns where the screen
+    // has room (it scrolls sideways rather than cut them where it has not).
     for (int c = 0; c < 3; ++c) {
         const int usual = tree->columnWidth(c);
         tree->resizeColumnToContents(c);
         tree->setColumnWidth(c, qMax(usual, tree->columnWidth(c)));
     }
+    FitTreePanel();
 
     if (currentIndex != -1 && mainApp->selectedLoggers.size() <= 1) {
         const int index = ui->m_checkBoxCalReportEnable->isChecked() ? 0 : currentIndex;

@@ -24,6 +24,9 @@ StatusBarMessage::StatusBarMessage(QStatusBar* bar, QWidget* givingWay)
 {
     connect(bar, &QStatusBar::messageChanged, this, &StatusBarMessage::FitMessage);
     bar->installEventFilter(this);
+    // A progress bar's text can follow its value.
+    if (auto* progress = qobject_cast<QProgressBar*>(givingWay))
+        connect(progress, &QProgressBar::valueChanged, this, &StatusBarMessage::FitMessage);
     FitMessage();
 }
 

@@ -21,12 +21,14 @@ public:
     QString ShownMessage() const;
     // Where the message is drawn: from the bar's left edge to the first widget shown.
     QRect MessageRect() const;
+    // The message and the widget that gives way shared out again: call it when the
+    // widget's own text changed (a progress bar's format).
+    void FitMessage();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FitMessage();
     void Paint(const QRect& exposed);
 
     QStatusBar* m_bar;

@@ -19,8 +19,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QProgressBar>
+#include <QStatusBar>
+#include "statusbarmessage.h"
 
 namespace {
 // Whether a line edit's whole text fits the room its style gives the text.
@@ -409,6 +414,198 @@ private slots:
         QCoreApplication::processEvents();
         cut << cutCaptions(&lcdMenu) << overlapping(&lcdMenu);
         cut.removeDuplicates();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // On the screens of the sizes people use, in every language, with a logger plugged
+    // in and a recording file of it opened beside it: every name, serial, channel and
+    // alarm picture of the tree shows whole in the panel's own width, and the status
+    // box and the status bar's progress texts show whole, with the panel as it starts
+    // and with the status box shown.
+    void panelAndStatusReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("screen");
+        for (const char* suffix : {"", "cn", "de", "dk", "es", "fr", "it", "jp", "nl", "pl", "pt", "vn"})
+            for (const QSize screen : {QSize(1280, 800), QSize(1366, 768)})
+                QTest::newRow(qPrintable(QString("%1 %2 x %3").arg(*suffix ? suffix : "en").arg(screen.width()).arg(screen.height())))
+                    << QString(suffix) << screen;
+    }
+    void panelAndStatusReadWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, screen);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(":/Lang/QuelvoManager_" + language + ".qm"));
+            QCoreApplication::installTranslator(&translator);
+        }
+        ConfWindow w;
+        QVERIFY(w.open("v7LcdMuH", [](LoggerVolume::Params& p) { p.serial = "H7654321"; }));
+        const QString file = testkit::home() + "/H7654321.vtd";
+        QFile::remove(file);
+        QVERIFY(QFile::copy(w.rec().strPath, file));
+        w.window->LoadFile({file});
+        w.window->Timer();
+        QCOMPARE(w.app->loggerList.size(), 2);
+        w.window->show();
+        QTreeWidget* tree = w.ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 2);
+
+        auto cutCells = [&] {
+            const QRect room = tree->viewport()->rect();
+            QStringList cut;
+            QList<QTreeWidgetItem*> items;
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                items << tree->topLevelItem(i);
+                for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                    items << tree->topLevelItem(i)->child(j);
+            }
+            for (QTreeWidgetItem* item : items) {
+                for (int c = 0; c < tree->columnCount(); ++c) {
+                    const QModelIndex index = item->parent()
+                        ? tree->model()->index(item->parent()->indexOfChild(item), c,
+                                               tree->model()->index(tree->indexOfTopLevelItem(item->parent()), 0))
+                        : tree->model()->index(tree->indexOfTopLevelItem(item), c);
+                    // What the cell's delegate asks for: text, icon, check box, picture.
+                    QStyleOptionViewItem option;
+                    option.initFrom(tree);
+                    option.font = tree->font();
+                    option.fontMetrics = tree->fontMetrics();
+                    option.decorationSize = tree->iconSize().isValid() ? tree->iconSize()
+                        : QSize(tree->style()->pixelMetric(QStyle::PM_SmallIconSize), tree->style()->pixelMetric(QStyle::PM_SmallIconSize));
+                    option.features = QStyleOptionViewItem::HasDisplay;
+                    int need = item->text(c).isEmpty() ? 0 : tree->itemDelegate()->sizeHint(option, index).width();
+                    // An alarm picture alone: the picture and the style's margin each side.
+                    if (item->text(c).isEmpty() && index.data(Qt::DecorationRole).canConvert<QPixmap>())
+                        need = index.data(Qt::DecorationRole).value<QPixmap>().width()
+                               + 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+                    if (need == 0)
+                        continue;
+                    const QRect cell = tree->visualRect(index);
+                    if (cell.width() < need || cell.left() < room.left() || cell.right() > room.right())
+                        cut << QString("\"%1\" (column %2) needs %3 px, has %4 at %5 of %6")
+                                   .arg(item->text(c)).arg(c).arg(need).arg(cell.width()).arg(cell.left()).arg(room.width());
+                }
+            }
+            return cut;
+        };
+        auto progressCut = [&] {
+            // The bar draws its text centred and clipped to its frame.
+            QProgressBar* bar = w.window->m_progressBar;
+            const int need = bar->fontMetrics().horizontalAdvance(bar->text()) + 4;
+            return bar->isVisible() && need > bar->width()
+                ? QStringList{QString("status bar \"%1\" needs %2 px, has %3").arg(bar->text()).arg(need).arg(bar->width())}
+                : QStringList();
+        };
+
+        // The pages that fit the screen in this language; where one is wider than the
+        // screen already, the panel must not take it more room.
+        const bool pagesFit = QStringList{"", "cn", "de", "jp"}.contains(language);
+        QStringList cut;
+        w.window->FitToScreen(screen);
+        w.window->resize(screen);
+        // The panel's layouts as its tool bar button steps through them, on the
+        // configuration page: the panel, the panel with the status box, no panel.
+        w.ui->m_tabWidget->setCurrentWidget(w.ui->m_configure);
+        w.app->setting.apparenceConfFrame = 1;
+        w.window->UpdateDeviceList();
+        QVERIFY(testkit::settleWidgets());
+        w.ui->m_actionDeviceList->toggle();
+        QCOMPARE(w.app->setting.apparenceConfFrame, 2);
+        QVERIFY(testkit::settleWidgets());
+        for (const int layout : {0, 1}) {
+            w.ui->m_actionDeviceList->toggle();
+            QCOMPARE(w.app->setting.apparenceConfFrame, layout);
+            QVERIFY(testkit::settleWidgets());
+            if (w.window->width() > screen.width())
+                cut << QString("layout %1: the window is %2 px wide").arg(layout).arg(w.window->width());
+            // The status box of the file's recording and of the logger.
+            for (int row = 0; row < 2 && layout == 1; ++row) {
+                tree->setCurrentItem(tree->topLevelItem(row));
+                QVERIFY(testkit::settleWidgets());
+                QCOMPARE(w.app->currentLogger, row);
+                cut << cutCaptions(w.ui->m_groupBoxStatus);
+                // The state may wrap, centred, but shows every line.
+                QLabel* state = w.ui->m_labelStatusInfo;
+                if (state->heightForWidth(state->width()) > state->height()
+                    || state->fontMetrics().horizontalAdvance(state->text().split(' ').first()) > state->width())
+                    cut << QString("row %1: state \"%2\" in %3 x %4 px").arg(row).arg(state->text()).arg(state->width()).arg(state->height());
+                // A window that needs more than the screen is squeezed by the window
+                // manager, and the status box's centred texts lose both ends.
+                if (w.window->minimumSizeHint().width() > screen.width())
+                    cut << QString("row %1: the window needs %2 px").arg(row).arg(w.window->minimumSizeHint().width());
+            }
+            for (int i = 0; i < w.ui->m_tabWidget->count(); ++i) {
+                w.ui->m_tabWidget->setCurrentIndex(i);
+                QVERIFY(testkit::settleWidgets());
+                QWidget* page = w.ui->m_tabWidget->widget(i);
+                const QString where = QString("layout %1, %2: ").arg(layout).arg(page->objectName());
+                if (w.window->width() > screen.width())
+                    cut << where + QString("the window is %1 px wide").arg(w.window->width());
+                // At 1280 the Dutch and Polish tabs are longer than the room the tree
+                // leaves them: there the tab bar shows its arrows.
+                if (screen.width() >= 1366) {
+                    QTabBar* tabs = w.ui->m_tabWidget->tabBar();
+                    const QRect last = tabs->tabRect(tabs->count() - 1);
+                    if (last.right() > tabs->width() || tabs->tabRect(0).left() < 0)
+                        cut << where + QString("the tabs need %1 px, have %2").arg(tabs->sizeHint().width()).arg(tabs->width());
+                }
+                auto* area = page->findChild<QScrollArea*>(page->objectName() + "Scroll");
+                const int over = area ? area->horizontalScrollBar()->maximum() : page->minimumSizeHint().width() - page->width();
+                // With the status box shown too, a page as wide as the screen (the
+                // configuration in Japanese at 1280) scrolls for it.
+                if (over > 0 && pagesFit && layout == 0)
+                    cut << where + QString("the page scrolls sideways by %1 px").arg(over);
+                // The pages laid out to fill the screen (configuration, production,
+                // users) may leave the panel its least width; every other page leaves
+                // the tree the width it needs.
+                if (area)
+                    continue;
+                for (const QString& c : cutCells())
+                    cut << where + c;
+                if (tree->horizontalScrollBar()->maximum() > 0)
+                    cut << where + QString("the tree scrolls sideways by %1 px").arg(tree->horizontalScrollBar()->maximum());
+            }
+        }
+
+        // The status bar as a configuration shows it, and as its end leaves it, under
+        // a message that leaves the progress bar room for the first text only: the
+        // longer one is shown whole or not at all, never cut at both ends.
+        QStatusBar* bar = w.window->statusBar();
+        const QFontMetrics metrics = w.window->m_progressBar->fontMetrics();
+        const QString configuring = QCoreApplication::translate("MainWindow", "Configure Logger: ") + "H7654321";
+        const QString ready = QCoreApplication::translate("MainWindow", "Ready, please disconnect logger: ") + "v7LcdMuH";
+        const int firstLeast = metrics.horizontalAdvance(configuring) + 16;
+        const int secondLeast = metrics.horizontalAdvance(ready) + 16;
+        QVERIFY(secondLeast > firstLeast + 8);
+        // The room the bar leaves beside a message: its margins (6 and 12 px) and the
+        // gaps around the message (4 x 2 px) and between its items.
+        auto roomBeside = [&](const QString& message) {
+            return bar->width() - 18 - bar->fontMetrics().horizontalAdvance(message) - 8 - bar->layout()->spacing();
+        };
+        QString message = configuring + " /";
+        while (roomBeside(message + "recordings/") > (firstLeast + secondLeast) / 2)
+            message += "recordings/";
+        w.window->statusBar()->showMessage(message, 5000);
+        w.window->SetProgressText(configuring);
+        w.window->ShowStatusBar(40, 4);
+        QVERIFY(testkit::settleWidgets());
+        QVERIFY(w.window->m_progressBar->isVisible());
+        cut << progressCut();
+        const QString shown = w.window->m_statusMessage->ShownMessage();
+        if (shown != message)
+            cut << QString("status message \"%1\" shown as \"%2\"").arg(message, shown);
+        // The end comes while the message still shows.
+        w.window->ManageStatusProgressBar(true);
+        QVERIFY(testkit::settleWidgets());
+        QCOMPARE(w.window->m_progressBar->text(), ready);
+        cut << progressCut();
+        w.window->statusBar()->clearMessage();
+        QVERIFY(testkit::settleWidgets());
+        QVERIFY(w.window->m_progressBar->isVisible());
+        cut << progressCut();
+        QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
