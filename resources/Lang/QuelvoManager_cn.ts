@@ -2635,6 +2635,58 @@ is wrong: %2sec.</source>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>無法在 %1 中計算失敗的登入：改在此電腦的 %2 中計算。</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 已達稽核軌跡單日的上限：若還原，該日將無法再寫入任何記錄。未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>還原期間使用者資料夾 %1 已被移動或取代：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>無法開啟使用者資料夾 %1（%2）：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>無法讀取 %1（%2）：未還原任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 保持原樣：其內容多於備份副本</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>已建立 %1：%2 位元組，%3 筆，SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>已取代 %1：%2 位元組，%3 筆，SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>整日內容自備份資料夾還原</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>其中 %1 筆自備份資料夾還原，自「%2」至「%3」</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>在原有內容之後自備份資料夾還原 %1 位元組</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>自 %1 還原：%2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>未還原任何內容</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>自 %1 還原遭拒：%2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5006,6 +5058,10 @@ Configure the logger with this name?</source>
         <source>The employee number %1 is held by %2.</source>
         <translation>员工编号 %1 已由 %2 使用。</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>已取消還原</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5261,6 +5317,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>無法將 %1 放到位（%2）：未做任何更改。</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>還原期間資料夾已被移動或取代</translation>
     </message>
 </context>
 <context>

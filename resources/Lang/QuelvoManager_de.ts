@@ -2636,6 +2636,58 @@ weichen ab: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Fehlgeschlagene Anmeldungen können nicht in %1 gezählt werden: Sie werden in %2 auf diesem Computer gezählt.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 ist so groß, wie ein Tag des Audit-Trails sein kann: wiederhergestellt ließe er diesem Tag keinen Platz für einen weiteren Eintrag. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>Der Benutzerordner %1 wurde während der Wiederherstellung verschoben oder ersetzt: Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Der Benutzerordner %1 kann nicht geöffnet werden (%2): Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>%1 kann nicht gelesen werden (%2): Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 unverändert behalten: enthält mehr als seine Kopie</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 angelegt: %2 Bytes, %3 Einträge, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 ersetzt: %2 Bytes, %3 Einträge, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>der ganze Tag aus dem Sicherungsordner wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 seiner Einträge aus dem Sicherungsordner wiederhergestellt, von &quot;%2&quot; bis &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 Bytes aus dem Sicherungsordner nach den vorhandenen wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Wiederherstellung aus %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>es wurde nichts wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Wiederherstellung aus %1 abgelehnt: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Die Personalnummer %1 ist an %2 vergeben.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Wiederherstellung abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>%1 konnte nicht an seinen Platz gebracht werden (%2): Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>der Ordner wurde während der Wiederherstellung verschoben oder ersetzt</translation>
     </message>
 </context>
 <context>

@@ -2636,6 +2636,58 @@ er forkert: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Mislykkede logins kan ikke tælles i %1: de tælles i %2 på denne computer.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 er så stor, som en dag i revisionssporet kan være: gendannet ville den ikke give dagen plads til endnu en post. Intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>Brugermappen %1 blev flyttet eller erstattet under gendannelsen: intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Brugermappen %1 kan ikke åbnes (%2): intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>%1 kan ikke læses (%2): intet blev gendannet.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 beholdt som den er: den indeholder mere end sin kopi</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 oprettet: %2 byte, %3 poster, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 erstattet: %2 byte, %3 poster, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>hele dagen gendannet fra sikkerhedskopimappen</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 af dens poster gendannet fra sikkerhedskopimappen, fra &quot;%2&quot; til &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 byte gendannet fra sikkerhedskopimappen efter dem, den indeholdt</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Gendannelse fra %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>intet blev gendannet</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Gendannelse fra %1 afvist: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Medarbejdernummer %1 tilhører %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Gendannelse annulleret</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>%1 kunne ikke sættes på plads (%2): intet blev ændret.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>mappen blev flyttet eller erstattet under gendannelsen</translation>
     </message>
 </context>
 <context>

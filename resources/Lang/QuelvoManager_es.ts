@@ -2636,6 +2636,58 @@ es errónea: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Los inicios de sesión fallidos no se pueden contar en %1: se cuentan en %2 en este equipo.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 es tan grande como puede serlo un día del registro de auditoría: restaurado, no dejaría a ese día espacio para otra entrada. No se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>La carpeta de usuarios %1 se movió o se sustituyó durante la restauración: no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>No se puede abrir la carpeta de usuarios %1 (%2): no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>No se puede leer %1 (%2): no se restauró nada.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 se conserva tal cual: contiene más que su copia</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 creado: %2 bytes, %3 entradas, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 sustituido: %2 bytes, %3 entradas, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>el día entero restaurado desde la carpeta de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 de sus entradas restauradas desde la carpeta de copia de seguridad, de &quot;%2&quot; a &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 bytes restaurados desde la carpeta de copia de seguridad tras los que contenía</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Restauración desde %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>no se restauró nada</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Restauración desde %1 rechazada: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ Configure the logger with this name?</source>
         <source>The employee number %1 is held by %2.</source>
         <translation>El número de empleado %1 lo tiene %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Restauración cancelada</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>%1 no se pudo colocar en su sitio (%2): no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>la carpeta se movió o se sustituyó durante la restauración</translation>
     </message>
 </context>
 <context>

@@ -2636,6 +2636,58 @@ erronées : %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Les échecs de connexion ne peuvent pas être comptés dans %1 : ils sont comptés dans %2 sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 est aussi grand qu&apos;un jour de la piste d&apos;audit peut l&apos;être : restauré, il ne laisserait à ce jour aucune place pour une autre entrée. Rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>Le dossier utilisateur %1 a été déplacé ou remplacé pendant la restauration : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Le dossier utilisateur %1 ne peut pas être ouvert (%2) : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>%1 ne peut pas être lu (%2) : rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 conservé tel quel : il contient plus que sa copie</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 créé : %2 octets, %3 entrées, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 remplacé : %2 octets, %3 entrées, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>la journée entière restaurée depuis le dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 de ses entrées restaurées depuis le dossier de sauvegarde, de &quot;%2&quot; à &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 octets restaurés depuis le dossier de sauvegarde après ceux qu&apos;il contenait</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Restauration depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>rien n&apos;a été restauré</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Restauration depuis %1 refusée : %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Le numéro d&apos;employé %1 est attribué à %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Restauration annulée</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>%1 n&apos;a pas pu être mis en place (%2) : rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>le dossier a été déplacé ou remplacé pendant la restauration</translation>
     </message>
 </context>
 <context>

@@ -2636,6 +2636,58 @@ errate: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Gli accessi non riusciti non possono essere contati in %1: vengono contati in %2 su questo computer.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 è grande quanto può esserlo un giorno dell&apos;audit trail: ripristinato, non lascerebbe a quel giorno spazio per un&apos;altra voce. Non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>La cartella utenti %1 è stata spostata o sostituita durante il ripristino: non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Impossibile aprire la cartella utenti %1 (%2): non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>Impossibile leggere %1 (%2): non è stato ripristinato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 mantenuto così com&apos;è: contiene più della sua copia</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 creato: %2 byte, %3 voci, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 sostituito: %2 byte, %3 voci, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>l&apos;intera giornata ripristinata dalla cartella di backup</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 delle sue voci ripristinate dalla cartella di backup, da &quot;%2&quot; a &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 byte ripristinati dalla cartella di backup dopo quelli che conteneva</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Ripristino da %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>non è stato ripristinato nulla</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Ripristino da %1 rifiutato: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ Configurare il logger con questo nome?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Il numero di dipendente %1 è assegnato a %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Ripristino annullato</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>Impossibile mettere %1 al suo posto (%2): non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>la cartella è stata spostata o sostituita durante il ripristino</translation>
     </message>
 </context>
 <context>

@@ -2635,6 +2635,58 @@ is wrong: %2sec.</source>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>失敗したログインを %1 で数えられません。このコンピューターの %2 で数えます。</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 は監査証跡の1日分の上限に達しています。復元するとその日に次の記録を書く余地がなくなります。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>復元中にユーザーフォルダー %1 が移動または置き換えられました。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>ユーザーフォルダー %1 を開けません (%2)。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>%1 を読み込めません (%2)。何も復元されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 はそのまま保持：コピーより多くの内容を含みます</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 を作成：%2 バイト、%3 件、SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 を置換：%2 バイト、%3 件、SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>その日全体をバックアップフォルダーから復元</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>そのうち %1 件をバックアップフォルダーから復元（&quot;%2&quot; から &quot;%3&quot; まで）</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>既存の内容の後に %1 バイトをバックアップフォルダーから復元</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>%1 からの復元：%2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>何も復元されませんでした</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>%1 からの復元を拒否：%2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5006,6 +5058,10 @@ Configure the logger with this name?</source>
         <source>The employee number %1 is held by %2.</source>
         <translation>従業員番号 %1 は %2 が使用しています。</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>復元をキャンセルしました</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5261,6 +5317,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>%1 を所定の位置に置けませんでした（%2）。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>復元中にフォルダーが移動または置き換えられました</translation>
     </message>
 </context>
 <context>

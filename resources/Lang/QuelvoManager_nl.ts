@@ -2636,6 +2636,58 @@ is onjuist: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Mislukte aanmeldingen kunnen niet in %1 worden geteld: ze worden in %2 op deze computer geteld.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 is zo groot als een dag van de audittrail kan zijn: hersteld zou die dag geen ruimte meer hebben voor een volgende regel. Er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>De gebruikersmap %1 is tijdens het herstellen verplaatst of vervangen: er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>De gebruikersmap %1 kan niet worden geopend (%2): er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>%1 kan niet worden gelezen (%2): er is niets hersteld.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 ongewijzigd bewaard: bevat meer dan de kopie</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 aangemaakt: %2 bytes, %3 regels, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 vervangen: %2 bytes, %3 regels, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>de hele dag hersteld uit de back-upmap</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 van de regels hersteld uit de back-upmap, van &quot;%2&quot; tot &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 bytes hersteld uit de back-upmap na de bestaande</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Herstel uit %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>er is niets hersteld</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Herstel uit %1 geweigerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ De logger met deze naam configureren?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Personeelsnummer %1 is in gebruik door %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Herstel geannuleerd</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>%1 kon niet op zijn plaats worden gezet (%2): er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>de map is tijdens het herstellen verplaatst of vervangen</translation>
     </message>
 </context>
 <context>

@@ -2637,6 +2637,58 @@ są błędne: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Nieudanych logowań nie można liczyć w %1: są liczone w %2 na tym komputerze.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 jest tak duży, jak może być dzień dziennika audytu: po przywróceniu nie zostawiłby temu dniu miejsca na kolejny wpis. Niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>Folder użytkowników %1 został przeniesiony lub zastąpiony podczas przywracania: niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Nie można otworzyć folderu użytkowników %1 (%2): niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>Nie można odczytać %1 (%2): niczego nie przywrócono.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 zachowany bez zmian: zawiera więcej niż jego kopia</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 utworzony: %2 bajtów, %3 wpisów, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 zastąpiony: %2 bajtów, %3 wpisów, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>cały dzień przywrócony z folderu kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 jego wpisów przywrócono z folderu kopii zapasowej, od &quot;%2&quot; do &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 bajtów przywrócono z folderu kopii zapasowej po tych, które zawierał</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Przywracanie z %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>niczego nie przywrócono</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Przywracanie z %1 odrzucone: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5008,6 +5060,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Numer pracownika %1 jest przypisany do %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Przywracanie anulowane</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5263,6 +5319,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>Nie można umieścić %1 na miejscu (%2): nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>folder został przeniesiony lub zastąpiony podczas przywracania</translation>
     </message>
 </context>
 <context>

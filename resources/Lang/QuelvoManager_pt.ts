@@ -2636,6 +2636,58 @@ está errada: %2 s.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Os inícios de sessão falhados não podem ser contados em %1: são contados em %2 neste computador.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 é tão grande quanto um dia da trilha de auditoria pode ser: restaurado, não deixaria a esse dia espaço para outra entrada. Nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>A pasta de usuários %1 foi movida ou substituída durante a restauração: nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Não é possível abrir a pasta de usuários %1 (%2): nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>Não é possível ler %1 (%2): nada foi restaurado.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 mantido como está: contém mais do que a sua cópia</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 criado: %2 bytes, %3 entradas, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 substituído: %2 bytes, %3 entradas, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>o dia inteiro restaurado da pasta de backup</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 das suas entradas restauradas da pasta de backup, de &quot;%2&quot; a &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 bytes restaurados da pasta de backup após os que continha</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Restauração a partir de %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>nada foi restaurado</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Restauração a partir de %1 recusada: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5007,6 +5059,10 @@ Configurar o registador com este nome?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>O número de funcionário %1 pertence a %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Restauração cancelada</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5262,6 +5318,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>Não foi possível colocar %1 no lugar (%2): nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>a pasta foi movida ou substituída durante a restauração</translation>
     </message>
 </context>
 <context>

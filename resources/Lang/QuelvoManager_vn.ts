@@ -2635,6 +2635,58 @@ bị sai: %2 giây.</translation>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Không thể đếm các lần đăng nhập thất bại trong %1: chúng được đếm trong %2 trên máy tính này.</translation>
     </message>
+    <message>
+        <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
+        <translation>%1 lớn bằng mức tối đa của một ngày nhật ký kiểm tra: nếu khôi phục, ngày đó sẽ không còn chỗ cho mục tiếp theo. Không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
+        <translation>Thư mục người dùng %1 đã bị di chuyển hoặc thay thế trong khi khôi phục: không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>The user folder %1 cannot be opened (%2): nothing was restored.</source>
+        <translation>Không thể mở thư mục người dùng %1 (%2): không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (%2): nothing was restored.</source>
+        <translation>Không thể đọc %1 (%2): không có gì được khôi phục.</translation>
+    </message>
+    <message>
+        <source>%1 kept as it is: it holds more than its copy</source>
+        <translation>%1 được giữ nguyên: chứa nhiều hơn bản sao của nó</translation>
+    </message>
+    <message>
+        <source>%1 created: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 đã tạo: %2 byte, %3 mục, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>%1 replaced: %2 bytes, %3 entries, SHA-256 %4</source>
+        <translation>%1 đã thay thế: %2 byte, %3 mục, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>the whole day restored from the backup folder</source>
+        <translation>toàn bộ ngày được khôi phục từ thư mục sao lưu</translation>
+    </message>
+    <message>
+        <source>%1 of its entries restored from the backup folder, from &quot;%2&quot; to &quot;%3&quot;</source>
+        <translation>%1 mục của nó được khôi phục từ thư mục sao lưu, từ &quot;%2&quot; đến &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 bytes restored from the backup folder after those it held</source>
+        <translation>%1 byte được khôi phục từ thư mục sao lưu sau phần đã có</translation>
+    </message>
+    <message>
+        <source>Restore from %1: %2</source>
+        <translation>Khôi phục từ %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing was restored</source>
+        <translation>không có gì được khôi phục</translation>
+    </message>
+    <message>
+        <source>Restore from %1 refused: %2</source>
+        <translation>Khôi phục từ %1 bị từ chối: %2</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -5006,6 +5058,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Mã số nhân viên %1 đã thuộc về %2.</translation>
     </message>
+    <message>
+        <source>Restore cancelled</source>
+        <translation>Đã hủy khôi phục</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>
@@ -5261,6 +5317,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>%1 could not be put in place (%2): nothing was changed.</source>
         <translation>Không thể đặt %1 vào vị trí (%2): không có gì bị thay đổi.</translation>
+    </message>
+    <message>
+        <source>the folder was moved or replaced while it was restored</source>
+        <translation>thư mục đã bị di chuyển hoặc thay thế trong khi khôi phục</translation>
     </message>
 </context>
 <context>

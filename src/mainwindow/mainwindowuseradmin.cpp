@@ -553,11 +553,19 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
     UpdateUserAdminAudit(Clock::now().date());
     const QString folder = QFileDialog::getExistingDirectory(this, tr("%1 Restore Path").arg(appinfo::kName), QString(),
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty() || !MayHandleUserFolder())
+    if (folder.isEmpty()) {
+        mainApp->userAdmin->AddMessageInAuditTrail(tr("Restore cancelled"));
+        UpdateUserAdminAudit(Clock::now().date());
+        return;
+    }
+    if (!MayHandleUserFolder())
         return;
     QStringList restored, kept;
     QString refusal;
-    if (mainApp->userAdmin->Restore(folder, &restored, &kept, &refusal)) {
+    const bool done = mainApp->userAdmin->Restore(folder, &restored, &kept, &refusal);
+    // The restore's own entry says what it did.
+    UpdateUserAdminAudit(Clock::now().date());
+    if (done) {
         // What was put back is named; audit files that hold more than the backup's
         // copies were not replaced: say so.
         const QString what =

@@ -668,6 +668,15 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     }
 }
 
+bool StoreFile::Lock::heldIn(int folder) const
+{
+    const QByteArray file = native(QFileInfo(m_path).fileName());
+    struct stat mine {}, there {};
+    return m_fd >= 0 && ::fstat(m_fd, &mine) == 0
+        && ::fstatat(folder, file.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && mine.st_ino == there.st_ino
+        && mine.st_dev == there.st_dev;
+}
+
 StoreFile::Lock::~Lock()
 {
     if (m_fd >= 0) {

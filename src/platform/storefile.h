@@ -120,6 +120,9 @@ public:
         // Not locked because the folder takes no lock file (write-protected, full),
         // rather than because another holds it or it is refused.
         bool unavailable() const { return m_unavailable; }
+        // The lock file is the one named in the folder open as folder (a folder swapped
+        // at its path since is not the one locked).
+        bool heldIn(int folder) const;
 
     private:
         QString m_path;

@@ -1,18 +1,25 @@
 #include "storeset.h"
 
 #include "descriptor.h"
+#include "storefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 QString reasonOf(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
@@ -24,6 +31,69 @@ mode_t systemMode(QFileDevice::Permissions p)
     return mode_t(((bits >> 12) & 7) << 6 | ((bits >> 4) & 7) << 3 | (bits & 7));
 }
 
+// Names each new file by its inode, so that a later start tells what was placed.
+const char kJournal[] = "#journal";
+constexpr qint64 kJournalBound = 1024 * 1024;
+const char kAside[] = ".old";
+
+StoreSet::Rename& renameHook()
+{
+    static StoreSet::Rename hook;
+    return hook;
+}
+
+std::function<void()>& beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+int renameIn(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
+{
+    if (renameHook())
+        return renameHook()(fromDir, from, toDir, to, flags);
+    return flags ? ::renameat2(fromDir, from, toDir, to, flags) : ::renameat(fromDir, from, toDir, to);
+}
+
+// The file system takes no such flag (NFS answers EINVAL).
+bool flagRefused(int code) { return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP; }
+
+bool exists(int dir, const char* name, struct stat* st = nullptr)
+{
+    struct stat here {};
+    const bool found = ::fstatat(dir, name, &here, AT_SYMLINK_NOFOLLOW) == 0;
+    if (st)
+        *st = here;
+    return found;
+}
+
+// Moves from to a name nothing holds, never over one taken meanwhile: the rename that
+// refuses a taken name, else a second name made by link (refused where one exists) and
+// the first removed, else, where the file system has neither, the name looked at and
+// renamed under the stores' locks that the caller holds. False with errno set (EEXIST
+// when the name is taken).
+bool moveToFreeName(int fromDir, const char* from, int toDir, const char* to)
+{
+    if (renameIn(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (!flagRefused(errno))
+        return false;
+    if (::linkat(fromDir, from, toDir, to, 0) == 0) {
+        // A second name left in the private folder goes with it.
+        ::unlinkat(fromDir, from, 0);
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+    if (exists(toDir, to)) {
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT)
+        return false;
+    return renameIn(fromDir, from, toDir, to, 0) == 0;
+}
+
 QByteArray stagingName()
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -33,42 +103,138 @@ QByteArray stagingName()
     return name;
 }
 
-// A new file of the staging folder, written whole and synced; errno set on false.
-bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode)
+bool isStagingName(const QByteArray& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.restore\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(QString::fromLatin1(name)).hasMatch();
+}
+
+bool validName(const QByteArray& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\n')
+        && name != kJournal && !name.endsWith(kAside);
+}
+
+// A new file of the staging folder, written whole and synced; *inode its inode; errno set
+// on false.
+bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode, ino_t* inode)
 {
     const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    bool ok = ::fchmod(fd, mode) == 0 && Descriptor::writeAll(fd, bytes.constData(), bytes.size()) && ::fdatasync(fd) == 0;
+    struct stat st {};
+    bool ok = ::fchmod(fd, mode) == 0 && Descriptor::writeAll(fd, bytes.constData(), bytes.size())
+        && ::fdatasync(fd) == 0 && ::fstat(fd, &st) == 0;
     int code = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
     }
+    *inode = st.st_ino;
     errno = code;
     return ok;
 }
 
-// How a file was put in place, so that it can be taken back.
-enum class Placed { Exchanged, New, MovedAside };
+bool writeJournal(int staging, const QList<QPair<QByteArray, ino_t>>& files)
+{
+    QByteArray text;
+    for (const auto& file : files)
+        text += QByteArray::number(qulonglong(file.second)) + ' ' + file.first + '\n';
+    const int fd = ::openat(staging, kJournal, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = Descriptor::writeAll(fd, text.constData(), text.size()) && ::fdatasync(fd) == 0;
+    const int code = errno;
+    if (::close(fd) != 0 && ok)
+        return false;
+    errno = code;
+    return ok && ::fsync(staging) == 0;
+}
+
+// The journal's names and inodes; false when it is not one this program wrote.
+bool readJournal(int staging, QList<QPair<QByteArray, ino_t>>* files)
+{
+    const int fd = ::openat(staging, kJournal, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    QByteArray text;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kJournalBound;
+    if (ok) {
+        text.resize(int(st.st_size));
+        ok = ::pread(fd, text.data(), size_t(text.size()), 0) == ssize_t(text.size());
+    }
+    ::close(fd);
+    if (!ok || (!text.isEmpty() && !text.endsWith('\n')))
+        return false;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const int blank = line.indexOf(' ');
+        bool number = false;
+        const qulonglong inode = line.left(blank).toULongLong(&number);
+        const QByteArray name = line.mid(blank + 1);
+        if (blank <= 0 || !number || !validName(name))
+            return false;
+        files->append({name, ino_t(inode)});
+    }
+    return true;
+}
+
+// Puts back, by the journal, what a commit placed in folder from its staging folder: a
+// name holding the new file gets its old one again (left in the staging folder under
+// its name, or aside as "<name>.old"), or loses it where it held none. A name not yet
+// placed gets an old file moved aside back. Renames that replace are plain: they work
+// everywhere and are what a putting back means.
+bool putBack(int folder, int staging, const QList<QPair<QByteArray, ino_t>>& files, const QString& path)
+{
+    bool all = true;
+    for (int i = files.size() - 1; i >= 0; --i) {
+        const QByteArray& name = files.at(i).first;
+        const QByteArray aside = name + kAside;
+        struct stat there {}, kept {};
+        const bool placed = exists(folder, name.constData(), &there) && there.st_ino == files.at(i).second;
+        bool back = true;
+        if (placed) {
+            if (exists(staging, name.constData(), &kept) && kept.st_ino != files.at(i).second)
+                back = renameIn(staging, name.constData(), folder, name.constData(), 0) == 0;
+            else if (exists(staging, aside.constData()))
+                back = renameIn(staging, aside.constData(), folder, name.constData(), 0) == 0;
+            else
+                back = ::unlinkat(folder, name.constData(), 0) == 0;
+        } else if (exists(staging, aside.constData()) && !exists(folder, name.constData())) {
+            back = moveToFreeName(staging, aside.constData(), folder, name.constData());
+        }
+        if (!back) {
+            all = false;
+            qWarning("%s/%s: the file it held could not be put back", qPrintable(path), name.constData());
+        }
+    }
+    ::fsync(folder);
+    return all;
+}
+
+// Removes the staging folder's files (the program's own) and the folder.
+void removeStaging(int folder, int staging, const QByteArray& name)
+{
+    for (const QByteArray& entry : StoreFile::entriesOf(staging))
+        ::unlinkat(staging, entry.constData(), 0);
+    ::fsync(staging);
+    ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
+    ::fsync(folder);
+}
 
 struct Staging {
-    int folder = -1;
+    int folder = -1;  // borrowed
     int fd = -1;
     QByteArray name;
-    QList<QByteArray> entries;
     ~Staging()
     {
         if (fd >= 0) {
-            for (const QByteArray& entry : entries)
-                ::unlinkat(fd, entry.constData(), 0);
+            removeStaging(folder, fd, name);
             ::close(fd);
-        }
-        if (folder >= 0) {
-            if (!name.isEmpty())
-                ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
-            ::fsync(folder);
-            ::close(folder);
+        } else if (!name.isEmpty()) {
+            ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
         }
     }
 };
@@ -80,106 +246,187 @@ QString StoreSet::notPlaced(const QString& path, const QString& reason)
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
+bool StoreSet::identity(int folder, const QString& name, dev_t* device, ino_t* inode)
+{
+    struct stat st {};
+    if (!exists(folder, QFile::encodeName(name).constData(), &st))
+        return false;
+    *device = st.st_dev;
+    *inode = st.st_ino;
+    return true;
+}
+
+void StoreSet::setRename(const Rename& rename) { renameHook() = rename; }
+
+void StoreSet::setBeforeCommit(const std::function<void()>& hook) { beforeCommitHook() = hook; }
+
 bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
 {
-    QString failedPath = m_folder;
+    QString failedPath = m_path;
     auto fail = [&](int code) {
         if (error)
             *error = notPlaced(failedPath, reasonOf(code));
         return false;
     };
-    Staging staging;
-    staging.folder = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (staging.folder < 0)
+    if (beforeCommitHook())
+        beforeCommitHook()();
+    if (m_folder < 0)
+        return fail(EBADF);
+    // Everything happens in the folder the caller locked and read; its path is looked at
+    // only to tell the user when it no longer names that folder.
+    struct stat here {}, named {};
+    if (::fstat(m_folder, &here) != 0)
         return fail(errno);
+    if (::lstat(QFile::encodeName(m_path).constData(), &named) != 0 || named.st_dev != here.st_dev
+        || named.st_ino != here.st_ino) {
+        if (error)
+            *error = notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
+                                                                               "while it was restored"));
+        return false;
+    }
+    Staging staging;
+    staging.folder = m_folder;
     // A private folder of this process's own inside the folder: the renames stay on its
     // device, and nobody else's file is in it.
     for (int tries = 0; tries < 100 && staging.name.isEmpty(); ++tries) {
         const QByteArray name = stagingName();
-        if (::mkdirat(staging.folder, name.constData(), 0700) == 0)
+        if (::mkdirat(m_folder, name.constData(), 0700) == 0)
             staging.name = name;
         else if (errno != EEXIST)
             return fail(errno);
     }
     if (staging.name.isEmpty())
         return fail(EEXIST);
-    staging.fd = ::openat(staging.folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    staging.fd = ::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
     if (staging.fd < 0 || ::fstat(staging.fd, &st) != 0)
         return fail(errno);
     if (st.st_uid != ::geteuid())
         return fail(EPERM);
+    // Held while this commit runs: a start's sweep leaves the folder alone.
+    if (::flock(staging.fd, LOCK_EX | LOCK_NB) != 0)
+        return fail(errno);
 
+    QList<QPair<QByteArray, ino_t>> staged;
     for (const auto& file : m_files) {
         const QByteArray name = QFile::encodeName(file.first);
-        failedPath = m_folder + QLatin1Char('/') + file.first;
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('/'))
+        failedPath = m_path + QLatin1Char('/') + file.first;
+        if (!validName(name))
             return fail(EINVAL);
-        staging.entries.append(name);
-        if (!stage(staging.fd, name, file.second, systemMode(mode)))
+        ino_t inode = 0;
+        if (!stage(staging.fd, name, file.second, systemMode(mode), &inode))
             return fail(errno);
+        staged.append({name, inode});
     }
-    ::fsync(staging.fd);
+    failedPath = m_path;
+    if (::fsync(staging.fd) != 0 || !writeJournal(staging.fd, staged))
+        return fail(errno);
 
-    QList<QPair<QByteArray, Placed>> placed;
-    // Puts back what was placed, last first.
-    auto undo = [&]() {
-        for (int i = placed.size() - 1; i >= 0; --i) {
-            const char* name = placed.at(i).first.constData();
-            const QByteArray aside = placed.at(i).first + ".old";
-            bool back = false;
-            switch (placed.at(i).second) {
-            case Placed::Exchanged:
-                back = ::renameat2(staging.fd, name, staging.folder, name, RENAME_EXCHANGE) == 0;
-                break;
-            case Placed::New:
-                back = ::renameat(staging.folder, name, staging.fd, name) == 0;
-                break;
-            case Placed::MovedAside:
-                back = ::renameat(staging.folder, name, staging.fd, name) == 0
-                    && ::renameat(staging.fd, aside.constData(), staging.folder, name) == 0;
-                break;
-            }
-            if (!back)
-                qWarning("%s/%s: the file it held could not be put back", qPrintable(m_folder), name);
-        }
-        ::fsync(staging.folder);
-    };
-    for (const auto& file : m_files) {
-        const QByteArray name = QFile::encodeName(file.first);
-        failedPath = m_folder + QLatin1Char('/') + file.first;
+    for (int i = 0; i < staged.size(); ++i) {
+        const QByteArray& name = staged.at(i).first;
+        failedPath = m_path + QLatin1Char('/') + QFile::decodeName(name);
         // The old file goes into the staging folder under its name, the new one into its
         // place, in one step.
-        if (::renameat2(staging.fd, name.constData(), staging.folder, name.constData(), RENAME_EXCHANGE) == 0) {
-            placed.append({name, Placed::Exchanged});
+        if (renameIn(staging.fd, name.constData(), m_folder, name.constData(), RENAME_EXCHANGE) == 0)
             continue;
-        }
         int code = errno;
-        if (code == ENOENT) {
+        if (code == ENOENT || (flagRefused(code) && !exists(m_folder, name.constData()) && errno == ENOENT)) {
             // Nothing held the name: never over one taken meanwhile.
-            if (::renameat2(staging.fd, name.constData(), staging.folder, name.constData(), RENAME_NOREPLACE) == 0) {
-                placed.append({name, Placed::New});
+            if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
                 continue;
-            }
             code = errno;
-        } else if (code == EINVAL || code == ENOSYS || code == EOPNOTSUPP) {
+        } else if (flagRefused(code)) {
             // A file system without exchange: the old file is moved aside first.
-            const QByteArray aside = name + ".old";
-            staging.entries.append(aside);
-            if (::renameat(staging.folder, name.constData(), staging.fd, aside.constData()) == 0) {
-                if (::renameat(staging.fd, name.constData(), staging.folder, name.constData()) == 0) {
-                    placed.append({name, Placed::MovedAside});
+            const QByteArray aside = name + kAside;
+            if (renameIn(m_folder, name.constData(), staging.fd, aside.constData(), 0) == 0) {
+                if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
                     continue;
-                }
                 code = errno;
-                ::renameat(staging.fd, aside.constData(), staging.folder, name.constData());
             } else {
                 code = errno;
             }
         }
-        undo();
+        putBack(m_folder, staging.fd, staged.mid(0, i + 1), m_path);
         return fail(code);
     }
-    ::fsync(staging.folder);
+    ::fsync(m_folder);
+    // Done: what the staging folder holds now is old files only, never to be put back.
+    ::unlinkat(staging.fd, kJournal, 0);
+    ::fsync(staging.fd);
     return true;
+}
+
+int StoreSet::sweep(const QString& path)
+{
+    const int folder = StoreFile::openFolder(path);
+    if (folder < 0)
+        return 0;
+    struct stat home {};
+    int swept = 0;
+    if (::fstat(folder, &home) != 0) {
+        ::close(folder);
+        return 0;
+    }
+    for (const QByteArray& entry : StoreFile::entriesOf(folder)) {
+        if (!isStagingName(entry))
+            continue;
+        const int staging = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (staging < 0)
+            continue;
+        const std::unique_ptr<int, void (*)(int*)> closer(new int(staging), [](int* fd) {
+            ::close(*fd);
+            delete fd;
+        });
+        struct stat st {};
+        // This account's own, as a commit makes it, and no commit's that still runs.
+        if (::fstat(staging, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0
+            || st.st_dev != home.st_dev || ::flock(staging, LOCK_EX | LOCK_NB) != 0)
+            continue;
+        bool ours = true, journal = false;
+        QSet<QByteArray> stores;
+        for (const QByteArray& name : StoreFile::entriesOf(staging)) {
+            struct stat file {};
+            if (!exists(staging, name.constData(), &file) || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) {
+                ours = false;
+                break;
+            }
+            if (name == kJournal) {
+                journal = true;
+                continue;
+            }
+            const QByteArray store = name.endsWith(kAside) ? name.left(name.size() - int(sizeof kAside) + 1) : name;
+            if (!validName(store)) {
+                ours = false;
+                break;
+            }
+            stores.insert(store);
+        }
+        QList<QPair<QByteArray, ino_t>> files;
+        if (!ours || (journal && !readJournal(staging, &files))) {
+            qWarning("%s/%s is not a restore's folder of this program: left as it is", qPrintable(path),
+                     entry.constData());
+            continue;
+        }
+        for (const auto& file : files)
+            stores.insert(file.first);
+        // Under the stores' locks, as every change of them is; one held by a running
+        // window leaves the folder for a later start.
+        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+        bool locked = true;
+        for (const QByteArray& store : stores) {
+            locks.push_back(std::make_unique<StoreFile::Lock>(path + QLatin1Char('/') + QFile::decodeName(store), 0));
+            if (!locks.back()->isLocked() || !locks.back()->heldIn(folder)) {
+                locked = false;
+                break;
+            }
+        }
+        if (!locked)
+            continue;
+        if (!files.isEmpty() && !putBack(folder, staging, files, path))
+            continue;
+        removeStaging(folder, staging, entry);
+        ++swept;
+    }
+    ::close(folder);
+    return swept;
 }

@@ -9,6 +9,7 @@
 #include "protectedfolders.h"
 #include "savefailure.h"
 #include "storefile.h"
+#include "storeset.h"
 #include "wholefile.h"
 
 #include <QComboBox>
@@ -81,6 +82,8 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     loginFailures.SetPath(LoginFailuresPath());
     loginFailures.SetFallback(LoginFailuresFallbackPath());
     loginFailures.Load();
+    // A restore a kill cut short is put back before anything is read.
+    StoreSet::sweep(userFolder);
     {
         // A write a kill cut short left its draft (with the hashes): removed while no
         // write runs.

@@ -6,11 +6,15 @@
 #include "storeset.h"
 #include "writtenfile.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -191,6 +195,12 @@ bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
             refused << folder.refusal(n, kind);
         else if (size > bound)
             refused << InputFile::tooLarge(folder.pathOf(n));
+        else if (n != checkName && CUserAdmin::RestoredName(n) != kUsersFileName
+                 && size >= StoreFile::bound(StoreFile::AuditDay))
+            // A day restored must still take the next entry.
+            refused << CUserAdmin::tr("%1 is as large as a day of the audit trail can be: restored, it would leave "
+                                      "that day no room for another entry. Nothing was restored.")
+                           .arg(QDir::toNativeSeparators(folder.pathOf(n)));
         else
             total += size;
     }
@@ -216,7 +226,6 @@ bool readBackup(const QString& source, ReadBackup* backup, QString* refusal)
         return refuse(CUserAdmin::tr("The files of %1 do not match its check file \"check.txt\": the backup is "
                                      "damaged or was changed. Nothing was restored.")
                           .arg(QDir::toNativeSeparators(source)));
-    qDebug() << "checksum:" << ~check << sum;
     return true;
 }
 }  // namespace
@@ -227,59 +236,178 @@ bool CUserAdmin::CheckRestoreIntegrity(const QString& source, QString* refusal)
     return readBackup(source, &backup, refusal);
 }
 
+namespace {
+// Where an entry of an audit day begins: at the start, or after the empty line that ends
+// the one before; its header opens with "dd/MM/yy hh:mm:ss ".
+bool headerAt(const QByteArray& text, int at)
+{
+    static const char kForm[] = "99/99/99 99:99:99 ";
+    const int length = int(sizeof kForm) - 1;
+    if (at + length > text.size())
+        return false;
+    for (int i = 0; i < length; ++i) {
+        const char c = text.at(at + i);
+        if (kForm[i] == '9' ? (c < '0' || c > '9') : c != kForm[i])
+            return false;
+    }
+    return true;
+}
+
+// The entries of an audit day's text, with the header lines of the first and the last.
+int entriesOf(const QByteArray& text, QString* first = nullptr, QString* last = nullptr)
+{
+    int count = 0;
+    auto take = [&](int at) {
+        if (!headerAt(text, at))
+            return;
+        const int end = text.indexOf('\n', at);
+        const QString header = QString::fromUtf8(text.mid(at, end < 0 ? -1 : end - at));
+        if (first && count == 0)
+            *first = header;
+        if (last)
+            *last = header;
+        ++count;
+    };
+    take(0);
+    for (int at = text.indexOf("\n\n"); at >= 0; at = text.indexOf("\n\n", at + 1))
+        take(at + 2);
+    return count;
+}
+
+struct Opened {
+    int fd = -1;
+    ~Opened()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+}  // namespace
+
 bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringList* kept, QString* refusal)
 {
-    auto refuse = [&](const QString& why) {
+    QString why;
+    QStringList put, held, record;
+    auto refuse = [&](const QString& text) {
+        why = text;
+        return false;
+    };
+    auto run = [&]() -> bool {
+        // Everything is read once, in memory, and checked before the user folder changes:
+        // what the backup folder holds later changes nothing.
+        ReadBackup backup;
+        if (!readBackup(source, &backup, &why))
+            return false;
+        int users = 0;
+        if (backup.copies.contains(kUsersFileName)) {
+            QList<userAdminStruct> a, d;
+            if (!ParseUsersFile(backup.copies.value(kUsersFileName), &a, &d))
+                return refuse(tr("%1 is no users file this program can read: nothing was restored.")
+                                  .arg(QDir::toNativeSeparators(source + QStringLiteral("/ua.bin"))));
+            users = a.size() + d.size();
+        }
+        // The user folder is opened once; every lock and read below is checked to be of
+        // this very folder, and the files are put in place through it.
+        const QString moved = tr("The user folder %1 was moved or replaced while it was restored: nothing was "
+                                 "restored.")
+                                  .arg(QDir::toNativeSeparators(userFolder));
+        Opened folder;
+        folder.fd = StoreFile::openFolder(userFolder);
+        if (folder.fd < 0)
+            return refuse(errno == ELOOP ? StoreFile::linkedFolder(usersFilePath)
+                                         : tr("The user folder %1 cannot be opened (%2): nothing was restored.")
+                                               .arg(QDir::toNativeSeparators(userFolder),
+                                                    QString::fromLocal8Bit(std::strerror(errno))));
+        // Every store to be replaced is locked, as every change of the folder's files is,
+        // and looked at: never a link, never another account's file.
+        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+        StoreSet set(folder.fd, userFolder);
+        for (auto it = backup.copies.cbegin(); it != backup.copies.cend(); ++it) {
+            const QString& m = it.key();
+            const QByteArray& staged = it.value();
+            const QString target = userFolder + "/" + m;
+            const bool isUsers = m == kUsersFileName;
+            locks.push_back(std::make_unique<StoreFile::Lock>(target));
+            if (!locks.back()->isLocked()) {
+                const SaveFailure::Cause cause = SaveFailure::of(target);
+                return refuse(cause.reason == SaveFailure::Refused
+                                  ? cause.systemText
+                                  : tr("%1 is in use by another window and was not replaced: nothing was restored.")
+                                        .arg(QDir::toNativeSeparators(target)));
+            }
+            if (!locks.back()->heldIn(folder.fd))
+                return refuse(moved);
+            QByteArray current;
+            StoreFile file(target, isUsers ? StoreFile::UsersFile : StoreFile::AuditDay);
+            dev_t device = 0;
+            ino_t inode = 0;
+            const bool there = StoreSet::identity(folder.fd, m, &device, &inode);
+            const int thereCode = errno;
+            bool missing = false;
+            if (file.open(StoreFile::Read, &why)) {
+                if (!there || device != file.device() || inode != file.inode())
+                    return refuse(moved);
+                if (!file.readAt(0, -1, &current))
+                    return refuse(errno == EFBIG ? StoreFile::tooLarge(target)
+                                                 : tr("%1 cannot be read (%2): nothing was restored.")
+                                                       .arg(QDir::toNativeSeparators(target),
+                                                            QString::fromLocal8Bit(std::strerror(errno))));
+            } else if (file.missing()) {
+                if (there || thereCode != ENOENT)
+                    return refuse(moved);
+                missing = true;
+            } else {
+                return false;
+            }
+            why.clear();
+            // An audit file is replaced only by a copy that holds all it holds now.
+            if (!isUsers && !missing && !staged.startsWith(current)) {
+                held << m;
+                record << tr("%1 kept as it is: it holds more than its copy").arg(m);
+                continue;
+            }
+            qDebug() << "copy:" << m;
+            set.add(m, staged);
+            put << m;
+            const QString hash = QString::fromLatin1(QCryptographicHash::hash(staged, QCryptographicHash::Sha256).toHex());
+            const int entries = isUsers ? users : entriesOf(staged);
+            QString line = (missing ? tr("%1 created: %2 bytes, %3 entries, SHA-256 %4")
+                                    : tr("%1 replaced: %2 bytes, %3 entries, SHA-256 %4"))
+                               .arg(m)
+                               .arg(staged.size())
+                               .arg(entries)
+                               .arg(hash);
+            // What the trail gains from the backup is said as such: a whole day, or the
+            // entries after those the day held.
+            if (!isUsers && missing) {
+                line += QStringLiteral("; ") + tr("the whole day restored from the backup folder");
+            } else if (!isUsers && staged.size() > current.size()) {
+                QString first, last;
+                const int added = entriesOf(staged.mid(current.size()), &first, &last);
+                line += QStringLiteral("; ")
+                    + (added > 0 ? tr("%1 of its entries restored from the backup folder, from \"%2\" to \"%3\"")
+                                       .arg(added)
+                                       .arg(first, last)
+                                 : tr("%1 bytes restored from the backup folder after those it held")
+                                       .arg(staged.size() - current.size()));
+            }
+            record << line;
+        }
+        return set.commit(UsersFileMode(), &why);
+    };
+    const bool done = run();
+    // On the record after it ran, whatever came of it.
+    if (done)
+        AddMessageInAuditTrail(tr("Restore from %1: %2")
+                                   .arg(source, record.isEmpty() ? tr("nothing was restored")
+                                                                 : record.join(QStringLiteral("; "))));
+    else
+        AddMessageInAuditTrail(tr("Restore from %1 refused: %2").arg(source, why));
+    if (!done) {
         if (refusal)
             *refusal = why;
         return false;
-    };
-    // Everything is read once, in memory, and checked before the user folder changes:
-    // what the backup folder holds later changes nothing.
-    ReadBackup backup;
-    if (!readBackup(source, &backup, refusal))
-        return false;
-    if (backup.copies.contains(kUsersFileName)) {
-        QList<userAdminStruct> a, d;
-        if (!ParseUsersFile(backup.copies.value(kUsersFileName), &a, &d))
-            return refuse(tr("%1 is no users file this program can read: nothing was restored.")
-                              .arg(QDir::toNativeSeparators(source + QStringLiteral("/ua.bin"))));
     }
-
-    // Every store to be replaced is locked, as every change of the folder's files is,
-    // and looked at: never a link, never another account's file.
-    std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-    StoreSet set(userFolder);
-    QStringList put, held;
-    for (auto it = backup.copies.cbegin(); it != backup.copies.cend(); ++it) {
-        const QString& m = it.key();
-        const QByteArray& staged = it.value();
-        const QString target = userFolder + "/" + m;
-        locks.push_back(std::make_unique<StoreFile::Lock>(target));
-        if (!locks.back()->isLocked()) {
-            const SaveFailure::Cause cause = SaveFailure::of(target);
-            return refuse(cause.reason == SaveFailure::Refused
-                              ? cause.systemText
-                              : tr("%1 is in use by another window and was not replaced: nothing was restored.")
-                                    .arg(QDir::toNativeSeparators(target)));
-        }
-        QByteArray current;
-        QString why;
-        bool missing = false;
-        if (!StoreFile::read(target, &current, &why, &missing) && !missing)
-            return refuse(why);
-        // An audit file is replaced only by a copy that holds all it holds now.
-        if (m != kUsersFileName && !missing && !staged.startsWith(current)) {
-            held << m;
-            continue;
-        }
-        qDebug() << "copy:" << source << target;
-        set.add(m, staged);
-        put << m;
-    }
-    QString why;
-    if (!set.commit(UsersFileMode(), &why))
-        return refuse(why);
     if (restored)
         *restored << put;
     if (kept)

@@ -331,16 +331,37 @@ private slots:
             QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: .ua.bin\n"
                                           "The audit trail holds more than the backup and was kept as it is: "
                                           + backedUpDay + "\nRestart the Application...");
-            // As it stood, with only the restore's own line after it.
-            QCOMPARE(fileBytes(auditPath), before + restoreLine);
+            // As it stood, with only the restore's own lines after it: the line before the
+            // folder was asked for, and what the restore did.
+            QVERIFY(fileBytes(auditPath).startsWith(before + restoreLine));
+            const QByteArray record = fileBytes(auditPath).mid(before.size() + restoreLine.size());
+            QVERIFY2(record.startsWith("10/12/26 14:05:09 - User: admin\nRestore from " + backup.toUtf8() + ": "
+                                       + backedUpDay.toUtf8() + " kept as it is"), record.constData());
+            QCOMPARE(record.count("\n\n"), 1);
             QVERIFY(before.contains("Message: after the backup\n\n"));
         } else {
             // Each file put back is named; today's file, not in the backup, stays.
             QCOMPARE(boxes.texts.first(), "Restore done.\n" + backup + "\nRestored: " + backedUpDay
                                           + ", .ua.bin\nSuccess\nRestart the Application...");
-            QCOMPARE(fileBytes(auditPath), before + restoreLine);
+            QVERIFY(fileBytes(auditPath).startsWith(before + restoreLine + "10/12/26 14:05:09 - User: admin\nRestore from "
+                                                   + backup.toUtf8() + ": " + backedUpDay.toUtf8() + " replaced: "));
             QCOMPARE(fileBytes(ua->AuditFilePath(backupTime.date())), fileBytes(backup + "/" + backedUpDay.mid(1)));
         }
+    }
+
+    // A restore whose folder dialog is cancelled says so after its first line.
+    void aCancelledRestoreIsOnTheRecord()
+    {
+        FileDialogDriver folders;
+        MessageBoxDriver boxes;
+        const QString auditPath = ua->AuditFilePath(kNow.date());
+        const QByteArray before = fileBytes(auditPath);
+        folders.answer(QString());
+        ui->m_actionUserAdminRestore->trigger();
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(fileBytes(auditPath), before + "10/12/26 14:05:09 - User: admin\nRestore Audit Trail: (MAC:"
+                                           + window->mainApp->networkMacAddress.toUtf8()
+                                           + ")\n\n10/12/26 14:05:09 - User: admin\nRestore cancelled\n\n");
     }
 
     void passwordStoredHashedAndLoggedOnlyWhenSet()

@@ -206,9 +206,9 @@ const Allowed kAllowed[] = {
     {"src/platform/storefile.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
     {"src/platform/storefile.cpp", R"(QSettings settings\(QStringLiteral\(\"\"\)\.arg\(fd\))",
      "/proc/self/fd of a memfd of this process: no other account can reach it"},
-    {"src/platform/storeset.cpp", R"(::open\(QFile::encodeName\(m_folder\))",
-     "the user folder as the program names it, opened once; the staging folder is made and everything placed by "
-     "this descriptor (mkdirat, openat O_EXCL|O_NOFOLLOW, renameat2)"},
+    {"src/platform/storeset.cpp", R"(::lstat\(QFile::encodeName\(m_path\))",
+     "the user folder's path looked at, not followed, only to tell that it no longer names the folder the caller "
+     "opened once; the staging folder is made and everything placed through that descriptor"},
     {"src/platform/urlopener.cpp", R"(QDesktopServices::openUrl)",
      "hands an address or a file the program wrote to the desktop: what it opens is the desktop's"},
     {"src/platform/volumefile.cpp", R"(::open\(QFile::encodeName\(root\))",
