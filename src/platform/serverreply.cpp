@@ -85,6 +85,9 @@ bool ServerReply::start(const QString& address)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A request ended while its name is still being looked up leaves the look-up to
+    // finish on its own: releasing the handle must not wait for a name server.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // The body comes as it is: no coding undone, chunked framing included, so that
     // ReplyFraming sees (and bounds) every byte.
     curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
@@ -246,9 +249,10 @@ void ServerReply::transferEnded(int code)
             m_ended = Ended::Size;
         } else if (result == CURLE_OPERATION_TIMEDOUT) {
             m_ended = Ended::Deadline;
-        } else if (!m_framing->headDone() && result == CURLE_OUT_OF_MEMORY) {
-            // The library's own bound: a head line longer than its line buffer (100 KiB)
-            // ends there, before ReplyFraming sees it whole.
+        } else if (result == CURLE_OUT_OF_MEMORY && (!m_framing->headDone() || !m_framing->bodyWhole())) {
+            // The library's own bounds: a head line longer than its line buffer (100 KiB),
+            // or trailers past its trailer buffer, end there before ReplyFraming sees
+            // them whole.
             m_ended = Ended::Framing;
         } else {
             m_ended = Ended::Failed;

@@ -11,11 +11,15 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
+#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -50,6 +54,7 @@ QList<Hostile> hostileReplies()
         {"endless status line", "HTTP/1.1 200 OK", "K", -1, {}},
         {"endless chunk-size line", chunked + "1", "0", -1, {}},
         {"endless chunk extension", chunked + "5;name=", "v", -1, {}},
+        {"endless trailer line", chunked + "2\r\nok\r\n0\r\nX-Trailer: ", "t", -1, {}},
         {"a million short header lines", "HTTP/1.1 200 OK\r\n", "X: y\r\n", 1000000,
          "Content-Length: 2\r\nConnection: close\r\n\r\nok"},
     };
@@ -423,4 +428,77 @@ private slots:
     }
 };
 BRELVANA_TEST(TestServerHeads)
+
+// A name server that never answers (a preloaded getaddrinfo that sleeps for names under
+// "slow-lookup.test"): a request aborted, stalled or past its deadline while its name is
+// looked up hands the event loop back at once, not when the look-up gives up.
+class TestSlowLookup : public QObject
+{
+    Q_OBJECT
+    using Count = unsigned (*)();
+    Count lookupSeconds = nullptr;
+    Count lookupsStarted = nullptr;
+    // Far below the look-up's own time, and loose enough for a loaded machine.
+    static constexpr qint64 kBoundMs = 1000;
+
+private slots:
+    void initTestCase()
+    {
+        lookupSeconds = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "slowLookupSeconds"));
+        lookupsStarted = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "slowLookupsStarted"));
+        if (!lookupSeconds || !lookupsStarted)
+            QSKIP("the slow look-up is preloaded by ctest only");
+        QVERIFY(qint64(lookupSeconds()) * 1000 >= 10 * kBoundMs);
+    }
+
+    void endingReturnsAtOnce_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("abort") << "abort" << QString();
+        QTest::newRow("stall") << "stall" << "no answer from the server (time-out)";
+        QTest::newRow("deadline") << "deadline" << "no complete answer from the server within 1 s";
+    }
+    void endingReturnsAtOnce()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, said);
+        ServerReply::Limits limits;
+        limits.stallMs = ending == "stall" ? 300 : 600000;
+        limits.deadlineMs = ending == "deadline" ? 300 : 600000;
+        QObject owner;
+        const unsigned before = lookupsStarted();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 worst = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, this, [&] {
+            worst = qMax(worst, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        beat.start(10);
+        QPointer<ServerReply> reply = ServerReply::get(&owner, "http://vendor.slow-lookup.test/answer", limits);
+        QStringList failures;
+        connect(reply, &ServerReply::finished, this, [&failures](ServerReply* r) { failures << r->failure(); });
+        QTRY_VERIFY_WITH_TIMEOUT(lookupsStarted() > before || !reply, 30000);
+        QVERIFY(reply);
+        if (ending == "abort") {
+            const qint64 at = clock.elapsed();
+            reply->abort();
+            const qint64 took = clock.elapsed() - at;
+            QVERIFY2(took < kBoundMs, qPrintable(QString("abort held the thread %1 ms").arg(took)));
+            QTRY_VERIFY(!reply);
+            QCOMPARE(failures, QStringList());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 30000);
+            QCOMPARE(failures.at(0), said);
+        }
+        worst = qMax(worst, clock.elapsed() - last);
+        QVERIFY2(worst < kBoundMs, qPrintable(QString("the event loop waited %1 ms").arg(worst)));
+        QVERIFY2(clock.elapsed() < qint64(lookupSeconds()) * 1000,
+                 qPrintable(QString("ended after %1 ms").arg(clock.elapsed())));
+    }
+};
+BRELVANA_TEST(TestSlowLookup)
 #include "tst_serverheads.moc"

@@ -1,0 +1,51 @@
+// Preloaded into a test process: a look-up of a name under "slow-lookup.test" takes
+// kSeconds and then finds nothing, as a name server that never answers does; every
+// other name goes to the C library's own getaddrinfo.
+#include <atomic>
+#include <dlfcn.h>
+#include <netdb.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace {
+constexpr unsigned kSeconds = 20;
+constexpr char kSuffix[] = "slow-lookup.test";
+std::atomic<unsigned> started{0};
+
+bool isSlow(const char* node)
+{
+    if (!node)
+        return false;
+    const size_t length = strlen(node);
+    const size_t suffix = sizeof kSuffix - 1;
+    return length >= suffix && strcmp(node + length - suffix, kSuffix) == 0;
+}
+}  // namespace
+
+extern "C" {
+
+// Lets a test see that the shim is in place, and how many slow look-ups began.
+__attribute__((visibility("default"))) unsigned slowLookupSeconds()
+{
+    return kSeconds;
+}
+__attribute__((visibility("default"))) unsigned slowLookupsStarted()
+{
+    return started.load();
+}
+
+__attribute__((visibility("default"))) int getaddrinfo(const char* node, const char* service,
+                                                       const struct addrinfo* hints, struct addrinfo** res)
+{
+    if (isSlow(node)) {
+        ++started;
+        unsigned left = kSeconds;
+        while (left > 0)
+            left = sleep(left);
+        return EAI_AGAIN;
+    }
+    using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    return real ? real(node, service, hints, res) : EAI_SYSTEM;
+}
+}
