@@ -658,6 +658,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>只有管理員可以在「偏好設定」中更改時區。</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2724,6 +2728,12 @@ Enter old password and two times the new one.</source>
         <source>The old password is wrong.</source>
         <translation>舊密碼錯誤。</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>用戶管理新密碼。
+尚無舊密碼：請輸入新密碼兩次。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2799,7 +2809,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;天&apos; hh&apos;時&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2958,7 +2968,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;天&apos; hh&apos;時&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3117,7 +3127,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;天&apos; hh&apos;時&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5061,6 +5071,34 @@ Configure the logger with this name?</source>
     <message>
         <source>Restore cancelled</source>
         <translation>已取消還原</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1：請先開啟或選擇校準運行的記錄。</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>校準報告已關閉：請勾選「%1」以找出設定點並計算。</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>內部溫度</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>內部濕度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>內部光照 (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>環境溫度</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部溫度</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Nur ein Administrator kann die Zeitzone unter „Einstellungen“ ändern.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2725,6 +2729,12 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
         <source>The old password is wrong.</source>
         <translation>Das alte Passwort ist falsch.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Neues Passwort für die Benutzerverwaltung.
+Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2800,7 +2810,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;T&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2959,7 +2969,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;T&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3114,7 +3124,7 @@ Geben Sie das alte Passwort und zweimal das neue ein.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;T&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5062,6 +5072,34 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Wiederherstellung abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: Öffnen oder wählen Sie zuerst die Aufzeichnung des Kalibrierlaufs.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Der Kalibrierbericht ist aus: Haken Sie „%1“ an, um die Sollwerte zu finden und zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Interne Temperatur</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Interne Feuchte (%r.F.)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Internes Licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe Temperatur</translation>
     </message>
 </context>
 <context>

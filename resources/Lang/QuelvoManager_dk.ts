@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Kun en administrator kan ændre tidszonen under &quot;Præferencer&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Præferencer</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2725,6 +2729,12 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>The old password is wrong.</source>
         <translation>Den gamle adgangskode er forkert.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Ny adgangskode til bruger/admin.
+Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2800,7 +2810,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;t&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2859,7 +2869,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;t&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3014,7 +3024,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;t&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5062,6 +5072,34 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Gendannelse annulleret</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: Åbn eller vælg først optagelsen af kalibreringskørslen.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Kalibreringsrapporten er slået fra: sæt flueben i &quot;%1&quot; for at finde sætpunkterne og beregne.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Intern temperatur</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Intern fugtighed (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Internt lys (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Omgivelsestemperatur</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Ekstern temperatur</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Solo un administrador puede cambiar la zona horaria en &quot;Preferencias&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2724,6 +2728,12 @@ Introduzca la contraseña antigua y dos veces la nueva.</translation>
     <message>
         <source>The old password is wrong.</source>
         <translation>La contraseña anterior es incorrecta.</translation>
+    </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Nueva contraseña de administración de usuarios.
+Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     </message>
 </context>
 <context>
@@ -5062,6 +5072,34 @@ Configure the logger with this name?</source>
     <message>
         <source>Restore cancelled</source>
         <translation>Restauración cancelada</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: abra o seleccione primero la grabación de la calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>El informe de calibración está desactivado: marque &quot;%1&quot; para encontrar los puntos de consigna y calcular.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Humedad interna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Luz interna (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Seul un administrateur peut changer le fuseau horaire dans &quot;Préférences&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2725,6 +2729,12 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
         <source>The old password is wrong.</source>
         <translation>L&apos;ancien mot de passe est erroné.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Nouveau mot de passe utilisateur / admin.
+Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux fois.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2800,7 +2810,7 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2859,7 +2869,7 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3014,7 +3024,7 @@ Saisissez l&apos;ancien mot de passe et deux fois le nouveau.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5062,6 +5072,34 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Restauration annulée</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1 : ouvrez ou sélectionnez d&apos;abord l&apos;enregistrement de l&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Le rapport d&apos;étalonnage est désactivé : cochez &quot;%1&quot; pour trouver les points de consigne et calculer.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Température interne</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Humidité interne (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Lumière interne (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Température ambiante</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Température externe</translation>
     </message>
 </context>
 <context>

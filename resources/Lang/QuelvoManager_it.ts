@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Solo un amministratore può cambiare il fuso orario in &quot;Preferenze&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2725,6 +2729,12 @@ Inserire la vecchia password e due volte la nuova.</translation>
         <source>The old password is wrong.</source>
         <translation>La vecchia password è errata.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Nuova password di amministrazione utenti.
+Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2800,7 +2810,7 @@ Inserire la vecchia password e due volte la nuova.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2859,7 +2869,7 @@ Inserire la vecchia password e due volte la nuova.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3014,7 +3024,7 @@ Inserire la vecchia password e due volte la nuova.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5062,6 +5072,34 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Ripristino annullato</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: apra o selezioni prima la registrazione della taratura.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Il rapporto di taratura è disattivato: spunti &quot;%1&quot; per trovare i punti di riferimento e calcolare.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Umidità interna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Luce interna (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura esterna</translation>
     </message>
 </context>
 <context>

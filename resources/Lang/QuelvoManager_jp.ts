@@ -658,6 +658,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>タイムゾーンを「環境設定」で変更できるのは管理者だけです。</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2724,6 +2728,12 @@ Enter old password and two times the new one.</source>
         <source>The old password is wrong.</source>
         <translation>古いパスワードが正しくありません。</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>ユーザー管理の新しいパスワード。
+古いパスワードはまだありません。新しいパスワードを2回入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2799,7 +2809,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;日&apos; hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2958,7 +2968,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;日&apos; hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3117,7 +3127,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;日&apos; hh&apos;時間&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5061,6 +5071,34 @@ Configure the logger with this name?</source>
     <message>
         <source>Restore cancelled</source>
         <translation>復元をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1：まず校正の記録を開くか選択してください。</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>校正レポートはオフです。「%1」にチェックを入れると設定点を検出して計算します。</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>内部湿度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>内部照度 (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>周囲温度</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
     </message>
 </context>
 <context>

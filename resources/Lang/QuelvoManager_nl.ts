@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Alleen een beheerder kan de tijdzone wijzigen in &quot;Voorkeuren&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Voorkeuren</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2725,6 +2729,12 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
         <source>The old password is wrong.</source>
         <translation>Het oude wachtwoord is onjuist.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Nieuw wachtwoord gebruikersbeheer.
+Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2800,7 +2810,7 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;u&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2859,7 +2869,7 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;u&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3014,7 +3024,7 @@ Voer het oude wachtwoord in en twee keer het nieuwe.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;u&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5062,6 +5072,34 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Herstel geannuleerd</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: open of selecteer eerst de opname van de kalibratierun.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Het kalibratierapport staat uit: vink &quot;%1&quot; aan om de instelpunten te vinden en te berekenen.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Interne temperatuur</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Interne vochtigheid (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Intern licht (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Omgevingstemperatuur</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Externe temperatuur</translation>
     </message>
 </context>
 <context>

@@ -660,6 +660,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Tylko administrator może zmienić strefę czasową w &quot;Preferencjach&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencje</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2726,6 +2730,12 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>The old password is wrong.</source>
         <translation>Stare hasło jest nieprawidłowe.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Nowe hasło użytkownika / administratora.
+Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2801,7 +2811,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;g&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2860,7 +2870,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;g&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3015,7 +3025,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;g&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5063,6 +5073,34 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Przywracanie anulowane</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: najpierw otwórz lub wybierz zapis kalibracji.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Raport kalibracji jest wyłączony: zaznacz &quot;%1&quot;, aby znaleźć punkty nastawy i obliczyć.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura wewnętrzna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Wilgotność wewnętrzna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Światło wewnętrzne (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura otoczenia</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura zewnętrzna</translation>
     </message>
 </context>
 <context>

@@ -659,6 +659,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Só um administrador pode alterar o fuso horário em &quot;Preferências&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2724,6 +2728,12 @@ Introduza a palavra-passe antiga e duas vezes a nova.</translation>
     <message>
         <source>The old password is wrong.</source>
         <translation>A palavra-passe antiga está errada.</translation>
+    </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Nova palavra-passe de administração de utilizadores.
+Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
     </message>
 </context>
 <context>
@@ -5062,6 +5072,34 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Restauração cancelada</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: abra ou selecione primeiro o registo da calibração.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>O relatório de calibração está desligado: marque &quot;%1&quot; para encontrar os pontos de ajuste e calcular.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Humidade interna (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Luz interna (Lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Temperatura externa</translation>
     </message>
 </context>
 <context>

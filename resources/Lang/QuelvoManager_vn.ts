@@ -658,6 +658,10 @@
         <source>Only an administrator can change the time zone in the &quot;Preferences&quot;.</source>
         <translation>Chỉ quản trị viên mới đổi được múi giờ trong &quot;Tùy chọn&quot;.</translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Tùy chọn</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -2161,11 +2165,11 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation>Celsius</translation>
+        <translation>Độ C</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>Fahrenheit</translation>
+        <translation>Độ F</translation>
     </message>
     <message>
         <source>Default</source>
@@ -2321,11 +2325,11 @@ bị sai: %2 giây.</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation>Fahrenheit</translation>
+        <translation>Độ F</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation>Celsius</translation>
+        <translation>Độ C</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
@@ -2724,6 +2728,12 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
         <source>The old password is wrong.</source>
         <translation>Mật khẩu cũ không đúng.</translation>
     </message>
+    <message>
+        <source>User Admin New Password.
+There is no old password yet: type the new one two times.</source>
+        <translation>Mật khẩu mới cho người dùng / quản trị.
+Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -2799,7 +2809,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; ngày&apos; hh&apos;h&apos;mm&apos;p&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2858,7 +2868,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; ngày&apos; hh&apos;h&apos;mm&apos;p&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -3013,7 +3023,7 @@ Nhập mật khẩu cũ và hai lần mật khẩu mới.</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos; ngày&apos; hh&apos;h&apos;mm&apos;p&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -5061,6 +5071,34 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>Restore cancelled</source>
         <translation>Đã hủy khôi phục</translation>
+    </message>
+    <message>
+        <source>%1: open or select the recording of the calibration run first.</source>
+        <translation>%1: trước tiên hãy mở hoặc chọn bản ghi của lần hiệu chuẩn.</translation>
+    </message>
+    <message>
+        <source>The calibration report is off: tick &quot;%1&quot; to find the set points and calculate.</source>
+        <translation>Báo cáo hiệu chuẩn đang tắt: đánh dấu &quot;%1&quot; để tìm các điểm đặt và tính toán.</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>Nhiệt độ trong</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>Độ ẩm trong (%RH)</translation>
+    </message>
+    <message>
+        <source>Internal Light (Lux)</source>
+        <translation>Ánh sáng trong (lux)</translation>
+    </message>
+    <message>
+        <source>Ambient Temperature</source>
+        <translation>Nhiệt độ môi trường</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
 </context>
 <context>

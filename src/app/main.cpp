@@ -23,6 +23,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     WheelGuard::Install();
+    ProgramEnd::TakeOverQuit(&app);
 
     // The program's translation and Qt's own (standard buttons), for the whole run.
     QObject* translations = new QObject();
@@ -34,9 +35,14 @@ int main(int argc, char* argv[])
     if (argc > 1)
         window->SetArg(QString::fromUtf8(argv[1]));
 
+    // Closing the window ends the program: no other window's close does.
+    ProgramEnd::EndWhenClosed(window);
     // A shutdown ends the program as a window close does.
     EndSignals::install();
+    ProgramEnd::SetMainLoopRuns(true);
     const int rc = app.exec();
+    ProgramEnd::SetMainLoopRuns(false);
+    ProgramEnd::NoteUnexplained();
     // Entries that can be neither written nor kept for later are said before they go.
     EndProgram(window->mainApp->userAdmin);
     delete window;

@@ -2,9 +2,15 @@
 
 #include "appinfo.h"
 #include "cuseradmin.h"
+#include "endsignals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+#include <QTimer>
+
+#include <cstdio>
 
 bool EndProgram(CUserAdmin* userAdmin)
 {
@@ -19,3 +25,76 @@ bool EndProgram(CUserAdmin* userAdmin)
     box.exec();
     return false;
 }
+
+namespace ProgramEnd {
+namespace {
+QString g_reason;
+bool g_mainLoopRuns = false;
+// Signals served before the loop started: one served since ends it with its own line.
+int g_signalsBefore = 0;
+}  // namespace
+
+void TakeOverQuit(QApplication* app) { app->setQuitOnLastWindowClosed(false); }
+
+namespace {
+QString g_closeReason;
+
+class EndOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return false;
+        // Looked at once the close is done: a close refused leaves the window shown.
+        QPointer<QWidget> window = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, this, [window] {
+            if (!window || window->isVisible() || !MainLoopRuns())
+                return;
+            Request(g_closeReason.isEmpty() ? QStringLiteral("the main window was closed (its close box or Quit)")
+                                            : g_closeReason,
+                    0);
+        });
+        return false;
+    }
+};
+}  // namespace
+
+void EndWhenClosed(QWidget* window) { window->installEventFilter(new EndOnClose(window)); }
+void SetCloseReason(const QString& why) { g_closeReason = why; }
+
+bool MainLoopRuns() { return g_mainLoopRuns; }
+void SetMainLoopRuns(bool runs)
+{
+    // A loop starts with no reason to end yet.
+    if (runs) {
+        g_reason.clear();
+        g_signalsBefore = EndSignals::served();
+    }
+    g_mainLoopRuns = runs;
+}
+
+void Note(const QString& why)
+{
+    g_reason = why;
+    std::fprintf(stderr, "%s: the program ends: %s\n", qPrintable(appinfo::kName), qPrintable(why));
+    std::fflush(stderr);
+}
+
+QString Reason() { return g_reason; }
+
+void Request(const QString& why, int status)
+{
+    Note(why);
+    // From the event loop: a loop that has not started yet ends as soon as it starts.
+    QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+}
+
+void NoteUnexplained()
+{
+    if (g_reason.isEmpty() && EndSignals::served() == g_signalsBefore)
+        Note(QStringLiteral("its event loop ended without a reason of its own (a stray quit)"));
+}
+
+}  // namespace ProgramEnd

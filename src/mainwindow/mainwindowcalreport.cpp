@@ -433,14 +433,26 @@ void MainWindow::on_m_pushButtonCalRepDefault_clicked()
 
 void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 {
-    if (!HasCurrentRecording())
+    // Without a recording, or with the report off, the pipeline does not run: say so
+    // rather than leave the press without an answer.
+    if (!HasCurrentRecording()) {
+        ShowMessage(tr("%1: open or select the recording of the calibration run first.")
+                        .arg(ui->m_pushButtonCalRepCalculate->text()),
+                    kMessageSeconds);
         return;
+    }
     settingStruct& s = mainApp->setting;
-    ReadCalRepNumber(ui->m_lineEditCalReportStability, &s.calRepStability, 3);
-    ReadCalRepCount(ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints);
-    ReadCalRepNumber(ui->m_lineEditCalReportAccuracy, &s.calRepAccuracy, 2);
+    bool read = ReadCalRepNumber(ui->m_lineEditCalReportStability, &s.calRepStability, 3);
+    read = ReadCalRepCount(ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints) && read;
+    read = ReadCalRepNumber(ui->m_lineEditCalReportAccuracy, &s.calRepAccuracy, 2) && read;
     mainApp->file->SaveSetting(&s);
     RefreshCurrentPlot();
+    // A refused value has said so already; that message stays.
+    if (read && !IsCalReportEnable())
+        ShowMessage(tr("The calibration report is off: tick \"%1\" to find the set "
+                       "points and calculate.")
+                        .arg(ui->m_checkBoxCalReportEnable->text().remove('&')),
+                    kMessageSeconds);
 }
 
 // ---- set-point tables ----

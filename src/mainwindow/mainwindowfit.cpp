@@ -314,9 +314,9 @@ void MainWindow::FitToScreen(const QSize& available)
             area->setMinimumSize((natural - over).expandedTo(QSize(0, 0)));
         }
     }
-    // The panel as wide as its tree and its title need, out of what the page shown
-    // leaves of the screen. A page
-    // not shown may scroll for it meanwhile; it is fitted again when it is shown.
+    // The panel as wide as its tree and its title need. The pages that scroll (the
+    // configuration, production and users pages) give it room and scroll sideways
+    // rather than cut the tree; the others leave it what they can.
     if (m_dockLeastWidth > 0) {
         // Its title whole too, which the dock's own least width leaves out.
         const int title = dock->fontMetrics().horizontalAdvance(dock->windowTitle())
@@ -325,10 +325,8 @@ void MainWindow::FitToScreen(const QSize& available)
         const int wanted = qMax(m_treePanelNeed, title);
         QList<QPair<QScrollArea*, QSize>> others;
         for (QScrollArea* area : m_pageScrollAreas) {
-            if (!ui->m_tabWidget->currentWidget()->isAncestorOf(area)) {
-                others.append({area, area->minimumSize()});
-                area->setMinimumWidth(0);
-            }
+            others.append({area, area->minimumSize()});
+            area->setMinimumWidth(0);
         }
         const int dockLeast = qMax(dock->minimumWidth(), dock->minimumSizeHint().width());
         const int spare = qMax(0, available.width() - least().width());

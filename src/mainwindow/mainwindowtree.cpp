@@ -101,6 +101,21 @@ void imageIdentity(const loggerStruct& rec, QString* name, QString* serial)
         *serial = rec.strSerial;
     }
 }
+// What a channel row's short name stands for, in the user's language.
+QString channelMeaning(const QString& shortName)
+{
+    if (shortName == QLatin1String("intTemp."))
+        return QCoreApplication::translate("MainWindow", "Internal Temperature");
+    if (shortName == QLatin1String("intHum."))
+        return QCoreApplication::translate("MainWindow", "Internal Humidity (%RH)");
+    if (shortName == QLatin1String("intLight"))
+        return QCoreApplication::translate("MainWindow", "Internal Light (Lux)");
+    if (shortName == QLatin1String("ambient T."))
+        return QCoreApplication::translate("MainWindow", "Ambient Temperature");
+    if (shortName == QLatin1String("extTemp."))
+        return QCoreApplication::translate("MainWindow", "External Temperature");
+    return QString();
+}
 }  // namespace
 
 void MainWindow::UpdateTree(int currentIndex)
@@ -150,6 +165,10 @@ void MainWindow::UpdateTree(int currentIndex)
             const bool* shown = displayFlag(rec, item->childCount() - 1);
             child->setCheckState(0, !shown || *shown ? Qt::Checked : Qt::Unchecked);
             child->setText(1, text);
+            // The row keeps its short name; the user's language names the channel.
+            const QString meaning = channelMeaning(text);
+            for (int c = 0; c < 3 && !meaning.isEmpty(); ++c)
+                child->setToolTip(c, meaning);
             if (withPicture && recorded)
                 child->setData(2, Qt::DecorationRole, picture(bits));
         };

@@ -17,6 +17,7 @@
 #include "cv7mu.h"
 #include "loggerwritescope.h"
 #include "nestedevents.h"
+#include "programend.h"
 #include "savefailure.h"
 #include "savefailuretext.h"
 #include "settingstruct.h"
@@ -44,10 +45,11 @@ const QString kAdmin = QStringLiteral("admin");
 const QString kNewUser = QStringLiteral("New User");
 constexpr int kMessageMax = 512;
 
-// Ends the program from the event loop, also when it has not started yet.
-void endProgram(int status)
+// Ends the program from the event loop, also when it has not started yet, and says
+// why on stderr.
+void endProgram(const QString& why, int status)
 {
-    QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+    ProgramEnd::Request(why, status);
 }
 }  // namespace
 
@@ -62,7 +64,7 @@ bool MainWindow::UserAdminLogin()
                               tr("The users file %1 cannot be read. It is left as it is and the program ends.")
                                       .arg(ua->unreadableFile) +
                                   (ua->unreadableWhy.isEmpty() ? QString() : QLatin1Char('\n') + ua->unreadableWhy));
-        endProgram(1);
+        endProgram(QStringLiteral("the users file %1 cannot be read (said in a box)").arg(ua->unreadableFile), 1);
         return false;
     }
     if (!ua->folderSaid) {
@@ -89,14 +91,14 @@ bool MainWindow::UserAdminLogin()
             tr("There is no users file %1.\nCreate it with the built-in administrator?").arg(ua->usersFilePath),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
-            endProgram(0);
+            endProgram(QStringLiteral("there is no users file %1 and the user chose not to create it").arg(ua->usersFilePath), 0);
             return false;
         }
         ua->creationPending = false;
         if (!ua->CreateUA(kAdmin)) {
             QMessageBox::critical(nullptr, appinfo::title(),
                                   tr("The users file %1 cannot be written. The program ends.").arg(ua->usersFilePath));
-            endProgram(1);
+            endProgram(QStringLiteral("the users file %1 cannot be written (said in a box)").arg(ua->usersFilePath), 1);
             return false;
         }
     }
@@ -122,7 +124,7 @@ bool MainWindow::UserAdminLogin()
             // slow no other.
             dialog.SetNotice(notice, [ua, tried] { return tried.isEmpty() ? QDateTime() : ua->NextLoginAt(tried); });
             if (dialog.exec() != QDialog::Accepted) {
-                endProgram(0);
+                endProgram(QStringLiteral("the login was cancelled (its Close button, Escape or the window's close)"), 0);
                 return false;
             }
             name = dialog.userName;
@@ -457,7 +459,11 @@ void MainWindow::UpdateUserAdminAudit(const QDate& date)
     view->ensureCursorVisible();
     view->setCenterOnScroll(true);
     QScrollBar* bar = view->verticalScrollBar();
-    bar->setValue(bar->maximum() - 10);
+    // Centred on scroll, the bar reaches the last line: ten lines short of it the view
+    // shows the day's end. A day that fits in the view is shown whole from its first
+    // entry: scrolled, it hid its first entries under a bar that looked at its top.
+    const int lines = view->viewport()->height() / qMax(1, view->fontMetrics().lineSpacing());
+    bar->setValue(view->document()->lineCount() <= lines ? 0 : bar->maximum() - 10);
     if (!refused.isEmpty())
         ShowMessage(refused, 10);
     // The end of a file still growing is shown once it has stopped.
@@ -580,6 +586,8 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();
+        ProgramEnd::SetCloseReason(QStringLiteral("a restore replaced the user folder's files; the program is "
+                                                  "started again by hand (said in a box)"));
         close();
     } else {
         // A file of the backup that is no plain file or too large is named (plain text).

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,13 +12,19 @@ namespace EndSignals {
 namespace {
 int g_pipe[2] = {-1, -1};
 
-void onSignal(int)
+int g_received = 0;
+int g_served = 0;
+
+void onSignal(int sig)
 {
-    const char byte = 1;
+    const char byte = char(sig);
     // Nothing else is safe in a handler.
     [[maybe_unused]] const ssize_t n = ::write(g_pipe[0], &byte, 1);
 }
 }  // namespace
+
+int received() { return g_received; }
+int served() { return g_served; }
 
 bool install()
 {
@@ -28,7 +35,16 @@ bool install()
     auto* notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char byte = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], &byte, 1);
+        if (::read(g_pipe[1], &byte, 1) == 1) {
+            g_received = byte;
+            ++g_served;
+            const char* name = byte == SIGTERM ? "SIGTERM (a shutdown or the end of the desktop session)"
+                             : byte == SIGINT  ? "SIGINT (Ctrl+C in its terminal)"
+                             : byte == SIGHUP  ? "SIGHUP (its terminal was closed)"
+                                               : "a signal";
+            std::fprintf(stderr, "Brelvana Manager: the program ends: it received %s\n", name);
+            std::fflush(stderr);
+        }
         // Every event loop ends, a dialog's too, as at a window close.
         QCoreApplication::quit();
     });

@@ -8,5 +8,9 @@ namespace EndSignals {
 
 // Installs the handlers; false when they could not be.
 bool install();
+// The last signal served (each is written to stderr as it is served), 0 before one.
+int received();
+// How many signals were served so far.
+int served();
 
 }  // namespace EndSignals

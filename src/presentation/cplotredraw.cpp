@@ -10,6 +10,7 @@
 #include "tripstruct.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QVector>
 
 namespace {
@@ -137,6 +138,12 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
     // drawn on its own time stamps, as in date mode.
     const bool linked = linkedAsked && !mergedTime.isEmpty();
 
+    // Legend entries named by description: a description two recordings share gets
+    // the serial beside it, so that the entries can be told apart.
+    QHash<QString, int> descriptionCount;
+    for (int index : chosen)
+        ++descriptionCount[recordings->at(index).strDescription];
+
     // C. Each selected recording.
     for (int p = 0; p < n; ++p) {
         loggerStruct* r = &(*recordings)[chosen.at(p)];
@@ -174,8 +181,12 @@ void CPlot::UpdatePlot(QList<loggerStruct>* recordings, QList<int>* selection, Q
                 own1->setPen(curvePen(settings->curveColor, settings->curveWidth));
                 own1->setVisible(!values1.contains(invalid));
             } else {
-                own1->setName(settings->showLegends && settings->showLegendSerial ? RecordedTrip::serial(*r)
-                                                                                  : r->strDescription);
+                if (settings->showLegends && settings->showLegendSerial)
+                    own1->setName(RecordedTrip::serial(*r));
+                else if (descriptionCount.value(r->strDescription) > 1)
+                    own1->setName(QStringLiteral("%1 (%2)").arg(r->strDescription, RecordedTrip::serial(*r)));
+                else
+                    own1->setName(r->strDescription);
                 own1->setPen(curvePen(palette[(p + 1) % 16], settings->curveWidth));
             }
             graphsPerRecording = 1;

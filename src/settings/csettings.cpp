@@ -32,6 +32,10 @@ namespace {
 const char* const kLanguages[] = {"Chinese", "Dansk",   "Deutsch",  "English",  "Francais", "Nederlands",
                                   "Italian", "Polski",  "Português", "Japanese", "Spanish",  "Vietnamese"};
 constexpr int kLanguageCount = int(sizeof kLanguages / sizeof kLanguages[0]);
+// Each language in its own name, beside the list's caption (the setting follows the
+// caption, so the captions stay as they are).
+const char* const kOwnNames[kLanguageCount] = {"中文",       "Dansk",   "Deutsch", "English", "Français", "Nederlands",
+                                               "Italiano",   "Polski",  "Português", "日本語",  "Español",  "Tiếng Việt"};
 
 QString colourStyle(const QColor& colour)
 {
@@ -92,8 +96,10 @@ CSettings::CSettings(QObject* parent, settingStruct* settings, loggerStruct* log
     ui->m_comboBoxTheme->clear();
     ui->m_comboBoxTheme->addItems({QStringLiteral("-"), tr("White"), tr("Grey"), tr("Dark")});
     ui->m_comboBoxLanguage->clear();
-    for (const char* name : kLanguages)
-        ui->m_comboBoxLanguage->addItem(QString::fromUtf8(name));
+    for (int i = 0; i < kLanguageCount; ++i) {
+        ui->m_comboBoxLanguage->addItem(QString::fromUtf8(kLanguages[i]));
+        ui->m_comboBoxLanguage->setItemData(i, QString::fromUtf8(kOwnNames[i]), Qt::ToolTipRole);
+    }
     ui->m_comboBoxTemperatureUnit->clear();
     ui->m_comboBoxTemperatureUnit->addItems({tr("Celsius"), tr("Fahrenheit")});
     ui->m_comboBoxExcelCsvSeparator->clear();

@@ -16,8 +16,10 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget* parent, const QString& name, const
 {
     ui->setupUi(this);
     setWindowTitle(tr("%1 %2").arg(appinfo::kName, appinfo::kVersion));
-    // A first password has no old one to type.
+    // A first password has no old one to type, and the prompt does not ask for it.
     ui->m_lineEditOldPassword->setEnabled(!currentPassword.isEmpty());
+    if (currentPassword.isEmpty())
+        ui->label->setText(tr("User Admin New Password.\nThere is no old password yet: type the new one two times."));
     if (!currentPassword.isEmpty()) {
         oldCheck = new PasswordCheck(currentPassword, this);
         connect(oldCheck, &PasswordCheck::checked, this, &CUserAdminNewPass::UpdateControls);

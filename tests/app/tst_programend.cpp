@@ -4,16 +4,52 @@
 #include "endsignals.h"
 #include "programend.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QWidget>
 
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
+
+// What the program writes to stderr meanwhile.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        m_file.open();
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        ::dup2(m_file.handle(), 2);
+    }
+    ~StderrCapture() { take(); }
+    QString take()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, 2);
+            ::close(m_saved);
+            m_saved = -1;
+            m_file.seek(0);
+            m_text = QString::fromLocal8Bit(m_file.readAll());
+        }
+        return m_text;
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+    QString m_text;
+};
 }  // namespace
 
 // The end of the program by a signal of the system (a shutdown, the end of the
@@ -30,17 +66,20 @@ private slots:
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<QString>("said");
         for (const bool dialog : {false, true}) {
             const char* where = dialog ? " under a dialog" : "";
-            QTest::addRow("SIGTERM%s", where) << int(SIGTERM) << dialog;
-            QTest::addRow("SIGINT%s", where) << int(SIGINT) << dialog;
-            QTest::addRow("SIGHUP%s", where) << int(SIGHUP) << dialog;
+            QTest::addRow("SIGTERM%s", where) << int(SIGTERM) << dialog << "SIGTERM (a shutdown";
+            QTest::addRow("SIGINT%s", where) << int(SIGINT) << dialog << "SIGINT (Ctrl+C";
+            QTest::addRow("SIGHUP%s", where) << int(SIGHUP) << dialog << "SIGHUP (its terminal was closed)";
         }
     }
     void signalEndsTheProgramAsAWindowClose()
     {
         QFETCH(int, signal);
         QFETCH(bool, dialogOpen);
+        QFETCH(QString, said);
+        StderrCapture err;
         QVERIFY(EndSignals::install());
         CUserAdmin store;
         store.SetLoggedUser(0);
@@ -57,12 +96,112 @@ private slots:
             dialogEnded = true;
         });
         // The program's main loop: it returns once the signal has been served.
+        ProgramEnd::SetMainLoopRuns(true);
         QCOMPARE(QCoreApplication::exec(), 0);
+        ProgramEnd::SetMainLoopRuns(false);
         QCOMPARE(dialogEnded, dialogOpen);
+        // Why, on stderr; no stray end is claimed beside it.
+        ProgramEnd::NoteUnexplained();
+        const QString written = err.take();
+        QVERIFY2(written.contains("Brelvana Manager: the program ends: it received " + said), qPrintable(written));
+        QVERIFY2(!written.contains("stray"), qPrintable(written));
+        QCOMPARE(EndSignals::received(), signal);
         // What follows the main loop in main().
         QVERIFY(EndProgram(&store));
         QVERIFY(store.ReadAudit(kNow.date()).endsWith("\nLogout\n\n"));
         QCOMPARE(store.loggedUser, -1);
+    }
+
+    // Each way the program ends by itself or at the user's word writes why on stderr
+    // and ends the main loop with its status; a loop that ends without one is said
+    // to have ended so.
+    void endSaysWhy_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<int>("status");
+        QTest::newRow("login cancelled") << "the login was cancelled" << 0;
+        QTest::newRow("users file unreadable") << "the users file /x/.ua.bin cannot be read (said in a box)" << 1;
+        QTest::newRow("window closed") << "the main window was closed (its close box or Quit)" << 0;
+        QTest::newRow("a stray quit") << QString() << 0;
+    }
+    void endSaysWhy()
+    {
+        QFETCH(QString, why);
+        QFETCH(int, status);
+        StderrCapture err;
+        ProgramEnd::SetMainLoopRuns(true);
+        if (why.isEmpty())
+            QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+        else
+            ProgramEnd::Request(why, status);
+        QCOMPARE(QCoreApplication::exec(), status);
+        ProgramEnd::SetMainLoopRuns(false);
+        ProgramEnd::NoteUnexplained();
+        const QString written = err.take();
+        const QString expected = why.isEmpty() ? QString("its event loop ended without a reason of its own") : why;
+        QVERIFY2(written.startsWith("Brelvana Manager: the program ends: " + expected), qPrintable(written));
+        QCOMPARE(written.count("the program ends"), 1);
+    }
+
+    // Closing the main window ends the program and says why; outside main()'s loop
+    // (a test's window) it ends nothing.
+    void windowCloseEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("mainLoop");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("close box or Quit") << true << QString() << 0 << "the main window was closed (its close box or Quit)";
+        QTest::newRow("after a restore") << true << "a restore replaced the user folder's files" << 0
+                                         << "a restore replaced the user folder's files";
+        QTest::newRow("outside the main loop") << false << QString() << 7 << QString();
+    }
+    void windowCloseEndsTheProgram()
+    {
+        QFETCH(bool, mainLoop);
+        QFETCH(QString, reason);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        StderrCapture err;
+        // As main() sets it up.
+        const bool before = QApplication::quitOnLastWindowClosed();
+        const auto restore = qScopeGuard([before] { QApplication::setQuitOnLastWindowClosed(before); });
+        ProgramEnd::TakeOverQuit(qApp);
+        QWidget window;
+        ProgramEnd::EndWhenClosed(&window);
+        ProgramEnd::SetCloseReason(reason);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
+        if (mainLoop)
+            ProgramEnd::SetMainLoopRuns(true);
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+        // Ends the loop with 7 if the close did not end it first.
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), status);
+        ProgramEnd::SetMainLoopRuns(false);
+        ProgramEnd::SetCloseReason(QString());
+        const QString written = err.take();
+        if (said.isEmpty())
+            QVERIFY2(!written.contains("the program ends"), qPrintable(written));
+        else
+            QVERIFY2(written.contains("Brelvana Manager: the program ends: " + said), qPrintable(written));
+    }
+
+    // A box or dialog without a parent closed while no other window shows (the main
+    // window is hidden at the login) must not end the program: it ends only when asked.
+    void closingALoneWindowEndsNothing()
+    {
+        const bool before = QApplication::quitOnLastWindowClosed();
+        const auto restore = qScopeGuard([before] { QApplication::setQuitOnLastWindowClosed(before); });
+        ProgramEnd::TakeOverQuit(qApp);
+        QVERIFY(!QApplication::quitOnLastWindowClosed());
+        QWidget box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, 30000));
+        QTimer::singleShot(0, &box, [&box] { box.close(); });
+        // Ends the loop with 7 if the close did not end it first.
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 7);
     }
 };
 

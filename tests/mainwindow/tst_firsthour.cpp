@@ -136,6 +136,37 @@ private slots:
         QCOMPARE(app->setting.calRepNbPoints, 10);
     }
 
+    // Calc never leaves a press without an answer: without a recording, or with the
+    // report off, it says what to do; a refused value says only that.
+    void calcSaysWhatToDo_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no recording") << false << "5" << "open or select the recording";
+        QTest::newRow("report off") << true << "5" << "the calibration report is off: tick \"Enable\"";
+        QTest::newRow("report off, count refused") << true << "x" << "\"x\" is no number of points";
+    }
+    void calcSaysWhatToDo()
+    {
+        QFETCH(bool, recording);
+        QFETCH(QString, count);
+        QFETCH(QString, said);
+        if (recording) {
+            window->LoadFile({recordingFile(files, "v7LcdMuH", "F0000009")});
+            window->Timer();
+        }
+        app->setting.calRepNbPoints = 4;
+        window->UpdateControls();
+        QVERIFY(!ui->m_checkBoxCalReportEnable->isChecked());
+        window->statusBar()->clearMessage();
+        ui->m_lineEditCalReportNbPoints->setText(count);
+        ui->m_pushButtonCalRepCalculate->click();
+        const QString shown = window->statusBar()->currentMessage();
+        QVERIFY2(shown.contains(said, Qt::CaseInsensitive), qPrintable(shown));
+        QCOMPARE(app->setting.calRepNbPoints, recording && count == "5" ? 5 : 4);
+    }
+
     // Enabling the calibration report asks before it closes the open recordings:
     // cancelled, they stay and the report stays off.
     void calibrationReportAsksBeforeClosing()

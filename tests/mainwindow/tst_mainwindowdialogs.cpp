@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -106,24 +107,25 @@ private slots:
 
     // The reminder of the Italian interface, shown to every user: its settings button
     // opens the preferences, and only an administrator is offered it; the others are
-    // told that an administrator must change the zone. Cancel does not open them, and
-    // the reminder does not come back in that login.
+    // told that an administrator must change the zone. OK and Cancel close it without
+    // opening them, and the reminder does not come back in that login.
     void timeZoneReminder_data()
     {
         QTest::addColumn<quint16>("rights");
-        QTest::addColumn<bool>("settingsButton");
+        QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("dialogs");
         QTest::newRow("administrator, settings button")
-            << quint16(UserAdminFlagAdmin) << true << QStringList{"CItalianTimeZone", "CSettings"};
-        QTest::newRow("administrator, cancel") << quint16(UserAdminFlagAdmin) << false << QStringList{"CItalianTimeZone"};
-        QTest::newRow("viewer") << quint16(UserAdminFlagViewer) << true << QStringList{"CItalianTimeZone"};
-        QTest::newRow("configure and download")
-            << quint16(UserAdminFlagConfigure | UserAdminFlagDownload) << true << QStringList{"CItalianTimeZone"};
+            << quint16(UserAdminFlagAdmin) << "settings" << QStringList{"CItalianTimeZone", "CSettings"};
+        QTest::newRow("administrator, OK") << quint16(UserAdminFlagAdmin) << "ok" << QStringList{"CItalianTimeZone"};
+        QTest::newRow("administrator, cancel") << quint16(UserAdminFlagAdmin) << "cancel" << QStringList{"CItalianTimeZone"};
+        QTest::newRow("viewer, OK") << quint16(UserAdminFlagViewer) << "ok" << QStringList{"CItalianTimeZone"};
+        QTest::newRow("configure and download, settings button")
+            << quint16(UserAdminFlagConfigure | UserAdminFlagDownload) << "settings" << QStringList{"CItalianTimeZone"};
     }
     void timeZoneReminder()
     {
         QFETCH(quint16, rights);
-        QFETCH(bool, settingsButton);
+        QFETCH(QString, answer);
         QFETCH(QStringList, dialogs);
         const bool admin = rights & UserAdminFlagAdmin;
         if (!admin) {
@@ -140,19 +142,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
         ModalDriver driver;
         bool offered = false;
+        bool okOffered = false;
         QString text;
         driver.add([&](QDialog* d) {
             QPushButton* button = d->findChild<QPushButton*>("m_pushButtonSettings");
             offered = !button->isHidden();
+            QPushButton* ok = d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+            okOffered = ok && ok->isVisible() && ok->isEnabled();
             text = d->findChild<QLabel*>("label_2")->text();
-            if (settingsButton)
+            if (answer == "settings")
                 button->click();
+            else if (answer == "ok" && ok)
+                ok->click();
             if (d->isVisible())
                 d->reject();
         });
         window->Timer1s();
         QCOMPARE(driver.seen, dialogs);
         QCOMPARE(offered, admin);
+        QVERIFY(okOffered);
         QCOMPARE(text, admin ? QString("To change the time zone, go to the \"Preferences\"")
                              : QString("Only an administrator can change the time zone in the \"Preferences\"."));
         // Done for good once an administrator saw it; the others see it at each login.
@@ -161,7 +169,7 @@ private slots:
         QCOMPARE(driver.seen, dialogs);
         // The preferences slot itself refuses a user without the right, whatever calls it.
         QVERIFY(QMetaObject::invokeMethod(window, "on_m_actionPreferences_triggered"));
-        QCOMPARE(driver.seen.count("CSettings"), admin ? (settingsButton ? 2 : 1) : 0);
+        QCOMPARE(driver.seen.count("CSettings"), admin ? (answer == "settings" ? 2 : 1) : 0);
     }
 
     void noReminderOutsideItalianOrInUtcPlusOne_data()

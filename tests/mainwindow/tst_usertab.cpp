@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "eventwaits.h"
 #include "mainwindow.h"
 #include "filedialogdriver.h"
 #include "messageboxdriver.h"
@@ -20,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSaveFile>
 
 namespace {
@@ -534,6 +536,76 @@ private slots:
         add("third");
         QCOMPARE(view->toPlainText(), whole());
         QVERIFY(view->toPlainText().endsWith("Message: third\n\n"));
+    }
+
+    // A busy day opens where it always does (the scroll bar ten lines short of its
+    // end), and the lines shown are the ones the scroll bar says: however the view
+    // comes to show the day. A day that fits in the view shows from its first entry.
+    void auditViewOpensAtOnePlace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("tab brought to the front") << "tab" << 300;
+        QTest::newRow("short day, tab brought to the front") << "tab" << 5;
+        QTest::newRow("short day, login") << "login behind" << 5;
+        QTest::newRow("date chosen") << "date" << 300;
+        QTest::newRow("entry added") << "add" << 300;
+        QTest::newRow("shown again") << "again" << 300;
+        QTest::newRow("login with the tab in front") << "login" << 300;
+        QTest::newRow("login, tab brought to the front after") << "login behind" << 300;
+    }
+    void auditViewOpensAtOnePlace()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, entries);
+        QPlainTextEdit* view = ui->m_plainTextEditUserAdminAudit;
+        QFile day(ua->AuditFilePath(kNow.date()));
+        QVERIFY(day.open(QIODevice::Append));
+        for (int i = 0; i < entries; ++i)
+            day.write(QByteArray("10/12/26 14:05:09 - User: admin\nMessage: entry ") + QByteArray::number(i) + "\n\n");
+        day.close();
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, 30000));
+        if (how == "tab") {
+            window->UpdateUserAdminAudit(kNow.date());
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        } else if (how == "date") {
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+            ui->m_dateEditUserAdminDate->setDate(kNow.date().addDays(-1));
+            ui->m_dateEditUserAdminDate->setDate(kNow.date());
+        } else if (how == "add") {
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+            ui->m_plainTextEditUserAdminMessage->setPlainText("last");
+            ui->m_pushButtonUserAdminAddAuditMessage->click();
+        } else if (how.startsWith("login")) {
+            // The login hides the window, shows the day and shows the window again.
+            if (how == "login")
+                ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+            ui->m_actionUserAdminLogout->trigger();
+            window->Timer();
+            QTRY_VERIFY(window->isVisible());
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        } else {
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+            window->UpdateUserAdminAudit(kNow.date());
+            ui->m_tabWidget->setCurrentWidget(ui->m_table);
+            window->UpdateUserAdminAudit(kNow.date());
+            ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        }
+        QVERIFY(testkit::settleWidgets());
+        QVERIFY(view->isVisible());
+        QScrollBar* bar = view->verticalScrollBar();
+        if (entries > 100) {
+            QVERIFY(bar->maximum() > 600);
+            QCOMPARE(bar->value(), bar->maximum() - 10);
+        } else {
+            // Every line in sight, the first at the top.
+            QCOMPARE(bar->value(), 0);
+            QVERIFY(view->document()->lineCount() * view->fontMetrics().lineSpacing() <= view->viewport()->height());
+        }
+        // The line at the top of the view is the one the scroll bar stands at.
+        QCOMPARE(view->cursorForPosition(QPoint(0, 0)).blockNumber(), bar->value());
     }
 
     // Damage in the day file is shown marked, and the entries after it are shown; the

@@ -143,10 +143,13 @@ private slots:
     }
 
     // The window filling screens of the sizes people use, for each model, in English
-    // and German: no page scrolls sideways or is cut at the bottom, the configuration's
-    // right-hand column (firmware version, trips, calibration dates) shows whole, the
-    // Configure and Start buttons lie within the page's width, and tabbing through the
-    // configuration's fields keeps the page at its left.
+    // and German: no page is cut at the bottom, and none scrolls sideways but the pages
+    // that scroll (configuration, production, users), which give the recordings panel
+    // the width its tree needs and scroll for it by less than the panel's width. The
+    // configuration's right-hand column (firmware version, trips, calibration dates)
+    // shows whole, the Configure and Start buttons lie within the page's width, and
+    // tabbing through the configuration's fields keeps the page at its left where it
+    // does not scroll sideways.
     void noPageScrollsSideways_data()
     {
         QTest::addColumn<QString>("model");
@@ -187,13 +190,17 @@ private slots:
             return testkit::settleWidgets() && w.window->size() == screen;
         };
         QStringList sideways;
+        QTreeWidget* tree = w.ui->m_treeWidgetLogger;
         for (int i = 0; i < w.ui->m_tabWidget->count(); ++i) {
             QWidget* page = w.ui->m_tabWidget->widget(i);
             QVERIFY(showPage(page));
             auto* area = page->findChild<QScrollArea*>(page->objectName() + "Scroll");
             const int over = area ? area->horizontalScrollBar()->maximum() : page->minimumSizeHint().width() - page->width();
-            if (over > 0)
+            const bool forTheTree = area && over < w.ui->m_dockWidgetFile->width() && tree->horizontalScrollBar()->maximum() == 0;
+            if (over > 0 && !forTheTree)
                 sideways << QString("%1 by %2 px").arg(page->objectName()).arg(over);
+            if (tree->horizontalScrollBar()->maximum() > 0)
+                sideways << QString("the tree beside %1 by %2 px").arg(page->objectName()).arg(tree->horizontalScrollBar()->maximum());
             // A page taller than the window is cut, its lowest controls out of reach.
             QWidget* shown = area ? static_cast<QWidget*>(area) : page;
             const int below = shown->mapTo(w.ui->centralWidget, QPoint(0, shown->height())).y() - w.ui->centralWidget->height();
@@ -208,9 +215,16 @@ private slots:
         QScrollBar* across = area->horizontalScrollBar();
         QCOMPARE(across->value(), 0);
         QWidget* view = area->viewport();
+        // In sight at the page's left, or once it is scrolled to its right.
         auto inSight = [&](QWidget* x) {
-            const QRect r(x->mapTo(view, QPoint(0, 0)), x->size());
-            return r.left() >= 0 && r.right() < view->width();
+            bool seen = false;
+            for (const int at : {0, across->maximum()}) {
+                across->setValue(at);
+                const QRect r(x->mapTo(view, QPoint(0, 0)), x->size());
+                seen = seen || (r.left() >= 0 && r.right() < view->width());
+            }
+            across->setValue(0);
+            return seen;
         };
         QStringList hidden;
         for (QLineEdit* edit : {w.ui->m_lineEditConfFirmwareVersion, w.ui->m_lineEditConfCurrentTrip, w.ui->m_lineEditConfMaxTrip}) {
@@ -241,6 +255,8 @@ private slots:
         QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join("; ")));
 
         // Tab from the first field to the last: the page scrolls down, never sideways.
+        if (across->maximum() > 0)
+            return;
         w.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.window.get(), 30000));
         w.ui->m_lineEditConfDeviceName->setFocus();
@@ -553,15 +569,12 @@ private slots:
                 }
                 auto* area = page->findChild<QScrollArea*>(page->objectName() + "Scroll");
                 const int over = area ? area->horizontalScrollBar()->maximum() : page->minimumSizeHint().width() - page->width();
-                // With the status box shown too, a page as wide as the screen (the
-                // configuration in Japanese at 1280) scrolls for it.
-                if (over > 0 && pagesFit && layout == 0)
+                // The pages that scroll (configuration, production, users) scroll
+                // sideways rather than cut the tree; the others fit beside it. With
+                // the status box shown too, a page as wide as the screen scrolls for it.
+                if (over > 0 && pagesFit && layout == 0 && !area)
                     cut << where + QString("the page scrolls sideways by %1 px").arg(over);
-                // The pages laid out to fill the screen (configuration, production,
-                // users) may leave the panel its least width; every other page leaves
-                // the tree the width it needs.
-                if (area)
-                    continue;
+                // Beside every page the tree has the width it needs.
                 for (const QString& c : cutCells())
                     cut << where + c;
                 if (tree->horizontalScrollBar()->maximum() > 0)

@@ -93,6 +93,48 @@ private slots:
         // The stored rectangle is what the user chose; only the drawing moves.
         QCOMPARE(f.settings.plotLegendPosition, stored);
     }
+
+    // With several recordings, each legend entry names its own: a description shared
+    // by two loggers takes each one's serial beside it; other entries stay as chosen.
+    void recordingsToldApart_data()
+    {
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<bool>("bySerial");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("same description") << QStringList{"Cold room", "Cold room"} << false
+                                          << QStringList{"Cold room (L0000001)", "Cold room (L0000002)"};
+        QTest::newRow("two share, one apart")
+            << QStringList{"Cold room", "Dispatch bay", "Cold room"} << false
+            << QStringList{"Cold room (L0000001)", "Dispatch bay", "Cold room (L0000003)"};
+        QTest::newRow("different descriptions") << QStringList{"Cold room", "Dispatch bay"} << false
+                                                << QStringList{"Cold room", "Dispatch bay"};
+        QTest::newRow("by serial") << QStringList{"Cold room", "Cold room"} << true
+                                   << QStringList{"L0000001", "L0000002"};
+    }
+    void recordingsToldApart()
+    {
+        QFETCH(QStringList, descriptions);
+        QFETCH(bool, bySerial);
+        QFETCH(QStringList, names);
+        PlotFixture f;
+        for (int i = 0; i < descriptions.size(); ++i) {
+            LoggerVolume::Params p = recording("v7LcdMu", descriptions[i]);
+            p.serial = QString("L%1").arg(i + 1, 7, 10, QChar('0'));
+            QVERIFY(f.add(p) >= 0);
+        }
+        f.settings.showLegends = true;
+        f.settings.showLegendSerial = bySerial;
+        f.settings.showLegendDescription = !bySerial;
+        CPlot plot;
+        f.draw(plot, f.all());
+        QStringList shown;
+        for (int i = 0; i < f.widget.legend->itemCount(); ++i) {
+            auto* item = qobject_cast<QCPPlottableLegendItem*>(f.widget.legend->item(i));
+            QVERIFY(item);
+            shown << item->plottable()->name();
+        }
+        QCOMPARE(shown, names);
+    }
 };
 
 BRELVANA_TEST(TestPlotLegend)

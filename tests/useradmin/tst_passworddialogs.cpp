@@ -198,7 +198,7 @@ private slots:
     }
 
     // The login's new-password dialog: its rule is shown; a first password has no old
-    // one, so that field is disabled; a renewal opens the new fields once an old
+    // one, so that field is disabled and the prompt does not ask for it; a renewal opens the new fields once an old
     // password is typed, and OK takes it only once its check found it right; OK only
     // for a password the rule takes.
     void newPasswordDialog_data()
@@ -239,6 +239,9 @@ private slots:
             QVERIFY(rule->isVisible());
             QCOMPARE(rule->text(), QString("The new password needs at least 6 characters, a digit and a capital letter."));
             QCOMPARE(child<QLineEdit>(&dialog, "m_lineEditOldPassword")->isEnabled(), oldEnabled);
+            // The prompt asks for the old password only where its field takes one.
+            const QString prompt = child<QLabel>(&dialog, "label")->text();
+            QVERIFY2(prompt.contains("Enter old password") == oldEnabled, qPrintable(prompt));
             if (oldEnabled)
                 child<QLineEdit>(&dialog, "m_lineEditOldPassword")->setText(old);
             child<QLineEdit>(&dialog, "m_lineEditNewPassword")->setText(fresh);
