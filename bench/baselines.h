@@ -1,7 +1,9 @@
 #pragma once
 // Baselines that several benches measure against.
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QString>
 #include <QTableWidget>
 #include <QVector>
@@ -49,4 +51,41 @@ inline QVector<QString> CellTexts(const QTableWidget* table)
             if (const QTableWidgetItem* item = table->item(r, c))
                 cells[r * columns + c] = item->text();
     return cells;
+}
+
+// A bare cell that holds its text and gives it when asked, as the program's cells do,
+// instead of a role list of its own.
+class BareCell final : public QTableWidgetItem
+{
+public:
+    explicit BareCell(const QString& text) : m_text(text) {}
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    QString m_text;
+};
+
+// A bare table given the texts with the program's technique: the model's signals
+// blocked while the cells join, one dataChanged for them all, cells that hold their
+// text.
+inline void FillBareTable(QTableWidget* table, const QVector<QString>& cells, int rows, int columns)
+{
+    table->clear();
+    table->setColumnCount(columns);
+    table->setRowCount(rows);
+    {
+        const QSignalBlocker quiet(table->model());
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                table->setItem(r, c, new BareCell(cells.at(r * columns + c)));
+    }
+    if (rows > 0 && columns > 0) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+    }
 }

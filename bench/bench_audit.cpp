@@ -1,14 +1,20 @@
 // An audited save in the user tab (a user's first name changed: the users file
-// written and one audit entry added, the tab in front showing the day) on a day that
-// already holds N entries, against the same save on an empty day. Both are run in
-// turn within each iteration, so that they meet the same load of the machine.
+// written and one audit entry added) on a day that already holds N entries, against
+// the same save on an empty day, with the user tab in front (its view following the
+// day) and with another tab in front (the view catches up when shown). The day is
+// shown, and one save made and its events handled, before the timed save: the act as
+// the window meets it while in use, not the first append right after loading the
+// whole day into the view (that one is shown apart, as first_ms). Both days are run
+// in turn within each iteration, so that they meet the same load of the machine.
 // Run by hand: build/bench_audit --benchmark_repetitions=5
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
-// Save/<N>: counters empty_ms and full_ms (medians of the iterations, wall time),
-// empty_cpu_ms and full_cpu_ms (the thread's CPU time), ratio = full_ms / empty_ms and
-// cpu_ratio = full_cpu_ms / empty_cpu_ms. The goal: every ratio within 2 (a save costs
-// what it adds, not the day); the ratios are printed again at the end, one line each.
+// Save/<N>/<front>: counters empty_ms and full_ms (medians of the iterations, wall
+// time), empty_cpu_ms and full_cpu_ms (the thread's CPU time), ratio = full_ms /
+// empty_ms and cpu_ratio = full_cpu_ms / empty_cpu_ms; first_empty_ms and
+// first_full_ms, the first save after the day was loaded. The goal: every ratio
+// within 2 (a save costs what it adds, not the day); the ratios are printed again at
+// the end, one line each.
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -34,8 +40,8 @@
 
 namespace {
 MainWindow* g_window = nullptr;
-// Per day size: the wall and CPU ratios of each run.
-std::map<int, std::vector<std::pair<double, double>>> g_ratios;
+// Per day size and tab in front: the wall and CPU ratios of each run.
+std::map<std::pair<int, int>, std::vector<std::pair<double, double>>> g_ratios;
 
 MainWindow* window()
 {
@@ -89,6 +95,9 @@ void Save(benchmark::State& state)
     CUserAdmin* ua = w->mainApp->userAdmin;
     const QString path = ua->AuditFilePath(Clock::now().date());
     const QByteArray full = day(int(state.range(0)));
+    const bool front = state.range(1) != 0;
+    w->ui->m_tabWidget->setCurrentWidget(front ? w->ui->m_tabUserAdmin : w->ui->m_table);
+    QApplication::processEvents();
     QLineEdit* firstName = w->ui->m_lineEditUserAdminFirstName;
     static int name = 0;
     // One save, painting included; returns wall and CPU milliseconds.
@@ -114,17 +123,23 @@ void Save(benchmark::State& state)
         w->UpdateUserAdminAudit(Clock::now().date());
         QApplication::processEvents();
     };
-    std::vector<double> emptyWall, fullWall, emptyCpu, fullCpu;
+    std::vector<double> emptyWall, fullWall, emptyCpu, fullCpu, emptyFirst, fullFirst;
     for (auto _ : state) {
         double wall = 0, cpu = 0;
         state.PauseTiming();
         prepare(QByteArray());
+        save(&wall, &cpu);
+        emptyFirst.push_back(wall);
+        QApplication::processEvents();
         state.ResumeTiming();
         save(&wall, &cpu);
         emptyWall.push_back(wall);
         emptyCpu.push_back(cpu);
         state.PauseTiming();
         prepare(full);
+        save(&wall, &cpu);
+        fullFirst.push_back(wall);
+        QApplication::processEvents();
         state.ResumeTiming();
         save(&wall, &cpu);
         fullWall.push_back(wall);
@@ -138,7 +153,9 @@ void Save(benchmark::State& state)
     state.counters["ratio"] = e > 0 ? f / e : 0;
     const double ec = median(emptyCpu), fc = median(fullCpu);
     state.counters["cpu_ratio"] = ec > 0 ? fc / ec : 0;
-    g_ratios[int(state.range(0))].push_back({e > 0 ? f / e : 0, ec > 0 ? fc / ec : 0});
+    state.counters["first_empty_ms"] = median(emptyFirst);
+    state.counters["first_full_ms"] = median(fullFirst);
+    g_ratios[{int(state.range(0)), int(front)}].push_back({e > 0 ? f / e : 0, ec > 0 ? fc / ec : 0});
 }
 }  // namespace
 
@@ -149,8 +166,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     testkit::isolateSettingsPaths(root.path());
     testkit::LoginDriver login;
-    for (const int n : {0, 10000, 50000, 100000})
-        benchmark::RegisterBenchmark("Save", Save)->Arg(n)->Iterations(20)->Unit(benchmark::kMillisecond);
+    for (const int front : {1, 0})
+        for (const int n : {0, 10000, 50000, 100000})
+            benchmark::RegisterBenchmark("Save", Save)
+                ->Args({n, front})
+                ->ArgNames({"entries", "front"})
+                ->Iterations(20)
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     for (const auto& size : g_ratios) {
@@ -159,8 +181,9 @@ int main(int argc, char** argv)
             wall.push_back(r.first);
             cpu.push_back(r.second);
         }
-        std::printf("audited save, day of %6d entries against an empty day: %.2fx wall, %.2fx CPU (goal: within 2x)\n",
-                    size.first, median(wall), median(cpu));
+        std::printf("audited save, user tab %s, day of %6d entries against an empty day: %.2fx wall, %.2fx CPU "
+                    "(goal: within 2x)\n",
+                    size.first.second ? "in front" : "behind  ", size.first.first, median(wall), median(cpu));
     }
     delete g_window;
     return 0;

@@ -14,14 +14,17 @@
 // TabChange/<model>: from the graph tab to the Data tab after another recording was
 // selected, painting included (the table is built for the new selection).
 // BareTable/<model>: a bare QTableWidget of the same size, font and look given the
-// same strings, then painted.
+// same strings with the program's technique (the model's signals blocked, one
+// dataChanged, cells that hold their text), then painted.
 // Export/<model>/txt|csv: the File menu's TXT or CSV export of the selected
 // recording in the shown window, the graph tab in front, exported again.
 // FirstExport/<model>: the same TXT export right after another recording was selected
 // (the graph tab in front, so the selection's rows are not built yet).
-// PlainExport/<model>: a plain QTextStream loop that formats the recording's numbers
-// (row, elapsed time, date, time, every series' value) and writes them to a file of
-// the same kind: the lean formatting loop the export is measured against.
+// PlainExport/<model>: a plain QTextStream loop (QDateTime texts, a Latin-1 codec)
+// that formats the recording's numbers (row, elapsed time, date, time, every series'
+// value) and writes them to a file of the same kind.
+// LeanExport/<model>: the same fields by the leanest loop (std::to_chars, gmtime_r,
+// one buffer, one write): the loop the export is measured against.
 // --rounds: each round times, one after the other, the program and a bare table given
 // the strings the program shows, so that both meet the same load: a tab change and a
 // click to recordings 2 to 9 in turn (not shown for the last seven steps: built anew),
@@ -53,11 +56,15 @@
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -174,15 +181,10 @@ void showBare(QTableWidget* table, const QTableWidget* like)
     table->show();
 }
 
-// The bare table given the strings, then painted.
+// The bare table given the strings with the program's technique, then painted.
 void fillBare(QTableWidget* table, const QVector<QString>& cells, int rows, int columns)
 {
-    table->clear();
-    table->setColumnCount(columns);
-    table->setRowCount(rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            table->setItem(r, c, new QTableWidgetItem(cells.at(r * columns + c)));
+    FillBareTable(table, cells, rows, columns);
     QApplication::processEvents();
 }
 
@@ -274,6 +276,82 @@ void PlainExport(benchmark::State& state, const QString& model)
         file.close();
     }
     state.counters["rows"] = rows;
+}
+
+// The same fields by the leanest loop: numbers by std::to_chars, the date and time by
+// gmtime_r and two digits at a time, every line into one buffer, the buffer written
+// once with write(2).
+void LeanExport(benchmark::State& state, const QString& model)
+{
+    MainWindow* w = window(model);
+    select(w, 0);
+    const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+    const int series = log.yData.size();
+    const int rows = series > 0 ? log.yData.at(0).size() : 0;
+    const QList<double>& times = log.xData.value(0);
+    const qint64 start = times.isEmpty() ? 0 : qint64(times.at(0));
+    const QByteArray path = QFile::encodeName(g_root->filePath(QStringLiteral("lean.txt")));
+    std::string buffer;
+    for (auto _ : state) {
+        buffer.clear();
+        buffer.resize(size_t(rows) * size_t(48 + 16 * series) + 64);
+        char* out = &buffer[0];
+        auto two = [&out](int v) {
+            *out++ = char('0' + v / 10 % 10);
+            *out++ = char('0' + v % 10);
+        };
+        for (int k = 0; k < rows && k < times.size(); ++k) {
+            const qint64 at = qint64(times.at(k));
+            out = std::to_chars(out, out + 16, k + 1).ptr;
+            *out++ = '\t';
+            const qint64 elapsed = at - start;
+            const int day = int(elapsed / 86400 % 366);
+            *out++ = char('0' + day / 100);
+            two(day);
+            *out++ = ' ';
+            two(int(elapsed / 3600 % 24));
+            *out++ = ':';
+            two(int(elapsed / 60 % 60));
+            *out++ = ':';
+            two(int(elapsed % 60));
+            *out++ = '\t';
+            const time_t t = time_t(at);
+            struct tm parts {};
+            gmtime_r(&t, &parts);
+            two(parts.tm_mday);
+            *out++ = '/';
+            two(parts.tm_mon + 1);
+            *out++ = '/';
+            const int year = parts.tm_year + 1900;
+            two(year / 100);
+            two(year);
+            *out++ = '\t';
+            two(parts.tm_hour);
+            *out++ = ':';
+            two(parts.tm_min);
+            *out++ = ':';
+            two(parts.tm_sec);
+            for (int c = 0; c < series; ++c) {
+                if (k < log.yData.at(c).size()) {
+                    *out++ = '\t';
+                    out = std::to_chars(out, out + 24, log.yData.at(c).at(k), std::chars_format::fixed, 2).ptr;
+                }
+            }
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        buffer.resize(size_t(out - buffer.data()));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0 || ::write(fd, buffer.data(), buffer.size()) != ssize_t(buffer.size())) {
+            state.SkipWithError("lean export not written");
+            if (fd >= 0)
+                ::close(fd);
+            break;
+        }
+        ::close(fd);
+    }
+    state.counters["rows"] = rows;
+    state.counters["bytes"] = double(buffer.size());
 }
 
 struct Cost
@@ -577,6 +655,7 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FirstExport/" + m).c_str(), FirstExport, model)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("PlainExport/" + m).c_str(), PlainExport, model)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LeanExport/" + m).c_str(), LeanExport, model)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

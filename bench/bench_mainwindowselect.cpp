@@ -1,11 +1,16 @@
 // Selecting a full-memory multi-sensor LCD recording in the main window: the full
 // redraw (RefreshPlot) and the forced rebuild of the data table, against a bare
 // QCustomPlot graph of the same points and a bare QTableWidget of the same cells.
+// The table's rebuild cycles through one recording more than the data tab keeps
+// builds of, so that each iteration builds its table anew rather than showing a
+// kept build again.
 // Run by hand: build/bench_mainwindowselect --benchmark_repetitions=5
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 #include "baselines.h"
 #include "cmainapp.h"
+#include "ctable.h"
 #include "cuseradmin.h"
+#include "freedmemory.h"
 #include "isolatedenvironment.h"
 #include "logindriver.h"
 #include "loggervolume.h"
@@ -13,6 +18,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,21 +30,34 @@
 
 namespace {
 MainWindow* g_window = nullptr;
+// Open recordings: the data tab keeps the builds of the last three selections.
+constexpr int kRecordings = 4;
 
-// The window with one full-memory recording open, selected and drawn once.
+void select(int index)
+{
+    g_window->mainApp->selectedLoggers = {index};
+    g_window->mainApp->currentLogger = index;
+}
+
+// The window with full-memory recordings open, the first selected and drawn once.
 MainWindow* windowWithRecording()
 {
     if (g_window)
         return g_window;
     static QTemporaryDir sources;
-    LoggerVolume::Params p;
-    p.model = p.label = "v7LcdMuH";
-    p.capacityWords = 44543;
-    for (int i = 0; i < p.capacityWords / 2; ++i) {
-        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
-        p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+    QStringList paths;
+    for (int r = 0; r < kRecordings; ++r) {
+        LoggerVolume::Params p;
+        p.model = p.label = "v7LcdMuH";
+        p.serial = QStringLiteral("H000000%1").arg(r + 1);
+        p.capacityWords = 44543;
+        for (int i = 0; i < p.capacityWords / 2; ++i) {
+            p.temperatures << 20.0 + r + 15.0 * std::sin(i / 500.0);
+            p.humidities << 50.0 + r + 30.0 * std::cos(i / 700.0);
+        }
+        QDir(sources.path()).mkpath(QString::number(r));
+        paths << LoggerVolume::layOut(sources.path() + QLatin1Char('/') + QString::number(r), p);
     }
-    const QString path = LoggerVolume::layOut(sources.path(), p);
     g_window = new MainWindow;
     g_window->m_timer->stop();
     g_window->m_timer1s->stop();
@@ -47,7 +66,9 @@ MainWindow* windowWithRecording()
     g_window->resize(1024, 768);
     g_window->show();
     g_window->ui->m_tabWidget->setCurrentWidget(g_window->ui->m_graph);
-    g_window->LoadFile({path});
+    for (const QString& path : paths)
+        g_window->LoadFile({path});
+    select(0);
     g_window->Timer();
     return g_window;
 }
@@ -117,10 +138,25 @@ void BarePlot(benchmark::State& state, Pens pens)
 void ForceRefreshTable(benchmark::State& state)
 {
     MainWindow* w = windowWithRecording();
-    for (auto _ : state)
-        w->RefreshTable(w->mainApp->currentLogger, true);
+    if (w->mainApp->loggerList.size() != kRecordings) {
+        state.SkipWithError("the recordings did not open");
+        return;
+    }
+    // Another recording each time, across the runs of the benchmark too.
+    static int next = 0;
+    for (auto _ : state) {
+        next = (next + 1) % kRecordings;
+        select(next);
+        w->RefreshTable(next, true);
+        // A new build leaves the selection's export rows; a kept one shown again, none.
+        if (w->mainApp->table->exportRows.isEmpty()) {
+            state.SkipWithError("a kept build was shown again");
+            break;
+        }
+    }
     state.counters["cells"] =
         double(w->ui->m_tableWidgetTable->rowCount()) * double(w->ui->m_tableWidgetTable->columnCount());
+    select(0);
 }
 
 void BareTable(benchmark::State& state)
@@ -133,14 +169,8 @@ void BareTable(benchmark::State& state)
     QTableWidget table;
     table.resize(built->size());
     table.show();
-    for (auto _ : state) {
-        table.clear();
-        table.setColumnCount(columns);
-        table.setRowCount(rows);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c)
-                table.setItem(r, c, new QTableWidgetItem(cells.at(r * columns + c)));
-    }
+    for (auto _ : state)
+        FillBareTable(&table, cells, rows, columns);
 }
 
 BENCHMARK(RefreshPlot)->Unit(benchmark::kMillisecond);
@@ -153,6 +183,8 @@ BENCHMARK(BareTable)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it.
+    FreedMemory::keep();
     QTemporaryDir root;
     testkit::isolateEnvironment(root.path());
     QApplication app(argc, argv);

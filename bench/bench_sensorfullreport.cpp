@@ -5,12 +5,16 @@
 //   build/bench_sensorfullreport --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 //
 // Decode/<model>: LoadFromLogger, the copy into the recording record and FillData.
-// Report/<model>: the report without data pages; ReportData/<model>: with them. The
-// recording is decoded and its table rows filled before the timed loops.
+// Report/<model>: the report without data pages; Report/<model>_data: with them. Both
+// timed from the click: the window's full-report writer (WriteFullReport), which makes
+// the recording's data rows for the data pages and writes the report; the recording
+// is decoded before the timed loops.
 // BareHaru/<model>: libharu alone writing as many Letter landscape pages with as many
 // text strings, each in a text object of its own, in the same Courier fonts.
-// BareHaru/<model>_lean: the same strings at the same places in one text object a
-// page, the font set only when it changes.
+// BareHaru/<model>_lean: the same number of strings at the same places in one text
+// object a page, the font set only when it changes, each string formatted from the
+// recording's numbers as it is drawn (row number, elapsed time, date and time by
+// gmtime_r, values by snprintf), as the report formats what it prints.
 #include "boxvolume.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -30,6 +34,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <hpdf.h>
 #include <map>
 
@@ -41,7 +47,6 @@ struct Recording
     CMainApp* app = nullptr;
     QString dataPath;
     bool box = false;
-    tableListStruct rows;
     int pages = 0;
     int strings = 0;
 
@@ -72,10 +77,6 @@ struct Recording
             dataPath = LoggerVolume::layOut(root, p);
         }
         app->loggerList << decode();
-        QList<int> selection{0};
-        app->table->InitTable(nullptr, &selection);
-        app->table->FillTable(nullptr, &selection);
-        rows = app->table->dataList.value(0);
 
         // Pages and shown strings of one report with data pages, for the bare loop.
         const QString once = scratch->filePath(model + "-once.pdf");
@@ -104,13 +105,44 @@ struct Recording
         }
         return log;
     }
+    // As the click does it: the rows made for the data pages, then the report.
     bool write(const QString& path, bool data)
     {
         app->setting.pdfstatus = data ? PdfAddData : 0;
         CPdf pdf(app);
-        loggerStruct* log = &app->loggerList[0];
-        return box ? pdf.Create_kPodPdfFull(log, rows.rows, rows.rowsExt, path)
-                   : pdf.Create_v7LcdFullPdf(log, rows.rows, path);
+        return app->WriteFullReport(&pdf, &app->loggerList.at(0), path);
+    }
+    // The s-th string of the lean loop, made from the recording's numbers.
+    const char* text(int s, char* buffer) const
+    {
+        const loggerStruct& log = app->loggerList.at(0);
+        const QList<double>& first = log.yData.at(0);
+        const QList<double>& second = log.yData.size() > 1 ? log.yData.at(1) : first;
+        const QList<double>& times = log.xData.at(0);
+        const int row = first.isEmpty() ? 0 : s / 5 % first.size();
+        const qint64 at = row < times.size() ? qint64(times.at(row)) : 0;
+        const qint64 elapsed = times.isEmpty() ? 0 : at - qint64(times.at(0));
+        switch (s % 5) {
+        case 0:
+            std::snprintf(buffer, 64, "%05d", row + 1);
+            break;
+        case 1:
+            std::snprintf(buffer, 64, "%03d %02d:%02d:%02d", int(elapsed / 86400), int(elapsed / 3600 % 24),
+                          int(elapsed / 60 % 60), int(elapsed % 60));
+            break;
+        case 2: {
+            const time_t t = time_t(at);
+            struct tm parts {};
+            gmtime_r(&t, &parts);
+            std::snprintf(buffer, 64, "%02d/%02d/%04d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1,
+                          parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+            break;
+        }
+        default:
+            std::snprintf(buffer, 64, "%+06.2f", (s % 5 == 3 ? first : second).value(row));
+            break;
+        }
+        return buffer;
     }
 };
 
@@ -156,7 +188,11 @@ void BareHaru(benchmark::State& state, const QString& model, bool lean)
     const QByteArray name = QFile::encodeName(path);
     const char* const cells[5] = {"00001", "000 00:00:00", "01/01/2020 12:00:00", "+25.00", "+05.00"};
     for (auto _ : state) {
-        if (!WriteBareHaru(name, r.pages, r.strings, 185, 4, cells, lean))
+        const bool written =
+            lean ? WriteBareHaruTexts(
+                       name, r.pages, r.strings, 185, 4, [&r](int s, int, char* buffer) { return r.text(s, buffer); }, true)
+                 : WriteBareHaru(name, r.pages, r.strings, 185, 4, cells);
+        if (!written)
             state.SkipWithError("bare file not written");
     }
     state.counters["bytes"] = double(QFileInfo(path).size());

@@ -8,6 +8,7 @@
 // FillData (series, statistics, MKT) and the alarm and statistics evaluation with
 // every level on.
 #include "baselines.h"
+#include "freedmemory.h"
 #include "cv7lcd.h"
 #include "loggervolume.h"
 
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <malloc.h>
 
 namespace {
 QString fullVolume()
@@ -62,13 +62,10 @@ BENCHMARK(LoadAndDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The allocator keeps freed memory instead of returning it to the system after
-    // each decode: without this every run pays page faults for fresh memory, which
-    // on a virtual machine cost more than the decoding itself.
-    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC")) {
-        mallopt(M_MMAP_THRESHOLD, 64 << 20);
-        mallopt(M_TRIM_THRESHOLD, 128 << 20);
-    }
+    // The allocator as the program sets it: freed memory is kept for the next decode
+    // (BENCH_DEFAULT_MALLOC: the C library's defaults).
+    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC"))
+        FreedMemory::keep();
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     benchmark::Initialize(&argc, argv);

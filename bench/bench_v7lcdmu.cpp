@@ -4,12 +4,13 @@
 // RawRead: the data file read whole by a raw read (open, page cache dropped, read,
 // close), through no layer of the program.
 // LoadAndDecode: LoadFromLogger (the program's own uncached read through the volume
-// door), the image repairs, the copy
-// into the recording record, and FillData with statistics, MKT, F0 and every alarm
-// level of both channels. Both start from the same cache state, so their ratio is
-// the cost of loading and decoding over reading.
+// door), the image repairs, the copy into the recording record, FillData (series,
+// statistics, MKT, F0) and the alarm and statistics evaluation of both channels with
+// every level on. Both start from the same cache state, so their ratio is the cost of
+// loading and decoding over reading.
 #include "baselines.h"
 #include "cv7lcdmu.h"
+#include "freedmemory.h"
 #include "loggervolume.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ void LoadAndDecode(benchmark::State& state, const QString& model)
         driver.image.intHum.alarm |= 0x000F;
         driver.CopyV7Lcd2Log(&log);
         driver.FillData(&log, false);
+        driver.ReassessAlarmAndStats(&log);
         benchmark::DoNotOptimize(log.yData[0].size());
     }
 }
@@ -66,6 +68,10 @@ BENCHMARK_CAPTURE(LoadAndDecode, humidity, QString("v7LcdMuH"))->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it: freed memory is kept for the next decode
+    // (BENCH_DEFAULT_MALLOC: the C library's defaults).
+    if (qEnvironmentVariableIsEmpty("BENCH_DEFAULT_MALLOC"))
+        FreedMemory::keep();
     QCoreApplication app(argc, argv);
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     benchmark::Initialize(&argc, argv);
