@@ -5360,6 +5360,10 @@ Configure the logger with this name?</source>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>還原期間資料夾已被移動或取代</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>無法將 %1 放回原位（%2），且已取代的檔案未能全部復原：程式下次啟動時會將其復原。</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

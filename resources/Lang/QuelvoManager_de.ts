@@ -5361,6 +5361,10 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>der Ordner wurde während der Wiederherstellung verschoben oder ersetzt</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 konnte nicht an seinen Platz gebracht werden (%2), und die bereits ersetzten Dateien konnten nicht alle zurückgestellt werden: Der nächste Start des Programms stellt sie zurück.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

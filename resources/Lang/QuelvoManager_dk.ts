@@ -5361,6 +5361,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>mappen blev flyttet eller erstattet under gendannelsen</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 kunne ikke sættes på plads (%2), og de allerede erstattede filer kunne ikke alle sættes tilbage: programmets næste start sætter dem tilbage.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

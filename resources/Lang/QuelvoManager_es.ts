@@ -5361,6 +5361,10 @@ Configure the logger with this name?</source>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>la carpeta se movió o se sustituyó durante la restauración</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 no se pudo colocar en su sitio (%2) y no se pudieron devolver todos los archivos ya sustituidos: el próximo inicio del programa los devuelve.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

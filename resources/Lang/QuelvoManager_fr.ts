@@ -5361,6 +5361,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>le dossier a été déplacé ou remplacé pendant la restauration</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 n&apos;a pas pu être mis en place (%2), et les fichiers déjà remplacés n&apos;ont pas tous pu être remis : le prochain démarrage du programme les remet.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

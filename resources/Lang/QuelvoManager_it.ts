@@ -5361,6 +5361,10 @@ Configurare il logger con questo nome?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>la cartella è stata spostata o sostituita durante il ripristino</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 non può essere messo al suo posto (%2) e non è stato possibile rimettere tutti i file già sostituiti: il prossimo avvio del programma li rimette.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

@@ -5360,6 +5360,10 @@ Configure the logger with this name?</source>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>復元中にフォルダーが移動または置き換えられました</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 を配置できませんでした (%2)。すでに置き換えたファイルをすべて元に戻すことができませんでした。次回のプログラム起動時に元に戻します。</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

@@ -5361,6 +5361,10 @@ De logger met deze naam configureren?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>de map is tijdens het herstellen verplaatst of vervangen</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>%1 kon niet op zijn plaats worden gezet (%2) en de al vervangen bestanden konden niet allemaal worden teruggezet: de volgende start van het programma zet ze terug.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

@@ -5362,6 +5362,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>folder został przeniesiony lub zastąpiony podczas przywracania</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>Nie można było umieścić %1 na miejscu (%2), a nie wszystkie już zastąpione pliki udało się przywrócić: następne uruchomienie programu je przywróci.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

@@ -5361,6 +5361,10 @@ Configurar o registador com este nome?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>a pasta foi movida ou substituída durante a restauração</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>Não foi possível colocar %1 no lugar (%2) e nem todos os arquivos já substituídos puderam ser repostos: o próximo início do programa os repõe.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

@@ -5360,6 +5360,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>the folder was moved or replaced while it was restored</source>
         <translation>thư mục đã bị di chuyển hoặc thay thế trong khi khôi phục</translation>
     </message>
+    <message>
+        <source>%1 could not be put in place (%2), and the files already replaced could not all be put back: the program&apos;s next start puts them back.</source>
+        <translation>Không thể đặt %1 vào chỗ (%2), và không thể đưa lại tất cả các tệp đã bị thay thế: lần khởi động tiếp theo của chương trình sẽ đưa chúng lại.</translation>
+    </message>
 </context>
 <context>
     <name>VolumeFile</name>

@@ -115,9 +115,15 @@ bool validName(const QByteArray& name)
         && name != kJournal && !name.endsWith(kAside);
 }
 
-// A new file of the staging folder, written whole and synced; *inode its inode; errno set
-// on false.
-bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode, ino_t* inode)
+// A staged file: its name, and the inode and size it was placed with.
+struct Staged {
+    QByteArray name;
+    ino_t inode = 0;
+    qint64 size = 0;
+};
+
+// A new file of the staging folder, written whole and synced; errno set on false.
+bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode, Staged* staged)
 {
     const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -130,16 +136,17 @@ bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t m
         ok = false;
         code = errno;
     }
-    *inode = st.st_ino;
+    *staged = {name, st.st_ino, qint64(st.st_size)};
     errno = code;
     return ok;
 }
 
-bool writeJournal(int staging, const QList<QPair<QByteArray, ino_t>>& files)
+bool writeJournal(int staging, const QList<Staged>& files)
 {
     QByteArray text;
-    for (const auto& file : files)
-        text += QByteArray::number(qulonglong(file.second)) + ' ' + file.first + '\n';
+    for (const Staged& file : files)
+        text += QByteArray::number(qulonglong(file.inode)) + ' ' + QByteArray::number(file.size) + ' ' + file.name
+            + '\n';
     const int fd = ::openat(staging, kJournal, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -151,8 +158,8 @@ bool writeJournal(int staging, const QList<QPair<QByteArray, ino_t>>& files)
     return ok && ::fsync(staging) == 0;
 }
 
-// The journal's names and inodes; false when it is not one this program wrote.
-bool readJournal(int staging, QList<QPair<QByteArray, ino_t>>* files)
+// The journal's files; false when it is not one this program wrote.
+bool readJournal(int staging, QList<Staged>* files)
 {
     const int fd = ::openat(staging, kJournal, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -170,33 +177,39 @@ bool readJournal(int staging, QList<QPair<QByteArray, ino_t>>* files)
     for (const QByteArray& line : text.split('\n')) {
         if (line.isEmpty())
             continue;
-        const int blank = line.indexOf(' ');
-        bool number = false;
-        const qulonglong inode = line.left(blank).toULongLong(&number);
-        const QByteArray name = line.mid(blank + 1);
-        if (blank <= 0 || !number || !validName(name))
+        const int first = line.indexOf(' ');
+        const int second = first < 0 ? -1 : line.indexOf(' ', first + 1);
+        bool numbers[2] = {false, false};
+        const qulonglong inode = line.left(first).toULongLong(&numbers[0]);
+        const qint64 size = line.mid(first + 1, second - first - 1).toLongLong(&numbers[1]);
+        const QByteArray name = line.mid(second + 1);
+        if (first <= 0 || second <= first + 1 || !numbers[0] || !numbers[1] || !validName(name))
             return false;
-        files->append({name, ino_t(inode)});
+        files->append({name, ino_t(inode), size});
     }
     return true;
 }
 
 // Puts back, by the journal, what a commit placed in folder from its staging folder: a
-// name holding the new file gets its old one again (left in the staging folder under
-// its name, or aside as "<name>.old"), or loses it where it held none. A name not yet
-// placed gets an old file moved aside back. Renames that replace are plain: they work
-// everywhere and are what a putting back means.
-bool putBack(int folder, int staging, const QList<QPair<QByteArray, ino_t>>& files, const QString& path)
+// name holding the new file as it was placed gets its old one again (left in the
+// staging folder under its name, or aside as "<name>.old"), or loses it where it held
+// none. A new file that has grown since (an audit day takes entries without a lock)
+// stays: it holds all the old one held, and what came since. A name not yet placed gets
+// an old file moved aside back. Renames that replace are plain: they work everywhere
+// and are what a putting back means.
+bool putBack(int folder, int staging, const QList<Staged>& files, const QString& path)
 {
     bool all = true;
     for (int i = files.size() - 1; i >= 0; --i) {
-        const QByteArray& name = files.at(i).first;
+        const QByteArray& name = files.at(i).name;
         const QByteArray aside = name + kAside;
         struct stat there {}, kept {};
-        const bool placed = exists(folder, name.constData(), &there) && there.st_ino == files.at(i).second;
+        const bool placed = exists(folder, name.constData(), &there) && there.st_ino == files.at(i).inode;
+        if (placed && qint64(there.st_size) != files.at(i).size)
+            continue;
         bool back = true;
         if (placed) {
-            if (exists(staging, name.constData(), &kept) && kept.st_ino != files.at(i).second)
+            if (exists(staging, name.constData(), &kept) && kept.st_ino != files.at(i).inode)
                 back = renameIn(staging, name.constData(), folder, name.constData(), 0) == 0;
             else if (exists(staging, aside.constData()))
                 back = renameIn(staging, aside.constData(), folder, name.constData(), 0) == 0;
@@ -228,9 +241,13 @@ struct Staging {
     int folder = -1;  // borrowed
     int fd = -1;
     QByteArray name;
+    // Old files that could not be put back stay with the journal, for the next start.
+    bool keep = false;
     ~Staging()
     {
-        if (fd >= 0) {
+        if (fd >= 0 && keep) {
+            ::close(fd);
+        } else if (fd >= 0) {
             removeStaging(folder, fd, name);
             ::close(fd);
         } else if (!name.isEmpty()) {
@@ -307,23 +324,23 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
     if (::flock(staging.fd, LOCK_EX | LOCK_NB) != 0)
         return fail(errno);
 
-    QList<QPair<QByteArray, ino_t>> staged;
+    QList<Staged> staged;
     for (const auto& file : m_files) {
         const QByteArray name = QFile::encodeName(file.first);
         failedPath = m_path + QLatin1Char('/') + file.first;
         if (!validName(name))
             return fail(EINVAL);
-        ino_t inode = 0;
-        if (!stage(staging.fd, name, file.second, systemMode(mode), &inode))
+        Staged one;
+        if (!stage(staging.fd, name, file.second, systemMode(mode), &one))
             return fail(errno);
-        staged.append({name, inode});
+        staged.append(one);
     }
     failedPath = m_path;
     if (::fsync(staging.fd) != 0 || !writeJournal(staging.fd, staged))
         return fail(errno);
 
     for (int i = 0; i < staged.size(); ++i) {
-        const QByteArray& name = staged.at(i).first;
+        const QByteArray& name = staged.at(i).name;
         failedPath = m_path + QLatin1Char('/') + QFile::decodeName(name);
         // The old file goes into the staging folder under its name, the new one into its
         // place, in one step.
@@ -346,7 +363,14 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
                 code = errno;
             }
         }
-        putBack(m_folder, staging.fd, staged.mid(0, i + 1), m_path);
+        staging.keep = !putBack(m_folder, staging.fd, staged.mid(0, i + 1), m_path);
+        if (staging.keep && error) {
+            *error = QCoreApplication::translate("StoreSet", "%1 could not be put in place (%2), and the files "
+                                                             "already replaced could not all be put back: the "
+                                                             "program's next start puts them back.")
+                         .arg(QDir::toNativeSeparators(failedPath), reasonOf(code));
+            return false;
+        }
         return fail(code);
     }
     ::fsync(m_folder);
@@ -401,14 +425,14 @@ int StoreSet::sweep(const QString& path)
             }
             stores.insert(store);
         }
-        QList<QPair<QByteArray, ino_t>> files;
+        QList<Staged> files;
         if (!ours || (journal && !readJournal(staging, &files))) {
             qWarning("%s/%s is not a restore's folder of this program: left as it is", qPrintable(path),
                      entry.constData());
             continue;
         }
-        for (const auto& file : files)
-            stores.insert(file.first);
+        for (const Staged& file : files)
+            stores.insert(file.name);
         // Under the stores' locks, as every change of them is; one held by a running
         // window leaves the folder for a later start.
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;

@@ -11,8 +11,9 @@
 // new file is first written into a private folder made inside that folder, then each is
 // put in place by a rename that takes the old one aside; should one fail, those already
 // placed are put back as they were, so that the folder holds all of the new files or
-// none of them. A journal in the private folder names each new file by its inode, so
-// that what a killed process left is put back at the next start (sweep()). The caller
+// none of them. A journal in the private folder names each new file by its inode and
+// size, so that what a killed process left is put back at the next start (sweep()); a
+// new file that has grown since (an audit day takes entries without a lock) stays. The caller
 // holds the stores' locks and has checked what stands under their names (StoreFile),
 // through the very folder it hands over: the set works from that descriptor alone, never
 // from the folder's path again; a rename replaces a name, never what a link there leads to.

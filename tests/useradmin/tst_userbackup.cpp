@@ -517,12 +517,17 @@ private slots:
     void aKilledRestoreIsPutBackAtTheNextStart_data()
     {
         QTest::addColumn<bool>("flags");
-        QTest::newRow("rename flags taken") << true;
-        QTest::newRow("rename flags refused") << false;
+        QTest::addColumn<bool>("entryAfter");
+        QTest::newRow("rename flags taken") << true << false;
+        QTest::newRow("rename flags refused") << false << false;
+        QTest::newRow("rename flags taken, an entry written after the kill") << true << true;
+        QTest::newRow("rename flags refused, an entry written after the kill") << false << true;
     }
     void aKilledRestoreIsPutBackAtTheNextStart()
     {
         QFETCH(bool, flags);
+        QFETCH(bool, entryAfter);
+        const QByteArray after = "10/12/26 14:07:00 - User: other window\nLogin\n\n";
         int kills = 0;
         for (int at = 1;; ++at) {
             init();
@@ -564,11 +569,51 @@ private slots:
             }
             ++kills;
             QVERIFY(!QDir(userFolder()).entryList({".restore.*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+            // Another window appends to today's day, whichever file stands there: the
+            // entry outlives the putting back. (Killed while the day was moved aside, the
+            // day is away until the next start.)
+            QMap<QString, QByteArray> expected = before;
+            if (entryAfter && QFileInfo::exists(userFolder() + "/" + kToday)) {
+                QFile day(userFolder() + "/" + kToday);
+                QVERIFY(day.open(QIODevice::Append));
+                QCOMPARE(day.write(after), qint64(after.size()));
+                expected[kToday] += after;
+            }
             // The next start.
             CUserAdmin next;
-            QCOMPARE(everything(userFolder()), before);
+            QCOMPARE(everything(userFolder()), expected);
         }
         QVERIFY(kills >= 3);
+    }
+
+    // A restore that fails part way and cannot put back what it replaced says so, and
+    // the next start puts it back.
+    void aPutBackThatFailsIsFinishedAtTheNextStart()
+    {
+        auto* store = new CUserAdmin;
+        QVERIFY(backUpTwoDays(*store));
+        // Yesterday holds less than its copy: the restore replaces it.
+        const QString yesterday = userFolder() + "/" + kYesterday;
+        QVERIFY(QFile::resize(yesterday, QFileInfo(yesterday).size() / 2));
+        const QMap<QString, QByteArray> before = everything(userFolder());
+        StoreSet::setRename([&](int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+            // The users file is not placed, and nothing can be put back.
+            if (!flags || qstrcmp(from, ".ua.bin") == 0) {
+                errno = EIO;
+                return -1;
+            }
+            return ::renameat2(fromDir, from, toDir, to, flags);
+        });
+        QString why;
+        const bool restored = store->Restore(backupFolder(), nullptr, nullptr, &why);
+        StoreSet::setRename({});
+        delete store;
+        QVERIFY(!restored);
+        QVERIFY2(why.contains("could not all be put back: the program's next start puts them back"), qPrintable(why));
+        QCOMPARE(read(yesterday), read(backupFolder() + "/" + kYesterday.mid(1)));
+        CUserAdmin next;
+        QCOMPARE(withoutRecord(userFolder()), before);
+        QCOMPARE(QDir(userFolder()).entryList({".restore.*"}, QDir::Dirs | QDir::Hidden), QStringList());
     }
 
     // Folders of the staging's name that are not a killed restore's of this account's
