@@ -256,11 +256,14 @@ bool CFile::LoadStore(const QString& path, settingStruct* setting)
     };
     if (!StoreFile::readSettings(path, QSettings::IniFormat, load, &error, &missing)) {
         fromFile = false;
-        // A store that cannot be read reads like an empty one; one the door refused is said.
+        // A store that cannot be read gives the defaults, and unless it is missing it is
+        // said: one the door refused in the door's words, one not parsed as damaged.
         StoreFile::parseSettings(QByteArray(), QSettings::IniFormat, load);
         const QString refusal = StoreFile::refusal(path, error);
         if (!refusal.isEmpty())
             damaged.append({path, QString(), refusal});
+        else if (!missing)
+            damaged.append({path, QString(), QString()});
         return migrated;
     }
     if (!readable)

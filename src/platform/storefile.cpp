@@ -16,6 +16,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -224,6 +225,108 @@ int createDraft(const Folder& f, const QByteArray& stem, mode_t mode, QByteArray
     }
     errno = EEXIST;
     return -1;
+}
+
+// A name never handed to QSettings before in this process. QSettings keeps every file
+// it parsed by name and takes the parse again while the file's size and modification
+// time (to the millisecond) match: a name used twice could give another store's values.
+QByteArray freshName()
+{
+    static std::atomic<quint64> next{0};
+    return "settings-" + QByteArray::number(QCoreApplication::applicationPid()) + '-' + QByteArray::number(++next);
+}
+
+// Empties the folder open as dir and what it holds, two levels down, nothing followed.
+void emptyFolder(int dir, int depth = 2)
+{
+    for (const QByteArray& entry : StoreFile::entriesOf(dir)) {
+        struct stat st {};
+        if (::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode)) {
+            ::unlinkat(dir, entry.constData(), 0);
+            continue;
+        }
+        const int sub = ::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub >= 0 && depth > 1)
+            emptyFolder(sub, depth - 1);
+        if (sub >= 0)
+            ::close(sub);
+        ::unlinkat(dir, entry.constData(), AT_REMOVEDIR);
+    }
+}
+
+// A work folder of the program's own, made new (0700) in the folder open as parent, so
+// on that folder's device, and taken only when its descriptor shows a folder of this
+// user's that no one else may enter. QSettings reaches what is in it through
+// /proc/self/fd of that descriptor, never by a name another account could swap. Removed
+// with what it holds when the object goes.
+class WorkFolder
+{
+public:
+    // stem: the name it is made under, with a part of its own added (".<stem>.XXXXXX.work").
+    WorkFolder(int parent, const QByteArray& stem) : m_parent(parent)
+    {
+        for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
+            const QByteArray name = '.' + stem + '.' + randomSuffix() + ".work";
+            if (::mkdirat(parent, name.constData(), 0700) != 0) {
+                if (errno == EEXIST)
+                    continue;
+                m_code = errno;
+                return;
+            }
+            m_name = name;
+            m_fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat st {}, at {};
+            if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || ::fstat(parent, &at) != 0 || st.st_uid != ::geteuid()
+                || (st.st_mode & 0777) != 0700 || st.st_dev != at.st_dev) {
+                m_code = m_fd < 0 ? errno : EACCES;
+                if (m_fd >= 0)
+                    ::close(m_fd);
+                m_fd = -1;
+                ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
+                return;
+            }
+        }
+    }
+    ~WorkFolder()
+    {
+        if (m_fd < 0)
+            return;
+        emptyFolder(m_fd);
+        ::close(m_fd);
+        // Only an empty folder goes: whatever was swapped in at the name meanwhile stays.
+        ::unlinkat(m_parent, m_name.constData(), AT_REMOVEDIR);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    int fd() const { return m_fd; }
+    // Why it could not be made.
+    int code() const { return m_code; }
+    // A new sub-folder under a fresh name, and its name as QSettings reaches it; empty
+    // with errno set when it cannot be made.
+    QString freshFolder() const
+    {
+        const QByteArray name = freshName();
+        if (::mkdirat(m_fd, name.constData(), 0700) != 0)
+            return QString();
+        return QStringLiteral("/proc/self/fd/%1/").arg(m_fd) + QFile::decodeName(name);
+    }
+
+private:
+    int m_parent;
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_code = 0;
+};
+
+// Whether path leads to the file open as fd (not so where /proc is hidden or lacking).
+bool leadsTo(const QString& path, int fd)
+{
+    struct stat there {}, mine {};
+    return ::stat(QFile::encodeName(path).constData(), &there) == 0 && ::fstat(fd, &mine) == 0
+        && there.st_dev == mine.st_dev && there.st_ino == mine.st_ino;
 }
 
 // The lock's text, as QLockFile writes it: who holds it.
@@ -501,21 +604,72 @@ bool StoreFile::read(const QString& path, Kind kind, QByteArray* bytes, QString*
     return true;
 }
 
+namespace {
+// Held through a parse, so that its folder stays while QSettings reads by its name; a
+// parse may run inside another's reading.
+QRecursiveMutex parseFolderMutex;
+
+// The folder of the names parseSettings hands to QSettings: a work folder in the
+// program's scratch folder, made at the first parse and again when it was taken away.
+// Each name in it is a link to the memory file of one parse; links take no room on a
+// full disk beyond their entry.
+int parseFolder(std::unique_ptr<WorkFolder>* folder, std::unique_ptr<Folder>* parent)
+{
+    struct stat st {};
+    if (*folder && (*folder)->fd() >= 0 && ::fstat((*folder)->fd(), &st) == 0 && st.st_nlink > 0)
+        return (*folder)->fd();
+    folder->reset();
+    parent->reset(new Folder);
+    const QString scratch = ScratchFile::folder();
+    if (scratch.isEmpty() || !(*parent)->open(scratch + QStringLiteral("/work")))
+        return -1;
+    folder->reset(new WorkFolder((*parent)->fd, "parse"));
+    return (*folder)->fd();
+}
+}  // namespace
+
 bool StoreFile::parseSettings(const QByteArray& bytes, QSettings::Format format,
                               const std::function<void(QSettings&)>& read)
 {
-    // An anonymous file of this process alone, reached by QSettings through its own
-    // descriptor's name.
+    if (bytes.isEmpty()) {
+        // No file to read: a name whose folder cannot exist reads as an empty store.
+        QSettings none(QStringLiteral("/dev/null/none"), format);
+        read(none);
+        return true;
+    }
+    // An anonymous file of this process alone, reached by QSettings through a name of
+    // its own, made for this parse in the program's own folder.
     const int fd = ::memfd_create("brelvana-store", MFD_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool written = writeAll(fd, bytes);
-    if (written) {
-        QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(fd), format);
-        read(settings);
+    bool parsed = writeAll(fd, bytes);
+    int code = errno;
+    if (parsed) {
+        // The folder goes before the one that holds it.
+        static std::unique_ptr<Folder> parent;
+        static std::unique_ptr<WorkFolder> folder;
+        QMutexLocker locker(&parseFolderMutex);
+        const int dir = parseFolder(&folder, &parent);
+        const QByteArray name = freshName();
+        const QByteArray target = "/proc/self/fd/" + QByteArray::number(fd);
+        parsed = dir >= 0 && ::symlinkat(target.constData(), dir, name.constData()) == 0;
+        code = dir >= 0 ? errno : EACCES;
+        const QString path = QStringLiteral("/proc/self/fd/%1/").arg(dir) + QFile::decodeName(name);
+        // Without /proc the name leads nowhere: QSettings would read an empty store.
+        if (parsed && !leadsTo(path, fd)) {
+            parsed = false;
+            code = ENOENT;
+        }
+        if (parsed) {
+            QSettings settings(path, format);
+            read(settings);
+        }
+        if (dir >= 0)
+            ::unlinkat(dir, name.constData(), 0);
     }
     ::close(fd);
-    return written;
+    errno = code;
+    return parsed;
 }
 
 bool StoreFile::readSettings(const QString& path, QSettings::Format format,
@@ -829,23 +983,24 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
 namespace {
 // The text QSettings makes of a store holding before once fill has changed it.
 // QSettings saves by name (through a Qt save file), so it works only in a work folder
-// of the program's own: new, 0700, owned by this user (checked on its descriptor) and
-// reached through /proc/self/fd of that descriptor. No other account can put a name
-// there; what reaches the store is the text read back, written through the draft's
-// own descriptor.
+// of the program's own beside the store (on the store's disk, so that what fails there
+// is what the store's disk says): new, 0700, owned by this user (checked on its
+// descriptor) and reached through /proc/self/fd of that descriptor, under a name never
+// used before. No other account can put a name there; what reaches the store is the
+// text read back, written through the draft's own descriptor.
 // Qt 5's QSettings::sync() also misses a failed last flush and reports no error on a
 // full disk: the text is read back and taken only when it holds every key whole. False
 // with the failure noted for path.
-bool settingsText(const QString& path, const QByteArray& before, QSettings::Format format,
+bool settingsText(const Folder& folder, const QString& path, const QByteArray& before, QSettings::Format format,
                   const std::function<void(QSettings&)>& fill, QByteArray* text)
 {
-    ScratchFolder work;
-    const int dir = work.isValid() ? StoreFile::openFolder(work.path()) : -1;
+    const WorkFolder work(folder.fd, folder.name);
+    const QString named = work.fd() >= 0 ? work.freshFolder() : QString();
+    const int dir = named.isEmpty() ? -1 : ::openat(work.fd(), native(QFileInfo(named).fileName()).constData(),
+                                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
-    if (dir < 0 || ::fstat(dir, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 0777) != 0700) {
-        noteCode(path, dir < 0 ? errno : EACCES);
-        if (dir >= 0)
-            ::close(dir);
+    if (dir < 0) {
+        noteCode(path, work.fd() < 0 ? work.code() : errno);
         return false;
     }
     // The store's own name, so that QSettings takes it as the same kind of file.
@@ -859,7 +1014,7 @@ bool settingsText(const QString& path, const QByteArray& before, QSettings::Form
     }
     QStringList keys;
     if (made) {
-        QSettings written(QStringLiteral("/proc/self/fd/%1/").arg(dir) + QFile::decodeName(name), format);
+        QSettings written(named + QLatin1Char('/') + QFile::decodeName(name), format);
         fill(written);
         written.sync();
         made = written.status() == QSettings::NoError;
@@ -930,15 +1085,17 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
                     noteCode(path, errno);
                 return false;
             }
-            // Readable by those who could read the store before (a shared copy is read by others).
-            if (!mode)
+            // Readable by those who could read the store before (a shared copy is read by
+            // others); a store another account wrote last gets this user's usual mode,
+            // not whatever that account gave its file.
+            if (!mode && st.st_uid == ::geteuid())
                 newMode = st.st_mode & 0777;
         } else if (!stored.missing()) {
             return false;
         }
     }
     QByteArray text;
-    return settingsText(path, before, format, fill, &text) && putInPlace(folder, path, text, newMode);
+    return settingsText(folder, path, before, format, fill, &text) && putInPlace(folder, path, text, newMode);
 }
 
 bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
@@ -977,6 +1134,8 @@ void StoreFile::removeDrafts(const QString& path)
     const QString name = QRegularExpression::escape(QFile::decodeName(folder.name));
     const QRegularExpression draft(QStringLiteral("^\\.?") + name +
                                    QStringLiteral("\\.[A-Za-z0-9]{6}(\\.lock|\\.[A-Za-z0-9]{6})*$"));
+    // ".<name>.XXXXXX.work": a work folder of the settings form, this user's.
+    const QRegularExpression work(QStringLiteral("^\\.") + name + QStringLiteral("\\.[A-Za-z0-9]{6}\\.work$"));
     bool removed = false;
     for (const QByteArray& entry : entriesOf(folder.fd)) {
         const QString name = QFile::decodeName(entry);
@@ -984,6 +1143,15 @@ void StoreFile::removeDrafts(const QString& path)
         if (draft.match(name).hasMatch() && name != QFile::decodeName(folder.name) + QStringLiteral(".lock")
             && ::fstatat(folder.fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
             removed = ::unlinkat(folder.fd, entry.constData(), 0) == 0 || removed;
+        if (work.match(name).hasMatch()) {
+            const int dir = ::openat(folder.fd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (dir >= 0 && ::fstat(dir, &st) == 0 && st.st_uid == ::geteuid()) {
+                emptyFolder(dir);
+                removed = ::unlinkat(folder.fd, entry.constData(), AT_REMOVEDIR) == 0 || removed;
+            }
+            if (dir >= 0)
+                ::close(dir);
+        }
     }
     if (removed)
         ::fsync(folder.fd);

@@ -2,11 +2,13 @@
 #include "brelvanatest.h"
 #include "storefixture.h"
 #include "cfile.h"
+#include "refusedwrites.h"
 #include "settingstruct.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <sys/mount.h>
 
 namespace {
 
@@ -617,6 +619,36 @@ private slots:
         CFile().LoadSetting(&third);
         QCOMPARE(third.HomePath, homeBefore);
         QCOMPARE(third.filePathUA, folderBefore);
+    }
+
+    // A store whose text cannot be parsed (no /proc, hidden in the test's own mount
+    // namespace) is said as a damaged store is, so that a "Remote path" it names is
+    // not silently left for a local user folder.
+    void storeThatCannotBeParsedIsSaid()
+    {
+        const QString shared = testkit::root() + "/shared-unparsed";
+        QDir().mkpath(shared);
+        settingStruct s = fullRecord();
+        s.modeRemoteFilePathUA = 1;
+        s.filePathUA = shared;
+        QVERIFY(CFile().SaveSetting(&s));
+        if (!testkit::privateMounts().isEmpty())
+            QSKIP(qPrintable(testkit::privateMounts()));
+        QVERIFY(::mount("tmpfs", "/proc", "tmpfs", 0, "size=16k") == 0);
+        settingStruct loaded = freshRecord();
+        CFile file;
+        file.LoadSetting(&loaded);
+        const QList<CFile::DamagedFile> damaged = file.TakeDamagedFiles();
+        QVERIFY(::umount2("/proc", MNT_DETACH) == 0);
+        QStringList said;
+        for (const CFile::DamagedFile& d : damaged)
+            said << d.path;
+        QVERIFY2(said.contains(nativeStorePath()), qPrintable(said.join(", ")));
+        // Nothing was set aside or changed: with /proc back the store reads as saved.
+        settingStruct again = freshRecord();
+        CFile().LoadSetting(&again);
+        QCOMPARE(again.filePathUA, shared);
+        QCOMPARE(again.modeRemoteFilePathUA, 1);
     }
 
     void unreadableNativeStoreChangesNothing()

@@ -199,13 +199,19 @@ const Allowed kAllowed[] = {
      "after the folder's open was refused, to say whether a link stood there: nothing is opened"},
     {"src/platform/storefile.cpp", R"(::lstat\(native\(clean\)\.constData\(\))",
      "the identity of a shared folder itself (not what a link there leads to), to know it again; nothing is opened"},
-    {"src/platform/storefile.cpp", R"(QSettings written\(QStringLiteral\(\"\"\)\.arg\(dir\))",
-     "a work folder of the program's own (0700, in its scratch folder, checked on its descriptor) reached through "
-     "/proc/self/fd: no other account can place a name in it; the text is then written through the draft's descriptor"},
+    {"src/platform/storefile.cpp", R"(QSettings written\(named \+)",
+     "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
+     "reached through /proc/self/fd under a name never used before: no other account can place a name in it, "
+     "and QSettings' cache by name never gives an earlier file; the text is then written through the draft's "
+     "descriptor"},
     {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
     {"src/platform/storefile.cpp", R"(QFileInfo::exists\()", "/proc/self/exe, the kernel's"},
-    {"src/platform/storefile.cpp", R"(QSettings settings\(QStringLiteral\(\"\"\)\.arg\(fd\))",
-     "/proc/self/fd of a memfd of this process: no other account can reach it"},
+    {"src/platform/storefile.cpp", R"(QSettings settings\(path, format\))",
+     "a name made for this parse only, in a work folder of the program's own (0700, checked on its descriptor, "
+     "reached through /proc/self/fd): a link to a memfd of this process, checked to lead there; QSettings' cache "
+     "by name never gives an earlier parse"},
+    {"src/platform/storefile.cpp", R"(QSettings none\()",
+     "never opened: its folder cannot exist (/dev/null/...), an empty store"},
     {"src/platform/storeset.cpp", R"(::lstat\(QFile::encodeName\(m_path\))",
      "the user folder's path looked at, not followed, only to tell that it no longer names the folder the caller "
      "opened once; the staging folder is made and everything placed through that descriptor"},

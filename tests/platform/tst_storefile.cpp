@@ -12,6 +12,7 @@
 #include <QSysInfo>
 #include <QTextCodec>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -255,6 +256,138 @@ private slots:
         QVERIFY(!StoreFile::readSettings(folder() + "/none.ini", QSettings::IniFormat, [&](QSettings&) {}, nullptr,
                                          &missing));
         QVERIFY(missing);
+    }
+
+    // Two stores of the same size, read or rewritten in turn, each give their own values:
+    // QSettings keeps what it parsed by name, and no name it is handed comes twice.
+    void equalSizedStoresKeepTheirOwnValues_data()
+    {
+        QTest::addColumn<bool>("rewrite");
+        QTest::newRow("read in turn") << false;
+        QTest::newRow("rewritten in turn") << true;
+    }
+    void equalSizedStoresKeepTheirOwnValues()
+    {
+        QFETCH(bool, rewrite);
+        const QString shared = testkit::root() + "/shared-copy";
+        QDir(shared).removeRecursively();
+        QVERIFY(QDir().mkpath(shared));
+        const QStringList stores = {folder() + "/native.ini", shared + "/native.ini"};
+        const QStringList values = {"10", "25"};
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(testkit::writeFile(stores.at(i), "[Settings]\nUserAdminLogoutTime=" + values.at(i).toLatin1() + "\n"));
+        QCOMPARE(sizeOf(stores.at(0)), sizeOf(stores.at(1)));
+        int wrong = 0;
+        for (int turn = 0; turn < 100; ++turn) {
+            for (int i = 0; i < 2; ++i) {
+                QString value;
+                if (rewrite) {
+                    QVERIFY(StoreFile::rewriteSettings(stores.at(i), QSettings::IniFormat, [&](QSettings& s) {
+                        value = s.value("Settings/UserAdminLogoutTime").toString();
+                        s.setValue("Settings/turn", turn % 10);
+                    }));
+                } else {
+                    QVERIFY(StoreFile::readSettings(stores.at(i), QSettings::IniFormat, [&](QSettings& s) {
+                        value = s.value("Settings/UserAdminLogoutTime").toString();
+                    }));
+                }
+                wrong += value != values.at(i);
+            }
+        }
+        QCOMPARE(wrong, 0);
+        for (int i = 0; i < 2; ++i) {
+            QByteArray text = testkit::bytesOf(stores.at(i));
+            QVERIFY2(text.contains("UserAdminLogoutTime=" + values.at(i).toLatin1()), text.constData());
+        }
+    }
+
+    // A store whose text cannot be handed to QSettings (no /proc, hidden here in the
+    // test's own mount namespace) is one that cannot be read: never an empty store.
+    void storeThatCannotBeParsedIsNotRead()
+    {
+        const QString store = folder() + "/store.ini";
+        QVERIFY(testkit::writeFile(store, "[Settings]\nkey=value\n"));
+        if (!testkit::privateMounts().isEmpty())
+            QSKIP(qPrintable(testkit::privateMounts()));
+        QVERIFY(::mount("tmpfs", "/proc", "tmpfs", 0, "size=16k") == 0);
+        bool called = false;
+        QString error;
+        const bool read = StoreFile::readSettings(store, QSettings::IniFormat, [&](QSettings&) { called = true; }, &error);
+        bool parsed = StoreFile::parseSettings("[Settings]\nkey=value\n", QSettings::IniFormat, [&](QSettings&) {});
+        QVERIFY(::umount2("/proc", MNT_DETACH) == 0);
+        QVERIFY(!read);
+        QVERIFY(!called);
+        QVERIFY2(error.contains(store), qPrintable(error));
+        QVERIFY(!parsed);
+        // With /proc back, the same store reads.
+        QString value;
+        QVERIFY(StoreFile::readSettings(store, QSettings::IniFormat,
+                                        [&](QSettings& s) { value = s.value("Settings/key").toString(); }));
+        QCOMPARE(value, QString("value"));
+    }
+
+    // The settings form works beside the store, on the store's own disk: a full
+    // temporary folder does not stop it, and nothing of its work is left.
+    void settingsFormWorksBesideTheStore()
+    {
+        const QString tmp = testkit::root() + "/full-tmp";
+        QVERIFY(QDir().mkpath(tmp));
+        testkit::FullDisk full;
+        QString why;
+        if (!full.mount(tmp, &why))
+            QSKIP(qPrintable(why));
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        const QString store = folder() + "/calibration.ini";
+        const bool rewritten = StoreFile::rewriteSettings(store, QSettings::IniFormat,
+                                                          [](QSettings& s) { s.setValue("Settings/calDate", "01/02/2026"); });
+        QString value;
+        const bool read = StoreFile::readSettings(store, QSettings::IniFormat,
+                                                  [&](QSettings& s) { value = s.value("Settings/calDate").toString(); });
+        qputenv("TMPDIR", oldTmp);
+        QVERIFY(rewritten);
+        QVERIFY(read);
+        QCOMPARE(value, QString("01/02/2026"));
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"calibration.ini"});
+        // A work folder a killed rewrite left beside the store is swept with its drafts.
+        QVERIFY(QDir().mkpath(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1"));
+        QVERIFY(testkit::writeFile(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1/calibration.ini", "x"));
+        StoreFile::removeDrafts(store);
+        QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"calibration.ini"});
+    }
+
+    // A store another account wrote last, with a mode of its choosing, is replaced by
+    // the user's with the user's usual mode; the user's own keeps its mode.
+    void rewrittenStoreTakesTheUsersMode_data()
+    {
+        QTest::addColumn<bool>("foreign");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("another account's, open to all") << true << 0777 << 0644;
+        QTest::newRow("another account's, group-writable") << true << 0660 << 0644;
+        QTest::newRow("the user's own, group-readable") << false << 0640 << 0640;
+    }
+    void rewrittenStoreTakesTheUsersMode()
+    {
+        QFETCH(bool, foreign);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const QString store = folder() + "/.settings.ini";
+        QVERIFY(testkit::writeFile(store, "[Settings]\nkey=1\n"));
+        QVERIFY(::chmod(QFile::encodeName(store).constData(), mode_t(before)) == 0);
+        if (foreign)
+            QVERIFY(::lchown(QFile::encodeName(store).constData(), 4242, 4242) == 0);
+        StoreFile::setShared(folder(), true);
+        const bool rewritten = StoreFile::rewriteSettings(store, QSettings::IniFormat,
+                                                          [](QSettings& s) { s.setValue("Settings/key", 2); });
+        StoreFile::setShared(folder(), false);
+        QVERIFY(rewritten);
+        QCOMPARE(modeOf(store), after);
+        struct stat st {};
+        QVERIFY(::lstat(QFile::encodeName(store).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, ::geteuid());
     }
 
     // The settings form writes what QSettings writes on a file of its own, byte for
