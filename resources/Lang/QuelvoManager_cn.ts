@@ -876,6 +876,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>報告僅包含 %1 的記錄。未包含：%2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 含有此記錄所未包含的記錄：該檔案予以保留，此記錄另存於其旁。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Der Bericht enthält nur die Aufzeichnung von %1. Ausgelassen: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 enthält eine Aufzeichnung, die diese nicht enthält: Die Datei bleibt erhalten, und diese Aufzeichnung wird daneben gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Rapporten indeholder kun optagelsen af %1. Udeladt: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 indeholder en registrering, som denne ikke indeholder: filen bevares, og denne registrering gemmes ved siden af.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>El informe solo contiene el registro de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 contiene un registro que este no contiene: se conserva, y este registro se guarda a su lado.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

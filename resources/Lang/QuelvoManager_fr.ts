@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Le rapport ne contient que l&apos;enregistrement de %1. Omis : %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 contient un enregistrement que celui-ci ne contient pas : il est conservé, et cet enregistrement est sauvegardé à côté.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

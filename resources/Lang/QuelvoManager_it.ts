@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Il rapporto contiene solo la registrazione di %1. Esclusi: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 contiene una registrazione che questa non contiene: viene conservato e questa registrazione viene salvata accanto.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

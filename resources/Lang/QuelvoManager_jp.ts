@@ -876,6 +876,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>レポートには %1 の記録のみが含まれます。除外: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 にはこの記録に含まれない記録があります。そのファイルは残し、この記録はその横に保存します。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

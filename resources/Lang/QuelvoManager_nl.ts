@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Het rapport bevat alleen de registratie van %1. Weggelaten: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 bevat een registratie die deze niet bevat: het bestand blijft bewaard en deze registratie wordt ernaast opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -878,6 +878,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Raport zawiera tylko zapis %1. Pominięto: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 zawiera zapis, którego ten nie zawiera: plik zostaje zachowany, a ten zapis jest zapisywany obok niego.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

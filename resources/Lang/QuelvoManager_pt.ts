@@ -877,6 +877,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>O relatório contém apenas o registo de %1. Omitidos: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 contém um registo que este não contém: é mantido, e este registo é guardado ao lado.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -876,6 +876,10 @@
         <source>The report holds the recording of %1 only. Left out: %2</source>
         <translation>Báo cáo chỉ chứa bản ghi của %1. Bị bỏ qua: %2</translation>
     </message>
+    <message>
+        <source>%1 holds a recording that this one does not contain: it is kept, and this recording is saved beside it.</source>
+        <translation>%1 chứa một bản ghi mà bản ghi này không có: tệp đó được giữ lại, và bản ghi này được lưu bên cạnh.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -1,6 +1,7 @@
 // Automatic saving of a downloaded recording.
 #include "cfile.h"
 #include "ckpod.h"
+#include "clock.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "ctable.h"
@@ -9,9 +10,140 @@
 #include "cv7mu.h"
 #include "mainwindow.h"
 #include "recordedtrip.h"
+#include "recordingdrivers.h"
 #include "savefailuretext.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <cmath>
+#include <memory>
+
+namespace {
+// The files one automatic save writes under one name.
+const char* const kSaveSet[] = {".vtd", ".txt", ".csv", ".pdf", ".jpg"};
+
+// A plain file stands there; a folder or a link is left to the writer, which refuses it.
+bool plainFileAt(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+bool anyOfSetAt(const QString& stem)
+{
+    for (const char* extension : kSaveSet)
+        if (plainFileAt(stem + QLatin1String(extension)))
+            return true;
+    return false;
+}
+
+// Times in milliseconds: a decoded time is a whole second, or a fraction the same
+// decoding gives again.
+qint64 timeKey(double seconds) { return qint64(std::llround(seconds * 1000.0)); }
+
+// A recording file read and decoded as opening it does, its serial as recorded; false
+// when the file cannot be read as a recording.
+bool readRecordingFile(CMainApp* app, const QString& path, loggerStruct* out, QString* serial)
+{
+    loggerStruct rec;
+    const int type = app->file->CheckLoggerType(path);
+    bool read = false;
+    auto decode = [&](auto* made, auto member) {
+        std::unique_ptr<std::remove_pointer_t<decltype(made)>> driver(made);
+        if (!driver->LoadLoggerFile(path, false))
+            return;
+        RecordingDrivers::copyToLog(*driver, &rec);
+        rec.loggerType = quint16(type);
+        rec.*member = driver.get();
+        driver->FillData(&rec, false);
+        RecordedTrip::keep(&rec);
+        *serial = RecordedTrip::serial(rec);
+        rec.*member = nullptr;
+        read = true;
+    };
+    switch (type) {
+    case LoggerTypeV7Mu: decode(new Cv7Mu(app), &loggerStruct::m_v7Mu); break;
+    case LoggerTypeV7Lcd: decode(new Cv7Lcd(app), &loggerStruct::m_v7Lcd); break;
+    case LoggerTypeV7LcdMu: decode(new Cv7LcdMu(app), &loggerStruct::m_v7LcdMu); break;
+    case LoggerTypeKPod: decode(new CkPod(app), &loggerStruct::m_kPod); break;
+    default: break;
+    }
+    if (read)
+        *out = rec;
+    return read;
+}
+
+// Every sample of old is in now (the same value at the same time), both of one logger
+// (type, serial) and one start.
+bool holdsRecording(const loggerStruct& now, const QString& nowSerial, const loggerStruct& old,
+                    const QString& oldSerial)
+{
+    if (now.loggerType != old.loggerType || nowSerial != oldSerial || now.startDateTime != old.startDateTime)
+        return false;
+    if (old.xData.size() > now.xData.size() || old.yData.size() > now.yData.size())
+        return false;
+    for (int series = 0; series < old.xData.size(); ++series) {
+        const QList<double>& oldX = old.xData.at(series);
+        const QList<double> oldY = old.yData.value(series);
+        const QList<double>& nowX = now.xData.at(series);
+        const QList<double> nowY = now.yData.value(series);
+        if (oldY.size() < oldX.size())
+            return false;
+        QMultiHash<qint64, double> values;
+        for (int i = 0; i < nowX.size() && i < nowY.size(); ++i)
+            values.insert(timeKey(nowX.at(i)), nowY.at(i));
+        for (int i = 0; i < oldX.size(); ++i) {
+            const double value = oldY.at(i);
+            bool found = false;
+            const auto range = values.equal_range(timeKey(oldX.at(i)));
+            for (auto it = range.first; it != range.second && !found; ++it)
+                found = it.value() == value || (std::isnan(value) && std::isnan(it.value()));
+            if (!found)
+                return false;
+        }
+    }
+    return true;
+}
+
+// What the files of an automatic save named vtdPath add before their extension to take
+// a free name beside it: a file of that set there comes from a recording that rec does
+// not contain (another logger or start, a sample it lacks) or cannot be read as one, and
+// is kept (*kept names it). Empty when the names are replaced.
+QString keepingAddition(CMainApp* app, const QString& vtdPath, const loggerStruct& rec, QString* kept)
+{
+    kept->clear();
+    const QString vtd = QStringLiteral(".vtd");
+    if (vtdPath.isEmpty() || !vtdPath.endsWith(vtd))
+        return QString();
+    const QString stem = vtdPath.left(vtdPath.size() - vtd.size());
+    if (!anyOfSetAt(stem))
+        return QString();
+    // The set's recording file tells what they were made from; without it (or unread)
+    // nothing shows that this recording holds theirs.
+    if (plainFileAt(vtdPath)) {
+        loggerStruct old;
+        QString oldSerial;
+        if (readRecordingFile(app, vtdPath, &old, &oldSerial) &&
+            holdsRecording(rec, RecordedTrip::serial(rec), old, oldSerial))
+            return QString();
+        *kept = vtdPath;
+    } else {
+        for (const char* extension : kSaveSet)
+            if (kept->isEmpty() && plainFileAt(stem + QLatin1String(extension)))
+                *kept = stem + QLatin1String(extension);
+    }
+    // The Part's stamp form; a name that has it already takes a number.
+    const bool stamped = app->setting.automtion & AutoDateInName;
+    const QString stamp = stamped ? QString() : Clock::now().toString(QStringLiteral("_yyyyMMdd_hhmmss"));
+    for (int number = stamped ? 2 : 1;; ++number) {
+        const QString addition = stamp + (number > 1 ? QStringLiteral("_%1").arg(number) : QString());
+        if (!anyOfSetAt(stem + addition))
+            return addition;
+    }
+}
+}  // namespace
 
 QByteArray CMainApp::RecordingImage(const loggerStruct& rec)
 {
@@ -116,13 +248,32 @@ void CMainApp::SaveFileAutomation()
     };
     // One line in the status bar: what was not saved and why.
     auto failed = [&](const QString& path) { show(SaveFailureText::message(path).replace(QLatin1Char('\n'), QLatin1Char(' '))); };
+    // Files there made from a recording this one does not hold are kept: this save
+    // takes a free name beside them.
+    QString kept;
+    const bool writes = kinds & (AutoSaveVtd | AutoSaveTxt | AutoSaveCsv | AutoSavePdf | AutoSaveJpg);
+    const QString addition =
+        writes ? keepingAddition(this, AutoSavePath(serial, trip, QStringLiteral(".vtd")), rec, &kept) : QString();
+    const QString keptNote =
+        kept.isEmpty() ? QString()
+                       : tr("%1 holds a recording that this one does not contain: it is kept, and this recording is "
+                            "saved beside it.")
+                             .arg(QDir::toNativeSeparators(kept));
+    auto savePath = [&](const QString& extension) {
+        QString path = AutoSavePath(serial, trip, extension);
+        if (!path.isEmpty() && !addition.isEmpty())
+            path.insert(path.size() - extension.size(), addition);
+        return path;
+    };
+    if (!keptNote.isEmpty() && !(kinds & AutoSaveVtd))
+        show(keptNote);
     // The export rows of the table for the selected recordings of this one's model.
     QStringList leftOut;
     QList<int> exported = ExportSelection(&leftOut);
     auto refreshTable = [&]() { table->PrepareLists(&exported); };
 
     if (kinds & AutoSaveVtd) {
-        const QString path = AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        const QString path = savePath(QStringLiteral(".vtd"));
         bool ok = false;
         const RecordedTrip recorded(&rec);
         if (rec.loggerType == LoggerTypeV7LcdMu && rec.m_v7LcdMu)
@@ -134,7 +285,8 @@ void CMainApp::SaveFileAutomation()
         else if (rec.loggerType == LoggerTypeKPod && rec.m_kPod)
             ok = rec.m_kPod->SaveLoggerFile(path);
         if (ok)
-            show(tr("Files have successfully been saved:") + path);
+            show((keptNote.isEmpty() ? QString() : keptNote + QLatin1Char(' ')) + tr("Files have successfully been saved:") +
+                 path);
         else
             failed(path);
     }
@@ -142,7 +294,7 @@ void CMainApp::SaveFileAutomation()
                              qMakePair(quint16(AutoSaveCsv), QStringLiteral(".csv"))}) {
         if (!(kinds & kind.first))
             continue;
-        const QString path = AutoSavePath(serial, trip, kind.second);
+        const QString path = savePath(kind.second);
         refreshTable();
         if (!file->SaveLoggerTxtFile(path, &exported, &table->exportRows, &table->specRows, setting.csvSepIndex,
                                      setting.csvDecIndex))
@@ -151,7 +303,7 @@ void CMainApp::SaveFileAutomation()
             show(LeftOutOfExport(leftOut));
     }
     if (kinds & AutoSavePdf) {
-        const QString path = AutoSavePath(serial, trip, QStringLiteral(".pdf"));
+        const QString path = savePath(QStringLiteral(".pdf"));
         const bool hasReport = rec.loggerType == LoggerTypeV7LcdMu ? rec.m_v7LcdMu != nullptr
                              : rec.loggerType == LoggerTypeV7Mu  ? rec.m_v7Mu != nullptr
                              : rec.loggerType == LoggerTypeV7Lcd ? rec.m_v7Lcd != nullptr
@@ -169,7 +321,7 @@ void CMainApp::SaveFileAutomation()
         }
     }
     if (kinds & AutoSaveJpg) {
-        const QString path = AutoSavePath(serial, trip, QStringLiteral(".jpg"));
+        const QString path = savePath(QStringLiteral(".jpg"));
         if (!mainWindow || !mainWindow->SavePlotJpg(path))
             failed(path);
     }

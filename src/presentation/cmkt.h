@@ -17,6 +17,10 @@ public:
     }
     // Not a number while no sample has been added.
     double CalculateMkt();
+    // An MKT in hundredths of a degree as the images keep it and every report prints it:
+    // cut, from the value taken to a millionth first, so that the binary error of x 100
+    // (25 giving 2499.9999...) takes no hundredth off.
+    static double Hundredths(double mkt) { return std::trunc(std::round(mkt * 1e6) / 1e4); }
     int Count() const { return count; }
 
 private:

@@ -27,8 +27,14 @@ QString cycleDuration(const multiCycleStruct& cycle)
     return days > 0 ? QStringLiteral("%1d %2").arg(days).arg(time) : time;
 }
 
-// The value x 100 as a 16-bit word, as the boxes print values.
-short hundredths(double v) { return short(qBound(-32768.0, std::trunc(v * 100), 32767.0)); }
+// The value x 100 as a 16-bit word, as the boxes print values: the hundredths of the
+// value as recorded, cut. v * 100 alone can fall just short of them (79.99 gives
+// 7998.999...), so the value is taken to a millionth first.
+short hundredths(double v)
+{
+    const double exact = std::round(v * 1e6) / 1e4;
+    return short(qBound(-32768.0, std::trunc(exact), 32767.0));
+}
 
 // The report's dataset: the path's file name with ".pdf" as ".csv".
 QString datasetName(const QString& path)

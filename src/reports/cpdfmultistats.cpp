@@ -69,9 +69,9 @@ QList<CPdf::multiStatStruct> CPdf::MultiStatRows(const std::vector<loggerStruct*
         row.hasTemperature = row.count > 0;
         if (row.count > 0) {
             row.avgT = sum / row.count;
-            row.mktT = mkt.CalculateMkt();
-            if (!celsius)
-                row.mktT = row.mktT * 9 / 5 + 32;
+            // In hundredths of a degree C as the decoding keeps it for the recording's
+            // own report, then in the display unit as that report prints it.
+            row.mktT = C2F(CMkt::Hundredths(mkt.CalculateMkt()) / 100.0);
         }
         const QList<double>* humidities = ChannelSeries(*r, 1);
         if (humidity && humidities && !humidities->isEmpty()) {

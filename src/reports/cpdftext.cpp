@@ -51,6 +51,45 @@ QByteArray gbkBytes(const QString& letter)
 // cells: Latin-1 (blanks, digits, signs, accented letters) and the other Latin letters.
 bool latinLetter(QChar c) { return c.unicode() <= 0xFF || c.script() == QChar::Script_Latin; }
 
+// Whether a driver seeks the phrase, or a label inside it, in a Chinese template: its
+// codes must stay one string. Asked only for a phrase whose codes hold Latin letters.
+bool phraseSought(const QString& phrase)
+{
+    // The summary title is sought through its first words, on its own too.
+    if (phrase.startsWith(QStringLiteral("總結/統計")))
+        return true;
+    const struct {
+        CPdfFieldLocator::Table table;
+        const char* context;
+    } pages[] = {{CPdfFieldLocator::lcdMuFirstPage(), "Cv7LcdMu"}, {CPdfFieldLocator::lcdMuHumidityPage(), "Cv7LcdMu"},
+                 {CPdfFieldLocator::muFirstPage(), "Cv7Mu"},       {CPdfFieldLocator::muHumidityPage(), "Cv7Mu"},
+                 {CPdfFieldLocator::muAmbientPage(), "Cv7Mu"}};
+    for (const auto& p : pages)
+        for (const QString& sought : CPdfFieldLocator::soughtTexts(p.table, p.context))
+            if (sought.size() >= 2 && phrase.contains(sought))
+                return true;
+    return false;
+}
+
+// Whether phrase codes hold a two-byte letter and a Latin one (a letter or digit). A
+// backslash is the degree sign's escape, which the driver rewrites where it stands.
+bool mixedCodes(const QByteArray& codes)
+{
+    if (codes.contains('\\'))
+        return false;
+    bool wide = false, latin = false;
+    for (int i = 0; i < codes.size(); ++i) {
+        const uchar byte = uchar(codes.at(i));
+        if (byte >= 0x81) {
+            wide = true;
+            ++i;
+        } else if (QChar::isLetterOrNumber(byte)) {
+            latin = true;
+        }
+    }
+    return wide && latin;
+}
+
 // How the texts the locator seeks by their ASCII codes begin.
 const char* const kFieldStarts[] = {"xx", "GD", "GT", "GY", "HMax", "HRange", "ALR"};
 
@@ -84,9 +123,33 @@ CPdfTextRuns::Runs CPdf::TemplateRuns(HPDF_Font current, const QString& text, bo
         app->GetChineseCodes(rest, codes);
         codes = untilZero(codes);  // a row with empty codes counts as no match
         if (!codes.isEmpty()) {
-            add(current, codes);
             // Texts that carry a value behind their phrase: description and summary title.
-            if (!rest.startsWith(kChineseDescription) && !rest.startsWith(chineseSummaryTitle()))
+            const bool valued = rest.startsWith(kChineseDescription) || rest.startsWith(chineseSummaryTitle());
+            if (valued || !mixedCodes(codes) || phraseSought(rest)) {
+                // The bytes the driver finds: one string, as the table has them.
+                add(current, codes);
+            } else {
+                // A caption: its Latin letters at their own width in the face's standard
+                // font, not in the CID font's half-width cells.
+                QString latin;
+                auto flushLatin = [&] {
+                    for (const CPdfTextRuns::Run& run : TextRuns().Split(current, latin))
+                        add(run.font, run.bytes);
+                    latin.clear();
+                };
+                for (int i = 0; i < codes.size(); ++i) {
+                    const uchar byte = uchar(codes.at(i));
+                    if (byte >= 0x81 && i + 1 < codes.size()) {
+                        flushLatin();
+                        add(current, codes.mid(i, 2));
+                        ++i;
+                    } else {
+                        latin += QLatin1Char(char(byte));
+                    }
+                }
+                flushLatin();
+            }
+            if (!valued)
                 return runs;
             const int at = rest.indexOf(QLatin1String(": "));
             rest = at < 0 ? QString() : rest.mid(at + 2);

@@ -113,7 +113,9 @@ void CPdf::DrawGraphFrame(const GraphFrame& f)
 
     // The axis title, set upright along the plot.
     HPDF_Page_SetFontAndSize(page, fontBold, ts);
-    const double titleWidth = HPDF_Page_TextWidth(page, f.axisTitle.toUtf8().constData());
+    // A Chinese template's caption is centred on the runs it is drawn in.
+    const double titleWidth = templateCodes ? PageTextWidth(page, f.axisTitle)
+                                            : HPDF_Page_TextWidth(page, f.axisTitle.toUtf8().constData());
     const HPDF_REAL quarter = 3.1391647e-07f;
     HPDF_Page_BeginText(page);
     HPDF_Page_SetTextMatrix(page, quarter, 1, -1, quarter, HPDF_REAL(x - ts + 20),

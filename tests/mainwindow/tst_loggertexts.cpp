@@ -4,6 +4,7 @@
 // texts of the configuration tab reach the logger only when it can hold them.
 #include "boxvolume.h"
 #include "brelvanatest.h"
+#include "glyphboxes.h"
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "cuseradmin.h"
@@ -284,7 +285,7 @@ private slots:
     }
 
     // The logger PDF of every model, in Chinese and Japanese and in English as the
-    // control, read back as a reader sees it: no two words drawn over each other, none
+    // control, read back as a reader sees it: no two words nor two glyphs drawn over each other, none
     // over a column rule or the frame, and no Latin letter set in a CID font's cells
     // but the fields the firmware writes there (its own placeholders and graph labels).
     void loggerPdfLegible_data()
@@ -335,6 +336,11 @@ private slots:
         QVERIFY2(over.isEmpty(), qPrintable(over.mid(0, 12).join('\n')));
         const QList<pdfreadback::Overrun> crossing = pdfreadback::overruns(pdf);
         QVERIFY2(crossing.isEmpty(), qPrintable(pdfreadback::describe(crossing)));
+        // Glyph by glyph, each as wide as the font that draws it makes it: none over another.
+        const QList<glyphboxes::Glyph> glyphs = glyphboxes::glyphs(pdf);
+        QVERIFY(glyphs.size() > 200);
+        const auto overlaps = glyphboxes::overlapping(glyphs);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(glyphboxes::describe(overlaps.mid(0, 12))));
 
         // Latin letters and digits in a CID font: only where a firmware field starts, or
         // in the codes of the phrase table that the firmware knows a label by.

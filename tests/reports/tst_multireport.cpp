@@ -215,6 +215,50 @@ private slots:
         QCOMPARE(on(r.runs, 1, shown.toLatin1()).size(), 1);
     }
 
+    // A spot prints the value as recorded, cut to its hundredths without the binary
+    // error of value x 100 (79.99 x 100 is 7998.999...); the statistics row shows the
+    // same value, and the recording's MKT reads in the table as in its own report.
+    void spotIsTheRecordedValue_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QByteArray>("spot");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("79.99, highest") << 79.99 << QByteArray("Highest:") << QByteArray("+79.99°C");
+        QTest::newRow("4.35, highest") << 4.35 << QByteArray("Highest:") << QByteArray("+4.35°C");
+        QTest::newRow("-0.07, lowest") << -0.07 << QByteArray("Lowest:") << QByteArray("-0.07°C");
+        QTest::newRow("-40.00, lowest") << -40.0 << QByteArray("Lowest:") << QByteArray("-40.00°C");
+    }
+    void spotIsTheRecordedValue()
+    {
+        QFETCH(double, value);
+        QFETCH(QByteArray, spot);
+        QFETCH(QByteArray, shown);
+        TableFixture f;
+        f.app.setting.pdfstatus = 0;
+        const double other = spot == "Highest:" ? value - 3.21 : value + 3.21;
+        QCOMPARE(add(f, {other, value, other + 0.17, value, other}, "A1"), 0);
+        const Report r = write(f, {0}, "recorded");
+        QVERIFY(r.ok);
+        QCOMPARE(on(r.runs, 1, spot).size(), 2);
+        QVERIFY2(on(r.runs, 1, QString::fromUtf8(shown).toLatin1()).size() == 2, qPrintable(r.text));
+        const QString number = QString::fromUtf8(shown).remove(QStringLiteral("°C")).remove('+');
+        QVERIFY2(on(r.runs, 2, number.toLatin1()).size() == 1, qPrintable(r.text));
+
+        // Its MKT in the table is the one its own report prints.
+        const QRegularExpression rowMkt("\\bA1\\s+(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)\\s+(-?\\d+\\.\\d\\d)");
+        const QRegularExpressionMatch row = rowMkt.match(r.text);
+        QVERIFY2(row.hasMatch(), qPrintable(r.text));
+        tableListStruct rows = tableRows(f, 0);
+        CPdf single(&f.app);
+        const QString path = pdfPath("recorded-single");
+        QVERIFY(single.Create_v7LcdMuFullPdf(&f.app.loggerList[0], &rows, path));
+        const QString text = pdfreadback::text(path);
+        const QRegularExpressionMatch own =
+            QRegularExpression("Mean Kinetic Temp:\\s+\\+?(-?\\d+\\.\\d\\d)").match(text);
+        QVERIFY2(own.hasMatch(), qPrintable(text));
+        QCOMPARE(row.captured(4), own.captured(1));
+    }
+
     void fahrenheitSpot()
     {
         TableFixture f;

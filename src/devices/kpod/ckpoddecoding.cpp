@@ -85,7 +85,7 @@ void CkPod::FillData(loggerStruct* log, bool fromStart)
     // A recording without records has no average: it reads 0.
     log->avgTemp = n > 0 ? sum / n : 0.0;
     kPodImage& target = log->m_kPod ? log->m_kPod->image : image;
-    target.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+    target.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt())) : qint16(0);
 }
 
 void CkPod::AlarmManager(loggerStruct* log)

@@ -55,7 +55,7 @@ void Cv7Lcd::FillData(loggerStruct* log, bool whole)
     log->yData = {values};
     // A recording of no sample has no average: it reads 0.
     log->avgTemp = n > 0 ? sum / n : 0.0;
-    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt())) : qint16(0);
 
     // One sample is drawn as a short flat line.
     if (n == 1) {

@@ -346,7 +346,7 @@ void Cv7LcdMu::FillData(loggerStruct* log, bool fromStart)
     // 12. Averages, MKT, F0.
     log->avgTemp = avgTemp;
     log->avgHum = avgHum;
-    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(mkt.CalculateMkt() * 100.0) : qint16(0);
+    image.intTemp.mkt = mkt.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt.CalculateMkt())) : qint16(0);
     f0Value = f0.CalculateF0();
 
     // 13. A single sample is drawn as two points.
@@ -470,7 +470,7 @@ void Cv7LcdMu::SelectTripTPX(loggerStruct* log, int, int trip)
     image.nbRec = static_cast<quint16>(n);
     image.recStartRtcc = DateTimeControl2Rtcc(t->startDateTime);
     image.recStopRtcc = DateTimeControl2Rtcc(t->stopDateTime);
-    image.intTemp.mkt = AlarmMachine::toImageValue(t->mkt * 100.0);
+    image.intTemp.mkt = AlarmMachine::toImageValue(CMkt::Hundredths(t->mkt));
     AlarmManager(log);
     AlarmHumManager(log);
     t->alarm = image.intTemp.alarm;

@@ -126,8 +126,8 @@ void Cv7Mu::FillData(loggerStruct* log, bool fromStart)
     if (!humidity && ht)
         log->avgTemp2 = (path == Path::C && N > 0) ? sum2 / N : 0.0;
 
-    image.intTemp.mkt = mkt1.Count() ? AlarmMachine::toImageValue(mkt1.CalculateMkt() * 100.0) : qint16(0);
-    image.intHum.mkt = mkt2.Count() ? AlarmMachine::toImageValue(mkt2.CalculateMkt() * 100.0) : qint16(0);
+    image.intTemp.mkt = mkt1.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt1.CalculateMkt())) : qint16(0);
+    image.intHum.mkt = mkt2.Count() ? AlarmMachine::toImageValue(CMkt::Hundredths(mkt2.CalculateMkt())) : qint16(0);
     f0Value = f0.CalculateF0();
 
     // One record is drawn as a short flat line.
