@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(dateTicker(f.widget)->dateTimeFormat(), QString("dd hh:mm:ss"));
         // The second recording's 91 samples take the first 91 values of the base.
         QCOMPARE(keysOf(f.widget.graph(1)), plot.mergedTime.mid(0, 91));
-        QCOMPARE(f.widget.graph(0)->name(), QString("Demo logger"));
+        // Three recordings share the description: each entry carries its serial.
+        QCOMPARE(f.widget.graph(0)->name(), QString("Demo logger (L0000001)"));
     }
 
     // A first recording whose samples carry one time gives a step of 0: no merged
