@@ -14,7 +14,7 @@
 // BareHaru/<model>_lean: the same number of strings at the same places in one text
 // object a page, the font set only when it changes, each string formatted from the
 // recording's numbers as it is drawn (row number, elapsed time, date and time by
-// gmtime_r, values by snprintf), as the report formats what it prints.
+// gmtime_r, values by std::to_chars), as the report formats what it prints.
 #include "boxvolume.h"
 #include "ckpod.h"
 #include "cmainapp.h"
@@ -33,8 +33,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <hpdf.h>
 #include <map>
@@ -112,7 +112,8 @@ struct Recording
         CPdf pdf(app);
         return app->WriteFullReport(&pdf, &app->loggerList.at(0), path);
     }
-    // The s-th string of the lean loop, made from the recording's numbers.
+    // The s-th string of the lean loop, made from the recording's numbers: two digits
+    // at a time, the values by std::to_chars.
     const char* text(int s, char* buffer) const
     {
         const loggerStruct& log = app->loggerList.at(0);
@@ -122,26 +123,55 @@ struct Recording
         const int row = first.isEmpty() ? 0 : s / 5 % first.size();
         const qint64 at = row < times.size() ? qint64(times.at(row)) : 0;
         const qint64 elapsed = times.isEmpty() ? 0 : at - qint64(times.at(0));
+        char* out = buffer;
+        auto two = [&out](int v) {
+            *out++ = char('0' + v / 10 % 10);
+            *out++ = char('0' + v % 10);
+        };
         switch (s % 5) {
         case 0:
-            std::snprintf(buffer, 64, "%05d", row + 1);
+            *out++ = char('0' + (row + 1) / 10000 % 10);
+            *out++ = char('0' + (row + 1) / 1000 % 10);
+            *out++ = char('0' + (row + 1) / 100 % 10);
+            two(row + 1);
             break;
         case 1:
-            std::snprintf(buffer, 64, "%03d %02d:%02d:%02d", int(elapsed / 86400), int(elapsed / 3600 % 24),
-                          int(elapsed / 60 % 60), int(elapsed % 60));
+            *out++ = char('0' + elapsed / 8640000 % 10);
+            two(int(elapsed / 86400));
+            *out++ = ' ';
+            two(int(elapsed / 3600 % 24));
+            *out++ = ':';
+            two(int(elapsed / 60 % 60));
+            *out++ = ':';
+            two(int(elapsed % 60));
             break;
         case 2: {
             const time_t t = time_t(at);
             struct tm parts {};
             gmtime_r(&t, &parts);
-            std::snprintf(buffer, 64, "%02d/%02d/%04d %02d:%02d:%02d", parts.tm_mday, parts.tm_mon + 1,
-                          parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+            two(parts.tm_mday);
+            *out++ = '/';
+            two(parts.tm_mon + 1);
+            *out++ = '/';
+            two((parts.tm_year + 1900) / 100);
+            two(parts.tm_year + 1900);
+            *out++ = ' ';
+            two(parts.tm_hour);
+            *out++ = ':';
+            two(parts.tm_min);
+            *out++ = ':';
+            two(parts.tm_sec);
             break;
         }
-        default:
-            std::snprintf(buffer, 64, "%+06.2f", (s % 5 == 3 ? first : second).value(row));
+        default: {
+            const double v = (s % 5 == 3 ? first : second).value(row);
+            if (v >= 0)
+                *out++ = '+';
+            out = std::to_chars(out, buffer + 60, v, std::chars_format::fixed, 2).ptr;
             break;
         }
+        }
+        *out = '\0';
         return buffer;
     }
 };

@@ -10,6 +10,75 @@
 namespace {
 const QLatin1String kLineEnd("\r\n");
 
+// A date and time as the export writes it, read from the instant and its offset in one
+// step instead of a calendar lookup for each part.
+struct Parts
+{
+    int year = 0, month = 0, day = 0, dayOfYear = 0;  // dayOfYear from 0
+    int hour = 0, minute = 0, second = 0;
+};
+
+// Days since 1970-01-01 of the first of January of year (proleptic Gregorian).
+qint64 daysBeforeYear(qint64 year)
+{
+    const qint64 y = year - 1;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + 306 - 719468;
+}
+
+// False where the fast reading does not apply (an invalid time, a year outside 1 to
+// 9999, where QDate counts no year 0): the caller asks QDateTime then.
+bool partsOf(const QDateTime& dt, Parts* p)
+{
+    if (!dt.isValid())
+        return false;
+    const qint64 local = dt.toMSecsSinceEpoch() + qint64(dt.offsetFromUtc()) * 1000;
+    const qint64 seconds = local >= 0 ? local / 1000 : -((-local + 999) / 1000);
+    const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const qint64 rest = seconds - days * 86400;
+    // Civil date from a day count (Hinnant's algorithm).
+    const qint64 z = days + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1 || year > 9999)
+        return false;
+    p->year = int(year);
+    p->month = month;
+    p->day = int(doy - (153 * mp + 2) / 5 + 1);
+    p->dayOfYear = int(days - daysBeforeYear(year));
+    p->hour = int(rest / 3600);
+    p->minute = int(rest / 60 % 60);
+    p->second = int(rest % 60);
+    return true;
+}
+
+Parts slowPartsOf(const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    Parts p;
+    p.year = d.year();
+    p.month = d.month();
+    p.day = d.day();
+    p.dayOfYear = d.dayOfYear() - 1;
+    p.hour = t.hour();
+    p.minute = t.minute();
+    p.second = t.second();
+    return p;
+}
+
+Parts exportParts(const QDateTime& dt)
+{
+    Parts p;
+    return partsOf(dt, &p) ? p : slowPartsOf(dt);
+}
+
 bool fitsLatin1(const QString& text)
 {
     for (const QChar c : text)
@@ -173,28 +242,26 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
 
         putNumber(k + 1);
         put(separator);
-        const QDate elapsedDate = row.elapsed.date();
-        const QTime elapsedTime = row.elapsed.time();
-        const int day = elapsedDate.dayOfYear() - 1;
+        const Parts elapsed = exportParts(row.elapsed);
+        const int day = elapsed.dayOfYear;
         if (day < 100)
             put('0');
         if (day < 10)
             put('0');
         putNumber(day);
         put(' ');
-        putTwo(elapsedTime.hour());
+        putTwo(elapsed.hour);
         put(':');
-        putTwo(elapsedTime.minute());
+        putTwo(elapsed.minute);
         put(':');
-        putTwo(elapsedTime.second());
+        putTwo(elapsed.second);
         put(separator);
-        const QDate date = row.dateTime.date();
-        const QTime time = row.dateTime.time();
-        putTwo(date.day());
+        const Parts time = exportParts(row.dateTime);
+        putTwo(time.day);
         put('/');
-        putTwo(date.month());
+        putTwo(time.month);
         put('/');
-        const int year = date.year();
+        const int year = time.year;
         if (year >= 0 && year <= 9999) {
             for (int d = 1000; d >= 1; d /= 10)
                 put(char('0' + year / d % 10));
@@ -202,11 +269,11 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
             putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
         }
         put(separator);
-        putTwo(time.hour());
+        putTwo(time.hour);
         put(':');
-        putTwo(time.minute());
+        putTwo(time.minute);
         put(':');
-        putTwo(time.second());
+        putTwo(time.second);
         put(separator);
         for (int i = 0; i < row.texts.size(); ++i) {
             putText(row.texts.at(i));

@@ -11,9 +11,11 @@
 #include "recordedtrip.h"
 #include "settingstruct.h"
 
+#include <QHash>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -49,6 +51,49 @@ void appendColour(QList<QColor>* list, const QColor& colour)
     else
         list->append(colour);
 }
+
+// The value texts of a recording: a value met again shares the text made for it the
+// first time (a full memory holds a few thousand distinct values in some 65,000 rows).
+class ValueTexts
+{
+public:
+    QString fixedText(double v)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        auto at = m_texts.constFind(bits);
+        if (at == m_texts.cend())
+            at = m_texts.insert(bits, fixed(v));
+        return at.value();
+    }
+
+private:
+    QHash<quint64, QString> m_texts;  // by the value's bits: -0.0 is not 0.0
+};
+
+// The export rows of one recording hold lists of one text each: every row holding
+// the same text shares one list instead of a list of its own.
+class OneTextLists
+{
+public:
+    explicit OneTextLists(bool shared) : m_shared(shared) {}
+    void add(QStringList* list, const QString& text)
+    {
+        if (!m_shared || !list->isEmpty()) {
+            *list << text;
+            return;
+        }
+        // The list holds its text, so no other text takes its address while it is kept.
+        QStringList& one = m_lists[text.constData()];
+        if (one.isEmpty())
+            one << text;
+        *list = one;
+    }
+
+private:
+    bool m_shared;
+    QHash<const QChar*, QStringList> m_lists;
+};
 
 }  // namespace
 
@@ -188,6 +233,7 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const QString model = RecordedTrip::name(*rec);
     const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
 
+    ValueTexts values;
     // Text and colour of one value of one channel.
     auto cell = [&](Channel channel, int index, double v, tableStruct* row) {
         QString& text = row->text;
@@ -201,11 +247,11 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         bool shown = true;
         if (type == LoggerTypeV7LcdMu && channel == Ch1) {
             shown = c > (lowLimit ? -50.0 : -300.0);
-            text = shown ? fixed(v) : QStringLiteral("-----");
+            text = shown ? values.fixedText(v) : QStringLiteral("-----");
         } else if (channel == ChLight) {
             text = QString::number(quint32(qint64(v)) & 0xFFFF);
         } else {
-            text = fixed(v);
+            text = values.fixedText(v);
         }
         if (text.size() == 4)
             text.prepend(QLatin1Char(' '));
@@ -295,6 +341,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         anyLight = anyLight || e.light;
     }
 
+    // A row of one recording holds one text a list.
+    OneTextLists lists(n == 1);
     // Merge: one export row per distinct time (date mode) or per record index (linked).
     for (;;) {
         int smallest = -1;
@@ -312,7 +360,9 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         if (smallest < 0)
             break;
         earliest = qMin(earliest, current);
-        tableListMultiStruct out;
+        // Made in its place in the list: a row copied in would be copied member by member.
+        exportRows.append(tableListMultiStruct());
+        tableListMultiStruct& out = exportRows.last();
         for (int j = 0; j < n; ++j) {
             const DataContext::Entry& ctx = context.entries[j];
             int& at = cursor[size_t(j)];
@@ -335,14 +385,14 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 // the first, the light of a recording without humidity included.
                 const tableStruct* column = ctx.lightColumn ? light : second;
                 const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
-                out.texts << r.text;
+                lists.add(&out.texts, r.text);
                 appendColour(&out.colors, r.colour);
                 if (anyColumn2) {
-                    out.texts2 << (column ? column->text : QString());
+                    lists.add(&out.texts2, column ? column->text : QString());
                     appendColour(&out.colors2, coloured ? coloured->colour : black);
                 }
                 if (anyLight)
-                    out.texts3 << (light ? light->text : QString());
+                    lists.add(&out.texts3, light ? light->text : QString());
                 if (n == 1)
                     out.elapsed = r.elapsed();
                 else if (!linked)
@@ -353,21 +403,20 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             } else {
                 // Only channels the recording has get a placeholder, so that the
                 // exports never write a value the recording does not have.
-                out.texts << kPlaceholder;
+                lists.add(&out.texts, kPlaceholder);
                 appendColour(&out.colors, black);
                 if (anyColumn2) {
-                    out.texts2 << ((ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
+                    lists.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
                     appendColour(&out.colors2, black);
                 }
                 if (anyLight)
-                    out.texts3 << (ctx.light ? kPlaceholder : QString());
+                    lists.add(&out.texts3, ctx.light ? kPlaceholder : QString());
                 if (linked)
                     ++at;
             }
         }
         if (!out.dateTime.isValid())
             out.dateTime = local.at(current);
-        exportRows.append(out);
     }
     if (!exportRows.isEmpty())
         exportRows.first().titles = dataList.first().titles;
