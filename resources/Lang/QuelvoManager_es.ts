@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[bytes dañados: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[los primeros %1 bytes de este día no se muestran: el día es demasiado grande para mostrarse entero]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2635,6 +2641,10 @@ es errónea: %2 s.</translation>
     <message>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Los inicios de sesión fallidos no se pueden contar en %1: se cuentan en %2 en este equipo.</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 entradas del registro de auditoría no se pudieron conservar entre %2 y %3</translation>
     </message>
 </context>
 <context>

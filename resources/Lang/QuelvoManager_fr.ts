@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[octets endommagés : %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[les %1 premiers octets de ce jour ne sont pas affichés : le jour est trop volumineux pour être affiché en entier]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2635,6 +2641,10 @@ erronées : %2 s.</translation>
     <message>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Les échecs de connexion ne peuvent pas être comptés dans %1 : ils sont comptés dans %2 sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 entrées du journal d&apos;audit n&apos;ont pas pu être conservées entre %2 et %3</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[beschadigde bytes: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[de eerste %1 bytes van deze dag worden niet getoond: de dag is te groot om in zijn geheel te tonen]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2635,6 +2641,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Mislukte aanmeldingen kunnen niet in %1 worden geteld: ze worden in %2 op deze computer geteld.</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 audittrail-regels konden tussen %2 en %3 niet worden bewaard</translation>
     </message>
 </context>
 <context>

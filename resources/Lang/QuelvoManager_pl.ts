@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[uszkodzone bajty: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[pierwsze %1 bajtów tego dnia nie jest wyświetlanych: dzień jest zbyt duży, by pokazać go w całości]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2636,6 +2642,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Nieudanych logowań nie można liczyć w %1: są liczone w %2 na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>Nie udało się zachować %1 wpisów dziennika audytu między %2 a %3</translation>
     </message>
 </context>
 <context>

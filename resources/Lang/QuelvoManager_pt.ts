@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[bytes danificados: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[os primeiros %1 bytes deste dia não são mostrados: o dia é grande demais para ser mostrado inteiro]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2635,6 +2641,10 @@ está errada: %2 s.</translation>
     <message>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Os inícios de sessão falhados não podem ser contados em %1: são contados em %2 neste computador.</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 entradas da trilha de auditoria não puderam ser guardadas entre %2 e %3</translation>
     </message>
 </context>
 <context>

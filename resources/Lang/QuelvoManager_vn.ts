@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[byte bị hỏng: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[%1 byte đầu tiên của ngày này không được hiển thị: ngày quá lớn để hiển thị toàn bộ]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2634,6 +2640,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>Failed logins cannot be counted in %1: they are counted in %2 on this computer.</source>
         <translation>Không thể đếm các lần đăng nhập thất bại trong %1: chúng được đếm trong %2 trên máy tính này.</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 mục nhật ký kiểm tra không thể được lưu giữ trong khoảng từ %2 đến %3</translation>
     </message>
 </context>
 <context>
