@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[损坏的字节: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[此日的前 %1 個位元組未顯示：此日過大，無法完整顯示]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2694,6 +2700,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>自 %1 還原遭拒：%2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%2 至 %3 之間有 %1 筆稽核軌跡項目無法保存</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[beschädigte Bytes: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[die ersten %1 Bytes dieses Tages werden nicht angezeigt: der Tag ist zu groß, um ganz angezeigt zu werden]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ weichen ab: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Wiederherstellung aus %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 Audit-Trail-Einträge konnten zwischen %2 und %3 nicht aufbewahrt werden</translation>
     </message>
 </context>
 <context>

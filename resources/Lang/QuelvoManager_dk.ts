@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[beskadigede bytes: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[de første %1 byte af denne dag vises ikke: dagen er for stor til at blive vist i sin helhed]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ er forkert: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Gendannelse fra %1 afvist: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 revisionsspor-poster kunne ikke gemmes mellem %2 og %3</translation>
     </message>
 </context>
 <context>

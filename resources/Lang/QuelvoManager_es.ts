@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[bytes dañados: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[los primeros %1 bytes de este día no se muestran: el día es demasiado grande para mostrarse entero]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ es errónea: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Restauración desde %1 rechazada: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 entradas del registro de auditoría no se pudieron conservar entre %2 y %3</translation>
     </message>
 </context>
 <context>

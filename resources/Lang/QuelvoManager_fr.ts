@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[octets endommagés : %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[les %1 premiers octets de ce jour ne sont pas affichés : le jour est trop volumineux pour être affiché en entier]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ erronées : %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Restauration depuis %1 refusée : %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 entrées du journal d&apos;audit n&apos;ont pas pu être conservées entre %2 et %3</translation>
     </message>
 </context>
 <context>

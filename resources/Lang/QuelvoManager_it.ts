@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[byte danneggiati: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[i primi %1 byte di questo giorno non sono mostrati: il giorno è troppo grande per essere mostrato per intero]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ errate: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Ripristino da %1 rifiutato: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 voci dell&apos;audit trail non hanno potuto essere conservate tra %2 e %3</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[破損したバイト: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[この日の最初の %1 バイトは表示されません: この日は大きすぎて全体を表示できません]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2694,6 +2700,10 @@ is wrong: %2sec.</source>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>%1 からの復元を拒否：%2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%2 から %3 までの間に %1 件の監査証跡エントリを保持できませんでした</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[beschadigde bytes: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[de eerste %1 bytes van deze dag worden niet getoond: de dag is te groot om in zijn geheel te tonen]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ is onjuist: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Herstel uit %1 geweigerd: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 audittrail-regels konden tussen %2 en %3 niet worden bewaard</translation>
     </message>
 </context>
 <context>

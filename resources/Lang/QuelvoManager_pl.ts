@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[uszkodzone bajty: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[pierwsze %1 bajtów tego dnia nie jest wyświetlanych: dzień jest zbyt duży, by pokazać go w całości]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2696,6 +2702,10 @@ są błędne: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Przywracanie z %1 odrzucone: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>Nie udało się zachować %1 wpisów dziennika audytu między %2 a %3</translation>
     </message>
 </context>
 <context>

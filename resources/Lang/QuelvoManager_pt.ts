@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[bytes danificados: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[os primeiros %1 bytes deste dia não são mostrados: o dia é grande demais para ser mostrado inteiro]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2695,6 +2701,10 @@ está errada: %2 s.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Restauração a partir de %1 recusada: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 entradas da trilha de auditoria não puderam ser guardadas entre %2 e %3</translation>
     </message>
 </context>
 <context>

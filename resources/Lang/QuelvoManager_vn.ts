@@ -27,6 +27,12 @@
         <source>[damaged bytes: %1]</source>
         <translation>[byte bị hỏng: %1]</translation>
     </message>
+    <message>
+        <source>[the first %1 bytes of this day are not shown: the day is too large to be shown whole]
+</source>
+        <translation>[%1 byte đầu tiên của ngày này không được hiển thị: ngày quá lớn để hiển thị toàn bộ]
+</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -2694,6 +2700,10 @@ bị sai: %2 giây.</translation>
     <message>
         <source>Restore from %1 refused: %2</source>
         <translation>Khôi phục từ %1 bị từ chối: %2</translation>
+    </message>
+    <message>
+        <source>%1 audit entries could not be kept between %2 and %3</source>
+        <translation>%1 mục nhật ký kiểm tra không thể được lưu giữ trong khoảng từ %2 đến %3</translation>
     </message>
 </context>
 <context>

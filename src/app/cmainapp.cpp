@@ -630,7 +630,7 @@ bool CMainApp::PollSettled() const
 void CMainApp::Timer1Sec()
 {
     // Audit entries that could not be written yet are tried again first.
-    userAdmin->FlushAudit();
+    userAdmin->AuditTick();
     if (userAdmin->countdownSeconds != 0 && userAdmin->loggedUser != -1) {
         if (--userAdmin->countdownSeconds == 0) {
             userAdmin->logoutRequest = true;

@@ -480,12 +480,12 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         return fail(code, code == ELOOP ? linkedFolder(m_path) : QString());
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
-    const int flags = (access == Read ? O_RDONLY : O_WRONLY | O_APPEND) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = -1;
     bool created = false;
     for (int tries = 0; tries < 8; ++tries) {
         fd = ::openat(folder.fd, folder.name.constData(), flags);
-        if (fd >= 0 || errno != ENOENT || access == Read)
+        if (fd >= 0 || errno != ENOENT || access != Append)
             break;
         fd = ::openat(folder.fd, folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);
         created = fd >= 0;
@@ -505,7 +505,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         return fail(code, code == 0 ? unexpectedFile(m_path) : QString());
     }
     // Looked at before a byte is read: a sparse file takes no memory for its size.
-    if (qint64(st.st_size) > bound(m_kind)) {
+    if (access == Read && qint64(st.st_size) > bound(m_kind)) {
         ::close(fd);
         return fail(EFBIG, tooLarge(m_path));
     }

@@ -24,9 +24,11 @@
 class StoreFile
 {
 public:
-    enum Access { Read, Append };
+    // ReadPart opens a store of any size for reads of a given length (readAt with a size);
+    // an append reads nothing and is not refused for the store's size either.
+    enum Access { Read, Append, ReadPart };
     // The kinds of store, each with the most bytes one can hold (bound()): a larger one
-    // is refused with tooLarge(), read or written, so that a sparse or growing file
+    // is refused with tooLarge() when read whole or rewritten, so that a sparse or growing file
     // cannot take the program's memory. AnyStore is the largest kind's bound.
     enum Kind {
         UsersFile,      // ".ua.bin": at most 32,767 users

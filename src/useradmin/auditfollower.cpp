@@ -23,7 +23,8 @@ AuditFollower::Result AuditFollower::Read(const QString& path, QString* text, QS
     StoreFile file(path, StoreFile::AuditDay);
     QString why;
     struct stat st {};
-    if (!file.open(StoreFile::Read, &why) || ::fstat(file.descriptor(), &st) != 0) {
+    // A day of any size is opened: one too large for the view shows its last part.
+    if (!file.open(StoreFile::ReadPart, &why) || ::fstat(file.descriptor(), &st) != 0) {
         if (error)
             *error = StoreFile::refusal(path, why);
         // No file (yet): an empty day, whose first entry starts the text.
@@ -51,25 +52,35 @@ AuditFollower::Result AuditFollower::Read(const QString& path, QString* text, QS
     }
     // The end shown as final may read otherwise with what was added to it.
     whole = whole || m_endShown;
+    const qint64 bound = StoreFile::bound(StoreFile::AuditDay);
     QByteArray bytes;
     qint64 from = 0;
     if (!whole) {
         from = m_taken - m_window.size();
-        whole = !file.readAt(from, -1, &bytes) || !bytes.startsWith(m_window);
+        whole = size - from > bound || !file.readAt(from, size - from, &bytes) || !bytes.startsWith(m_window);
     }
     AuditText::Piece piece;
+    QString cut;
     if (whole) {
-        from = 0;
-        if (!file.readAt(0, -1, &bytes)) {
+        // Past the view's bound, its last part from the first entry that begins there.
+        from = qMax<qint64>(0, size - bound);
+        if (!file.readAt(from, size - from, &bytes)) {
             m_known = false;
             return Whole;
         }
-        m_taken = 0;
-        piece = AuditText::decode(bytes, 0, done);
+        if (from > 0) {
+            const int next = bytes.indexOf("\n\n");
+            const int skip = next < 0 ? 0 : next + 2;
+            bytes.remove(0, skip);
+            from += skip;
+            cut = AuditText::notShown(from);
+        }
+        m_taken = from;
+        piece = AuditText::decode(bytes, from, done);
     } else {
         piece = AuditText::decode(bytes.mid(m_window.size()), m_taken, done);
     }
-    *text = piece.text;
+    *text = cut + piece.text;
     m_taken += piece.settled;
     const int settledEnd = int(m_taken - from);
     const int windowSize = qMin(settledEnd, kWindow);

@@ -11,31 +11,59 @@
 #include <QFile>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
-#include <functional>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 constexpr quint32 kMagic = 0x41535031;  // "ASP1"
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 const char kLockName[] = ".replay.lock";
+// The hold's lock, and the last name given (time and sequence) as its content.
+const char kHoldLockName[] = ".hold.lock";
+const char kLossName[] = ".lost";
 const char kDraftPrefix[] = ".draft-";
+const QLatin1String kEntrySuffix(".entry");
+// Holds wait for each other only for a write each; one that waits longer is not kept.
+constexpr int kHoldLockWaitMs = 5000;
+// A folder changed within this time may change again under the same coarse time.
+constexpr qint64 kGrainNs = 2000000000;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-const QRegularExpression& entryName()
+// "<time, 16 digits>-<sequence, 8 digits>-<process>.entry"
+bool isEntryName(const QByteArray& name)
 {
-    static const QRegularExpression name(QStringLiteral("^\\d{16}-\\d{8}-\\d+\\.entry$"));
-    return name;
+    const int suffix = name.size() - kEntrySuffix.size();
+    if (suffix < 27 || !name.endsWith(kEntrySuffix.data()))
+        return false;
+    for (int i = 0; i < suffix; ++i) {
+        const char c = name.at(i);
+        const bool dash = i == 16 || i == 25;
+        if (dash ? c != '-' : (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
 }
+bool isEntryName(const QString& name) { return isEntryName(name.toLatin1()) && name.size() == name.toLatin1().size(); }
+
+qint64 nowNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 struct Refusal {
     QMutex mutex;
@@ -54,6 +82,21 @@ void noteRefusal(const QString& level)
     r.level = level;
 }
 
+// The desktop's data folder, found again only when the environment that names it changed.
+QString dataLocation()
+{
+    static QMutex mutex;
+    static QByteArray key;
+    static QString location;
+    const QByteArray now = qgetenv("XDG_DATA_HOME") + '\0' + qgetenv("HOME");
+    QMutexLocker lock(&mutex);
+    if (location.isEmpty() || now != key) {
+        key = now;
+        location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    }
+    return location;
+}
+
 // The spool's folder, open. Each level of the program's own is opened below the one
 // before it and never through a link, so that what is held lands in this folder and
 // nowhere a link points to; the data folder itself is the desktop's and is taken as it is.
@@ -61,7 +104,7 @@ struct SpoolFolder {
     int fd = -1;
     explicit SpoolFolder(bool create)
     {
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString data = dataLocation();
         if (create)
             QDir().mkpath(data);
         int at = ::open(native(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -106,29 +149,41 @@ struct SpoolFolder {
     SpoolFolder& operator=(const SpoolFolder&) = delete;
     bool isOpen() const { return fd >= 0; }
 
-    QStringList list(const std::function<bool(const QByteArray&)>& take) const
+    template <typename Take>
+    void list(Take take) const
     {
-        QStringList found;
         const int copy = ::dup(fd);
         DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
         if (!dir) {
             if (copy >= 0)
                 ::close(copy);
-            return found;
+            return;
         }
         ::rewinddir(dir);
-        while (const dirent* e = ::readdir(dir)) {
-            const QByteArray name(e->d_name);
-            if ((e->d_type == DT_REG || e->d_type == DT_UNKNOWN) && take(name))
-                found << QFile::decodeName(name);
-        }
+        while (const dirent* e = ::readdir(dir))
+            if (e->d_type == DT_REG || e->d_type == DT_UNKNOWN)
+                take(QByteArray(e->d_name));
         ::closedir(dir);
-        return found;
     }
 
-    // Writes bytes under the name, whole and synced, through a draft renamed into place
-    // (over an entry of that name when replace).
-    bool write(const QString& name, const QByteArray& bytes, bool replace) const
+    // A file of the spool's own that stays (a lock, a record), opened or made: a regular
+    // file of the user's with one name, or -1.
+    int ownFile(const char* name) const
+    {
+        const int file = ::openat(fd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (file < 0)
+            return -1;
+        struct stat st {};
+        if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
+            ::close(file);
+            return -1;
+        }
+        return file;
+    }
+
+    // Writes bytes under the name, whole (and synced when sync), through a draft renamed
+    // into place (over an entry of that name when replace).
+    bool write(const QString& name, const QByteArray& bytes, bool replace, bool sync = true) const
     {
         static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
         QByteArray draft;
@@ -144,7 +199,7 @@ struct SpoolFolder {
         if (file < 0)
             return false;
         bool written = ::fchmod(file, 0600) == 0 && Descriptor::writeAll(file, bytes.constData(), bytes.size())
-                    && ::fdatasync(file) == 0;
+                    && (!sync || ::fdatasync(file) == 0);
         written = ::close(file) == 0 && written;
         const QByteArray target = native(name);
         if (written) {
@@ -157,9 +212,23 @@ struct SpoolFolder {
             }
         }
         ::unlinkat(fd, draft.constData(), 0);
-        return written && ::fsync(fd) == 0;
+        return written && (!sync || ::fsync(fd) == 0);
     }
 };
+
+// An exclusive flock on an open file, waited for at most waitMs.
+bool lockFile(int fd, int waitMs)
+{
+    QDeadlineTimer deadline(waitMs);
+    int pause = 1;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+            return false;
+        QThread::msleep(ulong(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime()))));
+        pause = qMin(pause * 2, 20);
+    }
+    return true;
+}
 
 QByteArray entryBytes(const AuditSpool::Entry& e)
 {
@@ -170,25 +239,201 @@ QByteArray entryBytes(const AuditSpool::Entry& e)
     return bytes;
 }
 
-QStringList entryNames(const SpoolFolder& folder)
+// The names of the spool as this process knows them: listed once, then kept by the
+// folder's inotify events (or, without a watch, listed again when the folder's time
+// says it changed). The names sort in the order the entries were held.
+struct Index {
+    QMutex mutex;
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    int notify = -1;
+    int watch = -1;
+    timespec modified {};
+    qint64 listedAt = 0;
+    std::set<QString> names;
+    int drafts = 0;
+    quint64 generation = 0;
+    // The last name this process gave, kept beside the hold lock's record.
+    qint64 lastTime = 0;
+    qint64 lastSequence = 0;
+
+    void clear()
+    {
+        if (valid || !names.empty())
+            ++generation;
+        valid = false;
+        names.clear();
+        drafts = 0;
+    }
+
+    void take(const QByteArray& name, bool present)
+    {
+        if (name.startsWith(kDraftPrefix)) {
+            drafts = qMax(0, drafts + (present ? 1 : -1));
+            return;
+        }
+        if (!isEntryName(name))
+            return;
+        const QString entry = QString::fromLatin1(name);
+        const bool changed = present ? names.insert(entry).second : names.erase(entry) > 0;
+        if (changed)
+            ++generation;
+    }
+
+    void rebuild()
+    {
+        clear();
+        ++generation;
+        if (watch >= 0) {
+            ::inotify_rm_watch(notify, watch);
+            watch = -1;
+        }
+        const SpoolFolder folder(false);
+        if (!folder.isOpen())
+            return;
+        struct stat st {};
+        if (::fstat(folder.fd, &st) != 0)
+            return;
+        if (notify < 0)
+            notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (notify >= 0) {
+            // The watch is set before the listing, on the very folder open: an entry
+            // that comes meanwhile is in one or the other.
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(folder.fd);
+            watch = ::inotify_add_watch(notify, self.constData(),
+                                        IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_MOVED_FROM | IN_DELETE_SELF |
+                                            IN_MOVE_SELF | IN_ONLYDIR);
+        }
+        folder.list([this](const QByteArray& name) { take(name, true); });
+        device = st.st_dev;
+        inode = st.st_ino;
+        modified = st.st_mtim;
+        listedAt = nowNs();
+        valid = true;
+    }
+
+    // Brings the names up to date: a look at the folder, then what the watch saw.
+    void refresh(const QString& path)
+    {
+        struct stat st {};
+        if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            clear();
+            return;
+        }
+        if (!valid || st.st_dev != device || st.st_ino != inode) {
+            rebuild();
+            return;
+        }
+        if (watch < 0) {
+            if (nanoseconds(st.st_mtim) != nanoseconds(modified) || nanoseconds(modified) >= listedAt - kGrainNs)
+                rebuild();
+            return;
+        }
+        alignas(inotify_event) char buffer[16384];
+        bool again = false;
+        for (;;) {
+            const ssize_t n = ::read(notify, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+                if (event->mask & IN_Q_OVERFLOW) {
+                    again = true;
+                    continue;
+                }
+                if (event->wd != watch)
+                    continue;
+                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    again = true;
+                    continue;
+                }
+                if (event->len == 0)
+                    continue;
+                const QByteArray name(event->name);
+                if (event->mask & (IN_CREATE | IN_MOVED_TO))
+                    take(name, true);
+                else if (event->mask & (IN_DELETE | IN_MOVED_FROM))
+                    take(name, false);
+            }
+        }
+        if (again)
+            rebuild();
+    }
+};
+
+Index& index()
 {
-    QStringList names = folder.list([](const QByteArray& name) { return name.endsWith(".entry"); });
-    names = names.filter(entryName());
-    // Time and sequence have fixed widths: the names sort in the order they were held.
-    names.sort();
-    return names;
+    static Index x;
+    return x;
+}
+
+// The spool's folder as a path, found again only when the environment changed.
+QString spoolPath()
+{
+    return dataLocation() + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') +
+           appinfo::kStoreApplication + QStringLiteral("/audit-spool");
+}
+
+struct LossRecord {
+    quint32 magic = 0x4c4f5331;  // "LOS1"
+    quint32 reserved = 0;
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+
+// The loss record's file, open and locked, or -1.
+int openLoss(const SpoolFolder& folder, LossRecord* record)
+{
+    const int fd = folder.ownFile(kLossName);
+    if (fd < 0)
+        return -1;
+    if (!lockFile(fd, kHoldLockWaitMs)) {
+        ::close(fd);
+        return -1;
+    }
+    LossRecord read;
+    if (::pread(fd, &read, sizeof read, 0) == ssize_t(sizeof read) && read.magic == LossRecord().magic && read.count > 0)
+        *record = read;
+    else
+        *record = LossRecord();
+    return fd;
+}
+
+// Written in place over the record of the same size: a full disk takes it.
+bool storeLoss(int fd, const LossRecord& record)
+{
+    return ::pwrite(fd, &record, sizeof record, 0) == ssize_t(sizeof record) && ::fdatasync(fd) == 0;
 }
 }  // namespace
 
 QString AuditSpool::dataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') +
-           appinfo::kOrganisation + QLatin1Char('/') + appinfo::kStoreApplication;
+    return dataLocation() + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') + appinfo::kStoreApplication;
 }
 
-QString AuditSpool::folder() { return dataFolder() + QStringLiteral("/audit-spool"); }
+QString AuditSpool::folder() { return spoolPath(); }
 
-bool AuditSpool::make() { return SpoolFolder(true).isOpen(); }
+bool AuditSpool::make()
+{
+    const SpoolFolder folder(true);
+    if (!folder.isOpen())
+        return false;
+    // The loss record's room is taken now, while the disk has it.
+    struct stat st {};
+    const int fd = folder.ownFile(kLossName);
+    if (fd >= 0) {
+        if (::fstat(fd, &st) == 0 && st.st_size < qint64(sizeof(LossRecord)) && lockFile(fd, kHoldLockWaitMs)
+            && ::fstat(fd, &st) == 0 && st.st_size < qint64(sizeof(LossRecord)))
+            storeLoss(fd, LossRecord());
+        ::close(fd);
+    }
+    return true;
+}
 
 QString AuditSpool::refusal()
 {
@@ -209,23 +454,12 @@ AuditSpool::Lock::Lock(int waitMs)
         return;
     // A file of its own that stays: the lock is the open file's, and goes with its
     // process however that ends.
-    const int fd = ::openat(folder.fd, kLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    const int fd = folder.ownFile(kLockName);
     if (fd < 0)
         return;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
+    if (!lockFile(fd, waitMs)) {
         ::close(fd);
         return;
-    }
-    QDeadlineTimer deadline(waitMs);
-    int pause = 1;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired()) {
-            ::close(fd);
-            return;
-        }
-        QThread::msleep(ulong(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime()))));
-        pause = qMin(pause * 2, 20);
     }
     m_fd = fd;
 }
@@ -236,63 +470,86 @@ AuditSpool::Lock::~Lock()
         ::close(m_fd);
 }
 
-bool AuditSpool::isEmpty()
+bool AuditSpool::isEmpty() { return count() == 0; }
+
+int AuditSpool::count()
 {
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    return int(x.names.size());
+}
+
+quint64 AuditSpool::generation()
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    return x.generation;
+}
+
+QStringList AuditSpool::names() { return namesAfter(QString(), kMaxEntries * 2); }
+
+QStringList AuditSpool::namesAfter(const QString& after, int max)
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    QStringList found;
+    for (auto it = after.isEmpty() ? x.names.begin() : x.names.upper_bound(after);
+         it != x.names.end() && found.size() < max; ++it)
+        found << *it;
+    return found;
+}
+
+AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
+{
+    if (!isEntryName(name))
+        return NotAnEntry;
     const SpoolFolder folder(false);
     if (!folder.isOpen())
-        return true;
-    bool found = false;
-    folder.list([&found](const QByteArray& name) {
-        found = found || (name.endsWith(".entry") && entryName().match(QFile::decodeName(name)).hasMatch());
-        return false;
-    });
-    return !found;
-}
-
-QStringList AuditSpool::names()
-{
-    const SpoolFolder folder(false);
-    return folder.isOpen() ? entryNames(folder) : QStringList();
-}
-
-bool AuditSpool::read(const QString& name, Entry* e, bool* gone)
-{
-    if (gone)
-        *gone = false;
-    const SpoolFolder folder(false);
-    if (!folder.isOpen() || !entryName().match(name).hasMatch())
-        return false;
+        return NotNow;
     const int fd = ::openat(folder.fd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (gone)
-            *gone = errno == ENOENT;
-        return false;
+        const int code = errno;
+        if (code == ENOENT)
+            return Gone;
+        // A link, a FIFO without writer: not the program's; anything else is the system's
+        // refusal of the moment.
+        return code == ELOOP || code == ENXIO ? NotAnEntry : NotNow;
     }
     // Only a file of the spool's own, of an entry's size, is read.
     struct stat st {};
-    QByteArray bytes;
-    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()
-             && st.st_size <= kMaxEntryBytes;
-    if (read) {
-        bytes.resize(int(st.st_size));
-        qint64 done = 0;
-        while (read && done < bytes.size()) {
-            const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            read = n > 0;
-            done += n > 0 ? n : 0;
-        }
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return NotNow;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid() || st.st_size > kMaxEntryBytes) {
+        ::close(fd);
+        return NotAnEntry;
+    }
+    QByteArray bytes(int(st.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    bool failed = false;
+    while (!failed && done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        failed = n < 0;
+        if (n == 0)
+            break;
+        done += n > 0 ? n : 0;
     }
     ::close(fd);
-    if (!read)
-        return false;
+    if (failed)
+        return NotNow;
+    bytes.truncate(int(done));
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     quint32 magic = 0;
     in >> magic >> e->path >> e->bytes >> e->device >> e->inode >> e->offset;
     e->name = name;
-    return in.status() == QDataStream::Ok && magic == kMagic && in.atEnd();
+    return in.status() == QDataStream::Ok && magic == kMagic && in.atEnd() ? Read : NotAnEntry;
 }
 
 QList<AuditSpool::Entry> AuditSpool::entries()
@@ -300,7 +557,7 @@ QList<AuditSpool::Entry> AuditSpool::entries()
     QList<Entry> list;
     for (const QString& name : names()) {
         Entry e;
-        if (read(name, &e))
+        if (read(name, &e) == Read)
             list.append(e);
     }
     return list;
@@ -311,16 +568,23 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     const SpoolFolder folder(true);
     if (!folder.isOpen())
         return false;
-    const QStringList held = entryNames(folder);
-    if (held.size() >= kMaxEntries)
+    // Holds of every window one after the other, each naming its entry after the last
+    // one given and putting it in place before the next is named: the names sort in
+    // the order the entries were held. A replay takes another lock and is not waited for.
+    const int counter = folder.ownFile(kHoldLockName);
+    if (counter < 0)
         return false;
-    // Named by the moment it was held and a sequence, after every entry held before it
-    // (also one of another window, and whatever the clock did since): the names sort in
-    // the order the entries were held. The process tells apart two holds of one moment.
-    static QMutex mutex;
-    static qint64 lastTime = 0;
-    static qint64 lastSequence = 0;
-    QMutexLocker lock(&mutex);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closeCounter {counter};
+    if (!lockFile(counter, kHoldLockWaitMs))
+        return false;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    if (int(x.names.size()) >= kMaxEntries)
+        return false;
     qint64 time = QDateTime::currentMSecsSinceEpoch();
     qint64 sequence = 0;
     auto after = [&](qint64 t, qint64 s) {
@@ -329,15 +593,20 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
             sequence = s + 1;
         }
     };
-    after(lastTime, lastSequence);
-    if (!held.isEmpty())
-        after(held.last().left(16).toLongLong(), held.last().mid(17, 8).toLongLong());
+    // After the last name given by any window (whatever the clock did since), by this
+    // process, and after every entry there.
+    qint64 given[2] = {0, 0};
+    if (::pread(counter, given, sizeof given, 0) == ssize_t(sizeof given))
+        after(given[0], given[1]);
+    after(x.lastTime, x.lastSequence);
+    if (!x.names.empty()) {
+        const QString& last = *x.names.rbegin();
+        after(last.leftRef(16).toLongLong(), last.midRef(17, 8).toLongLong());
+    }
     if (sequence > 99999999) {
         ++time;
         sequence = 0;
     }
-    lastTime = time;
-    lastSequence = sequence;
     Entry e;
     e.name = QStringLiteral("%1-%2-%3.entry")
                  .arg(time, 16, 10, QLatin1Char('0'))
@@ -345,37 +614,130 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
                  .arg(QCoreApplication::applicationPid());
     e.path = path;
     e.bytes = bytes;
-    return folder.write(e.name, entryBytes(e), false);
+    if (!folder.write(e.name, entryBytes(e), false))
+        return false;
+    x.lastTime = time;
+    x.lastSequence = sequence;
+    if (x.valid && x.names.insert(e.name).second)
+        ++x.generation;
+    // Not synced: after a power cut the entries there are looked at as well.
+    const qint64 record[2] = {time, sequence};
+    if (::pwrite(counter, record, sizeof record, 0) != ssize_t(sizeof record))
+        qWarning("the audit spool's hold record could not be written");
+    return true;
 }
 
 bool AuditSpool::mark(const Entry& entry)
 {
     const SpoolFolder folder(false);
-    return folder.isOpen() && entryName().match(entry.name).hasMatch() && folder.write(entry.name, entryBytes(entry), true);
+    // Not synced: the mark guards against a kill (the day file's append is not synced
+    // either), and the entry itself is on disk already.
+    return folder.isOpen() && isEntryName(entry.name) && folder.write(entry.name, entryBytes(entry), true, false);
 }
 
 bool AuditSpool::remove(const Entry& entry)
 {
     const SpoolFolder folder(false);
-    if (!folder.isOpen() || !entryName().match(entry.name).hasMatch())
+    if (!folder.isOpen() || !isEntryName(entry.name))
         return false;
     // Not synced: should a power cut bring it back, its mark keeps it from being
     // written twice.
-    return ::unlinkat(folder.fd, native(entry.name).constData(), 0) == 0 || errno == ENOENT;
+    const bool removed = ::unlinkat(folder.fd, native(entry.name).constData(), 0) == 0 || errno == ENOENT;
+    if (removed) {
+        Index& x = index();
+        QMutexLocker lock(&x.mutex);
+        if (x.names.erase(entry.name) > 0)
+            ++x.generation;
+    }
+    return removed;
 }
 
 void AuditSpool::removeStaleDrafts()
 {
+    {
+        // Drafts are followed as entries are: a folder without any is not listed.
+        Index& x = index();
+        QMutexLocker lock(&x.mutex);
+        x.refresh(spoolPath());
+        if (x.valid && x.watch >= 0 && x.drafts == 0)
+            return;
+    }
     const SpoolFolder folder(false);
     if (!folder.isOpen())
         return;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const QStringList drafts = folder.list([](const QByteArray& name) { return name.startsWith(kDraftPrefix); });
-    for (const QString& draft : drafts) {
-        const QByteArray name = native(draft);
+    QList<QByteArray> drafts;
+    folder.list([&drafts](const QByteArray& name) {
+        if (name.startsWith(kDraftPrefix))
+            drafts << name;
+    });
+    for (const QByteArray& name : drafts) {
         struct stat st {};
         if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
             && now - qint64(st.st_mtim.tv_sec) > 60)
             ::unlinkat(folder.fd, name.constData(), 0);
     }
+}
+
+bool AuditSpool::noteLoss(qint64 added, qint64 time)
+{
+    const SpoolFolder folder(true);
+    if (!folder.isOpen())
+        return false;
+    LossRecord record;
+    const int fd = openLoss(folder, &record);
+    if (fd < 0)
+        return false;
+    if (added > 0) {
+        record.first = record.count > 0 ? qMin(record.first, time) : time;
+        record.last = record.count > 0 ? qMax(record.last, time) : time;
+    }
+    record.count = qMax<qint64>(0, record.count + added);
+    if (record.count == 0)
+        record = LossRecord();
+    const bool stored = storeLoss(fd, record);
+    ::close(fd);
+    return stored;
+}
+
+void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
+{
+    const SpoolFolder folder(false);
+    if (!folder.isOpen())
+        return;
+    // Most writes find no record: a look at its size, no lock.
+    struct stat st {};
+    LossRecord peek;
+    const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (look < 0)
+        return;
+    const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode)
+                   && ::pread(look, &peek, sizeof peek, 0) == ssize_t(sizeof peek) && peek.count > 0;
+    ::close(look);
+    if (!some)
+        return;
+    LossRecord record;
+    const int fd = openLoss(folder, &record);
+    if (fd < 0)
+        return;
+    if (record.count > 0 && write(record.count, record.first, record.last))
+        storeLoss(fd, LossRecord());
+    ::close(fd);
+}
+
+qint64 AuditSpool::lossCount(qint64* first, qint64* last)
+{
+    const SpoolFolder folder(false);
+    if (!folder.isOpen())
+        return 0;
+    LossRecord record;
+    const int fd = openLoss(folder, &record);
+    if (fd < 0)
+        return 0;
+    ::close(fd);
+    if (first)
+        *first = record.first;
+    if (last)
+        *last = record.last;
+    return record.count;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Audit entries that their day file could not take, kept until it can: each as a file
 // of its own, written whole and synced at once, in the program's local data folder on
@@ -10,11 +11,16 @@
 // cut loses one. Every window of the account shares it, and whichever can write an
 // entry's day file writes it, in the order the entries were held.
 //
-// Holding an entry takes no lock: its name (time, sequence, process) sorts after every
-// entry held before it, so that it never waits for a replay. A replay takes the Lock for
-// a few entries at a time. The folder and each level of the program's own above it are
-// opened without following a link: a link there (or a folder of another account) is
-// refused, and nothing is held.
+// Holding an entry never waits for a replay: its name (time, sequence, process) comes
+// from a small counter under a lock of its own, and sorts after every entry held before
+// it. A replay takes the Lock for a few entries at a time. The folder and each level of
+// the program's own above it are opened without following a link: a link there (or a
+// folder of another account) is refused, and nothing is held.
+//
+// Each process keeps the names of the spool in memory, listed once and then followed
+// through an inotify watch (where none can be set, listed again when the folder's time
+// says it changed): a hold, a replay and a count cost the same at 10 and at 20,000
+// entries waiting, and an empty spool costs a look at its folder.
 class AuditSpool
 {
 public:
@@ -60,17 +66,27 @@ public:
         int m_fd = -1;
     };
 
-    // Whether no entry waits (a look at the folder, no lock taken).
+    // Whether no entry waits.
     static bool isEmpty();
     // The names of the entries, in the order they were held (no entry read).
     static QStringList names();
-    static int count() { return names().size(); }
-    // One entry; false when it is gone or cannot be read (then *gone says which).
-    static bool read(const QString& name, Entry* entry, bool* gone = nullptr);
+    static int count();
+    // At most max names after the name after (all from the first when empty), in order.
+    static QStringList namesAfter(const QString& after, int max);
+    // Grows whenever an entry comes or goes, in this process or another.
+    static quint64 generation();
+
+    enum Status {
+        Read,        // the entry is in *entry
+        Gone,        // replayed meanwhile (by another window)
+        NotNow,      // it cannot be read at this moment (the system refused): try again later
+        NotAnEntry,  // no entry of the program's (another account's file, a link, damaged)
+    };
+    static Status read(const QString& name, Entry* entry);
     // The entries in the order they were held; one that cannot be read is left where it
     // is and out of the list.
     static QList<Entry> entries();
-    // Keeps an entry, whole and synced, without waiting for any lock; false when it is
+    // Keeps an entry, whole and synced, without waiting for a replay; false when it is
     // not on disk (the folder refused or full, or the spool at its bound).
     static bool hold(const QString& path, const QByteArray& bytes);
     // Notes where the entry's write begins, before it begins.
@@ -78,4 +94,15 @@ public:
     static bool remove(const Entry& entry);
     // Drafts of holds that a kill cut off, older than a minute: removed.
     static void removeStaleDrafts();
+
+    // Entries that could not be kept: a count with the times of the first and the last
+    // (ms since the epoch), in a file of the spool's folder that takes no entry's slot,
+    // made when the folder is (so that a full disk still takes a count). added may be
+    // negative (entries written after all).
+    static bool noteLoss(qint64 added, qint64 time);
+    // When entries were lost, write(count, first, last) is called under the record's lock;
+    // the record is cleared when it answers true.
+    static void takeLoss(const std::function<bool(qint64 count, qint64 first, qint64 last)>& write);
+    // The record as it stands (count 0: none).
+    static qint64 lossCount(qint64* first = nullptr, qint64* last = nullptr);
 };

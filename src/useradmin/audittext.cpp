@@ -29,6 +29,11 @@ int sequenceLength(uchar lead, uchar* low, uchar* high)
 
 QString AuditText::damaged(qint64 count) { return tr("[damaged bytes: %1]").arg(count); }
 
+QString AuditText::notShown(qint64 count)
+{
+    return tr("[the first %1 bytes of this day are not shown: the day is too large to be shown whole]\n").arg(count);
+}
+
 timespec AuditText::now()
 {
     timespec t {};

@@ -40,4 +40,7 @@ public:
     static qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
     // What a stretch of count damaged bytes is shown as.
     static QString damaged(qint64 count);
+    // What stands before the last part of a day too large to be shown whole: count bytes
+    // at its start are not shown.
+    static QString notShown(qint64 count);
 };

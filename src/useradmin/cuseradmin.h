@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QFileDevice>
 #include <QList>
 #include <QMap>
@@ -185,6 +187,10 @@ public:
     struct PendingEntry {
         QString path;
         QByteArray bytes;
+        // When it was made (ms since the epoch), and whether it is counted in the spool's
+        // loss record (neither the day file nor the spool took it so far).
+        qint64 time = 0;
+        bool lossNoted = false;
     };
     // Writes the waiting entries of this audit folder in order (those of the spool, kept
     // by this window, another or an earlier run, then those the spool could not take);
@@ -192,6 +198,9 @@ public:
     // budgetMs has not passed: the rest follows from the event loop, a few entries at a
     // time, and from the next call, so that an act never waits for a whole replay.
     bool FlushAudit(int budgetMs = 0);
+    // The one-second timer's turn: nothing while nothing waits or nothing changed since
+    // the last attempt, whose pause grows while the trail keeps refusing.
+    void AuditTick();
     // Writes what waits, and puts what cannot be written into the spool; false when
     // entries could be neither.
     bool KeepAudit();
@@ -273,11 +282,29 @@ private:
     static constexpr int kReplayBatch = 16;
     static constexpr int kReplayBatchMs = 100;
     static constexpr int kStartReplayMs = 2000;
-    // Spool entries known to wait for other folders (or unreadable): passed over.
-    QSet<QString> otherFoldersHeld;
+    static constexpr int kReplayPauseMaxMs = 60000;
+    // What this window learnt of spool entries by reading them: this folder's day file
+    // of each (own), the day file of another folder (foreign), no entry at all.
+    QHash<QString, QString> ownDayOf;
+    QHash<QString, QString> foreignDayOf;
+    QSet<QString> notEntries;
+    // Day files whose failure the replay said already: said again once they took one.
+    QSet<QString> saidFailing;
     int flushCount = 0;
     bool replayPending = false;
     int heldAuditCount = 0;
+    // The timer's replay: the spool as last tried, and the pause before the next try.
+    quint64 triedGeneration = 0;
+    bool triedAll = false;
+    int replayPauseMs = 0;
+    QElapsedTimer replayPause;
+    // The replay behind FlushAudit; quiet leaves the saying to the act that called it.
+    // *dayClear (when asked) tells whether nothing waits for the day file day.
+    bool Replay(int budgetMs, bool quiet, const QString& day = QString(), bool* dayClear = nullptr);
+    // After a write into path that succeeded: entries lost before are said there.
+    void WriteLossNote(const QString& path);
+    // Counts the entries held only here in the spool's loss record (or no more).
+    void NoteLosses();
     void NoteHeldCount();
     // Appends an entry to its day file under the lock beside it.
     bool WriteEntry(const PendingEntry& entry);

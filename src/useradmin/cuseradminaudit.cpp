@@ -123,14 +123,16 @@ bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& mes
     // Every entry passes here: whatever its message or the user's name holds, it is one entry.
     const QString header =
         tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(who));
-    const PendingEntry entry{AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()};
-    // Behind entries still waiting, in order.
-    if (!FlushAudit()) {
-        HoldAudit(entry);
-        return false;
-    }
-    if (WriteEntry(entry))
+    PendingEntry entry{AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()};
+    entry.time = now.toMSecsSinceEpoch();
+    // Behind entries of its day still waiting, in order; a day that refuses its entries
+    // holds back no other.
+    bool clear = false;
+    Replay(0, true, entry.path, &clear);
+    if (clear && WriteEntry(entry)) {
+        WriteLossNote(entry.path);
         return true;
+    }
     HoldAudit(entry);
     emit AuditTrailFailed(entry.path);
     return false;
@@ -173,7 +175,7 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
         StoreFile reader(path);
         QByteArray there;
         const qint64 length = qMin(size - entry.offset, qint64(entry.bytes.size()));
-        if (reader.open(StoreFile::Read, nullptr) && reader.readAt(entry.offset, length, &there)) {
+        if (reader.open(StoreFile::ReadPart, nullptr) && reader.readAt(entry.offset, length, &there)) {
             if (there == entry.bytes) {
                 AuditSpool::remove(entry);
                 return true;
@@ -197,18 +199,48 @@ void CUserAdmin::HoldAudit(const PendingEntry& entry)
 {
     unkeptAudit.append(entry);
     SpoolUnkept();
+    NoteLosses();
     NoteHeldCount();
 }
 
 bool CUserAdmin::SpoolUnkept()
 {
-    // No lock: a hold never waits for a replay.
+    // No replay is waited for: a hold waits only for another window's hold.
     while (!unkeptAudit.isEmpty()) {
         if (!AuditSpool::hold(unkeptAudit.first().path, unkeptAudit.first().bytes))
             return false;
+        // Kept after all: no more a loss.
+        if (unkeptAudit.first().lossNoted)
+            AuditSpool::noteLoss(-1, 0);
         unkeptAudit.removeFirst();
     }
     return true;
+}
+
+void CUserAdmin::NoteLosses()
+{
+    // Counted where the next start finds it, a kill or a power cut notwithstanding.
+    for (PendingEntry& e : unkeptAudit)
+        if (!e.lossNoted)
+            e.lossNoted = AuditSpool::noteLoss(1, e.time ? e.time : Clock::now().toMSecsSinceEpoch());
+}
+
+void CUserAdmin::WriteLossNote(const QString& path)
+{
+    // Entries this window still holds may yet be written: said once they are lost.
+    for (const PendingEntry& e : unkeptAudit)
+        if (e.lossNoted)
+            return;
+    AuditSpool::takeLoss([this, &path](qint64 count, qint64 first, qint64 last) {
+        const auto shown = [](qint64 ms) {
+            return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).toString(QStringLiteral("dd/MM/yy hh:mm:ss"));
+        };
+        const QDateTime now = Clock::now();
+        const QString header = tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), QString());
+        const QString text =
+            tr("%1 audit entries could not be kept between %2 and %3").arg(count).arg(shown(first), shown(last));
+        return WriteEntry(PendingEntry{path, (header + text + "\n\n").toUtf8()});
+    });
 }
 
 void CUserAdmin::NoteHeldCount()
@@ -220,81 +252,175 @@ void CUserAdmin::NoteHeldCount()
     }
 }
 
-bool CUserAdmin::FlushAudit(int budgetMs)
+bool CUserAdmin::FlushAudit(int budgetMs) { return Replay(budgetMs, false); }
+
+void CUserAdmin::AuditTick()
 {
+    // An empty spool costs a look at its folder; an unchanged one what the last try
+    // found, until its pause is over.
+    if (unkeptAudit.isEmpty() && AuditSpool::isEmpty()) {
+        replayPauseMs = 0;
+        triedAll = true;
+        triedGeneration = AuditSpool::generation();
+        return;
+    }
+    if (AuditSpool::generation() == triedGeneration && unkeptAudit.isEmpty()
+        && (triedAll || (replayPause.isValid() && replayPause.elapsed() < replayPauseMs)))
+        return;
+    Replay(0, false);
+}
+
+bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayClear)
+{
+    if (dayClear)
+        *dayClear = false;
     // Entries the spool could not take before go into it first, behind those it holds.
-    SpoolUnkept();
-    // Entries of other folders are looked at again now and then: a folder that was
-    // away may be this one by another name once it is back.
+    if (!unkeptAudit.isEmpty())
+        SpoolUnkept();
     if (++flushCount % 64 == 0) {
-        otherFoldersHeld.clear();
+        // Entries of other folders are looked at again now and then: a folder that was
+        // away may be this one by another name once it is back.
+        QHash<QString, bool> verdicts;
+        for (auto it = foreignDayOf.begin(); it != foreignDayOf.end();) {
+            auto verdict = verdicts.find(it.value());
+            if (verdict == verdicts.end())
+                verdict = verdicts.insert(it.value(), IsAuditFilePath(it.value()));
+            if (verdict.value()) {
+                ownDayOf.insert(it.key(), OwnAuditPath(it.value()));
+                it = foreignDayOf.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // What others replayed is forgotten.
+        if (ownDayOf.size() + foreignDayOf.size() + notEntries.size() > AuditSpool::count()) {
+            const QStringList present = AuditSpool::names();
+            const QSet<QString> there(present.begin(), present.end());
+            for (auto* known : {&ownDayOf, &foreignDayOf})
+                for (auto it = known->begin(); it != known->end();)
+                    it = there.contains(it.key()) ? std::next(it) : known->erase(it);
+            for (auto it = notEntries.begin(); it != notEntries.end();)
+                it = there.contains(*it) ? std::next(it) : notEntries.erase(it);
+        }
         AuditSpool::removeStaleDrafts();
     }
     QElapsedTimer spent;
     spent.start();
-    bool done = false;
+    // Day files that refused an entry now: their later entries wait behind it, entries
+    // of other days go on.
+    QSet<QString> refused;
+    bool stopped = false;    // no lock, or an entry that cannot be read now: nothing later goes
+    bool cut = false;        // the batch's or the budget's end
     bool progressed = false;
-    for (int pass = 0; pass < 8; ++pass) {
-        QStringList waiting;
-        for (const QString& name : AuditSpool::names())
-            if (!otherFoldersHeld.contains(name))
-                waiting << name;
-        if (waiting.isEmpty()) {
-            done = true;
-            break;
-        }
-        // A few entries at a time under the lock, so that no window waits for a whole
-        // replay; where another window replays now, it writes these in their order.
-        AuditSpool::Lock lock(kReplayLockWaitMs);
-        if (!lock.isLocked())
-            break;
-        QElapsedTimer batch;
-        batch.start();
-        int replayed = 0;
-        bool failed = false;
-        bool cut = false;
-        for (const QString& name : waiting) {
-            if (replayed >= kReplayBatch || batch.elapsed() >= kReplayBatchMs) {
-                cut = true;
+    QString written;
+    if (!AuditSpool::isEmpty()) {
+        for (int pass = 0; pass < 8 && !stopped; ++pass) {
+            // A few entries at a time under the lock, so that no window waits for a whole
+            // replay; where another window replays now, it writes these in their order.
+            AuditSpool::Lock lock(kReplayLockWaitMs);
+            if (!lock.isLocked()) {
+                stopped = true;
                 break;
             }
-            AuditSpool::Entry e;
-            bool gone = false;
-            if (!AuditSpool::read(name, &e, &gone)) {
-                // Replayed by another window meanwhile, or unreadable: left where it is.
-                if (!gone)
-                    otherFoldersHeld.insert(name);
-                continue;
+            QElapsedTimer batch;
+            batch.start();
+            int tried = 0;
+            cut = false;
+            QString after;
+            for (;;) {
+                const QStringList chunk = AuditSpool::namesAfter(after, 256);
+                if (chunk.isEmpty())
+                    break;
+                for (const QString& name : chunk) {
+                    after = name;
+                    const auto own = ownDayOf.constFind(name);
+                    if (own != ownDayOf.constEnd() ? refused.contains(own.value())
+                                                   : foreignDayOf.contains(name) || notEntries.contains(name))
+                        continue;
+                    if (tried >= kReplayBatch || batch.elapsed() >= kReplayBatchMs) {
+                        cut = true;
+                        break;
+                    }
+                    AuditSpool::Entry e;
+                    const AuditSpool::Status status = AuditSpool::read(name, &e);
+                    if (status == AuditSpool::Gone) {
+                        ownDayOf.remove(name);
+                        continue;
+                    }
+                    if (status == AuditSpool::NotNow) {
+                        // Its day is unknown: no later entry goes before it.
+                        stopped = true;
+                        break;
+                    }
+                    if (status == AuditSpool::NotAnEntry) {
+                        notEntries.insert(name);
+                        continue;
+                    }
+                    // The spool is replayed only into this folder's day files; an entry
+                    // naming any other (another shared folder's, or a spool edited by
+                    // hand) is kept.
+                    if (!IsAuditFilePath(e.path)) {
+                        foreignDayOf.insert(name, e.path);
+                        continue;
+                    }
+                    const QString path = OwnAuditPath(e.path);
+                    ownDayOf.insert(name, path);
+                    if (refused.contains(path))
+                        continue;
+                    ++tried;
+                    // The first entry waiting for a day is tried, and only it, until its
+                    // day file takes it.
+                    if (!ReplayEntry(e)) {
+                        refused.insert(path);
+                        continue;
+                    }
+                    ownDayOf.remove(name);
+                    saidFailing.remove(path);
+                    progressed = true;
+                    written = path;
+                }
+                if (cut || stopped)
+                    break;
             }
-            // The spool is replayed only into this folder's day files; an entry naming
-            // any other (another shared folder's, or a spool edited by hand) is kept.
-            if (!IsAuditFilePath(e.path)) {
-                otherFoldersHeld.insert(name);
-                continue;
-            }
-            // The first entry waiting is tried, and only it, until its day file takes it.
-            if (!ReplayEntry(e)) {
-                emit AuditTrailFailed(OwnAuditPath(e.path));
-                failed = true;
+            if (!cut || stopped || spent.elapsed() >= budgetMs)
                 break;
-            }
-            progressed = true;
-            ++replayed;
         }
-        if (failed || (cut && spent.elapsed() >= budgetMs))
-            break;
     }
-    if (done) {
-        // What neither the spool nor the day file took so far is written straight away.
-        while (!unkeptAudit.isEmpty()) {
-            if (!WriteEntry(unkeptAudit.first())) {
-                emit AuditTrailFailed(unkeptAudit.first().path);
-                done = false;
-                break;
+    if (!written.isEmpty())
+        WriteLossNote(written);
+    const bool scanned = !cut && !stopped;
+    if (scanned) {
+        // What neither the spool nor the day file took so far is written straight away,
+        // where its day has no entry waiting.
+        for (int i = 0; i < unkeptAudit.size();) {
+            const PendingEntry& e = unkeptAudit.at(i);
+            if (refused.contains(e.path)) {
+                ++i;
+                continue;
             }
-            unkeptAudit.removeFirst();
+            if (!WriteEntry(e)) {
+                refused.insert(e.path);
+                ++i;
+                continue;
+            }
+            // Written after all: no more a loss.
+            if (e.lossNoted)
+                AuditSpool::noteLoss(-1, 0);
+            const QString path = e.path;
+            unkeptAudit.removeAt(i);
+            WriteLossNote(path);
         }
-    } else if (progressed && !replayPending) {
+    }
+    if (!quiet)
+        for (const QString& path : refused)
+            if (!saidFailing.contains(path)) {
+                saidFailing.insert(path);
+                emit AuditTrailFailed(path);
+            }
+    const bool done = scanned && refused.isEmpty() && unkeptAudit.isEmpty();
+    if (dayClear)
+        *dayClear = scanned && !refused.contains(day);
+    if (!done && !scanned && progressed && !replayPending) {
         // The rest follows from the event loop, a batch at a time, the window answering
         // in between.
         replayPending = true;
@@ -303,6 +429,15 @@ bool CUserAdmin::FlushAudit(int budgetMs)
             FlushAudit();
         });
     }
+    // The timer tries again when the spool changed, or after a pause that grows while
+    // nothing goes.
+    triedGeneration = AuditSpool::generation();
+    triedAll = done || (scanned && refused.isEmpty());
+    if (done || progressed)
+        replayPauseMs = 0;
+    else
+        replayPauseMs = qBound(1000, replayPauseMs * 2, kReplayPauseMaxMs);
+    replayPause.start();
     NoteHeldCount();
     return done;
 }

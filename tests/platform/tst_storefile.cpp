@@ -429,7 +429,8 @@ private slots:
 
     // Each kind of store has a bound: one larger (a sparse file, no disk blocks behind
     // its size) is refused before a byte of it is read, with a message naming it, and
-    // left as it is; every way to a store looks at it.
+    // left as it is; every way to a store that reads it looks at it, and an append,
+    // which reads nothing, takes its entry.
     void storesLargerThanTheirKindAreRefused_data()
     {
         QTest::addColumn<int>("kind");
@@ -476,6 +477,13 @@ private slots:
             said = testkit::refusalOf(store);
         }
         QVERIFY2(peak.growth() < 8 * 1024 * 1024, qPrintable(peak.describe()));
+        if (access == "append") {
+            // An append reads nothing: it takes its bytes whatever the store's size.
+            QVERIFY(done);
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            QCOMPARE(sizeOf(store), size + 6);
+            return;
+        }
         QVERIFY(!done);
         QCOMPARE(said, StoreFile::tooLarge(store));
         QCOMPARE(StoreFile::refusal(store, said), said);

@@ -10,6 +10,7 @@
 #include "usersfixture.h"
 
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <sys/resource.h>
 #include <cstdio>
 #include <memory>
 
@@ -29,11 +31,19 @@ namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
+QString yesterdaysFile() { return userFolder() + "/.QuelvoManagerAudit-261209.txt"; }
+
+// The entry names of the spool as a fresh listing shows them, in order.
+QStringList listedNames()
+{
+    QStringList names = QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files | QDir::Hidden, QDir::Name);
+    return names;
+}
 QByteArray entry(const QString& message) { return ("10/12/26 14:05:09 - User: \n" + message + "\n\n").toUtf8(); }
 
 // Spool entries laid out as the program holds them (no lock, no sync: a test's
 // quick fill), named in the order given.
-bool layOutHeld(const QString& day, int count, const QString& stem)
+bool layOutHeld(const QString& day, int count, const QString& stem, qint64 firstTime = 1000000000000)
 {
     if (!AuditSpool::make())
         return false;
@@ -43,7 +53,7 @@ bool layOutHeld(const QString& day, int count, const QString& stem)
         out.setVersion(QDataStream::Qt_5_15);
         out << quint32(0x41535031) << day << entry(stem.arg(i, 4, 10, QLatin1Char('0'))) << qint64(0) << qint64(0)
             << qint64(-1);
-        QFile file(AuditSpool::folder() + QString("/%1-%2-1.entry").arg(1000000000000 + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0')));
+        QFile file(AuditSpool::folder() + QString("/%1-%2-1.entry").arg(firstTime + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0')));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
     }
@@ -89,6 +99,30 @@ class TestAuditSpool : public QObject
         testkit::isolateEnvironment(parentRoot);
         testkit::isolateSettingsPaths(parentRoot);
         Clock::pin(kNow);
+        if (role == "holder") {
+            // Holds entries while the trail refuses them, says so, and waits for the kill.
+            const int count = qEnvironmentVariableIntValue("BRELVANA_SPOOL_COUNT");
+            for (int i = 0; i < count; ++i)
+                if (!AuditSpool::hold(todaysFile(), entry(QString("held by another %1").arg(i))))
+                    std::printf("refused\n");
+            std::printf("held\n");
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
+        }
+        if (role == "loser") {
+            // The spool at its bound and today's day file blocked: its acts are kept
+            // nowhere; then it is killed.
+            CUserAdmin store;
+            Clock::pin(kNow.addSecs(2));
+            store.AddMessageInAuditTrail("first lost");
+            Clock::pin(kNow.addSecs(7));
+            store.AddMessageInAuditTrail("second lost");
+            std::printf("acted %d\n", store.UnkeptAuditCount());
+            std::fflush(stdout);
+            for (;;)
+                QThread::sleep(1);
+        }
         CUserAdmin store;
         if (role == "replayer") {
             std::printf("replaying\n");
@@ -108,6 +142,29 @@ class TestAuditSpool : public QObject
             std::printf("returned %d\n", i);
             std::fflush(stdout);
         }
+    }
+
+    // This test program again as a child of role, running test (its own row's child
+    // part), started and waited for until it says word (or ends): what it said.
+    static QByteArray startChild(QProcess& child, const char* role, const char* test, const QByteArray& word,
+                                 const QByteArray& count = QByteArray())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kRole, role);
+        env.insert(kRoot, testkit::root());
+        if (!count.isEmpty())
+            env.insert("BRELVANA_SPOOL_COUNT", count);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"TestAuditSpool", test});
+        QByteArray said;
+        if (!child.waitForStarted(60000))
+            return said;
+        // The deadline guards against a hang only.
+        const QDeadlineTimer deadline(300000);
+        while (!(said += child.readAll()).contains(word) && child.state() == QProcess::Running && !deadline.hasExpired())
+            child.waitForReadyRead(200);
+        return said;
     }
 
 private slots:
@@ -348,6 +405,241 @@ private slots:
         QCOMPARE(messages(todaysFile()), QStringList({"one", "two", "three", "four"}));
         QCOMPARE(viaLink.PendingAuditCount(), 0);
         QVERIFY(AuditSpool::isEmpty());
+    }
+
+    // The names the spool counts follow what happens in its folder, whoever does it,
+    // as a fresh listing shows it.
+    void countFollowsTheFolder_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another process holds") << "hold";
+        QTest::newRow("entries written by hand") << "laid out";
+        QTest::newRow("an entry removed by hand") << "removed";
+        QTest::newRow("a draft and a foreign file") << "draft";
+        QTest::newRow("the folder made anew") << "remade";
+    }
+    void countFollowsTheFolder()
+    {
+        const QByteArray role = qgetenv(kRole);
+        if (!role.isEmpty()) {
+            runChild(role);
+            return;
+        }
+        QFETCH(QString, change);
+        { CUserAdmin created; }
+        QVERIFY(layOutHeld(todaysFile(), 5, "before %1"));
+        QCOMPARE(AuditSpool::count(), 5);
+        QCOMPARE(AuditSpool::names(), listedNames());
+        const quint64 generation = AuditSpool::generation();
+        QProcess holder;
+        auto stop = qScopeGuard([&] {
+            if (holder.state() != QProcess::NotRunning) {
+                holder.kill();
+                holder.waitForFinished();
+            }
+        });
+        if (change == "hold") {
+            const QByteArray said = startChild(holder, "holder", "countFollowsTheFolder", "held\n", "7");
+            QVERIFY2(said.contains("held\n") && !said.contains("refused"), said.constData());
+        } else if (change == "laid out") {
+            QVERIFY(layOutHeld(todaysFile(), 3, "later %1", 1100000000000));
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + listedNames().at(2)));
+        } else if (change == "draft") {
+            QFile draft(AuditSpool::folder() + "/.draft-abcdef");
+            QVERIFY(draft.open(QIODevice::WriteOnly));
+            QFile other(AuditSpool::folder() + "/notes.txt");
+            QVERIFY(other.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir(AuditSpool::folder()).removeRecursively());
+            QVERIFY(AuditSpool::make());
+            QVERIFY(layOutHeld(todaysFile(), 2, "anew %1", 1200000000000));
+        }
+        QCOMPARE(AuditSpool::names(), listedNames());
+        QCOMPARE(AuditSpool::count(), listedNames().size());
+        QCOMPARE(AuditSpool::generation() != generation, change != "draft");
+    }
+
+    // Each hold is named after every entry waiting and every name given before, also
+    // when the hold's record is gone or entries carry times ahead of the clock.
+    void holdIsNamedAfterEveryEntry_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("names of past times") << "past";
+        QTest::newRow("names ahead of the clock") << "ahead";
+        QTest::newRow("the hold's record gone") << "record gone";
+        QTest::newRow("the hold's record damaged") << "record damaged";
+    }
+    void holdIsNamedAfterEveryEntry()
+    {
+        QFETCH(QString, state);
+        QVERIFY(AuditSpool::make());
+        QVERIFY(AuditSpool::hold(todaysFile(), entry("first")));
+        const qint64 ahead = QDateTime::currentMSecsSinceEpoch() + 3600 * 1000;
+        QVERIFY(layOutHeld(todaysFile(), 3, "laid %1", state == "ahead" ? ahead : 1000000000000));
+        const QString record = AuditSpool::folder() + "/.hold.lock";
+        if (state == "record gone")
+            QVERIFY(QFile::remove(record));
+        if (state == "record damaged") {
+            QFile file(record);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("garbage");
+        }
+        const QStringList before = listedNames();
+        QVERIFY(AuditSpool::hold(todaysFile(), entry("second")));
+        QVERIFY(AuditSpool::hold(todaysFile(), entry("third")));
+        const QStringList after = listedNames();
+        QCOMPARE(after.size(), before.size() + 2);
+        QCOMPARE(after.mid(0, before.size()), before);
+        AuditSpool::Entry second, third;
+        QCOMPARE(AuditSpool::read(after.at(before.size()), &second), AuditSpool::Read);
+        QCOMPARE(AuditSpool::read(after.at(before.size() + 1), &third), AuditSpool::Read);
+        QCOMPARE(second.bytes, entry("second"));
+        QCOMPARE(third.bytes, entry("third"));
+    }
+
+    // While the trail refuses, the timer says it once, not at every tick, and tries
+    // again only now and then; a new act is said, and once the trail takes entries
+    // again, the timer writes what waits.
+    void refusedReplayIsSaidOnce()
+    {
+        CUserAdmin store;
+        QVERIFY(QDir().mkdir(todaysFile()));
+        QVERIFY(!store.AddMessageInAuditTrail("one"));
+        QSignalSpy failed(&store, &CUserAdmin::AuditTrailFailed);
+        for (int tick = 0; tick < 5; ++tick)
+            store.AuditTick();
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(!store.AddMessageInAuditTrail("two"));
+        QCOMPARE(failed.count(), 2);
+        for (int tick = 0; tick < 5; ++tick)
+            store.AuditTick();
+        QCOMPARE(failed.count(), 2);
+        QVERIFY(QDir().rmdir(todaysFile()));
+        // The next try comes within its pause.
+        QTRY_COMPARE_WITH_TIMEOUT((store.AuditTick(), store.AuditHeld()), 0, 10000);
+        QCOMPARE(messages(todaysFile()), QStringList({"one", "two"}));
+    }
+
+    // A day file that cannot take its entries holds back no entry of another day: those
+    // are written, in their order, the refused day's wait in theirs until it takes them.
+    void refusedDayHoldsBackNoOtherDay()
+    {
+        { CUserAdmin created; }
+        QVERIFY(QDir().mkdir(yesterdaysFile()));
+        QVERIFY(AuditSpool::make());
+        const QStringList order = {"yesterday", "today", "yesterday", "today", "today"};
+        for (int i = 0; i < order.size(); ++i)
+            QVERIFY(AuditSpool::hold(order.at(i) == "today" ? todaysFile() : yesterdaysFile(),
+                                     entry(QString("%1 %2").arg(order.at(i)).arg(i))));
+        CUserAdmin store;
+        QCOMPARE(messages(todaysFile()), QStringList({"today 1", "today 3", "today 4"}));
+        // An act of today is written at once, behind them.
+        QVERIFY(store.AddMessageInAuditTrail("act"));
+        QCOMPARE(messages(todaysFile()), QStringList({"today 1", "today 3", "today 4", "act"}));
+        QCOMPARE(AuditSpool::count(), 2);
+        QVERIFY(QDir().rmdir(yesterdaysFile()));
+        QVERIFY(store.FlushAudit());
+        QCOMPARE(messages(yesterdaysFile()), QStringList({"yesterday 0", "yesterday 2"}));
+        QCOMPARE(AuditSpool::count(), 0);
+    }
+
+    // An entry that cannot be read at that moment (the process is out of descriptors,
+    // wherever that strikes in the replay) lets no later entry go before it: the next
+    // act is written behind every entry held before it.
+    void unreadableFirstEntryHoldsBackTheRest_data()
+    {
+        QTest::addColumn<int>("room");  // descriptors the replay may still open
+        for (int room = 0; room <= 8; ++room)
+            QTest::newRow(qPrintable(QString("%1 descriptors free").arg(room))) << room;
+    }
+    void unreadableFirstEntryHoldsBackTheRest()
+    {
+        QFETCH(int, room);
+        { CUserAdmin created; }
+        CUserAdmin store;
+        QVERIFY(layOutHeld(todaysFile(), 3, "held %1"));
+        QCOMPARE(AuditSpool::count(), 3);
+        struct rlimit limit {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+        const rlim_t open = rlim_t(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+        {
+            struct rlimit tight = limit;
+            tight.rlim_cur = open + rlim_t(room);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+            auto reset = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &limit); });
+            store.FlushAudit();
+        }
+        QVERIFY(store.AddMessageInAuditTrail("act"));
+        QCOMPARE(messages(todaysFile()), QStringList({"held 0000", "held 0001", "held 0002", "act"}));
+    }
+
+    // Entries that could be kept nowhere (the spool at its bound) are counted where the
+    // next start finds it, a kill notwithstanding, and said in the trail at the next
+    // write that succeeds; entries written after all are no loss.
+    void lostEntriesAreRecorded_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the process killed") << "killed";
+        QTest::newRow("the process ended") << "ended";
+        QTest::newRow("written after all") << "written";
+    }
+    void lostEntriesAreRecorded()
+    {
+        const QByteArray role = qgetenv(kRole);
+        if (!role.isEmpty()) {
+            runChild(role);
+            return;
+        }
+        QFETCH(QString, end);
+        { CUserAdmin created; }
+        const QString elsewhere = userFolder() + "/elsewhere/.QuelvoManagerAudit-261210.txt";
+        QVERIFY(layOutHeld(elsewhere, AuditSpool::kMaxEntries, "%1"));
+        QVERIFY(QDir().mkdir(todaysFile()));
+        const QString expected = "2 audit entries could not be kept between 10/12/26 14:05:11 and 10/12/26 14:05:16";
+        if (end == "killed") {
+            QProcess loser;
+            auto stop = qScopeGuard([&] {
+                if (loser.state() != QProcess::NotRunning) {
+                    loser.kill();
+                    loser.waitForFinished();
+                }
+            });
+            const QByteArray said = startChild(loser, "loser", "lostEntriesAreRecorded", "acted");
+            QVERIFY2(said.contains("acted 2\n"), said.constData());
+            ::kill(pid_t(loser.processId()), SIGKILL);
+            QVERIFY(loser.waitForFinished(60000));
+        } else {
+            CUserAdmin store;
+            Clock::pin(kNow.addSecs(2));
+            QVERIFY(!store.AddMessageInAuditTrail("first lost"));
+            Clock::pin(kNow.addSecs(7));
+            QVERIFY(!store.AddMessageInAuditTrail("second lost"));
+            QCOMPARE(store.UnkeptAuditCount(), 2);
+            QCOMPARE(AuditSpool::lossCount(), 2);
+            if (end == "written") {
+                QVERIFY(QDir().rmdir(todaysFile()));
+                // The entries of the other folder are looked at a batch at a time.
+                QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 60000);
+                QCOMPARE(AuditSpool::lossCount(), 0);
+                QCOMPARE(messages(todaysFile()), QStringList({"first lost", "second lost"}));
+                return;
+            }
+            QVERIFY(!store.KeepAudit());
+        }
+        // The loss takes no slot of the spool.
+        QCOMPARE(AuditSpool::count(), AuditSpool::kMaxEntries);
+        QCOMPARE(AuditSpool::lossCount(), 2);
+        for (const QString& name : listedNames())
+            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + name));
+        QVERIFY(QDir().rmdir(todaysFile()));
+        Clock::pin(kNow.addSecs(60));
+        CUserAdmin next;
+        QVERIFY(next.AddMessageInAuditTrail("next"));
+        QCOMPARE(messages(todaysFile()), QStringList({"next", expected}));
+        QCOMPARE(AuditSpool::lossCount(), 0);
+        QVERIFY(next.AddMessageInAuditTrail("later"));
+        QCOMPARE(messages(todaysFile()).count(expected), 1);
     }
 };
 

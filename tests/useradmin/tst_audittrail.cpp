@@ -1,5 +1,7 @@
 #include "brelvanatest.h"
+#include "auditfollower.h"
 #include "auditspool.h"
+#include "storefile.h"
 #include "cfile.h"
 #include "isolatedenvironment.h"
 #include "clock.h"
@@ -14,6 +16,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QProcess>
 #include <QSignalSpy>
@@ -556,6 +560,56 @@ private slots:
         QCOMPARE(trail.count(QString(400, 'b')), 1);
         QVERIFY(trail.indexOf(QString(400, 'b')) < trail.indexOf("Message: later"));
         QVERIFY(trail.startsWith(QString::fromUtf8(both)));
+    }
+
+    // A day past the bound of what is read whole still takes its entries (an append
+    // reads nothing), and the view shows its last part, from an entry's start, with a
+    // marker saying how much is not shown; what is added later follows it.
+    void largeDayTakesEntriesAndShowsItsEnd()
+    {
+        { CUserAdmin created; }
+        const qint64 bound = StoreFile::bound(StoreFile::AuditDay);
+        QByteArray filler;
+        for (int i = 0; filler.size() < 1024 * 1024; ++i)
+            filler += "10/12/26 14:05:09 - User: \nfiller " + QByteArray::number(i) + "\n\n";
+        {
+            QFile day(todaysFile());
+            QVERIFY(day.open(QIODevice::WriteOnly));
+            while (day.size() <= bound)
+                QCOMPARE(day.write(filler), qint64(filler.size()));
+        }
+        const qint64 before = QFileInfo(todaysFile()).size();
+        CUserAdmin store;
+        QVERIFY(store.AddMessageInAuditTrail("the last entry"));
+        const QByteArray last = "10/12/26 14:05:09 - User: \nthe last entry\n\n";
+        QCOMPARE(QFileInfo(todaysFile()).size(), before + last.size());
+        QCOMPARE(AuditSpool::count(), 0);
+
+        Clock::pin(kNow);
+        AuditFollower follower;
+        QString text;
+        // Read once the day has settled (its end is held back while it grows).
+        QTRY_VERIFY_WITH_TIMEOUT((follower.Read(todaysFile(), &text), !follower.HoldsBack()), 10000);
+        follower.Forget();
+        QCOMPARE(follower.Read(todaysFile(), &text), AuditFollower::Whole);
+        const qint64 size = before + last.size();
+        const QRegularExpressionMatch marker =
+            QRegularExpression("^\\[the first (\\d+) bytes of this day are not shown[^\\n]*\\n").match(text);
+        QVERIFY2(marker.hasMatch(), qPrintable(text.left(200)));
+        const qint64 hidden = marker.captured(1).toLongLong();
+        QVERIFY(hidden >= size - bound && hidden < size - bound + filler.size());
+        const QString shown = text.mid(marker.capturedLength());
+        QVERIFY2(shown.startsWith("10/12/26 14:05:09 - User: \nfiller "), qPrintable(shown.left(100)));
+        QVERIFY(shown.endsWith(QString::fromUtf8(last)));
+        QCOMPARE(qint64(shown.toUtf8().size()), size - hidden);
+        // The view as the window keeps it: set again by a whole read, grown by an added one.
+        QString view = text;
+        QVERIFY(store.AddMessageInAuditTrail("later"));
+        const QString later = QString::fromUtf8(last) + "10/12/26 14:05:09 - User: \nlater\n\n";
+        QTRY_VERIFY_WITH_TIMEOUT((follower.Read(todaysFile(), &text) == AuditFollower::Whole ? view = text : view += text)
+                                     .endsWith(later),
+                                 10000);
+        QVERIFY2(view.startsWith("[the first "), qPrintable(view.left(200)));
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()

@@ -1,5 +1,6 @@
 #include "brelvanatest.h"
 #include "auditfollower.h"
+#include "audittext.h"
 #include "auditspool.h"
 #include "cfile.h"
 #include "clock.h"
@@ -423,18 +424,27 @@ private slots:
             QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
             said = testkit::refusalOf(path);
         } else if (store == "audit day") {
+            // The view shows its last part, saying how much of it is not shown.
             AuditFollower follower;
-            QString text;
-            follower.Read(path, &text, &said);
-            QVERIFY(text.isEmpty());
+            QString text, refused;
+            follower.Read(path, &text, &refused);
+            QVERIFY2(refused.isEmpty(), qPrintable(refused));
+            QVERIFY2(text.startsWith(AuditText::notShown(size - StoreFile::bound(StoreFile::AuditDay))),
+                     qPrintable(text.left(200)));
+            // Read whole, it is refused.
             QVERIFY(ua->ReadAudit(kNow.date()).isEmpty());
-            // An entry waits on disk, outside the folder, rather than going after it.
-            QVERIFY(!ua->AddMessageInAuditTrail("Login"));
-            QCOMPARE(ua->PendingAuditCount(), 1);
+            said = testkit::refusalOf(path);
         }
         QVERIFY2(peak.growth() < 256 * 1024 * 1024, qPrintable(peak.describe()));
         QCOMPARE(said, StoreFile::tooLarge(path));
         QVERIFY2(said.contains(QDir::toNativeSeparators(path)), qPrintable(said));
+        if (store == "audit day") {
+            // An append reads nothing: the entry goes after it.
+            QVERIFY(ua->AddMessageInAuditTrail("Login"));
+            QCOMPARE(ua->PendingAuditCount(), 0);
+            QVERIFY(sizeOf(path) > size);
+            return;
+        }
         QCOMPARE(sizeOf(path), size);
     }
 
