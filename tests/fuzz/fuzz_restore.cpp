@@ -129,6 +129,14 @@ private:
 // out, a folder, a FIFO, or a file past a bound.
 void plant(const QString& path, uint8_t kind, const QByteArray& bytes, const QString& outside)
 {
+    // What an earlier entry put under the name goes first (a FIFO would hold the write).
+    struct stat st {};
+    if (::lstat(native(path).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            QDir(path).removeRecursively();
+        else
+            ::unlink(native(path).constData());
+    }
     switch (kind & 7) {
     case 0:
     case 1:
