@@ -5363,6 +5363,18 @@ Configure the logger with this name?</source>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>資料夾 %1 是指向另一個資料夾的連結：%2 在該處既未讀取也未寫入。</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>資料夾 %1 不是程式啟動時所用的使用者資料夾（其共用或磁碟可能已中斷，或有另一個資料夾被放在其位置）：%2 未在該處讀取或寫入。</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 正由另一個視窗、程式或帳戶寫入：此次未寫入。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 不是本程式自己的鎖定檔（該處是連結、特殊檔案、資料夾或其他帳戶的檔案）：在它被移除之前無法寫入 %2。請將其移除，或請該資料夾的擁有者移除。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

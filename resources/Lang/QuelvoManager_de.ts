@@ -5364,6 +5364,18 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>Der Ordner %1 ist eine Verknüpfung zu einem anderen Ordner: %2 wurde dort weder gelesen noch geschrieben.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>Der Ordner %1 ist nicht der Benutzerordner, mit dem das Programm gestartet wurde (seine Freigabe oder sein Laufwerk ist vielleicht nicht verfügbar, oder ein anderer Ordner wurde an seine Stelle gesetzt): %2 wurde dort weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 wird gerade von einem anderen Fenster, Programm oder Konto geschrieben: Es wurde jetzt nicht geschrieben. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 ist keine Sperrdatei des Programms (dort steht eine Verknüpfung, eine Spezialdatei, ein Ordner oder die Datei eines anderen Kontos): %2 kann nicht geschrieben werden, bis sie entfernt ist. Entfernen Sie sie oder bitten Sie den Besitzer dieses Ordners darum.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

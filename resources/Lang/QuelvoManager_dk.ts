@@ -5364,6 +5364,18 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>Mappen %1 er et link til en anden mappe: %2 blev hverken læst eller skrevet der.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>Mappen %1 er ikke den brugermappe, programmet startede med (dens share eller drev er måske ikke tilgængeligt, eller en anden mappe er sat i dens sted): %2 blev hverken læst eller skrevet der.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 skrives lige nu af et andet vindue, program eller konto: den blev ikke skrevet nu. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 er ikke en låsefil fra programmet selv (der står et link, en specialfil, en mappe eller en anden kontos fil): %2 kan ikke skrives, før den er fjernet. Fjern den, eller bed ejeren af mappen om det.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

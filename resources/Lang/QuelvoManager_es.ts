@@ -5364,6 +5364,18 @@ Configure the logger with this name?</source>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>La carpeta %1 es un enlace a otra carpeta: %2 no se ha leído ni escrito allí.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>La carpeta %1 no es la carpeta de usuario con la que se inició el programa (puede que su recurso compartido o su unidad no estén disponibles, o que se haya puesto otra carpeta en su lugar): %2 no se leyó ni se escribió allí.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 lo está escribiendo otra ventana, otro programa u otra cuenta: no se ha escrito ahora. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 no es un archivo de bloqueo propio del programa (hay un enlace, un archivo especial, una carpeta o un archivo de otra cuenta): %2 no se puede escribir hasta que se elimine. Elimínelo o pida al propietario de esa carpeta que lo haga.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

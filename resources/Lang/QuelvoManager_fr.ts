@@ -5364,6 +5364,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>Le dossier %1 est un lien vers un autre dossier : %2 n&apos;y a été ni lu ni écrit.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>Le dossier %1 n&apos;est pas le dossier utilisateur avec lequel le programme a démarré (son partage ou son disque est peut-être absent, ou un autre dossier a été mis à sa place) : %2 n&apos;y a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 est en cours d&apos;écriture par une autre fenêtre, un autre programme ou un autre compte : il n&apos;a pas été écrit maintenant. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 n&apos;est pas un fichier de verrou du programme (un lien, un fichier spécial, un dossier ou le fichier d&apos;un autre compte s&apos;y trouve) : %2 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé. Supprimez-le, ou demandez au propriétaire de ce dossier de le faire.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5364,6 +5364,18 @@ Configurare il logger con questo nome?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>La cartella %1 è un collegamento a un&apos;altra cartella: %2 non vi è stato né letto né scritto.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>La cartella %1 non è la cartella utente con cui il programma è stato avviato (la sua condivisione o la sua unità potrebbe non essere disponibile, oppure al suo posto è stata messa un&apos;altra cartella): %2 non vi è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 è in scrittura da parte di un&apos;altra finestra, di un altro programma o di un altro account: non è stato scritto ora. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 non è un file di blocco del programma (vi si trova un collegamento, un file speciale, una cartella o il file di un altro account): %2 non può essere scritto finché non viene rimosso. Rimuoverlo, o chiedere al proprietario della cartella di farlo.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5363,6 +5363,18 @@ Configure the logger with this name?</source>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>フォルダー %1 は別のフォルダーへのリンクです。%2 はそこで読み込みも書き込みも行われませんでした。</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>フォルダー %1 は、プログラムの起動時に使ったユーザーフォルダーではありません（共有やドライブが外れているか、別のフォルダーがその場所に置かれた可能性があります）：%2 はそこで読み取りも書き込みもされませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 は別のウィンドウ、プログラムまたはアカウントが書き込み中です：今回は書き込まれませんでした。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 はこのプログラム自身のロックファイルではありません（リンク、特殊ファイル、フォルダーまたは別のアカウントのファイルがあります）：それが削除されるまで %2 は書き込めません。削除するか、そのフォルダーの所有者に削除を依頼してください。</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5364,6 +5364,18 @@ De logger met deze naam configureren?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>De map %1 is een koppeling naar een andere map: %2 is daar niet gelezen en niet geschreven.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>De map %1 is niet de gebruikersmap waarmee het programma is gestart (de share of schijf is misschien niet beschikbaar, of er is een andere map op zijn plaats gezet): %2 is daar niet gelezen of geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 wordt op dit moment geschreven door een ander venster, programma of account: het is nu niet geschreven. Probeer het zo meteen opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 is geen vergrendelingsbestand van het programma zelf (er staat een koppeling, een speciaal bestand, een map of een bestand van een ander account): %2 kan niet worden geschreven totdat het is verwijderd. Verwijder het, of vraag de eigenaar van die map dat te doen.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5365,6 +5365,18 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>Folder %1 jest dowiązaniem do innego folderu: %2 nie został tam ani odczytany, ani zapisany.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>Folder %1 nie jest folderem użytkownika, z którym program został uruchomiony (jego udział lub dysk może być niedostępny albo na jego miejsce wstawiono inny folder): %2 nie został tam ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 jest właśnie zapisywany przez inne okno, program lub konto: nie został teraz zapisany. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 nie jest plikiem blokady programu (znajduje się tam łącze, plik specjalny, folder lub plik innego konta): %2 nie może zostać zapisany, dopóki nie zostanie on usunięty. Usuń go lub poproś o to właściciela tego folderu.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5364,6 +5364,18 @@ Configurar o registador com este nome?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>A pasta %1 é uma ligação para outra pasta: %2 não foi lido nem escrito lá.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>A pasta %1 não é a pasta de utilizador com que o programa foi iniciado (a sua partilha ou unidade pode não estar disponível, ou outra pasta foi posta no seu lugar): %2 não foi lido nem escrito aí.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 está a ser escrito por outra janela, programa ou conta: não foi escrito agora. Tente novamente dentro de momentos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 não é um ficheiro de bloqueio do próprio programa (está lá uma ligação, um ficheiro especial, uma pasta ou um ficheiro de outra conta): %2 não pode ser escrito até que seja removido. Remova-o, ou peça ao proprietário dessa pasta que o faça.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

@@ -5363,6 +5363,18 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The folder %1 is a link to another folder: %2 was neither read nor written there.</source>
         <translation>Thư mục %1 là liên kết đến một thư mục khác: %2 không được đọc cũng không được ghi ở đó.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
+        <translation>Thư mục %1 không phải là thư mục người dùng mà chương trình đã dùng khi khởi động (ổ chia sẻ hoặc ổ đĩa của nó có thể không có mặt, hoặc một thư mục khác đã được đặt vào chỗ của nó): %2 không được đọc hay ghi ở đó.</translation>
+    </message>
+    <message>
+        <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>
+        <translation>%1 đang được ghi bởi một cửa sổ, chương trình hoặc tài khoản khác: lần này nó không được ghi. Hãy thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
+        <translation>%1 không phải là tệp khóa của chính chương trình (ở đó có một liên kết, một tệp đặc biệt, một thư mục hoặc tệp của tài khoản khác): không thể ghi %2 cho đến khi nó được xóa. Hãy xóa nó, hoặc nhờ chủ sở hữu của thư mục đó xóa.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>

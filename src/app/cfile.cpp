@@ -11,6 +11,7 @@
 #include "savefailuretext.h"
 #include "settingstruct.h"
 #include "startup.h"
+#include "foldertree.h"
 #include "storefile.h"
 
 #include <QDateTime>
@@ -359,18 +360,23 @@ bool CFile::SaveSetting(settingStruct* setting)
         stores.append({NativeSettingsPath(), QSettings::NativeFormat});
     }
     // A shared folder that does not exist is neither created nor written; but the next
-    // start reads the copy there once it is back, so nothing is stored meanwhile.
+    // start reads the copy there once it is back, so nothing is stored meanwhile. Nor
+    // is another folder at its path (an empty mount point of a share unmounted).
     // A folder named anew (not read nor written here yet) is made by the next start.
     const bool shared = setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty();
-    if (shared && !QFileInfo(setting->filePathUA).isDir() && setting->filePathUA == m_sharedFolder) {
+    if (shared && setting->filePathUA == m_sharedFolder && !StoreFile::folderHere(setting->filePathUA)) {
         const QString path = SharedSettingsPath(setting);
         SaveFailure::refuse(path, tr("The shared folder %1 cannot be reached.").arg(setting->filePathUA));
         m_notSavedPath = path;
         emit SettingsNotSaved(path);
         return false;
     }
-    if (shared && QFileInfo(setting->filePathUA).isDir())
+    if (shared && QFileInfo(setting->filePathUA).isDir()) {
+        // Named anew, or away since the start: taken as it is now, and written from now on.
+        if (setting->filePathUA != m_sharedFolder || !m_sharedKept)
+            m_sharedKept = StoreFile::keepFolder(setting->filePathUA);
         stores.append({SharedSettingsPath(setting), QSettings::IniFormat});
+    }
     // The store's own folder is made on its first save, for its owner alone: it names
     // the user folder the program trusts.
     {
@@ -485,7 +491,7 @@ void removeStoreDrafts(const QString& path)
         return;
     StoreFile::Lock lock(path);
     if (lock.isLocked())
-        StoreFile::removeDrafts(path);
+        StoreFile::removeDrafts(path, lock);
 }
 }  // namespace
 
@@ -506,9 +512,11 @@ void CFile::LoadSetting(settingStruct* setting)
         migrated = LoadStore(path, setting);
     }
     m_sharedFolder.clear();
+    m_sharedKept = false;
     if (setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty()) {
         // The shared folder the next start reads too: a save while it is away stores nothing.
         m_sharedFolder = setting->filePathUA;
+        m_sharedKept = StoreFile::keepFolder(m_sharedFolder);
         const QString path = SharedSettingsPath(setting);
         StoreFile::setShared(setting->filePathUA, true);
         removeStoreDrafts(path);
@@ -610,19 +618,9 @@ bool CFile::SaveStr2File(const QString& path, const QString& text)
 
 QStringList CFile::FindAllFiles(const QString& folder, const QString& filter, int depth)
 {
-    QStringList result;
-    QDir dir(folder);
-    const QFileInfoList entries =
-        dir.entryInfoList(QStringList{filter}, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                          QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries) {
-        const QString path = folder + "/" + entry.fileName();
-        if (entry.isDir() && entry.isReadable())
-            result += FindAllFiles(path, filter, depth + 1);
-        else
-            result.append(path);
-    }
-    return result;
+    Q_UNUSED(depth)
+    // Each folder below from its parent's descriptor: never a second look up of a path.
+    return FolderTree::files(folder, filter);
 }
 
 QStringList CFile::FindLoggerInHistory(const QString& path, const QString& key)

@@ -130,6 +130,8 @@ private:
     QString m_notSavedPath;
     // The shared folder of the settings as last read or written.
     QString m_sharedFolder;
+    // Whether its identity is kept (it was there when read or first written).
+    bool m_sharedKept = false;
     SettingsMerge::List m_changedElsewhere = SettingsMerge::NoList;
     bool m_profilesReadAgain = false;
     bool m_buttonsReadAgain = false;

@@ -69,6 +69,8 @@ void noteFolderCode(const QString& path, int code)
 {
     if (code == ELOOP)
         SaveFailure::refuse(path, StoreFile::linkedFolder(path));
+    else if (code == ESTALE)
+        SaveFailure::refuse(path, StoreFile::folderAway(path));
     else
         noteCode(path, code);
 }
@@ -106,6 +108,43 @@ bool isShared(const QString& folder, const struct stat& st)
     return s.paths.contains(cleanFolder(folder)) || s.ids.contains(qMakePair(st.st_dev, st.st_ino));
 }
 
+// The user folders read at the start, by path: what a store open there must find.
+struct Kept {
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    QByteArray mark;
+    bool markThere = false;
+};
+struct KeptFolders {
+    QMutex mutex;
+    QList<Kept> list;
+};
+KeptFolders& keptFolders()
+{
+    static KeptFolders k;
+    return k;
+}
+
+// Whether the folder at path, open as fd, may be worked in: no folder was kept at that
+// path, or it is the one kept and holds its mark where it did.
+bool keptHere(const QString& path, int fd, const struct stat& st)
+{
+    KeptFolders& k = keptFolders();
+    QMutexLocker lock(&k.mutex);
+    if (k.list.isEmpty())
+        return true;
+    const QString clean = cleanFolder(path);
+    for (const Kept& kept : qAsConst(k.list)) {
+        if (kept.path != clean)
+            continue;
+        struct stat mark {};
+        return kept.device == st.st_dev && kept.inode == st.st_ino
+            && (!kept.markThere || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0);
+    }
+    return true;
+}
+
 // The folder of a store, open; the store's name in it.
 struct Folder {
     int fd = -1;
@@ -138,6 +177,11 @@ struct Folder {
             return false;
         if (::fstat(fd, &st) != 0)
             return false;
+        // Checked on this descriptor, which every later step works from.
+        if (!keptHere(path, fd, st)) {
+            errno = ESTALE;
+            return false;
+        }
         ownerCheck = st.st_uid == ::geteuid() && !isShared(path, st);
         return true;
     }
@@ -415,9 +459,39 @@ QString StoreFile::linkedFolder(const QString& path)
 
 QString StoreFile::refusal(const QString& path, const QString& error)
 {
-    return !error.isEmpty() && (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path))
+    return !error.isEmpty()
+            && (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path)
+                || error == folderAway(path))
         ? error
         : QString();
+}
+
+QString StoreFile::folderAway(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "The folder %1 is not the user folder the program started with (its share or "
+                                       "drive may be away, or another folder was put in its place): %2 was neither "
+                                       "read nor written there.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absolutePath())),
+             QDir::toNativeSeparators(QFileInfo(path).fileName()));
+}
+
+QString StoreFile::heldElsewhere(const QString& path)
+{
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is being written by another window, program or account: it was not "
+                                       "written now. Try again in a moment.")
+        .arg(QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+}
+
+QString StoreFile::oddLock(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QCoreApplication::translate("StoreFile",
+                                       "%1 is not a lock file of the program's own (a link, a special file, a folder "
+                                       "or another account's file stands there): %2 cannot be written until it is "
+                                       "removed. Remove it, or ask the owner of that folder to.")
+        .arg(QDir::toNativeSeparators(clean + QStringLiteral(".lock")), QDir::toNativeSeparators(QFileInfo(clean).fileName()));
 }
 
 qint64 StoreFile::bound(Kind kind)
@@ -459,6 +533,66 @@ void StoreFile::setShared(const QString& folder, bool isShared)
     }
 }
 
+bool StoreFile::keepFolder(const QString& folder, const QString& mark)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString clean = cleanFolder(folder);
+    const int fd = openFolder(clean);
+    struct stat st {}, there {};
+    const bool found = fd >= 0 && ::fstat(fd, &st) == 0;
+    const QByteArray markName = native(mark);
+    const bool markThere =
+        found && !markName.isEmpty() && ::fstatat(fd, markName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    KeptFolders& k = keptFolders();
+    QMutexLocker lock(&k.mutex);
+    Kept kept;
+    for (int i = k.list.size() - 1; i >= 0; --i) {
+        if (k.list.at(i).path == clean) {
+            // The same folder keeps what another reader of it knew of its mark.
+            if (k.list.at(i).device == st.st_dev && k.list.at(i).inode == st.st_ino)
+                kept = k.list.at(i);
+            k.list.removeAt(i);
+        }
+    }
+    if (!found)
+        return false;
+    kept.path = clean;
+    kept.device = st.st_dev;
+    kept.inode = st.st_ino;
+    if (!markName.isEmpty()) {
+        kept.mark = markName;
+        kept.markThere = markThere;
+    }
+    k.list.append(kept);
+    return true;
+}
+
+void StoreFile::markWritten(const QString& folder)
+{
+    KeptFolders& k = keptFolders();
+    QMutexLocker lock(&k.mutex);
+    const QString clean = cleanFolder(folder);
+    for (Kept& kept : k.list)
+        if (kept.path == clean && !kept.mark.isEmpty())
+            kept.markThere = true;
+}
+
+bool StoreFile::folderHere(const QString& folder)
+{
+    const int fd = openFolder(folder);
+    // A link there is there: every door refuses it, saying so.
+    if (fd < 0 && errno == ELOOP)
+        return true;
+    struct stat st {};
+    const bool here = fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st);
+    if (fd >= 0)
+        ::close(fd);
+    return here;
+}
+
 bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mode)
 {
     close();
@@ -477,7 +611,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!folder.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, code == ELOOP ? linkedFolder(m_path) : QString());
+        return fail(code, code == ELOOP ? linkedFolder(m_path) : code == ESTALE ? folderAway(m_path) : QString());
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -692,7 +826,7 @@ bool StoreFile::remove(const QString& path)
     Folder folder;
     if (!folder.open(path)) {
         const int code = errno;
-        if (code == ELOOP)
+        if (code == ELOOP || code == ESTALE)
             noteFolderCode(path, code);
         return code == ENOENT;
     }
@@ -731,7 +865,9 @@ bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
 bool StoreFile::renameAside(const QString& from, const QString& to)
 {
     Folder folder, target;
-    if (!folder.open(from) || !target.open(to) || folder.path != target.path)
+    // Both names in the one folder, by identity: the rename works from folder's descriptor.
+    if (!folder.open(from) || !target.open(to) || folder.st.st_dev != target.st.st_dev
+        || folder.st.st_ino != target.st.st_ino)
         return false;
     struct stat st {};
     if (::fstatat(folder.fd, folder.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
@@ -755,8 +891,8 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
 {
     Folder folder;
     if (!folder.open(m_path)) {
-        // A folder that is a link is refused, not waited for.
-        m_unavailable = errno != ELOOP;
+        // A folder that is a link, or not the one kept, is refused, not waited for.
+        m_unavailable = errno != ELOOP && errno != ESTALE;
         noteFolderCode(path, errno);
         return;
     }
@@ -791,7 +927,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
             if (m_unavailable)
                 noteCode(path, code);
             else
-                SaveFailure::refuse(path, unexpectedFile(m_path));
+                SaveFailure::refuse(path, oddLock(path));
             return;
         }
         // Another holds it, or held it and ended: its lock file is looked at, never followed.
@@ -802,7 +938,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
         if (held < 0 || ::fstat(held, &st) != 0 || !folder.holdsPlain(st)) {
             if (held >= 0)
                 ::close(held);
-            SaveFailure::refuse(path, unexpectedFile(m_path));
+            SaveFailure::refuse(path, oddLock(path));
             return;
         }
         if (staleLock(held)) {
@@ -815,8 +951,10 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
             continue;
         }
         ::close(held);
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            SaveFailure::refuse(path, heldElsewhere(path));
             return;
+        }
         QThread::msleep(ulong(pause));
         pause = qMin(pause * 2, 100);
     }
@@ -1059,8 +1197,9 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
                                 const std::function<void(QSettings&)>& fill, QFileDevice::Permissions mode)
 {
     SaveFailure::forget(path);
-    // The lock QSettings itself takes around a rewrite, against another program's.
-    Lock lock(path);
+    // The lock QSettings itself takes around a rewrite, against another program's; a
+    // save is asked for by a person, who is told rather than kept waiting.
+    Lock lock(path, Lock::kPersonWaitMs);
     if (!lock.isLocked()) {
         if (SaveFailure::of(path).reason != SaveFailure::Refused)
             noteWhyNot(path);
@@ -1071,6 +1210,12 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
         noteFolderCode(path, errno);
         return false;
     }
+    // The folder is opened again by its path: written only where it is the lock's.
+    struct stat locked {};
+    if (::fstat(lock.folder(), &locked) != 0 || locked.st_dev != folder.st.st_dev || locked.st_ino != folder.st.st_ino) {
+        noteCode(path, ESTALE);
+        return false;
+    }
     QByteArray before;
     mode_t newMode = mode ? toMode(mode) : 0644;
     {
@@ -1078,6 +1223,11 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
         QString error;
         if (stored.open(Read, &error)) {
             struct stat st {};
+            // What is changed is the store of that folder, not one another folder held then.
+            if (!folder.names(folder.name, stored.descriptor())) {
+                noteCode(path, ESTALE);
+                return false;
+            }
             if (!stored.readAt(0, -1, &before) || ::fstat(stored.descriptor(), &st) != 0) {
                 if (errno == EFBIG)
                     SaveFailure::refuse(path, tooLarge(path));
@@ -1124,35 +1274,37 @@ QList<QByteArray> StoreFile::entriesOf(int folder)
     return names;
 }
 
-void StoreFile::removeDrafts(const QString& path)
+void StoreFile::removeDrafts(const QString& path, const Lock& lock)
 {
-    Folder folder;
-    if (!folder.open(path))
+    // In the folder the lock was taken in, never in what its path names by now.
+    const int dir = lock.folder();
+    if (dir < 0)
         return;
     // "<name>.XXXXXX" (a QSaveFile's), ".<name>.XXXXXX" (ours), each perhaps with the
     // ".lock" or the draft of a settings object opened on it.
-    const QString name = QRegularExpression::escape(QFile::decodeName(folder.name));
+    const QString store = QFileInfo(path).fileName();
+    const QString name = QRegularExpression::escape(store);
     const QRegularExpression draft(QStringLiteral("^\\.?") + name +
                                    QStringLiteral("\\.[A-Za-z0-9]{6}(\\.lock|\\.[A-Za-z0-9]{6})*$"));
     // ".<name>.XXXXXX.work": a work folder of the settings form, this user's.
     const QRegularExpression work(QStringLiteral("^\\.") + name + QStringLiteral("\\.[A-Za-z0-9]{6}\\.work$"));
     bool removed = false;
-    for (const QByteArray& entry : entriesOf(folder.fd)) {
+    for (const QByteArray& entry : entriesOf(dir)) {
         const QString name = QFile::decodeName(entry);
         struct stat st {};
-        if (draft.match(name).hasMatch() && name != QFile::decodeName(folder.name) + QStringLiteral(".lock")
-            && ::fstatat(folder.fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-            removed = ::unlinkat(folder.fd, entry.constData(), 0) == 0 || removed;
+        if (draft.match(name).hasMatch() && name != store + QStringLiteral(".lock")
+            && ::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            removed = ::unlinkat(dir, entry.constData(), 0) == 0 || removed;
         if (work.match(name).hasMatch()) {
-            const int dir = ::openat(folder.fd, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (dir >= 0 && ::fstat(dir, &st) == 0 && st.st_uid == ::geteuid()) {
-                emptyFolder(dir);
-                removed = ::unlinkat(folder.fd, entry.constData(), AT_REMOVEDIR) == 0 || removed;
+            const int sub = ::openat(dir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0 && ::fstat(sub, &st) == 0 && st.st_uid == ::geteuid()) {
+                emptyFolder(sub);
+                removed = ::unlinkat(dir, entry.constData(), AT_REMOVEDIR) == 0 || removed;
             }
-            if (dir >= 0)
-                ::close(dir);
+            if (sub >= 0)
+                ::close(sub);
         }
     }
     if (removed)
-        ::fsync(folder.fd);
+        ::fsync(dir);
 }

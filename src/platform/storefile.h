@@ -70,6 +70,11 @@ public:
     // error when it is one of the refusals above for path, else empty: a refusal is said
     // to the user.
     static QString refusal(const QString& path, const QString& error);
+    // The lock beside the store is held by another window, program or account.
+    static QString heldElsewhere(const QString& path);
+    // Something that is no lock file of the program's own (a link, a FIFO, a folder)
+    // has the name of the store's lock: named, with what to do.
+    static QString oddLock(const QString& path);
 
     // A folder of stores, opened without following a link at its last step; -1 with
     // errno set (ELOOP for a link there, ENOTDIR for something else than a folder).
@@ -80,6 +85,20 @@ public:
     // A folder shared by several accounts (the "Remote path" user folder): its stores
     // may be anyone's. Other folders' stores must be the user's where the folder is.
     static void setShared(const QString& folder, bool shared);
+
+    // The user folder the program read at its start: its stores are opened from then on
+    // only while the folder at that path is that very folder (device and inode, checked on
+    // the descriptor every open works from) and, where it held a file named mark, holds
+    // one still. An empty folder left at its path (a share unmounted under the program, a
+    // folder renamed away and made anew) is a folder away, refused with folderAway(). A
+    // new keep of the path (a new start) takes the folder as it is then; false, keeping
+    // nothing, where there is no folder there.
+    static bool keepFolder(const QString& folder, const QString& mark = QString());
+    // The folder holds its mark from now on (the program wrote it there).
+    static void markWritten(const QString& folder);
+    // Whether the folder at that path is there and, if kept, the one kept.
+    static bool folderHere(const QString& folder);
+    static QString folderAway(const QString& path);
 
     // The whole store, up to its kind's bound; false with *error set when it cannot be
     // read or is refused, and *missing set when there is no such file.
@@ -113,8 +132,13 @@ public:
     {
     public:
         // Waits at most waitMs for another holder (long enough for another window's
-        // whole rewrite of a store).
+        // whole rewrite of a store). One that holds it past the wait is noted for
+        // SaveFailure::of(path) with heldElsewhere().
         explicit Lock(const QString& path, int waitMs = 10000);
+        // What a person waits for an act without noticing: where a store's lock is
+        // taken on the window's own thread, another party holding it longer makes the
+        // act held (an audit entry) or refused and said (a save), never a frozen window.
+        static constexpr int kPersonWaitMs = 250;
         ~Lock();
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
@@ -125,6 +149,9 @@ public:
         // The lock file is the one named in the folder open as folder (a folder swapped
         // at its path since is not the one locked).
         bool heldIn(int folder) const;
+        // The folder the lock was taken in, open (-1 when not locked): what is changed
+        // under the lock is changed there, or in the same folder opened again.
+        int folder() const { return m_dir; }
 
     private:
         QString m_path;
@@ -159,9 +186,9 @@ public:
     static bool syncFolder(const QString& folder);
 
     // Drafts of the store an interrupted write left beside it (with the locks of their
-    // settings objects): removed. Call at start, with the store's Lock held, so that no
-    // running write owns one.
-    static void removeDrafts(const QString& path);
+    // settings objects): removed from the folder lock holds. Call at start, with the
+    // store's Lock held, so that no running write owns one.
+    static void removeDrafts(const QString& path, const Lock& lock);
 
 private:
     QString m_path;

@@ -74,6 +74,11 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
 #endif
     }
 
+    // The folder read now is the one written until the next start: an empty folder left
+    // at its path (a share unmounted, the folder renamed away) is away, not this one. Its
+    // identity alone decides: a users file lost from it is what a restore puts back there.
+    StoreFile::keepFolder(userFolder);
+
     // What an older version left readable by everybody is closed at once: the folder,
     // the users file, the audit trail and the rest (the local folder keeps the spool).
     PrivateFolder::narrow(userFolder, remote, storeNames());
@@ -89,7 +94,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         // write runs.
         StoreFile::Lock lock(usersFilePath);
         if (lock.isLocked())
-            StoreFile::removeDrafts(usersFilePath);
+            StoreFile::removeDrafts(usersFilePath, lock);
     }
 
     QByteArray stored;
@@ -334,9 +339,12 @@ bool CUserAdmin::SaveUA(const QString& path)
     // A file that could not be read is kept as it is for its owner to look at.
     if (!unreadableFile.isEmpty() && QFileInfo(path) == QFileInfo(unreadableFile))
         return false;
-    StoreFile::Lock lock(path);
+    SaveFailure::forget(path);
+    // Asked for by a person: another party holding the lock longer is said, not waited for.
+    StoreFile::Lock lock(path, StoreFile::Lock::kPersonWaitMs);
     if (!lock.isLocked()) {
-        StoreFile::noteWhyNot(path);
+        if (SaveFailure::of(path).reason != SaveFailure::Refused)
+            StoreFile::noteWhyNot(path);
         RevertUA();
         return false;
     }

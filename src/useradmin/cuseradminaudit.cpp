@@ -142,8 +142,9 @@ bool CUserAdmin::WriteEntry(const PendingEntry& entry)
 {
     // Under the lock beside the day file, so that no other window's entry lands inside
     // this one or is cut back with it. A folder that takes no lock file may still take
-    // the entry.
-    StoreFile::Lock lock(entry.path);
+    // the entry. Another party holding it longer than an act may take gets the entry
+    // held, not the window.
+    StoreFile::Lock lock(entry.path, StoreFile::Lock::kPersonWaitMs);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
     // One write, taken back when it fails: the next attempt writes the entry whole.
@@ -161,7 +162,8 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
     // Written into this folder's day file of that name: the entry may name the folder by
     // another spelling (a link, a path typed otherwise).
     const QString path = OwnAuditPath(entry.path);
-    StoreFile::Lock lock(path);
+    // Tried again from the event loop: a day another party holds waits for a later pass.
+    StoreFile::Lock lock(path, kReplayLockWaitMs);
     if (!lock.isLocked() && !lock.unavailable())
         return false;
     StoreFile day(path);

@@ -13,6 +13,7 @@
 #include "passwordhash.h"
 #include "refusedwrites.h"
 #include "settingstruct.h"
+#include "storefile.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -101,7 +103,7 @@ private slots:
             for (const char* store : {"writable", "read-only", "full"})
                 QTest::addRow("%s, %s store", setting, store) << setting << store;
         for (const char* setting : {"time-out", "template password", "preferences"})
-            for (const char* store : {"shared writable", "share away", "shared read-only", "shared full"})
+            for (const char* store : {"shared writable", "share away", "share replaced", "shared read-only", "shared full"})
                 QTest::addRow("%s, %s", setting, store) << setting << store;
     }
     void storedOrNotInForce()
@@ -129,9 +131,16 @@ private slots:
         } else if (store.endsWith("full")) {
             if (!full->mount(folder, &why, true))
                 QSKIP(qPrintable("no small file system to fill: " + why));
+            // The small disk stands for the folder's own, full: taken as the folder.
+            if (sharedStore)
+                StoreFile::keepFolder(folder);
             reason = "There is no space left on the disk.";
         } else if (store == "share away") {
             QVERIFY(QDir().rename(sharedFolder, sharedFolder + "-away"));
+        } else if (store == "share replaced") {
+            // An empty folder at its path (as a share unmounted leaves) is not the folder.
+            QVERIFY(QProcess::execute("mv", {sharedFolder, sharedFolder + "-away"}) == 0);
+            QVERIFY(QProcess::execute("mkdir", {sharedFolder}) == 0);
         }
         const bool refused = !store.endsWith("writable");
         const QString auditBefore = audit();
@@ -176,7 +185,7 @@ private slots:
             ui->m_actionPreferences->trigger();
         }
         QTRY_COMPARE(boxes.size(), refused ? 1 : 0);
-        if (store == "share away")
+        if (store == "share away" || store == "share replaced")
             QCOMPARE(boxes.first(), "The change was not stored.\nThe shared folder " + sharedFolder + " cannot be reached.");
         else if (refused)
             QCOMPARE(boxes.first(), "The change was not stored.\nThe file could not be saved: " + refusedFile + "\n" + reason);
@@ -201,10 +210,17 @@ private slots:
         }
         full.reset();
         readOnly.reset();
+        if (sharedStore)
+            StoreFile::keepFolder(folder);
         // All or none: the local store holds nothing that the shared copy did not take.
         if (sharedStore && refused)
             QCOMPARE(fileBytes(storePath()), localBefore);
-        if (store == "share away")
+        if (store == "share replaced") {
+            QCOMPARE(QDir(sharedFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                     QStringList());
+            QVERIFY(QDir().rmdir(sharedFolder));
+        }
+        if (store == "share away" || store == "share replaced")
             QVERIFY(QDir().rename(sharedFolder + "-away", sharedFolder));
 
         // Stored, or the store as it was.

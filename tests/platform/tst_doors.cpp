@@ -95,8 +95,6 @@ const Allowed kAllowed[] = {
      "by PrivateFolder and the store opened in it by StoreFile"},
     {"src/app/cfile.cpp", R"(QDir\(\)\.mkpath\(logFolder\(\)\))",
      "the program's log folder; the log is appended by FolderFile, never through a link found there"},
-    {"src/app/cfile.cpp", R"(dir\.entryInfoList\()",
-     "names only, links left out (NoSymLinks); every file found is opened by the door of its kind"},
     {"src/app/cmainapp.cpp", R"(dir\.mkdir\(path\))",
      "the sub-folder of the home folder for saved files; what is saved there goes through FolderFile or "
      "OutputFile, which check the folder by its descriptor"},
@@ -158,6 +156,9 @@ const Allowed kAllowed[] = {
     {"src/platform/folderfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(folder\))",
      "the folder the user chose, opened once; checked by its descriptor (ProtectedFolders::holds) and written "
      "only by that descriptor (openat O_EXCL|O_NOFOLLOW, renameat)"},
+    {"src/platform/foldertree.cpp", R"(::open\(QFile::encodeName\(folder\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
+     "the folder the user named for a search by name, opened once (a link to it followed, as named); every folder "
+     "below is opened from its parent's descriptor without following a link, and only names are listed"},
     {"src/platform/inputfile.cpp", R"(::stat\(name\.constData\(\))",
      "the file the user picked, a link followed as the user meant: looked at first so that a device is never "
      "opened; the open is checked again on its descriptor"},

@@ -133,8 +133,9 @@ private slots:
             QCOMPARE(testkit::bytesOf(store), QByteArray("stored\n"));
         }
         QVERIFY(!done);
-        // Refused as what it is, not waited for as another's lock (that ends unsaid).
-        QCOMPARE(said, StoreFile::unexpectedFile(planted));
+        // Refused as what it is, not waited for as another's lock; a lock's name is said
+        // with what to do.
+        QCOMPARE(said, access == "lock" ? StoreFile::oddLock(store) : StoreFile::unexpectedFile(planted));
         QVERIFY2(said.contains(QDir::toNativeSeparators(planted)), qPrintable(said));
         QCOMPARE(testkit::bytesOf(outside()), testkit::kColleaguesFile);
         if (kind != "fifo")
@@ -215,6 +216,81 @@ private slots:
         QCOMPARE(testkit::bytesOf(day), start + other + "mine\n\n");
     }
 
+    // A folder kept at the start is worked in only while the folder at its path is that
+    // one and holds its mark: every access to another folder there is refused and said,
+    // and nothing lands in it; a new keep takes the folder as it is then.
+    void keptFolderIsWorkedInOnlyWhileItIsThere_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("here");
+        QTest::newRow("unchanged") << "unchanged" << true;
+        QTest::newRow("renamed away, an empty folder at its path") << "empty folder" << false;
+        QTest::newRow("renamed away, a copy of it at its path") << "copy" << false;
+        QTest::newRow("its mark removed") << "mark removed" << false;
+        QTest::newRow("renamed away, the folder at its path kept anew") << "kept anew" << true;
+    }
+    void keptFolderIsWorkedInOnlyWhileItIsThere()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, here);
+        const QString kept = folder() + "/kept";
+        const QString store = kept + "/.store.dat";
+        const auto fill = [&] {
+            return QDir().mkpath(kept) && testkit::writeFile(kept + "/.mark", "mark\n")
+                && testkit::writeFile(store, "[Settings]\nkey=1\n");
+        };
+        QVERIFY(fill());
+        QVERIFY(StoreFile::keepFolder(kept, ".mark"));
+        if (change == "mark removed") {
+            QVERIFY(QFile::remove(kept + "/.mark"));
+        } else if (change != "unchanged") {
+            QVERIFY(QDir().rename(kept, folder() + "/kept-away"));
+            QVERIFY(change == "empty folder" ? QDir().mkpath(kept) : fill());
+            if (change == "kept anew")
+                QVERIFY(StoreFile::keepFolder(kept, ".mark"));
+        }
+        const auto contents = [&] {
+            QMap<QString, QByteArray> files;
+            for (const QString& name : QDir(kept).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                files.insert(name, testkit::bytesOf(kept + "/" + name));
+            return files;
+        };
+        const auto before = contents();
+        const QString away = StoreFile::folderAway(store);
+        QVERIFY2(away.contains(QDir::toNativeSeparators(kept)), qPrintable(away));
+        QCOMPARE(StoreFile::folderHere(kept), here);
+
+        QByteArray bytes;
+        QString error;
+        QCOMPARE(StoreFile::read(store, &bytes, &error), here);
+        QCOMPARE(error, here ? QString() : away);
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QCOMPARE(StoreFile::append(store, "entry\n", owner), here);
+        QCOMPARE(testkit::refusalOf(store), here ? QString() : away);
+        QCOMPARE(StoreFile::replace(store, "[Settings]\nkey=2\n", owner), here);
+        QCOMPARE(testkit::refusalOf(store), here ? QString() : away);
+        QCOMPARE(StoreFile::rewriteSettings(store, QSettings::IniFormat, [](QSettings& s) { s.setValue("Settings/key", 3); }),
+                 here);
+        QCOMPARE(testkit::refusalOf(store), here ? QString() : away);
+        {
+            // Refused at once, not waited for as another's lock.
+            StoreFile::Lock lock(store);
+            QCOMPARE(lock.isLocked(), here);
+            QVERIFY(!lock.unavailable());
+        }
+        QCOMPARE(StoreFile::remove(store), here);
+        if (!here) {
+            QCOMPARE(testkit::refusalOf(store), away);
+            QCOMPARE(contents(), before);
+        }
+        // The mark written again: the folder holds what the program needs there.
+        if (change == "mark removed") {
+            QVERIFY(testkit::writeFile(kept + "/.mark", "mark\n"));
+            QVERIFY(StoreFile::folderHere(kept));
+            QVERIFY(StoreFile::append(store, "entry\n", owner));
+        }
+    }
+
     // A lock its holder left when it ended (a kill) is taken over at once; one a running
     // holder keeps is waited for.
     void lockOfAnEndedHolderIsTakenOver()
@@ -230,6 +306,7 @@ private slots:
             StoreFile::Lock second(store, 200);
             QVERIFY(!second.isLocked());
             QVERIFY(!second.unavailable());
+            QCOMPARE(testkit::refusalOf(store), StoreFile::heldElsewhere(store));
         }
         QVERIFY(!QFile::exists(store + ".lock"));
         StoreFile::Lock again(store);

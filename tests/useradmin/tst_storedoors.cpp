@@ -12,13 +12,20 @@
 #include "settingstruct.h"
 #include "storefile.h"
 
+#include "refusedwrites.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <fcntl.h>
+#include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
@@ -74,7 +81,42 @@ void nameSharedFolder()
 
 QString settingsFolder() { return QFileInfo(CFile::NativeSettingsPath()).absolutePath(); }
 QString dataFolder() { return testkit::root() + "/data/Brelvana"; }
+
+// What the lock holder is told by its parent: the stores whose locks it takes (one a
+// line), the file it writes once it holds them and the one that lets them go.
+const char* const kHoldStores = "BRELVANA_HOLD_STORES";
+const char* const kHoldReady = "BRELVANA_HOLD_READY";
+const char* const kHoldRelease = "BRELVANA_HOLD_RELEASE";
+
+// A command run as a process of its own (another party changing the folder).
+bool run(const QString& program, const QStringList& arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
+}
 }  // namespace
+
+// Another window of the program on the same stores: takes their locks, says so, and
+// keeps them until its parent lets them go. Started by TestStoreDoors only; not a test
+// entry of its own.
+class LockHolderChild : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hold()
+    {
+        const QByteArray stores = qgetenv(kHoldStores);
+        if (stores.isEmpty())
+            QSKIP("started by TestStoreDoors");
+        std::vector<std::unique_ptr<StoreFile::Lock>> locks;
+        for (const QByteArray& store : stores.split('\n')) {
+            locks.push_back(std::make_unique<StoreFile::Lock>(QFile::decodeName(store), 0));
+            QVERIFY(locks.back()->isLocked());
+        }
+        QVERIFY(testkit::writeFile(QFile::decodeName(qgetenv(kHoldReady)), "held\n"));
+        // A guard against a parent that never lets go, not a measure of speed.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QFile::decodeName(qgetenv(kHoldRelease))), 600000);
+    }
+};
 
 // The program's own stores, each opened through its door: a link to a colleague's file,
 // a second name of it, a FIFO or another account's file placed under a store's name is
@@ -372,6 +414,197 @@ private slots:
         QCOMPARE(after.value(".settings.ini").second, 0660);
     }
 
+    // The shared "Remote path" folder the program started with is put aside while it
+    // runs (renamed away by another process with a folder made at its path, empty or
+    // holding a users file of its own; or a share unmounted, its mount point left): an
+    // audited act is held, not written there, a setting and the users file are refused
+    // and said, and nothing lands in that folder. Once the folder is back, the held
+    // entry lands in the real day, once, and the setting is stored.
+    void sharedFolderPutAsideWhileRunningIsAway_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("renamed away, an empty folder at its path") << "empty folder";
+        QTest::newRow("renamed away, a folder with a users file at its path") << "folder with a users file";
+        QTest::newRow("share unmounted, its mount point left") << "unmounted";
+    }
+    void sharedFolderPutAsideWhileRunningIsAway()
+    {
+        QFETCH(QString, how);
+        nameSharedFolder();
+        const QString share = testkit::root() + "/share";
+        const QString away = sharedFolder() + "-away";
+        for (const QString& f : {share, away})
+            QDir(f).removeRecursively();
+        QVERIFY(QDir().mkpath(sharedFolder()));
+        const QByteArray mountPoint = QFile::encodeName(sharedFolder());
+        bool mounted = false;
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(mountPoint.constData(), MNT_DETACH);
+        });
+        if (how == "unmounted") {
+            // A folder bound onto the mount point stands for the share.
+            const QString why = testkit::privateMounts();
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+            QVERIFY(QDir().mkpath(share));
+            QVERIFY(::chmod(QFile::encodeName(share).constData(), 02770) == 0);
+            mounted = ::mount(QFile::encodeName(share).constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr) == 0;
+            QVERIFY(mounted);
+        }
+
+        MessageBoxDriver boxes;
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* ua = app.userAdmin;
+        QVERIFY(ua->creationPending);
+        ua->creationPending = false;
+        QVERIFY(ua->CreateUA("admin"));
+        QVERIFY(app.file->SaveSetting(&app.setting));
+        QVERIFY(ua->AddMessageInAuditTrail("Login"));
+        const QString day = ua->AuditFilePath(kNow.date());
+        const QByteArray dayBefore = testkit::bytesOf(day);
+        QVERIFY(dayBefore.contains("Login"));
+        const QByteArray usersFile = testkit::bytesOf(ua->usersFilePath);
+
+        if (how == "unmounted") {
+            QVERIFY(::umount2(mountPoint.constData(), 0) == 0);
+            mounted = false;
+        } else {
+            QVERIFY(run("mv", {sharedFolder(), away}));
+            QVERIFY(run("mkdir", {"-m", "2770", sharedFolder()}));
+            if (how == "folder with a users file")
+                QVERIFY(run("cp", {"-p", away + "/.ua.bin", sharedFolder() + "/.ua.bin"}));
+        }
+        const auto before = contentsOf(sharedFolder());
+
+        QSignalSpy failed(ua, &CUserAdmin::AuditTrailFailed);
+        QVERIFY(!ua->AddMessageInAuditTrail("Configure: D0000077"));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ua->PendingAuditCount(), 1);
+        QCOMPARE(testkit::refusalOf(day), StoreFile::folderAway(day));
+        QSignalSpy notSaved(app.file, &CFile::SettingsNotSaved);
+        app.setting.UserAdminLogoutTime = 45;
+        QVERIFY(!app.file->SaveSetting(&app.setting));
+        QCOMPARE(notSaved.count(), 1);
+        QCOMPARE(app.file->NotSavedText(), "The shared folder " + sharedFolder() + " cannot be reached.");
+        QVERIFY(!ua->SaveUA(ua->usersFilePath));
+        QCOMPARE(testkit::refusalOf(ua->usersFilePath), StoreFile::folderAway(ua->usersFilePath));
+        QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
+        QCOMPARE(contentsOf(sharedFolder()), before);
+
+        // Back.
+        if (how == "unmounted") {
+            mounted = ::mount(QFile::encodeName(share).constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr) == 0;
+            QVERIFY(mounted);
+        } else {
+            QVERIFY(run("rm", {"-r", sharedFolder()}));
+            QVERIFY(run("mv", {away, sharedFolder()}));
+        }
+        // Written a batch at a time, the rest from the event loop.
+        QTRY_VERIFY(ua->FlushAudit());
+        QCOMPARE(ua->PendingAuditCount(), 0);
+        const QByteArray dayAfter = testkit::bytesOf(day);
+        QVERIFY2(dayAfter.startsWith(dayBefore), dayAfter.constData());
+        QCOMPARE(dayAfter.count("Configure: D0000077"), 1);
+        QVERIFY(app.file->SaveSetting(&app.setting));
+        settingStruct read;
+        CFile().LoadSetting(&read);
+        QCOMPARE(read.UserAdminLogoutTime, 45);
+        QCOMPARE(testkit::bytesOf(ua->usersFilePath), usersFile);
+    }
+
+    // Another window holds the locks of the audit day and of the settings store, or
+    // something that is no lock of the program's stands at their names: the audited act
+    // returns while the other still holds them, its entry held, and the save is refused;
+    // each says why (a lock's odd name with what to do). Once the lock is free, the held
+    // entry is written, once, and the setting is stored.
+    void lockHeldElsewhereHoldsTheEntryAndRefusesTheSave_data()
+    {
+        QTest::addColumn<QString>("holder");
+        for (const char* holder : {"another window", "fifo", "link outside", "folder"})
+            QTest::newRow(holder) << QString(holder);
+    }
+    void lockHeldElsewhereHoldsTheEntryAndRefusesTheSave()
+    {
+        QFETCH(QString, holder);
+        CMainApp app(nullptr);
+        app.timer1Sec->stop();
+        CUserAdmin* ua = app.userAdmin;
+        QVERIFY(ua->AddMessageInAuditTrail("Login"));
+        QVERIFY(app.file->SaveSetting(&app.setting));
+        const QString day = ua->AuditFilePath(kNow.date());
+        const QString store = CFile::NativeSettingsPath();
+        const QByteArray dayBefore = testkit::bytesOf(day);
+
+        const QString ready = testkit::root() + "/locks-held";
+        const QString release = testkit::root() + "/locks-release";
+        QFile::remove(ready);
+        QFile::remove(release);
+        QProcess child;
+        bool released = false;
+        const auto letGo = [&] {
+            if (released)
+                return;
+            released = true;
+            testkit::writeFile(release, "go\n");
+            child.waitForFinished(60000);
+            for (const QString& lock : {day + ".lock", store + ".lock"}) {
+                if (QFileInfo(lock).isDir())
+                    QDir().rmdir(lock);
+                else if (holder != "another window")
+                    QFile::remove(lock);
+            }
+        };
+        auto atEnd = qScopeGuard(letGo);
+        if (holder == "another window") {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(kHoldStores, day + "\n" + store);
+            env.insert(kHoldReady, ready);
+            env.insert(kHoldRelease, release);
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(), {"LockHolderChild"});
+            QVERIFY(child.waitForStarted(60000));
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ready) || child.state() == QProcess::NotRunning, 60000);
+            QVERIFY2(QFile::exists(ready), child.readAll().constData());
+        } else {
+            for (const QString& lock : {day + ".lock", store + ".lock"})
+                QVERIFY(holder == "folder" ? QDir().mkdir(lock) : testkit::plant(holder, lock, outside()));
+        }
+        const QString dayWhy = holder == "another window" ? StoreFile::heldElsewhere(day) : StoreFile::oddLock(day);
+        const QString storeWhy = holder == "another window" ? StoreFile::heldElsewhere(store) : StoreFile::oddLock(store);
+
+        QSignalSpy failed(ua, &CUserAdmin::AuditTrailFailed);
+        QVERIFY(!ua->AddMessageInAuditTrail("Configure: D0000077"));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ua->PendingAuditCount(), 1);
+        QCOMPARE(testkit::refusalOf(day), dayWhy);
+        QCOMPARE(testkit::bytesOf(day), dayBefore);
+        QSignalSpy notSaved(app.file, &CFile::SettingsNotSaved);
+        app.setting.UserAdminLogoutTime = 45;
+        QVERIFY(!app.file->SaveSetting(&app.setting));
+        QCOMPARE(notSaved.count(), 1);
+        QCOMPARE(app.file->NotSavedText(), storeWhy);
+        if (holder == "another window")
+            QCOMPARE(child.state(), QProcess::Running);
+        else
+            QVERIFY2(storeWhy.contains(QDir::toNativeSeparators(store + ".lock")), qPrintable(storeWhy));
+
+        letGo();
+        if (holder == "another window")
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        QTRY_VERIFY(ua->FlushAudit());
+        QCOMPARE(ua->PendingAuditCount(), 0);
+        const QByteArray dayAfter = testkit::bytesOf(day);
+        QVERIFY2(dayAfter.startsWith(dayBefore), dayAfter.constData());
+        QCOMPARE(dayAfter.count("Configure: D0000077"), 1);
+        QVERIFY(app.file->SaveSetting(&app.setting));
+        settingStruct read;
+        CFile().LoadSetting(&read);
+        QCOMPARE(read.UserAdminLogoutTime, 45);
+    }
+
     // A store of each kind far past its bound (a sparse file of 3 GiB: no disk blocks,
     // more than one block of memory can hold) is refused before a byte of it is read,
     // with a message naming it; the program starts, its memory stays small, and the
@@ -477,5 +710,7 @@ private slots:
     }
 };
 
+// Registered by hand: the child is started by the test above, never by CTest.
+static testkit::Registrar lockHolderChild("LockHolderChild", [] { return static_cast<QObject*>(new LockHolderChild); });
 BRELVANA_TEST(TestStoreDoors)
 #include "tst_storedoors.moc"

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "storefile.h"
 #include "clock.h"
 #include "cuseradmin.h"
 #include "inputfile.h"
@@ -104,6 +105,8 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
+        // Gone: the next folder made there is a new start's, not the one a former store kept.
+        StoreFile::keepFolder(userFolder());
         QDir(backupFolder()).removeRecursively();
         QDir().mkpath(backupFolder());
     }

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "storefile.h"
 #include "appinfo.h"
 #include "auditspool.h"
 #include "cfile.h"
@@ -62,6 +63,8 @@ private slots:
     {
         Clock::pin(kNow);
         QDir(userFolder()).removeRecursively();
+        // Gone: the next folder made there is a new start's, not the one a former store kept.
+        StoreFile::keepFolder(userFolder());
     }
     void cleanup() { Clock::unpin(); }
 

@@ -1,4 +1,5 @@
 #include "brelvanatest.h"
+#include "storefile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -113,6 +114,8 @@ private slots:
         if (cause == "full") {
             if (!full->mount(folder, &refused, true))
                 QSKIP(qPrintable("no small file system to fill: " + refused));
+            // The small disk stands for the user folder's own, full: taken as the folder.
+            StoreFile::keepFolder(folder);
             expected = "The file could not be saved: " + path + "\nThere is no space left on the disk.";
         } else if (cause == "read-only") {
             if (!readOnly->protect(folder, &refused))
@@ -156,6 +159,7 @@ private slots:
         }
         full.reset();
         readOnly.reset();
+        StoreFile::keepFolder(folder);
         QCOMPARE(fileBytes(path), before);
         // Once the folder takes writes again, what waited reaches the audit trail:
         // no claim among it.
