@@ -5408,5 +5408,13 @@ Configure the logger with this name?</source>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 不是一般檔案：此名稱屬於連結、管道或裝置。未寫入任何內容。</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 是其他帳戶在他人可寫入的資料夾中建立的連結：未依循此連結。未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 已不是當初開啟的檔案：之後已被取代或移動。未寫入任何內容。</translation>
+    </message>
 </context>
 </TS>

@@ -5409,5 +5409,13 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 ist keine gewöhnliche Datei: Eine Verknüpfung, eine Pipe oder ein Gerät trägt diesen Namen. Es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 ist eine Verknüpfung eines anderen Kontos in einem Ordner, in den andere schreiben können: Ihr wurde nicht gefolgt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 ist nicht mehr die Datei, die geöffnet wurde: Sie wurde seitdem ersetzt oder verschoben. Es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 </TS>

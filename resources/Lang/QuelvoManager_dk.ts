@@ -5409,5 +5409,13 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 er ikke en almindelig fil: et link, en pipe eller en enhed har dette navn. Intet blev skrevet.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 er et link fra en anden konto i en mappe, som andre kan skrive i: det blev ikke fulgt. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 er ikke længere den fil, der blev åbnet: den er siden blevet erstattet eller flyttet. Intet blev skrevet.</translation>
+    </message>
 </context>
 </TS>

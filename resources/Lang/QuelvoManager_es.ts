@@ -5409,5 +5409,13 @@ Configure the logger with this name?</source>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 no es un archivo normal: un enlace, una tubería o un dispositivo tiene este nombre. No se escribió nada.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 es un enlace de otra cuenta en una carpeta en la que otros pueden escribir: no se ha seguido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 ya no es el archivo que se abrió: desde entonces se ha reemplazado o movido. No se ha escrito nada.</translation>
+    </message>
 </context>
 </TS>

@@ -5409,5 +5409,13 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire : un lien, un tube ou un périphérique porte ce nom. Rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 est un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 n&apos;est plus le fichier qui a été ouvert : il a été remplacé ou déplacé depuis. Rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 </TS>

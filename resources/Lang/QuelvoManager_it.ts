@@ -5409,5 +5409,13 @@ Configurare il logger con questo nome?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 non è un file normale: un collegamento, una pipe o un dispositivo ha questo nome. Non è stato scritto nulla.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 è un collegamento di un altro account in una cartella in cui altri possono scrivere: non è stato seguito. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 non è più il file che era stato aperto: da allora è stato sostituito o spostato. Non è stato scritto nulla.</translation>
+    </message>
 </context>
 </TS>

@@ -5408,5 +5408,13 @@ Configure the logger with this name?</source>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 は通常のファイルではありません。この名前はリンク、パイプまたはデバイスのものです。何も書き込まれていません。</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 は、他のユーザーが書き込めるフォルダーにある別のアカウントのリンクです。リンクはたどりませんでした。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 は開いたときのファイルではなくなっています。その後、置き換えられたか移動されました。何も書き込まれていません。</translation>
+    </message>
 </context>
 </TS>

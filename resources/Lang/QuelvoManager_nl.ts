@@ -5409,5 +5409,13 @@ De logger met deze naam configureren?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 is geen gewoon bestand: een koppeling, een pipe of een apparaat heeft deze naam. Er is niets geschreven.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 is een koppeling van een ander account in een map waarin anderen kunnen schrijven: deze is niet gevolgd. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 is niet meer het bestand dat werd geopend: het is sindsdien vervangen of verplaatst. Er is niets geschreven.</translation>
+    </message>
 </context>
 </TS>

@@ -5410,5 +5410,13 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 nie jest zwykłym plikiem: tę nazwę ma łącze, potok lub urządzenie. Nic nie zostało zapisane.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 jest dowiązaniem innego konta w folderze, do którego mogą zapisywać inni: nie zostało użyte. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 nie jest już plikiem, który został otwarty: od tego czasu został zastąpiony lub przeniesiony. Nic nie zapisano.</translation>
+    </message>
 </context>
 </TS>

@@ -5409,5 +5409,13 @@ Configurar o registador com este nome?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 não é um arquivo comum: um link, um pipe ou um dispositivo tem este nome. Nada foi gravado.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 é um link de outra conta em uma pasta em que outros podem gravar: ele não foi seguido. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 não é mais o arquivo que foi aberto: ele foi substituído ou movido desde então. Nada foi gravado.</translation>
+    </message>
 </context>
 </TS>

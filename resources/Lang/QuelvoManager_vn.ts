@@ -5408,5 +5408,13 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing was written.</source>
         <translation>%1 không phải là tệp thông thường: một liên kết, một ống dẫn hoặc một thiết bị mang tên này. Không có gì được ghi.</translation>
     </message>
+    <message>
+        <source>%1 is a link of another account in a folder that others can write: it was not followed. Nothing was written.</source>
+        <translation>%1 là liên kết của một tài khoản khác trong thư mục mà người khác có thể ghi: liên kết không được theo. Không có gì được ghi.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
+        <translation>%1 không còn là tệp đã được mở: tệp đã bị thay thế hoặc di chuyển kể từ đó. Không có gì được ghi.</translation>
+    </message>
 </context>
 </TS>

@@ -425,22 +425,22 @@ void MainWindow::AddEditText2Graph()
 }
 
 namespace {
-// The driver writes the comment into the recording file's trailer, the file the user
-// opened or saved it as; false when the recording has no driver that keeps one or the
-// file was not written.
+// The driver writes the comment into the recording file's trailer, the very file the
+// user opened or saved it as (not what its name may lead to since); false when the
+// recording has no driver that keeps one or the file was not written.
 bool SaveComment(loggerStruct* rec, const QString& text)
 {
     // The file keeps the header as recorded, whatever the configuration tab holds now.
     const RecordedTrip recorded(rec);
     switch (rec->loggerType) {
     case LoggerTypeV7Mu:
-        return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
+        return rec->m_v7Mu && (rec->m_v7Mu->comment = text, rec->m_v7Mu->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
     case LoggerTypeV7Lcd:
-        return rec->m_v7Lcd && (rec->m_v7Lcd->comment = text, rec->m_v7Lcd->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
+        return rec->m_v7Lcd && (rec->m_v7Lcd->comment = text, rec->m_v7Lcd->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
     case LoggerTypeV7LcdMu:
-        return rec->m_v7LcdMu && (rec->m_v7LcdMu->comment = text, rec->m_v7LcdMu->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
+        return rec->m_v7LcdMu && (rec->m_v7LcdMu->comment = text, rec->m_v7LcdMu->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
     case LoggerTypeKPod:
-        return rec->m_kPod && (rec->m_kPod->comment = text, rec->m_kPod->SaveLoggerFile(rec->strPath, WrittenFile::Picked));
+        return rec->m_kPod && (rec->m_kPod->comment = text, rec->m_kPod->SaveLoggerFile(rec->strPath, WrittenFile::Picked, true));
     default:
         return false;
     }

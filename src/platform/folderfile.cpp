@@ -90,7 +90,10 @@ bool FolderFile::lookAtName(QString* error, mode_t* existing)
         // A write-protected file stays as it is, as a save in place would leave it.
         if (::faccessat(m_dir, m_name.constData(), W_OK, AT_EACCESS) != 0)
             return fail(errno, error);
-        *existing = st.st_mode & 07777;
+        // The user's own file keeps its mode; the file that replaces another account's
+        // is the user's, with the user's usual mode, not one that account chose.
+        if (st.st_uid == ::geteuid())
+            *existing = st.st_mode & 07777;
     } else if (errno != ENOENT) {
         return fail(errno, error);
     }
@@ -145,6 +148,9 @@ bool FolderFile::commit(QString* error)
         discard();
         return false;
     }
+    struct stat st {};
+    if (::fstat(m_fd, &st) == 0)
+        m_written = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino)};
     // The draft is on the disk before the name points at it.
     const bool synced = ::fdatasync(m_fd) == 0;
     int code = errno;
@@ -192,7 +198,7 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
         return file.refuse(notAFile(path), error);
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!existing && st.st_size == 0)
+    if (!existing && st.st_size == 0 && st.st_uid == ::geteuid())
         ::fchmod(fd, modeOf(mode));
     const off_t before = st.st_size;
     if (!Descriptor::writeAll(fd, bytes.constData(), bytes.size())) {

@@ -30,7 +30,7 @@ public:
 
 protected:
     // The folder opened (m_dir) and checked, the name (m_name) looked at there; *existing
-    // its mode when a plain file holds the name (0 when none does).
+    // its mode when a plain file of the user's holds the name (0 when none does).
     virtual bool openFolder(QString* error, mode_t* existing);
     // What the name holds in the open folder, as openFolder takes it: a plain file the
     // user may write, or nothing.

@@ -137,6 +137,7 @@ bool InputFile::open(QString* error)
             m_fd = fd;
             m_size = st.st_size;
             m_taken = 0;
+            m_identity = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino)};
         }
     }
     if (!why.isEmpty() && error)
@@ -212,10 +213,15 @@ bool InputFile::read(const QString& path, Kind kind, QByteArray* data, QString* 
     return read(path, kind, bound(kind), data, error);
 }
 
-bool InputFile::read(const QString& path, Kind kind, qint64 bound, QByteArray* data, QString* error)
+bool InputFile::read(const QString& path, Kind kind, qint64 bound, QByteArray* data, QString* error,
+                     FileIdentity* identity)
 {
     InputFile file(path, kind, bound);
-    return file.open(error) && file.readAll(data, error);
+    if (!file.open(error) || !file.readAll(data, error))
+        return false;
+    if (identity)
+        *identity = file.identity();
+    return true;
 }
 
 bool InputFile::readHead(const QString& path, Kind kind, int count, QByteArray* data, QString* error)

@@ -1,4 +1,6 @@
 #pragma once
+#include "fileidentity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -41,6 +43,8 @@ public:
     // is no regular file or is larger than its bound.
     bool open(QString* error);
     qint64 size() const { return m_size; }
+    // The file opened, as its descriptor says.
+    const FileIdentity& identity() const { return m_identity; }
     // At most max bytes more into *block, empty at the end of the file. False with
     // *error set when the read fails or the file now holds more than its bound.
     bool readBlock(qint64 max, QByteArray* block, QString* error);
@@ -49,7 +53,8 @@ public:
 
     // Opens, reads whole and closes; false with *data untouched on any failure.
     static bool read(const QString& path, Kind kind, QByteArray* data, QString* error = nullptr);
-    static bool read(const QString& path, Kind kind, qint64 bound, QByteArray* data, QString* error = nullptr);
+    static bool read(const QString& path, Kind kind, qint64 bound, QByteArray* data, QString* error = nullptr,
+                     FileIdentity* identity = nullptr);
     // The first count bytes (all of a shorter file), the file checked as for read.
     static bool readHead(const QString& path, Kind kind, int count, QByteArray* data, QString* error = nullptr);
 
@@ -72,4 +77,5 @@ private:
     int m_fd = -1;
     qint64 m_size = 0;
     qint64 m_taken = 0;
+    FileIdentity m_identity;
 };

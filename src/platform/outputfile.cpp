@@ -18,6 +18,16 @@ constexpr int kMaxLinks = 40;
 bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." && name != ".."; }
 }  // namespace
 
+bool OutputFile::mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
+{
+    if (linkOwner == user || linkOwner == 0)
+        return true;
+    // Another account's link is as good as the folder: one that only the user (or root)
+    // can write holds no link the user did not let be made there.
+    const bool othersWrite = (folderMode & (S_IWGRP | S_IWOTH)) != 0;
+    return !othersWrite && (folderOwner == user || folderOwner == 0);
+}
+
 bool OutputFile::openFolder(QString* error, mode_t* existing)
 {
     *existing = 0;
@@ -37,6 +47,11 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
             break;
         if (links >= kMaxLinks)
             return fail(ELOOP, error);
+        struct stat holder {};
+        if (::fstat(m_dir, &holder) != 0)
+            return fail(errno, error);
+        if (!mayFollow(::geteuid(), st.st_uid, holder.st_uid, holder.st_mode))
+            return refuse(foreignLink(m_path), error);
         char target[PATH_MAX];
         const ssize_t n = ::readlinkat(m_dir, m_name.constData(), target, sizeof target);
         if (n < 0 && (errno == EINVAL || errno == ENOENT))
@@ -60,5 +75,11 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
     // The folder that will be written, by what it is, not by its names.
     if (ProtectedFolders::holdsFile(m_dir, m_name))
         return refuse(ProtectedFolders::refusal(m_path), error);
+    if (m_same.known()) {
+        struct stat st {};
+        if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || !m_same.sameAs(quint64(st.st_dev), quint64(st.st_ino)))
+            return refuse(notTheFileOpened(m_path), error);
+    }
     return lookAtName(error, existing);
 }

@@ -7,18 +7,23 @@
 #include <QCoreApplication>
 #include <QDir>
 
-std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode)
+std::unique_ptr<WrittenFile> WrittenFile::of(Kind kind, const QString& path, QFileDevice::Permissions mode,
+                                             const FileIdentity& same)
 {
     if (kind == Picked)
-        return std::make_unique<OutputFile>(path, mode);
+        return std::make_unique<OutputFile>(path, mode, same);
     return std::make_unique<FolderFile>(path, mode);
 }
 
 bool WrittenFile::save(Kind kind, const QString& path, const QByteArray& bytes, QString* error,
-                       QFileDevice::Permissions mode)
+                       QFileDevice::Permissions mode, FileIdentity* same)
 {
-    const std::unique_ptr<WrittenFile> file = of(kind, path, mode);
-    return file->open(error) && file->write(bytes) && file->commit(error);
+    const std::unique_ptr<WrittenFile> file = of(kind, path, mode, same ? *same : FileIdentity());
+    if (!file->open(error) || !file->write(bytes) || !file->commit(error))
+        return false;
+    if (same)
+        *same = file->written();
+    return true;
 }
 
 QString WrittenFile::notAFile(const QString& path)
@@ -26,6 +31,22 @@ QString WrittenFile::notAFile(const QString& path)
     return QCoreApplication::translate("WrittenFile",
                                        "%1 is not an ordinary file: a link, a pipe or a device has this name. Nothing "
                                        "was written.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString WrittenFile::foreignLink(const QString& path)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 is a link of another account in a folder that others can write: it was "
+                                       "not followed. Nothing was written.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString WrittenFile::notTheFileOpened(const QString& path)
+{
+    return QCoreApplication::translate("WrittenFile",
+                                       "%1 is no longer the file that was opened: it was replaced or moved since. "
+                                       "Nothing was written.")
         .arg(QDir::toNativeSeparators(path));
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "fileidentity.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -17,12 +19,15 @@ public:
         Named,   // named by the program in a folder the user chose (FolderFile)
         Picked,  // the file the user picked (OutputFile)
     };
-    // mode: the new file's permissions; none keeps those of the file replaced (new
-    // files get the usual ones).
-    static std::unique_ptr<WrittenFile> of(Kind kind, const QString& path, QFileDevice::Permissions mode = {});
+    // mode: the new file's permissions; none keeps those of the user's own file replaced
+    // (new files, and files of another account replaced, get the usual ones). same: when
+    // known, the picked file must still be that very file, or nothing is written.
+    static std::unique_ptr<WrittenFile> of(Kind kind, const QString& path, QFileDevice::Permissions mode = {},
+                                           const FileIdentity& same = {});
     // Open, the bytes, commit: false with *error set when the file was not put in place.
+    // With same, as above; on success *same becomes the file written.
     static bool save(Kind kind, const QString& path, const QByteArray& bytes, QString* error = nullptr,
-                     QFileDevice::Permissions mode = {});
+                     QFileDevice::Permissions mode = {}, FileIdentity* same = nullptr);
 
     virtual ~WrittenFile() = default;
     WrittenFile(const WrittenFile&) = delete;
@@ -33,9 +38,15 @@ public:
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     virtual bool commit(QString* error) = 0;
     const QString& path() const { return m_path; }
+    // The file a successful commit() put in place.
+    const FileIdentity& written() const { return m_written; }
 
     // The refusal of a name held by something that is not a plain file.
     static QString notAFile(const QString& path);
+    // The refusal of a link at the name that the owner rule does not let be followed.
+    static QString foreignLink(const QString& path);
+    // The refusal of a name that leads to another file than the one a save must rewrite.
+    static QString notTheFileOpened(const QString& path);
 
 protected:
     explicit WrittenFile(const QString& path) : m_path(path) {}
@@ -45,4 +56,5 @@ protected:
     bool fail(int code, QString* error) const;
 
     QString m_path;
+    FileIdentity m_written;
 };

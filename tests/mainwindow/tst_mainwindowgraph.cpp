@@ -281,23 +281,39 @@ private slots:
     }
 
     // The add-text mode: shown from the menu; its text becomes the comment of the
-    // recording file on the computer; a logger's own file gets a warning instead.
+    // recording file on the computer, the very file opened; a logger's own file, or a
+    // name that leads to another file since it was opened, gets a warning instead.
     void commentOfTheSelection_data()
     {
         QTest::addColumn<bool>("onVolume");
-        QTest::newRow("file on the computer") << false;
-        QTest::newRow("file on a logger volume") << true;
+        QTest::addColumn<QString>("swap");  // what took the file's name after it was opened
+        QTest::newRow("file on the computer") << false << "";
+        QTest::newRow("file on a logger volume") << true << "";
+        QTest::newRow("file swapped for a link to another file") << false << "link";
+        QTest::newRow("file swapped for another file") << false << "file";
     }
     void commentOfTheSelection()
     {
         QFETCH(bool, onVolume);
+        QFETCH(QString, swap);
+        // What an earlier row swapped in goes first.
+        for (const char* name : {"comment.vtd", "other.vtd", "kept.vtd"})
+            QFile::remove(testkit::home() + "/" + name);
         const QString path = onVolume ? LoggerVolume::layOut(testkit::volumes(), params("v7LcdMuH", "V0000002"))
                                       : savedRecording("comment.vtd");
-        const QByteArray before = [&path] {
-            QFile f(path);
+        const auto bytesOf = [](const QString& name) {
+            QFile f(name);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        };
+        const QByteArray before = bytesOf(path);
         open(path);
+        const QString other = savedRecording("other.vtd");
+        const QString kept = testkit::home() + "/kept.vtd";
+        const QByteArray otherBefore = bytesOf(other);
+        if (!swap.isEmpty()) {
+            QVERIFY(QFile::rename(path, kept));
+            QVERIFY(swap == "link" ? QFile::link(other, path) : QFile::copy(other, path));
+        }
         QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisibleTo(window));
         window->AddEditText2Graph();
         QVERIFY(window->m_addTextMode);
@@ -315,11 +331,28 @@ private slots:
             QCOMPARE(f.readAll(), before);
             return;
         }
+        if (!swap.isEmpty()) {
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.at(0).contains(WrittenFile::notTheFileOpened(path)), qPrintable(boxes.texts.at(0)));
+            QVERIFY(!ui->statusBar->currentMessage().startsWith("Saved:"));
+            QCOMPARE(bytesOf(other), otherBefore);
+            QCOMPARE(bytesOf(path), otherBefore);
+            QCOMPARE(bytesOf(kept), before);
+            return;
+        }
         QVERIFY(boxes.texts.isEmpty());
         QCOMPARE(ui->statusBar->currentMessage(), "Saved: " + path);
         Cv7LcdMu reread;
         QVERIFY(reread.LoadLoggerFile(path));
         QCOMPARE(reread.comment, QString("Checked by QA"));
+        QCOMPARE(bytesOf(other), otherBefore);
+        // The file the comment was written to is the one the next comment goes into.
+        window->AddEditText2Graph();
+        ui->m_lineEditAddEditText2Graph->setText("Checked again");
+        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        QVERIFY(boxes.texts.isEmpty());
+        QVERIFY(reread.LoadLoggerFile(path));
+        QCOMPARE(reread.comment, QString("Checked again"));
     }
 
     void emptyRecordingDrawsNothingOfAnother_data()

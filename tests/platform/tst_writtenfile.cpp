@@ -3,6 +3,7 @@
 // holding links, pipes, folders and devices where the file should go.
 #include "brelvanatest.h"
 #include "folderfile.h"
+#include "inputfile.h"
 #include "outputfile.h"
 #include "protectedfolders.h"
 #include "refusedwrites.h"
@@ -23,6 +24,8 @@
 
 namespace {
 const QByteArray kOwn = "the user's own file, not to be touched\n";
+// An account other than the one the tests run as (root): lchown makes its files.
+constexpr uid_t kOtherUid = 4242;
 
 mode_t modeOf(const QString& path)
 {
@@ -134,20 +137,27 @@ private slots:
         QTest::addColumn<QString>("existing");  // mode of a file already there, or empty
         QTest::addColumn<int>("asked");         // mode the caller asks for, 0 for none
         QTest::addColumn<int>("expected");
-        QTest::newRow("new file, usual mode") << "" << 0 << 0644;
-        QTest::newRow("new file for its owner alone") << "" << 0600 << 0600;
-        QTest::newRow("replaced file keeps its mode") << "0640" << 0 << 0640;
-        QTest::newRow("replaced file takes the mode asked for") << "0644" << 0600 << 0600;
+        QTest::addColumn<bool>("foreign");      // the file there is another account's
+        QTest::newRow("new file, usual mode") << "" << 0 << 0644 << false;
+        QTest::newRow("new file for its owner alone") << "" << 0600 << 0600 << false;
+        QTest::newRow("replaced file keeps its mode") << "0640" << 0 << 0640 << false;
+        QTest::newRow("replaced file takes the mode asked for") << "0644" << 0600 << 0600 << false;
+        QTest::newRow("another account's file open to all: the user's usual mode") << "0777" << 0 << 0644 << true;
+        QTest::newRow("another account's file for itself: the user's usual mode") << "0600" << 0 << 0644 << true;
+        QTest::newRow("another account's file, mode asked for") << "0777" << 0600 << 0600 << true;
     }
     void modes()
     {
         QFETCH(QString, existing);
         QFETCH(int, asked);
         QFETCH(int, expected);
+        QFETCH(bool, foreign);
         const QString path = m_folder + "/ua.bin";
         if (!existing.isEmpty()) {
             QVERIFY(writeFile(path, "old"));
             QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(existing.toInt(nullptr, 8))) == 0);
+            if (foreign)
+                QVERIFY(::lchown(QFile::encodeName(path).constData(), kOtherUid, kOtherUid) == 0);
         }
         QFileDevice::Permissions mode;
         if (asked == 0600)
@@ -432,6 +442,141 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
         QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
+
+    // The rule the system applies to links in sticky folders, for every folder: a link is
+    // followed when the user (or root) owns it, or when no one but the user (or root) can
+    // write the folder that holds it.
+    void linkOwnerRule_data()
+    {
+        QTest::addColumn<uint>("user");
+        QTest::addColumn<uint>("linkOwner");
+        QTest::addColumn<uint>("folderOwner");
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("the user's link, shared folder") << 1000u << 1000u << 1000u << 0775u << true;
+        QTest::newRow("root's link, shared folder") << 1000u << 0u << 1000u << 0775u << true;
+        QTest::newRow("another's link, folder of the user's group-writable") << 1000u << 1001u << 1000u << 0775u << false;
+        QTest::newRow("another's link, folder writable by all") << 1000u << 1001u << 1000u << 0777u << false;
+        QTest::newRow("another's link, sticky folder of root") << 1000u << 1001u << 0u << 01777u << false;
+        QTest::newRow("another's link, folder only the user writes") << 1000u << 1001u << 1000u << 0755u << true;
+        QTest::newRow("another's link, folder only root writes") << 1000u << 1001u << 0u << 0755u << true;
+        QTest::newRow("another's link, folder of the link's owner") << 1000u << 1001u << 1001u << 0755u << false;
+        QTest::newRow("another's link, folder of a third account") << 1000u << 1001u << 1002u << 0700u << false;
+        QTest::newRow("root writing, another's link, shared folder") << 0u << 1001u << 0u << 0775u << false;
+        QTest::newRow("root writing, its own link, shared folder") << 0u << 0u << 1001u << 0777u << true;
+    }
+    void linkOwnerRule()
+    {
+        QFETCH(uint, user);
+        QFETCH(uint, linkOwner);
+        QFETCH(uint, folderOwner);
+        QFETCH(uint, folderMode);
+        QFETCH(bool, followed);
+        QCOMPARE(OutputFile::mayFollow(uid_t(user), uid_t(linkOwner), uid_t(folderOwner), mode_t(folderMode)), followed);
+    }
+
+    // A link at the picked name in a real folder: another account's in a folder its group
+    // can write is refused, named, and its target left as it was; the user's own, or one
+    // in a folder no one else can write, leads to its target.
+    void linkAtThePickedName_data()
+    {
+        QTest::addColumn<bool>("othersLink");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("another account's link, group-writable folder") << true << 0775 << false;
+        QTest::newRow("another account's link, folder writable by all") << true << 0777 << false;
+        QTest::newRow("another account's link, folder only the user writes") << true << 0755 << true;
+        QTest::newRow("the user's own link, group-writable folder") << false << 0775 << true;
+    }
+    void linkAtThePickedName()
+    {
+        QFETCH(bool, othersLink);
+        QFETCH(int, folderMode);
+        QFETCH(bool, followed);
+        const QString shared = m_folder + "/shared";
+        const QString target = testkit::root() + "/home-of-user/.bashrc";
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(QFileInfo(target).path()));
+        QVERIFY(writeFile(target, kOwn));
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
+        const QString path = shared + "/report.txt";
+        QVERIFY(QFile::link(target, path));
+        if (othersLink)
+            QVERIFY(::lchown(QFile::encodeName(path).constData(), kOtherUid, kOtherUid) == 0);
+
+        QString error;
+        const bool saved = WrittenFile::save(WrittenFile::Picked, path, "export", &error);
+        QCOMPARE(saved, followed);
+        if (followed) {
+            QCOMPARE(readFile(target), QByteArray("export"));
+            return;
+        }
+        QCOMPARE(error, WrittenFile::foreignLink(path));
+        QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::Refused));
+        QCOMPARE(readFile(target), kOwn);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(draftsIn(shared).isEmpty() && draftsIn(QFileInfo(target).path()).isEmpty());
+    }
+
+    // A save into the file that was read (a recording's comment) writes that very file:
+    // a name that now leads to another file, by a link or a file put in its place, is
+    // refused and what it leads to is left as it was.
+    void sameFileAsRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("unchanged") << "none" << true;
+        QTest::newRow("rewritten in place") << "in place" << true;
+        QTest::newRow("swapped for a link to another file") << "link" << false;
+        QTest::newRow("swapped for another file") << "file" << false;
+        QTest::newRow("moved away") << "gone" << false;
+    }
+    void sameFileAsRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, written);
+        const QString path = m_folder + "/trip.vtd";
+        const QString other = m_folder + "/other.vtd";
+        QVERIFY(writeFile(path, "recording"));
+        QVERIFY(writeFile(other, kOwn));
+        QByteArray bytes;
+        FileIdentity identity;
+        QVERIFY(InputFile::read(path, InputFile::Recording, 1024, &bytes, nullptr, &identity));
+        QVERIFY(identity.known());
+        const QByteArray kept = QFile::encodeName(m_folder + "/kept.vtd");
+        if (change == "in place") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write("RECORDING") == 9);
+        } else if (change == "link") {
+            QVERIFY(::rename(QFile::encodeName(path).constData(), kept.constData()) == 0);
+            QVERIFY(QFile::link(other, path));
+        } else if (change == "file") {
+            QVERIFY(::rename(QFile::encodeName(path).constData(), kept.constData()) == 0);
+            QVERIFY(QFile::copy(other, path));
+        } else if (change == "gone") {
+            QVERIFY(::rename(QFile::encodeName(path).constData(), kept.constData()) == 0);
+        }
+        QString error;
+        FileIdentity same = identity;
+        QCOMPARE(WrittenFile::save(WrittenFile::Picked, path, "with comment", &error, {}, &same), written);
+        QCOMPARE(readFile(other), kOwn);
+        if (written) {
+            QCOMPARE(readFile(path), QByteArray("with comment"));
+            // The next save into it is checked against the file now there.
+            QVERIFY(same.known() && !same.sameAs(identity.device, identity.inode));
+            QVERIFY(WrittenFile::save(WrittenFile::Picked, path, "again", &error, {}, &same));
+            QCOMPARE(readFile(path), QByteArray("again"));
+            return;
+        }
+        QCOMPARE(error, WrittenFile::notTheFileOpened(path));
+        QCOMPARE(same.inode, identity.inode);
+        if (change != "gone")
+            QCOMPARE(readFile(path), kOwn);
+        else
+            QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(QFile::decodeName(kept)), QByteArray("recording"));
+        QVERIFY(draftsIn(m_folder).isEmpty());
     }
 
     void modeAskedFor()

@@ -5,6 +5,7 @@
 #include "csettings.h"
 #include "modaldriver.h"
 #include "settingstruct.h"
+#include "writtenfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <unistd.h>
 
 namespace {
 bool writeAll(const QString& path, const QByteArray& bytes)
@@ -159,6 +161,28 @@ private slots:
         child<QPushButton>(d, "m_pushButtonProfileExportAll")->click();
         QVERIFY2(warning.startsWith("The profiles could not be saved to " + folder), qPrintable(warning));
         QVERIFY(QFileInfo(folder).isDir());
+
+        // The chosen name is a link another account put in a folder its group writes:
+        // refused and named, and the file it leads to stays as it was.
+        const QString shared = inHome("shared");
+        const QString target = inHome(".bashrc");
+        QVERIFY(QDir().mkpath(shared) && writeAll(target, "the user's own"));
+        QVERIFY(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                  | QFileDevice::ExeGroup));
+        const QString planted = shared + "/profiles.json";
+        QVERIFY(QFile::link(target, planted));
+        QVERIFY(::lchown(QFile::encodeName(planted).constData(), 4242, 4242) == 0);
+        warning.clear();
+        driver.add(ModalDriver::chooseFile(planted));
+        driver.add([&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                warning = box->text();
+            dialog->reject();
+        });
+        child<QPushButton>(d, "m_pushButtonProfileExportAll")->click();
+        QVERIFY2(warning.contains(WrittenFile::foreignLink(planted)), qPrintable(warning));
+        QCOMPARE(readFile(target), QByteArray("the user's own"));
     }
 
     void buttonsExportAndImport()

@@ -125,7 +125,7 @@ quint16 CkPod::RecoverMode()
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
+bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
 {
     pcFilePath = path;
     // The file keeps the whole recording with its window; the image in memory stays
@@ -145,8 +145,10 @@ bool CkPod::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
     QByteArray trailer;
     QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
+    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
         return false;
+    pcFiles.insert(path, file);
     recordingSaved = true;
     return true;
 }
@@ -155,8 +157,10 @@ bool CkPod::LoadLoggerFile(const QString& path, bool keepWhole)
 {
     // A recording holds no more than the model's memory and what is saved after it.
     QByteArray data;
-    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::box().dataFile + RecordingTrailer::MaxBytes, &data))
+    FileIdentity file;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::box().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
+    pcFiles.insert(path, file);
     if (data.size() < int(sizeof(kPodImage)))
         return false;
     kPodImage loaded;

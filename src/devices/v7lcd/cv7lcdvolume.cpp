@@ -95,7 +95,7 @@ quint16 Cv7Lcd::RecoverMode()
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
+bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
 {
     pcFilePath = path;
 
@@ -117,8 +117,10 @@ bool Cv7Lcd::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
     QByteArray trailer;
     QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
+    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
         return false;
+    pcFiles.insert(path, file);
     recordingSaved = true;
     return true;
 }
@@ -127,8 +129,10 @@ bool Cv7Lcd::LoadLoggerFile(const QString& path, bool keepWhole)
 {
     // A recording holds no more than the model's memory and what is saved after it.
     QByteArray data;
-    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::singleSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data))
+    FileIdentity file;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::singleSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
+    pcFiles.insert(path, file);
     if (data.size() < ImageSize)
         return false;
     v7LcdImage loaded;

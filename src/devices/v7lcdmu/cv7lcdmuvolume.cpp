@@ -172,7 +172,7 @@ constexpr int RecordingHeaderSize = 1024;
 constexpr int MaxAnnotations = 31;
 }  // namespace
 
-bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
+bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
 {
     pcFilePath = path;
 
@@ -216,8 +216,10 @@ bool Cv7LcdMu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
     stream << qint32(count);
     for (int i = 0; i < count; ++i)
         stream << annotationText[i] << annotationX[i] << annotationY[i];
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
+    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
         return false;
+    pcFiles.insert(path, file);
     recordingSaved = true;
     return true;
 }
@@ -226,8 +228,10 @@ bool Cv7LcdMu::LoadLoggerFile(const QString& path, bool keepWhole)
 {
     // A recording holds no more than the model's memory and what is saved after it.
     QByteArray data;
-    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data))
+    FileIdentity file;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiSensorLcd().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
+    pcFiles.insert(path, file);
     if (data.size() < int(sizeof(v7LcdMuImage)))
         return false;
     v7LcdMuImage loaded;

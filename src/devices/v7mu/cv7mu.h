@@ -11,6 +11,7 @@
 #include "writtenfile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -88,7 +89,9 @@ public:
     bool LoadLoggerFile(const QString& path, bool keepWhole = false);
     // Written whole through the door of kind: the file the user picked, or a file the
     // program names in a folder the user chose.
-    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named);
+    // sameFile: the file must still be the one this recording was read from or last
+    // written to under that name (a comment saved into the recording's own file).
+    bool SaveLoggerFile(const QString& path, WrittenFile::Kind kind = WrittenFile::Named, bool sameFile = false);
     void SetReassessment();
     quint16 PatchRecNbError(int n);
 
@@ -160,6 +163,7 @@ public:
     QString loggerFilePath;  // data file on the volume
     QString pdfFilePath;     // logger PDF produced on the computer
     QString pcFilePath;      // last recording file saved
+    QHash<QString, FileIdentity> pcFiles;  // the files read or written, by name
     // The recording read from the logger has been written to a recording file since.
     bool recordingSaved = false;
     quint32 pdfFileSize = 0;

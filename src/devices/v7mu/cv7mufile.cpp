@@ -17,7 +17,7 @@
 // ---------------------------------------------------------------------------
 // Recording file on the computer
 
-bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
+bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind, bool sameFile)
 {
     qDebug() << "SaveLoggerFile:" << path;
     pcFilePath = path;
@@ -41,8 +41,10 @@ bool Cv7Mu::SaveLoggerFile(const QString& path, WrittenFile::Kind kind)
     QByteArray trailer;
     QDataStream stream(&trailer, QIODevice::WriteOnly);
     RecordingTrailer::write(stream, downloadDateTime, comment, true);
-    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer))
+    FileIdentity file = sameFile ? pcFiles.value(path) : FileIdentity();
+    if (stream.status() != QDataStream::Ok || !WrittenFile::save(kind, path, bytes + trailer, nullptr, {}, &file))
         return false;
+    pcFiles.insert(path, file);
     recordingSaved = true;
     qDebug() << "SaveLoggerFile: done";
     return true;
@@ -52,8 +54,10 @@ bool Cv7Mu::LoadLoggerFile(const QString& path, bool keepWhole)
 {
     // A recording holds no more than the model's memory and what is saved after it.
     QByteArray data;
-    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiUse().dataFile + RecordingTrailer::MaxBytes, &data))
+    FileIdentity file;
+    if (!InputFile::read(path, InputFile::Recording, VolumeLimits::multiUse().dataFile + RecordingTrailer::MaxBytes, &data, nullptr, &file))
         return false;
+    pcFiles.insert(path, file);
     if (data.size() < int(sizeof(v7MuImage)))
         return false;
     v7MuImage loaded;
