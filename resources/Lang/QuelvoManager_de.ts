@@ -5007,6 +5007,14 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Die Personalnummer %1 ist an %2 vergeben.</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Dateien können jetzt nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Der Name %1 liest sich wie der des Benutzers %2: Die Änderung wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5007,6 +5007,14 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Medarbejdernummer %1 tilhører %2.</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Filer kan ikke åbnes nu.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Navnet %1 læses som brugeren %2s navn: ændringen gemmes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5007,6 +5007,14 @@ Configure the logger with this name?</source>
         <source>The employee number %1 is held by %2.</source>
         <translation>El número de empleado %1 lo tiene %2.</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Ahora no se pueden abrir archivos.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>El nombre %1 se lee como el del usuario %2: el cambio no se guarda.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5007,6 +5007,14 @@ Configurare il logger con questo nome?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Il numero di dipendente %1 è assegnato a %2.</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Ora non è possibile aprire file.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Il nome %1 si legge come quello dell'utente %2: la modifica non viene salvata.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5006,6 +5006,14 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>The employee number %1 is held by %2.</source>
         <translation>Mã số nhân viên %1 đã thuộc về %2.</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Hiện không thể mở tệp.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Tên %1 đọc giống tên của người dùng %2: thay đổi không được lưu.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

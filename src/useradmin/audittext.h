@@ -40,4 +40,9 @@ public:
     static qint64 nanoseconds(const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
     // What a stretch of count damaged bytes is shown as.
     static QString damaged(qint64 count);
+    // The text as the view shows it: blanks other than the plain space, and the
+    // characters that change the direction of what follows, as their code ("[U+00A0]"),
+    // so that two names that differ there do not read the same. Character by
+    // character: the pieces of a day shown this way are the whole day shown this way.
+    static QString visible(const QString& text);
 };
