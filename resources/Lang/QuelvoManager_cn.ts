@@ -5114,6 +5114,14 @@ Configure the logger with this name?</source>
         <source>External Temperature</source>
         <translation>外部溫度</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>目前無法開啟檔案。</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>名稱 %1 讀起來與使用者 %2 的名稱相同：此變更未儲存。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5115,6 +5115,14 @@ Logger mit diesem Namen konfigurieren?</translation>
         <source>External Temperature</source>
         <translation>Externe Temperatur</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Dateien können jetzt nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Der Name %1 liest sich wie der des Benutzers %2: Die Änderung wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

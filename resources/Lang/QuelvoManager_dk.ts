@@ -5115,6 +5115,14 @@ Konfigurer loggeren med dette navn?</translation>
         <source>External Temperature</source>
         <translation>Ekstern temperatur</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Filer kan ikke åbnes nu.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Navnet %1 læses som brugeren %2s navn: ændringen gemmes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

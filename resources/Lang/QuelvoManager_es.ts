@@ -5115,6 +5115,14 @@ Configure the logger with this name?</source>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Ahora no se pueden abrir archivos.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>El nombre %1 se lee como el del usuario %2: el cambio no se guarda.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5115,6 +5115,14 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>External Temperature</source>
         <translation>Température externe</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Les fichiers ne peuvent pas être ouverts maintenant.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Le nom %1 se lit comme celui de l'utilisateur %2 : la modification n'est pas enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

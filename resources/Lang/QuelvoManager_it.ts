@@ -5115,6 +5115,14 @@ Configurare il logger con questo nome?</translation>
         <source>External Temperature</source>
         <translation>Temperatura esterna</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Ora non è possibile aprire file.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Il nome %1 si legge come quello dell'utente %2: la modifica non viene salvata.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

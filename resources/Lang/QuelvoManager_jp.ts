@@ -5114,6 +5114,14 @@ Configure the logger with this name?</source>
         <source>External Temperature</source>
         <translation>外部温度</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>現在ファイルを開くことはできません。</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>名前 %1 はユーザー %2 の名前と同じに読めます：変更は保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

@@ -5115,6 +5115,14 @@ De logger met deze naam configureren?</translation>
         <source>External Temperature</source>
         <translation>Externe temperatuur</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Bestanden kunnen nu niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>De naam %1 leest als die van gebruiker %2: de wijziging wordt niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

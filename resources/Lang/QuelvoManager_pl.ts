@@ -5116,6 +5116,14 @@ Skonfigurować rejestrator z tą nazwą?</translation>
         <source>External Temperature</source>
         <translation>Temperatura zewnętrzna</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Nie można teraz otwierać plików.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Nazwa %1 czyta się jak nazwa użytkownika %2: zmiana nie zostanie zapisana.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

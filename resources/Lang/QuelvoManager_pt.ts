@@ -5115,6 +5115,14 @@ Configurar o registador com este nome?</translation>
         <source>External Temperature</source>
         <translation>Temperatura externa</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Não é possível abrir arquivos agora.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>O nome %1 lê-se como o do usuário %2: a alteração não é guardada.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

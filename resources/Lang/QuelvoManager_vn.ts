@@ -5114,6 +5114,14 @@ Cấu hình thiết bị ghi với tên này?</translation>
         <source>External Temperature</source>
         <translation>Nhiệt độ ngoài</translation>
     </message>
+    <message>
+        <source>Files cannot be opened now.</source>
+        <translation>Hiện không thể mở tệp.</translation>
+    </message>
+    <message>
+        <source>The name %1 reads as that of the user %2: the change is not stored.</source>
+        <translation>Tên %1 đọc giống tên của người dùng %2: thay đổi không được lưu.</translation>
+    </message>
 </context>
 <context>
     <name>PickedFolder</name>

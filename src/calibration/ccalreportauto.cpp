@@ -35,6 +35,13 @@ void CCalReport::Timer()
     if (autoState == 0 || !mainApp || !mainApp->mainWindow)
         return;
     MainWindow* window = mainApp->mainWindow;
+    // Each step acts for the user logged in now: a right taken away elsewhere ends the
+    // sequence with its one refusal.
+    if (!window->CanConfigure(QStringLiteral("Calibration automatic sequence"))) {
+        autoState = 0;
+        window->ShowMessage(QStringLiteral("CalReport Auto: ERROR..."), kMessageSeconds);
+        return;
+    }
     settingStruct* s = &mainApp->setting;
     auto serial = [this](int index) {
         return (index >= 0 && index < mainApp->loggerList.size()) ? mainApp->loggerList.at(index).strSerial : QString();

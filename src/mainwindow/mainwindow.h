@@ -163,6 +163,10 @@ public:
     // True when the active user at row may take these flags; a change that would leave
     // no active administrator is refused with a message and the controls show the record.
     bool AdministratorKept(int row, qint16 flags, const QDateTime& expiry = QDateTime());
+    // Whether the record with these names would read in the trail as another user:
+    // said, naming that user.
+    bool NameReadsAsAnother(const userAdminStruct& r, const QString& userName, const QString& firstName,
+                            const QString& lastName);
     void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;
@@ -555,6 +559,9 @@ public:
     QString calMergeRefTemp;
     QString calMergeRefHum;
     QList<bool> calMergeResult;
+    // The configure right asked for one act of the calibration (the automatic sequence's
+    // steps too), named so in the trail when refused.
+    bool CanConfigure(const QString& act);
 
 private:
     // Loads a chosen calibration file as the tab's calibration; false, with a message,
@@ -865,6 +872,13 @@ private:
     // The renewal at login; false when it was cancelled.
     bool RenewPassword(int index);
     userAdminStruct* SelectedUser();
+    // The record of the row selected, whoever asks (to tell a change from none).
+    const userAdminStruct* RowUser() const;
+    // SelectedUser() for an edit named act: refused on the record (one entry) where the
+    // administrator right was taken away since the tab was opened.
+    userAdminStruct* EditedUser(const QString& act);
+    // A password field left: stored once both are typed alike.
+    void PasswordEdited();
     void AccessBoxClicked(QCheckBox* box, bool checked, const QString& level);
     // Set while UpdateUAControls fills the user tab: its handlers store nothing.
     bool m_uaRefreshing = false;

@@ -321,6 +321,8 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
 void MainWindow::on_m_pushButtonCalSave_clicked()
 {
     ui->m_pushButtonCalSet->setChecked(false);
+    if (!CanConfigure(QStringLiteral("Calibration Save")))
+        return;
     settingStruct& s = mainApp->setting;
     s.calDate = ui->m_dateEditCalDate->date();
     s.calDue = ui->m_dateEditCalDue->date();

@@ -228,6 +228,10 @@ void MainWindow::on_m_spinBoxCalNbPoints_valueChanged(int value)
 {
     if (calTableUpdating)
         return;
+    if (!CanConfigure(QStringLiteral("Calibration setting"))) {
+        UpdateCalTable();
+        return;
+    }
     settingStruct& s = mainApp->setting;
     value = std::clamp(value, 0, kMaxPoints);
     if (value >= 1 && value <= 3)
@@ -256,6 +260,12 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem* item)
         return;
     double* target = item->column() == 0 ? (temperature ? s.calRef : s.calRefHum)
                                          : (temperature ? s.calLogg : s.calLoggHum);
+    if (!CanConfigure(QStringLiteral("Calibration setting"))) {
+        calTableUpdating = true;
+        item->setText(cellText(target[row]));
+        calTableUpdating = false;
+        return;
+    }
     double value = 0.0;
     const QString typed = item->text();
     const bool number = TypedNumber::Read(typed, s.language, &value);
@@ -288,8 +298,12 @@ QString MainWindow::NotOneNumberText(const QString& typed) const
 
 void MainWindow::on_m_lineEditCalId_editingFinished()
 {
-    if (calTableUpdating)
+    if (calTableUpdating || ui->m_lineEditCalId->text() == mainApp->setting.sensorId)
         return;
+    if (!CanConfigure(QStringLiteral("Calibration setting"))) {
+        ui->m_lineEditCalId->setText(mainApp->setting.sensorId);
+        return;
+    }
     mainApp->setting.sensorId = ui->m_lineEditCalId->text();
     mainApp->file->SaveSetting(&mainApp->setting);
 }
@@ -334,10 +348,12 @@ loggerStruct* MainWindow::CurrentLcdMu()
     return rec && rec->loggerType == LoggerTypeV7LcdMu && rec->m_v7LcdMu ? rec : nullptr;
 }
 
-bool MainWindow::CanConfigure()
+bool MainWindow::CanConfigure() { return CanConfigure(QStringLiteral("Calibration")); }
+
+bool MainWindow::CanConfigure(const QString& act)
 {
     // The buttons follow the rights at every refresh; this guards the handlers too.
-    return Allowed(mainApp->userAdmin->IsCurrentUserAllowForConfigure(), QStringLiteral("Calibration"),
+    return Allowed(mainApp->userAdmin->IsCurrentUserAllowForConfigure(), act,
                    tr("You are not allowed to configure loggers."));
 }
 

@@ -125,7 +125,9 @@ void MainWindow::ShowCertWarnings(const QStringList& warnings, bool reportTab)
 bool MainWindow::CreateCalReportPdf()
 {
     loggerStruct* rec = CurrentRecording();
-    if (!rec)
+    // The certificate and the calibration file written with it, from the report tab
+    // or the automatic sequence.
+    if (!rec || !CanConfigure(QStringLiteral("Calibration certificate")))
         return false;
     settingStruct* s = &mainApp->setting;
     CCalReport* report = mainApp->calReport;
@@ -177,7 +179,7 @@ bool MainWindow::CreateManualCalReportPdf()
 {
     loggerStruct* rec = CurrentRecording();
     settingStruct* s = &mainApp->setting;
-    if (!rec || CCalReport::RawCounts(rec) || s->calNbPoint == 0)
+    if (!rec || CCalReport::RawCounts(rec) || s->calNbPoint == 0 || !CanConfigure(QStringLiteral("Calibration certificate")))
         return false;
     CCalReport* report = mainApp->calReport;
     calAreaStruct point;
@@ -197,7 +199,7 @@ void MainWindow::on_m_pushButtonManualCal_clicked() { CreateManualCalReportPdf()
 void MainWindow::SaveCalRepCsv()
 {
     loggerStruct* rec = CurrentRecording();
-    if (m_updating || !rec)
+    if (m_updating || !rec || !CanConfigure(QStringLiteral("Calibration report CSV")))
         return;
     CCalReport* report = mainApp->calReport;
     if (!report->SaveCalRepCsvFile(RecordedTrip::serial(*rec), &mainApp->setting, false))
@@ -213,7 +215,7 @@ void MainWindow::on_m_pushButtonCalRepAuto_clicked()
     if (report->autoState != 0) {
         report->autoState = 0;
         ShowMessage(QStringLiteral("CalReport Auto: Stoped !"), kMessageSeconds);
-    } else {
+    } else if (CanConfigure(QStringLiteral("Calibration automatic sequence"))) {
         report->autoState = 1;
     }
     ui->m_pushButtonCalRepAuto->setChecked(report->autoState != 0);

@@ -264,6 +264,13 @@ void MainWindow::on_m_pushButtonCalReportRefRight_clicked() { CalRepShiftRef(1);
 
 void MainWindow::SetCalRepText(QString* setting, const QString& text, bool reopen)
 {
+    if (*setting == text)
+        return;
+    // A path typed, picked or dropped is the calibration's setting: asked when stored.
+    if (!CanConfigure(QStringLiteral("Calibration report path"))) {
+        UpdateControls();
+        return;
+    }
     *setting = text;
     mainApp->file->SaveSetting(&mainApp->setting);
     UpdateControls();
@@ -275,7 +282,7 @@ void MainWindow::ChooseCalRepFolder(QString* setting, const QString& caption)
 {
     const QString folder = QFileDialog::getExistingDirectory(
         this, caption, *setting, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (!folder.isEmpty()) {
+    if (!folder.isEmpty() && CanConfigure(QStringLiteral("Calibration report path"))) {
         *setting = folder;
         mainApp->file->SaveSetting(&mainApp->setting);
         UpdateControls();
@@ -336,6 +343,10 @@ void MainWindow::on_m_checkBoxCalReportAutoSync_clicked(bool checked)
 {
     if (m_updating)
         return;
+    if (!CanConfigure(QStringLiteral("Calibration report setting"))) {
+        UpdateControls();
+        return;
+    }
     mainApp->setting.calRepAutoSync = checked;
     mainApp->file->SaveSetting(&mainApp->setting);
     UpdateControls();
@@ -378,16 +389,24 @@ bool MainWindow::ReadCalRepCount(QLineEdit* field, int* value)
 
 void MainWindow::CalRepNumberEdited(QLineEdit* field, double* value, int decimals)
 {
-    if (m_updating)
+    if (m_updating || field->text() == QString::number(*value, 'f', decimals))
         return;
+    if (!CanConfigure(QStringLiteral("Calibration report setting"))) {
+        field->setText(QString::number(*value, 'f', decimals));
+        return;
+    }
     if (ReadCalRepNumber(field, value, decimals))
         mainApp->file->SaveSetting(&mainApp->setting);
 }
 
 void MainWindow::CalRepCountEdited(QLineEdit* field, int* value)
 {
-    if (m_updating)
+    if (m_updating || field->text() == QString::number(*value))
         return;
+    if (!CanConfigure(QStringLiteral("Calibration report setting"))) {
+        field->setText(QString::number(*value));
+        return;
+    }
     if (ReadCalRepCount(field, value))
         mainApp->file->SaveSetting(&mainApp->setting);
 }
@@ -427,6 +446,8 @@ void MainWindow::on_m_lineEditCalReportAccuracyHum_editingFinished()
 
 void MainWindow::on_m_pushButtonCalRepDefault_clicked()
 {
+    if (!CanConfigure(QStringLiteral("Calibration report setting")))
+        return;
     mainApp->calReport->SetDefault();
     UpdateControls();
 }
@@ -441,6 +462,8 @@ void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
                     kMessageSeconds);
         return;
     }
+    if (!CanConfigure(QStringLiteral("Calibration report setting")))
+        return;
     settingStruct& s = mainApp->setting;
     bool read = ReadCalRepNumber(ui->m_lineEditCalReportStability, &s.calRepStability, 3);
     read = ReadCalRepCount(ui->m_lineEditCalReportNbPoints, &s.calRepNbPoints) && read;

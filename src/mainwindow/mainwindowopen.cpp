@@ -327,7 +327,9 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     // The Open action is off while opening is not allowed (a logger write, production),
     // and the right is asked of the user logged in now.
-    if (!toOpen.isEmpty() && ui->m_actionOpen->isEnabled() && Allowed(UserAdminFlagViewer, QStringLiteral("Open")))
+    if (!toOpen.isEmpty() && !ui->m_actionOpen->isEnabled())
+        Allowed(false, QStringLiteral("Open"), tr("Files cannot be opened now."));
+    else if (!toOpen.isEmpty() && Allowed(UserAdminFlagViewer, QStringLiteral("Open")))
         LoadFile(toOpen);
     event->acceptProposedAction();
 }

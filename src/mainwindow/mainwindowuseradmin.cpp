@@ -316,13 +316,13 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
 bool MainWindow::MaySave() const
 {
     // Configure without view or download does not save.
-    const CUserAdmin* ua = mainApp->userAdmin;
+    CUserAdmin* ua = mainApp->userAdmin;
     return ua->IsCurrentUserAllowForView() || ua->IsCurrentUserAllowForDownload();
 }
 
 bool MainWindow::MayExport() const
 {
-    const CUserAdmin* ua = mainApp->userAdmin;
+    CUserAdmin* ua = mainApp->userAdmin;
     const bool v = ua->IsCurrentUserAllowForView();
     const bool d = ua->IsCurrentUserAllowForDownload();
     const bool c = ua->IsCurrentUserAllowForConfigure();
@@ -341,7 +341,7 @@ bool MainWindow::Allowed(bool allowed, const QString& act, const QString& said)
     return false;
 }
 
-bool MainWindow::Allowed(quint16 right, const QString& act) { return Allowed(mainApp->userAdmin->HasRight(right), act); }
+bool MainWindow::Allowed(quint16 right, const QString& act) { return Allowed(mainApp->userAdmin->CheckRight(right), act); }
 
 void MainWindow::RightsChangedElsewhere()
 {
@@ -353,7 +353,7 @@ void MainWindow::RightsChangedElsewhere()
 
 void MainWindow::ApplyUserRights()
 {
-    const CUserAdmin* ua = mainApp->userAdmin;
+    CUserAdmin* ua = mainApp->userAdmin;
     const bool a = ua->IsCurrentUserAdmin();
     ui->m_actionUserAdminLogout->setVisible(true);
     ui->m_actionUserAdminBackup->setVisible(a);
@@ -447,7 +447,9 @@ void MainWindow::UpdateUserAdminAudit(const QDate& date)
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The entries added to the day shown are appended; anything else shows the day
     // again whole.
-    if (m_auditFollower.Read(mainApp->userAdmin->AuditFilePath(date), &text, &refused) == AuditFollower::Whole) {
+    const AuditFollower::Result read = m_auditFollower.Read(mainApp->userAdmin->AuditFilePath(date), &text, &refused);
+    text = AuditText::visible(text);
+    if (read == AuditFollower::Whole) {
         view->setPlainText(text);
     } else if (!text.isEmpty()) {
         // What the user reads cannot be undone: no undo history grows with the day.

@@ -6,6 +6,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "namefold.h"
 #include "passwordhash.h"
 #include "savefailuretext.h"
 #include "settingschange.h"
@@ -32,6 +33,25 @@ userAdminStruct* MainWindow::SelectedUser()
     const int row = ui->m_listWidgetUserAdminList->currentRow();
     QList<userAdminStruct>& active = mainApp->userAdmin->activeUsers;
     return row >= 0 && row < active.size() ? &active[row] : nullptr;
+}
+
+const userAdminStruct* MainWindow::RowUser() const
+{
+    const int row = ui->m_listWidgetUserAdminList->currentRow();
+    const QList<userAdminStruct>& active = mainApp->userAdmin->activeUsers;
+    return row >= 0 && row < active.size() ? &active[row] : nullptr;
+}
+
+userAdminStruct* MainWindow::EditedUser(const QString& act)
+{
+    if (m_uaRefreshing || !RowUser())
+        return nullptr;
+    if (!Allowed(UserAdminFlagAdmin, act)) {
+        // The tab shows the record as stored again.
+        UpdateUAControls();
+        return nullptr;
+    }
+    return SelectedUser();
 }
 
 void SayUsersNotStored(const CUserAdmin* ua, QWidget* parent)
@@ -246,6 +266,33 @@ bool MainWindow::PopulateSelectedUA()
     return true;
 }
 
+bool MainWindow::NameReadsAsAnother(const userAdminStruct& r, const QString& userName, const QString& firstName,
+                                    const QString& lastName)
+{
+    // The trail names a user by full name (the user name where there is none): one
+    // that reads as another user's, also a removed one's, would make two people one.
+    const auto shown = [](const QString& user, const QString& first, const QString& last) {
+        return first.isEmpty() && last.isEmpty() ? user : first + QLatin1Char(' ') + last;
+    };
+    const QString name = shown(userName, firstName, lastName);
+    const QString readAs = NameFold::readAs(name);
+    const CUserAdmin* ua = mainApp->userAdmin;
+    for (const QList<userAdminStruct>* list : {&ua->activeUsers, &ua->disabledUsers}) {
+        for (const userAdminStruct& other : *list) {
+            if (&other == &r || NameFold::readAs(shown(other.userName, other.firstName, other.lastName)) != readAs)
+                continue;
+            QMessageBox box(QMessageBox::Warning, appinfo::title(),
+                            tr("The name %1 reads as that of the user %2: the change is not stored.")
+                                .arg(CUserAdmin::AuditSafe(name), CUserAdmin::AuditSafe(other.userName)),
+                            QMessageBox::Ok, this);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MainWindow::AdministratorKept(int row, qint16 flags, const QDateTime& expiry)
 {
     const CUserAdmin* ua = mainApp->userAdmin;
@@ -263,15 +310,16 @@ bool MainWindow::AdministratorKept(int row, qint16 flags, const QDateTime& expir
 
 void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
 {
-    userAdminStruct* r = SelectedUser();
-    if (!r || m_uaRefreshing)
+    const userAdminStruct* shown = RowUser();
+    const QString typed = ui->m_lineEditUserAdminUserName->text();
+    // Leaving the field after Enter, or unchanged, is no change.
+    if (!shown || m_uaRefreshing || (typed == shown->userName && typed != kNewUser))
+        return;
+    userAdminStruct* r = EditedUser(QStringLiteral("Change user name"));
+    if (!r)
         return;
     QListWidgetItem* item = ui->m_listWidgetUserAdminList->currentItem();
     const QString old = item->text();
-    const QString typed = ui->m_lineEditUserAdminUserName->text();
-    // Leaving the field after Enter, or unchanged, is no change.
-    if (typed == r->userName && typed != kNewUser)
-        return;
     if (typed.isEmpty()) {
         ui->m_lineEditUserAdminUserName->setText(old);
         return;
@@ -279,6 +327,11 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     if (mainApp->userAdmin->SearchForUserName(typed) != -1) {
         ui->m_lineEditUserAdminUserName->clear();
         QMessageBox::warning(this, appinfo::title(), tr("This user name is taken: ") + typed);
+        return;
+    }
+    // The trail shows the user name only where there is no full name.
+    if (r->firstName.isEmpty() && r->lastName.isEmpty() && NameReadsAsAnother(*r, typed, r->firstName, r->lastName)) {
+        ui->m_lineEditUserAdminUserName->setText(r->userName);
         return;
     }
     const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change user name: ") + r->userName +
@@ -290,10 +343,17 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
 {
-    userAdminStruct* r = SelectedUser();
+    const userAdminStruct* shown = RowUser();
     const QString typed = ui->m_lineEditUserAdminFirstName->text();
-    if (!r || m_uaRefreshing || typed == r->firstName)
+    if (!shown || m_uaRefreshing || typed == shown->firstName)
         return;
+    userAdminStruct* r = EditedUser(QStringLiteral("Change first name"));
+    if (!r)
+        return;
+    if (NameReadsAsAnother(*r, r->userName, typed, r->lastName)) {
+        ui->m_lineEditUserAdminFirstName->setText(r->firstName);
+        return;
+    }
     const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change first name: ") + r->firstName +
                          QStringLiteral("-->") + typed;
     if (PopulateSelectedUA())
@@ -302,10 +362,17 @@ void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
 
 void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
 {
-    userAdminStruct* r = SelectedUser();
+    const userAdminStruct* shown = RowUser();
     const QString typed = ui->m_lineEditUserAdminLastName->text();
-    if (!r || m_uaRefreshing || typed == r->lastName)
+    if (!shown || m_uaRefreshing || typed == shown->lastName)
         return;
+    userAdminStruct* r = EditedUser(QStringLiteral("Change last name"));
+    if (!r)
+        return;
+    if (NameReadsAsAnother(*r, r->userName, r->firstName, typed)) {
+        ui->m_lineEditUserAdminLastName->setText(r->lastName);
+        return;
+    }
     const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change last name: ") + r->lastName +
                          QStringLiteral("-->") + typed;
     if (PopulateSelectedUA())
@@ -318,14 +385,27 @@ void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString& text)
         ui->m_lineEditUserAdminPassword2->clear();
 }
 
-void MainWindow::on_m_lineEditUserAdminPassword_editingFinished() { PopulateSelectedUA(); }
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished() { PasswordEdited(); }
 
-void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished() { PopulateSelectedUA(); }
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished() { PasswordEdited(); }
+
+void MainWindow::PasswordEdited()
+{
+    // A password typed twice is a change; one field alone is none yet.
+    if (!m_uaRefreshing && !ui->m_lineEditUserAdminPassword->text().isEmpty() &&
+        !ui->m_lineEditUserAdminPassword2->text().isEmpty() && RowUser() &&
+        !EditedUser(QStringLiteral("Change password"))) {
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        return;
+    }
+    PopulateSelectedUA();
+}
 
 void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
 {
-    userAdminStruct* r = SelectedUser();
-    if (m_uaRefreshing || !r)
+    userAdminStruct* r = EditedUser(QStringLiteral("Change password duration"));
+    if (!r)
         return;
     r->passwordRenewal = Clock::now().date().addDays(days);
     const QString line = QStringLiteral("User: ") + r->userName + QStringLiteral(" Change password duration: ") +
@@ -336,8 +416,11 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
 
 void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
 {
-    userAdminStruct* r = SelectedUser();
-    if (m_updating || !r || index < 0 || index == r->employeeNumber.toInt())
+    const userAdminStruct* shown = RowUser();
+    if (m_updating || m_uaRefreshing || !shown || index < 0 || index == shown->employeeNumber.toInt())
+        return;
+    userAdminStruct* r = EditedUser(QStringLiteral("Change employee number"));
+    if (!r)
         return;
     // One number, one user: a number another user of the lists holds is not given.
     CUserAdmin* ua = mainApp->userAdmin;
@@ -360,8 +443,11 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(int index)
 
 void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime& dateTime)
 {
-    userAdminStruct* r = SelectedUser();
-    if (m_uaRefreshing || !r)
+    const userAdminStruct* shown = RowUser();
+    if (m_uaRefreshing || !shown || dateTime == shown->accountExpiry)
+        return;
+    userAdminStruct* r = EditedUser(QStringLiteral("Change expiration date"));
+    if (!r)
         return;
     const QDateTime now = Clock::now();
     if (!(dateTime > now)) {
@@ -382,7 +468,7 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
 
 void MainWindow::AccessBoxClicked(QCheckBox* box, bool checked, const QString& level)
 {
-    userAdminStruct* r = SelectedUser();
+    userAdminStruct* r = EditedUser(QStringLiteral("Change ") + level + QStringLiteral(" access level"));
     if (!r)
         return;
     QList<QCheckBox*> others = {ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
@@ -435,7 +521,7 @@ void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
 
 void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
 {
-    userAdminStruct* r = SelectedUser();
+    userAdminStruct* r = EditedUser(QStringLiteral("Change active"));
     if (!r)
         return;
     ui->m_radioButtonUserAdminActiveNo->setChecked(!ui->m_radioButtonUserAdminActiveYes->isChecked());
@@ -447,7 +533,7 @@ void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
 
 void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
 {
-    userAdminStruct* r = SelectedUser();
+    userAdminStruct* r = EditedUser(QStringLiteral("Change active"));
     if (!r)
         return;
     ui->m_radioButtonUserAdminActiveYes->setChecked(!ui->m_radioButtonUserAdminActiveNo->isChecked());
@@ -459,12 +545,16 @@ void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
 
 void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
 {
+    if (!EditedUser(QStringLiteral("Change unlock")))
+        return;
     ui->m_radioButtonUserAdminUnlockAdmin->setChecked(!ui->m_radioButtonUserAdminUnlockUser->isChecked());
     PopulateSelectedUA();
 }
 
 void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
 {
+    if (!EditedUser(QStringLiteral("Change unlock")))
+        return;
     ui->m_radioButtonUserAdminUnlockUser->setChecked(!ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
     PopulateSelectedUA();
 }

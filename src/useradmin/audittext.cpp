@@ -34,6 +34,34 @@ QString AuditText::notShown(qint64 count)
     return tr("[the first %1 bytes of this day are not shown: the day is too large to be shown whole]\n").arg(count);
 }
 
+QString AuditText::visible(const QString& text)
+{
+    const auto shownAsCode = [](ushort c) {
+        if (c < 0x80)
+            return false;
+        // Direction marks, embeddings, overrides and isolates; the zero-width space.
+        if (c == 0x061C || c == 0x200B || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+            (c >= 0x2066 && c <= 0x2069))
+            return true;
+        return QChar::category(c) == QChar::Separator_Space;
+    };
+    int i = 0;
+    while (i < text.size() && !shownAsCode(text.at(i).unicode()))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString out = text.left(i);
+    out.reserve(text.size() + 16);
+    for (; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (shownAsCode(c))
+            out += QStringLiteral("[U+%1]").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            out += text.at(i);
+    }
+    return out;
+}
+
 timespec AuditText::now()
 {
     timespec t {};

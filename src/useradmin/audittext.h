@@ -43,4 +43,9 @@ public:
     // What stands before the last part of a day too large to be shown whole: count bytes
     // at its start are not shown.
     static QString notShown(qint64 count);
+    // The text as the view shows it: blanks other than the plain space, and the
+    // characters that change the direction of what follows, as their code ("[U+00A0]"),
+    // so that two names that differ there do not read the same. Character by
+    // character: the pieces of a day shown this way are the whole day shown this way.
+    static QString visible(const QString& text);
 };

@@ -20,7 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <climits>
@@ -41,7 +43,7 @@ bool isActive(qint16 flags) { return flags < 0; }
 const QRegularExpression& storeNames()
 {
     static const QRegularExpression names(QStringLiteral(
-        "^\\.(ua\\.bin|login-failures\\.dat|settings\\.ini|audit-pending\\.dat|QuelvoManagerAudit-\\d{6}\\.txt)"
+        "^\\.(ua\\.bin|login-failures\\.dat|login-key\\.dat|settings\\.ini|audit-pending\\.dat|QuelvoManagerAudit-\\d{6}\\.txt)"
         "(\\.lock|\\.damaged\\d*)?$"));
     return names;
 }
@@ -674,10 +676,53 @@ QString CUserAdmin::LoginFailuresPath() const { return userFolder + QStringLiter
 
 QString CUserAdmin::LoginFailureKey(const QString& name) const
 {
+    // The hash is made for every name, so that a known one costs what an unknown one
+    // does; a name no user holds is counted under it alone, never as the text typed
+    // (a password typed into the wrong field).
+    const QByteArray hashed =
+        QMessageAuthenticationCode::hash(name.toUtf8(), NameKey(), QCryptographicHash::Sha256).toHex();
+    bool known = false;
     for (const userAdminStruct& r : activeUsers)
-        if (!name.isEmpty() && r.userName == name)
-            return name;
-    return LoginFailures::UnknownNames();
+        known = known || (!name.isEmpty() && r.userName == name);
+    // No user name holds a control character: a hash's count is never a user's.
+    return known ? name : QChar(0x2) + QStringLiteral("name:") + QString::fromLatin1(hashed);
+}
+
+QString CUserAdmin::LoginKeyPath() const { return userFolder + QStringLiteral("/.login-key.dat"); }
+
+const QByteArray& CUserAdmin::NameKey() const
+{
+    if (!nameKey.isEmpty())
+        return nameKey;
+    // One key for every program on the user folder, so that their counts of a name
+    // meet; where the folder cannot keep it, this computer's; else this run's own.
+    const QString local = AuditSpool::dataFolder() + QStringLiteral("/login-key.dat");
+    for (const QString& path : {LoginKeyPath(), local}) {
+        QByteArray key;
+        if (StoreFile::read(path, StoreFile::LoginFailures, &key) && key.size() == kNameKeyBytes) {
+            nameKey = key;
+            return nameKey;
+        }
+        StoreFile::Lock lock(path);
+        if (!lock.isLocked())
+            continue;
+        // Another program may have made it meanwhile.
+        if (StoreFile::read(path, StoreFile::LoginFailures, &key) && key.size() == kNameKeyBytes) {
+            nameKey = key;
+            return nameKey;
+        }
+        key.resize(kNameKeyBytes);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(key.data()), kNameKeyBytes / 4);
+        const QFileDevice::Permissions mode =
+            path == local ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : UsersFileMode();
+        if (StoreFile::replace(path, key, mode, StoreFile::LoginFailures)) {
+            nameKey = key;
+            return nameKey;
+        }
+    }
+    nameKey.resize(kNameKeyBytes);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(nameKey.data()), kNameKeyBytes / 4);
+    return nameKey;
 }
 
 namespace {
@@ -759,12 +804,20 @@ bool CUserAdmin::CountAttempt(const QString& key, const QString& refusedEntry)
     if (loginFailures.NextAttemptAt(key).isValid()) {
         if (loginFailures.TakeHeld() && lock.held())
             SaveLoginFailures();
-        // Written once for each wait, however often it is tried meanwhile.
+        // Written once for each wait, however often and by however many programs it
+        // is tried meanwhile: noted in the counts' file under their lock.
         const QDateTime last = loginFailures.OfKey(key).last;
-        if (!refusedWaits.contains(key) || refusedWaits.value(key) != last) {
-            refusedWaits.insert(key, last);
-            AddMessageInAuditTrail(refusedEntry);
+        const bool mine = !refusedWaits.contains(key) || refusedWaits.value(key) != last;
+        refusedWaits.insert(key, last);
+        bool write = mine;
+        if (lock.held()) {
+            const bool noted = loginFailures.NoteRefusal(key);
+            if (noted)
+                SaveLoginFailures();
+            write = write && noted;
         }
+        if (write)
+            AddMessageInAuditTrail(refusedEntry);
         return false;
     }
     loginFailures.TakeHeld();
@@ -851,11 +904,20 @@ bool CUserAdmin::HasRight(quint16 flag) const
     // after its dialogs stops there.
     if (logoutRequest)
         return false;
+    const userAdminStruct* r = LoggedRecord();
+    if (!r)
+        return false;
+    // The record in force: the users file's as last read, not the lists being edited.
+    const userAdminStruct& inForce = loggedStored.userName == r->userName ? loggedStored : *r;
+    return quint16(inForce.flags) & (flag | UserAdminFlagAdmin);
+}
+
+bool CUserAdmin::CheckRight(quint16 flag)
+{
     // Another window may have taken rights away or removed the user since this one
-    // read the users file: each act asks the file as it is now. Only the record in
-    // force changes, never the lists being edited.
-    const userAdminStruct* r = const_cast<CUserAdmin*>(this)->LoggedRecordNow();
-    return r && (quint16(r->flags) & (flag | UserAdminFlagAdmin));
+    // read the users file: each act asks the file as it is now.
+    FollowRights();
+    return HasRight(flag);
 }
 
 bool CUserAdmin::FileStamp::operator==(const FileStamp& o) const
@@ -912,11 +974,12 @@ const userAdminStruct* CUserAdmin::LoggedRecordNow()
     const FileStamp now = StampOf(usersFilePath);
     if (now == usersFileStamp)
         return &loggedStored;
-    usersFileStamp = now;
     QList<userAdminStruct> active, disabled;
-    // A file that cannot be read now keeps the record last read.
+    // A file that cannot be read now keeps the record last read, and is read again at
+    // the next ask: only a read that succeeded notes the file as seen.
     if (!ReadUsersFile(usersFilePath, &active, &disabled))
         return &loggedStored;
+    usersFileStamp = now;
     const userAdminStruct* found = nullptr;
     for (const userAdminStruct& stored : active)
         if (stored.userName == r->userName)
@@ -960,7 +1023,7 @@ void CUserAdmin::EndSessionFromElsewhere(const QString& entry, const QString& no
     logoutRequest = true;
 }
 
-bool CUserAdmin::IsCurrentUserAdmin() const { return HasRight(UserAdminFlagAdmin); }
-bool CUserAdmin::IsCurrentUserAllowForView() const { return HasRight(UserAdminFlagViewer); }
-bool CUserAdmin::IsCurrentUserAllowForDownload() const { return HasRight(UserAdminFlagDownload); }
-bool CUserAdmin::IsCurrentUserAllowForConfigure() const { return HasRight(UserAdminFlagConfigure); }
+bool CUserAdmin::IsCurrentUserAdmin() { return CheckRight(UserAdminFlagAdmin); }
+bool CUserAdmin::IsCurrentUserAllowForView() { return CheckRight(UserAdminFlagViewer); }
+bool CUserAdmin::IsCurrentUserAllowForDownload() { return CheckRight(UserAdminFlagDownload); }
+bool CUserAdmin::IsCurrentUserAllowForConfigure() { return CheckRight(UserAdminFlagConfigure); }

@@ -135,8 +135,10 @@ public:
     // folder (owner-only) so that a new start and the other windows keep the wait.
     LoginFailures loginFailures;
     QString LoginFailuresPath() const;
-    // The key a typed name is counted under.
+    // The key a typed name is counted under: a user's name as it is, any other as a
+    // hash keyed with the key of the user folder (LoginKeyPath()).
     QString LoginFailureKey(const QString& name) const;
+    QString LoginKeyPath() const;
     // When the next attempt at that name may be made, the file read again first;
     // invalid when at once. Failures at other names do not count.
     QDateTime NextLoginAt(const QString& name);
@@ -156,17 +158,22 @@ public:
     static bool CheckPasswordStyle(const QString& password);
     // Sets a new password on an active user: the old hash becomes the previous one.
     void SetPassword(int index, const QString& clearPassword);
-    // The logged-in user's rights; none while nobody is logged in or a logout is due.
-    bool IsCurrentUserAdmin() const;
-    bool IsCurrentUserAllowForView() const;
-    bool IsCurrentUserAllowForDownload() const;
-    bool IsCurrentUserAllowForConfigure() const;
+    // The logged-in user's rights, judged by the users file as it is now (CheckRight);
+    // none while nobody is logged in or a logout is due.
+    bool IsCurrentUserAdmin();
+    bool IsCurrentUserAllowForView();
+    bool IsCurrentUserAllowForDownload();
+    bool IsCurrentUserAllowForConfigure();
     // Whether the logged-in user has the right (a UserAdminFlag bit; an administrator
-    // has every one), judged by the users file as it is now.
+    // has every one) as the record in force gives it: a question, it reads and changes
+    // nothing.
     bool HasRight(quint16 flag) const;
     // Reads the logged-in user's record again where the users file changed: rights
-    // changed elsewhere are in force, and said, from then on.
+    // changed elsewhere are in force, and said, from then on; a user removed, made
+    // inactive or expired there ends the session (written into the trail).
     void FollowRights();
+    // FollowRights(), then HasRight(flag): what an act asks when it acts.
+    bool CheckRight(quint16 flag);
 
     // ---- audit trail ----
     // The text as an entry holds it: every line or paragraph separator becomes "↵",
@@ -323,6 +330,10 @@ private:
     void ClearAttempts(const QString& key);
     void SaveLoginFailures();
     static QString PromptKey(const QString& prompt);
+    // The key of the names' hashes: read or made once.
+    static constexpr int kNameKeyBytes = 32;
+    mutable QByteArray nameKey;
+    const QByteArray& NameKey() const;
     QString failuresNotice;
     bool failuresFallbackSaid = false;
     bool failuresFallbackAudited = false;

@@ -9,7 +9,7 @@
 namespace {
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
 // Bounds what a damaged file can make us hold.
-constexpr qint32 kMaxNames = 10000;
+constexpr qint32 kMaxNames = LoginFailures::kMaxKeys;
 // Past eight failures the wait no longer grows: a count is held at this bound, far
 // above, so that a damaged file or a long siege cannot wrap it round to no wait.
 constexpr int kMaxFailures = 1000000;
@@ -48,19 +48,24 @@ void LoginFailures::Load()
                 if (in.status() != QDataStream::Ok)
                     break;
                 if (count > 0)
-                    stored[key] = Count{qMin(count, kMaxFailures), QDateTime::fromMSecsSinceEpoch(last), QDateTime()};
+                    stored[key] = Count{qMin(count, kMaxFailures), QDateTime::fromMSecsSinceEpoch(last), QDateTime(), QDateTime()};
             }
-            // Then the waits running on a clock put back (absent from older files).
-            qint32 helds = 0;
-            in >> helds;
-            for (qint32 i = 0; in.status() == QDataStream::Ok && i < qMin(helds, kMaxNames); ++i) {
-                QString key;
-                qint64 since = 0;
-                in >> key >> since;
-                auto it = stored.find(key);
-                if (in.status() == QDataStream::Ok && it != stored.end())
-                    it->heldSince = QDateTime::fromMSecsSinceEpoch(since);
-            }
+            // Then the waits running on a clock put back, and the waits whose refusal is
+            // written (each absent from older files): a moment for some of the keys.
+            const auto readMoments = [&](QDateTime Count::*field) {
+                qint32 n = 0;
+                in >> n;
+                for (qint32 i = 0; in.status() == QDataStream::Ok && i < qMin(n, kMaxNames); ++i) {
+                    QString key;
+                    qint64 at = 0;
+                    in >> key >> at;
+                    auto it = stored.find(key);
+                    if (in.status() == QDataStream::Ok && it != stored.end())
+                        (*it).*field = QDateTime::fromMSecsSinceEpoch(at);
+                }
+            };
+            readMoments(&Count::heldSince);
+            readMoments(&Count::refusalWritten);
         }
     }
     // The failures the file could not take: those every program kept in the fallback,
@@ -79,8 +84,11 @@ void LoginFailures::Load()
                 c.last = u->last;
                 c.heldSince = QDateTime();
             }
+            if (u->refusalWritten > c.refusalWritten)
+                c.refusalWritten = u->refusalWritten;
         }
     }
+    Bound(&stored);
     // A wait this program found running on a clock put back, for the same failure,
     // keeps running from where it was seen first.
     for (auto it = stored.begin(); it != stored.end(); ++it) {
@@ -115,15 +123,17 @@ bool LoginFailures::Save(QFileDevice::Permissions mode)
     // The total older versions read first: none, so that they slow nobody for it.
     out << qint32(0) << qint64(0);
     out << qint32(byKey.size());
-    qint32 helds = 0;
-    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
-        out << it.key() << qint32(it->failures) << qint64(it->last.toMSecsSinceEpoch());
-        helds += it->heldSince.isValid() ? 1 : 0;
-    }
-    out << helds;
     for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
-        if (it->heldSince.isValid())
-            out << it.key() << qint64(it->heldSince.toMSecsSinceEpoch());
+        out << it.key() << qint32(it->failures) << qint64(it->last.toMSecsSinceEpoch());
+    for (QDateTime Count::*field : {&Count::heldSince, &Count::refusalWritten}) {
+        qint32 n = 0;
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            n += ((*it).*field).isValid() ? 1 : 0;
+        out << n;
+        for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+            if (((*it).*field).isValid())
+                out << it.key() << qint64(((*it).*field).toMSecsSinceEpoch());
+    }
     if (out.status() != QDataStream::Ok || !StoreFile::replace(filePath, bytes, mode, StoreFile::LoginFailures))
         return SaveFallback(mode);
     unstored.clear();
@@ -149,7 +159,10 @@ bool LoginFailures::SaveFallback(QFileDevice::Permissions mode)
         c.failures = addedFailures(c.failures, u->failures);
         if (!c.last.isValid() || u->last > c.last)
             c.last = u->last;
+        if (u->refusalWritten > c.refusalWritten)
+            c.refusalWritten = u->refusalWritten;
     }
+    Bound(&local.byKey);
     const bool began = inFallback.isEmpty() && !local.byKey.isEmpty();
     if (!local.Save(mode & (QFileDevice::ReadOwner | QFileDevice::WriteOwner)))
         return false;
@@ -197,6 +210,35 @@ void LoginFailures::Failed(const QString& key)
         c->failures = addedFailures(c->failures, 1);
         c->last = now;
         c->heldSince = QDateTime();
+    }
+    Bound(&byKey, key);
+    Bound(&unstored, key);
+}
+
+bool LoginFailures::NoteRefusal(const QString& key)
+{
+    const auto it = byKey.find(key);
+    if (it == byKey.end() || it->refusalWritten == it->last)
+        return false;
+    it->refusalWritten = it->last;
+    for (QMap<QString, Count>* kept : {&unstored, &inFallback}) {
+        const auto k = kept->find(key);
+        if (k != kept->end())
+            k->refusalWritten = it->last;
+    }
+    return true;
+}
+
+void LoginFailures::Bound(QMap<QString, Count>* counts, const QString& keep)
+{
+    while (counts->size() > kMaxKeys) {
+        auto oldest = counts->end();
+        for (auto it = counts->begin(); it != counts->end(); ++it)
+            if (it.key() != keep && (oldest == counts->end() || it->last < oldest->last))
+                oldest = it;
+        if (oldest == counts->end())
+            return;
+        counts->erase(oldest);
     }
 }
 

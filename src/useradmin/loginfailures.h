@@ -4,8 +4,8 @@
 #include <QMap>
 #include <QString>
 
-// Failed logins in a row, counted per user name (all names the users file does not
-// hold together), kept in a file of the user folder so that a new start and the
+// Failed logins in a row, counted per typed name (a name no user holds under a keyed
+// hash of it, never its text), at most kMaxKeys names, kept in a file of the user folder so that a new start and the
 // other windows on the folder keep the wait. A name's wait is its own: failures at
 // one name never slow another. The file is read, its counts changed and written
 // under its lock (StoreFile::Lock on path()), so that the counts of several writers
@@ -20,9 +20,13 @@ public:
         // Where the clock was seen behind last (put back since): the moment the wait
         // runs from until the clock has passed last again.
         QDateTime heldSince;
+        // The last failure of the wait whose refusal the trail holds already: written
+        // once for each wait, whichever program meets it.
+        QDateTime refusalWritten;
     };
-    // The key of every name that no active user holds (no user has an empty name).
-    static QString UnknownNames() { return QStringLiteral(""); }
+    // Names counted at most: past it, the count whose last failure is the oldest goes,
+    // whoever's name it is, so that what is kept tells no name from another.
+    static constexpr int kMaxKeys = 10000;
 
     explicit LoginFailures(const QString& path = QString()) : filePath(path) {}
     void SetPath(const QString& path) { filePath = path; }
@@ -57,6 +61,9 @@ public:
     void Failed(const QString& key);
     // A success clears its own name's count, no other name's.
     void Succeeded(const QString& key);
+    // Notes that the refusal of the wait now running at key is written; false when it
+    // was already (by this program or another that stored it).
+    bool NoteRefusal(const QString& key);
 
     Count OfKey(const QString& key) const { return byKey.value(key); }
 
@@ -73,4 +80,6 @@ private:
     // folder): added to what the file holds at every Load.
     QMap<QString, Count> unstored;
     bool held = false;
+    // Drops the oldest counts past kMaxKeys, never keep's.
+    static void Bound(QMap<QString, Count>* counts, const QString& keep = QString());
 };

@@ -132,7 +132,8 @@ void verifyNothing(const QString& typed)
     // A fixed salt and a key no derivation gives: the work of a check, never a match.
     static const QByteArray salt(kSaltBytes, '\x5a');
     static const QByteArray key(kCurrent.keyBytes, '\0');
-    volatile bool same = sameBytes(derive(kCurrent, typed, salt, kDefaultIterations), key);
+    ++g_checks;
+    volatile bool same = sameBytes(derive(kCurrent, typed, salt, currentIterations()), key);
     (void)same;
 }
 

@@ -20,7 +20,8 @@ bool verify(const QString& stored, const QString& typed);
 // count, salt and key all in order).
 bool isUsable(const QString& stored);
 // The work of verify against a hash of the current function and count, with no
-// stored hash: a login for a name that has none costs what one that has costs.
+// stored hash: a login for a name that has none costs what one that has costs (and
+// counts as a check).
 void verifyNothing(const QString& typed);
 // Whether a stored text is in a hashed form (a legacy file holds clear text).
 bool isHash(const QString& stored);
@@ -33,7 +34,7 @@ bool isOutdated(const QString& stored);
 // the suite checks at every login.
 int currentIterations();
 void setCurrentIterations(int iterations);
-// How many typed passwords verify has checked against a hash (each a key
+// How many typed passwords verify or verifyNothing has checked (each a key
 // derivation) since the program started; the tests count a dialog's checks with it.
 int checksMade();
 

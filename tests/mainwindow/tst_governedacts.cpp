@@ -5,6 +5,7 @@
 // the right kept is done. The controls follow the rights as soon as a read of the
 // users file finds them changed.
 #include "brelvanatest.h"
+#include "ccalreport.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -147,6 +148,12 @@ private slots:
             {"Audit view", A, V, A, "Audit view refused", ""},
             {"New user", A, V, A, "Add new user refused", ""},
             {"Time-out", A, V, A, "Change time out refused", ""},
+            {"First name", A, V, A, "Change first name refused", ""},
+            {"Reference path typed", V | C, V, V | C, "Calibration report path refused", "m_actionProgramLogger"},
+            {"Certificate", V | C, V, V | C, "Calibration certificate refused", "m_actionProgramLogger"},
+            {"Automatic sequence", V | C, V, V | C, "Calibration automatic sequence refused", "m_actionProgramLogger"},
+            {"Calibration Save", V | C, V, V | C, "Calibration Save refused", "m_actionProgramLogger"},
+            {"Report CSV", V | C, V, V | C, "Calibration report CSV refused", "m_actionProgramLogger"},
         };
         for (const auto& a : acts) {
             QTest::addRow("%s, right taken elsewhere", a.act)
@@ -178,7 +185,8 @@ private slots:
         QDir(home).removeRecursively();
         QVERIFY(QDir().mkpath(home));
         app->setting.HomePath = home;
-        const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template";
+        const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template" ||
+                                    act == "Certificate" || act == "Report CSV";
         if (needsRecording) {
             bob->LoadFile({file});
             QCOMPARE(app->loggerList.size(), 1);
@@ -258,6 +266,38 @@ private slots:
             ui->m_lineEditUserAdminTimeOut->setText("45");
             emit ui->m_lineEditUserAdminTimeOut->editingFinished();
             done = ua->timeOutMinutes == 45;
+        } else if (act == "First name") {
+            // Another user's record, as the tab shows it.
+            ui->m_listWidgetUserAdminList->setCurrentRow(0);
+            ui->m_lineEditUserAdminFirstName->setText("Frank");
+            emit ui->m_lineEditUserAdminFirstName->editingFinished();
+            CUserAdmin stored;
+            done = stored.activeUsers.at(0).firstName == "Frank";
+        } else if (act == "Reference path typed") {
+            const QString typed = testkit::root() + "/reference.dbf";
+            ui->m_lineEditCalReportRefFile->setText(typed);
+            emit ui->m_lineEditCalReportRefFile->editingFinished();
+            done = app->setting.calRepRefFile == typed;
+            QCOMPARE(ui->m_lineEditCalReportRefFile->text() == typed, done);
+        } else if (act == "Certificate") {
+            app->setting.calRepPdfPath = home;
+            app->calReport->certError = "not tried";
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepPdf_clicked");
+            done = app->calReport->certError != "not tried";
+            if (taken)
+                QCOMPARE(filesIn(home), 0);
+        } else if (act == "Automatic sequence") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepAuto_clicked");
+            done = app->calReport->autoState != 0;
+            app->calReport->autoState = 0;
+        } else if (act == "Calibration Save") {
+            ui->m_lineEditCalReportPdfPath->setText(home);
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalSave_clicked");
+            done = filesIn(home) > 0;
+        } else if (act == "Report CSV") {
+            app->setting.CalHomePath = home;
+            QMetaObject::invokeMethod(bob.get(), "on_m_tableWidgetCalRepLoggerList_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
+            done = filesIn(home) > 0;
         }
         QVERIFY2(done != taken, qPrintable(act));
         QCOMPARE(ua->LoggedUserName(), QString("bob"));
@@ -284,6 +324,57 @@ private slots:
             QVERIFY(action);
             QVERIFY2(!action->isEnabled() || !action->isVisible(), qPrintable(control));
         }
+    }
+
+    // A drop while opening is off (a logger write runs) opens nothing and is on the
+    // record, once for the drop.
+    void dropWhileOpenIsOffIsRefused()
+    {
+        const QString file = recordingFile();
+        QVERIFY(!file.isEmpty());
+        auto admin = openWindow("admin");
+        CUserAdmin* ua = admin->mainApp->userAdmin;
+        admin->resize(1200, 900);
+        admin->ui->m_actionOpen->setEnabled(false);
+        const QString before = ua->ReadAudit(kNow.date());
+        QWidget* tree = admin->ui->m_treeWidgetLogger;
+        const QPoint at = tree->mapTo(admin.get(), tree->rect().center());
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file), QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(admin.get(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(admin.get(), &drop);
+        QVERIFY(admin->mainApp->loggerList.isEmpty());
+        const QString added = ua->ReadAudit(kNow.date()).mid(before.size());
+        QVERIFY2(added.count("Open refused") == 1, qPrintable(added + "|" + admin->statusBar()->currentMessage()));
+    }
+
+    // The automatic sequence asks at each step: the configure right taken away while
+    // it runs ends it with one refusal, however many steps follow.
+    void automaticSequenceStopsWhenTheRightGoes()
+    {
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "bob", kPassword, quint16(V | C)));
+        }
+        const QString file = recordingFile();
+        QVERIFY(!file.isEmpty());
+        auto admin = openWindow("admin");
+        auto bob = openWindow("bob", kPassword);
+        CMainApp* app = bob->mainApp;
+        bob->LoadFile({file});
+        QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalRepAuto_clicked");
+        QCOMPARE(app->calReport->autoState, 1);
+        app->calReport->Timer();
+        QCOMPARE(app->calReport->autoState, 100);
+        setRights(admin.get(), quint16(V));
+        const QString before = app->userAdmin->ReadAudit(kNow.date());
+        for (int i = 0; i < 5; ++i)
+            app->calReport->Timer();
+        QCOMPARE(app->calReport->autoState, 0);
+        const QString added = app->userAdmin->ReadAudit(kNow.date()).mid(before.size());
+        QCOMPARE(added.count("Calibration automatic sequence refused"), 1);
     }
 
     // Without any act, the window's one-second tick finds rights changed elsewhere:

@@ -285,8 +285,7 @@ private slots:
             QVERIFY(!audit.contains(typed));
     }
 
-    // Failures at one name (a user's, or names of no user, which share one wait)
-    // slow that name alone: the login box tells no name's wait before an attempt, an
+    // Failures at one name (a user's, or a name of no user) slow that name alone: the login box tells no name's wait before an attempt, an
     // attempt at the slowed name is refused, and another user's right password is
     // taken at once, also after a restart.
     void attackedNameSlowsNoOther_data()
@@ -295,7 +294,7 @@ private slots:
         QTest::addColumn<QString>("slowed");
         QTest::addColumn<int>("seconds");
         QTest::newRow("seven wrong passwords for bob") << QStringList(QVector<QString>(7, "bob").toList()) << "bob" << 32;
-        QTest::newRow("names of no user") << QStringList{"mallory", "trudy", "eve"} << "oscar" << 2;
+        QTest::newRow("a name of no user") << QStringList{"mallory", "mallory", "mallory"} << "mallory" << 2;
     }
     void attackedNameSlowsNoOther()
     {
@@ -699,11 +698,14 @@ private slots:
             << QStringList{"admin Wrong1a", "admin Wrong2b", "jdoe Pass99x", "admin Wrong3c", "admin Wrong4d",
                            "jdoe Pass99x", "+2", "admin Wrong4d", "jdoe Pass99x", "admin Wrong5e", "+3", "admin Wrong5e"}
             << QStringList{"failed", "failed", "in", "failed", "waits", "in", "failed", "in", "waits", "waits"};
-        QTest::newRow("unknown names counted together")
+        QTest::newRow("unknown names each counted alone")
             << QStringList{"bob Wrong1a", "carol Wrong2b", "jdoe Pass99x", "dave Wrong3c", "erin Pass99x", "jdoe Pass99x"}
-            << QStringList{"failed", "failed", "in", "failed", "waits", "in"};
-        QTest::newRow("unknown names slow no user")
-            << QStringList{"bob Wrong1a", "carol Wrong2b", "dave Wrong3c", "erin Wrong4d", "jdoe Wrong1a", admin}
+            << QStringList{"failed", "failed", "in", "failed", "failed", "in"};
+        QTest::newRow("one unknown name three times")
+            << QStringList{"bob Wrong1a", "bob Wrong2b", "bob Wrong3c", "bob Wrong4d", "carol Wrong1a", "jdoe Pass99x"}
+            << QStringList{"failed", "failed", "failed", "waits", "failed", "in"};
+        QTest::newRow("an unknown name slows no user")
+            << QStringList{"bob Wrong1a", "bob Wrong2b", "bob Wrong3c", "bob Wrong4d", "jdoe Wrong1a", admin}
             << QStringList{"failed", "failed", "failed", "waits", "failed", "in"};
         QTest::newRow("a success clears its own name's count")
             << QStringList{"jdoe Wrong1a", "jdoe Wrong2b", "jdoe Pass99x", "jdoe Wrong3c", "jdoe Wrong4d", "jdoe Pass99x"}
@@ -772,6 +774,67 @@ private slots:
             seen << (index >= 0 ? "in" : at.isValid() ? "waits" : "failed");
         }
         QCOMPARE(seen, outcomes);
+    }
+
+    // Whatever the counts hold, a name of a user and a name of nobody get the same
+    // answer, the same wait and the same work (one key derivation per attempt checked),
+    // and the counts' files hold no text typed.
+    void knownAndUnknownNamesAlike_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "try" a wrong password, "+N" seconds later
+        QTest::addColumn<QStringList>("others");  // names failed at before, a user's and not
+        QTest::newRow("no failures yet") << QStringList{"try", "try"} << QStringList();
+        QTest::newRow("into the first wait") << QStringList{"try", "try", "try", "try", "+2", "try"} << QStringList();
+        QTest::newRow("waits growing") << QStringList{"try", "try", "try", "+2", "try", "+3", "try", "+1", "try"}
+                                       << QStringList();
+        QTest::newRow("other names under siege")
+            << QStringList{"try", "try", "try", "try"}
+            << QStringList{"bob", "bob", "bob", "bob", "admin", "admin", "admin", "carol", "dave"};
+        QTest::newRow("a wait run out long ago") << QStringList{"try", "try", "try", "+3600", "try", "try"}
+                                                 << QStringList{"erin", "erin", "erin"};
+    }
+    void knownAndUnknownNamesAlike()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, others);
+        QStringList seen[2];
+        const QString typed[2] = {"jdoe", "Secret9Pass"};
+        for (int i = 0; i < 2; ++i) {
+            writeUsers({{"jdoe", 0x8002}});
+            QDateTime now = kNow;
+            Clock::pin(now);
+            CUserAdmin store;
+            for (const QString& other : others)
+                store.TryLogin(other, "Wrong0z");
+            for (const QString& step : steps) {
+                if (step.startsWith('+')) {
+                    now = now.addSecs(step.mid(1).toInt());
+                    Clock::pin(now);
+                    continue;
+                }
+                const QDateTime at = store.NextLoginAt(typed[i]);
+                const int checks = PasswordHash::checksMade();
+                bool checked = false;
+                const int index = store.TryLogin(typed[i], "Wrong1a", &checked);
+                seen[i] << QString("%1 %2 wait %3 s, %4 checks")
+                               .arg(index)
+                               .arg(checked ? "checked" : "refused")
+                               .arg(at.isValid() ? now.secsTo(at) : 0)
+                               .arg(PasswordHash::checksMade() - checks);
+            }
+            // Nothing typed as a name that is no user's reaches a file.
+            QDirIterator files(testkit::root(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (i == 1 && files.hasNext()) {
+                const QString path = files.next();
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const QByteArray bytes = f.readAll();
+                for (const QByteArray& form : {typed[i].toUtf8(), QByteArray(reinterpret_cast<const char*>(typed[i].utf16()), typed[i].size() * 2),
+                                                QByteArray::fromHex("0053006500630072006500740039")})
+                    QVERIFY2(!bytes.contains(form), qPrintable(path));
+            }
+        }
+        QCOMPARE(seen[1], seen[0]);
     }
 
     // The clock put back a day while the login box waits after three failures: the

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "filedialogdriver.h"
 #include "messageboxdriver.h"
+#include "namefold.h"
 #include "passwordhash.h"
 #include "ui_mainwindow.h"
 
@@ -34,6 +35,9 @@ QStringList rows(QListWidget* list)
         out << list->item(i)->text();
     return out;
 }
+
+QString NameFoldOf(const QString& first, const QString& last) { return NameFold::readAs(first + " " + last); }
+QString NameFoldOf(const userAdminStruct& r) { return NameFoldOf(r.firstName, r.lastName); }
 
 void finishEditing(QLineEdit* edit, const QString& text)
 {
@@ -747,6 +751,102 @@ private slots:
         ui->m_pushButtonUserAdminAddAuditMessage->click();
         QVERIFY(audit().endsWith("Message: " + QString(512, 'x') + "\n\n"));
         QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().endsWith(QString(512, 'x') + "\n\n"));
+    }
+
+    // A full name that reads as another user's (blanks of other kinds, letters of
+    // another script that look alike, another case) would make two people one in the
+    // trail: refused with a message naming that user, nothing stored or written.
+    void nameReadingAsAnotherRefused_data()
+    {
+        QTest::addColumn<QString>("otherFirst");
+        QTest::addColumn<QString>("otherLast");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("John Smith twice") << "John" << "Smith" << "John" << "Smith" << true;
+        QTest::newRow("no-break space") << "Test" << "bob" << "Test\u00A0bob" << "" << true;
+        QTest::newRow("em space after the name") << "Test" << "bob" << "Test" << "bob\u2003" << true;
+        QTest::newRow("Cyrillic o") << "Test" << "bob" << "Test" << "b\u043Eb" << true;
+        QTest::newRow("Greek capital omicron, upper case") << "Test" << "bob" << "TEST" << "B\u039FB" << true;
+        QTest::newRow("a direction mark inside") << "Test" << "bob" << "Test" << "b\u200Fob" << true;
+        QTest::newRow("a removed user's name") << "J" << "Doe" << "J" << "Do\u0435" << true;
+        QTest::newRow("another name") << "Test" << "bob" << "Test" << "bab" << false;
+        QTest::newRow("an accent tells them apart") << "Test" << "bob" << "Test" << "b\u00F6b" << false;
+    }
+    void nameReadingAsAnotherRefused()
+    {
+        QFETCH(QString, otherFirst);
+        QFETCH(QString, otherLast);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, refused);
+        // The removed old is "J Doe"; jdoe is made someone else first.
+        ua->activeUsers[1].lastName = "Roe";
+        if (otherFirst != "J") {
+            ua->CreateUA("bob");
+            ua->activeUsers.last().firstName = otherFirst;
+            ua->activeUsers.last().lastName = otherLast;
+        }
+        QVERIFY(ua->SaveUA(ua->usersFilePath));
+        window->UpdateUAList();
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        const QString before = audit();
+        MessageBoxDriver boxes;
+        finishEditing(ui->m_lineEditUserAdminFirstName, first);
+        finishEditing(ui->m_lineEditUserAdminLastName, last);
+        CUserAdmin stored;
+        const int jdoe = stored.SearchForUserName("jdoe");
+        const QString other = otherFirst == "J" ? "old" : "bob";
+        if (refused) {
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts.first().contains(" reads as that of the user " + other + ":"), qPrintable(boxes.texts.first()));
+            QCOMPARE(boxes.formats.first(), Qt::PlainText);
+            QVERIFY(NameFoldOf(stored.activeUsers.at(jdoe)) != NameFoldOf(otherFirst, otherLast));
+            QCOMPARE(ui->m_lineEditUserAdminFirstName->text() + " " + ui->m_lineEditUserAdminLastName->text(),
+                     stored.activeUsers.at(jdoe).firstName + " " + stored.activeUsers.at(jdoe).lastName);
+        } else {
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+            QCOMPARE(stored.activeUsers.at(jdoe).firstName, first);
+            QCOMPARE(stored.activeUsers.at(jdoe).lastName, last);
+        }
+        QCOMPARE(audit().mid(before.size()).contains(" Change last name: "), !refused);
+    }
+
+    // Blanks other than the plain space and the marks that change direction are shown
+    // as their code in the audit view, also where the file holds them (an entry of an
+    // older version); the file keeps its bytes.
+    void auditViewShowsOtherBlanksAndDirectionMarks_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain spaces") << "User: Test  bob" << "User: Test  bob";
+        QTest::newRow("no-break space") << "User: Test\u00A0bob" << "User: Test[U+00A0]bob";
+        QTest::newRow("em space") << "User: Test bob\u2003" << "User: Test bob[U+2003]";
+        QTest::newRow("ideographic space") << "User: Test\u3000bob" << "User: Test[U+3000]bob";
+        QTest::newRow("right-to-left override") << "User: \u202Ebob" << "User: [U+202E]bob";
+        QTest::newRow("isolate and mark") << "User: \u2067bob\u2069\u200F" << "User: [U+2067]bob[U+2069][U+200F]";
+    }
+    void auditViewShowsOtherBlanksAndDirectionMarks()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, shown);
+        const QString path = ua->AuditFilePath(kNow.date());
+        ui->m_plainTextEditUserAdminMessage->setPlainText("first");
+        ui->m_pushButtonUserAdminAddAuditMessage->click();
+        const QByteArray entry = ("10/12/26 14:05:09 - " + written + "\nMessage: x\n\n").toUtf8();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            QCOMPARE(file.write(entry), qint64(entry.size()));
+        }
+        // Appended to the view, and shown whole again the same.
+        window->UpdateUserAdminAudit(kNow.date());
+        const QString appended = ui->m_plainTextEditUserAdminAudit->toPlainText();
+        QVERIFY2(appended.contains("10/12/26 14:05:09 - " + shown + "\nMessage: x"), qPrintable(appended));
+        window->UpdateUserAdminAudit(kNow.date().addDays(-1));
+        window->UpdateUserAdminAudit(kNow.date());
+        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(), appended);
+        QVERIFY(fileBytes(path).endsWith(entry));
     }
 
     // One change, one entry: a field typed into, confirmed with Enter and then left

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -92,8 +93,9 @@ private slots:
         const QStringList jdoe = QVector<QString>(8, "jdoe").toList();
         QTest::newRow("eight programs at one name, no failures yet") << jdoe << 0 << 0 << 3;
         QTest::newRow("eight programs at one name whose wait has just run out") << jdoe << 7 << 32 << 1;
-        QTest::newRow("eight programs at unknown names")
-            << QStringList{"bob", "carol", "dave", "erin", "frank", "grace", "heidi", "ivan"} << 0 << 0 << 3;
+        QTest::newRow("eight programs at one unknown name") << QStringList(QVector<QString>(8, "mallory").toList()) << 0 << 0 << 3;
+        QTest::newRow("eight programs at unknown names, each its own count")
+            << QStringList{"bob", "carol", "dave", "erin", "frank", "grace", "heidi", "ivan"} << 0 << 0 << 8;
     }
     void oneGuessPerWait()
     {
@@ -103,11 +105,10 @@ private slots:
         QFETCH(int, checks);
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
-        QString key;
         {
             CUserAdmin store;
             QVERIFY(testkit::addUser(&store, "jdoe", "Pass99x", UserAdminFlagViewer));
-            key = store.LoginFailureKey(names.first());
+            const QString key = store.LoginFailureKey(names.first());
             // The failures made before, as the program counts them.
             Clock::pin(kNow.addSecs(-ago));
             for (int i = 0; i < before; ++i)
@@ -125,13 +126,19 @@ private slots:
 
         CUserAdmin store;
         store.loginFailures.Load();
-        QCOMPARE(store.loginFailures.OfKey(key).failures, before + checks);
-        // One entry per guess checked, and none names what is no user's name.
+        int counted = 0;
+        for (const QString& name : QSet<QString>(names.begin(), names.end()))
+            counted += store.loginFailures.OfKey(store.LoginFailureKey(name)).failures;
+        QCOMPARE(counted, before + checks);
+        // One entry per guess checked, and none names what is no user's name; a wait's
+        // refusal is written once, whichever programs met it.
+        const bool known = names.first() == "jdoe";
         const QString audit = readText(store.AuditFilePath(kNow.date()));
         QCOMPARE(audit.count("Login failed: "), checks);
-        QCOMPARE(audit.count(key.isEmpty() ? "Login failed: unknown user name" : "Login failed: " + key), checks);
+        QCOMPARE(audit.count(known ? "Login failed: jdoe" : "Login failed: unknown user name"), checks);
+        QCOMPARE(audit.count("Login refused during the wait: "), names.size() > checks ? 1 : 0);
         for (const QString& name : names)
-            if (name != key)
+            if (!known)
                 QVERIFY2(!audit.contains(name), qPrintable(audit));
     }
 
@@ -190,8 +197,8 @@ private slots:
         const QString audit = readText(store.AuditFilePath(kNow.date()));
         QCOMPARE(audit.count("Failed logins cannot be counted in "), 1);
         QCOMPARE(audit.count("Login failed: jdoe"), 3);
-        // A refused attempt is written once for its wait in each program.
-        QCOMPARE(audit.count("Login refused during the wait: jdoe"), 5);
+        // A refused attempt is written once for its wait, whichever programs met it.
+        QCOMPARE(audit.count("Login refused during the wait: jdoe"), 1);
     }
 
     // The login box is told once that the count went to this computer, and the

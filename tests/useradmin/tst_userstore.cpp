@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <memory>
+#include <unistd.h>
 
 using namespace usersfixture;
 
@@ -67,6 +68,46 @@ private slots:
         StoreFile::keepFolder(userFolder());
     }
     void cleanup() { Clock::unpin(); }
+
+    // The question of a right reads and writes nothing: it answers by the record in
+    // force. An act's ask reads the users file as it is now; a read that failed notes
+    // nothing, so that the next ask reads the file again and the change takes hold.
+    void rightsAskedAndReadAgainAfterAFailedRead()
+    {
+        QVERIFY(testkit::layOutUsers());
+        CUserAdmin store;
+        QVERIFY(testkit::addUser(&store, "bob", "Pass99x", UserAdminFlagViewer | UserAdminFlagConfigure));
+        store.SetLoggedUser(store.SearchForUserName("bob"));
+        QVERIFY(store.CheckRight(UserAdminFlagConfigure));
+        {
+            // Another window takes the configure right away.
+            CUserAdmin other;
+            userAdminStruct& bob = other.activeUsers[other.SearchForUserName("bob")];
+            bob.flags = qint16(UserAdminFlagActive | UserAdminFlagViewer);
+            QVERIFY(other.SaveUA(other.usersFilePath));
+        }
+        const QString before = store.ReadAudit(kNow.date());
+        QVERIFY(store.HasRight(UserAdminFlagConfigure));
+        QCOMPARE(store.ReadAudit(kNow.date()), before);
+        // The file seen but not read: this program runs as another account for a moment,
+        // which may pass through the folder but not open the file.
+        QVERIFY(QFile::setPermissions(userFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                         QFileDevice::ExeOther));
+        auto folderBack = qScopeGuard([] {
+            QFile::setPermissions(userFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (::geteuid() != 0)
+            QSKIP("needs root, to act as another account for a moment");
+        QVERIFY(::seteuid(65534) == 0);
+        const bool keptWhileUnreadable = store.CheckRight(UserAdminFlagConfigure);
+        QVERIFY(::seteuid(0) == 0);
+        QVERIFY(keptWhileUnreadable);
+        QVERIFY(!store.CheckRight(UserAdminFlagConfigure));
+        QVERIFY(!store.HasRight(UserAdminFlagConfigure));
+        QVERIFY(store.HasRight(UserAdminFlagViewer));
+        QCOMPARE(store.ReadAudit(kNow.date()).mid(before.size()).count("Rights changed elsewhere: viewer"), 1);
+    }
 
     void firstStartWritesTheBuiltInAdministrator()
     {
