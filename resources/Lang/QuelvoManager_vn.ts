@@ -2757,7 +2757,7 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; ngày&apos; hh&apos;h&apos;mm&apos;p&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
@@ -2816,7 +2816,7 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; ngày&apos; hh&apos;h&apos;mm&apos;p&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
@@ -2971,7 +2971,7 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation>yyyy&apos; ngày&apos; hh&apos;h&apos;mm&apos;p&apos;ss&apos;s&apos;</translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
