@@ -118,6 +118,10 @@ QString keepingAddition(CMainApp* app, const QString& vtdPath, const loggerStruc
     if (vtdPath.isEmpty() || !vtdPath.endsWith(vtd))
         return QString();
     const QString stem = vtdPath.left(vtdPath.size() - vtd.size());
+    // A folder or a link at the recording file's name is the writers' to refuse, and say.
+    const QFileInfo vtdInfo(vtdPath);
+    if ((vtdInfo.exists() || vtdInfo.isSymLink()) && !plainFileAt(vtdPath))
+        return QString();
     if (!anyOfSetAt(stem))
         return QString();
     // The set's recording file tells what they were made from; without it (or unread)

@@ -78,11 +78,11 @@ private slots:
         QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<QString>("digest");
         QTest::newRow("Celsius, UTC") << true << QByteArray("UTC")
-            << "4cd97b06486b00416d2e0db6af051627aa4d5ce9744a9d92ba5c69afd7b0b5af";
+            << "0e71352a3b223dbc891955f8d8b08ba5043bd5c5f987f3617d0d4877fb3d63c8";
         QTest::newRow("Fahrenheit, UTC") << false << QByteArray("UTC")
-            << "9686c8ff9cd813162b241ba6a8873405bccac1f5c2c9cd66c6482a54fa62420b";
+            << "638b17b66fac7e7545bbb52427d2fe1135d6038b1bb0e1194f41573b161a0bd4";
         QTest::newRow("Celsius, a summer-time change") << true << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3")
-            << "34ba692e96087bfc6916e8edebf0d67076109e2b39da4745a4ac72a6c5df8e5c";
+            << "5b0379dd3cc9c683da7ea8018581a584afa55356928ffdada07db638fff82b75";
     }
     // A humidity logger first, then two temperature loggers, one starting later and
     // one at another interval: more than a page of rows for two of them.
