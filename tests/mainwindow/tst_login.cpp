@@ -561,7 +561,8 @@ private slots:
         QVERIFY(PasswordHash::verify(r.password, "Pass99x"));
         QCOMPARE(r.passwordRenewal, kNow.date().addDays(-1));
         // What was held back reaches the audit trail now: no claim among it.
-        QVERIFY(window.mainApp->userAdmin->FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainApp->userAdmin->FlushAudit(), 10000);
         const QString audit = readText(auditFile());
         QVERIFY2(audit.contains("User: F L\nLogin\n"), qPrintable(audit));
         QVERIFY2(!audit.contains("Change password"), qPrintable(audit));

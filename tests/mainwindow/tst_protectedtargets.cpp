@@ -216,6 +216,8 @@ private slots:
         QVERIFY(testkit::layOutUsers());
         CUserAdmin store;
         QVERIFY(testkit::addUser(&store, "viewer", kPassword, UserAdminFlagViewer));
+        // The certificate is a calibration act: it asks the configure right.
+        QVERIFY(testkit::addUser(&store, "calibrator", kPassword, UserAdminFlagViewer | UserAdminFlagConfigure));
         // An earlier day of the trail, as the program wrote it.
         QVERIFY(writeFile(earlierAudit(), "06/02/25 16:00:00 - User: admin\nLogin\n\n"));
         QFile::setPermissions(earlierAudit(), QFile::ReadOwner | QFile::WriteOwner);
@@ -338,7 +340,7 @@ private slots:
     {
         QFETCH(QString, writer);
         QFETCH(QString, target);
-        openAs(writer == "backup" ? "admin" : "viewer");
+        openAs(writer == "backup" ? "admin" : writer == "certificate" ? "calibrator" : "viewer");
         QString folder = ordinary();
         if (target == "the user folder")
             folder = userFolder();

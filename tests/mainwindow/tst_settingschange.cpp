@@ -236,7 +236,8 @@ private slots:
 
         // Audited only where stored; once the audit trail can be written again, what
         // waited holds no claim.
-        QVERIFY(app->userAdmin->FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(app->userAdmin->FlushAudit(), 10000);
         const QString added = audit().mid(auditBefore.size());
         QCOMPARE(added.contains("Change time out: 45 min"), setting == "time-out" && !refused);
         QVERIFY2(!added.contains("Tmpl9x"), qPrintable(added));

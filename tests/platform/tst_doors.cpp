@@ -134,9 +134,15 @@ const Allowed kAllowed[] = {
      "never following a link"},
     {"src/useradmin/auditspool.cpp", R"(::unlinkat\(fd, draft\.constData\(\), 0\))",
      "the draft's name removed within the folder's descriptor: unlink removes the name itself"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLockName, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
-     "the replay's lock file in the spool's folder, by its descriptor, never through a link; checked to be a "
-     "regular file of the user's with one link"},
+    {"src/useradmin/auditspool.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
+     "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
+     "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
+     "one link"},
+    {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
+     "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
+     "regular file and only its fixed size"},
+    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, native\(entry\.name\)\.constData\(\), 0\))",
+     "a written entry's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
      "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
      "with one link and an entry's size is read"},

@@ -430,7 +430,11 @@ private slots:
         // A work folder a killed rewrite left beside the store is swept with its drafts.
         QVERIFY(QDir().mkpath(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1"));
         QVERIFY(testkit::writeFile(folder() + "/.calibration.ini.Ab3dE9.work/settings-1-1/calibration.ini", "x"));
-        StoreFile::removeDrafts(store);
+        {
+            StoreFile::Lock lock(store);
+            QVERIFY(lock.isLocked());
+            StoreFile::removeDrafts(store, lock);
+        }
         QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  QStringList{"calibration.ini"});
     }

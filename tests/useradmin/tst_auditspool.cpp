@@ -272,7 +272,8 @@ private slots:
             QCOMPARE(AuditSpool::count(), 3);
             QCOMPARE(store.AuditHeld(), 3);
         }
-        QVERIFY(store.FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
         QCOMPARE(messages(todaysFile()),
                  QStringList({"held 0000", "held 0001", "held 0002", "later 0000", "later 0001", "act"}));
         QCOMPARE(store.AuditHeld(), 0);
@@ -401,7 +402,8 @@ private slots:
         QCOMPARE(plain.PendingAuditCount(), 4);
         QCOMPARE(plain.HeldAuditCount(), 0);
         QVERIFY(QDir().rmdir(todaysFile()));
-        QVERIFY(plain.FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(plain.FlushAudit(), 10000);
         QCOMPARE(messages(todaysFile()), QStringList({"one", "two", "three", "four"}));
         QCOMPARE(viaLink.PendingAuditCount(), 0);
         QVERIFY(AuditSpool::isEmpty());
@@ -539,7 +541,8 @@ private slots:
         QCOMPARE(messages(todaysFile()), QStringList({"today 1", "today 3", "today 4", "act"}));
         QCOMPARE(AuditSpool::count(), 2);
         QVERIFY(QDir().rmdir(yesterdaysFile()));
-        QVERIFY(store.FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
         QCOMPARE(messages(yesterdaysFile()), QStringList({"yesterday 0", "yesterday 2"}));
         QCOMPARE(AuditSpool::count(), 0);
     }

@@ -308,7 +308,8 @@ private slots:
             QVERIFY2(modeOf(e.first) == e.second,
                      qPrintable(QString("%1: %2").arg(e.first).arg(modeOf(e.first), 0, 8)));
         QVERIFY(QDir().rmdir(blocked));
-        QVERIFY(ua->FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(ua->FlushAudit(), 10000);
     }
 
     // Folders and stores an older version left readable by every account (the settings

@@ -163,7 +163,8 @@ private slots:
         QCOMPARE(fileBytes(path), before);
         // Once the folder takes writes again, what waited reaches the audit trail:
         // no claim among it.
-        QVERIFY(ua->FlushAudit());
+        // A replay takes a few entries at a time: a loaded machine may need more than one.
+        QTRY_VERIFY_WITH_TIMEOUT(ua->FlushAudit(), 10000);
         for (const char* claim : {"Change password", "Add new user", "access level", "Change first name"})
             QVERIFY2(!audit().contains(claim), qPrintable(audit()));
         CUserAdmin reread;
