@@ -768,6 +768,8 @@ private:
     QString startNotice;
     void FillProductionDeviceTypes();
     void ProdOptionClicked(quint32 bit, bool checked);
+    // The configure right for an edit of the production settings, asked when it acts.
+    bool MayEditProduction();
     // A production text setting from its field: stored at once.
     void ProdTextEdited(QString* setting, const QString& text, bool refresh);
     // A production limit from its field: one number, stored with the point as decimal

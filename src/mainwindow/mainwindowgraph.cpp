@@ -471,6 +471,9 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
                                      QMessageBox::Ok);
                 continue;
             }
+            // The comment rewrites the recording file: the right to save, asked at each write.
+            if (!Allowed(MaySave(), QStringLiteral("Comment")))
+                break;
             if (SaveComment(rec, text))
                 ShowMessage(tr("Saved:") + QLatin1Char(' ') + path, 0);
             else

@@ -73,6 +73,8 @@ void MainWindow::ProdOptionClicked(quint32 bit, bool checked)
 {
     if (m_updating)
         return;
+    if (!MayEditProduction())
+        return;
     quint32& status = mainApp->setting.prodStatus;
     status = checked ? status | bit : status & ~bit;
     // Calibration from the server and a local calibration exclude each other.
@@ -101,9 +103,20 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
     UpdateControls();
 }
 
+bool MainWindow::MayEditProduction()
+{
+    // The settings production runs by ask the right production asks; a refused
+    // edit shows the stored settings again.
+    if (CanConfigure(QStringLiteral("Production settings")))
+        return true;
+    UpdateControls();
+    return false;
+}
+
 void MainWindow::ProdTextEdited(QString* setting, const QString& text, bool refresh)
 {
-    if (m_updating)
+    // Leaving a field unchanged writes nothing, so it asks nothing.
+    if (m_updating || *setting == text || !MayEditProduction())
         return;
     *setting = text;
     mainApp->file->SaveSetting(&mainApp->setting);
@@ -124,6 +137,8 @@ void MainWindow::ProdLimitEdited(QString* setting, QLineEdit* field)
     if (m_updating)
         return;
     const QString typed = field->text();
+    if (typed == ProdLimitShown(*setting) || !MayEditProduction())
+        return;
     double value = 0.0;
     // An empty field is a limit not set, as production has always read it.
     const bool empty = typed.trimmed().isEmpty();
@@ -150,7 +165,7 @@ void MainWindow::on_m_pushButtonProdPath_clicked()
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("%1 Home Path").arg(appinfo::kName), mainApp->setting.prodPath,
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !MayEditProduction())
         return;
     mainApp->setting.prodPath = folder;
     UpdateControls();
@@ -168,6 +183,8 @@ void MainWindow::on_m_lineEditProdSerial_editingFinished()
         return;
     settingStruct& s = mainApp->setting;
     const QString text = ui->m_lineEditProdSerial->text();
+    if (text == s.prodSerial || !MayEditProduction())
+        return;
     s.prodSerial = text;
     // A typed serial of a known prefix makes the generator continue from the folder.
     const QString prefix = text.left(2);
@@ -184,6 +201,8 @@ void MainWindow::on_m_lineEditProdSerial_editingFinished()
 
 void MainWindow::on_m_pushButtonProdGenerateSerial_clicked()
 {
+    if (!MayEditProduction())
+        return;
     mainApp->production->GenerateSerial(&mainApp->setting);
     UpdateControls();
 }
@@ -314,7 +333,7 @@ void MainWindow::on_m_pushButtonProdTemplatePath_clicked()
     const QString file = QFileDialog::getOpenFileName(this, tr("%1 Template File Open").arg(appinfo::kName),
                                                       mainApp->GetHomePath(),
                                                       QStringLiteral("%1 (*%2);;").arg(appinfo::kName, QStringLiteral(".vtd")));
-    if (file.isEmpty())
+    if (file.isEmpty() || !MayEditProduction())
         return;
     mainApp->setting.prodTemplate = file;
     UpdateControls();
@@ -326,7 +345,7 @@ void MainWindow::on_m_pushButtonFirmwareFilePath_clicked()
     const QString file = QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(appinfo::kName),
                                                       mainApp->setting.prodFirmwarePath,
                                                       tr("%1 (*.hex);;%2 (*.vkx)").arg(appinfo::kName, appinfo::kName));
-    if (file.isEmpty())
+    if (file.isEmpty() || !MayEditProduction())
         return;
     mainApp->setting.prodFirmwarePath = file;
     mainApp->file->SaveSetting(&mainApp->setting);

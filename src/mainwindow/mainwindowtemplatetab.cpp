@@ -197,10 +197,13 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
 {
     settingStruct& s = mainApp->setting;
     const int n = mainApp->templateIndex;
-    if (n < 0 || n >= s.templateButtons.size())
+    if (n < 0 || n >= s.templateButtons.size() || !CanConfigure(QStringLiteral("Template Edit")))
         return;
     CTemplateButton dialog(this, n, &s.templateButtons[n], &s);
     if (dialog.exec() != QDialog::Accepted || mainApp->userAdmin->logoutRequest)
+        return;
+    // Asked when the edit is stored: the right may have gone while the dialog was open.
+    if (!CanConfigure(QStringLiteral("Template Edit")))
         return;
     const settingStruct before = s;
     const templateButtonStruct edited = dialog.GetTB();
@@ -217,7 +220,7 @@ void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
 {
     settingStruct& s = mainApp->setting;
     const int n = mainApp->templateIndex;
-    if (n < 0 || n >= s.templateButtons.size())
+    if (n < 0 || n >= s.templateButtons.size() || !CanConfigure(QStringLiteral("Template Enable")))
         return;
     const settingStruct before = s;
     s.templateButtons[n].enabled = 1;
@@ -229,7 +232,7 @@ void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
 {
     settingStruct& s = mainApp->setting;
     const int n = mainApp->templateIndex;
-    if (n < 0 || n >= s.templateButtons.size())
+    if (n < 0 || n >= s.templateButtons.size() || !CanConfigure(QStringLiteral("Template Disable")))
         return;
     const settingStruct before = s;
     s.templateButtons[n] = templateButtonStruct();

@@ -23,7 +23,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QDialog>
 #include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -154,6 +156,15 @@ private slots:
             {"Automatic sequence", V | C, V, V | C, "Calibration automatic sequence refused", "m_actionProgramLogger"},
             {"Calibration Save", V | C, V, V | C, "Calibration Save refused", "m_actionProgramLogger"},
             {"Report CSV", V | C, V, V | C, "Calibration report CSV refused", "m_actionProgramLogger"},
+            {"Comment", V, C, V | C, "Comment refused", "m_actionSave"},
+            {"Template Edit", V | C, V, V | C, "Template Edit refused", "m_actionLoadTemplate"},
+            {"Template Edit, dialog open", V | C, V, V | C, "Template Edit refused", "m_actionLoadTemplate"},
+            {"Template Enable", V | C, V, V | C, "Template Enable refused", "m_actionLoadTemplate"},
+            {"Template Disable", V | C, V, V | C, "Template Disable refused", "m_actionLoadTemplate"},
+            {"Production path", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
+            {"Production serial", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
+            {"Production template", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
+            {"Production option", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
         };
         for (const auto& a : acts) {
             QTest::addRow("%s, right taken elsewhere", a.act)
@@ -186,7 +197,7 @@ private slots:
         QVERIFY(QDir().mkpath(home));
         app->setting.HomePath = home;
         const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template" ||
-                                    act == "Certificate" || act == "Report CSV";
+                                    act == "Certificate" || act == "Report CSV" || act == "Comment";
         if (needsRecording) {
             bob->LoadFile({file});
             QCOMPARE(app->loggerList.size(), 1);
@@ -197,9 +208,24 @@ private slots:
             ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
             QTRY_VERIFY(!ui->m_plainTextEditUserAdminAudit->toPlainText().isEmpty());
         }
+        // A button of the template tab selected, as an administrator leaves it.
+        templateButtonStruct& button = app->setting.templateButtons[0];
+        button.enabled = act == "Template Disable" ? 1 : 0;
+        button.caption = "Cold room";
+        button.templateFile = file;
+        app->templateIndex = 0;
+        QByteArray recorded;
+        if (act == "Comment") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            recorded = f.readAll();
+        }
 
-        setRights(admin.get(), quint16(left));
+        // Taken while the edit dialog is open: the right is asked again when the edit is stored.
+        const bool inDialog = act.endsWith("dialog open");
         const QString before = ua->ReadAudit(kNow.date());
+        if (!inDialog)
+            setRights(admin.get(), quint16(left));
 
         MessageBoxDriver boxes;
         FileDialogDriver dialogs;
@@ -294,6 +320,58 @@ private slots:
             ui->m_lineEditCalReportPdfPath->setText(home);
             QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalSave_clicked");
             done = filesIn(home) > 0;
+        } else if (act == "Comment") {
+            // The recording shown in the graph, as its tree selection leaves it.
+            QCOMPARE(app->currentLogger, 0);
+            app->selectedLoggers = {app->currentLogger};
+            ui->m_lineEditAddEditText2Graph->setText("checked by bob");
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonAddEditText2Graph_clicked");
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            done = f.readAll() != recorded;
+        } else if (act.startsWith("Template Edit")) {
+            modals.add("CTemplateButton", [&](QDialog* d) {
+                if (inDialog)
+                    setRights(admin.get(), quint16(left));
+                d->accept();
+            });
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonTemplateButtonEdit_clicked");
+            done = app->setting.templateButtons[0].enabled == 1;
+            QCOMPARE(modals.seen.contains("CTemplateButton"), !taken || inDialog);
+        } else if (act == "Template Enable") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonTemplateButtonEnable_clicked");
+            done = app->setting.templateButtons[0].enabled == 1;
+        } else if (act == "Template Disable") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonTemplateButtonDisable_clicked");
+            done = app->setting.templateButtons[0].caption.isEmpty();
+        } else if (act == "Production option") {
+            QCheckBox* box = ui->m_checkBoxProdStopLogger;
+            const bool was = app->setting.prodStatus & ProdStopLogger;
+            QCOMPARE(box->isChecked(), was);
+            box->click();
+            done = bool(app->setting.prodStatus & ProdStopLogger) != was;
+            // A refused click leaves the box as the setting stands.
+            QCOMPARE(box->isChecked(), bool(app->setting.prodStatus & ProdStopLogger));
+        } else if (act.startsWith("Production")) {
+            const struct {
+                const char* act;
+                QLineEdit* field;
+                QString typed;
+                const QString& stored;
+            } fields[] = {
+                {"Production path", ui->m_lineEditProdPath, testkit::root() + "/production", app->setting.prodPath},
+                {"Production serial", ui->m_lineEditProdSerial, "1S000123", app->setting.prodSerial},
+                {"Production template", ui->m_lineEditProdTemplate, file, app->setting.prodTemplate},
+            };
+            for (const auto& f : fields) {
+                if (act != f.act)
+                    continue;
+                f.field->setText(f.typed);
+                emit f.field->editingFinished();
+                done = f.stored == f.typed;
+                // A refused edit shows the stored setting again.
+                QCOMPARE(f.field->text() == f.typed, done);
+            }
         } else if (act == "Report CSV") {
             app->setting.CalHomePath = home;
             QMetaObject::invokeMethod(bob.get(), "on_m_tableWidgetCalRepLoggerList_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
