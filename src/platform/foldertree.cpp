@@ -50,6 +50,8 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QStrin
 QStringList FolderTree::files(const QString& folder, const QString& filter)
 {
     QStringList out;
+    // The folder as the user named it (a link typed there is the user's own choice), opened
+    // once; every level below is opened from its parent's descriptor without following a link.
     const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return out;

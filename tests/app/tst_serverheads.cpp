@@ -11,7 +11,6 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -436,19 +435,17 @@ class TestSlowLookup : public QObject
 {
     Q_OBJECT
     using Count = unsigned (*)();
-    Count lookupSeconds = nullptr;
+    using Ended = int (*)(const char*);
     Count lookupsStarted = nullptr;
-    // Far below the look-up's own time, and loose enough for a loaded machine.
-    static constexpr qint64 kBoundMs = 1000;
+    Ended lookupEnded = nullptr;
 
 private slots:
     void initTestCase()
     {
-        lookupSeconds = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "slowLookupSeconds"));
         lookupsStarted = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "slowLookupsStarted"));
-        if (!lookupSeconds || !lookupsStarted)
+        lookupEnded = reinterpret_cast<Ended>(dlsym(RTLD_DEFAULT, "slowLookupEnded"));
+        if (!lookupsStarted || !lookupEnded)
             QSKIP("the slow look-up is preloaded by ctest only");
-        QVERIFY(qint64(lookupSeconds()) * 1000 >= 10 * kBoundMs);
     }
 
     void endingReturnsAtOnce_data()
@@ -459,6 +456,8 @@ private slots:
         QTest::newRow("stall") << "stall" << "no answer from the server (time-out)";
         QTest::newRow("deadline") << "deadline" << "no complete answer from the server within 1 s";
     }
+    // The look-up of this row's name is still running when the request has ended and the
+    // event loop has turned again: nothing waited for it.
     void endingReturnsAtOnce()
     {
         QFETCH(QString, ending);
@@ -467,37 +466,30 @@ private slots:
         limits.stallMs = ending == "stall" ? 300 : 600000;
         limits.deadlineMs = ending == "deadline" ? 300 : 600000;
         QObject owner;
+        const QByteArray host = ending.toLatin1() + ".slow-lookup.test";
         const unsigned before = lookupsStarted();
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 worst = 0;
+        int beats = 0;
         QTimer beat;
-        connect(&beat, &QTimer::timeout, this, [&] {
-            worst = qMax(worst, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
+        connect(&beat, &QTimer::timeout, this, [&beats] { ++beats; });
         beat.start(10);
-        QPointer<ServerReply> reply = ServerReply::get(&owner, "http://vendor.slow-lookup.test/answer", limits);
+        QPointer<ServerReply> reply = ServerReply::get(&owner, "http://vendor." + host + "/answer", limits);
+        const QByteArray name = "vendor." + host;
         QStringList failures;
         connect(reply, &ServerReply::finished, this, [&failures](ServerReply* r) { failures << r->failure(); });
         QTRY_VERIFY_WITH_TIMEOUT(lookupsStarted() > before || !reply, 30000);
         QVERIFY(reply);
         if (ending == "abort") {
-            const qint64 at = clock.elapsed();
             reply->abort();
-            const qint64 took = clock.elapsed() - at;
-            QVERIFY2(took < kBoundMs, qPrintable(QString("abort held the thread %1 ms").arg(took)));
+            QVERIFY2(!lookupEnded(name.constData()), "abort waited for the look-up to end");
             QTRY_VERIFY(!reply);
             QCOMPARE(failures, QStringList());
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 1, 30000);
             QCOMPARE(failures.at(0), said);
         }
-        worst = qMax(worst, clock.elapsed() - last);
-        QVERIFY2(worst < kBoundMs, qPrintable(QString("the event loop waited %1 ms").arg(worst)));
-        QVERIFY2(clock.elapsed() < qint64(lookupSeconds()) * 1000,
-                 qPrintable(QString("ended after %1 ms").arg(clock.elapsed())));
+        const int at = beats;
+        QTRY_VERIFY(beats >= at + 3);
+        QVERIFY2(!lookupEnded(name.constData()), "the event loop waited for the look-up to end");
     }
 };
 BRELVANA_TEST(TestSlowLookup)

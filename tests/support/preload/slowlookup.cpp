@@ -2,6 +2,9 @@
 // kSeconds and then finds nothing, as a name server that never answers does; every
 // other name goes to the C library's own getaddrinfo.
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
 #include <dlfcn.h>
 #include <netdb.h>
 #include <string.h>
@@ -11,6 +14,13 @@ namespace {
 constexpr unsigned kSeconds = 20;
 constexpr char kSuffix[] = "slow-lookup.test";
 std::atomic<unsigned> started{0};
+// The names whose look-up has come to its end.
+std::mutex doneMutex;
+std::set<std::string>& done()
+{
+    static std::set<std::string> names;
+    return names;
+}
 
 bool isSlow(const char* node)
 {
@@ -33,6 +43,13 @@ __attribute__((visibility("default"))) unsigned slowLookupsStarted()
 {
     return started.load();
 }
+// Whether the slow look-up of node has ended: what waits for it can be told from what
+// did not by this, not by a clock.
+__attribute__((visibility("default"))) int slowLookupEnded(const char* node)
+{
+    std::lock_guard<std::mutex> lock(doneMutex);
+    return node && done().count(node) ? 1 : 0;
+}
 
 __attribute__((visibility("default"))) int getaddrinfo(const char* node, const char* service,
                                                        const struct addrinfo* hints, struct addrinfo** res)
@@ -42,6 +59,10 @@ __attribute__((visibility("default"))) int getaddrinfo(const char* node, const c
         unsigned left = kSeconds;
         while (left > 0)
             left = sleep(left);
+        {
+            std::lock_guard<std::mutex> lock(doneMutex);
+            done().insert(node);
+        }
         return EAI_AGAIN;
     }
     using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
