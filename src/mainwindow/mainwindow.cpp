@@ -389,6 +389,9 @@ void MainWindow::on_m_actionDeviceList_toggled(bool)
     int& layout = mainApp->setting.apparenceConfFrame;
     layout = layout >= 2 ? 0 : layout + 1;
     UpdateDeviceList();
-    // Saved here, where the setting changed, not at every start.
-    mainApp->file->SaveSetting(&mainApp->setting);
+    // Saved here, where the setting changed, not at every start. The panel is shown as asked
+    // for anyone; it is kept for the next start only with the right to change the preferences,
+    // so no other account writes the settings store by it.
+    if (mainApp->userAdmin->IsCurrentUserAdmin())
+        mainApp->file->SaveSetting(&mainApp->setting);
 }

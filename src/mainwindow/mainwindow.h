@@ -821,6 +821,7 @@ public:
     void DebugShowLoggerStruct();
 private:
     void DebugLine(const QString& line);
+    bool MayDebug(const char* act);
     void DebugReadCommandFile(bool syncClock);
     void DebugSendCommand(const QString& command);
     QString DebugStatementPath(const QString& prefix, const QString& serial) const;

@@ -8,6 +8,7 @@
 #include "cmainapp.h"
 #include "cpdf.h"
 #include "cproduction.h"
+#include "cuseradmin.h"
 #include "loggercommands.h"
 #include "recordingdrivers.h"
 #include "ui_mainwindow.h"
@@ -29,6 +30,12 @@ bool readsCommandFile(int type) { return takesResetAndStop(type) || type == Logg
 
 void MainWindow::DebugLine(const QString& line) { ui->m_listWidgetDebugInfo->addItem(line); }
 
+// The tab writes to loggers and files outside any other act's right: an administrator's tool.
+bool MainWindow::MayDebug(const char* act)
+{
+    return Allowed(mainApp->userAdmin->IsCurrentUserAdmin(), QStringLiteral("Debug ") + QLatin1String(act));
+}
+
 void MainWindow::DebugShowLoggerStruct()
 {
     ui->m_listWidgetDebugInfo->clear();
@@ -39,6 +46,8 @@ void MainWindow::on_m_pushButtonDebugShow_clicked() { DebugShowLoggerStruct(); }
 
 void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 {
+    if (!MayDebug("Sync Time"))
+        return;
     // The command file is beside the recording's data file: nothing to write without one.
     const loggerStruct* rec = CurrentRecording();
     if (!rec)
@@ -51,6 +60,8 @@ void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 
 void MainWindow::DebugReadCommandFile(bool syncClock)
 {
+    if (syncClock && !MayDebug("Sync RTC"))
+        return;
     loggerStruct* rec = CurrentRecording();
     if (!rec || !readsCommandFile(rec->loggerType))
         return;
@@ -70,6 +81,8 @@ void MainWindow::on_m_pushButtonDebugReadCmd_clicked() { DebugReadCommandFile(fa
 
 void MainWindow::DebugSendCommand(const QString& command)
 {
+    if (!MayDebug("Command"))
+        return;
     loggerStruct* rec = CurrentRecording();
     if (!rec || !takesResetAndStop(rec->loggerType))
         return;
@@ -80,10 +93,16 @@ void MainWindow::on_m_pushButtonDebugReset_clicked() { DebugSendCommand(QString:
 
 void MainWindow::on_m_pushButtonDebugStop_clicked() { DebugSendCommand(QString::asprintf(".%02X%02X\r\n", 0x0E, 0x00)); }
 
-void MainWindow::on_m_pushButtonDebugRefreshVTD_clicked() { mainApp->ReloadVTD(); }
+void MainWindow::on_m_pushButtonDebugRefreshVTD_clicked()
+{
+    if (MayDebug("Refresh VTD"))
+        mainApp->ReloadVTD();
+}
 
 void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 {
+    if (!MayDebug("Create PDF"))
+        return;
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
@@ -118,6 +137,8 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 
 void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
 {
+    if (!MayDebug("Save PDF"))
+        return;
     loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
@@ -158,6 +179,8 @@ QString MainWindow::DebugBatchDate() const
 
 void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
 {
+    if (!MayDebug("Statement"))
+        return;
     const loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
@@ -171,6 +194,8 @@ void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
 {
+    if (!MayDebug("Statement Batch"))
+        return;
     const loggerStruct* rec = CurrentRecording();
     if (!rec)
         return;
@@ -189,6 +214,8 @@ void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateStatementFromVtd_clicked()
 {
+    if (!MayDebug("Statement from VTD"))
+        return;
     if (!CurrentRecording())
         return;
     CPdf pdf(mainApp);
@@ -210,6 +237,8 @@ QString MainWindow::DebugLotSerials() const
 
 void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
 {
+    if (!MayDebug("Statement for Lot"))
+        return;
     if (!CurrentRecording())
         return;
     const QString path =
@@ -223,6 +252,8 @@ void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
 
 void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
 {
+    if (!MayDebug("Save All Files"))
+        return;
     // The list is counted again after each save.
     for (int i = 0; i < mainApp->loggerList.size(); ++i) {
         QTreeWidgetItem* item = ui->m_treeWidgetLogger->topLevelItem(i);
@@ -235,6 +266,8 @@ void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
 
 void MainWindow::DebugProductionReports(const QString& prefix, bool quality)
 {
+    if (!MayDebug("Production Report"))
+        return;
     if (!CurrentRecording())
         return;
     CPdf pdf(mainApp);

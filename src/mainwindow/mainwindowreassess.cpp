@@ -305,7 +305,8 @@ void MainWindow::SetReassessmentStop() { SetReassessmentAt(m_mousePos, false); }
 
 void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
 {
-    if (!CurrentRecording())
+    // Asked once for the whole selection: each recording below is saved again.
+    if (!CurrentRecording() || !Allowed(MaySave(), QStringLiteral("Reassessment Update data")))
         return;
     for (int i : ReassessmentSelection()) {
         if (i >= mainApp->loggerList.size())

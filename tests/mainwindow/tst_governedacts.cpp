@@ -6,6 +6,7 @@
 // users file finds them changed.
 #include "brelvanatest.h"
 #include "ccalreport.h"
+#include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
@@ -165,6 +166,8 @@ private slots:
             {"Production serial", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
             {"Production template", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
             {"Production option", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
+            {"Reassessment Update data", V, C, V | C, "Reassessment Update data refused", "m_actionSave"},
+            {"Debug Statement", A, V, A, "Debug Statement refused", ""},
         };
         for (const auto& a : acts) {
             QTest::addRow("%s, right taken elsewhere", a.act)
@@ -197,7 +200,8 @@ private slots:
         QVERIFY(QDir().mkpath(home));
         app->setting.HomePath = home;
         const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template" ||
-                                    act == "Certificate" || act == "Report CSV" || act == "Comment";
+                                    act == "Certificate" || act == "Report CSV" || act == "Comment" ||
+                                    act.startsWith("Reassessment") || act.startsWith("Debug");
         if (needsRecording) {
             bob->LoadFile({file});
             QCOMPARE(app->loggerList.size(), 1);
@@ -372,6 +376,13 @@ private slots:
                 // A refused edit shows the stored setting again.
                 QCOMPARE(f.field->text() == f.typed, done);
             }
+        } else if (act == "Reassessment Update data") {
+            app->selectedLoggers = {app->currentLogger};
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonReassessmentUpdateData_clicked");
+            done = filesIn(home) > 0;
+        } else if (act == "Debug Statement") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonDebugCreateStatement_clicked");
+            done = filesIn(home) > 0;
         } else if (act == "Report CSV") {
             app->setting.CalHomePath = home;
             QMetaObject::invokeMethod(bob.get(), "on_m_tableWidgetCalRepLoggerList_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
@@ -402,6 +413,38 @@ private slots:
             QVERIFY(action);
             QVERIFY2(!action->isEnabled() || !action->isVisible(), qPrintable(control));
         }
+    }
+
+    // The recordings panel is shown as asked for anyone; its layout is kept in the settings
+    // store only with the right to change the preferences, and asking is no refusal.
+    void panelLayoutIsKeptWithThePreferencesRight_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("administrator") << int(A) << true;
+        QTest::newRow("viewer") << int(V) << false;
+        QTest::newRow("configurer with download") << int(D | C) << false;
+    }
+    void panelLayoutIsKeptWithThePreferencesRight()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, kept);
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "bob", kPassword, quint16(rights)));
+        }
+        auto bob = openWindow("bob", kPassword);
+        CMainApp* app = bob->mainApp;
+        const int was = app->setting.apparenceConfFrame;
+        const QString before = app->userAdmin->ReadAudit(kNow.date());
+        QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));
+        const int now = (was + 1) % 3;
+        QCOMPARE(app->setting.apparenceConfFrame, now);
+        QCOMPARE(bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()), now == 0 || now == 1);
+        settingStruct read;
+        CFile().LoadSetting(&read);
+        QCOMPARE(read.apparenceConfFrame == now, kept);
+        QVERIFY(!app->userAdmin->ReadAudit(kNow.date()).mid(before.size()).contains(" refused"));
     }
 
     // A drop while opening is off (a logger write runs) opens nothing and is on the
