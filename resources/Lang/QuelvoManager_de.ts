@@ -2866,6 +2866,11 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Der Firmware-Aktualisierungsbefehl kann nicht an den Logger gesendet werden.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;T&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3028,6 +3033,11 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Der Firmware-Aktualisierungsbefehl kann nicht an den Logger gesendet werden.</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;T&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3209,11 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;T&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

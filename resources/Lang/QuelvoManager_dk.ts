@@ -2866,6 +2866,11 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Kommandoen til firmwareopdatering kan ikke sendes til loggeren.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;t&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3028,6 +3033,11 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>Sensor Serial:</source>
         <translation>Sensorserienr.:</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;t&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3209,11 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;t&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

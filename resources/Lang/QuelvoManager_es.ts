@@ -2866,6 +2866,11 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>No se puede enviar la orden de actualización de firmware al registrador.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3028,6 +3033,11 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>Sensor Serial:</source>
         <translation>Serie del sensor:</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3209,11 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,11 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Impossible d&apos;envoyer la commande de mise à jour du micrologiciel à l&apos;enregistreur.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3028,6 +3033,11 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>Sensor Serial:</source>
         <translation>Série capteur :</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3209,11 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>Summary / Statistics</source>
         <translation>Résumé / statistiques</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -5121,7 +5136,7 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     </message>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
-        <translation>Le nom %1 se lit comme celui de l'utilisateur %2 : la modification n'est pas enregistrée.</translation>
+        <translation>Le nom %1 se lit comme celui de l&apos;utilisateur %2 : la modification n&apos;est pas enregistrée.</translation>
     </message>
 </context>
 <context>

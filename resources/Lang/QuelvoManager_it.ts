@@ -2866,6 +2866,11 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Impossibile inviare il comando di aggiornamento firmware al data logger.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3028,6 +3033,11 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>Sensor Serial:</source>
         <translation>Serie sensore:</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3209,11 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;g&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -5121,7 +5136,7 @@ Configurare il logger con questo nome?</translation>
     </message>
     <message>
         <source>The name %1 reads as that of the user %2: the change is not stored.</source>
-        <translation>Il nome %1 si legge come quello dell'utente %2: la modifica non viene salvata.</translation>
+        <translation>Il nome %1 si legge come quello dell&apos;utente %2: la modifica non viene salvata.</translation>
     </message>
 </context>
 <context>

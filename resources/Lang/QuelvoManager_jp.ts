@@ -2865,6 +2865,11 @@ There is no old password yet: type the new one two times.</source>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>ロガーにファームウェア更新コマンドを送信できません。</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;日&apos; hh&apos;時&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3027,6 +3032,11 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>ロガーにファームウェア更新コマンドを送信できません。</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;日&apos; hh&apos;時&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3208,11 @@ There is no old password yet: type the new one two times.</source>
     <message>
         <source>Writing the firmware to the logger failed: %1</source>
         <translation>ロガーへのファームウェア書き込みに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;日&apos; hh&apos;時&apos;mm&apos;分&apos;ss&apos;秒&apos;</translation>
     </message>
 </context>
 <context>

@@ -2866,6 +2866,11 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>De opdracht voor de firmware-update kan niet naar de datalogger worden gestuurd.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;u&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3028,6 +3033,11 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>Sensor Serial:</source>
         <translation>Sensorserienr.:</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;u&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3199,6 +3209,11 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Samenvatting / Statistieken</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;u&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

@@ -2867,6 +2867,11 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Nie można wysłać do rejestratora polecenia aktualizacji firmware.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;g&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3029,6 +3034,11 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>Sensor Serial:</source>
         <translation>Nr seryjny czujnika:</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;g&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>
@@ -3200,6 +3210,11 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
     <message>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;d&apos; hh&apos;g&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
 </context>
 <context>

@@ -2865,6 +2865,11 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <source>Cannot send the firmware update command to the logger.</source>
         <translation>Không gửi được lệnh cập nhật firmware tới bộ ghi.</translation>
     </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;ng&apos; hh&apos;g&apos;mm&apos;ph&apos;ss&apos;gi&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Cv7LcdMu</name>
@@ -3027,6 +3032,11 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>Sensor Serial:</source>
         <translation>Sê-ri cảm biến:</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;ng&apos; hh&apos;g&apos;mm&apos;ph&apos;ss&apos;gi&apos;</translation>
     </message>
 </context>
 <context>
@@ -3198,6 +3208,11 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
     <message>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / thống kê</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <comment>maximum duration beside the sampling rate</comment>
+        <translation>yyyy&apos;ng&apos; hh&apos;g&apos;mm&apos;ph&apos;ss&apos;gi&apos;</translation>
     </message>
 </context>
 <context>

@@ -352,6 +352,65 @@ private slots:
         QCOMPARE(stopDelaySeconds(stopDelay), 3 * 86400LL + 5 * 3600 + 1800);
     }
 
+    // The longest recording beside the interval reads in the user's language, from the
+    // program's own catalogues; the stop delay's format, printed in reports and logger
+    // PDFs, stays as it is.
+    void maximumDurationInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("expected");
+        const struct {
+            const char* language;
+            const char* catalogue;
+            const char* expected;
+        } languages[] = {
+            {"English", "", "(=031d 00h00m00s max.)"},
+            {"Danish", "dk", "(=031d 00t00m00s max.)"},
+            {"French", "fr", "(=031j 00h00m00s max.)"},
+            {"Japanese", "jp", "(=031日 00時00分00秒 max.)"},
+            {"Chinese", "cn", "(=031天 00時00分00秒 max.)"},
+        };
+        for (const char* model : {"v7Lcd", "v7LcdMu", "v7Mu"})
+            for (const auto& l : languages)
+                QTest::addRow("%s, %s", model, l.language)
+                    << model << QString::fromLatin1(l.catalogue) << QString::fromUtf8(l.expected);
+    }
+    void maximumDurationInTheUsersLanguage()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, catalogue);
+        QFETCH(QString, expected);
+        ConfWindow w;
+        QVERIFY(w.open(model));
+        QTranslator language;
+        if (!catalogue.isEmpty()) {
+            QVERIFY(language.load(QString(":/Lang/QuelvoManager_%1.qm").arg(catalogue)));
+            QCoreApplication::installTranslator(&language);
+        }
+        QString shown;
+        const char* context = "";
+        loggerStruct& rec = w.rec();
+        // 31 days of one-minute records.
+        if (rec.m_v7Lcd) {
+            rec.m_v7Lcd->image.nbRecMax = 44640;
+            shown = rec.m_v7Lcd->CalculateDurationMax(60, 1);
+            context = "Cv7Lcd";
+        } else if (rec.m_v7LcdMu) {
+            rec.m_v7LcdMu->image.nbRecMax = 44640;
+            shown = rec.m_v7LcdMu->CalculateDurationMax(60, 1);
+            context = "Cv7LcdMu";
+        } else if (rec.m_v7Mu) {
+            rec.m_v7Mu->image.nbRecMax = 44640;
+            shown = rec.m_v7Mu->CalculateDurationMax(60, 1);
+            context = "Cv7Mu";
+        }
+        const QString stopDelayFormat = QCoreApplication::translate(context, "yyyy'd' hh'h'mm'm'ss's'");
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(shown, expected);
+        QCOMPARE(stopDelayFormat, QString("yyyy'd' hh'h'mm'm'ss's'"));
+    }
+
     void startOptions()
     {
         ConfWindow w;

@@ -81,7 +81,8 @@ QString Cv7Lcd::CalculateDurationMax(int interval, int wordsPerRecord)
     qint64 seconds = qint64(quint32(interval)) * quint16(image.nbRecMax);
     if (wordsPerRecord != 0)
         seconds /= wordsPerRecord;
-    QString text = Sec2TimeControl(int(qMin<qint64>(seconds, INT_MAX))).toString(tr("yyyy'd' hh'h'mm'm'ss's'"));
+    // A text of its own: the stop delay's format is printed in reports and logger PDFs.
+    QString text = Sec2TimeControl(int(qMin<qint64>(seconds, INT_MAX))).toString(tr("yyyy'd' hh'h'mm'm'ss's'", "maximum duration beside the sampling rate"));
     if (languageIndex() == 2 && !text.isEmpty())
         text[text.size() - 1] = QLatin1Char('s');
     text += QStringLiteral(" max.)");

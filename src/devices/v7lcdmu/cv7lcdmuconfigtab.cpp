@@ -65,7 +65,8 @@ QString Cv7LcdMu::CalculateDurationMax(int interval, int wordsPerRecord)
     qint32 seconds = static_cast<qint32>(static_cast<quint32>(interval) * image.nbRecMax);
     if (wordsPerRecord != 0)
         seconds /= wordsPerRecord;
-    return ConfigTab::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+    // A text of its own: the stop delay's format is printed in reports and logger PDFs.
+    return ConfigTab::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'", "maximum duration beside the sampling rate"), languageIndex());
 }
 
 int Cv7LcdMu::GetNbSensor() const

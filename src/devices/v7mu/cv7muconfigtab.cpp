@@ -57,7 +57,8 @@ QString Cv7Mu::CalculateDurationMax(int interval, int wordsPerRecord)
     qint32 seconds = qint32(quint32(interval) * quint32(image.nbRecMax));
     if (wordsPerRecord != 0)
         seconds /= wordsPerRecord;
-    return CT::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"), languageIndex());
+    // A text of its own: the stop delay's format is printed in reports and logger PDFs.
+    return CT::durationMaxText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'", "maximum duration beside the sampling rate"), languageIndex());
 }
 
 void Cv7Mu::UpdateControls(Ui::MainWindow* ui, loggerStruct* log)
