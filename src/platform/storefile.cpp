@@ -115,6 +115,8 @@ struct Kept {
     ino_t inode = 0;
     QByteArray mark;
     bool markThere = false;
+    // Restores running in it: they put back the very file whose absence makes it away.
+    int restoring = 0;
 };
 struct KeptFolders {
     QMutex mutex;
@@ -140,9 +142,25 @@ bool keptHere(const QString& path, int fd, const struct stat& st)
             continue;
         struct stat mark {};
         return kept.device == st.st_dev && kept.inode == st.st_ino
-            && (!kept.markThere || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0);
+            && (!kept.markThere || kept.restoring > 0
+                || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0);
     }
     return true;
+}
+
+// The kept folder at path, open as fd, holds its mark now if it holds it: from then on
+// it must keep holding it.
+void noteMark(const QString& path, int fd, const struct stat& st)
+{
+    KeptFolders& k = keptFolders();
+    QMutexLocker lock(&k.mutex);
+    const QString clean = cleanFolder(path);
+    for (Kept& kept : k.list) {
+        struct stat mark {};
+        if (kept.path == clean && !kept.mark.isEmpty() && !kept.markThere && kept.device == st.st_dev
+            && kept.inode == st.st_ino && ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0)
+            kept.markThere = true;
+    }
 }
 
 // The folder of a store, open; the store's name in it.
@@ -572,12 +590,34 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
 
 void StoreFile::markWritten(const QString& folder)
 {
+    const int fd = openFolder(cleanFolder(folder));
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0)
+        noteMark(folder, fd, st);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+StoreFile::Restoring::Restoring(const QString& folder) : m_folder(cleanFolder(folder))
+{
     KeptFolders& k = keptFolders();
     QMutexLocker lock(&k.mutex);
-    const QString clean = cleanFolder(folder);
     for (Kept& kept : k.list)
-        if (kept.path == clean && !kept.mark.isEmpty())
-            kept.markThere = true;
+        if (kept.path == m_folder)
+            ++kept.restoring;
+}
+
+StoreFile::Restoring::~Restoring()
+{
+    {
+        KeptFolders& k = keptFolders();
+        QMutexLocker lock(&k.mutex);
+        for (Kept& kept : k.list)
+            if (kept.path == m_folder && kept.restoring > 0)
+                --kept.restoring;
+    }
+    // What the restore put back is the folder's mark again.
+    markWritten(m_folder);
 }
 
 bool StoreFile::folderHere(const QString& folder)
@@ -1115,7 +1155,11 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
         noteFolderCode(path, errno);
         return false;
     }
-    return replaceable(folder, path, kind) && putInPlace(folder, path, bytes, toMode(mode));
+    if (!replaceable(folder, path, kind) || !putInPlace(folder, path, bytes, toMode(mode)))
+        return false;
+    // A users file written where there was none is the folder's mark from now on.
+    noteMark(folder.path, folder.fd, folder.st);
+    return true;
 }
 
 namespace {

@@ -94,8 +94,22 @@ public:
     // new keep of the path (a new start) takes the folder as it is then; false, keeping
     // nothing, where there is no folder there.
     static bool keepFolder(const QString& folder, const QString& mark = QString());
-    // The folder holds its mark from now on (the program wrote it there).
+    // The folder holds its mark from now on, where it holds it now (the program wrote it
+    // there). A replace of the mark's own name notes it by itself.
     static void markWritten(const QString& folder);
+    // While one lives, the folder kept at that path is worked in without its mark (it must
+    // still be the very folder): a restore puts back the file whose absence makes it away.
+    class Restoring
+    {
+    public:
+        explicit Restoring(const QString& folder);
+        ~Restoring();
+        Restoring(const Restoring&) = delete;
+        Restoring& operator=(const Restoring&) = delete;
+
+    private:
+        QString m_folder;
+    };
     // Whether the folder at that path is there and, if kept, the one kept.
     static bool folderHere(const QString& folder);
     static QString folderAway(const QString& path);

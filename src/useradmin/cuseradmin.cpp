@@ -77,9 +77,10 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     }
 
     // The folder read now is the one written until the next start: an empty folder left
-    // at its path (a share unmounted, the folder renamed away) is away, not this one. Its
-    // identity alone decides: a users file lost from it is what a restore puts back there.
-    StoreFile::keepFolder(userFolder);
+    // at its path (a share unmounted, the folder renamed away) is away, not this one, and
+    // so is the folder once it has lost its users file (only a restore works in it then,
+    // to put the file back).
+    StoreFile::keepFolder(userFolder, QFileInfo(usersFilePath).fileName());
 
     // What an older version left readable by everybody is closed at once: the folder,
     // the users file, the audit trail and the rest (the local folder keeps the spool).

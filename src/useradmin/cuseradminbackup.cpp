@@ -311,6 +311,8 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         const QString moved = tr("The user folder %1 was moved or replaced while it was restored: nothing was "
                                  "restored.")
                                   .arg(QDir::toNativeSeparators(userFolder));
+        // A folder that lost its users file is away for every other write, not for this one.
+        const StoreFile::Restoring restoring(userFolder);
         Opened folder;
         folder.fd = StoreFile::openFolder(userFolder);
         if (folder.fd < 0)

@@ -427,6 +427,7 @@ private slots:
         QTest::newRow("renamed away, an empty folder at its path") << "empty folder";
         QTest::newRow("renamed away, a folder with a users file at its path") << "folder with a users file";
         QTest::newRow("share unmounted, its mount point left") << "unmounted";
+        QTest::newRow("the folder kept, its users file gone") << "users file gone";
     }
     void sharedFolderPutAsideWhileRunningIsAway()
     {
@@ -468,9 +469,13 @@ private slots:
         QVERIFY(dayBefore.contains("Login"));
         const QByteArray usersFile = testkit::bytesOf(ua->usersFilePath);
 
+        const QString usersAside = testkit::root() + "/users-aside";
         if (how == "unmounted") {
             QVERIFY(::umount2(mountPoint.constData(), 0) == 0);
             mounted = false;
+        } else if (how == "users file gone") {
+            QFile::remove(usersAside);
+            QVERIFY(run("mv", {ua->usersFilePath, usersAside}));
         } else {
             QVERIFY(run("mv", {sharedFolder(), away}));
             QVERIFY(run("mkdir", {"-m", "2770", sharedFolder()}));
@@ -498,6 +503,8 @@ private slots:
         if (how == "unmounted") {
             mounted = ::mount(QFile::encodeName(share).constData(), mountPoint.constData(), nullptr, MS_BIND, nullptr) == 0;
             QVERIFY(mounted);
+        } else if (how == "users file gone") {
+            QVERIFY(run("mv", {usersAside, ua->usersFilePath}));
         } else {
             QVERIFY(run("rm", {"-r", sharedFolder()}));
             QVERIFY(run("mv", {away, sharedFolder()}));

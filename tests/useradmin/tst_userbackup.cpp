@@ -7,6 +7,7 @@
 #include "refusedwrites.h"
 #include "storefile.h"
 #include "storeset.h"
+#include "plantedfiles.h"
 #include "usersfixture.h"
 
 #include <QCryptographicHash>
@@ -401,6 +402,41 @@ private slots:
             QCOMPARE(after.value(kToday), today);
         if (change == "changed")
             QCOMPARE(after, before);
+    }
+
+    // A user folder that lost its users file while the program runs is away for every
+    // write but a restore's: the restore puts the file back, and from then the held
+    // entry and the restore's record land in the day.
+    void aLostUsersFileIsPutBackByARestoreOnly()
+    {
+        CUserAdmin store;
+        QVERIFY(store.AddMessageInAuditTrail("Login"));
+        const QString users = store.usersFilePath;
+        QVERIFY(QFile::exists(users));
+        QVERIFY(store.Backup(backupFolder()));
+        QVERIFY(QFile::remove(users));
+        const QString day = store.AuditFilePath(kNow.date());
+        const QByteArray dayBefore = read(day);
+
+        QVERIFY(!store.AddMessageInAuditTrail("Configure: D0000077"));
+        QCOMPARE(store.PendingAuditCount(), 1);
+        QCOMPARE(testkit::refusalOf(day), StoreFile::folderAway(day));
+        QVERIFY(!store.SaveUA(users));
+        QVERIFY(!QFile::exists(users));
+        QCOMPARE(read(day), dayBefore);
+
+        QString why;
+        QVERIFY2(store.Restore(backupFolder(), nullptr, nullptr, &why), qPrintable(why));
+        QCOMPARE(read(users), read(backupFolder() + "/ua.bin"));
+        QTRY_VERIFY(store.FlushAudit());
+        QCOMPARE(store.PendingAuditCount(), 0);
+        const QByteArray dayAfter = read(day);
+        QVERIFY2(dayAfter.startsWith(dayBefore), dayAfter.constData());
+        QCOMPARE(dayAfter.count("Configure: D0000077"), 1);
+        QVERIFY2(dayAfter.contains(".ua.bin created: "), dayAfter.constData());
+        // The file back is the folder's mark again: losing it again makes the folder away again.
+        QVERIFY(QFile::remove(users));
+        QVERIFY(!store.AddMessageInAuditTrail("Logout"));
     }
 
     // Another account that may write the user folder's parent swaps the folder for a link
