@@ -236,6 +236,23 @@ QString CMainApp::LeftOutOfReport(const QStringList& leftOut, bool multiLogger) 
         .arg(RecordedTrip::serial(loggerList.at(currentLogger)), leftOut.join(QStringLiteral(", ")));
 }
 
+QString CMainApp::AutoSaveKeeping(const QString& vtdPath, const loggerStruct& rec, QString* keptNote)
+{
+    QString kept;
+    const QString addition = keepingAddition(this, vtdPath, rec, &kept);
+    *keptNote = kept.isEmpty() ? QString() : KeptNote(kept);
+    if (addition.isEmpty())
+        return vtdPath;
+    return QString(vtdPath).insert(vtdPath.size() - 4, addition);
+}
+
+QString CMainApp::KeptNote(const QString& kept)
+{
+    return tr("%1 holds a recording that this one does not contain: it is kept, and this recording is "
+              "saved beside it.")
+        .arg(QDir::toNativeSeparators(kept));
+}
+
 void CMainApp::SaveFileAutomation()
 {
     if (currentLogger < 0 || currentLogger >= loggerList.size())
@@ -258,11 +275,7 @@ void CMainApp::SaveFileAutomation()
     const bool writes = kinds & (AutoSaveVtd | AutoSaveTxt | AutoSaveCsv | AutoSavePdf | AutoSaveJpg);
     const QString addition =
         writes ? keepingAddition(this, AutoSavePath(serial, trip, QStringLiteral(".vtd")), rec, &kept) : QString();
-    const QString keptNote =
-        kept.isEmpty() ? QString()
-                       : tr("%1 holds a recording that this one does not contain: it is kept, and this recording is "
-                            "saved beside it.")
-                             .arg(QDir::toNativeSeparators(kept));
+    const QString keptNote = kept.isEmpty() ? QString() : KeptNote(kept);
     auto savePath = [&](const QString& extension) {
         QString path = AutoSavePath(serial, trip, extension);
         if (!path.isEmpty() && !addition.isEmpty())

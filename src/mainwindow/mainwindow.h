@@ -725,7 +725,7 @@ private:
     // Configuring empties a logger's memory: a recording read from it and not written to
     // a recording file since is saved first under its automatic name (path in saved).
     // False, with a warning and the logger untouched, when it could not be saved.
-    bool SaveRecordingBeforeErase(int index, QString* saved);
+    bool SaveRecordingBeforeErase(int index, QString* saved, QString* kept = nullptr);
     bool m_configuring = false;
 
     // ---- calibration ----

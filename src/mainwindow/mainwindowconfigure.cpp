@@ -178,13 +178,13 @@ bool MainWindow::UserStampAccepted()
     return false;
 }
 
-bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
+bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved, QString* kept)
 {
     loggerStruct& rec = mainApp->loggerList[index];
     if (!rec.flagConnected)
         return true;
     bool ok = true;
-    QString path, refusal;
+    QString path, refusal, keptNote;
     RecordingDrivers::with(rec, [&](auto& d) {
         if (d.recordingSaved)
             return;
@@ -210,6 +210,11 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
         const QByteArray image(reinterpret_cast<const char*>(&logger.image), int(sizeof logger.image));
         CMainApp::ImageSerialAndTrip(rec.loggerType, image, &serial, &trip);
         path = mainApp->AutoSavePath(serial, trip, QStringLiteral(".vtd"));
+        // A file there made from a recording this one does not hold is kept: the
+        // recording is saved beside it. What was downloaded is what the logger holds
+        // at least, so the comparison is with it.
+        if (!path.isEmpty())
+            path = mainApp->AutoSaveKeeping(path, rec, &keptNote);
         ok = !path.isEmpty() && logger.SaveLoggerFile(path);
         if (ok)
             d.recordingSaved = true;
@@ -230,6 +235,8 @@ bool MainWindow::SaveRecordingBeforeErase(int index, QString* saved)
     }
     if (!path.isEmpty()) {
         *saved = path;
+        if (kept)
+            *kept = keptNote;
         if (mainApp->userAdmin->loggedUser != -1)
             AddStrInAuditTrail(QStringLiteral("Save file: ") + CMainApp::AuditSafe(path));
     }
@@ -257,8 +264,8 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     if (!AlarmLevelsInOrder() || !LoggerTextsStorable())
         return false;
     // Production (the only caller that keeps the template) leaves its runs as they are.
-    QString saved;
-    if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved))
+    QString saved, kept;
+    if (removeTemplate && !SaveRecordingBeforeErase(mainApp->currentLogger, &saved, &kept))
         return false;
     // The recording saved is named as recorded, not by an edit about to be sent.
     const QString serial = RecordedTrip::serial(*rec);
@@ -292,8 +299,9 @@ bool MainWindow::ConfigureLogger(bool removeTemplate)
     m_configuring = false;
     // Said last: the configuration's own texts would cover it.
     if (!saved.isEmpty())
-        ShowMessage(tr("The recording of %1 was saved before its logger was configured: %2")
-                        .arg(serial, QDir::toNativeSeparators(saved)),
+        ShowMessage((kept.isEmpty() ? QString() : kept + QLatin1Char(' '))
+                        + tr("The recording of %1 was saved before its logger was configured: %2")
+                              .arg(serial, QDir::toNativeSeparators(saved)),
                     0);
     if (ok && index >= 0 && index < mainApp->loggerList.size() && mainApp->userAdmin->loggedUser != -1)
         AddStrInAuditTrail(QStringLiteral("Configure: ") + CMainApp::AuditSafe(mainApp->loggerList.at(index).strSerial));

@@ -208,6 +208,46 @@ private slots:
                               home->filePath(stamped + ".vtd"));
     }
 
+    // The save before Configure erases the logger names its file as the automatic save
+    // does, and keeps a file there made from a recording this one does not hold.
+    void saveBeforeConfigureKeepsWhatItLacks_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::newRow("nothing at the name") << "nothing";
+        QTest::newRow("another start's recording at the name") << "another start";
+        QTest::newRow("fewer samples of this trip at the name") << "fewer";
+    }
+    void saveBeforeConfigureKeepsWhatItLacks()
+    {
+        QFETCH(QString, there);
+        const QDateTime start(QDate(2025, 6, 1), QTime(8, 0));
+        const QString stem = kSerial + "_0000";
+        if (there != "nothing") {
+            app->setting.automtion = 0x02;
+            QVERIFY(plugIn(params(there == "fewer" ? 4 : 6, there == "fewer" ? start : start.addDays(-1))));
+            QVERIFY(unplug());
+        }
+        const QByteArray before = bytesOf(home->filePath(stem + ".vtd"));
+        app->setting.automtion = 0;
+        QVERIFY(plugIn(params(6, start)));
+        QVERIFY(configure());
+        const QString message = window->statusBar()->currentMessage();
+        if (there != "another start") {
+            QCOMPARE(samplesIn(stem + ".vtd"), 6);
+            QCOMPARE(saved().keys(), QStringList{stem + ".vtd"});
+            QVERIFY2(message.startsWith("The recording of " + kSerial + " was saved before"), qPrintable(message));
+            return;
+        }
+        QCOMPARE(bytesOf(home->filePath(stem + ".vtd")), before);
+        const QString stamped = stem + kNow.toString("_yyyyMMdd_hhmmss") + ".vtd";
+        QCOMPARE(samplesIn(stamped), 6);
+        QCOMPARE(message, QDir::toNativeSeparators(home->filePath(stem + ".vtd")) +
+                              " holds a recording that this one does not contain: it is kept, and this recording "
+                              "is saved beside it. The recording of " + kSerial +
+                              " was saved before its logger was configured: " +
+                              QDir::toNativeSeparators(home->filePath(stamped)));
+    }
+
     // Without the recording file beside them, saved files cannot tell what they were
     // made from: a save of the kinds asked for goes beside them.
     void filesWithoutTheirRecordingAreKept()
