@@ -20,6 +20,7 @@
 #include "mainwindow.h"
 #include "loggerfiles.h"
 #include "loggerwritescope.h"
+#include "volumefile.h"
 #include "volumewatch.h"
 #include "nestedevents.h"
 #include "protectedfolders.h"
@@ -554,6 +555,8 @@ Driver* downloadInto(CMainApp* app, loggerStruct* record, Driver* loggerStruct::
 template <class Driver, class Copy>
 bool reloadWith(Driver* driver, loggerStruct* record, Copy copy)
 {
+    // The data file and the PDF beside it from one volume folder.
+    const VolumeFile::Download sameVolume;
     if (!driver || !driver->LoadFromLogger(driver->loggerFilePath))
         return false;
     // Read again, the logger's header is the recording's; the tab shows it afresh.
@@ -686,6 +689,8 @@ void CMainApp::Timer1Sec()
 
 CMainApp::Download CMainApp::DownloadLogger(int type)
 {
+    // Every file of the download from the volume folder its search listed.
+    const VolumeFile::Download sameVolume;
     bool unread = false;
     loggerStruct record;
     QString imageSerial;

@@ -8,11 +8,14 @@
 #include "cchamber.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "foldertree.h"
+#include "inputfile.h"
 #include "typednumber.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <cstdio>
@@ -135,10 +138,16 @@ void MainWindow::UpdateCalRepLoggerList()
     settingStruct& s = mainApp->setting;
     const QString folder = s.calRepLoggerPath;
     QStringList names;
+    // Each recording is opened only while its path still leads to the file listed: the
+    // folder opened once for the listing, never what its path names by the time of a read.
+    QHash<QString, FileIdentity> listed;
     if (!folder.isEmpty()) {
         // Files only (a sub-folder is no recording), by name so the last one stays current.
-        QDir dir(folder);
-        names = dir.entryList({QStringLiteral("*.vtd")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        const QList<FolderTree::Entry> entries = FolderTree::entries(folder);
+        names = FolderTree::namesOf(entries, {QStringLiteral("*.vtd")});
+        names.sort();
+        for (const FolderTree::Entry& e : entries)
+            listed.insert(e.name, e.identity);
     }
     for (const QString& ref : {s.calRepRefFile, s.calRepRefFileHum}) {
         if (!ref.endsWith(QLatin1String(".vtd")))
@@ -153,6 +162,7 @@ void MainWindow::UpdateCalRepLoggerList()
     CloseAllRecordings();
     for (const QString& name : qAsConst(names)) {
         const int before = mainApp->loggerList.size();
+        const InputFile::Expected same(listed.value(name));
         LoadFile({folder + QLatin1Char('/') + name});
         if (mainApp->loggerList.size() > before)
             SetNextRowCol(mainApp->loggerList.size() - 1, name);

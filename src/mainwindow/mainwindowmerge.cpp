@@ -5,29 +5,53 @@
 #include "appinfo.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "foldertree.h"
+#include "inputfile.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <algorithm>
 
 namespace {
 
-// Whatever stands under a recording's or a reference's name is listed: the merge reads
-// each through its door, which refuses and names what is no plain file.
-const QDir::Filters kListed = QDir::Files | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot;
-
-QStringList recordingsIn(const QString& folder)
+// What the last listings found under each path: a merge reads only these very files.
+QHash<QString, FileIdentity>& listedFiles()
 {
-    return QDir(folder).entryList({QStringLiteral("*.vtd")}, kListed, QDir::Name | QDir::IgnoreCase);
+    static QHash<QString, FileIdentity> listed;
+    return listed;
 }
 
-QString firstReferenceIn(const QString& folder)
+// Whatever stands under a recording's or a reference's name is listed: the merge reads
+// each through its door, which refuses and names what is no plain file. A folder is
+// listed once, through its descriptor, and what it held is kept by path, so that the
+// merge reads those very files, never what a path leads to by then.
+struct Listing
 {
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.dbf")}, kListed, QDir::Name | QDir::IgnoreCase);
-    return names.value(0);
+    QStringList recordings;
+    QString reference;  // the first reference file, if any
+};
+
+Listing listed(const QString& folder)
+{
+    const QList<FolderTree::Entry> entries = FolderTree::entries(folder);
+    // A folder listed twice (the same for both) keeps what its first listing found.
+    for (const FolderTree::Entry& e : entries)
+        if (!listedFiles().contains(QDir::cleanPath(e.identity.path)))
+            listedFiles().insert(QDir::cleanPath(e.identity.path), e.identity);
+    const auto named = [&entries](const QString& filter) {
+        QStringList names;
+        for (const QString& name : FolderTree::namesOf(entries, {filter}, true))
+            if (!name.startsWith(QLatin1Char('.')))
+                names.append(name);
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        return names;
+    };
+    return {named(QStringLiteral("*.vtd")), named(QStringLiteral("*.dbf")).value(0)};
 }
 
 // Names whose pairing key occurs in none of the other list's names are dropped.
@@ -46,17 +70,18 @@ void keepPaired(QStringList* names, const QStringList& others)
 void MainWindow::UpdateMerge()
 {
     const settingStruct& s = mainApp->setting;
-    calMergeListTemp = recordingsIn(s.calMergePathTemp);
-    calMergeListHum = recordingsIn(s.calMergePathHum);
+    listedFiles().clear();
+    const Listing temp = listed(s.calMergePathTemp);
+    const Listing hum = listed(s.calMergePathHum);
+    calMergeListTemp = temp.recordings;
+    calMergeListHum = hum.recordings;
     const int rowCount = std::max(calMergeListTemp.size(), calMergeListHum.size());
     keepPaired(&calMergeListTemp, calMergeListHum);
     keepPaired(&calMergeListHum, calMergeListTemp);
-    const QString refTemp = firstReferenceIn(s.calMergePathTemp);
-    if (!refTemp.isEmpty())
-        calMergeRefTemp = refTemp;
-    const QString refHum = firstReferenceIn(s.calMergePathHum);
-    if (!refHum.isEmpty())
-        calMergeRefHum = refHum;
+    if (!temp.reference.isEmpty())
+        calMergeRefTemp = temp.reference;
+    if (!hum.reference.isEmpty())
+        calMergeRefHum = hum.reference;
 
     QTableWidget* table = ui->m_tableWidgetCalMergeList;
     table->clear();
@@ -89,6 +114,8 @@ void MainWindow::UpdateMerge()
 void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
     const settingStruct& s = mainApp->setting;
+    // The files the listings found: each input is read only while its path leads to it.
+    const auto listedAs = [](const QString& path) { return listedFiles().value(QDir::cleanPath(path)); };
     calMergeResult.clear();
     calMergeListFinal.clear();
     // The first input refused (no plain file, or larger than its kind can be) is named.
@@ -98,9 +125,13 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
         const QString& h = calMergeListHum.at(i);
         QString path;
         QString refusal;
-        if (CMainApp::MergePairingKey(t) == CMainApp::MergePairingKey(h))
-            path = mainApp->MergeLoggerFile(s.calMergePathTemp + '/' + t, s.calMergePathHum + '/' + h, s.calMergePathFinal,
-                                            &refusal);
+        if (CMainApp::MergePairingKey(t) == CMainApp::MergePairingKey(h)) {
+            const QString tempFile = s.calMergePathTemp + '/' + t;
+            const QString humFile = s.calMergePathHum + '/' + h;
+            const InputFile::Expected sameTemp(listedAs(tempFile));
+            const InputFile::Expected sameHum(listedAs(humFile));
+            path = mainApp->MergeLoggerFile(tempFile, humFile, s.calMergePathFinal, &refusal);
+        }
         if (refused.isEmpty())
             refused = refusal;
         calMergeResult.append(!path.isEmpty());
@@ -108,8 +139,13 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
             calMergeListFinal.append(path);
     }
     QString refusal;
-    mainApp->MergeLoggerRefFile(s.calMergePathTemp + '/' + calMergeRefTemp, s.calMergePathHum + '/' + calMergeRefHum,
-                                s.calMergePathFinal, &refusal);
+    const QString tempRef = s.calMergePathTemp + '/' + calMergeRefTemp;
+    const QString humRef = s.calMergePathHum + '/' + calMergeRefHum;
+    {
+        const InputFile::Expected sameTemp(listedAs(tempRef));
+        const InputFile::Expected sameHum(listedAs(humRef));
+        mainApp->MergeLoggerRefFile(tempRef, humRef, s.calMergePathFinal, &refusal);
+    }
     if (refused.isEmpty() && !calMergeRefTemp.isEmpty() && !calMergeRefHum.isEmpty())
         refused = refusal;
     if (calMergeResult.contains(false))

@@ -11,11 +11,29 @@
 #include <unistd.h>
 
 namespace {
-void walk(int dir, const QString& path, const QRegularExpression& filter, QStringList* out)
+std::function<void()>& afterListing()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void listed()
+{
+    if (afterListing())
+        afterListing()();
+}
+
+FileIdentity identityOf(const QString& path, const struct stat& st)
+{
+    return FileIdentity{path, quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+void walk(int dir, const QString& path, const QRegularExpression& filter, QList<FileIdentity>* out)
 {
     struct Entry {
         QString name;
         bool folder;
+        struct stat st;
     };
     QList<Entry> entries;
     for (const QByteArray& raw : StoreFile::entriesOf(dir)) {
@@ -26,16 +44,16 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QStrin
             continue;
         const QString name = QFile::decodeName(raw);
         if (S_ISDIR(st.st_mode))
-            entries.append({name, true});
+            entries.append({name, true, st});
         else if (S_ISREG(st.st_mode) && filter.match(name).hasMatch())
-            entries.append({name, false});
+            entries.append({name, false, st});
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     for (const Entry& e : qAsConst(entries)) {
         const QString at = path + QLatin1Char('/') + e.name;
         if (!e.folder) {
-            out->append(at);
+            out->append(identityOf(at, e.st));
             continue;
         }
         const int below = ::openat(dir, QFile::encodeName(e.name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -45,19 +63,94 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QStrin
         ::close(below);
     }
 }
+
+// The folder as the user named it (a link typed there is the user's own choice), opened
+// once; everything below is reached from this descriptor.
+int openNamed(const QString& folder)
+{
+    if (folder.isEmpty())
+        return -1;
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return dir;
+}
+
+QRegularExpression wildcard(const QString& filter)
+{
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
+                              QRegularExpression::CaseInsensitiveOption);
+}
 }  // namespace
+
+QList<FileIdentity> FolderTree::found(const QString& folder, const QString& filter)
+{
+    QList<FileIdentity> out;
+    const int dir = openNamed(folder);
+    if (dir < 0)
+        return out;
+    walk(dir, folder, wildcard(filter), &out);
+    ::close(dir);
+    listed();
+    return out;
+}
 
 QStringList FolderTree::files(const QString& folder, const QString& filter)
 {
     QStringList out;
-    // The folder as the user named it (a link typed there is the user's own choice), opened
-    // once; every level below is opened from its parent's descriptor without following a link.
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const FileIdentity& file : found(folder, filter))
+        out.append(file.path);
+    return out;
+}
+
+QList<FolderTree::Entry> FolderTree::entriesIn(int dir, const QString& path)
+{
+    QList<Entry> out;
+    for (const QByteArray& raw : StoreFile::entriesOf(dir)) {
+        struct stat st {};
+        if (::fstatat(dir, raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        Entry entry;
+        entry.name = QFile::decodeName(raw);
+        entry.type = S_ISREG(st.st_mode) ? Entry::Plain
+                     : S_ISDIR(st.st_mode) ? Entry::Folder
+                     : S_ISLNK(st.st_mode) ? Entry::Link
+                                           : Entry::Other;
+        entry.identity = identityOf(path + QLatin1Char('/') + entry.name, st);
+        out.append(entry);
+    }
+    listed();
+    return out;
+}
+
+QList<FolderTree::Entry> FolderTree::entries(const QString& folder, FileIdentity* folderIdentity)
+{
+    if (folderIdentity)
+        *folderIdentity = FileIdentity{folder, 0, 0};
+    const int dir = openNamed(folder);
     if (dir < 0)
-        return out;
-    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(filter),
-                                     QRegularExpression::CaseInsensitiveOption);
-    walk(dir, folder, pattern, &out);
+        return {};
+    struct stat st {};
+    if (folderIdentity && ::fstat(dir, &st) == 0)
+        *folderIdentity = identityOf(folder, st);
+    const QList<Entry> out = entriesIn(dir, folder);
     ::close(dir);
     return out;
 }
+
+QStringList FolderTree::namesOf(const QList<Entry>& entries, const QStringList& filters, bool withFolders)
+{
+    QList<QRegularExpression> patterns;
+    for (const QString& filter : filters)
+        patterns.append(wildcard(filter));
+    QStringList out;
+    for (const Entry& e : entries) {
+        if (e.name == QLatin1String(".") || e.name == QLatin1String("..") || (e.type == Entry::Folder && !withFolders))
+            continue;
+        if (patterns.isEmpty()
+            || std::any_of(patterns.begin(), patterns.end(),
+                           [&e](const QRegularExpression& p) { return p.match(e.name).hasMatch(); }))
+            out.append(e.name);
+    }
+    return out;
+}
+
+void FolderTree::setAfterListing(const std::function<void()>& hook) { afterListing() = hook; }

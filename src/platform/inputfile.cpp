@@ -57,7 +57,17 @@ QString systemReason(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
 }
+
+thread_local const InputFile::Expected* expectedFiles = nullptr;
 }  // namespace
+
+InputFile::Expected::Expected(const FileIdentity& file) : m_file(file), m_outer(expectedFiles)
+{
+    m_file.path = QDir::cleanPath(file.path);
+    expectedFiles = this;
+}
+
+InputFile::Expected::~Expected() { expectedFiles = m_outer; }
 
 qint64 InputFile::bound(Kind kind)
 {
@@ -107,6 +117,17 @@ QString InputFile::refusalOf(const QString& path, Kind kind)
     return InputFile(path, kind).open(&why) ? QString() : refusal(path, why);
 }
 
+bool InputFile::expected(const QString& path, const struct stat& st)
+{
+    if (!expectedFiles)
+        return true;
+    const QString clean = QDir::cleanPath(path);
+    for (const Expected* e = expectedFiles; e; e = e->m_outer)
+        if (e->m_file.path == clean)
+            return !e->m_file.known() || e->m_file.sameAs(quint64(st.st_dev), quint64(st.st_ino));
+    return true;
+}
+
 bool InputFile::open(QString* error)
 {
     QString why;
@@ -127,6 +148,9 @@ bool InputFile::open(QString* error)
         if (fd < 0) {
             why = err == ENXIO ? notAFile(m_path) : unreadable(m_path, systemReason(err));
         } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            why = notAFile(m_path);
+        } else if (!expected(m_path, st)) {
             ::close(fd);
             why = notAFile(m_path);
         } else if (st.st_size > m_bound) {

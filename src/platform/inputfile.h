@@ -1,6 +1,8 @@
 #pragma once
 #include "fileidentity.h"
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -68,7 +70,28 @@ public:
     // opens, and when it is missing or may not be read.
     static QString refusalOf(const QString& path, Kind kind);
 
+    // While one lives (on this thread), a file opened by the path it names must be the
+    // file it names, by device and inode: a file listed through its folder's descriptor
+    // is read only while its path still leads to it, never what the path leads to since
+    // (the folder, or a folder above it, swapped for a link). Anything else there is
+    // refused as no plain file of the folder, unread.
+    class Expected
+    {
+    public:
+        explicit Expected(const FileIdentity& file);
+        ~Expected();
+        Expected(const Expected&) = delete;
+        Expected& operator=(const Expected&) = delete;
+
+    private:
+        friend class InputFile;
+        FileIdentity m_file;
+        const Expected* m_outer;
+    };
+
 private:
+    // Whether the file open with st may be read as path (see Expected).
+    static bool expected(const QString& path, const struct stat& st);
     // Up to want bytes; -1 with *error set on a failure or past the bound.
     qint64 readInto(char* to, qint64 want, QString* error);
 

@@ -54,8 +54,10 @@ bool narrow(const QString& folder, bool shared, const QRegularExpression& stores
     const int dir = StoreFile::openFolder(folder);
     if (dir < 0)
         return false;
+    // The folder kept at start, or none: another one put at its path since (a folder above
+    // it swapped for a link) keeps every mode.
     struct stat folderStat {};
-    if (::fstat(dir, &folderStat) != 0) {
+    if (!StoreFile::keptAt(folder, dir) || ::fstat(dir, &folderStat) != 0) {
         ::close(dir);
         return false;
     }

@@ -633,6 +633,12 @@ bool StoreFile::folderHere(const QString& folder)
     return here;
 }
 
+bool StoreFile::keptAt(const QString& folder, int fd)
+{
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st);
+}
+
 bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mode)
 {
     close();

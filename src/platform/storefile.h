@@ -112,6 +112,9 @@ public:
     };
     // Whether the folder at that path is there and, if kept, the one kept.
     static bool folderHere(const QString& folder);
+    // Whether the folder open as fd may be worked in as folder: none kept at that path,
+    // or it is the one kept (checked on the descriptor, never by opening the path again).
+    static bool keptAt(const QString& folder, int fd);
     static QString folderAway(const QString& path);
 
     // The whole store, up to its kind's bound; false with *error set when it cannot be

@@ -23,7 +23,59 @@ bool refused(int err)
 {
     return err == ELOOP || err == ENOTDIR || err == EISDIR || err == ENXIO || err == EMLINK;
 }
+
+thread_local VolumeFile::Download* downloads = nullptr;
 }  // namespace
+
+int VolumeFile::openVolume(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString root = LoggerVolumes::rootOf(clean + QStringLiteral("/file"));
+    int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || clean == root)
+        return dir;
+    const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
+    if (steps.contains(QStringLiteral(".."))) {
+        ::close(dir);
+        errno = EINVAL;
+        return -1;
+    }
+    for (const QString& step : steps) {
+        const int next = ::openat(dir, QFile::encodeName(step).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int err = errno;
+        ::close(dir);
+        errno = err;
+        if (next < 0)
+            return -1;
+        dir = next;
+    }
+    return dir;
+}
+
+VolumeFile::Download::Download() : m_outer(downloads) { downloads = this; }
+
+// The first folder met at a volume's path in the download is taken.
+bool VolumeFile::keptVolume(const QString& volume, const struct stat& st)
+{
+    if (!downloads)
+        return true;
+    const QPair<quint64, quint64> id(quint64(st.st_dev), quint64(st.st_ino));
+    const auto it = downloads->m_folders.constFind(volume);
+    if (it == downloads->m_folders.constEnd()) {
+        downloads->m_folders.insert(volume, id);
+        return true;
+    }
+    return *it == id;
+}
+
+VolumeFile::Download::~Download() { downloads = m_outer; }
+
+void VolumeFile::keepVolume(const QString& folder, int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0)
+        keptVolume(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), st);
+}
 
 VolumeFile::~VolumeFile()
 {
@@ -75,7 +127,8 @@ bool VolumeFile::open(Access access, QString* error)
     struct stat volumeStat {};
     bool unexpected = steps.contains(QStringLiteral("..")) || steps.size() <= volumeSteps
                       || (volumeSteps == 0 && ::fstat(dir, &volumeStat) != 0);
-    for (int i = 0; !unexpected && i + 1 < steps.size(); ++i) {
+    bool replaced = !unexpected && volumeSteps == 0 && !keptVolume(volumeOf(clean), volumeStat);
+    for (int i = 0; !unexpected && !replaced && i + 1 < steps.size(); ++i) {
         const int next = ::openat(dir, QFile::encodeName(steps[i]).constData(),
                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int err = errno;
@@ -89,7 +142,17 @@ bool VolumeFile::open(Access access, QString* error)
                 return false;
         } else if (i + 1 == volumeSteps && ::fstat(dir, &volumeStat) != 0) {
             unexpected = true;
+        } else if (i + 1 == volumeSteps) {
+            replaced = !keptVolume(volumeOf(clean), volumeStat);
         }
+    }
+    // The volume folder put at its path since the download listed it: another volume's
+    // file is none of this one's, and no refusal of what this volume holds either.
+    if (replaced) {
+        ::close(dir);
+        if (error)
+            *error = systemError("cannot open", m_path, ESTALE);
+        return false;
     }
     int fd = -1;
     if (!unexpected) {

@@ -1,5 +1,9 @@
 #pragma once
+#include <QHash>
+#include <QPair>
 #include <QString>
+
+struct stat;
 
 // A file on a logger volume, opened without trusting what the volume holds: no link
 // is followed at any step below the root of the volumes (LoggerVolumes::rootOf), the
@@ -23,6 +27,30 @@ public:
     qint64 size() const { return m_size; }
     bool close(QString* error);
 
+    // A volume folder, opened as open() reaches it (no link followed below the root of
+    // the volumes); -1 with errno set.
+    static int openVolume(const QString& folder);
+
+    // While one lives (on this thread), the files of one download come from one volume
+    // folder each: the one its listing kept (keepVolume), else the one first met. Another
+    // folder put at the volume's path meanwhile (device and inode) is refused, so that a
+    // download never takes one file from one folder and the next from another.
+    class Download
+    {
+    public:
+        Download();
+        ~Download();
+        Download(const Download&) = delete;
+        Download& operator=(const Download&) = delete;
+
+    private:
+        friend class VolumeFile;
+        QHash<QString, QPair<quint64, quint64>> m_folders;  // device and inode by volume folder
+        Download* m_outer;
+    };
+    // The volume folder at folder, open as fd, is the download's (as its listing found it).
+    static void keepVolume(const QString& folder, int fd);
+
     // The volume folder that holds path: a volume root's label folder, else the mount
     // point, else the file's own folder.
     static QString volumeOf(const QString& path);
@@ -33,6 +61,10 @@ public:
     static QString refusal(const QString& path, const QString& error);
 
 private:
+    // Whether the volume folder volume, as st shows it, is the current download's (or
+    // there is none).
+    static bool keptVolume(const QString& volume, const struct stat& st);
+
     QString m_path;
     int m_fd = -1;
     qint64 m_size = 0;

@@ -4,6 +4,8 @@
 #include "cfile.h"
 #include "clock.h"
 #include "cmainapp.h"
+#include "foldertree.h"
+#include "inputfile.h"
 #include "loggerstruct.h"
 #include "productionmodel.h"
 #include "settingstruct.h"
@@ -324,7 +326,10 @@ QString CProduction::SearchHistory(const QString& serial, bool skipHistoryResult
 {
     QDateTime newest(QDate(2000, 1, 1), QTime(0, 0));
     QString chosen;
-    for (const QString& file : mainApp->file->FindAllFiles(settings->prodPath, QStringLiteral("*.csv"), 0)) {
+    // Each history is read only while its path leads to the file the search found.
+    for (const FileIdentity& found : FolderTree::found(settings->prodPath, QStringLiteral("*.csv"))) {
+        const QString& file = found.path;
+        const InputFile::Expected same(found);
         qDebug() << file;
         if (trace)
             trace->append(file);

@@ -1,4 +1,5 @@
 #include "cuseradmin.h"
+#include "foldertree.h"
 #include "inputfile.h"
 #include "pickedfolder.h"
 #include "savefailure.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -20,9 +22,33 @@
 namespace {
 const QString kUsersFileName = QStringLiteral(".ua.bin");
 
-QStringList filesOf(const QString& folder)
+// The user folder opened once, as its stores are (no link at its last step, the folder
+// kept at start), and listed through that descriptor into *files: its files, by name,
+// with what each was when listed. A missing folder holds none; false when the folder
+// there cannot be listed or is not the one kept.
+bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
 {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const int dir = StoreFile::openFolder(folder);
+    if (dir < 0)
+        return errno == ENOENT;
+    const bool kept = StoreFile::keptAt(folder, dir);
+    if (kept)
+        for (const FolderTree::Entry& e : FolderTree::entriesIn(dir, folder))
+            if (e.type != FolderTree::Entry::Folder)
+                files->append(e);
+    ::close(dir);
+    std::sort(files->begin(), files->end(),
+              [](const FolderTree::Entry& a, const FolderTree::Entry& b) { return a.name < b.name; });
+    return kept;
+}
+
+// The store listed as file, read whole through its door: false when its path leads to
+// anything else by now (its folder swapped since the listing).
+bool readListed(const FolderTree::Entry& file, QByteArray* bytes)
+{
+    StoreFile store(file.identity.path);
+    return store.open(StoreFile::Read, nullptr) && !store.missing()
+        && file.identity.sameAs(quint64(store.device()), quint64(store.inode())) && store.readAt(0, -1, bytes);
 }
 
 qint32 byteSum(const QByteArray& bytes)
@@ -104,13 +130,20 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
     // Only what a restore takes back is copied and summed, so that every backup
     // this writes can be restored.
     quint32 sum = 0;
-    for (const QString& n : filesOf(userFolder)) {
+    QList<FolderTree::Entry> files;
+    if (!filesOf(userFolder, &files)) {
+        if (failed)
+            *failed = userFolder;
+        return false;
+    }
+    for (const FolderTree::Entry& file : qAsConst(files)) {
+        const QString& n = file.name;
         if (!IsBackedUpName(n))
             continue;
         const QString m = BackupName(n);
         qDebug() << "Backup:" << n;
         QByteArray bytes;
-        if (!StoreFile::read(userFolder + "/" + n, &bytes)) {
+        if (!readListed(file, &bytes)) {
             if (failed)
                 *failed = userFolder + "/" + n;
             return false;

@@ -99,13 +99,9 @@ const Allowed kAllowed[] = {
      "the sub-folder of the home folder for saved files; what is saved there goes through FolderFile or "
      "OutputFile, which check the folder by its descriptor"},
     {"src/app/settingsmerge.cpp", R"(QSettings none\()", "never opened: its folder cannot exist (/dev/null/...)"},
-    {"src/mainwindow/mainwindowcalreport.cpp", R"(dir\.entryList\()",
-     "names of the recordings in the folder the user chose; each is opened by InputFile"},
     {"src/mainwindow/mainwindowdebug.cpp", R"(QFile::remove\(path\))",
      "the debug PDF the program names in the home folder: unlink removes the name itself, never what a link "
      "there leads to"},
-    {"src/mainwindow/mainwindowmerge.cpp", R"(QDir\(folder\)\.entryList\()",
-     "names of the recordings to merge in the folder the user chose; each is opened by InputFile"},
     {"src/reports/cpdflogos.cpp", R"(QFile resource\(resourcePath\))", "the logo, a Qt resource"},
     {"src/reports/cpdflogos.cpp", R"(resource\.open\()", "the logo, a Qt resource"},
     {"src/reports/cpdfloggertemplate.cpp", R"(QFile::remove\(path\))",
@@ -150,10 +146,6 @@ const Allowed kAllowed[] = {
      "a stale draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/cuseradmin.cpp", R"(QProcess::startDetached\()",
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
-    {"src/useradmin/cuseradminbackup.cpp", R"(QDir\(folder\)\.entryList\()",
-     "names of the user folder's files for a backup; each is read as a store (StoreFile)"},
-    {"src/devices/shared/loggerfiles.cpp", R"(dir\.entryList\()",
-     "names of a logger volume's files; each is opened by VolumeFile, never through a link"},
 
     // ---- inside src/platform: a path handed on after the door's check ----
     {"src/platform/externalcommand.cpp", R"(QProcess)",
@@ -163,8 +155,9 @@ const Allowed kAllowed[] = {
      "the folder the user chose, opened once; checked by its descriptor (ProtectedFolders::holds) and written "
      "only by that descriptor (openat O_EXCL|O_NOFOLLOW, renameat)"},
     {"src/platform/foldertree.cpp", R"(::open\(QFile::encodeName\(folder\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
-     "the folder the user named for a search by name, opened once (a link to it followed, as named); every folder "
-     "below is opened from its parent's descriptor without following a link, and only names are listed"},
+     "the folder the user named for a search by name or a listing, opened once (a link to it followed, as named); "
+     "every folder below is opened from its parent's descriptor without following a link; each entry is listed "
+     "with its device and inode, and a file found is read (InputFile::Expected) only while its path leads to it"},
     {"src/platform/inputfile.cpp", R"(::stat\(name\.constData\(\))",
      "the file the user picked, a link followed as the user meant: looked at first so that a device is never "
      "opened; the open is checked again on its descriptor"},

@@ -2,6 +2,7 @@
 
 #include "cmainapp.h"
 #include "cpdffieldlocator.h"
+#include "foldertree.h"
 #include "loggerstruct.h"
 #include "loggervolumes.h"
 #include "uncachedfile.h"
@@ -12,6 +13,10 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const int kSerialSize = 17;
@@ -31,14 +36,36 @@ QString LoggerFiles::findDataFile(const QList<Folder>& folders, bool firstExisti
         const QString folder = LoggerVolumes::folder(QString::fromLatin1(f.label));
         if (folder.isEmpty())
             continue;
-        // Listed by absolute path: the current directory is left alone. Hidden entries
-        // are left out as a plain listing does: a "._" companion file that some systems
-        // write beside each file sorts first but holds no recording.
-        const QDir dir(folder);
-        const QStringList entries =
-            dir.entryList({QString::fromLatin1(f.filter)}, QDir::Files, order);
+        // The volume folder opened once, as its files are reached, and listed through that
+        // descriptor; the files of this download are then read only from this very folder.
+        const int dir = VolumeFile::openVolume(folder);
+        QStringList entries;
+        if (dir >= 0) {
+            VolumeFile::keepVolume(folder, dir);
+            // Files and links to files as a plain listing takes them. Hidden entries are
+            // left out: a "._" companion file that some systems write beside each file
+            // sorts first but holds no recording.
+            QList<FolderTree::Entry> listed = FolderTree::entriesIn(dir, folder);
+            listed.erase(std::remove_if(listed.begin(), listed.end(),
+                                        [dir](const FolderTree::Entry& e) {
+                                            struct stat st {};
+                                            return e.name.startsWith(QLatin1Char('.'))
+                                                || (e.type != FolderTree::Entry::Plain
+                                                    && (e.type != FolderTree::Entry::Link
+                                                        || ::fstatat(dir, QFile::encodeName(e.name).constData(), &st, 0) != 0
+                                                        || !S_ISREG(st.st_mode)));
+                                        }),
+                         listed.end());
+            ::close(dir);
+            entries = FolderTree::namesOf(listed, {QString::fromLatin1(f.filter)});
+            if (order & QDir::IgnoreCase)
+                std::sort(entries.begin(), entries.end(),
+                          [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            else if (int(order & QDir::SortByMask) == QDir::Name)
+                entries.sort();
+        }
         if (!entries.isEmpty() && entries.first().endsWith(QLatin1String(f.ending)))
-            return dir.absoluteFilePath(entries.first());
+            return folder + QLatin1Char('/') + entries.first();
         if (firstExistingOnly)
             return QString();
     }
