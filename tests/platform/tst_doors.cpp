@@ -124,16 +124,6 @@ const Allowed kAllowed[] = {
      "descriptor without following a link"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/auditspool.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(fd, draft\.constData\(\), O_WRONLY \| O_CREAT \| O_EXCL \| O_NOFOLLOW)",
-     "a new draft in the spool's folder, opened by its descriptor, made exclusively and never through a link"},
-    {"src/useradmin/auditspool.cpp", R"(::renameat2?\(fd, draft\.constData\(\), fd, target\.constData\(\))",
-     "the draft put in place by name within the folder's descriptor: renaming moves the name, never what a "
-     "link leads to"},
-    {"src/useradmin/auditspool.cpp", R"(::linkat\(fd, draft\.constData\(\), fd, target\.constData\(\), 0\))",
-     "where the file system has no exclusive rename: a hard link of the draft within the folder's descriptor, "
-     "never following a link"},
-    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(fd, draft\.constData\(\), 0\))",
-     "the draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
      "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
      "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
