@@ -1,46 +1,17 @@
 #include "folderfile.h"
 
 #include "descriptor.h"
+#include "doorsteps.h"
 #include "protectedfolders.h"
 #include "savefailure.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-mode_t modeOf(QFileDevice::Permissions p)
-{
-    mode_t m = 0;
-    m |= (p & QFileDevice::ReadOwner) ? S_IRUSR : 0;
-    m |= (p & QFileDevice::WriteOwner) ? S_IWUSR : 0;
-    m |= (p & QFileDevice::ExeOwner) ? S_IXUSR : 0;
-    m |= (p & QFileDevice::ReadGroup) ? S_IRGRP : 0;
-    m |= (p & QFileDevice::WriteGroup) ? S_IWGRP : 0;
-    m |= (p & QFileDevice::ExeGroup) ? S_IXGRP : 0;
-    m |= (p & QFileDevice::ReadOther) ? S_IROTH : 0;
-    m |= (p & QFileDevice::WriteOther) ? S_IWOTH : 0;
-    m |= (p & QFileDevice::ExeOther) ? S_IXOTH : 0;
-    return m;
-}
-
-// A draft name beside the file: hidden, so that no listing shows it.
-QByteArray draftName(const QByteArray& name)
-{
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray tail(6, 'x');
-    for (char& c : tail)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return '.' + name + '.' + tail;
-}
-
-}  // namespace
 
 FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode) : WrittenFile(path), m_mode(mode) {}
 
@@ -110,24 +81,17 @@ bool FolderFile::open(QString* error)
         discard();
         return false;
     }
-    const mode_t mode = m_mode ? modeOf(m_mode) : existing ? existing : 0666;
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        const QByteArray draft = draftName(m_name);
-        m_fd = ::openat(m_dir, draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (m_fd >= 0)
-            m_draft = draft;
-        else if (errno != EEXIST)
-            break;
-    }
+    const mode_t mode = m_mode ? DoorSteps::modeOf(m_mode) : existing ? existing : 0666;
+    // A hidden draft beside the name, so that no listing shows it. The mode asked for, or
+    // that of the file replaced, whatever the umask; a file system without modes keeps
+    // its own.
+    m_fd = DoorSteps::createDraft(m_dir, '.' + m_name + '.', mode, &m_draft, O_WRONLY,
+                                  m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask);
     if (m_fd < 0) {
         const int code = errno;
         discard();
         return fail(code, error);
     }
-    // The mode asked for, or that of the file replaced, whatever the umask; a file
-    // system without modes keeps its own.
-    if (m_mode || existing)
-        ::fchmod(m_fd, mode);
     return true;
 }
 
@@ -152,24 +116,16 @@ bool FolderFile::commit(QString* error)
     if (::fstat(m_fd, &st) == 0)
         m_written = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino)};
     // The draft is on the disk before the name points at it.
-    const bool synced = ::fdatasync(m_fd) == 0;
-    int code = errno;
-    const bool closed = ::close(m_fd) == 0;
+    const bool closed = DoorSteps::syncAndClose(m_fd);
     m_fd = -1;
-    if (synced && !closed)
-        code = errno;
-    if (!synced || !closed) {
-        discard();
-        return fail(code, error);
-    }
     // A rename replaces a name, never what a link there would lead to.
-    if (::renameat(m_dir, m_draft.constData(), m_dir, m_name.constData()) != 0) {
-        code = errno;
+    if (!closed || DoorSteps::rename(m_dir, m_draft.constData(), m_dir, m_name.constData(), 0) != 0) {
+        const int code = errno;
         discard();
         return fail(code, error);
     }
     m_draft.clear();
-    ::fsync(m_dir);
+    DoorSteps::syncFolder(m_dir);
     discard();
     SaveFailure::forget(m_path);
     return true;
@@ -185,7 +141,7 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
     const int fd = ::openat(file.m_dir, file.m_name.constData(),
                             O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                            modeOf(mode));
+                            DoorSteps::modeOf(mode));
     if (fd < 0) {
         const int code = errno;
         if (code == ELOOP || code == ENXIO)
@@ -199,7 +155,7 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!existing && st.st_size == 0 && st.st_uid == ::geteuid())
-        ::fchmod(fd, modeOf(mode));
+        ::fchmod(fd, DoorSteps::modeOf(mode));
     const off_t before = st.st_size;
     if (!Descriptor::writeAll(fd, bytes.constData(), bytes.size())) {
         const int code = errno;

@@ -1,6 +1,6 @@
 #include "foldertree.h"
 
-#include "storefile.h"
+#include "doorsteps.h"
 
 #include <QFile>
 #include <QList>
@@ -36,7 +36,7 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QList<
         struct stat st;
     };
     QList<Entry> entries;
-    for (const QByteArray& raw : StoreFile::entriesOf(dir)) {
+    for (const QByteArray& raw : DoorSteps::names(dir)) {
         if (raw.startsWith('.'))
             continue;
         struct stat st {};

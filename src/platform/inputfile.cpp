@@ -1,8 +1,5 @@
 #include "inputfile.h"
 
-#include "recordingtrailer.h"
-#include "volumelimits.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,14 +14,6 @@ namespace {
 constexpr qint64 KiB = 1024;
 constexpr qint64 MiB = 1024 * KiB;
 
-// A recording file holds at most the largest model's memory and what is saved after it.
-constexpr qint64 largestRecording()
-{
-    return std::max({VolumeLimits::multiSensorLcd().dataFile, VolumeLimits::multiUse().dataFile,
-                     VolumeLimits::singleSensorLcd().dataFile, VolumeLimits::box().dataFile}) +
-           RecordingTrailer::MaxBytes;
-}
-
 struct Bound
 {
     InputFile::Kind kind;
@@ -32,7 +21,7 @@ struct Bound
 };
 // Each kind's bound, with room to spare over the largest such file in use.
 const Bound kBounds[] = {
-    {InputFile::Recording, largestRecording()},
+    {InputFile::Recording, InputFile::kRecordingBound},
     // A 129,024-byte memory in Intel HEX, even in one-byte records.
     {InputFile::MemoryDump, 8 * MiB},
     // The largest firmware image (348,160 bytes) in Intel HEX.
@@ -43,7 +32,7 @@ const Bound kBounds[] = {
     {InputFile::CalibrationFile, 1 * MiB},
     {InputFile::CertificateTemplate, 1 * MiB},
     {InputFile::Picture, 16 * MiB},
-    {InputFile::LoggerPdf, VolumeLimits::LoggerPdf},
+    {InputFile::LoggerPdf, InputFile::kLoggerPdfBound},
     {InputFile::ChamberTable, 16 * MiB},
     {InputFile::ProfilesFile, 4 * MiB},
     // The users file and a day of the audit trail.

@@ -32,6 +32,12 @@ public:
         TextFile,             // a small text: a style sheet, the home page address
     };
     static qint64 bound(Kind kind);
+    // A recording holds at most the largest model's memory (a header and 65,536 records
+    // of two words) and the trailer saved after it (download time, comment, 31
+    // annotations of a line each); a logger PDF, with an embedded font, 4 MiB. The
+    // drivers' models are checked against these where they are defined.
+    static constexpr qint64 kRecordingBound = (1024 + 4 * 65536) + (256 + 65538 + 4 + 31 * (65538 + 16));
+    static constexpr qint64 kLoggerPdfBound = 4 * 1024 * 1024;
 
     InputFile(const QString& path, Kind kind);
     // The caller's own bound in place of the kind's, for a caller that knows more (a

@@ -1,5 +1,6 @@
 #include "pickedfolder.h"
 
+#include "doorsteps.h"
 #include "inputfile.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,20 +55,9 @@ bool PickedFolder::open(QString* error)
 QStringList PickedFolder::names() const
 {
     QStringList out;
-    const int fd = m_fd >= 0 ? ::dup(m_fd) : -1;
-    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return out;
-    }
-    ::rewinddir(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
+    for (const QByteArray& name : DoorSteps::names(m_fd))
         if (plainName(name))
             out << QFile::decodeName(name);
-    }
-    ::closedir(dir);
     out.sort();
     return out;
 }

@@ -1,5 +1,6 @@
 #include "privatefolder.h"
 
+#include "doorsteps.h"
 #include "storefile.h"
 
 #include <QFile>
@@ -19,20 +20,6 @@ QFileDevice::Permissions fileMode(bool shared)
     return mode;
 }
 
-namespace {
-// Set on the folder open, so that what is changed is what was looked at;
-// QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
-// Another account's folder keeps its mode.
-bool setFolderMode(int dir, bool shared)
-{
-    struct stat st {};
-    if (::fstat(dir, &st) != 0 || st.st_uid != ::geteuid())
-        return false;
-    const mode_t mode = (st.st_mode & (S_ISGID | S_ISVTX)) | S_IRWXU | (shared ? S_IRWXG : 0);
-    return (st.st_mode & 07777) == mode || ::fchmod(dir, mode) == 0;
-}
-}  // namespace
-
 bool make(const QString& folder, bool shared)
 {
     // Made closed, whatever the umask: no moment of a wider mode. A link there is no
@@ -42,7 +29,9 @@ bool make(const QString& folder, bool shared)
     const int dir = StoreFile::openFolder(folder);
     if (dir < 0)
         return false;
-    setFolderMode(dir, shared);
+    // Set on the folder open, so that what is changed is what was looked at;
+    // QFile::setPermissions would drop the set-group-id bit a shared folder relies on.
+    DoorSteps::closeFolder(dir, shared);
     ::close(dir);
     return true;
 }
@@ -61,9 +50,9 @@ bool narrow(const QString& folder, bool shared, const QRegularExpression& stores
         ::close(dir);
         return false;
     }
-    setFolderMode(dir, shared);
+    DoorSteps::closeFolder(dir, shared);
     const mode_t mode = shared ? 0660 : 0600;
-    for (const QByteArray& name : StoreFile::entriesOf(dir)) {
+    for (const QByteArray& name : DoorSteps::names(dir)) {
         if (!stores.match(QFile::decodeName(name)).hasMatch())
             continue;
         const int fd = ::openat(dir, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -71,8 +60,7 @@ bool narrow(const QString& folder, bool shared, const QRegularExpression& stores
             continue;
         // A second name of another file, a special file or another account's file keeps its mode.
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_dev == folderStat.st_dev
-            && st.st_uid == ::geteuid() && (st.st_mode & 07777) != mode)
+        if (::fstat(fd, &st) == 0 && DoorSteps::plainOf(st, folderStat, true) && (st.st_mode & 07777) != mode)
             ::fchmod(fd, mode);
         ::close(fd);
     }

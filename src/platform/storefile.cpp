@@ -1,6 +1,7 @@
 #include "storefile.h"
 
 #include "descriptor.h"
+#include "doorsteps.h"
 #include "savefailure.h"
 #include "scratchfile.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QThread>
@@ -21,7 +21,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -73,19 +72,6 @@ void noteFolderCode(const QString& path, int code)
         SaveFailure::refuse(path, StoreFile::folderAway(path));
     else
         noteCode(path, code);
-}
-
-mode_t toMode(QFileDevice::Permissions p)
-{
-    mode_t m = 0;
-    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
-        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH}};
-    for (const auto& b : bits)
-        if (p & b.first)
-            m |= b.second;
-    return m;
 }
 
 struct Shared {
@@ -205,19 +191,10 @@ struct Folder {
     }
     // A store of this folder: a regular file on its device with one link, and the user's
     // own where the folder is the user's.
-    bool holdsPlain(const struct stat& file) const
-    {
-        return S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_dev == st.st_dev
-            && (!ownerCheck || file.st_uid == ::geteuid());
-    }
+    bool holdsPlain(const struct stat& file) const { return DoorSteps::plainOf(file, st, ownerCheck); }
     QString pathOf(const QByteArray& entry) const { return path + QLatin1Char('/') + QFile::decodeName(entry); }
     // Whether entry is still the file open as fd (a name another account may swap).
-    bool names(const QByteArray& entry, int fd) const
-    {
-        struct stat there {}, mine {};
-        return ::fstatat(this->fd, entry.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &mine) == 0
-            && there.st_dev == mine.st_dev && there.st_ino == mine.st_ino;
-    }
+    bool names(const QByteArray& entry, int fd) const { return DoorSteps::holds(this->fd, entry.constData(), fd); }
 };
 
 // Writes bytes whole, false with errno set; *start, when asked for, is where the first
@@ -255,40 +232,6 @@ bool readFd(int fd, qint64 offset, qint64 size, QByteArray* out, bool toEnd = fa
     return true;
 }
 
-QByteArray randomSuffix()
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray s(6, 'x');
-    for (char& c : s)
-        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    return s;
-}
-
-// A new file beside the store under a fresh hidden name (".<name>.XXXXXX"), with mode
-// whatever the umask; -1 with errno set.
-int createDraft(const Folder& f, const QByteArray& stem, mode_t mode, QByteArray* draft)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        const QByteArray name = '.' + stem + '.' + randomSuffix();
-        const int fd = ::openat(f.fd, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            if (::fchmod(fd, mode) != 0) {
-                const int code = errno;
-                ::close(fd);
-                ::unlinkat(f.fd, name.constData(), 0);
-                errno = code;
-                return -1;
-            }
-            *draft = name;
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 // A name never handed to QSettings before in this process. QSettings keeps every file
 // it parsed by name and takes the parse again while the file's size and modification
 // time (to the millisecond) match: a name used twice could give another store's values.
@@ -301,7 +244,7 @@ QByteArray freshName()
 // Empties the folder open as dir and what it holds, two levels down, nothing followed.
 void emptyFolder(int dir, int depth = 2)
 {
-    for (const QByteArray& entry : StoreFile::entriesOf(dir)) {
+    for (const QByteArray& entry : DoorSteps::names(dir)) {
         struct stat st {};
         if (::fstatat(dir, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
@@ -330,7 +273,7 @@ public:
     WorkFolder(int parent, const QByteArray& stem) : m_parent(parent)
     {
         for (int tries = 0; tries < 100 && m_fd < 0; ++tries) {
-            const QByteArray name = '.' + stem + '.' + randomSuffix() + ".work";
+            const QByteArray name = '.' + stem + '.' + DoorSteps::randomSuffix() + ".work";
             if (::mkdirat(parent, name.constData(), 0700) != 0) {
                 if (errno == EEXIST)
                     continue;
@@ -690,7 +633,7 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
         return fail(EFBIG, tooLarge(m_path));
     }
     // Mode before the first byte, as the folder's stores have it.
-    if (created && mode && ::fchmod(fd, toMode(mode)) != 0) {
+    if (created && mode && ::fchmod(fd, DoorSteps::modeOf(mode)) != 0) {
         const int err = errno;
         ::close(fd);
         ::unlinkat(folder.fd, folder.name.constData(), 0);
@@ -902,8 +845,8 @@ bool StoreFile::setMode(const QString& path, QFileDevice::Permissions mode)
     // A second name of another file, or another account's file, keeps its mode.
     struct stat st {};
     bool set = ::fstat(fd, &st) == 0 && folder.holdsPlain(st);
-    if (set && (st.st_mode & 07777) != toMode(mode))
-        set = ::fchmod(fd, toMode(mode)) == 0;
+    if (set && (st.st_mode & 07777) != DoorSteps::modeOf(mode))
+        set = ::fchmod(fd, DoorSteps::modeOf(mode)) == 0;
     ::close(fd);
     return set;
 }
@@ -947,10 +890,8 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     QDeadlineTimer deadline(waitMs);
     int pause = 5;
     for (;;) {
-        const int fd = ::openat(folder.fd, folder.name.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        const int fd = DoorSteps::createNew(folder.fd, folder.name.constData(), mode, O_RDWR, DoorSteps::ModeRule::Tried);
         if (fd >= 0) {
-            ::fchmod(fd, mode);
             ::flock(fd, LOCK_EX | LOCK_NB);
             if (contents.isEmpty())
                 contents = lockContents();
@@ -1036,19 +977,14 @@ namespace {
 // and removed; 0 when it is taken.
 int probeCode(int dir)
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        const QByteArray probe = ".probe." + randomSuffix();
-        const int fd = ::openat(dir, probe.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return errno;
-        const int code = writeAll(fd, QByteArray(4096, '\0')) ? 0 : errno;
-        ::close(fd);
-        ::unlinkat(dir, probe.constData(), 0);
-        return code;
-    }
-    return EEXIST;
+    QByteArray probe;
+    const int fd = DoorSteps::createDraft(dir, ".probe.", 0600, &probe);
+    if (fd < 0)
+        return errno;
+    const int code = writeAll(fd, QByteArray(4096, '\0')) ? 0 : errno;
+    ::close(fd);
+    ::unlinkat(dir, probe.constData(), 0);
+    return code;
 }
 }  // namespace
 
@@ -1071,7 +1007,7 @@ bool StoreFile::syncFolder(const QString& folder)
     const int fd = openFolder(folder);
     if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0;
+    const bool synced = DoorSteps::syncFolder(fd);
     ::close(fd);
     return synced;
 }
@@ -1101,55 +1037,27 @@ bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind
 // after it. False with the failure noted.
 bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode)
 {
+    DoorSteps::Whole how;
+    how.draftPrefix = '.' + folder.name + '.';
+    how.mode = mode;
+    how.readBack = true;
+    int code = 0;
     QByteArray draft;
-    const int fd = createDraft(folder, folder.name, mode, &draft);
-    if (fd < 0) {
-        noteCode(path, errno);
-        return false;
-    }
-    QByteArray back;
-    bool written = writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-    int code = errno;
-    // What is put in place is what was meant, not what a failing disk kept of it.
-    if (written && (!readFd(fd, 0, qint64(bytes.size()) + 1, &back, true) || back != bytes)) {
-        written = false;
-        code = EIO;
-    }
-    // A second descriptor keeps the file (and its number) while the names are looked at;
-    // the first one's close still reports a write the disk refused late.
-    const int kept = written ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
-    if (written && kept < 0) {
-        written = false;
-        code = errno;
-    }
-    if (::close(fd) != 0 && written) {
-        written = false;
-        code = errno;
-    }
-    if (!written) {
-        if (kept >= 0)
-            ::close(kept);
-        ::unlinkat(folder.fd, draft.constData(), 0);
+    switch (DoorSteps::writeWhole(folder.fd, folder.name, bytes, how, &code, &draft)) {
+    case DoorSteps::Placed::Done:
+    case DoorSteps::Placed::Unsynced:
+        return true;
+    case DoorSteps::Placed::Failed:
         noteCode(path, code);
         return false;
-    }
-    bool placed = false;
-    if (!folder.names(draft, kept)) {
-        // Whatever stands under the draft's name now is none of the program's.
-        ::unlinkat(folder.fd, draft.constData(), 0);
+    case DoorSteps::Placed::DraftSwapped:
         SaveFailure::refuse(path, StoreFile::unexpectedFile(folder.pathOf(draft)));
-    } else if (::renameat(folder.fd, draft.constData(), folder.fd, folder.name.constData()) != 0) {
-        noteCode(path, errno);
-        ::unlinkat(folder.fd, draft.constData(), 0);
-    } else {
-        ::fsync(folder.fd);
-        placed = folder.names(folder.name, kept);
-        // Swapped between the look and the rename: what went into place is not the store.
-        if (!placed)
-            SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
+        return false;
+    case DoorSteps::Placed::NameSwapped:
+        SaveFailure::refuse(path, StoreFile::unexpectedFile(path));
+        return false;
     }
-    ::close(kept);
-    return placed;
+    return false;
 }
 }  // namespace
 
@@ -1161,7 +1069,7 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
         noteFolderCode(path, errno);
         return false;
     }
-    if (!replaceable(folder, path, kind) || !putInPlace(folder, path, bytes, toMode(mode)))
+    if (!replaceable(folder, path, kind) || !putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
         return false;
     // A users file written where there was none is the folder's mark from now on.
     noteMark(folder.path, folder.fd, folder.st);
@@ -1193,7 +1101,7 @@ bool settingsText(const Folder& folder, const QString& path, const QByteArray& b
     }
     // The store's own name, so that QSettings takes it as the same kind of file.
     const QByteArray name = native(QFileInfo(path).fileName());
-    const int fd = ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = DoorSteps::createNew(dir, name.constData(), 0600, O_WRONLY);
     bool made = fd >= 0 && writeAll(fd, before);
     int code = errno;
     if (fd >= 0 && ::close(fd) != 0 && made) {
@@ -1267,7 +1175,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
         return false;
     }
     QByteArray before;
-    mode_t newMode = mode ? toMode(mode) : 0644;
+    mode_t newMode = mode ? DoorSteps::modeOf(mode) : 0644;
     {
         StoreFile stored(path, SettingsFile);
         QString error;
@@ -1305,25 +1213,6 @@ bool StoreFile::append(const QString& path, const QByteArray& bytes, QFileDevice
     return file.open(Append, nullptr, mode) && file.write(bytes);
 }
 
-QList<QByteArray> StoreFile::entriesOf(int folder)
-{
-    QList<QByteArray> names;
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return names;
-    }
-    while (const dirent* e = ::readdir(dir)) {
-        const QByteArray name(e->d_name);
-        if (name != "." && name != "..")
-            names.append(name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 void StoreFile::removeDrafts(const QString& path, const Lock& lock)
 {
     // In the folder the lock was taken in, never in what its path names by now.
@@ -1339,7 +1228,7 @@ void StoreFile::removeDrafts(const QString& path, const Lock& lock)
     // ".<name>.XXXXXX.work": a work folder of the settings form, this user's.
     const QRegularExpression work(QStringLiteral("^\\.") + name + QStringLiteral("\\.[A-Za-z0-9]{6}\\.work$"));
     bool removed = false;
-    for (const QByteArray& entry : entriesOf(dir)) {
+    for (const QByteArray& entry : DoorSteps::names(dir)) {
         const QString name = QFile::decodeName(entry);
         struct stat st {};
         if (draft.match(name).hasMatch() && name != store + QStringLiteral(".lock")

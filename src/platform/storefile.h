@@ -79,8 +79,6 @@ public:
     // A folder of stores, opened without following a link at its last step; -1 with
     // errno set (ELOOP for a link there, ENOTDIR for something else than a folder).
     static int openFolder(const QString& folder);
-    // The names in the folder open as folder, listed through that descriptor.
-    static QList<QByteArray> entriesOf(int folder);
 
     // A folder shared by several accounts (the "Remote path" user folder): its stores
     // may be anyone's. Other folders' stores must be the user's where the folder is.

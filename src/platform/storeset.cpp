@@ -1,12 +1,11 @@
 #include "storeset.h"
 
-#include "descriptor.h"
+#include "doorsteps.h"
 #include "storefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -23,13 +22,6 @@
 
 namespace {
 QString reasonOf(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
-// Qt's owner, group and other bits (0x4000.., 0x40.., 0x4..) as the system's.
-mode_t systemMode(QFileDevice::Permissions p)
-{
-    const uint bits = uint(p);
-    return mode_t(((bits >> 12) & 7) << 6 | ((bits >> 4) & 7) << 3 | (bits & 7));
-}
 
 // Names each new file by its inode, so that a later start tells what was placed.
 const char kJournal[] = "#journal";
@@ -52,11 +44,10 @@ int renameIn(int fromDir, const char* from, int toDir, const char* to, unsigned 
 {
     if (renameHook())
         return renameHook()(fromDir, from, toDir, to, flags);
-    return flags ? ::renameat2(fromDir, from, toDir, to, flags) : ::renameat(fromDir, from, toDir, to);
+    return DoorSteps::rename(fromDir, from, toDir, to, flags);
 }
 
-// The file system takes no such flag (NFS answers EINVAL).
-bool flagRefused(int code) { return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP; }
+using DoorSteps::flagRefused;
 
 bool exists(int dir, const char* name, struct stat* st = nullptr)
 {
@@ -67,41 +58,13 @@ bool exists(int dir, const char* name, struct stat* st = nullptr)
     return found;
 }
 
-// Moves from to a name nothing holds, never over one taken meanwhile: the rename that
-// refuses a taken name, else a second name made by link (refused where one exists) and
-// the first removed, else, where the file system has neither, the name looked at and
-// renamed under the stores' locks that the caller holds. False with errno set (EEXIST
-// when the name is taken).
+// Never over a name taken meanwhile, by the set's rename.
 bool moveToFreeName(int fromDir, const char* from, int toDir, const char* to)
 {
-    if (renameIn(fromDir, from, toDir, to, RENAME_NOREPLACE) == 0)
-        return true;
-    if (!flagRefused(errno))
-        return false;
-    if (::linkat(fromDir, from, toDir, to, 0) == 0) {
-        // A second name left in the private folder goes with it.
-        ::unlinkat(fromDir, from, 0);
-        return true;
-    }
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return false;
-    if (exists(toDir, to)) {
-        errno = EEXIST;
-        return false;
-    }
-    if (errno != ENOENT)
-        return false;
-    return renameIn(fromDir, from, toDir, to, 0) == 0;
+    return DoorSteps::moveToFreeName(fromDir, from, toDir, to, renameHook());
 }
 
-QByteArray stagingName()
-{
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name(".restore.xxxxxx");
-    for (int i = name.size() - 6; i < name.size(); ++i)
-        name[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return name;
-}
+QByteArray stagingName() { return ".restore." + DoorSteps::randomSuffix(); }
 
 bool isStagingName(const QByteArray& name)
 {
@@ -125,20 +88,11 @@ struct Staged {
 // A new file of the staging folder, written whole and synced; errno set on false.
 bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode, Staged* staged)
 {
-    const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
     struct stat st {};
-    bool ok = ::fchmod(fd, mode) == 0 && Descriptor::writeAll(fd, bytes.constData(), bytes.size())
-        && ::fdatasync(fd) == 0 && ::fstat(fd, &st) == 0;
-    int code = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        code = errno;
-    }
+    if (!DoorSteps::writeNew(folder, name.constData(), bytes, mode, &st))
+        return false;
     *staged = {name, st.st_ino, qint64(st.st_size)};
-    errno = code;
-    return ok;
+    return true;
 }
 
 bool writeJournal(int staging, const QList<Staged>& files)
@@ -147,15 +101,7 @@ bool writeJournal(int staging, const QList<Staged>& files)
     for (const Staged& file : files)
         text += QByteArray::number(qulonglong(file.inode)) + ' ' + QByteArray::number(file.size) + ' ' + file.name
             + '\n';
-    const int fd = ::openat(staging, kJournal, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = Descriptor::writeAll(fd, text.constData(), text.size()) && ::fdatasync(fd) == 0;
-    const int code = errno;
-    if (::close(fd) != 0 && ok)
-        return false;
-    errno = code;
-    return ok && ::fsync(staging) == 0;
+    return DoorSteps::writeNew(staging, kJournal, text, 0600) && DoorSteps::syncFolder(staging);
 }
 
 // The journal's files; false when it is not one this program wrote.
@@ -230,7 +176,7 @@ bool putBack(int folder, int staging, const QList<Staged>& files, const QString&
 // Removes the staging folder's files (the program's own) and the folder.
 void removeStaging(int folder, int staging, const QByteArray& name)
 {
-    for (const QByteArray& entry : StoreFile::entriesOf(staging))
+    for (const QByteArray& entry : DoorSteps::names(staging))
         ::unlinkat(staging, entry.constData(), 0);
     ::fsync(staging);
     ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
@@ -331,7 +277,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
         if (!validName(name))
             return fail(EINVAL);
         Staged one;
-        if (!stage(staging.fd, name, file.second, systemMode(mode), &one))
+        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode), &one))
             return fail(errno);
         staged.append(one);
     }
@@ -391,7 +337,7 @@ int StoreSet::sweep(const QString& path)
         ::close(folder);
         return 0;
     }
-    for (const QByteArray& entry : StoreFile::entriesOf(folder)) {
+    for (const QByteArray& entry : DoorSteps::names(folder)) {
         if (!isStagingName(entry))
             continue;
         const int staging = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -408,7 +354,7 @@ int StoreSet::sweep(const QString& path)
             continue;
         bool ours = true, journal = false;
         QSet<QByteArray> stores;
-        for (const QByteArray& name : StoreFile::entriesOf(staging)) {
+        for (const QByteArray& name : DoorSteps::names(staging)) {
             struct stat file {};
             if (!exists(staging, name.constData(), &file) || !S_ISREG(file.st_mode) || file.st_uid != ::geteuid()) {
                 ours = false;

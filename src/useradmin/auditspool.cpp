@@ -1,7 +1,7 @@
 #include "auditspool.h"
 
 #include "appinfo.h"
-#include "descriptor.h"
+#include "doorsteps.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -102,6 +101,7 @@ QString dataLocation()
 // nowhere a link points to; the data folder itself is the desktop's and is taken as it is.
 struct SpoolFolder {
     int fd = -1;
+    struct stat st {};
     explicit SpoolFolder(bool create)
     {
         const QString data = dataLocation();
@@ -125,16 +125,13 @@ struct SpoolFolder {
                 noteRefusal(code == ELOOP || code == ENOTDIR ? level : QString());
                 return;
             }
-            struct stat st {};
             if (::fstat(next, &st) != 0 || st.st_uid != ::geteuid()) {
                 ::close(next);
                 noteRefusal(level);
                 return;
             }
             // Closed whatever the umask or an older version left.
-            const mode_t mode = (st.st_mode & (S_ISGID | S_ISVTX)) | S_IRWXU;
-            if ((st.st_mode & 07777) != mode)
-                ::fchmod(next, mode);
+            DoorSteps::closeFolder(next, false);
             at = next;
         }
         noteRefusal(QString());
@@ -152,18 +149,10 @@ struct SpoolFolder {
     template <typename Take>
     void list(Take take) const
     {
-        const int copy = ::dup(fd);
-        DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
-        if (!dir) {
-            if (copy >= 0)
-                ::close(copy);
-            return;
-        }
-        ::rewinddir(dir);
-        while (const dirent* e = ::readdir(dir))
-            if (e->d_type == DT_REG || e->d_type == DT_UNKNOWN)
-                take(QByteArray(e->d_name));
-        ::closedir(dir);
+        DoorSteps::list(fd, [&take](const QByteArray& name, unsigned char type) {
+            if (type == DT_REG || type == DT_UNKNOWN)
+                take(name);
+        });
     }
 
     // A file of the spool's own that stays (a lock, a record), opened or made: a regular
@@ -173,8 +162,8 @@ struct SpoolFolder {
         const int file = ::openat(fd, name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
         if (file < 0)
             return -1;
-        struct stat st {};
-        if (::fstat(file, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid()) {
+        struct stat own {};
+        if (::fstat(file, &own) != 0 || !DoorSteps::plainOf(own, st, true)) {
             ::close(file);
             return -1;
         }
@@ -185,34 +174,12 @@ struct SpoolFolder {
     // into place (over an entry of that name when replace).
     bool write(const QString& name, const QByteArray& bytes, bool replace, bool sync = true) const
     {
-        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        QByteArray draft;
-        int file = -1;
-        for (int tries = 0; tries < 100 && file < 0; ++tries) {
-            draft = kDraftPrefix;
-            for (int i = 0; i < 6; ++i)
-                draft += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-            file = ::openat(fd, draft.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (file < 0 && errno != EEXIST)
-                return false;
-        }
-        if (file < 0)
-            return false;
-        bool written = ::fchmod(file, 0600) == 0 && Descriptor::writeAll(file, bytes.constData(), bytes.size())
-                    && (!sync || ::fdatasync(file) == 0);
-        written = ::close(file) == 0 && written;
-        const QByteArray target = native(name);
-        if (written) {
-            if (replace) {
-                written = ::renameat(fd, draft.constData(), fd, target.constData()) == 0;
-            } else {
-                written = ::renameat2(fd, draft.constData(), fd, target.constData(), RENAME_NOREPLACE) == 0;
-                if (!written && (errno == EINVAL || errno == ENOSYS))
-                    written = ::linkat(fd, draft.constData(), fd, target.constData(), 0) == 0;
-            }
-        }
-        ::unlinkat(fd, draft.constData(), 0);
-        return written && (!sync || ::fsync(fd) == 0);
+        DoorSteps::Whole how;
+        how.draftPrefix = kDraftPrefix;
+        how.replace = replace;
+        how.sync = sync;
+        int code = 0;
+        return DoorSteps::writeWhole(fd, native(name), bytes, how, &code) == DoorSteps::Placed::Done;
     }
 };
 
@@ -524,7 +491,7 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
         ::close(fd);
         return NotNow;
     }
-    if (!S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_uid != ::geteuid() || st.st_size > kMaxEntryBytes) {
+    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > kMaxEntryBytes) {
         ::close(fd);
         return NotAnEntry;
     }

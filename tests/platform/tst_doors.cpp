@@ -2,8 +2,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVector>
+#include <algorithm>
 
 // Every file the program opens, changes or hands to another program goes through one of
 // the doors of src/platform (the program's stores, files it names in a folder the user
@@ -13,7 +16,9 @@
 // call on a descriptor the door checked (openat, renameat, unlinkat, fstatat in the door's
 // own folder). Each place found must stand in kAllowed with why it may: a new one fails
 // until it gets a door or a line saying why no swap of what its path leads to can harm;
-// a listed one that is gone fails too, so that the list stays what the code is.
+// a listed one that is gone fails too, so that the list stays what the code is. Everywhere
+// also a folder opened again by its path after a check, and a link followed without the
+// owner rule: those stand in kAllowedAgain with why they may.
 namespace {
 
 struct Operation {
@@ -120,16 +125,6 @@ const Allowed kAllowed[] = {
      "descriptor without following a link"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(at, name\.constData\(\), flags\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
     {"src/useradmin/auditspool.cpp", R"(::mkdirat\(at, name\.constData\(\), 0700\))", "the spool's folder, opened level by level below the data folder without following a link (O_NOFOLLOW, owner checked by its descriptor): a link there is refused"},
-    {"src/useradmin/auditspool.cpp", R"(::openat\(fd, draft\.constData\(\), O_WRONLY \| O_CREAT \| O_EXCL \| O_NOFOLLOW)",
-     "a new draft in the spool's folder, opened by its descriptor, made exclusively and never through a link"},
-    {"src/useradmin/auditspool.cpp", R"(::renameat2?\(fd, draft\.constData\(\), fd, target\.constData\(\))",
-     "the draft put in place by name within the folder's descriptor: renaming moves the name, never what a "
-     "link leads to"},
-    {"src/useradmin/auditspool.cpp", R"(::linkat\(fd, draft\.constData\(\), fd, target\.constData\(\), 0\))",
-     "where the file system has no exclusive rename: a hard link of the draft within the folder's descriptor, "
-     "never following a link"},
-    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(fd, draft\.constData\(\), 0\))",
-     "the draft's name removed within the folder's descriptor: unlink removes the name itself"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(fd, name, O_RDWR \| O_CREAT \| O_NOFOLLOW)",
      "a file of the spool's own that stays (the replay's and the hold's locks, the record of lost entries) in the "
      "spool's folder, by its descriptor, never through a link; checked to be a regular file of the user's with "
@@ -229,6 +224,57 @@ const Allowed kAllowed[] = {
      "takes a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
 };
 
+// The places of a folder opened again by its path after a check, and of a link followed
+// without the owner rule (kSecondOpen, kFollowed below), that are known and accepted: a
+// table of their own, kept as kAllowed is.
+const Allowed kAllowedAgain[] = {
+    {"src/app/cmainappmerge.cpp", R"(out\.canonicalFilePath\(\) == in\.canonicalFilePath\(\))",
+     "compares where two picked names lead, so that a merge never writes a file over one it reads; nothing is "
+     "opened through it"},
+    {"src/app/startup.cpp", R"(self\.canonicalFilePath\(\))",
+     "/proc/self/exe, the kernel's: the program's own folder, for its plugins"},
+    {"src/platform/folderfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(folder\))",
+     "the folder the user chose in the settings or a dialog, taken as named (a link to it followed as the user "
+     "meant); the owner rule is for a link at a picked file's name: each file in the folder is made new by "
+     "openat(O_EXCL|O_NOFOLLOW) and renamed, never through a link"},
+    {"src/platform/foldertree.cpp", R"(::open\(QFile::encodeName\(folder\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
+     "the folder the user named for a search by name, only read and listed: a link to it is the user's own "
+     "choice; every level below is opened without following a link"},
+    {"src/platform/inputfile.cpp", R"(::open\(name\.constData\(\))",
+     "a file the user picked to read: a link is followed as the user meant; only read, a regular file within "
+     "its kind's bound, and nothing is written through it"},
+    {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
+    {"src/platform/pickedfolder.cpp", R"(m_fd = ::open\(QFile::encodeName\(m_path\))",
+     "the folder the user picked to restore from, only read: a link to it is the user's own choice; its files "
+     "are opened without following links"},
+    {"src/platform/protectedfolders.cpp", R"(info\.symLinkTarget\(\)|info\.canonicalFilePath\(\))",
+     "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
+    {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
+     "\"..\" from a folder open, upwards: no link is read there"},
+    {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
+    {"src/platform/volumefile.cpp", R"(int dir = ::open\(QFile::encodeName\(root\))",
+     "the root of the volumes, where the system mounts them or BRELVANA_VOLUMES names (a link maybe); from "
+     "there down, the volume's own folder included, no link is followed"},
+    {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
+    {"src/platform/wholefile.h", R"(open\(file\))",
+     "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},
+    {"src/useradmin/auditspool.cpp", R"(::open\(native\(data\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
+     "the desktop's data folder, taken as it is; every level of the program's own below it is opened without "
+     "following a link and checked to be the user's"},
+    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::make\(userFolder, remote\))",
+     "made when missing, opened without following a link at its last step and closed by its descriptor; what "
+     "is read and written there is checked against the identity kept right after (keepFolder)"},
+    {"src/useradmin/cuseradmin.cpp", R"(PrivateFolder::narrow\(userFolder, remote, storeNames\(\)\))",
+     "narrows only the folder kept at the start: the folder it opens is checked against that identity on its "
+     "descriptor (StoreFile::keptAt) before any mode is changed"},
+    {"src/useradmin/cuseradmin.cpp", R"(StoreSet::sweep\(userFolder\))",
+     "opened once without following a link at its last step; each store it puts back is locked through the "
+     "door and only in the very folder it opened (heldIn)"},
+    {"src/useradmin/cuseradmin.cpp", R"(info\.canonicalFilePath\(\))",
+     "the user folder as it resolves, hashed into the name of the local fallback of the login counts; nothing "
+     "is opened through it"},
+};
+
 // Source text without comments and string literals (their quotes kept), lines in place.
 QString codeOnly(const QString& text)
 {
@@ -285,6 +331,180 @@ QString codeOnly(const QString& text)
     return out;
 }
 
+// A folder is opened once and worked through its descriptor: by the time a path is opened
+// again, another account that can write its parent may have put a link or another folder
+// there. Within one function (a definition begins at a line's first column), a path that
+// was checked (its identity, owner or kind looked at) or opened as a folder, and is then
+// opened as a folder again, is a place of its own.
+const char kSecondOpen[] = "folder opened again by its path after a check";
+// A link is followed only where the owner rule decides (OutputFile::mayFollow): a link
+// read and gone to, or a path opened without O_NOFOLLOW, in a function that does not
+// apply it, is a place of its own.
+const char kFollowed[] = "link followed without the owner rule";
+
+// A call of the C library wherever it stands (after "return" too), not a member's nor
+// another namespace's.
+#define CALL_OF R"((?<![\w.>:])(?:::)?)"
+
+// Calls that look at a path (its first argument): what a later open of it relies on.
+const char* const kPathChecks[] = {
+    CALL_OF R"((stat|lstat|statx|access|statfs|statvfs)\s*\()",
+    R"(\b(keepFolder|folderHere|setShared)\s*\()",
+    R"(\bQFileInfo\s*\((?=[^;]*\)\s*\.\s*(owner|ownerId|groupId|isDir|isSymLink|isFile|exists|permissions)\s*\())",
+};
+// Calls that open a folder by path (the folder is their first argument).
+const char* const kFolderOpens[] = {
+    CALL_OF R"(open\s*\((?=[^;]*\bO_DIRECTORY\b))",
+    CALL_OF R"(opendir\s*\()",
+    R"(\bopenFolder\s*\()",
+    R"(\bQDir\s*\((?=[^;]*?\)\s*\.\s*(entryList|entryInfoList|count|isEmpty|remove|rename|mkdir|mkpath|rmdir)\s*\())"
+    R"(|\bQDir\s+\w+\s*\()",
+    R"(\bQDirIterator\s*\(|\bQDirIterator\s+\w+\s*\()",
+    R"(\bFindAllFiles\s*\()",
+    R"(\bFolderTree::files\s*\()",
+    R"(\bPrivateFolder::(make|narrow)\s*\()",
+    R"(\bPickedFolder\s+\w+\s*\()",
+    R"(\bStoreSet::sweep\s*\()",
+};
+// Calls that go where a link leads: reading its target, or an open that follows one.
+const char* const kLinkFollows[] = {
+    R"(\b(readlink|readlinkat|realpath|canonicalize_file_name|symLinkTarget|canonicalFilePath|canonicalPath)\s*\()",
+    CALL_OF R"((open|openat|opendir|fopen|creat)\s*\((?![^;]*\bO_NOFOLLOW\b))",
+};
+
+// The first argument of the call whose '(' is at open, as written.
+QString firstArgument(const QString& code, int open)
+{
+    int depth = 0;
+    for (int i = open + 1; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if ((c == ')' || c == ']' || c == '}') && depth > 0)
+            --depth;
+        else if ((c == ')' || c == ',' || c == ';') && depth == 0)
+            return code.mid(open + 1, i - open - 1);
+    }
+    return QString();
+}
+
+// The path an argument names, its encodings and clean-ups aside: "QFile::encodeName(folder).
+// constData()" and "folder" are one path.
+QString pathKey(const QString& argument)
+{
+    static const QRegularExpression wrappers(
+        R"(\b(QFile::encodeName|native|QDir::cleanPath|QFileInfo|QDir::toNativeSeparators|QString)\b|\.\s*(constData|absoluteFilePath|data|c_str)\s*\(\s*\)|\s+|&)");
+    QString key = argument;
+    key.remove(wrappers);
+    key.remove(QRegularExpression(R"([()])"));
+    return key;
+}
+
+// Whether the name at offset is called rather than declared: no type stands before it.
+bool calledAt(const QString& code, int offset)
+{
+    int i = offset - 1;
+    while (i >= 0 && code.at(i).isSpace())
+        --i;
+    if (i < 0 || !(code.at(i).isLetterOrNumber() || code.at(i) == '_'))
+        return true;
+    const int end = i + 1;
+    while (i >= 0 && (code.at(i).isLetterOrNumber() || code.at(i) == '_'))
+        --i;
+    return code.mid(i + 1, end - i - 1) == QLatin1String("return");
+}
+
+struct Event {
+    int offset;
+    bool open;
+    QString key;
+};
+
+// The function each offset of code lies in: the start of the definition around it.
+QVector<int> functionStarts(const QString& code)
+{
+    QVector<int> starts(code.size() + 1, 0);
+    int start = 0;
+    for (int i = 0; i < code.size(); ++i) {
+        if (i == 0 || code.at(i - 1) == '\n') {
+            const QChar c = code.at(i);
+            if (!c.isSpace() && c != '{' && c != '}' && c != '#')
+                start = i;
+        }
+        starts[i] = start;
+    }
+    starts[code.size()] = start;
+    return starts;
+}
+
+// The places of kSecondOpen and kFollowed in code (comments and strings emptied), by line
+// index.
+QMap<int, QStringList> reopensAndFollowsIn(const QString& code)
+{
+    QMap<int, QStringList> found;
+    const QVector<int> starts = functionStarts(code);
+    auto lineOf = [&](int offset) { return int(code.leftRef(offset).count('\n')); };
+    QList<Event> events;
+    auto collect = [&](const char* const* patterns, int count, bool open) {
+        for (int p = 0; p < count; ++p) {
+            const QRegularExpression re(QString::fromLatin1(patterns[p]), QRegularExpression::MultilineOption);
+            for (auto it = re.globalMatch(code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                // An object made of a path (QDir dir(path)) has its type before it.
+                if (!code.at(m.capturedStart()).isUpper() && !calledAt(code, m.capturedStart()))
+                    continue;
+                const int paren = code.lastIndexOf('(', m.capturedEnd() - 1);
+                const QString key = pathKey(firstArgument(code, paren));
+                if (!key.isEmpty() && !key.startsWith('"'))
+                    events.append({paren, open, key});
+            }
+        }
+    };
+    collect(kPathChecks, int(sizeof kPathChecks / sizeof *kPathChecks), false);
+    collect(kFolderOpens, int(sizeof kFolderOpens / sizeof *kFolderOpens), true);
+    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.offset < b.offset; });
+    for (int i = 0; i < events.size(); ++i) {
+        if (!events.at(i).open)
+            continue;
+        for (int j = 0; j < i; ++j) {
+            if (events.at(j).key == events.at(i).key && starts.at(events.at(j).offset) == starts.at(events.at(i).offset)
+                && lineOf(events.at(j).offset) < lineOf(events.at(i).offset)) {
+                found[lineOf(events.at(i).offset)] << QString::fromLatin1(kSecondOpen);
+                break;
+            }
+        }
+    }
+    // The functions that apply the owner rule.
+    QSet<int> ruled;
+    static const QRegularExpression rule(R"(\bmayFollow\s*\()");
+    for (auto it = rule.globalMatch(code); it.hasNext();)
+        ruled.insert(starts.at(it.next().capturedStart()));
+    static const QRegularExpression word(R"(\b[A-Za-z_]\w*\b)");
+    for (const char* pattern : kLinkFollows) {
+        const QRegularExpression re(QString::fromLatin1(pattern), QRegularExpression::MultilineOption);
+        for (auto it = re.globalMatch(code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const int at = code.lastIndexOf('(', m.capturedEnd() - 1);
+            if (!calledAt(code, m.capturedStart()) || ruled.contains(starts.at(at)))
+                continue;
+            // Flags held in a variable that was given O_NOFOLLOW earlier in the function.
+            const int end = code.indexOf(';', at);
+            const QString call = code.mid(at, end < 0 ? -1 : end - at);
+            const QString before = code.mid(starts.at(at), at - starts.at(at));
+            bool noFollow = false;
+            for (auto w = word.globalMatch(call); w.hasNext() && !noFollow;) {
+                const QString name = w.next().captured();
+                noFollow = QRegularExpression(QStringLiteral("\\b%1\\s*[|]?=[^;]*\\bO_NOFOLLOW\\b").arg(name))
+                               .match(before)
+                               .hasMatch();
+            }
+            if (!noFollow)
+                found[lineOf(at)] << QString::fromLatin1(kFollowed);
+        }
+    }
+    return found;
+}
+
 struct Found {
     QString file;
     int line;
@@ -305,7 +525,8 @@ QList<Found> placesIn(const QString& file, const QString& text, bool platform)
     for (const Operation& op : kPlatformOnly)
         if (platform)
             add(op);
-    const QStringList lines = codeOnly(text).split('\n');
+    const QString code = codeOnly(text);
+    const QStringList lines = code.split('\n');
     // File objects held in a variable: what is done with them later.
     for (const auto& object : kObjects) {
         if (object.platformOnly && !platform)
@@ -321,6 +542,7 @@ QList<Found> placesIn(const QString& file, const QString& text, bool platform)
                                                   .arg(QRegularExpression::escape(name), object.members))});
     }
     static const QRegularExpression preprocessor(R"(^\s*#)"), forward(R"(^\s*class\s+\w+\s*;\s*$)");
+    const QMap<int, QStringList> again = reopensAndFollowsIn(code);
     QList<Found> found;
     for (int n = 0; n < lines.size(); ++n) {
         const QString& line = lines.at(n);
@@ -330,6 +552,9 @@ QList<Found> placesIn(const QString& file, const QString& text, bool platform)
         for (const auto& s : sought)
             if (s.second.match(line).hasMatch() && !ops.contains(s.first))
                 ops << s.first;
+        for (const QString& op : again.value(n))
+            if (!ops.contains(op))
+                ops << op;
         if (!ops.isEmpty())
             found.append({file, n + 1, line.trimmed(), ops});
     }
@@ -349,6 +574,14 @@ private slots:
             QVERIFY2(QRegularExpression(op.pattern).isValid(), op.name);
         for (const Allowed& a : kAllowed)
             QVERIFY2(QRegularExpression(a.line).isValid(), a.line);
+        for (const Allowed& a : kAllowedAgain)
+            QVERIFY2(QRegularExpression(a.line).isValid(), a.line);
+        for (const char* pattern : kPathChecks)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kFolderOpens)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
+        for (const char* pattern : kLinkFollows)
+            QVERIFY2(QRegularExpression(pattern).isValid(), pattern);
     }
 
     // Code that writes through a path is found wherever it stands, and nowhere else.
@@ -375,7 +608,7 @@ private slots:
         QTest::newRow("QFileSystemWatcher") << "auto* w = new QFileSystemWatcher(this);" << false << true;
         QTest::newRow("a QFile made") << "auto f = std::make_unique<QFile>(path);" << false << true;
         QTest::newRow("openat outside the doors") << "int fd = ::openat(dir, name, O_RDONLY);" << false << true;
-        QTest::newRow("openat in a door") << "int fd = ::openat(dir, name, O_RDONLY);" << true << false;
+        QTest::newRow("openat in a door") << "int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW);" << true << false;
         QTest::newRow("stat in a door") << "::stat(path, &st);" << true << true;
         QTest::newRow("a QString's remove") << "text.remove(QLatin1Char(' '));" << false << false;
         QTest::newRow("a member named remove") << "static bool remove(const Entry& entry);" << false << false;
@@ -390,10 +623,88 @@ private slots:
         QCOMPARE(!placesIn("probe.cpp", code, platform).isEmpty(), found);
     }
 
+    // A folder opened again by its path after a check in the same function, and a link
+    // gone to outside a function that applies the owner rule, are found; a folder opened
+    // once, paths of different functions and opens that follow no link are not.
+    void theScanSeesSecondOpensAndFollowedLinks_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("found");
+        const QString again = QString::fromLatin1(kSecondOpen), followed = QString::fromLatin1(kFollowed);
+        QTest::newRow("looked at, then listed by QDir")
+            << "void f(const QString& folder)\n{\n    ::lstat(QFile::encodeName(folder).constData(), &st);\n"
+               "    const QStringList names = QDir(folder).entryList();\n}\n"
+            << "QDir(folder)" << again << true;
+        QTest::newRow("opened as a folder twice")
+            << "int f(const QString& path)\n{\n    const int dir = StoreFile::openFolder(path);\n    ::close(dir);\n"
+               "    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);\n}\n"
+            << "::open(" << again << true;
+        QTest::newRow("its owner looked at, then walked")
+            << "void f(const QString& root)\n{\n    if (QFileInfo(root).ownerId() != ::geteuid())\n        return;\n"
+               "    QDirIterator it(root, QDir::Files);\n}\n"
+            << "QDirIterator it" << again << true;
+        QTest::newRow("opened once, worked by its descriptor")
+            << "void f(const QString& path)\n{\n    const int dir = StoreFile::openFolder(path);\n"
+               "    ::fstat(dir, &st);\n    DoorSteps::names(dir);\n}\n"
+            << "openFolder" << again << false;
+        QTest::newRow("one path, two functions")
+            << "void f(const QString& path)\n{\n    ::lstat(QFile::encodeName(path).constData(), &st);\n}\n"
+               "void g(const QString& path)\n{\n    QDir(path).entryList();\n}\n"
+            << "QDir(path)" << again << false;
+        QTest::newRow("a link read and gone to")
+            << "int f(int dir, const char* name)\n{\n    readlinkat(dir, name, target, sizeof target);\n}\n"
+            << "readlinkat" << followed << true;
+        QTest::newRow("an open that follows a link")
+            << "int f(const char* name)\n{\n    return ::open(name,\n                  O_RDONLY | O_CLOEXEC);\n}\n"
+            << "::open(" << followed << true;
+        QTest::newRow("an open that follows none, its flags on the next line")
+            << "int f(int dir, const char* name)\n{\n    return ::openat(dir, name,\n"
+               "                    O_RDONLY | O_NOFOLLOW | O_CLOEXEC);\n}\n"
+            << "::openat(" << followed << false;
+        QTest::newRow("flags without O_NOFOLLOW, in a variable")
+            << "int f(int dir, const char* name)\n{\n    const int flags = O_RDONLY | O_CLOEXEC;\n"
+               "    return ::openat(dir, name, flags);\n}\n"
+            << "::openat(" << followed << true;
+        QTest::newRow("flags with O_NOFOLLOW, in a variable")
+            << "int f(int dir, const char* name)\n{\n    const int flags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;\n"
+               "    return ::openat(dir, name, flags);\n}\n"
+            << "::openat(" << followed << false;
+        QTest::newRow("a link gone to under the owner rule")
+            << "bool f(int dir, const char* name)\n{\n    if (!mayFollow(me, st.st_uid, holder.st_uid, holder.st_mode))\n"
+               "        return false;\n    readlinkat(dir, name, target, sizeof target);\n}\n"
+            << "readlinkat" << followed << false;
+    }
+    void theScanSeesSecondOpensAndFollowedLinks()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, line);
+        QFETCH(QString, reason);
+        QFETCH(bool, found);
+        bool seen = false;
+        for (const Found& f : placesIn("probe.cpp", code, true))
+            if (f.code.contains(line) && f.operations.contains(reason))
+                seen = true;
+        QCOMPARE(seen, found);
+    }
+
     void everyOperationOnAPathIsListed()
     {
         QStringList unlisted;
         QVector<bool> used(int(sizeof kAllowed / sizeof kAllowed[0]), false);
+        QVector<bool> usedAgain(int(sizeof kAllowedAgain / sizeof kAllowedAgain[0]), false);
+        // Whether a row of the table covers the place (and notes the rows that do).
+        auto listedIn = [](const Allowed* table, QVector<bool>* rows, const QString& file, const QString& code) {
+            bool listed = false;
+            for (int i = 0; i < rows->size(); ++i) {
+                if (file == QLatin1String(table[i].file) && QRegularExpression(table[i].line).match(code).hasMatch()) {
+                    (*rows)[i] = true;
+                    listed = true;
+                }
+            }
+            return listed;
+        };
         const QString src = testkit::sourcePath("src");
         QDirIterator it(src, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -402,27 +713,33 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             for (const Found& f : placesIn(relative, QString::fromUtf8(file.readAll()), relative.startsWith("src/platform/"))) {
-                bool listed = false;
-                for (int i = 0; i < used.size(); ++i) {
-                    if (relative == QLatin1String(kAllowed[i].file)
-                        && QRegularExpression(kAllowed[i].line).match(f.code).hasMatch()) {
-                        used[i] = true;
-                        listed = true;
-                    }
-                }
-                if (!listed)
-                    unlisted << QString("%1:%2: %3: %4").arg(f.file).arg(f.line).arg(f.operations.join(", "), f.code);
+                QStringList onPaths = f.operations, again;
+                for (const char* op : {kSecondOpen, kFollowed})
+                    if (onPaths.removeAll(QString::fromLatin1(op)) > 0)
+                        again << QString::fromLatin1(op);
+                QStringList missing;
+                if (!onPaths.isEmpty() && !listedIn(kAllowed, &used, relative, f.code))
+                    missing << onPaths;
+                if (!again.isEmpty() && !listedIn(kAllowedAgain, &usedAgain, relative, f.code))
+                    missing << again;
+                if (!missing.isEmpty())
+                    unlisted << QString("%1:%2: %3: %4").arg(f.file).arg(f.line).arg(missing.join(", "), f.code);
             }
         }
         QStringList gone;
         for (int i = 0; i < used.size(); ++i)
             if (!used.at(i))
                 gone << QString("%1: %2").arg(kAllowed[i].file, kAllowed[i].line);
+        for (int i = 0; i < usedAgain.size(); ++i)
+            if (!usedAgain.at(i))
+                gone << QString("%1: %2 (kAllowedAgain)").arg(kAllowedAgain[i].file, kAllowedAgain[i].line);
         QString failure;
         if (!unlisted.isEmpty())
-            failure += "operations on a path that no door or line of kAllowed covers:\n" + unlisted.join('\n') + '\n';
+            failure += "operations on a path that no door or line of kAllowed (kAllowedAgain for a folder opened "
+                       "again or a link followed) covers:\n"
+                + unlisted.join('\n') + '\n';
         if (!gone.isEmpty())
-            failure += "lines of kAllowed that match nothing any more (remove them):\n" + gone.join('\n');
+            failure += "lines of kAllowed or kAllowedAgain that match nothing any more (remove them):\n" + gone.join('\n');
         if (!failure.isEmpty())
             QFAIL(qPrintable(failure));
     }

@@ -1,7 +1,20 @@
 #include "recordingtrailer.h"
 
+#include "inputfile.h"
+#include "volumelimits.h"
+
 #include <QIODevice>
 #include <QTimeZone>
+#include <algorithm>
+
+// The input door bounds a recording and a logger PDF by numbers of its own: every model's
+// files must fit in them.
+static_assert(std::max({VolumeLimits::multiSensorLcd().dataFile, VolumeLimits::multiUse().dataFile,
+                        VolumeLimits::singleSensorLcd().dataFile, VolumeLimits::box().dataFile})
+                      + RecordingTrailer::MaxBytes
+                  == InputFile::kRecordingBound,
+              "a recording of the largest model and its trailer is what the input door takes");
+static_assert(VolumeLimits::LoggerPdf == InputFile::kLoggerPdfBound, "a logger PDF as the input door takes it");
 
 namespace {
 const char kEmptyCString[5] = {0, 0, 0, 1, 0};

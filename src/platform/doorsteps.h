@@ -1,0 +1,94 @@
+#pragma once
+#include <QByteArray>
+#include <QFileDevice>
+#include <QList>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The steps the doors take inside a folder they hold open, each written once so that
+// their flags agree everywhere: no name is followed (O_NOFOLLOW), no descriptor reaches a
+// started program (O_CLOEXEC), a new file gets its mode whatever the umask, a whole file
+// is on the disk before its name points at it and the folder is synced after.
+namespace DoorSteps {
+
+// Six letters and digits, for a name beside a store that no one else takes first.
+QByteArray randomSuffix();
+
+// Qt's permissions as the system's mode bits.
+mode_t modeOf(QFileDevice::Permissions permissions);
+
+// The entries of the folder open as folder ("." and ".." left out), each with the type
+// the listing gives (DT_UNKNOWN where the file system tells none). Listed through a copy
+// of the descriptor that no started program inherits; the folder is not opened again.
+void list(int folder, const std::function<void(const QByteArray& name, unsigned char type)>& take);
+QList<QByteArray> names(int folder);
+
+// A file of the program's own in the folder whose status is folder: a regular file on
+// the folder's device with one name, and, where owned, the user's.
+bool plainOf(const struct stat& file, const struct stat& folder, bool owned);
+
+// The folder open as dir closed to its owner (and its group when group), keeping its
+// set-group-id and sticky bits. Another account's folder keeps its mode: false.
+bool closeFolder(int dir, bool group);
+
+// How a new file gets its mode: as the umask narrows it, set whatever the umask (a
+// file that cannot take it is not made), or set where the file system takes modes.
+enum class ModeRule { Umask, Exact, Tried };
+// A new file under name in dir, never over a name taken nor through a link, opened with
+// access (O_RDWR, O_WRONLY). -1 with errno set.
+int createNew(int dir, const char* name, mode_t mode, int access = O_RDWR, ModeRule rule = ModeRule::Exact);
+// The same under a fresh name: prefix and randomSuffix(); *name set.
+int createDraft(int dir, const QByteArray& prefix, mode_t mode, QByteArray* name, int access = O_RDWR,
+                ModeRule rule = ModeRule::Exact);
+// Syncs the data of a file written whole and closes it: false with errno set where
+// either failed (a late write error shows at the close).
+bool syncAndClose(int fd);
+// A new file under name (createNew, its mode exact) holding bytes, synced and closed;
+// *status, when asked for, as the written file's descriptor showed it. False with errno
+// set; a file begun stays for the caller to remove.
+bool writeNew(int dir, const char* name, const QByteArray& bytes, mode_t mode, struct stat* status = nullptr);
+
+// Whether entry of the folder open as dir is still the file open as fd (a name another
+// account of a shared folder may swap).
+bool holds(int dir, const char* entry, int fd);
+
+// The rename the doors use, as renameat2 (flags 0: a plain rename).
+using Rename = std::function<int(int fromDir, const char* from, int toDir, const char* to, unsigned flags)>;
+int rename(int fromDir, const char* from, int toDir, const char* to, unsigned flags);
+// The file system takes no such rename flag (NFS answers EINVAL).
+bool flagRefused(int code);
+// Moves from to a name nothing holds, never over one taken meanwhile: the rename that
+// refuses a taken name, else a second name made by link (refused where one exists) and
+// the first removed, else, where the file system has neither, the name looked at and
+// renamed (callers hold the stores' locks then). rename, when given, in place of the
+// system's. False with errno set (EEXIST when the name is taken).
+bool moveToFreeName(int fromDir, const char* from, int toDir, const char* to, const Rename& rename = {});
+
+// How writeWhole writes.
+struct Whole {
+    QByteArray draftPrefix;  // the draft beside the name: draftPrefix and randomSuffix()
+    mode_t mode = 0600;      // the file's mode, whatever the umask
+    bool replace = true;     // over what the name holds; else never over a name taken
+    bool sync = true;        // the data before the rename, the folder after it
+    bool readBack = false;   // the draft read back and compared before it is placed
+};
+enum class Placed {
+    Done,
+    Failed,        // *code says why; nothing was placed
+    DraftSwapped,  // the draft's name held another file before the rename: nothing placed
+    NameSwapped,   // after the rename the name holds another file: what went in is not it
+    Unsynced,      // placed, but the folder's sync failed (*code)
+};
+// Writes bytes whole under name in the folder open as dir: a new draft beside it written
+// through its own descriptor, synced, renamed into place while its name is still the
+// draft (checked before the rename and after it), the folder synced. *draft names the
+// draft (for a message); a draft left by a failure is removed.
+Placed writeWhole(int dir, const QByteArray& name, const QByteArray& bytes, const Whole& how, int* code,
+                  QByteArray* draft = nullptr);
+
+// Syncs the folder open as dir, so that a rename in it outlives a power cut.
+bool syncFolder(int dir);
+
+}  // namespace DoorSteps
