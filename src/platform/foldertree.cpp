@@ -104,7 +104,7 @@ QStringList FolderTree::files(const QString& folder, const QString& filter)
 QList<FolderTree::Entry> FolderTree::entriesIn(int dir, const QString& path)
 {
     QList<Entry> out;
-    for (const QByteArray& raw : StoreFile::entriesOf(dir)) {
+    for (const QByteArray& raw : DoorSteps::names(dir)) {
         struct stat st {};
         if (::fstatat(dir, raw.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
