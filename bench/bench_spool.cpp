@@ -2,11 +2,14 @@
 // file refused, kept on disk) and one replay (a waiting entry written into its day file
 // and taken out of the spool), each against its own cost at 10 waiting, and the replay
 // against the trail's own append (an audited act written at once, nothing waiting).
-// Run by hand: build/bench_spool [rounds] (offscreen, in a temporary HOME).
+// Run by hand: build/bench_spool [rounds] (offscreen, in temporary HOMEs).
 //
-// Prints, per count waiting, the medians of hold_ms and replay_ms (wall time per entry),
-// then hold_ratio and replay_ratio (against 10 waiting; the goal: within 1.5) and
-// drain_ratio = replay_ms / append_ms (a full spool drains as fast as the trail appends).
+// A hold is bound by its sync, whose time swings with the machine's load: the three
+// spools are laid out side by side and measured in turn, a few holds each, round after
+// round, so that each round's ratios meet one load. Prints per count waiting the medians
+// of hold_ms and replay_ms (wall time per entry) and of the rounds' ratios against 10
+// waiting (the goal: within 1.5); then the drain: a 20,000-entry spool replayed until
+// none waits, per entry, against the trail's own append (drain_ratio; the goal: about 1).
 #include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -50,60 +54,61 @@ bool layOut(const QString& day, int count)
     return true;
 }
 
-struct Figures {
-    double hold = 0, replay = 0, append = 0;
+// One spool of its own: a home, its user folder and its day, the entries waiting.
+struct Spool {
+    int waiting = 0;
+    QTemporaryDir home;
+    std::unique_ptr<CUserAdmin> store;
+    QString day;
+    std::vector<double> holds, replays;
+
+    void enter() const
+    {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    }
+
+    bool make(int count, int held)
+    {
+        waiting = count;
+        enter();
+        store = std::make_unique<CUserAdmin>();
+        day = store->AuditFilePath(Clock::now().date());
+        // The day file refuses (a folder in its place) while the spool fills. Room is left
+        // for the holds measured: a hold at the bound is refused.
+        QDir().mkdir(day);
+        return layOut(day, qMin(count, AuditSpool::kMaxEntries - held));
+    }
 };
 
-Figures measure(int waiting, int rounds)
+const QByteArray kBytes = "01/01/26 00:00:00 - User: \nheld by the bench\n\n";
+
+// A few holds on the spool, after one that is not timed (the spool's names are listed
+// again when the bench moves to another spool).
+void holdSome(Spool& s, int n)
 {
-    Figures f;
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    CUserAdmin store;
-    const QString day = store.AuditFilePath(Clock::now().date());
-    // The day file refuses (a folder in its place) while the spool fills.
-    QDir().mkdir(day);
-    // Below the bound by the holds measured: a hold at the bound is refused.
-    if (!layOut(day, qMin(waiting, AuditSpool::kMaxEntries - rounds))) {
-        std::fprintf(stderr, "cannot lay out %d entries\n", waiting);
-        return f;
-    }
-    AuditSpool::count();
-    std::vector<double> holds, replays, appends;
-    const QByteArray bytes = "01/01/26 00:00:00 - User: \nheld by the bench\n\n";
-    for (int i = 0; i < rounds; ++i) {
+    s.enter();
+    AuditSpool::hold(s.day, kBytes);
+    for (int i = 0; i < n; ++i) {
         QElapsedTimer t;
         t.start();
-        AuditSpool::hold(day, bytes);
-        holds.push_back(t.nsecsElapsed() / 1e6);
+        AuditSpool::hold(s.day, kBytes);
+        s.holds.push_back(t.nsecsElapsed() / 1e6);
     }
-    QDir().rmdir(day);
-    // The first entries waiting, a batch at a time, timed per entry written.
-    for (int i = 0; i < rounds / 16 + 1; ++i) {
-        const int before = AuditSpool::count();
-        QElapsedTimer t;
-        t.start();
-        store.FlushAudit();
-        const double ms = t.nsecsElapsed() / 1e6;
-        const int written = before - AuditSpool::count();
-        if (written > 0)
-            replays.push_back(ms / written);
-    }
-    // Drained (the rest through the same replay), then the trail's own appends.
-    while (!store.FlushAudit())
-        ;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        store.AddMessageInAuditTrail(QStringLiteral("appended by the bench"));
-        appends.push_back(t.nsecsElapsed() / 1e6);
-    }
-    f.hold = median(holds);
-    f.replay = median(replays);
-    f.append = median(appends);
-    return f;
+}
+
+// One replay pass (a batch of entries), timed per entry written.
+double replayOnce(Spool& s)
+{
+    s.enter();
+    const int before = AuditSpool::count();
+    QElapsedTimer t;
+    t.start();
+    s.store->FlushAudit();
+    const double ms = t.nsecsElapsed() / 1e6;
+    const int written = before - AuditSpool::count();
+    return written > 0 ? ms / written : -1;
 }
 }  // namespace
 
@@ -111,18 +116,87 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? qMax(16, QByteArray(argv[1]).toInt()) : 64;
+    const int rounds = argc > 1 ? qMax(8, QByteArray(argv[1]).toInt()) : 24;
+    constexpr int kHoldsPerTurn = 4;
     Clock::pin(QDateTime::currentDateTime());
     const int counts[] = {10, 1000, 20000};
-    std::vector<Figures> all;
+    std::vector<std::unique_ptr<Spool>> spools;
     for (const int waiting : counts) {
-        all.push_back(measure(waiting, rounds));
-        std::printf("%6d waiting: hold_ms %.3f  replay_ms %.3f  append_ms %.3f\n", waiting, all.back().hold,
-                    all.back().replay, all.back().append);
-        std::fflush(stdout);
+        spools.push_back(std::make_unique<Spool>());
+        if (!spools.back()->make(waiting, rounds * (kHoldsPerTurn + 1) + 1)) {
+            std::fprintf(stderr, "cannot lay out %d entries\n", waiting);
+            return 1;
+        }
     }
-    for (size_t i = 0; i < all.size(); ++i)
-        std::printf("%6d waiting: hold_ratio %.2f  replay_ratio %.2f  drain_ratio %.2f\n", counts[i],
-                    all[i].hold / all[0].hold, all[i].replay / all[0].replay, all[i].replay / all[i].append);
+
+    // Holds, the three spools in turn.
+    std::vector<std::vector<double>> holdRatios(spools.size());
+    for (int r = 0; r < rounds; ++r) {
+        std::vector<double> turn;
+        for (auto& s : spools) {
+            const size_t from = s->holds.size();
+            holdSome(*s, kHoldsPerTurn);
+            turn.push_back(median(std::vector<double>(s->holds.begin() + long(from), s->holds.end())));
+        }
+        for (size_t i = 0; i < spools.size(); ++i)
+            holdRatios[i].push_back(turn[i] / turn[0]);
+    }
+
+    // Replays, the day files taking entries again, the spools in turn.
+    for (auto& s : spools) {
+        s->enter();
+        QDir().rmdir(s->day);
+    }
+    std::vector<std::vector<double>> replayRatios(spools.size());
+    for (int r = 0; r < rounds; ++r) {
+        std::vector<double> turn;
+        for (auto& s : spools) {
+            const double ms = replayOnce(*s);
+            if (ms > 0)
+                s->replays.push_back(ms);
+            turn.push_back(ms);
+        }
+        if (turn[0] > 0)
+            for (size_t i = 0; i < spools.size(); ++i)
+                if (turn[i] > 0)
+                    replayRatios[i].push_back(turn[i] / turn[0]);
+    }
+
+    for (size_t i = 0; i < spools.size(); ++i)
+        std::printf("%6d waiting: hold_ms %.3f  replay_ms %.3f  hold_ratio %.2f  replay_ratio %.2f\n", counts[i],
+                    median(spools[i]->holds), median(spools[i]->replays), median(holdRatios[i]),
+                    median(replayRatios[i]));
+    std::fflush(stdout);
+
+    // The drain: a spool of 20,000 replayed until none waits, against the trail's own
+    // appends made right after it (nothing waiting) on the same day file.
+    Spool full;
+    if (!full.make(AuditSpool::kMaxEntries, 0)) {
+        std::fprintf(stderr, "cannot lay out the spool to drain\n");
+        return 1;
+    }
+    QDir().rmdir(full.day);
+    const int waiting = AuditSpool::count();
+    QElapsedTimer drain;
+    drain.start();
+    while (!full.store->FlushAudit())
+        ;
+    const double drainMs = drain.nsecsElapsed() / 1e6 / qMax(1, waiting);
+    QElapsedTimer settle;
+    settle.start();
+    AuditSpool::settle();
+    const double settleMs = settle.nsecsElapsed() / 1e6;
+    std::vector<double> appends;
+    for (int i = 0; i < 64; ++i) {
+        QElapsedTimer t;
+        t.start();
+        full.store->AddMessageInAuditTrail(QStringLiteral("appended by the bench"));
+        appends.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const double appendMs = median(appends);
+    std::printf("drain of %d: %.3f ms an entry, append_ms %.3f, drain_ratio %.2f (files of the written entries "
+                "removed behind it, %.0f ms after the last was written)\n",
+                waiting, drainMs, appendMs, drainMs / appendMs, settleMs);
+    spools.clear();
     return 0;
 }

@@ -5,7 +5,9 @@
 // the same way. bench/idle/measure runs both side by side. With held entries, that many
 // audit entries wait in the spool first, today's day file refused (a folder in its
 // place): the program retries them at every tick.
-//   idle_window program|bare [seconds] [recordings] [held entries]
+// "ticking" is the bare window woken once a second by a timer that does nothing: the
+// least a program with a one-second poll costs.
+//   idle_window program|bare|ticking [seconds] [recordings] [held entries]
 #include "auditspool.h"
 #include "clock.h"
 #include "cmainapp.h"
@@ -146,8 +148,8 @@ int main(int argc, char* argv[])
     const int seconds = argc > 2 ? QByteArray(argv[2]).toInt() : 60;
     const int recordings = argc > 3 ? QByteArray(argv[3]).toInt() : 4;
     const int held = argc > 4 ? QByteArray(argv[4]).toInt() : 0;
-    if ((mode != "program" && mode != "bare") || seconds <= 0) {
-        std::fprintf(stderr, "usage: idle_window program|bare [seconds] [recordings]\n");
+    if ((mode != "program" && mode != "bare" && mode != "ticking") || seconds <= 0) {
+        std::fprintf(stderr, "usage: idle_window program|bare|ticking [seconds] [recordings]\n");
         return 2;
     }
     // A home, settings and user folder of its own; the volumes are the caller's.
@@ -168,12 +170,17 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
-    if (mode == "bare") {
+    if (mode == "bare" || mode == "ticking") {
         QMainWindow bare;
         bare.resize(1000, 800);
         bare.show();
+        // The least a program with a one-second poll costs: woken once a second for nothing.
+        QTimer tick;
+        tick.setTimerType(Qt::VeryCoarseTimer);
+        if (mode == "ticking")
+            tick.start(1000);
         waitFor([] { return false; }, 3000);
-        return measure("bare Qt window", seconds);
+        return measure(mode == "bare" ? "bare Qt window" : "bare Qt window woken once a second", seconds);
     }
 
     WheelGuard::Install();

@@ -152,6 +152,9 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
 
     volumeWatch = new VolumeWatch;
     timer1Sec = new QTimer(this);
+    // On the whole second, as the window's own one-second timer: both wake the program
+    // once a second together, not each apart.
+    timer1Sec->setTimerType(Qt::VeryCoarseTimer);
     connect(timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     timer1Sec->start(1000);
 

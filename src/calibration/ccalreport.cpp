@@ -11,6 +11,8 @@ CCalReport::CCalReport(QObject* parent) : QObject(parent), mainApp(qobject_cast<
         calAreaHumEnable.append(true);
     }
     timer = new QTimer(this);
+    // On the whole second, with the program's other one-second timers: one wake-up.
+    timer->setTimerType(Qt::VeryCoarseTimer);
     connect(timer, &QTimer::timeout, this, &CCalReport::Timer);
     timer->start(1000);
 }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 CHomeWebView::CHomeWebView(QWidget* parent) : QWidget(parent)
@@ -15,6 +16,13 @@ CHomeWebView::CHomeWebView(QWidget* parent) : QWidget(parent)
         m_view = new QWebEngineView(this);
         layout->addWidget(m_view);
         connect(m_view, &QWebEngineView::loadFinished, this, &CHomeWebView::LoadFinished);
+        // A page nobody sees is frozen (no script, timer or frame of its own runs) until
+        // it is shown again: the home tab costs nothing while another tab is in front.
+        QWebEnginePage* page = m_view->page();
+        connect(page, &QWebEnginePage::visibleChanged, this, [page](bool visible) {
+            page->setLifecycleState(visible ? QWebEnginePage::LifecycleState::Active
+                                            : QWebEnginePage::LifecycleState::Frozen);
+        });
     } else {
         m_ownPageLabel = new QLabel(this);
         m_ownPageLabel->setObjectName(QStringLiteral("m_labelHomeOwnPage"));

@@ -106,6 +106,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     SetUpDispatcher();
     m_timer1s = new QTimer(this);
+    // Woken with the application's poll, on the whole second.
+    m_timer1s->setTimerType(Qt::VeryCoarseTimer);
     connect(m_timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     m_timer1s->start(1000);
 

@@ -63,6 +63,8 @@ CProduction::CProduction(QObject* parent) : QObject(parent), mainApp(qobject_cas
     }
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CProduction::Timer);
+    // Idle, it wakes with the program's other one-second timers, on the whole second.
+    timer->setTimerType(Qt::VeryCoarseTimer);
     timer->start(kIdleStepMs);
 }
 
@@ -73,8 +75,10 @@ void CProduction::KeepPace()
         return;
     const bool running = (settings && (settings->prodStatus & ProdEnable)) || currentStep != 0 || countdown != 0;
     const int pace = running ? kStepMs : kIdleStepMs;
-    if (timer->interval() != pace)
+    if (timer->interval() != pace) {
+        timer->setTimerType(running ? Qt::CoarseTimer : Qt::VeryCoarseTimer);
         timer->start(pace);
+    }
 }
 
 // ---- serial numbers and description numbers ----

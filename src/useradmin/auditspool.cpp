@@ -9,11 +9,17 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -31,6 +37,9 @@ const char kLockName[] = ".replay.lock";
 // The hold's lock, and the last name given (time and sequence) as its content.
 const char kHoldLockName[] = ".hold.lock";
 const char kLossName[] = ".lost";
+// Where each replayed entry's write into its day file began, one record an entry,
+// appended under the replay's lock; emptied once none of its entries is left.
+const char kMarksName[] = ".marks";
 const char kDraftPrefix[] = ".draft-";
 const QLatin1String kEntrySuffix(".entry");
 // Holds wait for each other only for a write each; one that waits longer is not kept.
@@ -99,12 +108,50 @@ QString dataLocation()
 // The spool's folder, open. Each level of the program's own is opened below the one
 // before it and never through a link, so that what is held lands in this folder and
 // nowhere a link points to; the data folder itself is the desktop's and is taken as it is.
+//
+// The folder last opened is kept open and taken again while its path still leads to
+// it: a hold, a read or a mark does not open every level again.
+struct OpenFolder {
+    int fd;
+    explicit OpenFolder(int d) : fd(d) {}
+    ~OpenFolder() { ::close(fd); }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+};
+struct FolderCache {
+    QMutex mutex;
+    QByteArray path;
+    std::shared_ptr<OpenFolder> folder;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+FolderCache& folderCache()
+{
+    static FolderCache c;
+    return c;
+}
+
 struct SpoolFolder {
     int fd = -1;
     struct stat st {};
-    explicit SpoolFolder(bool create)
+    std::shared_ptr<OpenFolder> held;
+    // fresh: opened level by level even where the folder kept is still there.
+    explicit SpoolFolder(bool create, bool fresh = false)
     {
         const QString data = dataLocation();
+        const QByteArray path = native(data + QLatin1Char('/') + appinfo::kOrganisation + QLatin1Char('/') +
+                                       appinfo::kStoreApplication + QStringLiteral("/audit-spool"));
+        FolderCache& cache = folderCache();
+        if (!fresh) {
+            QMutexLocker lock(&cache.mutex);
+            struct stat there {};
+            if (cache.folder && cache.path == path && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
+                && there.st_dev == cache.device && there.st_ino == cache.inode && ::fstat(cache.folder->fd, &st) == 0) {
+                held = cache.folder;
+                fd = held->fd;
+                return;
+            }
+        }
         if (create)
             QDir().mkpath(data);
         int at = ::open(native(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -135,12 +182,15 @@ struct SpoolFolder {
             at = next;
         }
         noteRefusal(QString());
+        held = std::make_shared<OpenFolder>(at);
         fd = at;
-    }
-    ~SpoolFolder()
-    {
-        if (fd >= 0)
-            ::close(fd);
+        if (::fstat(fd, &st) == 0) {
+            QMutexLocker lock(&cache.mutex);
+            cache.path = path;
+            cache.folder = held;
+            cache.device = st.st_dev;
+            cache.inode = st.st_ino;
+        }
     }
     SpoolFolder(const SpoolFolder&) = delete;
     SpoolFolder& operator=(const SpoolFolder&) = delete;
@@ -224,6 +274,17 @@ struct Index {
     // The last name this process gave, kept beside the hold lock's record.
     qint64 lastTime = 0;
     qint64 lastSequence = 0;
+    // Entries written into their day whose files are not removed yet: no more waiting.
+    std::set<QString> retired;
+    // The marks' file as read so far: its generation, the bytes taken, the marks.
+    struct Mark {
+        qint64 device = 0;
+        qint64 inode = 0;
+        qint64 offset = -1;
+    };
+    QHash<QString, Mark> marks;
+    quint64 marksGeneration = 0;
+    qint64 marksRead = 0;
 
     void clear()
     {
@@ -243,6 +304,8 @@ struct Index {
         if (!isEntryName(name))
             return;
         const QString entry = QString::fromLatin1(name);
+        if (present && retired.count(entry))
+            return;
         const bool changed = present ? names.insert(entry).second : names.erase(entry) > 0;
         if (changed)
             ++generation;
@@ -338,6 +401,157 @@ Index& index()
     return x;
 }
 
+// The marks' file: a head (magic, generation), then a record for each entry whose write
+// began: magic, the name's length, the day file's device and inode, the offset, the name.
+constexpr quint32 kMarksMagic = 0x41534d31;  // "ASM1"
+constexpr quint32 kMarkMagic = 0x4d41524b;   // "MARK"
+constexpr quint32 kMarkNameMax = 64;
+struct MarksHead {
+    quint32 magic = kMarksMagic;
+    quint32 reserved = 0;
+    quint64 generation = 0;
+};
+struct MarkRecord {
+    quint32 magic = kMarkMagic;
+    quint32 nameLength = 0;
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 offset = -1;
+};
+
+// Brings the marks known up to the file's: the records added since the last look, or all
+// again once the file was emptied. A torn or damaged record ends what is taken; the next
+// mark is written over it.
+void syncMarks(int fd, Index& x)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    MarksHead head;
+    const bool valid = st.st_size >= qint64(sizeof head) && ::pread(fd, &head, sizeof head, 0) == ssize_t(sizeof head)
+                    && head.magic == kMarksMagic;
+    const quint64 generation = valid ? head.generation : 0;
+    if (!valid || generation != x.marksGeneration || st.st_size < x.marksRead) {
+        x.marks.clear();
+        x.marksGeneration = generation;
+        x.marksRead = valid ? qint64(sizeof head) : 0;
+    }
+    if (!valid || st.st_size <= x.marksRead)
+        return;
+    QByteArray bytes(int(qMin<qint64>(st.st_size - x.marksRead, 64 << 20)), Qt::Uninitialized);
+    const ssize_t n = ::pread(fd, bytes.data(), size_t(bytes.size()), off_t(x.marksRead));
+    qint64 at = 0;
+    while (n > 0 && at + qint64(sizeof(MarkRecord)) <= n) {
+        MarkRecord r;
+        std::memcpy(&r, bytes.constData() + at, sizeof r);
+        if (r.magic != kMarkMagic || r.nameLength > kMarkNameMax || at + qint64(sizeof r + r.nameLength) > n)
+            break;
+        x.marks.insert(QString::fromLatin1(bytes.constData() + at + sizeof r, int(r.nameLength)),
+                       Index::Mark {r.device, r.inode, r.offset});
+        at += qint64(sizeof r + r.nameLength);
+    }
+    x.marksRead += at;
+}
+
+// Removes the files of entries written into their day, off the caller's thread: a
+// removal may take long (a volume that discards freed blocks at once), and a written
+// entry waits for nothing but its removal. Until then the entry is known retired here,
+// and its mark keeps any other window from writing it again.
+class Remover
+{
+public:
+    ~Remover()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(int folderFd, const QString& name)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        struct stat st {};
+        if (::fstat(folderFd, &st) != 0)
+            return;
+        if (!m_folder || st.st_dev != m_device || st.st_ino != m_inode) {
+            const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+            if (copy < 0)
+                return;
+            m_folder = std::make_shared<Folder>(copy);
+            m_device = st.st_dev;
+            m_inode = st.st_ino;
+        }
+        m_queue.emplace_back(m_folder, name);
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+        m_wake.notify_one();
+    }
+
+    // Returns once every file handed over is removed.
+    void settle()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    struct Folder {
+        int fd;
+        explicit Folder(int d) : fd(d) {}
+        ~Folder() { ::close(fd); }
+    };
+
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            std::deque<std::pair<std::shared_ptr<Folder>, QString>> batch;
+            batch.swap(m_queue);
+            m_busy = true;
+            lock.unlock();
+            for (const auto& item : batch) {
+                const Folder& folder = *item.first;
+                const AuditSpool::Entry entry {item.second, QString(), QByteArray()};
+                // Not synced: should a power cut bring it back, its mark keeps it from
+                // being written twice.
+                ::unlinkat(folder.fd, native(entry.name).constData(), 0);
+                Index& x = index();
+                QMutexLocker forget(&x.mutex);
+                x.retired.erase(entry.name);
+            }
+            batch.clear();
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<std::pair<std::shared_ptr<Folder>, QString>> m_queue;
+    std::shared_ptr<Folder> m_folder;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+Remover& remover()
+{
+    static Remover r;
+    return r;
+}
+
 // The spool's folder as a path, found again only when the environment changed.
 QString spoolPath()
 {
@@ -387,7 +601,7 @@ QString AuditSpool::folder() { return spoolPath(); }
 
 bool AuditSpool::make()
 {
-    const SpoolFolder folder(true);
+    const SpoolFolder folder(true, true);
     if (!folder.isOpen())
         return false;
     // The loss record's room is taken now, while the disk has it.
@@ -429,6 +643,14 @@ AuditSpool::Lock::Lock(int waitMs)
         return;
     }
     m_fd = fd;
+    // Marks are written under this lock: what other windows marked is known from here on.
+    const int marks = folder.ownFile(kMarksName);
+    if (marks >= 0) {
+        Index& x = index();
+        QMutexLocker lock(&x.mutex);
+        syncMarks(marks, x);
+        ::close(marks);
+    }
 }
 
 AuditSpool::Lock::~Lock()
@@ -444,6 +666,15 @@ int AuditSpool::count()
     Index& x = index();
     QMutexLocker lock(&x.mutex);
     x.refresh(spoolPath());
+    return int(x.names.size());
+}
+
+int AuditSpool::look(quint64* generation)
+{
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    *generation = x.generation;
     return int(x.names.size());
 }
 
@@ -516,7 +747,18 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
     quint32 magic = 0;
     in >> magic >> e->path >> e->bytes >> e->device >> e->inode >> e->offset;
     e->name = name;
-    return in.status() == QDataStream::Ok && magic == kMagic && in.atEnd() ? Read : NotAnEntry;
+    if (in.status() != QDataStream::Ok || magic != kMagic || !in.atEnd())
+        return NotAnEntry;
+    // A write begun since it was held is marked in the marks' file.
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    const auto begun = x.marks.constFind(name);
+    if (begun != x.marks.constEnd()) {
+        e->device = begun->device;
+        e->inode = begun->inode;
+        e->offset = begun->offset;
+    }
+    return Read;
 }
 
 QList<AuditSpool::Entry> AuditSpool::entries()
@@ -597,26 +839,107 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 bool AuditSpool::mark(const Entry& entry)
 {
     const SpoolFolder folder(false);
-    // Not synced: the mark guards against a kill (the day file's append is not synced
-    // either), and the entry itself is on disk already.
-    return folder.isOpen() && isEntryName(entry.name) && folder.write(entry.name, entryBytes(entry), true, false);
+    if (!folder.isOpen() || !isEntryName(entry.name))
+        return false;
+    // One record appended to the marks' file, not the entry rewritten: no file made or
+    // freed for it. Not synced: the mark guards against a kill (the day file's append is
+    // not synced either), and the entry itself is on disk already.
+    const int fd = folder.ownFile(kMarksName);
+    if (fd < 0)
+        return false;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    syncMarks(fd, x);
+    bool written = true;
+    if (x.marksRead == 0) {
+        MarksHead head;
+        head.generation = quint64(nowNs());
+        written = ::pwrite(fd, &head, sizeof head, 0) == ssize_t(sizeof head);
+        if (written) {
+            x.marks.clear();
+            x.marksGeneration = head.generation;
+            x.marksRead = qint64(sizeof head);
+        }
+    }
+    const QByteArray name = entry.name.toLatin1();
+    MarkRecord r;
+    r.nameLength = quint32(name.size());
+    r.device = entry.device;
+    r.inode = entry.inode;
+    r.offset = entry.offset;
+    QByteArray record(reinterpret_cast<const char*>(&r), int(sizeof r));
+    record += name;
+    written = written && ::pwrite(fd, record.constData(), size_t(record.size()), off_t(x.marksRead)) == record.size();
+    ::close(fd);
+    if (!written)
+        return false;
+    x.marks.insert(entry.name, Index::Mark {entry.device, entry.inode, entry.offset});
+    x.marksRead += record.size();
+    return true;
 }
 
 bool AuditSpool::remove(const Entry& entry)
 {
-    const SpoolFolder folder(false);
-    if (!folder.isOpen() || !isEntryName(entry.name))
+    if (!isEntryName(entry.name))
         return false;
-    // Not synced: should a power cut bring it back, its mark keeps it from being
-    // written twice.
-    const bool removed = ::unlinkat(folder.fd, native(entry.name).constData(), 0) == 0 || errno == ENOENT;
-    if (removed) {
+    const SpoolFolder folder(false);
+    if (!folder.isOpen())
+        return false;
+    {
+        // Waiting no more from now on, in this window; in another its mark tells it so.
         Index& x = index();
         QMutexLocker lock(&x.mutex);
+        x.retired.insert(entry.name);
         if (x.names.erase(entry.name) > 0)
             ++x.generation;
     }
-    return removed;
+    remover().add(folder.fd, entry.name);
+    return true;
+}
+
+void AuditSpool::settle()
+{
+    remover().settle();
+    tidy();
+}
+
+void AuditSpool::tidy()
+{
+    {
+        Index& x = index();
+        QMutexLocker lock(&x.mutex);
+        if (x.marks.isEmpty() || !x.retired.empty())
+            return;
+    }
+    // Emptied only when no entry it marks is left: a mark whose entry still waits keeps
+    // that entry from being written twice.
+    const Lock replay(0);
+    if (!replay.isLocked())
+        return;
+    const SpoolFolder folder(false);
+    if (!folder.isOpen())
+        return;
+    const int fd = folder.ownFile(kMarksName);
+    if (fd < 0)
+        return;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    syncMarks(fd, x);
+    bool left = !x.retired.empty();
+    for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it) {
+        struct stat st {};
+        left = ::fstatat(folder.fd, native(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    }
+    if (!left && x.marksRead > 0) {
+        MarksHead head;
+        head.generation = x.marksGeneration + 1;
+        if (::pwrite(fd, &head, sizeof head, 0) == ssize_t(sizeof head) && ::ftruncate(fd, sizeof head) == 0) {
+            x.marks.clear();
+            x.marksGeneration = head.generation;
+            x.marksRead = qint64(sizeof head);
+        }
+    }
+    ::close(fd);
 }
 
 void AuditSpool::removeStaleDrafts()

@@ -21,6 +21,11 @@
 // through an inotify watch (where none can be set, listed again when the folder's time
 // says it changed): a hold, a replay and a count cost the same at 10 and at 20,000
 // entries waiting, and an empty spool costs a look at its folder.
+//
+// A replay marks where each entry's write into its day begins (a record appended to the
+// spool's marks file) before it writes it; once written, the entry waits no more and its
+// file is removed later, off the replay's thread. Whatever a kill interrupts, the mark
+// tells the next replay whether the entry is in its day already: each is written once.
 class AuditSpool
 {
 public:
@@ -75,6 +80,8 @@ public:
     static QStringList namesAfter(const QString& after, int max);
     // Grows whenever an entry comes or goes, in this process or another.
     static quint64 generation();
+    // The count and the generation from one look.
+    static int look(quint64* generation);
 
     enum Status {
         Read,        // the entry is in *entry
@@ -91,7 +98,14 @@ public:
     static bool hold(const QString& path, const QByteArray& bytes);
     // Notes where the entry's write begins, before it begins.
     static bool mark(const Entry& entry);
+    // An entry written into its day: waiting no more at once, its file removed later off
+    // the caller's thread (its mark keeps it from being written twice meanwhile).
     static bool remove(const Entry& entry);
+    // Returns once the files of the entries removed are gone, the marks' file emptied
+    // where no entry it marks is left.
+    static void settle();
+    // Empties the marks' file once no entry it marks is left (nothing when none is known).
+    static void tidy();
     // Drafts of holds that a kill cut off, older than a minute: removed.
     static void removeStaleDrafts();
 

@@ -125,7 +125,12 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     FlushAudit(kStartReplayMs);
 }
 
-CUserAdmin::~CUserAdmin() { KeepAudit(); }
+CUserAdmin::~CUserAdmin()
+{
+    KeepAudit();
+    // The files of the entries written go before the window does.
+    AuditSpool::settle();
+}
 
 bool CUserAdmin::EndSession()
 {

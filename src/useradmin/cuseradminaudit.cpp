@@ -260,13 +260,17 @@ void CUserAdmin::AuditTick()
 {
     // An empty spool costs a look at its folder; an unchanged one what the last try
     // found, until its pause is over.
-    if (unkeptAudit.isEmpty() && AuditSpool::isEmpty()) {
+    quint64 generation = 0;
+    const int waiting = AuditSpool::look(&generation);
+    if (unkeptAudit.isEmpty() && waiting == 0) {
         replayPauseMs = 0;
         triedAll = true;
-        triedGeneration = AuditSpool::generation();
+        triedGeneration = generation;
+        // The marks of a drain are emptied once its written entries are removed.
+        AuditSpool::tidy();
         return;
     }
-    if (AuditSpool::generation() == triedGeneration && unkeptAudit.isEmpty()
+    if (generation == triedGeneration && unkeptAudit.isEmpty()
         && (triedAll || (replayPause.isValid() && replayPause.elapsed() < replayPauseMs)))
         return;
     Replay(0, false);

@@ -24,6 +24,7 @@
 #include <QThread>
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 
@@ -122,6 +123,16 @@ class TestAuditSpool : public QObject
             std::fflush(stdout);
             for (;;)
                 QThread::sleep(1);
+        }
+        if (role == "drainer") {
+            // Replays every entry, then ends at once, as a kill would: the files of the
+            // entries written are not all removed yet.
+            auto store = new CUserAdmin;
+            while (!store->FlushAudit(1000))
+                QThread::msleep(1);
+            std::printf("drained\n");
+            std::fflush(stdout);
+            ::_exit(0);
         }
         CUserAdmin store;
         if (role == "replayer") {
@@ -253,6 +264,58 @@ private slots:
         for (int i = 0; i < acts.size(); ++i)
             QCOMPARE(acts.at(i), QString("act %1").arg(i, 4, 10, QLatin1Char('0')));
         QVERIFY2(AuditSpool::isEmpty(), qPrintable(AuditSpool::names().join(", ")));
+    }
+
+    // A written entry's file is removed behind the replay: whether the window ends before
+    // the removals or is killed in the middle of the drain, the next start writes each
+    // entry once, in order, and removes what was written.
+    void drainCutShortWritesEachEntryOnce_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<QByteArray>("word");
+        QTest::newRow("ended before the files are removed") << QByteArray("drainer") << QByteArray("drained\n");
+        QTest::newRow("killed in the middle of the drain") << QByteArray("replayer") << QByteArray("replaying\n");
+    }
+    void drainCutShortWritesEachEntryOnce()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(QByteArray, word);
+        const QByteArray childRole = qgetenv(kRole);
+        if (!childRole.isEmpty()) {
+            runChild(childRole);
+            return;
+        }
+        { CUserAdmin created; }
+        constexpr int kHeld = 2000;
+        QVERIFY(layOutHeld(todaysFile(), kHeld, "drain %1"));
+        QProcess child;
+        auto stop = qScopeGuard([&] {
+            if (child.state() != QProcess::NotRunning) {
+                child.kill();
+                child.waitForFinished();
+            }
+        });
+        QByteArray said = startChild(child, role.constData(), "drainCutShortWritesEachEntryOnce", word);
+        QVERIFY2(said.contains(word), said.constData());
+        if (role == "replayer") {
+            // The wait guards against a hang only.
+            QTRY_VERIFY_WITH_TIMEOUT(usersfixture::read(todaysFile()).contains("\ndrain 0500\n"), 300000);
+            ::kill(pid_t(child.processId()), SIGKILL);
+        }
+        QVERIFY(child.waitForFinished(60000));
+        QStringList expected;
+        for (int i = 0; i < kHeld; ++i)
+            expected << QString("drain %1").arg(i, 4, 10, QLatin1Char('0'));
+        {
+            CUserAdmin next;
+            while (!next.FlushAudit(1000))
+                ;
+            QCOMPARE(messages(todaysFile()), expected);
+            QCOMPARE(next.PendingAuditCount(), 0);
+        }
+        QCOMPARE(listedNames(), QStringList());
+        CUserAdmin again;
+        QCOMPARE(messages(todaysFile()), expected);
     }
 
     // An act while entries wait, and nobody can take the replay's lock: held at once,

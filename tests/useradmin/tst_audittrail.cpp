@@ -346,7 +346,8 @@ private slots:
         for (const char* entry : {"Save file: one", "Save file: two", "Logout one"})
             QVERIFY2(trail.count(entry) == 1, qPrintable(trail));
         QVERIFY(trail.indexOf("Save file: one") < trail.indexOf("Logout one"));
-        QCOMPARE(spooled(), 0);
+        // The files of the entries written are removed behind the replay.
+        QTRY_COMPARE(spooled(), 0);
     }
 
     // Entries the audit trail cannot take are kept in the spool of the local data
@@ -395,7 +396,7 @@ private slots:
                 QVERIFY(QDir().rmdir(todaysFile()));
             CUserAdmin next;
             QCOMPARE(next.ReadAudit(kNow.date()).count("Save file: a.vtd"), 1);
-            QCOMPARE(spooled(), 0);
+            QTRY_COMPARE(spooled(), 0);
         }
     }
 
