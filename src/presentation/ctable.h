@@ -112,6 +112,10 @@ protected:
     // Plain-text value cell; returns it for colouring.
     static QTableWidgetItem* WriteValue(QTableWidget* table, int row, int column, const QString& text);
     static void WriteClosing(QTableWidget* table, int row, int span);
+    // A section needs rows up to count: the table grows to it, and FillTable leaves the
+    // table that many rows at its end (exact: at once). The data section's cells below
+    // stay for the next build to show its values in.
+    void SetSectionRows(QTableWidget* table, int count, bool exact = false);
     // The alarm colour as text or as background, by the data-table options, for the
     // cells that share the look.
     void ColourLook(CTableCell::Look* look, const QColor& colour) const;
@@ -173,6 +177,12 @@ private:
     // What the data section's texts need, measured as they were written from row
     // m_dataLayout.from of the table on; none when the table has no data section.
     std::unique_ptr<ColumnNeeds> m_dataNeeds;
+    // Empties the table as QTableWidget::clear() does, all but the data section's cells,
+    // which the next build shows its values in.
+    static void Empty(QTableWidget* table);
+    // Drops the data-section cells an earlier build left above row end (all: -1).
+    static void DropCellsAbove(QTableWidget* table, int end);
+    int m_sectionRows = -1;  // the rows the sections of the build under way need; -1: none
 
     // What the row lists and the shown widget were last built from; null when unknown
     // or changed since.

@@ -14,13 +14,44 @@ CTableCell::SharedLook CTableCell::makeLook(const Look& look)
     return SharedLook(new Look(look));
 }
 
-CTableCell::CTableCell(const QString& text, const SharedLook& look) : m_text(text), m_look(look) {}
-
-CTableCell::CTableCell(int number, const SharedLook& look) : m_number(number), m_shows(Shows::Number), m_look(look) {}
-
-CTableCell::CTableCell(Time kind, const QDateTime& time, const SharedLook& look)
-    : m_time(time), m_shows(kind == Time::Elapsed ? Shows::Elapsed : Shows::DateTime), m_look(look)
+CTableCell::CTableCell(const QString& text, const SharedLook& look) : QTableWidgetItem(Type)
 {
+    show(text, look);
+}
+
+CTableCell::CTableCell(int number, const SharedLook& look) : QTableWidgetItem(Type)
+{
+    show(number, look);
+}
+
+CTableCell::CTableCell(Time kind, const QDateTime& time, const SharedLook& look) : QTableWidgetItem(Type)
+{
+    show(kind, time, look);
+}
+
+void CTableCell::show(const QString& text, const SharedLook& look)
+{
+    m_text = text;
+    m_time = QDateTime();
+    m_shows = Shows::Text;
+    m_look = look;
+}
+
+void CTableCell::show(int number, const SharedLook& look)
+{
+    m_text.clear();
+    m_time = QDateTime();
+    m_number = number;
+    m_shows = Shows::Number;
+    m_look = look;
+}
+
+void CTableCell::show(Time kind, const QDateTime& time, const SharedLook& look)
+{
+    m_text.clear();
+    m_time = time;
+    m_shows = kind == Time::Elapsed ? Shows::Elapsed : Shows::DateTime;
+    m_look = look;
 }
 
 QString CTableCell::ElapsedText(const QDateTime& elapsed)

@@ -14,6 +14,10 @@
 class CTableCell : public QTableWidgetItem
 {
 public:
+    // The item type of every data-section cell, so that a table's cells can be told
+    // apart from the other sections' items and shown again with other values.
+    static constexpr int Type = QTableWidgetItem::UserType + 1;
+
     // What cells of one look share; a role left invalid is not set on the cell.
     struct Look : QSharedData
     {
@@ -34,6 +38,12 @@ public:
     // ("dd/MM/yyyy hh:mm:ss").
     enum class Time : quint8 { Elapsed, DateTime };
     CTableCell(Time kind, const QDateTime& time, const SharedLook& look);
+
+    // The same cell showing other contents, in place: nothing is allocated and the
+    // table is not told (the caller signals once for all the cells it changed).
+    void show(const QString& text, const SharedLook& look);
+    void show(int number, const SharedLook& look);
+    void show(Time kind, const QDateTime& time, const SharedLook& look);
 
     QVariant data(int role) const override;
     QTableWidgetItem* clone() const override;

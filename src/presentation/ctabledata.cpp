@@ -427,7 +427,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     if (!table)
         return row + 1 + rows;
     const Fonts fonts = SectionFonts(table);
-    table->setRowCount(row + 1 + rows);
+    SetSectionRows(table, row + 1 + rows, true);
     WriteTitle(table, row, tr("Data"), TitleSpan(selected), fonts.title);
     DataLayout& layout = m_dataLayout;
     layout.from = row + 1;
@@ -479,6 +479,25 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
     const int n = layout.valueColumns.size();
     const int count = rows.size();
     bool measuredPlain = false, measuredBold = false;
+    // A cell of an earlier build at the place shows the new contents in place: a full
+    // recording's cells are not deleted and made anew at each click.
+    auto place = [table](int r, int c, const auto&... contents) {
+        QTableWidgetItem* old = table->item(r, c);
+        if (old && old->type() == CTableCell::Type)
+            static_cast<CTableCell*>(old)->show(contents...);
+        else
+            table->setItem(r, c, new CTableCell(contents...));
+    };
+    // Columns no cell of this build is written in lose what an earlier build left there.
+    const int columns = table->columnCount();
+    QVector<bool> unwritten(columns, true);
+    for (int c = 0; c < 3 && c < columns; ++c)
+        unwritten[c] = false;
+    for (int j = 0; j < n; ++j) {
+        for (int c = 3 + j * layout.k; c < 3 + j * layout.k + layout.valueColumns.at(j) && c < columns; ++c)
+            unwritten[c] = false;
+    }
+    const bool anyUnwritten = unwritten.contains(true);
     // Items are complete before they join the table; the table signals once for the
     // whole section instead of once per cell.
     {
@@ -493,10 +512,12 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
                     const CTableCell::SharedLook& look = lookOf(nullptr, bold);
                     const QDateTime elapsed = rows.elapsed(i);
                     const QDateTime dateTime = layout.dated ? rows.dateTime(i) : QDateTime();
-                    table->setItem(r, 0, new CTableCell(i + 1, look));
-                    table->setItem(r, 1, new CTableCell(CTableCell::Time::Elapsed, elapsed, look));
-                    table->setItem(r, 2, layout.dated ? new CTableCell(CTableCell::Time::DateTime, dateTime, look)
-                                                      : new CTableCell(QString(), look));
+                    place(r, 0, i + 1, look);
+                    place(r, 1, CTableCell::Time::Elapsed, elapsed, look);
+                    if (layout.dated)
+                        place(r, 2, CTableCell::Time::DateTime, dateTime, look);
+                    else
+                        place(r, 2, QString(), look);
                     // These texts have one shape per column: the most digits of a row
                     // number, a fixed elapsed time and date.
                     bool& measured = bold ? measuredBold : measuredPlain;
@@ -510,16 +531,20 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
                 }
                 const int first = 3 + j * layout.k;
                 const QColor colour = rows.colour(i, j, 0);
-                table->setItem(r, first, new CTableCell(text, lookOf(&colour, bold)));
+                place(r, first, text, lookOf(&colour, bold));
                 if (needs)
                     needs->add(first, text, font);
                 if (layout.valueColumns.at(j) == 2) {
                     const QString second = rows.text(i, j, 1);
                     const QColor secondColour = rows.colour(i, j, 1);
-                    table->setItem(r, first + 1, new CTableCell(second, lookOf(&secondColour, bold)));
+                    place(r, first + 1, second, lookOf(&secondColour, bold));
                     if (needs)
                         needs->add(first + 1, second, font);
                 }
+            }
+            for (int c = 0; anyUnwritten && c < columns; ++c) {
+                if (unwritten.at(c) && table->item(r, c))
+                    delete table->takeItem(r, c);
             }
         }
     }

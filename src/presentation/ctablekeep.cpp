@@ -259,7 +259,7 @@ void CTable::Keep(const QTableWidget* table)
 
 void CTable::Restore(QTableWidget* table, const Kept& kept)
 {
-    table->clear();
+    Empty(table);
     table->clearSpans();
     table->setColumnCount(kept.columns);
     if (kept.columns > 0)
@@ -282,6 +282,7 @@ void CTable::Restore(QTableWidget* table, const Kept& kept)
     }
     if (kept.data.from >= 0 && kept.dataRows)
         WriteDataRows(table, kept.data, *kept.dataRows, nullptr);
+    DropCellsAbove(table, kept.data.from >= 0 && kept.dataRows ? kept.data.from : -1);
     for (int c = 0; c < kept.columns; ++c)
         table->setColumnWidth(c, kept.widths.at(c));
 }
