@@ -452,6 +452,10 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     if (!table)
         return;
     const QStringList& header = dataList.first().titles;
+    // Rows first: columns added to or taken from every row of a long table one row at a
+    // time cost the square of its cells.
+    if (table->columnCount() != header.size())
+        table->setRowCount(0);
     table->setColumnCount(header.size());
     table->setHorizontalHeaderLabels(header);
     table->setColumnWidth(0, 65);
@@ -485,10 +489,9 @@ void CTable::Empty(QTableWidget* table)
     {
         const QSignalBlocker quiet(table->model());
         for (int r = 0; r < rows; ++r) {
-            // A data row holds cells only, a row number first.
-            const QTableWidgetItem* first = table->item(r, 0);
-            if (first && first->type() == CTableCell::Type)
-                continue;
+            // The data section is the last: its rows, a row number first, stay.
+            if (IsDataCell(table->item(r, 0)))
+                break;
             for (int c = 0; c < columns; ++c) {
                 if (table->item(r, c))
                     delete table->takeItem(r, c);
@@ -510,8 +513,7 @@ void CTable::DropCellsAbove(QTableWidget* table, int end)
         const QSignalBlocker quiet(table->model());
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < columns; ++c) {
-                const QTableWidgetItem* item = table->item(r, c);
-                if (item && item->type() == CTableCell::Type) {
+                if (IsDataCell(table->item(r, c))) {
                     delete table->takeItem(r, c);
                     dropped = true;
                 }
@@ -536,6 +538,7 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     m_dataNeeds.reset();
     m_dataLayout = DataLayout();
     m_sectionRows = -1;
+    m_dataRows.reset();
     // The options are read again after each section.
     int row = 0;
     if (Settings().dataStatus & DataSpec)

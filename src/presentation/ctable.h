@@ -155,6 +155,8 @@ private:
         int k = 1;      // columns per recording
         bool dated = true;           // column 2 holds the date and time
         QVector<int> valueColumns;   // per recording: its value cells in a row, 1 or 2
+        // Per column of a table of that many: whether a data row has a cell there.
+        QVector<bool> written(int columns) const;
     };
     // The data section's rows as WriteDataRows reads them: the export rows, or what a
     // kept build holds of them.
@@ -170,9 +172,20 @@ private:
         virtual QColor colour(int row, int recording, int column) const = 0;
     };
     class ExportRows;
-    // The data section's rows from layout.from on; needs, when given, takes the widths
-    // their texts need.
+    // The data section's rows held compactly: per row its times, per value cell an index
+    // into the build's distinct texts and one into its distinct colours. What the shown
+    // table's cells read and what a kept build keeps.
+    class CompactRows;
+    class DataSource;
+    // The data section's rows from layout.from on as cells holding their contents;
+    // needs, when given, takes the widths their texts need.
     void WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows, ColumnNeeds* needs) const;
+    // The same as lazy cells that read rows when they are shown.
+    void WriteLazyRows(QTableWidget* table, const DataLayout& layout, const std::shared_ptr<const CompactRows>& rows,
+                       ColumnNeeds* needs) const;
+    // The rows of the data section FillTable last wrote into a table; null when it wrote
+    // none or could not hold them compactly.
+    std::shared_ptr<const CompactRows> m_dataRows;
     DataLayout m_dataLayout;
     // What the data section's texts need, measured as they were written from row
     // m_dataLayout.from of the table on; none when the table has no data section.

@@ -1,5 +1,8 @@
 #include "ctablecell.h"
 
+#include <QHash>
+#include <QTableWidget>
+
 namespace {
 void digits(QChar*& out, int v, int count)
 {
@@ -129,4 +132,55 @@ QVariant CTableCell::data(int role) const
 QTableWidgetItem* CTableCell::clone() const
 {
     return new CTableCell(*this);
+}
+
+namespace {
+// Holds a table's source for its lazy cells; a child of the table, so that it ends with it.
+class SourceHolder final : public QObject
+{
+public:
+    explicit SourceHolder(QTableWidget* table) : QObject(table), m_table(table) { all().insert(table, this); }
+    ~SourceHolder() override { all().remove(m_table); }
+    static QHash<const QTableWidget*, SourceHolder*>& all()
+    {
+        static QHash<const QTableWidget*, SourceHolder*> holders;
+        return holders;
+    }
+    std::shared_ptr<const CTableLazyCell::Source> source;
+
+private:
+    const QTableWidget* m_table;
+};
+}  // namespace
+
+void CTableLazyCell::setSource(QTableWidget* table, std::shared_ptr<const Source> source)
+{
+    SourceHolder* holder = SourceHolder::all().value(table);
+    if (!holder)
+        holder = new SourceHolder(table);
+    holder->source = std::move(source);
+}
+
+QVariant CTableLazyCell::data(int role) const
+{
+    const QVariant own = QTableWidgetItem::data(role);
+    if (own.isValid())
+        return own;
+    const QTableWidget* view = tableWidget();
+    const SourceHolder* holder = view ? SourceHolder::all().value(view) : nullptr;
+    if (!holder || !holder->source)
+        return QVariant();
+    return holder->source->data(view->row(this), view->column(this), role);
+}
+
+QTableWidgetItem* CTableLazyCell::clone() const
+{
+    auto* copy = new QTableWidgetItem;
+    for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::FontRole), int(Qt::ForegroundRole),
+                     int(Qt::BackgroundRole)}) {
+        const QVariant value = data(role);
+        if (value.isValid())
+            copy->setData(role, value);
+    }
+    return copy;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A cell of the data section. A full recording fills hundreds of thousands of cells
+// A cell of the data section holding its contents (a build whose rows cannot be held
+// compactly). A full recording fills hundreds of thousands of cells
 // that share a few looks (alignment, bookmark font, alarm colours): each cell keeps
 // its text, or the number or time it shows, and a reference to its look instead of
 // copies of its own, so that filling allocates nothing per cell but the item. The
@@ -10,6 +11,8 @@
 #include <QSharedData>
 #include <QTableWidgetItem>
 #include <QVariant>
+
+#include <memory>
 
 class CTableCell : public QTableWidgetItem
 {
@@ -61,3 +64,35 @@ private:
     Shows m_shows = Shows::Text;
     SharedLook m_look;
 };
+
+// A data-section cell that holds nothing of its own: it shows what its table's source
+// gives for its row and column, so that a full recording's hundreds of thousands of
+// cells cost Qt's item and nothing more, and a build that follows another shows its
+// values in the cells already there. A role set on the cell itself wins.
+class CTableLazyCell : public QTableWidgetItem
+{
+public:
+    static constexpr int Type = QTableWidgetItem::UserType + 2;
+
+    // What the lazy cells of a table show, by their row and column.
+    class Source
+    {
+    public:
+        virtual ~Source() = default;
+        virtual QVariant data(int row, int column, int role) const = 0;
+    };
+    // The source of the table's lazy cells from now on, until the next one or the
+    // table's end.
+    static void setSource(QTableWidget* table, std::shared_ptr<const Source> source);
+
+    CTableLazyCell() : QTableWidgetItem(Type) {}
+    QVariant data(int role) const override;
+    // A plain item holding what this one shows.
+    QTableWidgetItem* clone() const override;
+};
+
+// A cell of the data section, lazy or holding its contents.
+inline bool IsDataCell(const QTableWidgetItem* item)
+{
+    return item && (item->type() == CTableCell::Type || item->type() == CTableLazyCell::Type);
+}

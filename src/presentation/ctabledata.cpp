@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -95,6 +96,60 @@ private:
     QHash<const QChar*, QStringList> m_lists;
 };
 
+// Numbers of a column (times, offsets) that mostly grow by one step: held as runs of
+// one step, or one by one where the runs would take more room.
+class Steps
+{
+public:
+    void append(qint64 v)
+    {
+        if (!m_runs.isEmpty()) {
+            Run& last = m_runs.last();
+            const int length = m_count - last.from;
+            if (length == 1)
+                last.step = v - last.first;
+            if (v == last.first + length * last.step) {
+                ++m_count;
+                return;
+            }
+        }
+        m_runs.append({m_count++, v, 0});
+    }
+    // After the last append.
+    void squeeze()
+    {
+        if (size_t(m_runs.size()) * sizeof(Run) > size_t(m_count) * sizeof(qint64)) {
+            // Read from the runs until all are out.
+            QVector<qint64> plain;
+            plain.reserve(m_count);
+            for (int i = 0; i < m_count; ++i)
+                plain.append(at(i));
+            m_plain = plain;
+            m_runs = QVector<Run>();
+        } else {
+            m_runs.squeeze();
+        }
+    }
+    qint64 at(int i) const
+    {
+        if (!m_plain.isEmpty())
+            return m_plain.at(i);
+        const auto run = std::upper_bound(m_runs.cbegin(), m_runs.cend(), i,
+                                          [](int index, const Run& r) { return index < r.from; }) - 1;
+        return run->first + (i - run->from) * run->step;
+    }
+
+private:
+    struct Run
+    {
+        int from;  // the first index of the run
+        qint64 first;
+        qint64 step;
+    };
+    QVector<Run> m_runs;
+    QVector<qint64> m_plain;
+    int m_count = 0;
+};
 }  // namespace
 
 // The export rows as the data section's widget reads them.
@@ -118,6 +173,150 @@ public:
 
 private:
     const QList<tableListMultiStruct>& m_rows;
+};
+
+class CTable::CompactRows
+{
+public:
+    // False when the rows do not read so (the build is then not kept).
+    bool take(const QList<tableListMultiStruct>& rows, const DataLayout& layout)
+    {
+        const int n = layout.valueColumns.size();
+        m_first.clear();
+        for (int j = 0; j < n; ++j) {
+            m_first << m_cells;
+            m_cells += layout.valueColumns.at(j) == 2 ? 2 : 1;
+        }
+        m_count = rows.size();
+        m_text.reserve(m_count * m_cells);
+        m_colour.reserve(m_count * m_cells);
+        QHash<QString, quint32> known;
+        auto cell = [&](const QString& text, const QColor& colour) {
+            auto at = known.constFind(text);
+            if (at == known.cend()) {
+                at = known.insert(text, quint32(m_texts.size()));
+                m_texts.append(text);
+            }
+            m_text.append(at.value());
+            int c = m_colours.indexOf(colour);
+            if (c < 0) {
+                c = m_colours.size();
+                m_colours.append(colour);
+            }
+            m_colour.append(quint8(c));
+            return m_colours.size() <= 256;
+        };
+        for (const tableListMultiStruct& row : rows) {
+            // Only what a row rebuilt from these numbers shows the same: the wall clock
+            // of an instant with its offset.
+            if (!row.elapsed.isValid() || row.elapsed.timeSpec() != Qt::UTC || !row.dateTime.isValid() ||
+                row.texts.size() < n || row.colors.size() < n)
+                return false;
+            m_elapsed.append(row.elapsed.toMSecsSinceEpoch());
+            m_dateTime.append(row.dateTime.toMSecsSinceEpoch());
+            m_offset.append(row.dateTime.offsetFromUtc());
+            for (int j = 0; j < n; ++j) {
+                if (!cell(row.texts.at(j), row.colors.at(j)))
+                    return false;
+                if (layout.valueColumns.at(j) == 2 &&
+                    (row.texts2.size() <= j || row.colors2.size() <= j || !cell(row.texts2.at(j), row.colors2.at(j))))
+                    return false;
+            }
+        }
+        m_elapsed.squeeze();
+        m_dateTime.squeeze();
+        m_offset.squeeze();
+        m_texts.squeeze();
+        return true;
+    }
+
+    int size() const { return m_count; }
+    QDateTime elapsed(int row) const { return QDateTime::fromMSecsSinceEpoch(m_elapsed.at(row), Qt::UTC); }
+    QDateTime dateTime(int row) const
+    {
+        return QDateTime::fromMSecsSinceEpoch(m_dateTime.at(row), Qt::OffsetFromUTC, int(m_offset.at(row)));
+    }
+    // A selected recording's first (column 0) or second (column 1) value cell.
+    int textIndex(int row, int recording, int column) const
+    {
+        return int(m_text.at(row * m_cells + m_first.at(recording) + column));
+    }
+    const QString& text(int row, int recording, int column) const { return m_texts.at(textIndex(row, recording, column)); }
+    int colourIndex(int row, int recording, int column) const
+    {
+        return m_colour.at(row * m_cells + m_first.at(recording) + column);
+    }
+    // The distinct texts and colours.
+    const QVector<QString>& texts() const { return m_texts; }
+    const QVector<QColor>& colours() const { return m_colours; }
+
+private:
+    int m_count = 0;
+    int m_cells = 0;        // value cells a row
+    QVector<int> m_first;   // per selected recording: its first value cell in a row
+    Steps m_elapsed, m_dateTime, m_offset;
+    QVector<QString> m_texts;
+    QVector<QColor> m_colours;
+    QVector<quint32> m_text;  // per row and value cell
+    QVector<quint8> m_colour;
+};
+
+// What the lazy cells of the data section show: a build's compact rows in the looks
+// of the options that stood when it was made.
+class CTable::DataSource final : public CTableLazyCell::Source
+{
+public:
+    DataSource(const DataLayout& layout, std::shared_ptr<const CompactRows> rows, std::vector<CTableCell::Look> looks,
+               const QFont& bookmark)
+        : m_layout(layout), m_rows(std::move(rows)), m_looks(std::move(looks)), m_bookmark(bookmark)
+    {
+        for (const QString& text : m_rows->texts())
+            m_bold << text.startsWith(QLatin1String("-->"));
+    }
+    // Whether a row of a selected recording is bookmarked: its first value says so.
+    int bold(int row, int recording) const { return m_bold.at(m_rows->textIndex(row, recording, 0)) ? 1 : 0; }
+
+    QVariant data(int row, int column, int role) const override
+    {
+        const int i = row - m_layout.from;
+        if (i < 0 || i >= m_rows->size() || column < 0)
+            return QVariant();
+        int j = 0, w = 0;
+        if (column >= 3) {
+            j = (column - 3) / m_layout.k;
+            w = (column - 3) % m_layout.k;
+            if (j >= m_layout.valueColumns.size() || w >= m_layout.valueColumns.at(j))
+                return QVariant();
+        }
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (column == 0)
+                return QString::number(i + 1);
+            if (column == 1)
+                return CTableCell::ElapsedText(m_rows->elapsed(i));
+            if (column == 2)
+                return m_layout.dated ? CTableCell::DateTimeText(m_rows->dateTime(i)) : QString();
+            return m_rows->text(i, j, w);
+        case Qt::TextAlignmentRole:
+            return kCentre;
+        case Qt::FontRole:
+            return bold(i, j) ? QVariant(m_bookmark) : QVariant();
+        case Qt::ForegroundRole:
+            return column < 3 ? QVariant() : m_looks.at(m_rows->colourIndex(i, j, w)).foreground;
+        case Qt::BackgroundRole:
+            return column < 3 ? QVariant() : m_looks.at(m_rows->colourIndex(i, j, w)).background;
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    DataLayout m_layout;
+    std::shared_ptr<const CompactRows> m_rows;
+    std::vector<CTableCell::Look> m_looks;  // per distinct colour
+    QFont m_bookmark;
+    QVector<bool> m_bold;  // per distinct text
 };
 
 // What phase 1 learnt of a selected recording, for phase 2.
@@ -440,8 +639,26 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
     // The widths the section's texts need are taken as they are written.
     m_dataNeeds.reset(new ColumnNeeds(table));
-    WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
+    auto compact = std::make_shared<CompactRows>();
+    if (compact->take(exportRows, layout)) {
+        m_dataRows = std::move(compact);
+        WriteLazyRows(table, layout, m_dataRows, m_dataNeeds.get());
+    } else {
+        WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
+    }
     return row + 1 + rows;
+}
+
+QVector<bool> CTable::DataLayout::written(int columns) const
+{
+    QVector<bool> out(columns, false);
+    for (int c = 0; c < 3 && c < columns; ++c)
+        out[c] = true;
+    for (int j = 0; j < valueColumns.size(); ++j) {
+        for (int c = 3 + j * k; c < 3 + j * k + valueColumns.at(j) && c < columns; ++c)
+            out[c] = true;
+    }
+    return out;
 }
 
 void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows,
@@ -490,14 +707,8 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
     };
     // Columns no cell of this build is written in lose what an earlier build left there.
     const int columns = table->columnCount();
-    QVector<bool> unwritten(columns, true);
-    for (int c = 0; c < 3 && c < columns; ++c)
-        unwritten[c] = false;
-    for (int j = 0; j < n; ++j) {
-        for (int c = 3 + j * layout.k; c < 3 + j * layout.k + layout.valueColumns.at(j) && c < columns; ++c)
-            unwritten[c] = false;
-    }
-    const bool anyUnwritten = unwritten.contains(true);
+    const QVector<bool> written = layout.written(columns);
+    const bool anyUnwritten = written.contains(false);
     // Items are complete before they join the table; the table signals once for the
     // whole section instead of once per cell.
     {
@@ -543,7 +754,7 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
                 }
             }
             for (int c = 0; anyUnwritten && c < columns; ++c) {
-                if (unwritten.at(c) && table->item(r, c))
+                if (!written.at(c) && table->item(r, c))
                     delete table->takeItem(r, c);
             }
         }
@@ -551,5 +762,78 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
     if (count > 0) {
         QAbstractItemModel* model = table->model();
         emit model->dataChanged(model->index(layout.from, 0), model->index(layout.from + count - 1, table->columnCount() - 1));
+    }
+}
+
+void CTable::WriteLazyRows(QTableWidget* table, const DataLayout& layout, const std::shared_ptr<const CompactRows>& rows,
+                           ColumnNeeds* needs) const
+{
+    QFont bookmarkFont(QStringLiteral("Courier New"), 11);
+    bookmarkFont.setWeight(QFont::Bold);
+    // The table's font is the value font: only the bookmarked cells carry their own.
+    std::vector<CTableCell::Look> looks;
+    for (const QColor& colour : rows->colours()) {
+        CTableCell::Look look;
+        ColourLook(&look, colour);
+        looks.push_back(look);
+    }
+    const auto source = std::make_shared<DataSource>(layout, rows, looks, bookmarkFont);
+    const int n = layout.valueColumns.size();
+    const int count = rows->size();
+    const int columns = table->columnCount();
+    const QVector<bool> written = layout.written(columns);
+    // The cells an earlier build left in place show these rows; only missing ones are
+    // made. The table signals once for the whole section instead of once per cell.
+    {
+        const QSignalBlocker quiet(table->model());
+        for (int i = 0; i < count; ++i) {
+            const int r = layout.from + i;
+            for (int c = 0; c < columns; ++c) {
+                const QTableWidgetItem* item = table->item(r, c);
+                if (!written.at(c)) {
+                    if (item)
+                        delete table->takeItem(r, c);
+                } else if (!item || item->type() != CTableLazyCell::Type) {
+                    table->setItem(r, c, new CTableLazyCell);
+                }
+            }
+        }
+    }
+    CTableLazyCell::setSource(table, source);
+    if (needs) {
+        const QFont* fontOf[2] = {nullptr, &bookmarkFont};
+        // The row number, elapsed time and date have one shape per column: the first
+        // plain and the first bookmarked row tell their widths.
+        bool measured[2] = {false, false};
+        for (int i = 0; i < count && !(measured[0] && measured[1]); ++i) {
+            const int b = source->bold(i, 0);
+            if (measured[b])
+                continue;
+            measured[b] = true;
+            needs->add(0, QString::number(count), fontOf[b]);
+            needs->add(1, CTableCell::ElapsedText(rows->elapsed(i)), fontOf[b]);
+            if (layout.dated)
+                needs->add(2, CTableCell::DateTimeText(rows->dateTime(i)), fontOf[b]);
+        }
+        // Each distinct value once per column and font.
+        QVector<quint8> seen;
+        for (int j = 0; j < n; ++j) {
+            for (int w = 0; w < layout.valueColumns.at(j); ++w) {
+                seen.fill(0, rows->texts().size());
+                const int column = 3 + j * layout.k + w;
+                for (int i = 0; i < count; ++i) {
+                    const int b = source->bold(i, j);
+                    const int t = rows->textIndex(i, j, w);
+                    if (seen.at(t) & (1 << b))
+                        continue;
+                    seen[t] |= quint8(1 << b);
+                    needs->add(column, rows->texts().at(t), fontOf[b]);
+                }
+            }
+        }
+    }
+    if (count > 0) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(layout.from, 0), model->index(layout.from + count - 1, columns - 1));
     }
 }
