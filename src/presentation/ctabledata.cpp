@@ -62,14 +62,23 @@ public:
     {
         quint64 bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
+        // Readings often repeat the one before.
+        if (m_hasLast && bits == m_lastBits)
+            return m_last;
         auto at = m_texts.constFind(bits);
         if (at == m_texts.cend())
             at = m_texts.insert(bits, fixed(v));
-        return at.value();
+        m_hasLast = true;
+        m_lastBits = bits;
+        m_last = at.value();
+        return m_last;
     }
 
 private:
     QHash<quint64, QString> m_texts;  // by the value's bits: -0.0 is not 0.0
+    bool m_hasLast = false;
+    quint64 m_lastBits = 0;
+    QString m_last;
 };
 
 // The export rows of one recording hold lists of one text each: every row holding
@@ -85,14 +94,21 @@ public:
             return;
         }
         // The list holds its text, so no other text takes its address while it is kept.
-        QStringList& one = m_lists[text.constData()];
-        if (one.isEmpty())
-            one << text;
-        *list = one;
+        const QChar* key = text.constData();
+        if (key != m_lastKey || m_last.isEmpty()) {
+            QStringList& one = m_lists[key];
+            if (one.isEmpty())
+                one << text;
+            m_lastKey = key;
+            m_last = one;
+        }
+        *list = m_last;
     }
 
 private:
     bool m_shared;
+    const QChar* m_lastKey = nullptr;
+    QStringList m_last;
     QHash<const QChar*, QStringList> m_lists;
 };
 
@@ -191,19 +207,36 @@ public:
         m_text.reserve(m_count * m_cells);
         m_colour.reserve(m_count * m_cells);
         QHash<QString, quint32> known;
+        // The rows share their texts: a text's storage met before tells its index
+        // without reading the text, and so does the one met last.
+        QHash<const QChar*, quint32> stored;
+        const QChar* lastStorage = nullptr;
+        quint32 lastText = 0;
+        int lastColour = -1;
         auto cell = [&](const QString& text, const QColor& colour) {
-            auto at = known.constFind(text);
-            if (at == known.cend()) {
-                at = known.insert(text, quint32(m_texts.size()));
-                m_texts.append(text);
+            const QChar* storage = text.constData();
+            if (storage != lastStorage || m_texts.isEmpty()) {
+                auto seen = stored.constFind(storage);
+                if (seen == stored.cend()) {
+                    auto at = known.constFind(text);
+                    if (at == known.cend()) {
+                        at = known.insert(text, quint32(m_texts.size()));
+                        m_texts.append(text);
+                    }
+                    seen = stored.insert(storage, at.value());
+                }
+                lastStorage = storage;
+                lastText = seen.value();
             }
-            m_text.append(at.value());
-            int c = m_colours.indexOf(colour);
-            if (c < 0) {
-                c = m_colours.size();
-                m_colours.append(colour);
+            m_text.append(lastText);
+            if (lastColour < 0 || m_colours.at(lastColour) != colour) {
+                lastColour = m_colours.indexOf(colour);
+                if (lastColour < 0) {
+                    lastColour = m_colours.size();
+                    m_colours.append(colour);
+                }
             }
-            m_colour.append(quint8(c));
+            m_colour.append(quint8(lastColour));
             return m_colours.size() <= 256;
         };
         for (const tableListMultiStruct& row : rows) {
@@ -322,7 +355,10 @@ private:
 // What phase 1 learnt of a selected recording, for phase 2.
 struct CTable::DataEntry
 {
-    std::vector<qint64> times;  // msecs since the epoch of the channel-1 rows
+    // The channel-1 rows, whose instants the merge follows.
+    const QVector<tableStruct>* rows = nullptr;
+    int size() const { return rows ? rows->size() : 0; }
+    qint64 time(int i) const { return rows->at(i).msecs; }
     quint32 interval = 0;
     bool second = false;  // humidity, ambient or external column
     bool light = false;
@@ -352,6 +388,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
     LocalTime local;
     for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
         tableListStruct& entry = dataList[j];
+        context->entries[j].rows = &entry.rows;
         entry.rows.clear();
         entry.rows2.clear();
         entry.rowsLight.clear();
@@ -475,7 +512,6 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
     const bool fillExt = ctx.ext && hasY2;
     const QList<double>& yl = hum ? yLight : y2;
-    ctx.times.resize(size_t(rows));
     entry->rows.reserve(rows);
     if (fillSecond)
         entry->rows2.reserve(qMin(rows, y2.size()));
@@ -484,14 +520,14 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     if (fillExt)
         entry->rowsExt.reserve(qMin(rows, y2.size()));
     tableStruct r;
+    const QColor black(Qt::black);
     auto add = [&](QVector<tableStruct>& list, Channel channel, int index, double v) {
-        r.colour = QColor(Qt::black);
+        r.colour = black;
         cell(channel, index, v, &r);
         list.append(r);
     };
     for (int i = 0; i < rows; ++i) {
         const qint64 ms = startMs + i * stepMs;
-        ctx.times[size_t(i)] = ms;
         r.msecs = ms;
         r.offset = local->offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
         r.elapsedSecs = i * qint64(ctx.interval);
@@ -525,9 +561,9 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     const quint32 lastInterval = context.entries.last().interval;
     std::vector<int> cursor(size_t(n), 0);
-    size_t longest = 0;
+    int longest = 0;
     for (const DataContext::Entry& e : context.entries)
-        longest = qMax(longest, e.times.size());
+        longest = qMax(longest, e.size());
     exportRows.reserve(int(longest));
     qint64 earliest = std::numeric_limits<qint64>::max();
     LocalTime local;
@@ -547,9 +583,9 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         int smallest = -1;
         qint64 current = 0;
         for (int j = 0; j < n; ++j) {
-            const auto& times = context.entries[j].times;
-            if (size_t(cursor[size_t(j)]) < times.size()) {
-                const qint64 t = times[size_t(cursor[size_t(j)])];
+            const DataContext::Entry& e = context.entries[j];
+            if (cursor[size_t(j)] < e.size()) {
+                const qint64 t = e.time(cursor[size_t(j)]);
                 if (smallest < 0 || t < current) {
                     smallest = j;
                     current = t;
@@ -565,8 +601,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         for (int j = 0; j < n; ++j) {
             const DataContext::Entry& ctx = context.entries[j];
             int& at = cursor[size_t(j)];
-            const bool inside = size_t(at) < ctx.times.size();
-            const bool contributes = inside && (linked || ctx.times[size_t(at)] == current);
+            const bool inside = at < ctx.size();
+            const bool contributes = inside && (linked || ctx.time(at) == current);
             if (contributes) {
                 const tableListStruct& entry = dataList.at(j);
                 const tableStruct& r = entry.rows.at(at);
