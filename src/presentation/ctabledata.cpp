@@ -210,12 +210,18 @@ public:
         // The rows share their texts: a text's storage met before tells its index
         // without reading the text, and so does the one met last.
         QHash<const QChar*, quint32> stored;
-        const QChar* lastStorage = nullptr;
-        quint32 lastText = 0;
-        int lastColour = -1;
-        auto cell = [&](const QString& text, const QColor& colour) {
+        // What each value cell of a row met in the row before.
+        struct Last
+        {
+            const QChar* storage = nullptr;
+            quint32 text = 0;
+            int colour = -1;
+        };
+        QVector<Last> lasts(m_cells);
+        auto cell = [&](int slot, const QString& text, const QColor& colour) {
+            Last& last = lasts[slot];
             const QChar* storage = text.constData();
-            if (storage != lastStorage || m_texts.isEmpty()) {
+            if (storage != last.storage || last.colour < 0) {
                 auto seen = stored.constFind(storage);
                 if (seen == stored.cend()) {
                     auto at = known.constFind(text);
@@ -225,18 +231,18 @@ public:
                     }
                     seen = stored.insert(storage, at.value());
                 }
-                lastStorage = storage;
-                lastText = seen.value();
+                last.storage = storage;
+                last.text = seen.value();
             }
-            m_text.append(lastText);
-            if (lastColour < 0 || m_colours.at(lastColour) != colour) {
-                lastColour = m_colours.indexOf(colour);
-                if (lastColour < 0) {
-                    lastColour = m_colours.size();
+            m_text.append(last.text);
+            if (last.colour < 0 || m_colours.at(last.colour) != colour) {
+                last.colour = m_colours.indexOf(colour);
+                if (last.colour < 0) {
+                    last.colour = m_colours.size();
                     m_colours.append(colour);
                 }
             }
-            m_colour.append(quint8(lastColour));
+            m_colour.append(quint8(last.colour));
             return m_colours.size() <= 256;
         };
         for (const tableListMultiStruct& row : rows) {
@@ -249,10 +255,10 @@ public:
             m_dateTime.append(row.dateTime.toMSecsSinceEpoch());
             m_offset.append(row.dateTime.offsetFromUtc());
             for (int j = 0; j < n; ++j) {
-                if (!cell(row.texts.at(j), row.colors.at(j)))
+                if (!cell(m_first.at(j), row.texts.at(j), row.colors.at(j)))
                     return false;
-                if (layout.valueColumns.at(j) == 2 &&
-                    (row.texts2.size() <= j || row.colors2.size() <= j || !cell(row.texts2.at(j), row.colors2.at(j))))
+                if (layout.valueColumns.at(j) == 2 && (row.texts2.size() <= j || row.colors2.size() <= j ||
+                                                       !cell(m_first.at(j) + 1, row.texts2.at(j), row.colors2.at(j))))
                     return false;
             }
         }
@@ -469,7 +475,8 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const QString model = RecordedTrip::name(*rec);
     const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
 
-    ValueTexts values;
+    // One per channel: a reading is compared with the one before of its own channel.
+    ValueTexts values[4];
     // Text and colour of one value of one channel.
     auto cell = [&](Channel channel, int index, double v, tableStruct* row) {
         QString& text = row->text;
@@ -483,11 +490,11 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         bool shown = true;
         if (type == LoggerTypeV7LcdMu && channel == Ch1) {
             shown = c > (lowLimit ? -50.0 : -300.0);
-            text = shown ? values.fixedText(v) : QStringLiteral("-----");
+            text = shown ? values[channel].fixedText(v) : QStringLiteral("-----");
         } else if (channel == ChLight) {
             text = QString::number(quint32(qint64(v)) & 0xFFFF);
         } else {
-            text = values.fixedText(v);
+            text = values[channel].fixedText(v);
         }
         if (text.size() == 4)
             text.prepend(QLatin1Char(' '));
@@ -577,7 +584,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
 
     // A row of one recording holds one text a list.
-    OneTextLists lists(n == 1);
+    OneTextLists lists(n == 1), lists2(n == 1), lists3(n == 1);
     // Merge: one export row per distinct time (date mode) or per record index (linked).
     for (;;) {
         int smallest = -1;
@@ -623,11 +630,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 lists.add(&out.texts, r.text);
                 appendColour(&out.colors, r.colour);
                 if (anyColumn2) {
-                    lists.add(&out.texts2, column ? column->text : QString());
+                    lists2.add(&out.texts2, column ? column->text : QString());
                     appendColour(&out.colors2, coloured ? coloured->colour : black);
                 }
                 if (anyLight)
-                    lists.add(&out.texts3, light ? light->text : QString());
+                    lists3.add(&out.texts3, light ? light->text : QString());
                 if (n == 1)
                     out.elapsed = r.elapsed();
                 else if (!linked)
@@ -641,11 +648,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 lists.add(&out.texts, kPlaceholder);
                 appendColour(&out.colors, black);
                 if (anyColumn2) {
-                    lists.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
+                    lists2.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
                     appendColour(&out.colors2, black);
                 }
                 if (anyLight)
-                    lists.add(&out.texts3, ctx.light ? kPlaceholder : QString());
+                    lists3.add(&out.texts3, ctx.light ? kPlaceholder : QString());
                 if (linked)
                     ++at;
             }
