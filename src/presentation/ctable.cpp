@@ -372,8 +372,9 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
         }
         return;
     }
-    exportRows.clear();
-    // A section switched off must not leave another selection's rows for the exports.
+    // The export rows are left for the data section to make its rows in (it empties
+    // them when it makes none). A section switched off must not leave another
+    // selection's rows for the exports.
     specRows.clear();
     alarmStatRows.clear();
     QFont bold(QStringLiteral("Courier New"), 11);

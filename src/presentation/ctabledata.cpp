@@ -551,16 +551,20 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
 int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
 {
     SectionStarts(table);
-    if (!selected || selected->isEmpty() || dataList.size() < selected->size())
+    if (!selected || selected->isEmpty() || dataList.size() < selected->size()) {
+        exportRows.clear();
         return row;
+    }
     DataContext context;
     const bool known = FillDataLists(selected, &context);
     const quint16 options = Settings().dataStatus;
     // A model the table has no columns for shows no section.
-    if (!(options & DataData) || !known)
+    if (!(options & DataData) || !known) {
+        exportRows.clear();
         return row;
-
-    exportRows.clear();
+    }
+    // The rows of the build before are made again in their place, not freed and made anew.
+    int used = 0;
 
     const int n = selected->size();
     const bool linked = options & DataAlignFirstRecord;
@@ -603,8 +607,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             break;
         earliest = qMin(earliest, current);
         // Made in its place in the list: a row copied in would be copied member by member.
-        exportRows.append(tableListMultiStruct());
-        tableListMultiStruct& out = exportRows.last();
+        if (used < exportRows.size())
+            exportRows[used] = tableListMultiStruct();
+        else
+            exportRows.append(tableListMultiStruct());
+        tableListMultiStruct& out = exportRows[used++];
         for (int j = 0; j < n; ++j) {
             const DataContext::Entry& ctx = context.entries[j];
             int& at = cursor[size_t(j)];
@@ -660,6 +667,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         if (!out.dateTime.isValid())
             out.dateTime = local.at(current);
     }
+    exportRows.erase(exportRows.begin() + used, exportRows.end());
     if (!exportRows.isEmpty())
         exportRows.first().titles = dataList.first().titles;
 
