@@ -1,9 +1,23 @@
 #include "ctablecell.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTableWidget>
 
 namespace {
+// The data cells a role was set on: few or none, so the cells keep no flag of their own.
+QSet<const QTableWidgetItem*>& ownValues()
+{
+    static QSet<const QTableWidgetItem*> cells;
+    return cells;
+}
+
+void forget(const QTableWidgetItem* cell)
+{
+    if (!ownValues().isEmpty())
+        ownValues().remove(cell);
+}
+
 void digits(QChar*& out, int v, int count)
 {
     for (int i = count - 1; i >= 0; --i, v /= 10)
@@ -11,6 +25,33 @@ void digits(QChar*& out, int v, int count)
     out += count;
 }
 }  // namespace
+
+bool CTableCell::HasOwnValues(const QTableWidgetItem* cell)
+{
+    return !ownValues().isEmpty() && ownValues().contains(cell);
+}
+
+CTableCell::~CTableCell()
+{
+    forget(this);
+}
+
+void CTableCell::setData(int role, const QVariant& value)
+{
+    ownValues().insert(this);
+    QTableWidgetItem::setData(role, value);
+}
+
+CTableLazyCell::~CTableLazyCell()
+{
+    forget(this);
+}
+
+void CTableLazyCell::setData(int role, const QVariant& value)
+{
+    ownValues().insert(this);
+    QTableWidgetItem::setData(role, value);
+}
 
 CTableCell::SharedLook CTableCell::makeLook(const Look& look)
 {
@@ -131,7 +172,10 @@ QVariant CTableCell::data(int role) const
 
 QTableWidgetItem* CTableCell::clone() const
 {
-    return new CTableCell(*this);
+    auto* copy = new CTableCell(*this);
+    if (HasOwnValues(this))
+        ownValues().insert(copy);
+    return copy;
 }
 
 namespace {

@@ -48,8 +48,14 @@ public:
     void show(int number, const SharedLook& look);
     void show(Time kind, const QDateTime& time, const SharedLook& look);
 
+    ~CTableCell() override;
     QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
     QTableWidgetItem* clone() const override;
+
+    // Whether a role was set on a data cell itself: such a cell is not shown again
+    // with another build's contents, which it would cover.
+    static bool HasOwnValues(const QTableWidgetItem* cell);
 
     static QString ElapsedText(const QDateTime& elapsed);
     static QString DateTimeText(const QDateTime& dateTime);
@@ -86,7 +92,9 @@ public:
     static void setSource(QTableWidget* table, std::shared_ptr<const Source> source);
 
     CTableLazyCell() : QTableWidgetItem(Type) {}
+    ~CTableLazyCell() override;
     QVariant data(int role) const override;
+    void setData(int role, const QVariant& value) override;
     // A plain item holding what this one shows.
     QTableWidgetItem* clone() const override;
 };

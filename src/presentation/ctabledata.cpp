@@ -751,7 +751,7 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
     // recording's cells are not deleted and made anew at each click.
     auto place = [table](int r, int c, const auto&... contents) {
         QTableWidgetItem* old = table->item(r, c);
-        if (old && old->type() == CTableCell::Type)
+        if (old && old->type() == CTableCell::Type && !CTableCell::HasOwnValues(old))
             static_cast<CTableCell*>(old)->show(contents...);
         else
             table->setItem(r, c, new CTableCell(contents...));
@@ -844,7 +844,7 @@ void CTable::WriteLazyRows(QTableWidget* table, const DataLayout& layout, const 
                 if (!written.at(c)) {
                     if (item)
                         delete table->takeItem(r, c);
-                } else if (!item || item->type() != CTableLazyCell::Type) {
+                } else if (!item || item->type() != CTableLazyCell::Type || CTableCell::HasOwnValues(item)) {
                     table->setItem(r, c, new CTableLazyCell);
                 }
             }
