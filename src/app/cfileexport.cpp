@@ -172,13 +172,16 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
 
     const bool utf8 = needsUtf8(header, empty ? nullptr : rows);
     const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
+    // Bytes are written into the buffer up to used; its size only grows, so that no
+    // row pays for clearing the room it takes.
     std::string buffer(head.constData(), size_t(head.size()));
-    buffer.reserve((1 << 16) + 4096);
+    size_t used = buffer.size();
+    buffer.resize(qMax(buffer.size(), size_t((1 << 16) + 4096)));
     bool ok = true;
     auto flush = [&](bool force) {
-        if (buffer.size() >= (1 << 16) || (force && !buffer.empty())) {
-            ok = ok && file->write(buffer.data(), qint64(buffer.size()));
-            buffer.clear();
+        if (used >= (1 << 16) || (force && used > 0)) {
+            ok = ok && file->write(buffer.data(), qint64(used));
+            used = 0;
         }
     };
 
@@ -236,9 +239,9 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
             room += t.size() * perUnit + 4;
         for (const QString& t : row.texts2)
             room += t.size() * perUnit + 4;
-        const size_t at = buffer.size();
-        buffer.resize(at + size_t(room));
-        out = &buffer[at];
+        if (buffer.size() < used + size_t(room))
+            buffer.resize(used + size_t(room));
+        out = &buffer[used];
 
         putNumber(k + 1);
         put(separator);
@@ -294,7 +297,7 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         }
         put('\r');
         put('\n');
-        buffer.resize(size_t(out - buffer.data()));
+        used = size_t(out - buffer.data());
         flush(false);
     }
     flush(true);

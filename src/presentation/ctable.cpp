@@ -3,6 +3,7 @@
 #include "cfile.h"
 #include "cmainapp.h"
 #include "ckpod.h"
+#include "ctablecell.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -14,6 +15,7 @@
 #include "tableinputs.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -370,14 +372,15 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
         }
         return;
     }
-    exportRows.clear();
-    // A section switched off must not leave another selection's rows for the exports.
+    // The export rows are left for the data section to make its rows in (it empties
+    // them when it makes none). A section switched off must not leave another
+    // selection's rows for the exports.
     specRows.clear();
     alarmStatRows.clear();
     QFont bold(QStringLiteral("Courier New"), 11);
     bold.setWeight(QFont::Bold);
     if (table)
-        table->clear();
+        Empty(table);
     unitTemp = Settings().modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
     dataList.clear();
 
@@ -449,9 +452,11 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     // Without a widget only the lists are prepared (exports that show nothing).
     if (!table)
         return;
-    table->clearContents();
-    table->clear();
     const QStringList& header = dataList.first().titles;
+    // Rows first: columns added to or taken from every row of a long table one row at a
+    // time cost the square of its cells.
+    if (table->columnCount() != header.size())
+        table->setRowCount(0);
     table->setColumnCount(header.size());
     table->setHorizontalHeaderLabels(header);
     table->setColumnWidth(0, 65);
@@ -465,6 +470,63 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     table->setFont(bold);
 }
 
+void CTable::SetSectionRows(QTableWidget* table, int count, bool exact)
+{
+    m_sectionRows = count;
+    if (exact ? table->rowCount() != count : table->rowCount() < count)
+        table->setRowCount(count);
+}
+
+void CTable::Empty(QTableWidget* table)
+{
+    // What the model's reset did to the view.
+    table->selectionModel()->clear();
+    const int columns = table->columnCount();
+    for (int c = 0; c < columns; ++c)
+        delete table->takeHorizontalHeaderItem(c);
+    for (int r = 0; r < table->rowCount(); ++r)
+        delete table->takeVerticalHeaderItem(r);
+    const int rows = table->rowCount();
+    {
+        const QSignalBlocker quiet(table->model());
+        for (int r = 0; r < rows; ++r) {
+            // The data section is the last: its rows, a row number first, stay.
+            if (IsDataCell(table->item(r, 0)))
+                break;
+            for (int c = 0; c < columns; ++c) {
+                if (table->item(r, c))
+                    delete table->takeItem(r, c);
+            }
+        }
+    }
+    if (rows > 0 && columns > 0) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+    }
+}
+
+void CTable::DropCellsAbove(QTableWidget* table, int end)
+{
+    const int rows = end < 0 ? table->rowCount() : qMin(end, table->rowCount());
+    const int columns = table->columnCount();
+    bool dropped = false;
+    {
+        const QSignalBlocker quiet(table->model());
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if (IsDataCell(table->item(r, c))) {
+                    delete table->takeItem(r, c);
+                    dropped = true;
+                }
+            }
+        }
+    }
+    if (dropped) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
+    }
+}
+
 int CTable::FillTable(QTableWidget* table, QList<int>* selected)
 {
     if (!selected || selected->isEmpty())
@@ -476,6 +538,8 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     }
     m_dataNeeds.reset();
     m_dataLayout = DataLayout();
+    m_sectionRows = -1;
+    m_dataRows.reset();
     // The options are read again after each section.
     int row = 0;
     if (Settings().dataStatus & DataSpec)
@@ -485,6 +549,11 @@ int CTable::FillTable(QTableWidget* table, QList<int>* selected)
     if (Settings().dataStatus & DataStatistics)
         row = FillStatistics(table, selected, row);
     row = FillData(table, selected, row);
+    if (table) {
+        DropCellsAbove(table, m_dataLayout.from);
+        if (m_sectionRows >= 0 && table->rowCount() != m_sectionRows)
+            table->setRowCount(m_sectionRows);
+    }
     // The widths set above are the least; a longer text (a date and time in a wide
     // font, a translated label) widens its column.
     if (table)

@@ -112,6 +112,10 @@ protected:
     // Plain-text value cell; returns it for colouring.
     static QTableWidgetItem* WriteValue(QTableWidget* table, int row, int column, const QString& text);
     static void WriteClosing(QTableWidget* table, int row, int span);
+    // A section needs rows up to count: the table grows to it, and FillTable leaves the
+    // table that many rows at its end (exact: at once). The data section's cells below
+    // stay for the next build to show its values in.
+    void SetSectionRows(QTableWidget* table, int count, bool exact = false);
     // The alarm colour as text or as background, by the data-table options, for the
     // cells that share the look.
     void ColourLook(CTableCell::Look* look, const QColor& colour) const;
@@ -151,6 +155,8 @@ private:
         int k = 1;      // columns per recording
         bool dated = true;           // column 2 holds the date and time
         QVector<int> valueColumns;   // per recording: its value cells in a row, 1 or 2
+        // Per column of a table of that many: whether a data row has a cell there.
+        QVector<bool> written(int columns) const;
     };
     // The data section's rows as WriteDataRows reads them: the export rows, or what a
     // kept build holds of them.
@@ -166,13 +172,30 @@ private:
         virtual QColor colour(int row, int recording, int column) const = 0;
     };
     class ExportRows;
-    // The data section's rows from layout.from on; needs, when given, takes the widths
-    // their texts need.
+    // The data section's rows held compactly: per row its times, per value cell an index
+    // into the build's distinct texts and one into its distinct colours. What the shown
+    // table's cells read and what a kept build keeps.
+    class CompactRows;
+    class DataSource;
+    // The data section's rows from layout.from on as cells holding their contents;
+    // needs, when given, takes the widths their texts need.
     void WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows, ColumnNeeds* needs) const;
+    // The same as lazy cells that read rows when they are shown.
+    void WriteLazyRows(QTableWidget* table, const DataLayout& layout, const std::shared_ptr<const CompactRows>& rows,
+                       ColumnNeeds* needs) const;
+    // The rows of the data section FillTable last wrote into a table; null when it wrote
+    // none or could not hold them compactly.
+    std::shared_ptr<const CompactRows> m_dataRows;
     DataLayout m_dataLayout;
     // What the data section's texts need, measured as they were written from row
     // m_dataLayout.from of the table on; none when the table has no data section.
     std::unique_ptr<ColumnNeeds> m_dataNeeds;
+    // Empties the table as QTableWidget::clear() does, all but the data section's cells,
+    // which the next build shows its values in.
+    static void Empty(QTableWidget* table);
+    // Drops the data-section cells an earlier build left above row end (all: -1).
+    static void DropCellsAbove(QTableWidget* table, int end);
+    int m_sectionRows = -1;  // the rows the sections of the build under way need; -1: none
 
     // What the row lists and the shown widget were last built from; null when unknown
     // or changed since.

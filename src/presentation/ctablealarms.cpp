@@ -153,7 +153,7 @@ int CTable::FillAlarms(QTableWidget* table, QList<int>* selected, int startRow)
     const QFont tableFont = table->font();
     const Fonts fonts = SectionFonts(table);
     table->setFont(tableFont);
-    table->setRowCount(startRow + rows + 2);
+    SetSectionRows(table, startRow + rows + 2);
     WriteTitle(table, startRow, tr("Alarms (Time above / below Alarms)"), known ? 3 : 0, fonts.title);
     if (!known) {
         WriteClosing(table, startRow + 1, 0);

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -61,14 +62,23 @@ public:
     {
         quint64 bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
+        // Readings often repeat the one before.
+        if (m_hasLast && bits == m_lastBits)
+            return m_last;
         auto at = m_texts.constFind(bits);
         if (at == m_texts.cend())
             at = m_texts.insert(bits, fixed(v));
-        return at.value();
+        m_hasLast = true;
+        m_lastBits = bits;
+        m_last = at.value();
+        return m_last;
     }
 
 private:
     QHash<quint64, QString> m_texts;  // by the value's bits: -0.0 is not 0.0
+    bool m_hasLast = false;
+    quint64 m_lastBits = 0;
+    QString m_last;
 };
 
 // The export rows of one recording hold lists of one text each: every row holding
@@ -84,17 +94,78 @@ public:
             return;
         }
         // The list holds its text, so no other text takes its address while it is kept.
-        QStringList& one = m_lists[text.constData()];
-        if (one.isEmpty())
-            one << text;
-        *list = one;
+        const QChar* key = text.constData();
+        if (key != m_lastKey || m_last.isEmpty()) {
+            QStringList& one = m_lists[key];
+            if (one.isEmpty())
+                one << text;
+            m_lastKey = key;
+            m_last = one;
+        }
+        *list = m_last;
     }
 
 private:
     bool m_shared;
+    const QChar* m_lastKey = nullptr;
+    QStringList m_last;
     QHash<const QChar*, QStringList> m_lists;
 };
 
+// Numbers of a column (times, offsets) that mostly grow by one step: held as runs of
+// one step, or one by one where the runs would take more room.
+class Steps
+{
+public:
+    void append(qint64 v)
+    {
+        if (!m_runs.isEmpty()) {
+            Run& last = m_runs.last();
+            const int length = m_count - last.from;
+            if (length == 1)
+                last.step = v - last.first;
+            if (v == last.first + length * last.step) {
+                ++m_count;
+                return;
+            }
+        }
+        m_runs.append({m_count++, v, 0});
+    }
+    // After the last append.
+    void squeeze()
+    {
+        if (size_t(m_runs.size()) * sizeof(Run) > size_t(m_count) * sizeof(qint64)) {
+            // Read from the runs until all are out.
+            QVector<qint64> plain;
+            plain.reserve(m_count);
+            for (int i = 0; i < m_count; ++i)
+                plain.append(at(i));
+            m_plain = plain;
+            m_runs = QVector<Run>();
+        } else {
+            m_runs.squeeze();
+        }
+    }
+    qint64 at(int i) const
+    {
+        if (!m_plain.isEmpty())
+            return m_plain.at(i);
+        const auto run = std::upper_bound(m_runs.cbegin(), m_runs.cend(), i,
+                                          [](int index, const Run& r) { return index < r.from; }) - 1;
+        return run->first + (i - run->from) * run->step;
+    }
+
+private:
+    struct Run
+    {
+        int from;  // the first index of the run
+        qint64 first;
+        qint64 step;
+    };
+    QVector<Run> m_runs;
+    QVector<qint64> m_plain;
+    int m_count = 0;
+};
 }  // namespace
 
 // The export rows as the data section's widget reads them.
@@ -120,10 +191,180 @@ private:
     const QList<tableListMultiStruct>& m_rows;
 };
 
+class CTable::CompactRows
+{
+public:
+    // False when the rows do not read so (the build is then not kept).
+    bool take(const QList<tableListMultiStruct>& rows, const DataLayout& layout)
+    {
+        const int n = layout.valueColumns.size();
+        m_first.clear();
+        for (int j = 0; j < n; ++j) {
+            m_first << m_cells;
+            m_cells += layout.valueColumns.at(j) == 2 ? 2 : 1;
+        }
+        m_count = rows.size();
+        m_text.reserve(m_count * m_cells);
+        m_colour.reserve(m_count * m_cells);
+        QHash<QString, quint32> known;
+        // The rows share their texts: a text's storage met before tells its index
+        // without reading the text, and so does the one met last.
+        QHash<const QChar*, quint32> stored;
+        // What each value cell of a row met in the row before.
+        struct Last
+        {
+            const QChar* storage = nullptr;
+            quint32 text = 0;
+            int colour = -1;
+        };
+        QVector<Last> lasts(m_cells);
+        auto cell = [&](int slot, const QString& text, const QColor& colour) {
+            Last& last = lasts[slot];
+            const QChar* storage = text.constData();
+            if (storage != last.storage || last.colour < 0) {
+                auto seen = stored.constFind(storage);
+                if (seen == stored.cend()) {
+                    auto at = known.constFind(text);
+                    if (at == known.cend()) {
+                        at = known.insert(text, quint32(m_texts.size()));
+                        m_texts.append(text);
+                    }
+                    seen = stored.insert(storage, at.value());
+                }
+                last.storage = storage;
+                last.text = seen.value();
+            }
+            m_text.append(last.text);
+            if (last.colour < 0 || m_colours.at(last.colour) != colour) {
+                last.colour = m_colours.indexOf(colour);
+                if (last.colour < 0) {
+                    last.colour = m_colours.size();
+                    m_colours.append(colour);
+                }
+            }
+            m_colour.append(quint8(last.colour));
+            return m_colours.size() <= 256;
+        };
+        for (const tableListMultiStruct& row : rows) {
+            // Only what a row rebuilt from these numbers shows the same: the wall clock
+            // of an instant with its offset.
+            if (!row.elapsed.isValid() || row.elapsed.timeSpec() != Qt::UTC || !row.dateTime.isValid() ||
+                row.texts.size() < n || row.colors.size() < n)
+                return false;
+            m_elapsed.append(row.elapsed.toMSecsSinceEpoch());
+            m_dateTime.append(row.dateTime.toMSecsSinceEpoch());
+            m_offset.append(row.dateTime.offsetFromUtc());
+            for (int j = 0; j < n; ++j) {
+                if (!cell(m_first.at(j), row.texts.at(j), row.colors.at(j)))
+                    return false;
+                if (layout.valueColumns.at(j) == 2 && (row.texts2.size() <= j || row.colors2.size() <= j ||
+                                                       !cell(m_first.at(j) + 1, row.texts2.at(j), row.colors2.at(j))))
+                    return false;
+            }
+        }
+        m_elapsed.squeeze();
+        m_dateTime.squeeze();
+        m_offset.squeeze();
+        m_texts.squeeze();
+        return true;
+    }
+
+    int size() const { return m_count; }
+    QDateTime elapsed(int row) const { return QDateTime::fromMSecsSinceEpoch(m_elapsed.at(row), Qt::UTC); }
+    QDateTime dateTime(int row) const
+    {
+        return QDateTime::fromMSecsSinceEpoch(m_dateTime.at(row), Qt::OffsetFromUTC, int(m_offset.at(row)));
+    }
+    // A selected recording's first (column 0) or second (column 1) value cell.
+    int textIndex(int row, int recording, int column) const
+    {
+        return int(m_text.at(row * m_cells + m_first.at(recording) + column));
+    }
+    const QString& text(int row, int recording, int column) const { return m_texts.at(textIndex(row, recording, column)); }
+    int colourIndex(int row, int recording, int column) const
+    {
+        return m_colour.at(row * m_cells + m_first.at(recording) + column);
+    }
+    // The distinct texts and colours.
+    const QVector<QString>& texts() const { return m_texts; }
+    const QVector<QColor>& colours() const { return m_colours; }
+
+private:
+    int m_count = 0;
+    int m_cells = 0;        // value cells a row
+    QVector<int> m_first;   // per selected recording: its first value cell in a row
+    Steps m_elapsed, m_dateTime, m_offset;
+    QVector<QString> m_texts;
+    QVector<QColor> m_colours;
+    QVector<quint32> m_text;  // per row and value cell
+    QVector<quint8> m_colour;
+};
+
+// What the lazy cells of the data section show: a build's compact rows in the looks
+// of the options that stood when it was made.
+class CTable::DataSource final : public CTableLazyCell::Source
+{
+public:
+    DataSource(const DataLayout& layout, std::shared_ptr<const CompactRows> rows, std::vector<CTableCell::Look> looks,
+               const QFont& bookmark)
+        : m_layout(layout), m_rows(std::move(rows)), m_looks(std::move(looks)), m_bookmark(bookmark)
+    {
+        for (const QString& text : m_rows->texts())
+            m_bold << text.startsWith(QLatin1String("-->"));
+    }
+    // Whether a row of a selected recording is bookmarked: its first value says so.
+    int bold(int row, int recording) const { return m_bold.at(m_rows->textIndex(row, recording, 0)) ? 1 : 0; }
+
+    QVariant data(int row, int column, int role) const override
+    {
+        const int i = row - m_layout.from;
+        if (i < 0 || i >= m_rows->size() || column < 0)
+            return QVariant();
+        int j = 0, w = 0;
+        if (column >= 3) {
+            j = (column - 3) / m_layout.k;
+            w = (column - 3) % m_layout.k;
+            if (j >= m_layout.valueColumns.size() || w >= m_layout.valueColumns.at(j))
+                return QVariant();
+        }
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (column == 0)
+                return QString::number(i + 1);
+            if (column == 1)
+                return CTableCell::ElapsedText(m_rows->elapsed(i));
+            if (column == 2)
+                return m_layout.dated ? CTableCell::DateTimeText(m_rows->dateTime(i)) : QString();
+            return m_rows->text(i, j, w);
+        case Qt::TextAlignmentRole:
+            return kCentre;
+        case Qt::FontRole:
+            return bold(i, j) ? QVariant(m_bookmark) : QVariant();
+        case Qt::ForegroundRole:
+            return column < 3 ? QVariant() : m_looks.at(m_rows->colourIndex(i, j, w)).foreground;
+        case Qt::BackgroundRole:
+            return column < 3 ? QVariant() : m_looks.at(m_rows->colourIndex(i, j, w)).background;
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    DataLayout m_layout;
+    std::shared_ptr<const CompactRows> m_rows;
+    std::vector<CTableCell::Look> m_looks;  // per distinct colour
+    QFont m_bookmark;
+    QVector<bool> m_bold;  // per distinct text
+};
+
 // What phase 1 learnt of a selected recording, for phase 2.
 struct CTable::DataEntry
 {
-    std::vector<qint64> times;  // msecs since the epoch of the channel-1 rows
+    // The channel-1 rows, whose instants the merge follows.
+    const QVector<tableStruct>* rows = nullptr;
+    int size() const { return rows ? rows->size() : 0; }
+    qint64 time(int i) const { return rows->at(i).msecs; }
     quint32 interval = 0;
     bool second = false;  // humidity, ambient or external column
     bool light = false;
@@ -153,6 +394,7 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
     LocalTime local;
     for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
         tableListStruct& entry = dataList[j];
+        context->entries[j].rows = &entry.rows;
         entry.rows.clear();
         entry.rows2.clear();
         entry.rowsLight.clear();
@@ -233,7 +475,8 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const QString model = RecordedTrip::name(*rec);
     const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
 
-    ValueTexts values;
+    // One per channel: a reading is compared with the one before of its own channel.
+    ValueTexts values[4];
     // Text and colour of one value of one channel.
     auto cell = [&](Channel channel, int index, double v, tableStruct* row) {
         QString& text = row->text;
@@ -247,11 +490,11 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         bool shown = true;
         if (type == LoggerTypeV7LcdMu && channel == Ch1) {
             shown = c > (lowLimit ? -50.0 : -300.0);
-            text = shown ? values.fixedText(v) : QStringLiteral("-----");
+            text = shown ? values[channel].fixedText(v) : QStringLiteral("-----");
         } else if (channel == ChLight) {
             text = QString::number(quint32(qint64(v)) & 0xFFFF);
         } else {
-            text = values.fixedText(v);
+            text = values[channel].fixedText(v);
         }
         if (text.size() == 4)
             text.prepend(QLatin1Char(' '));
@@ -276,7 +519,6 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
     const bool fillExt = ctx.ext && hasY2;
     const QList<double>& yl = hum ? yLight : y2;
-    ctx.times.resize(size_t(rows));
     entry->rows.reserve(rows);
     if (fillSecond)
         entry->rows2.reserve(qMin(rows, y2.size()));
@@ -285,14 +527,14 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     if (fillExt)
         entry->rowsExt.reserve(qMin(rows, y2.size()));
     tableStruct r;
+    const QColor black(Qt::black);
     auto add = [&](QVector<tableStruct>& list, Channel channel, int index, double v) {
-        r.colour = QColor(Qt::black);
+        r.colour = black;
         cell(channel, index, v, &r);
         list.append(r);
     };
     for (int i = 0; i < rows; ++i) {
         const qint64 ms = startMs + i * stepMs;
-        ctx.times[size_t(i)] = ms;
         r.msecs = ms;
         r.offset = local->offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
         r.elapsedSecs = i * qint64(ctx.interval);
@@ -309,16 +551,20 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
 int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
 {
     SectionStarts(table);
-    if (!selected || selected->isEmpty() || dataList.size() < selected->size())
+    if (!selected || selected->isEmpty() || dataList.size() < selected->size()) {
+        exportRows.clear();
         return row;
+    }
     DataContext context;
     const bool known = FillDataLists(selected, &context);
     const quint16 options = Settings().dataStatus;
     // A model the table has no columns for shows no section.
-    if (!(options & DataData) || !known)
+    if (!(options & DataData) || !known) {
+        exportRows.clear();
         return row;
-
-    exportRows.clear();
+    }
+    // The rows of the build before are made again in their place, not freed and made anew.
+    int used = 0;
 
     const int n = selected->size();
     const bool linked = options & DataAlignFirstRecord;
@@ -326,9 +572,9 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     const quint32 lastInterval = context.entries.last().interval;
     std::vector<int> cursor(size_t(n), 0);
-    size_t longest = 0;
+    int longest = 0;
     for (const DataContext::Entry& e : context.entries)
-        longest = qMax(longest, e.times.size());
+        longest = qMax(longest, e.size());
     exportRows.reserve(int(longest));
     qint64 earliest = std::numeric_limits<qint64>::max();
     LocalTime local;
@@ -342,15 +588,15 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
 
     // A row of one recording holds one text a list.
-    OneTextLists lists(n == 1);
+    OneTextLists lists(n == 1), lists2(n == 1), lists3(n == 1);
     // Merge: one export row per distinct time (date mode) or per record index (linked).
     for (;;) {
         int smallest = -1;
         qint64 current = 0;
         for (int j = 0; j < n; ++j) {
-            const auto& times = context.entries[j].times;
-            if (size_t(cursor[size_t(j)]) < times.size()) {
-                const qint64 t = times[size_t(cursor[size_t(j)])];
+            const DataContext::Entry& e = context.entries[j];
+            if (cursor[size_t(j)] < e.size()) {
+                const qint64 t = e.time(cursor[size_t(j)]);
                 if (smallest < 0 || t < current) {
                     smallest = j;
                     current = t;
@@ -361,13 +607,16 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             break;
         earliest = qMin(earliest, current);
         // Made in its place in the list: a row copied in would be copied member by member.
-        exportRows.append(tableListMultiStruct());
-        tableListMultiStruct& out = exportRows.last();
+        if (used < exportRows.size())
+            exportRows[used] = tableListMultiStruct();
+        else
+            exportRows.append(tableListMultiStruct());
+        tableListMultiStruct& out = exportRows[used++];
         for (int j = 0; j < n; ++j) {
             const DataContext::Entry& ctx = context.entries[j];
             int& at = cursor[size_t(j)];
-            const bool inside = size_t(at) < ctx.times.size();
-            const bool contributes = inside && (linked || ctx.times[size_t(at)] == current);
+            const bool inside = at < ctx.size();
+            const bool contributes = inside && (linked || ctx.time(at) == current);
             if (contributes) {
                 const tableListStruct& entry = dataList.at(j);
                 const tableStruct& r = entry.rows.at(at);
@@ -388,11 +637,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 lists.add(&out.texts, r.text);
                 appendColour(&out.colors, r.colour);
                 if (anyColumn2) {
-                    lists.add(&out.texts2, column ? column->text : QString());
+                    lists2.add(&out.texts2, column ? column->text : QString());
                     appendColour(&out.colors2, coloured ? coloured->colour : black);
                 }
                 if (anyLight)
-                    lists.add(&out.texts3, light ? light->text : QString());
+                    lists3.add(&out.texts3, light ? light->text : QString());
                 if (n == 1)
                     out.elapsed = r.elapsed();
                 else if (!linked)
@@ -406,11 +655,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 lists.add(&out.texts, kPlaceholder);
                 appendColour(&out.colors, black);
                 if (anyColumn2) {
-                    lists.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
+                    lists2.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
                     appendColour(&out.colors2, black);
                 }
                 if (anyLight)
-                    lists.add(&out.texts3, ctx.light ? kPlaceholder : QString());
+                    lists3.add(&out.texts3, ctx.light ? kPlaceholder : QString());
                 if (linked)
                     ++at;
             }
@@ -418,6 +667,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         if (!out.dateTime.isValid())
             out.dateTime = local.at(current);
     }
+    exportRows.erase(exportRows.begin() + used, exportRows.end());
     if (!exportRows.isEmpty())
         exportRows.first().titles = dataList.first().titles;
 
@@ -427,7 +677,7 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     if (!table)
         return row + 1 + rows;
     const Fonts fonts = SectionFonts(table);
-    table->setRowCount(row + 1 + rows);
+    SetSectionRows(table, row + 1 + rows, true);
     WriteTitle(table, row, tr("Data"), TitleSpan(selected), fonts.title);
     DataLayout& layout = m_dataLayout;
     layout.from = row + 1;
@@ -440,8 +690,26 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
     // The widths the section's texts need are taken as they are written.
     m_dataNeeds.reset(new ColumnNeeds(table));
-    WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
+    auto compact = std::make_shared<CompactRows>();
+    if (compact->take(exportRows, layout)) {
+        m_dataRows = std::move(compact);
+        WriteLazyRows(table, layout, m_dataRows, m_dataNeeds.get());
+    } else {
+        WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
+    }
     return row + 1 + rows;
+}
+
+QVector<bool> CTable::DataLayout::written(int columns) const
+{
+    QVector<bool> out(columns, false);
+    for (int c = 0; c < 3 && c < columns; ++c)
+        out[c] = true;
+    for (int j = 0; j < valueColumns.size(); ++j) {
+        for (int c = 3 + j * k; c < 3 + j * k + valueColumns.at(j) && c < columns; ++c)
+            out[c] = true;
+    }
+    return out;
 }
 
 void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const DataRows& rows,
@@ -479,6 +747,19 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
     const int n = layout.valueColumns.size();
     const int count = rows.size();
     bool measuredPlain = false, measuredBold = false;
+    // A cell of an earlier build at the place shows the new contents in place: a full
+    // recording's cells are not deleted and made anew at each click.
+    auto place = [table](int r, int c, const auto&... contents) {
+        QTableWidgetItem* old = table->item(r, c);
+        if (old && old->type() == CTableCell::Type && !CTableCell::HasOwnValues(old))
+            static_cast<CTableCell*>(old)->show(contents...);
+        else
+            table->setItem(r, c, new CTableCell(contents...));
+    };
+    // Columns no cell of this build is written in lose what an earlier build left there.
+    const int columns = table->columnCount();
+    const QVector<bool> written = layout.written(columns);
+    const bool anyUnwritten = written.contains(false);
     // Items are complete before they join the table; the table signals once for the
     // whole section instead of once per cell.
     {
@@ -493,10 +774,12 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
                     const CTableCell::SharedLook& look = lookOf(nullptr, bold);
                     const QDateTime elapsed = rows.elapsed(i);
                     const QDateTime dateTime = layout.dated ? rows.dateTime(i) : QDateTime();
-                    table->setItem(r, 0, new CTableCell(i + 1, look));
-                    table->setItem(r, 1, new CTableCell(CTableCell::Time::Elapsed, elapsed, look));
-                    table->setItem(r, 2, layout.dated ? new CTableCell(CTableCell::Time::DateTime, dateTime, look)
-                                                      : new CTableCell(QString(), look));
+                    place(r, 0, i + 1, look);
+                    place(r, 1, CTableCell::Time::Elapsed, elapsed, look);
+                    if (layout.dated)
+                        place(r, 2, CTableCell::Time::DateTime, dateTime, look);
+                    else
+                        place(r, 2, QString(), look);
                     // These texts have one shape per column: the most digits of a row
                     // number, a fixed elapsed time and date.
                     bool& measured = bold ? measuredBold : measuredPlain;
@@ -510,21 +793,98 @@ void CTable::WriteDataRows(QTableWidget* table, const DataLayout& layout, const 
                 }
                 const int first = 3 + j * layout.k;
                 const QColor colour = rows.colour(i, j, 0);
-                table->setItem(r, first, new CTableCell(text, lookOf(&colour, bold)));
+                place(r, first, text, lookOf(&colour, bold));
                 if (needs)
                     needs->add(first, text, font);
                 if (layout.valueColumns.at(j) == 2) {
                     const QString second = rows.text(i, j, 1);
                     const QColor secondColour = rows.colour(i, j, 1);
-                    table->setItem(r, first + 1, new CTableCell(second, lookOf(&secondColour, bold)));
+                    place(r, first + 1, second, lookOf(&secondColour, bold));
                     if (needs)
                         needs->add(first + 1, second, font);
                 }
+            }
+            for (int c = 0; anyUnwritten && c < columns; ++c) {
+                if (!written.at(c) && table->item(r, c))
+                    delete table->takeItem(r, c);
             }
         }
     }
     if (count > 0) {
         QAbstractItemModel* model = table->model();
         emit model->dataChanged(model->index(layout.from, 0), model->index(layout.from + count - 1, table->columnCount() - 1));
+    }
+}
+
+void CTable::WriteLazyRows(QTableWidget* table, const DataLayout& layout, const std::shared_ptr<const CompactRows>& rows,
+                           ColumnNeeds* needs) const
+{
+    QFont bookmarkFont(QStringLiteral("Courier New"), 11);
+    bookmarkFont.setWeight(QFont::Bold);
+    // The table's font is the value font: only the bookmarked cells carry their own.
+    std::vector<CTableCell::Look> looks;
+    for (const QColor& colour : rows->colours()) {
+        CTableCell::Look look;
+        ColourLook(&look, colour);
+        looks.push_back(look);
+    }
+    const auto source = std::make_shared<DataSource>(layout, rows, looks, bookmarkFont);
+    const int n = layout.valueColumns.size();
+    const int count = rows->size();
+    const int columns = table->columnCount();
+    const QVector<bool> written = layout.written(columns);
+    // The cells an earlier build left in place show these rows; only missing ones are
+    // made. The table signals once for the whole section instead of once per cell.
+    {
+        const QSignalBlocker quiet(table->model());
+        for (int i = 0; i < count; ++i) {
+            const int r = layout.from + i;
+            for (int c = 0; c < columns; ++c) {
+                const QTableWidgetItem* item = table->item(r, c);
+                if (!written.at(c)) {
+                    if (item)
+                        delete table->takeItem(r, c);
+                } else if (!item || item->type() != CTableLazyCell::Type || CTableCell::HasOwnValues(item)) {
+                    table->setItem(r, c, new CTableLazyCell);
+                }
+            }
+        }
+    }
+    CTableLazyCell::setSource(table, source);
+    if (needs) {
+        const QFont* fontOf[2] = {nullptr, &bookmarkFont};
+        // The row number, elapsed time and date have one shape per column: the first
+        // plain and the first bookmarked row tell their widths.
+        bool measured[2] = {false, false};
+        for (int i = 0; i < count && !(measured[0] && measured[1]); ++i) {
+            const int b = source->bold(i, 0);
+            if (measured[b])
+                continue;
+            measured[b] = true;
+            needs->add(0, QString::number(count), fontOf[b]);
+            needs->add(1, CTableCell::ElapsedText(rows->elapsed(i)), fontOf[b]);
+            if (layout.dated)
+                needs->add(2, CTableCell::DateTimeText(rows->dateTime(i)), fontOf[b]);
+        }
+        // Each distinct value once per column and font.
+        QVector<quint8> seen;
+        for (int j = 0; j < n; ++j) {
+            for (int w = 0; w < layout.valueColumns.at(j); ++w) {
+                seen.fill(0, rows->texts().size());
+                const int column = 3 + j * layout.k + w;
+                for (int i = 0; i < count; ++i) {
+                    const int b = source->bold(i, j);
+                    const int t = rows->textIndex(i, j, w);
+                    if (seen.at(t) & (1 << b))
+                        continue;
+                    seen[t] |= quint8(1 << b);
+                    needs->add(column, rows->texts().at(t), fontOf[b]);
+                }
+            }
+        }
+    }
+    if (count > 0) {
+        QAbstractItemModel* model = table->model();
+        emit model->dataChanged(model->index(layout.from, 0), model->index(layout.from + count - 1, columns - 1));
     }
 }

@@ -269,7 +269,7 @@ int CTable::FillSpec(QTableWidget* table, QList<int>* selected, int startRow)
     if (!table)
         return startRow + rows + 2;
     const Fonts fonts = SectionFonts(table);
-    table->setRowCount(startRow + rows + 2);
+    SetSectionRows(table, startRow + rows + 2);
     WriteTitle(table, startRow, tr("Specification & Configuration"), TitleSpan(selected), fonts.title);
     const int step = known ? ChannelsPerRecording(selected) : 1;
     WriteRows(table, startRow, specRows, step, fonts, type == LoggerTypeKPod);

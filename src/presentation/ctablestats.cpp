@@ -238,7 +238,7 @@ int CTable::FillStatistics(QTableWidget* table, QList<int>* selected, int startR
     if (!table)
         return known ? startRow + rows + 1 : startRow + 1;
     const Fonts fonts = SectionFonts(table);
-    table->setRowCount(startRow + rows + 2);
+    SetSectionRows(table, startRow + rows + 2);
     WriteTitle(table, startRow, tr("Summary / Statistics"), known ? TitleSpan(selected) : 0, fonts.title);
     if (!known)
         return startRow + 1;

@@ -24,6 +24,7 @@
 #include <QTranslator>
 #include <cmath>
 #include <ctime>
+#include <memory>
 
 namespace {
 const QDateTime kNow(QDate(2025, 6, 3), QTime(10, 20, 30));
@@ -263,20 +264,22 @@ QStringList cells(const QTableWidget& table)
     return out;
 }
 
+// The cells of the selection's table built from scratch in a table of its own.
+QStringList freshCells(CMainApp* app)
+{
+    QTableWidget table;
+    CTable builder(app);
+    builder.InitTable(&table, &app->selectedLoggers);
+    builder.FillTable(&table, &app->selectedLoggers);
+    return cells(table);
+}
+
 // After each kind of change, the exports and the shown table are those a build from
 // scratch gives; with nothing changed they stay as they were.
 class TestExportFollowsChanges : public QObject, protected ExportWindow
 {
     Q_OBJECT
 
-    QStringList freshCells()
-    {
-        QTableWidget table;
-        CTable builder(app);
-        builder.InitTable(&table, &app->selectedLoggers);
-        builder.FillTable(&table, &app->selectedLoggers);
-        return cells(table);
-    }
     void showData()
     {
         ui->m_tabWidget->setCurrentWidget(ui->m_table);
@@ -382,7 +385,64 @@ private slots:
         QCOMPARE(exported(".txt"), fresh(".txt"));
         // The Data tab shows the selection as it stands.
         showData();
-        QCOMPARE(cells(*ui->m_tableWidgetTable), freshCells());
+        QCOMPARE(cells(*ui->m_tableWidgetTable), freshCells(app));
+    }
+};
+
+// One table shows one build after another, each in the cells the one before left: it
+// reads as a table built from scratch whatever stood there before (more or fewer rows,
+// columns and sections, dates or record numbers).
+class TestOneTableAfterAnother : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+
+private slots:
+    void init() { openColouredWindow(); }
+    void cleanup() { closeColouredWindow(); }
+
+    void buildsInTheCellsBefore_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* model : {"v7LcdMuH", "uKeg"})
+            QTest::newRow(model) << model;
+    }
+    void buildsInTheCellsBefore()
+    {
+        QFETCH(QString, model);
+        QVERIFY(open(model, 3));
+        QTableWidget* table = ui->m_tableWidgetTable;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        const quint16 all = app->setting.dataStatus;
+        const quint16 noSpec = quint16(all & ~DataSpec);
+        const quint16 aligned = quint16(all | DataAlignFirstRecord);
+        const quint16 noData = quint16(all & ~DataData);
+        const struct
+        {
+            QList<int> selection;
+            quint16 options;
+        } steps[] = {{{0}, all},     {{0, 1, 2}, all}, {{1}, all},    {{1}, noSpec},   {{2, 0}, aligned},
+                     {{2}, noData},  {{0}, noSpec},    {{1, 0}, all}, {{2}, all}};
+        for (const auto& step : steps) {
+            app->setting.dataStatus = step.options;
+            select(step.selection);
+            window->ForceRefreshTable();
+            QCoreApplication::processEvents();
+            QCOMPARE(cells(*table), freshCells(app));
+            // What a cell shows stays with the table, not with the builder's lists.
+            const QTableWidgetItem* last = nullptr;
+            for (int r = table->rowCount() - 1; r >= 0 && !last; --r)
+                last = table->item(r, 0);
+            QVERIFY(last);
+            const std::unique_ptr<QTableWidgetItem> copy(last->clone());
+            QCOMPARE(copy->text(), last->text());
+            QCOMPARE(copy->font().bold(), last->font().bold());
+        }
+        // Emptied outside the builder, the table is built whole again.
+        table->clear();
+        app->table->ForgetShown(table);
+        window->ForceRefreshTable();
+        QCOMPARE(cells(*table), freshCells(app));
     }
 };
 
@@ -753,5 +813,6 @@ BRELVANA_TEST(TestExportBytes)
 BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
 BRELVANA_TEST(TestKeptTables)
+BRELVANA_TEST(TestOneTableAfterAnother)
 BRELVANA_TEST(TestExportModels)
 #include "tst_exportrows.moc"
