@@ -316,7 +316,9 @@ private:
     // Appends an entry to its day file under the lock beside it.
     bool WriteEntry(const PendingEntry& entry);
     // Writes a spooled entry once, even when an earlier write of it was cut off by a kill.
-    bool ReplayEntry(const AuditSpool::Entry& entry);
+    // A day file kept locked and open across the entries of one replay pass.
+    struct OpenDay;
+    bool ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open = nullptr);
     // Keeps an entry that could not be written: in the spool, else here.
     void HoldAudit(const PendingEntry& entry);
     bool SpoolUnkept();

@@ -6,6 +6,7 @@
 #include "storefile.h"
 
 #include <QDataStream>
+#include <memory>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -157,18 +158,46 @@ QString CUserAdmin::OwnAuditPath(const QString& path) const
     return userFolder + QLatin1Char('/') + QFileInfo(path).fileName();
 }
 
-bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
+struct CUserAdmin::OpenDay {
+    QString path;
+    std::unique_ptr<StoreFile::Lock> lock;
+    std::unique_ptr<StoreFile> file;
+    void close()
+    {
+        file.reset();
+        lock.reset();
+        path.clear();
+    }
+};
+
+bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open)
 {
     // Written into this folder's day file of that name: the entry may name the folder by
     // another spelling (a link, a path typed otherwise).
     const QString path = OwnAuditPath(entry.path);
-    // Tried again from the event loop: a day another party holds waits for a later pass.
-    StoreFile::Lock lock(path, kReplayLockWaitMs);
-    if (!lock.isLocked() && !lock.unavailable())
+    OpenDay own;
+    OpenDay& kept = open ? *open : own;
+    // The entries of one day that follow each other in a pass take its lock and its file
+    // once: the pass is short (a few entries, a bounded time), so no window waits long.
+    if (kept.path != path || !kept.file) {
+        kept.close();
+        // Tried again from the event loop: a day another party holds waits for a later pass.
+        auto lock = std::make_unique<StoreFile::Lock>(path, kReplayLockWaitMs);
+        if (!lock->isLocked() && !lock->unavailable())
+            return false;
+        auto file = std::make_unique<StoreFile>(path);
+        if (!file->open(StoreFile::Append, nullptr, UsersFileMode()))
+            return false;
+        kept.path = path;
+        kept.lock = std::move(lock);
+        kept.file = std::move(file);
+    }
+    StoreFile& day = *kept.file;
+    // A failure leaves nothing open for the next entry.
+    auto failed = [&kept] {
+        kept.close();
         return false;
-    StoreFile day(path);
-    if (!day.open(StoreFile::Append, nullptr, UsersFileMode()))
-        return false;
+    };
     const qint64 size = day.size();
     if (entry.offset >= 0 && qint64(day.device()) == entry.device && qint64(day.inode()) == entry.inode
         && size > entry.offset) {
@@ -183,7 +212,7 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
                 return true;
             }
             if (size < entry.offset + entry.bytes.size() && entry.bytes.startsWith(there) && !day.truncate(entry.offset))
-                return false;
+                return failed();
         }
     }
     AuditSpool::Entry begun = entry;
@@ -191,7 +220,7 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry)
     begun.inode = qint64(day.inode());
     begun.offset = day.size();
     if (begun.offset < 0 || !AuditSpool::mark(begun) || !day.write(entry.bytes))
-        return false;
+        return failed();
     // Removed once written; should the removal fail, the mark keeps it from being written again.
     AuditSpool::remove(begun);
     return true;
@@ -328,6 +357,8 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
                 stopped = true;
                 break;
             }
+            // Closed at the pass's end, before the spool's lock.
+            OpenDay day;
             QElapsedTimer batch;
             batch.start();
             int tried = 0;
@@ -376,7 +407,7 @@ bool CUserAdmin::Replay(int budgetMs, bool quiet, const QString& day, bool* dayC
                     ++tried;
                     // The first entry waiting for a day is tried, and only it, until its
                     // day file takes it.
-                    if (!ReplayEntry(e)) {
+                    if (!ReplayEntry(e, &day)) {
                         refused.insert(path);
                         continue;
                     }
