@@ -471,7 +471,8 @@ public:
             m_thread.join();
     }
 
-    void add(int folderFd, const QString& name)
+    // inode: the entry's file as it was written; only that file is removed.
+    void add(int folderFd, const QString& name, ino_t inode)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         struct stat st {};
@@ -485,7 +486,7 @@ public:
             m_device = st.st_dev;
             m_inode = st.st_ino;
         }
-        m_queue.emplace_back(m_folder, name);
+        m_queue.push_back(Item{m_folder, name, inode});
         if (!m_thread.joinable())
             m_thread = std::thread([this] { run(); });
         m_wake.notify_one();
@@ -512,16 +513,20 @@ private:
             m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
             if (m_queue.empty())
                 return;
-            std::deque<std::pair<std::shared_ptr<Folder>, QString>> batch;
+            std::deque<Item> batch;
             batch.swap(m_queue);
             m_busy = true;
             lock.unlock();
             for (const auto& item : batch) {
-                const Folder& folder = *item.first;
-                const AuditSpool::Entry entry {item.second, QString(), QByteArray()};
+                const Folder& folder = *item.folder;
+                const AuditSpool::Entry entry {item.name, QString(), QByteArray()};
+                const QByteArray name = native(entry.name);
                 // Not synced: should a power cut bring it back, its mark keeps it from
-                // being written twice.
-                ::unlinkat(folder.fd, native(entry.name).constData(), 0);
+                // being written twice. Only the file written goes, never another put
+                // under its name since.
+                struct stat st {};
+                if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
+                    ::unlinkat(folder.fd, name.constData(), 0);
                 Index& x = index();
                 QMutexLocker forget(&x.mutex);
                 x.retired.erase(entry.name);
@@ -537,7 +542,12 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<std::pair<std::shared_ptr<Folder>, QString>> m_queue;
+    struct Item {
+        std::shared_ptr<Folder> folder;
+        QString name;
+        ino_t inode;
+    };
+    std::deque<Item> m_queue;
     std::shared_ptr<Folder> m_folder;
     dev_t m_device = 0;
     ino_t m_inode = 0;
@@ -885,15 +895,20 @@ bool AuditSpool::remove(const Entry& entry)
     const SpoolFolder folder(false);
     if (!folder.isOpen())
         return false;
+    // The file as written, looked at now while the spool's lock keeps it so.
+    struct stat st {};
+    const bool there = ::fstatat(folder.fd, native(entry.name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     {
         // Waiting no more from now on, in this window; in another its mark tells it so.
         Index& x = index();
         QMutexLocker lock(&x.mutex);
-        x.retired.insert(entry.name);
+        if (there)
+            x.retired.insert(entry.name);
         if (x.names.erase(entry.name) > 0)
             ++x.generation;
     }
-    remover().add(folder.fd, entry.name);
+    if (there)
+        remover().add(folder.fd, entry.name, st.st_ino);
     return true;
 }
 

@@ -132,8 +132,9 @@ const Allowed kAllowed[] = {
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, kLossName, O_RDONLY \| O_NOFOLLOW)",
      "a look at the record of lost entries by the folder's descriptor, never through a link, read only as a "
      "regular file and only its fixed size"},
-    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, native\(entry\.name\)\.constData\(\), 0\))",
-     "a written entry's name removed within the folder's descriptor: unlink removes the name itself"},
+    {"src/useradmin/auditspool.cpp", R"(::unlinkat\(folder\.fd, name\.constData\(\), 0\))",
+     "a written entry's name removed within the folder's descriptor, only while it is still that entry's file "
+     "(its inode looked at first): unlink removes the name itself"},
     {"src/useradmin/auditspool.cpp", R"(::openat\(folder\.fd, native\(name\)\.constData\(\), O_RDONLY \| O_NOFOLLOW)",
      "a held entry read by the folder's descriptor, never through a link; only a regular file of the user's "
      "with one link and an entry's size is read"},

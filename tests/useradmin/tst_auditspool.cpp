@@ -327,7 +327,8 @@ private slots:
         CUserAdmin store;
         // The constructor wrote them; others wait again behind a lock held elsewhere.
         QCOMPARE(messages(todaysFile()), QStringList({"held 0000", "held 0001", "held 0002"}));
-        QVERIFY(layOutHeld(todaysFile(), 2, "later %1"));
+        // Names of their own, as every hold takes (a written entry's name is never given again).
+        QVERIFY(layOutHeld(todaysFile(), 2, "later %1", 1000000000100));
         {
             AuditSpool::Lock elsewhere;
             QVERIFY(elsewhere.isLocked());
