@@ -40,9 +40,11 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
         return fail(EISDIR, error);
     if (ProtectedFolders::covers(folder))
         return refuse(ProtectedFolders::refusal(m_path), error);
-    m_dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A link on the way is followed only under the owner rule.
+    bool foreign = false;
+    m_dir = DoorSteps::openFolderPath(QFile::encodeName(folder), &foreign);
     if (m_dir < 0)
-        return fail(errno, error);
+        return foreign ? refuse(WrittenFile::foreignLink(folder), error) : fail(errno, error);
     // The folder as it was opened, should a name on the way have changed since.
     if (ProtectedFolders::holds(m_dir))
         return refuse(ProtectedFolders::refusal(m_path), error);

@@ -64,14 +64,13 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QList<
     }
 }
 
-// The folder as the user named it (a link typed there is the user's own choice), opened
-// once; everything below is reached from this descriptor.
+// The folder as the user named it, opened once (a link on the way followed only under the
+// owner rule); everything below is reached from this descriptor.
 int openNamed(const QString& folder)
 {
     if (folder.isEmpty())
         return -1;
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    return dir;
+    return DoorSteps::openFolderPath(QFile::encodeName(folder));
 }
 
 QRegularExpression wildcard(const QString& filter)

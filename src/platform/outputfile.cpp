@@ -1,5 +1,7 @@
 #include "outputfile.h"
 
+#include "doorsteps.h"
+
 #include "protectedfolders.h"
 
 #include <QFile>
@@ -20,12 +22,7 @@ bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." &
 
 bool OutputFile::mayFollow(uid_t user, uid_t linkOwner, uid_t folderOwner, mode_t folderMode)
 {
-    if (linkOwner == user || linkOwner == 0)
-        return true;
-    // Another account's link is as good as the folder: one that only the user (or root)
-    // can write holds no link the user did not let be made there.
-    const bool othersWrite = (folderMode & (S_IWGRP | S_IWOTH)) != 0;
-    return !othersWrite && (folderOwner == user || folderOwner == 0);
+    return DoorSteps::mayFollow(user, linkOwner, folderOwner, folderMode);
 }
 
 bool OutputFile::openFolder(QString* error, mode_t* existing)
@@ -38,9 +35,11 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
     m_name = QFile::encodeName(info.fileName());
     if (!plainName(m_name))
         return fail(EISDIR, error);
-    m_dir = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Each folder on the way under the owner rule too, not only the picked name.
+    bool foreign = false;
+    m_dir = DoorSteps::openFolderPath(QFile::encodeName(info.absolutePath()), &foreign);
     if (m_dir < 0)
-        return fail(errno, error);
+        return foreign ? refuse(foreignLink(info.absolutePath()), error) : fail(errno, error);
     for (int links = 0;; ++links) {
         struct stat st {};
         if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))

@@ -44,7 +44,8 @@ bool PickedFolder::open(QString* error)
 {
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A link on the way is followed only under the owner rule.
+    m_fd = DoorSteps::openFolderPath(QFile::encodeName(m_path));
     if (m_fd >= 0)
         return true;
     if (error)

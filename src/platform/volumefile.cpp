@@ -1,5 +1,6 @@
 #include "volumefile.h"
 
+#include "doorsteps.h"
 #include "loggervolumes.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,9 @@ int VolumeFile::openVolume(const QString& folder)
 {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString root = LoggerVolumes::rootOf(clean + QStringLiteral("/file"));
-    int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
+    // way under the owner rule; below it none is followed.
+    int dir = DoorSteps::openFolderPath(QFile::encodeName(root));
     if (dir < 0 || clean == root)
         return dir;
     const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
@@ -118,7 +121,9 @@ bool VolumeFile::open(Access access, QString* error)
     const QString root = LoggerVolumes::rootOf(clean);
     const int volumeSteps = root == volumeOf(clean) ? 0 : 1;
     const QStringList steps = QDir(root).relativeFilePath(clean).split(QLatin1Char('/'));
-    int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The root where the system mounts volumes (or BRELVANA_VOLUMES names), links on the
+    // way under the owner rule; below it none is followed.
+    int dir = DoorSteps::openFolderPath(QFile::encodeName(root));
     if (dir < 0) {
         if (error)
             *error = systemError("cannot open", m_path, errno);

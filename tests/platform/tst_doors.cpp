@@ -144,16 +144,15 @@ const Allowed kAllowed[] = {
      "Windows only: hides the user folder (attrib +H); its path is one argument, no shell"},
 
     // ---- inside src/platform: a path handed on after the door's check ----
+    {"src/platform/doorsteps.cpp", R"(::open\(path\.startsWith\(''\) \? "" : "", flags\))",
+     "the root or the current folder, where the walk of a named folder starts: every name below is opened "
+     "from its parent's descriptor without following a link, a link met followed only under the owner rule"},
+    {"src/platform/doorsteps.cpp", R"(dir = ::open\("", flags\))",
+     "the root, where a link's absolute target is read from, as the system reads it; the walk goes on from there "
+     "a name at a time"},
     {"src/platform/externalcommand.cpp", R"(QProcess)",
      "runs a named tool (pdftotext, qpdf ...) with its arguments as a list, no shell; the files it is given are "
      "the program's own scratch files"},
-    {"src/platform/folderfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(folder\))",
-     "the folder the user chose, opened once; checked by its descriptor (ProtectedFolders::holds) and written "
-     "only by that descriptor (openat O_EXCL|O_NOFOLLOW, renameat)"},
-    {"src/platform/foldertree.cpp", R"(::open\(QFile::encodeName\(folder\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
-     "the folder the user named for a search by name or a listing, opened once (a link to it followed, as named); "
-     "every folder below is opened from its parent's descriptor without following a link; each entry is listed "
-     "with its device and inode, and a file found is read (InputFile::Expected) only while its path leads to it"},
     {"src/platform/inputfile.cpp", R"(::stat\(name\.constData\(\))",
      "the file the user picked, a link followed as the user meant: looked at first so that a device is never "
      "opened; the open is checked again on its descriptor"},
@@ -166,11 +165,6 @@ const Allowed kAllowed[] = {
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)",
      "the kernel's mount table of this process (procfs), held open only to be told of a mount or an unmount; "
      "nothing is read or written through it"},
-    {"src/platform/outputfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(info\.absolutePath\(\)\))",
-     "the folder of the file the user picked, opened once; a link there is read by readlinkat and its folder "
-     "opened from this descriptor; the last folder is checked by its descriptor (holdsFile) and written only by it"},
-    {"src/platform/pickedfolder.cpp", R"(m_fd = ::open\(QFile::encodeName\(m_path\))",
-     "the folder the user picked, opened once; its files are looked at and read by openat without following links"},
     {"src/platform/privatefolder.cpp", R"(::mkdir\(QFile::encodeName\(folder\))",
      "makes the program's own folder 0700; what it holds is opened as stores, by descriptor"},
     {"src/platform/protectedfolders.cpp", R"(info\.(isSymLink|symLinkTarget|canonicalFilePath)\(\))",
@@ -213,9 +207,6 @@ const Allowed kAllowed[] = {
      "opened once; the staging folder is made and everything placed through that descriptor"},
     {"src/platform/urlopener.cpp", R"(QDesktopServices::openUrl)",
      "hands an address or a file the program wrote to the desktop: what it opens is the desktop's"},
-    {"src/platform/volumefile.cpp", R"(::open\(QFile::encodeName\(root\))",
-     "the volume's root where the mount table says; every step below by openat without following links, the "
-     "file checked on its descriptor to be on the volume's device"},
     {"src/platform/volumewatch.cpp", R"(QFileInfo\(path\)\.isDir\(\))",
      "finds the folder that stands for a volume root, to watch; nothing is opened"},
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
@@ -234,28 +225,15 @@ const Allowed kAllowedAgain[] = {
      "opened through it"},
     {"src/app/startup.cpp", R"(self\.canonicalFilePath\(\))",
      "/proc/self/exe, the kernel's: the program's own folder, for its plugins"},
-    {"src/platform/folderfile.cpp", R"(m_dir = ::open\(QFile::encodeName\(folder\))",
-     "the folder the user chose in the settings or a dialog, taken as named (a link to it followed as the user "
-     "meant); the owner rule is for a link at a picked file's name: each file in the folder is made new by "
-     "openat(O_EXCL|O_NOFOLLOW) and renamed, never through a link"},
-    {"src/platform/foldertree.cpp", R"(::open\(QFile::encodeName\(folder\)\.constData\(\), O_RDONLY \| O_DIRECTORY)",
-     "the folder the user named for a search by name, only read and listed: a link to it is the user's own "
-     "choice; every level below is opened without following a link"},
     {"src/platform/inputfile.cpp", R"(::open\(name\.constData\(\))",
      "a file the user picked to read: a link is followed as the user meant; only read, a regular file within "
      "its kind's bound, and nothing is written through it"},
     {"src/platform/loggervolumes.cpp", R"(m_fd = ::open\("", O_RDONLY)", "the kernel's mount table (/proc)"},
-    {"src/platform/pickedfolder.cpp", R"(m_fd = ::open\(QFile::encodeName\(m_path\))",
-     "the folder the user picked to restore from, only read: a link to it is the user's own choice; its files "
-     "are opened without following links"},
     {"src/platform/protectedfolders.cpp", R"(info\.symLinkTarget\(\)|info\.canonicalFilePath\(\))",
      "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
      "\"..\" from a folder open, upwards: no link is read there"},
     {"src/platform/storefile.cpp", R"(::readlink\(link\.constData\(\))", "/proc/<pid>/exe, the kernel's"},
-    {"src/platform/volumefile.cpp", R"(int dir = ::open\(QFile::encodeName\(root\))",
-     "the root of the volumes, where the system mounts them or BRELVANA_VOLUMES names (a link maybe); from "
-     "there down, the volume's own folder included, no link is followed"},
     {"src/platform/volumewatch.cpp", R"(::open\(kMountTable)", "the kernel's mount table (/proc)"},
     {"src/platform/wholefile.h", R"(open\(file\))",
      "a QSaveFile its caller made: no caller is left (QSaveFile is refused outside src/platform)"},

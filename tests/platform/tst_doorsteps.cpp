@@ -2,6 +2,7 @@
 #include "doorsteps.h"
 #include "refusedwrites.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -175,6 +176,69 @@ private slots:
             QCOMPARE(contentsOf(dir.filePath("to")), QByteArray("new"));
             QVERIFY(!QFileInfo::exists(dir.filePath("from")));
             QCOMPARE(QFileInfo(dir.filePath("to")).isFile(), true);
+        }
+    }
+
+    // A folder named by a person is walked a name at a time: a link on the way is followed
+    // when the user or root owns it, or when no one else can write the folder holding it;
+    // another account's link in a folder others can write is refused, wherever it stands.
+    void aNamedFolderFollowsOnlyLinksUnderTheOwnerRule_data()
+    {
+        QTest::addColumn<QString>("link");   // what stands at "shared/way"
+        QTest::addColumn<uid_t>("owner");    // the link's owner
+        QTest::addColumn<int>("holderMode"); // the mode of "shared"
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("refused");
+        const uid_t me = ::geteuid();
+        const uid_t other = me == 0 ? 4242 : me + 1;
+        QTest::newRow("no link") << "" << me << 0770 << true << false;
+        QTest::newRow("own link, relative") << "../target" << me << 0770 << true << false;
+        QTest::newRow("own link, absolute") << "@target" << me << 0770 << true << false;
+        QTest::newRow("root's link in a folder others write") << "../target" << uid_t(0) << 0777 << true << false;
+        QTest::newRow("another's link in a folder others write") << "../target" << other << 0770 << false << true;
+        QTest::newRow("another's absolute link, world-writable folder") << "@target" << other << 0777 << false << true;
+        QTest::newRow("another's link in the user's own folder") << "../target" << other << 0700 << true << false;
+        QTest::newRow("a link to itself") << "way" << me << 0700 << false << false;
+    }
+    void aNamedFolderFollowsOnlyLinksUnderTheOwnerRule()
+    {
+        QFETCH(QString, link);
+        QFETCH(uid_t, owner);
+        QFETCH(int, holderMode);
+        QFETCH(bool, opened);
+        QFETCH(bool, refused);
+        if (owner != ::geteuid() && ::geteuid() != 0)
+            QSKIP("another account's link needs root to be made");
+        QTemporaryDir dir;
+        const QString shared = dir.filePath("shared");
+        const QString target = dir.filePath("target");
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QDir().mkpath(target + "/inside"));
+        const QByteArray way = QFile::encodeName(shared + "/way");
+        if (link.isEmpty()) {
+            QVERIFY(QDir().mkpath(shared + "/way/inside"));
+        } else {
+            const QByteArray to = link.startsWith('@') ? QFile::encodeName(target) : QFile::encodeName(link);
+            QCOMPARE(::symlink(to.constData(), way.constData()), 0);
+            QCOMPARE(::lchown(way.constData(), owner, gid_t(-1)), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), mode_t(holderMode)), 0);
+        bool wasRefused = true;
+        errno = 0;
+        const int fd = DoorSteps::openFolderPath(way + "/inside", &wasRefused);
+        const int code = errno;
+        ::chmod(QFile::encodeName(shared).constData(), 0700);
+        QCOMPARE(fd >= 0, opened);
+        QCOMPARE(wasRefused, refused);
+        if (fd >= 0) {
+            struct stat got {}, want {};
+            QCOMPARE(::fstat(fd, &got), 0);
+            const QString inside = link.isEmpty() ? shared + "/way/inside" : target + "/inside";
+            QCOMPARE(::stat(QFile::encodeName(inside).constData(), &want), 0);
+            QVERIFY(got.st_dev == want.st_dev && got.st_ino == want.st_ino);
+            ::close(fd);
+        } else {
+            QCOMPARE(code, ELOOP);
         }
     }
 };

@@ -484,25 +484,32 @@ private slots:
         QTest::addColumn<bool>("othersLink");
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<bool>("followed");
-        QTest::newRow("another account's link, group-writable folder") << true << 0775 << false;
-        QTest::newRow("another account's link, folder writable by all") << true << 0777 << false;
-        QTest::newRow("another account's link, folder only the user writes") << true << 0755 << true;
-        QTest::newRow("the user's own link, group-writable folder") << false << 0775 << true;
+        QTest::addColumn<bool>("onTheWay");  // the link is a folder of the picked path, not its name
+        for (const bool onTheWay : {false, true}) {
+            const char* at = onTheWay ? "a folder on the way" : "the picked name";
+            QTest::addRow("another account's link, group-writable folder, at %s", at) << true << 0775 << false << onTheWay;
+            QTest::addRow("another account's link, folder writable by all, at %s", at) << true << 0777 << false << onTheWay;
+            QTest::addRow("another account's link, folder only the user writes, at %s", at)
+                << true << 0755 << true << onTheWay;
+            QTest::addRow("the user's own link, group-writable folder, at %s", at) << false << 0775 << true << onTheWay;
+        }
     }
     void linkAtThePickedName()
     {
         QFETCH(bool, othersLink);
         QFETCH(int, folderMode);
         QFETCH(bool, followed);
+        QFETCH(bool, onTheWay);
         const QString shared = m_folder + "/shared";
         const QString target = testkit::root() + "/home-of-user/.bashrc";
         QVERIFY(QDir().mkpath(shared) && QDir().mkpath(QFileInfo(target).path()));
         QVERIFY(writeFile(target, kOwn));
         QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
-        const QString path = shared + "/report.txt";
-        QVERIFY(QFile::link(target, path));
+        const QString link = onTheWay ? shared + "/out" : shared + "/report.txt";
+        const QString path = onTheWay ? link + "/.bashrc" : link;
+        QVERIFY(QFile::link(onTheWay ? QFileInfo(target).path() : target, link));
         if (othersLink)
-            QVERIFY(::lchown(QFile::encodeName(path).constData(), kOtherUid, kOtherUid) == 0);
+            QVERIFY(::lchown(QFile::encodeName(link).constData(), kOtherUid, kOtherUid) == 0);
 
         QString error;
         const bool saved = WrittenFile::save(WrittenFile::Picked, path, "export", &error);
@@ -511,11 +518,11 @@ private slots:
             QCOMPARE(readFile(target), QByteArray("export"));
             return;
         }
-        QCOMPARE(error, WrittenFile::foreignLink(path));
-        QVERIFY(error.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(error, WrittenFile::foreignLink(link));
+        QVERIFY(error.contains(QDir::toNativeSeparators(link)));
         QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::Refused));
         QCOMPARE(readFile(target), kOwn);
-        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(draftsIn(shared).isEmpty() && draftsIn(QFileInfo(target).path()).isEmpty());
     }
 
