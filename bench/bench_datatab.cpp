@@ -7,6 +7,8 @@
 //     the home page's web engine, or with --webengine on the caller's X screen (e.g.
 //     xvfb-run) with it, as the installed program runs; the first line says which
 //   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
+//   build/bench_datatab --export-rounds <model> [rounds]   the TXT export interleaved
+//     with the lean loop (below), plain and written as the program's door writes
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Models: v7LcdMu, v7LcdMuH, Solvan, v7MuV5, v7MuHV5, uKeg, each at the largest
@@ -50,6 +52,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -280,77 +283,95 @@ void PlainExport(benchmark::State& state, const QString& model)
 
 // The same fields by the leanest loop: numbers by std::to_chars, the date and time by
 // gmtime_r and two digits at a time, every line into one buffer, the buffer written
-// once with write(2).
+// once with write(2). durable: as the program's file door writes, a draft beside the
+// name, fdatasync, renamed over it, the folder synced. False when not written.
+bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer, bool durable)
+{
+    const int series = log.yData.size();
+    const int rows = series > 0 ? log.yData.at(0).size() : 0;
+    const QList<double>& times = log.xData.value(0);
+    const qint64 start = times.isEmpty() ? 0 : qint64(times.at(0));
+    buffer.clear();
+    buffer.resize(size_t(rows) * size_t(48 + 16 * series) + 64);
+    char* out = &buffer[0];
+    auto two = [&out](int v) {
+        *out++ = char('0' + v / 10 % 10);
+        *out++ = char('0' + v % 10);
+    };
+    for (int k = 0; k < rows && k < times.size(); ++k) {
+        const qint64 at = qint64(times.at(k));
+        out = std::to_chars(out, out + 16, k + 1).ptr;
+        *out++ = '\t';
+        const qint64 elapsed = at - start;
+        const int day = int(elapsed / 86400 % 366);
+        *out++ = char('0' + day / 100);
+        two(day);
+        *out++ = ' ';
+        two(int(elapsed / 3600 % 24));
+        *out++ = ':';
+        two(int(elapsed / 60 % 60));
+        *out++ = ':';
+        two(int(elapsed % 60));
+        *out++ = '\t';
+        const time_t t = time_t(at);
+        struct tm parts {};
+        gmtime_r(&t, &parts);
+        two(parts.tm_mday);
+        *out++ = '/';
+        two(parts.tm_mon + 1);
+        *out++ = '/';
+        const int year = parts.tm_year + 1900;
+        two(year / 100);
+        two(year);
+        *out++ = '\t';
+        two(parts.tm_hour);
+        *out++ = ':';
+        two(parts.tm_min);
+        *out++ = ':';
+        two(parts.tm_sec);
+        for (int c = 0; c < series; ++c) {
+            if (k < log.yData.at(c).size()) {
+                *out++ = '\t';
+                out = std::to_chars(out, out + 24, log.yData.at(c).at(k), std::chars_format::fixed, 2).ptr;
+            }
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    buffer.resize(size_t(out - buffer.data()));
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray written = durable ? name + ".draft" : name;
+    const int fd = ::open(written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && ::write(fd, buffer.data(), buffer.size()) == ssize_t(buffer.size());
+    if (fd >= 0 && durable)
+        ok = ok && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        ok = ::close(fd) == 0 && ok;
+    if (ok && durable) {
+        ok = ::rename(written.constData(), name.constData()) == 0;
+        const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return ok;
+}
+
 void LeanExport(benchmark::State& state, const QString& model)
 {
     MainWindow* w = window(model);
     select(w, 0);
     const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
-    const int series = log.yData.size();
-    const int rows = series > 0 ? log.yData.at(0).size() : 0;
-    const QList<double>& times = log.xData.value(0);
-    const qint64 start = times.isEmpty() ? 0 : qint64(times.at(0));
-    const QByteArray path = QFile::encodeName(g_root->filePath(QStringLiteral("lean.txt")));
+    const QString path = g_root->filePath(QStringLiteral("lean.txt"));
     std::string buffer;
     for (auto _ : state) {
-        buffer.clear();
-        buffer.resize(size_t(rows) * size_t(48 + 16 * series) + 64);
-        char* out = &buffer[0];
-        auto two = [&out](int v) {
-            *out++ = char('0' + v / 10 % 10);
-            *out++ = char('0' + v % 10);
-        };
-        for (int k = 0; k < rows && k < times.size(); ++k) {
-            const qint64 at = qint64(times.at(k));
-            out = std::to_chars(out, out + 16, k + 1).ptr;
-            *out++ = '\t';
-            const qint64 elapsed = at - start;
-            const int day = int(elapsed / 86400 % 366);
-            *out++ = char('0' + day / 100);
-            two(day);
-            *out++ = ' ';
-            two(int(elapsed / 3600 % 24));
-            *out++ = ':';
-            two(int(elapsed / 60 % 60));
-            *out++ = ':';
-            two(int(elapsed % 60));
-            *out++ = '\t';
-            const time_t t = time_t(at);
-            struct tm parts {};
-            gmtime_r(&t, &parts);
-            two(parts.tm_mday);
-            *out++ = '/';
-            two(parts.tm_mon + 1);
-            *out++ = '/';
-            const int year = parts.tm_year + 1900;
-            two(year / 100);
-            two(year);
-            *out++ = '\t';
-            two(parts.tm_hour);
-            *out++ = ':';
-            two(parts.tm_min);
-            *out++ = ':';
-            two(parts.tm_sec);
-            for (int c = 0; c < series; ++c) {
-                if (k < log.yData.at(c).size()) {
-                    *out++ = '\t';
-                    out = std::to_chars(out, out + 24, log.yData.at(c).at(k), std::chars_format::fixed, 2).ptr;
-                }
-            }
-            *out++ = '\r';
-            *out++ = '\n';
-        }
-        buffer.resize(size_t(out - buffer.data()));
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd < 0 || ::write(fd, buffer.data(), buffer.size()) != ssize_t(buffer.size())) {
+        if (!leanOnce(log, path, buffer, false)) {
             state.SkipWithError("lean export not written");
-            if (fd >= 0)
-                ::close(fd);
             break;
         }
-        ::close(fd);
     }
-    state.counters["rows"] = rows;
+    state.counters["rows"] = log.yData.isEmpty() ? 0 : log.yData.at(0).size();
     state.counters["bytes"] = double(buffer.size());
 }
 
@@ -360,6 +381,14 @@ struct Cost
     double cpu = 0;   // ms of the GUI thread
 };
 
+// CPU time of all the process's threads: the export makes its text on several.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double threadCpuMs()
 {
     timespec t{};
@@ -367,14 +396,15 @@ double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-template <typename F> Cost timed(F&& work)
+// Wall time and the CPU time cpuMs counts (the GUI thread's, or every thread's).
+template <typename F> Cost timed(F&& work, double (*cpuMs)() = threadCpuMs)
 {
-    const double cpu = threadCpuMs();
+    const double cpu = cpuMs();
     const auto start = std::chrono::steady_clock::now();
     work();
     Cost c;
     c.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    c.cpu = threadCpuMs() - cpu;
+    c.cpu = cpuMs() - cpu;
     return c;
 }
 
@@ -519,6 +549,58 @@ int measureRounds(const QString& model, int rounds)
     return 0;
 }
 
+// The TXT export as the user runs it, against the lean loop, interleaved so that both
+// meet the same load: per round another recording is selected (the graph tab in front,
+// so its rows are not built yet), then, each timed, the export (first), the lean loop,
+// the lean loop written as the program's door writes (draft, fdatasync, rename), and
+// the same export again (its rows kept). Wall and process CPU time (all threads).
+int measureExportRounds(const QString& model, int rounds)
+{
+    MainWindow* w = window(model);
+    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    QAction* action = w->ui->m_actionSaveTextFile;
+    const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
+    std::string buffer;
+    std::vector<Cost> first, again, lean, durable;
+    int next = 0;
+    const double loadBefore = loadAverage();
+    for (int round = -1; round < rounds; ++round) {
+        if (round == 0) {
+            first.clear();
+            again.clear();
+            lean.clear();
+            durable.clear();
+        }
+        startAuditDay(w);
+        next = (next + 1) % kOpen;
+        select(w, next);
+        QApplication::processEvents();
+        const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
+        first.push_back(timed([&] { action->trigger(); }, processCpuMs));
+        lean.push_back(timed([&] { leanOnce(log, leanPath, buffer, false); }, processCpuMs));
+        durable.push_back(timed([&] { leanOnce(log, leanPath, buffer, true); }, processCpuMs));
+        again.push_back(timed([&] { action->trigger(); }, processCpuMs));
+    }
+    std::printf("%s: %d export rows, %d rounds, load average %.1f -> %.1f\n", qPrintable(model),
+                int(w->mainApp->table->exportRows.size()), rounds, loadBefore, loadAverage());
+    const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
+    std::printf("%-22s %24s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable");
+    const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
+    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("export, again", &again),
+                            std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable)}) {
+        const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
+        // Per round, so that a load that slows both cancels.
+        std::vector<double> rw, rd;
+        for (size_t i = 0; i < row.second->size(); ++i) {
+            rw.push_back((*row.second)[i].wall / lean[i].wall);
+            rd.push_back((*row.second)[i].wall / durable[i].wall);
+        }
+        std::printf("%-22s %11.1f / %9.1f %8.2f / %5.2f %8.2f / %5.2f   (median of round ratios, wall: %.2f / %.2f)\n",
+                    row.first, pw, pc, pw / lw, pc / lc, pw / dw, pc / dc, median(rw), median(rd));
+    }
+    return 0;
+}
+
 long statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -641,6 +723,12 @@ int main(int argc, char** argv)
         return measureMemory(QString::fromLocal8Bit(argv[2]));
     if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--rounds") {
         const int result = measureRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
+        g_window->ui->m_actionCloseAllFiles->trigger();
+        delete g_window;
+        return result;
+    }
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--export-rounds") {
+        const int result = measureExportRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
         g_window->ui->m_actionCloseAllFiles->trigger();
         delete g_window;
         return result;

@@ -1,14 +1,20 @@
 // TXT and CSV export of the data table.
 #include "cfile.h"
 #include "clock.h"
+#include "inparts.h"
 #include "tablerecords.h"
 #include "writtenfile.h"
 
 #include <charconv>
-#include <string>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 const QLatin1String kLineEnd("\r\n");
+// Rows made into text at once, and the least a part of them takes.
+constexpr int kRowsAWindow = 65536;
+constexpr int kRowsAPart = 4096;
 
 // A date and time as the export writes it, read from the instant and its offset in one
 // step instead of a calendar lookup for each part.
@@ -79,6 +85,28 @@ Parts exportParts(const QDateTime& dt)
     return partsOf(dt, &p) ? p : slowPartsOf(dt);
 }
 
+// Text made by a part of the rows: room taken as needed, never cleared first.
+struct Bytes
+{
+    std::unique_ptr<char[]> data;
+    size_t used = 0;
+    size_t size = 0;
+    // Where size bytes more may be written; grown to the room the rows still to come
+    // would take at that size.
+    char* room(size_t bytes, size_t rowsLeft)
+    {
+        if (used + bytes > size) {
+            const size_t grown = qMax(used + bytes * qMax<size_t>(rowsLeft, 1), size * 2);
+            std::unique_ptr<char[]> more(new char[grown]);
+            if (used > 0)
+                std::memcpy(more.get(), data.get(), used);
+            data = std::move(more);
+            size = grown;
+        }
+        return data.get() + used;
+    }
+};
+
 bool fitsLatin1(const QString& text)
 {
     for (const QChar c : text)
@@ -87,24 +115,6 @@ bool fitsLatin1(const QString& text)
     return true;
 }
 
-// Latin-1 while every text fits it, as the files have always been; otherwise UTF-8
-// with a byte-order mark, which spreadsheets and editors read without being told.
-bool needsUtf8(const QString& header, const QList<tableListMultiStruct>* rows)
-{
-    if (!fitsLatin1(header))
-        return true;
-    if (rows) {
-        for (const tableListMultiStruct& row : *rows) {
-            for (const QString& t : row.texts)
-                if (!fitsLatin1(t))
-                    return true;
-            for (const QString& t : row.texts2)
-                if (!fitsLatin1(t))
-                    return true;
-        }
-    }
-    return false;
-}
 }  // namespace
 
 QChar CFile::CsvSeparator(int index)
@@ -170,137 +180,161 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
         header += kLineEnd;
     }
 
-    const bool utf8 = needsUtf8(header, empty ? nullptr : rows);
-    const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
-    // Bytes are written into the buffer up to used; its size only grows, so that no
-    // row pays for clearing the room it takes.
-    std::string buffer(head.constData(), size_t(head.size()));
-    size_t used = buffer.size();
-    buffer.resize(qMax(buffer.size(), size_t((1 << 16) + 4096)));
-    bool ok = true;
-    auto flush = [&](bool force) {
-        if (used >= (1 << 16) || (force && used > 0)) {
-            ok = ok && file->write(buffer.data(), qint64(used));
-            used = 0;
-        }
-    };
-
-    // Lines go straight into the buffer, as toLatin1() or toUtf8() would write them.
+    // Rows are made into text in parts at once, each part into a buffer of its own,
+    // and the parts written in order: a window of rows at a time, so that a long export
+    // holds no more than a window's text.
     const char separator = char(sep.unicode());
-    char* out = &buffer[0];
-    auto put = [&out](char c) { *out++ = c; };
-    auto putTwo = [&out](int v) {
-        *out++ = char('0' + v / 10 % 10);
-        *out++ = char('0' + v % 10);
-    };
-    auto putNumber = [&out](qint64 v) { out = std::to_chars(out, out + 24, v).ptr; };
-    auto putText = [&out, decimalComma, utf8](const QString& text) {
-        const QChar* c = text.constData();
-        const QChar* const end = c + text.size();
-        for (; c < end; ++c) {
-            uint u = c->unicode();
-            if (u < 0x80 || (!utf8 && u <= 0xFF)) {
-                const char b = char(u);
-                *out++ = decimalComma && b == '.' ? ',' : b;
-                continue;
-            }
-            if (!utf8) {
-                *out++ = '?';
-                continue;
-            }
-            if (c->isHighSurrogate() && c + 1 < end && (c + 1)->isLowSurrogate()) {
-                u = QChar::surrogateToUcs4(*c, *(c + 1));
-                ++c;
-            } else if (c->isSurrogate()) {
-                u = 0xFFFD;
-            }
-            if (u < 0x800) {
-                *out++ = char(0xC0 | (u >> 6));
-            } else if (u < 0x10000) {
-                *out++ = char(0xE0 | (u >> 12));
-                *out++ = char(0x80 | ((u >> 6) & 0x3F));
-            } else {
-                *out++ = char(0xF0 | (u >> 18));
-                *out++ = char(0x80 | ((u >> 12) & 0x3F));
-                *out++ = char(0x80 | ((u >> 6) & 0x3F));
-            }
-            *out++ = char(0x80 | (u & 0x3F));
-        }
-    };
-
     const int total = empty ? 0 : rows->size();
-    for (int k = 0; k < total && ok; ++k) {
-        const tableListMultiStruct& row = rows->at(k);
-        // Room for the fixed columns and every text with its separators.
-        // A UTF-16 unit never takes more than three UTF-8 bytes.
-        const int perUnit = utf8 ? 3 : 1;
-        int room = 96;
-        for (const QString& t : row.texts)
-            room += t.size() * perUnit + 4;
-        for (const QString& t : row.texts2)
-            room += t.size() * perUnit + 4;
-        if (buffer.size() < used + size_t(room))
-            buffer.resize(used + size_t(room));
-        out = &buffer[used];
-
-        putNumber(k + 1);
-        put(separator);
-        const Parts elapsed = exportParts(row.elapsed);
-        const int day = elapsed.dayOfYear;
-        if (day < 100)
-            put('0');
-        if (day < 10)
-            put('0');
-        putNumber(day);
-        put(' ');
-        putTwo(elapsed.hour);
-        put(':');
-        putTwo(elapsed.minute);
-        put(':');
-        putTwo(elapsed.second);
-        put(separator);
-        const Parts time = exportParts(row.dateTime);
-        putTwo(time.day);
-        put('/');
-        putTwo(time.month);
-        put('/');
-        const int year = time.year;
-        if (year >= 0 && year <= 9999) {
-            for (int d = 1000; d >= 1; d /= 10)
-                put(char('0' + year / d % 10));
-        } else {
-            putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
-        }
-        put(separator);
-        putTwo(time.hour);
-        put(':');
-        putTwo(time.minute);
-        put(':');
-        putTwo(time.second);
-        put(separator);
-        for (int i = 0; i < row.texts.size(); ++i) {
-            putText(row.texts.at(i));
-            put(separator);
-            if (txt && several)
-                put(separator);
-            // A second value only for a recording that has a second channel.
-            if (i < row.texts2.size() && !row.texts2.at(i).isEmpty()) {
-                if (txt) {
-                    put(separator);
-                    put(separator);
+    auto formatRows = [&](int from, int to, bool utf8, Bytes* buffer, bool* wide) {
+        char* out = nullptr;
+        auto put = [&out](char c) { *out++ = c; };
+        auto putTwo = [&out](int v) {
+            *out++ = char('0' + v / 10 % 10);
+            *out++ = char('0' + v % 10);
+        };
+        auto putNumber = [&out](qint64 v) { out = std::to_chars(out, out + 24, v).ptr; };
+        auto putText = [&out, decimalComma, utf8, wide](const QString& text) {
+            const QChar* c = text.constData();
+            const QChar* const end = c + text.size();
+            for (; c < end; ++c) {
+                uint u = c->unicode();
+                if (u < 0x80 || (!utf8 && u <= 0xFF)) {
+                    const char b = char(u);
+                    *out++ = decimalComma && b == '.' ? ',' : b;
+                    continue;
                 }
-                putText(row.texts2.at(i));
+                if (!utf8) {
+                    *wide = true;
+                    *out++ = '?';
+                    continue;
+                }
+                if (c->isHighSurrogate() && c + 1 < end && (c + 1)->isLowSurrogate()) {
+                    u = QChar::surrogateToUcs4(*c, *(c + 1));
+                    ++c;
+                } else if (c->isSurrogate()) {
+                    u = 0xFFFD;
+                }
+                if (u < 0x800) {
+                    *out++ = char(0xC0 | (u >> 6));
+                } else if (u < 0x10000) {
+                    *out++ = char(0xE0 | (u >> 12));
+                    *out++ = char(0x80 | ((u >> 6) & 0x3F));
+                } else {
+                    *out++ = char(0xF0 | (u >> 18));
+                    *out++ = char(0x80 | ((u >> 12) & 0x3F));
+                    *out++ = char(0x80 | ((u >> 6) & 0x3F));
+                }
+                *out++ = char(0x80 | (u & 0x3F));
+            }
+        };
+        for (int k = from; k < to; ++k) {
+            const tableListMultiStruct& row = rows->at(k);
+            // Room for the fixed columns and every text with its separators.
+            // A UTF-16 unit never takes more than three UTF-8 bytes.
+            const int perUnit = utf8 ? 3 : 1;
+            int room = 96;
+            for (const QString& t : row.texts)
+                room += t.size() * perUnit + 4;
+            for (const QString& t : row.texts2)
+                room += t.size() * perUnit + 4;
+            // Room for the rest of the part at the first row's length, grown as needed.
+            out = buffer->room(size_t(room), size_t(to - k));
+
+            putNumber(k + 1);
+            put(separator);
+            const Parts elapsed = exportParts(row.elapsed);
+            const int day = elapsed.dayOfYear;
+            if (day < 100)
+                put('0');
+            if (day < 10)
+                put('0');
+            putNumber(day);
+            put(' ');
+            putTwo(elapsed.hour);
+            put(':');
+            putTwo(elapsed.minute);
+            put(':');
+            putTwo(elapsed.second);
+            put(separator);
+            const Parts time = exportParts(row.dateTime);
+            putTwo(time.day);
+            put('/');
+            putTwo(time.month);
+            put('/');
+            const int year = time.year;
+            if (year >= 0 && year <= 9999) {
+                for (int d = 1000; d >= 1; d /= 10)
+                    put(char('0' + year / d % 10));
+            } else {
+                putText(QString::number(year).rightJustified(4, QLatin1Char('0')));
+            }
+            put(separator);
+            putTwo(time.hour);
+            put(':');
+            putTwo(time.minute);
+            put(':');
+            putTwo(time.second);
+            put(separator);
+            for (int i = 0; i < row.texts.size(); ++i) {
+                putText(row.texts.at(i));
                 put(separator);
                 if (txt && several)
                     put(separator);
+                // A second value only for a recording that has a second channel.
+                if (i < row.texts2.size() && !row.texts2.at(i).isEmpty()) {
+                    if (txt) {
+                        put(separator);
+                        put(separator);
+                    }
+                    putText(row.texts2.at(i));
+                    put(separator);
+                    if (txt && several)
+                        put(separator);
+                }
+            }
+            put('\r');
+            put('\n');
+            buffer->used = size_t(out - buffer->data.get());
+        }
+    };
+
+    // Latin-1 while every text fits it, as the files have always been; otherwise UTF-8
+    // with a byte-order mark, which spreadsheets and editors read without being told. A
+    // text that does not fit is met as the rows are made into text: the file is then
+    // made again from its start.
+    bool utf8 = !fitsLatin1(header);
+    bool ok = true;
+    for (;;) {
+        const QByteArray head = utf8 ? QByteArray("\xEF\xBB\xBF") + header.toUtf8() : header.toLatin1();
+        ok = file->write(head.constData(), head.size());
+        bool wide = false;
+        for (int window = 0; window < total && ok && !wide; window += kRowsAWindow) {
+            const int rowsHere = qMin(kRowsAWindow, total - window);
+            std::vector<Bytes> parts(size_t(qMax(1, rowsHere / kRowsAPart)));
+            std::vector<char> wideParts(parts.size(), 0);
+            const int count = int(parts.size());
+            InParts::run(count, 1, [&](int first, int last) {
+                for (int p = first; p < last; ++p) {
+                    const int from = window + int(qint64(rowsHere) * p / count);
+                    const int to = window + int(qint64(rowsHere) * (p + 1) / count);
+                    bool partWide = false;
+                    formatRows(from, to, utf8, &parts[size_t(p)], &partWide);
+                    wideParts[size_t(p)] = partWide;
+                }
+            });
+            for (size_t p = 0; p < parts.size() && ok && !wide; ++p) {
+                wide = wideParts[p];
+                if (!wide)
+                    ok = file->write(parts[p].data.get(), qint64(parts[p].used));
             }
         }
-        put('\r');
-        put('\n');
-        used = size_t(out - buffer.data());
-        flush(false);
+        if (!wide || !ok)
+            break;
+        utf8 = true;
+        ok = file->restart();
+        if (!ok)
+            break;
     }
-    flush(true);
     // Without a commit nothing is put in place.
     return ok && file->commit(nullptr);
 }

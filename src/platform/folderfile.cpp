@@ -13,6 +13,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+constexpr qint64 kWriteBackStep = 1 << 20;
+}  // namespace
+
 FolderFile::FolderFile(const QString& path, QFileDevice::Permissions mode) : WrittenFile(path), m_mode(mode) {}
 
 FolderFile::~FolderFile() { discard(); }
@@ -101,8 +105,30 @@ bool FolderFile::write(const char* data, qint64 size)
 {
     if (m_fd < 0 || m_failed)
         return false;
-    if (Descriptor::writeAll(m_fd, data, size))
+    if (Descriptor::writeAll(m_fd, data, size)) {
+        m_size += size;
+        // A long draft goes to the disk as it is written, so that the sync at the commit
+        // waits for its last part only. A hint: its result changes nothing.
+        if (m_size - m_flushed >= kWriteBackStep) {
+            ::sync_file_range(m_fd, m_flushed, m_size - m_flushed, SYNC_FILE_RANGE_WRITE);
+            m_flushed = m_size;
+        }
         return true;
+    }
+    m_failed = true;
+    fail(errno, nullptr);
+    return false;
+}
+
+bool FolderFile::restart()
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    if (::ftruncate(m_fd, 0) == 0 && ::lseek(m_fd, 0, SEEK_SET) == 0) {
+        m_size = 0;
+        m_flushed = 0;
+        return true;
+    }
     m_failed = true;
     fail(errno, nullptr);
     return false;

@@ -20,6 +20,7 @@ public:
     using WrittenFile::write;
     bool open(QString* error) override;
     bool write(const char* data, qint64 size) override;
+    bool restart() override;
     bool commit(QString* error) override;
 
     // Appends bytes to the file in one write, creating it with mode; a write that
@@ -45,5 +46,7 @@ private:
     QFileDevice::Permissions m_mode;
     int m_fd = -1;
     QByteArray m_draft;
+    qint64 m_size = 0;     // bytes in the draft
+    qint64 m_flushed = 0;  // of them, those whose writing to the disk was started
     bool m_failed = false;
 };

@@ -36,6 +36,8 @@ public:
     virtual bool open(QString* error) = 0;
     virtual bool write(const char* data, qint64 size) = 0;
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
+    // Drops what was written since open(), to write the file again from its start.
+    virtual bool restart() = 0;
     virtual bool commit(QString* error) = 0;
     const QString& path() const { return m_path; }
     // The file a successful commit() put in place.

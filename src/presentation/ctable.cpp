@@ -382,6 +382,16 @@ void CTable::InitTable(QTableWidget* table, QList<int>* selected)
     if (table)
         Empty(table);
     unitTemp = Settings().modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    // The data section makes its rows in the places of those before.
+    for (auto& spare : m_spareRows)
+        spare.clear();
+    for (tableListStruct& entry : dataList) {
+        QVector<tableStruct>* lists[] = {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt};
+        for (size_t slot = 0; slot < 4; ++slot) {
+            if (lists[slot]->capacity() > 0 && lists[slot]->isDetached())
+                m_spareRows[slot].push_back(std::move(*lists[slot]));
+        }
+    }
     dataList.clear();
 
     // The titles follow the first recording's type rules, so that every recording

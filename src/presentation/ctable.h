@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -143,11 +144,15 @@ private:
     // ---- data section ----
     struct DataEntry;
     struct DataContext;
-    bool FillDataLists(const QList<int>* selected, DataContext* context);
+    // exportRowsToo: the export rows of one selected recording are made with its rows.
+    bool FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo);
     // The rows of one recording by the rules of the model type (the first selected
     // recording's), into entry; what phase 2 needs of it into context.
-    void BuildRows(const loggerStruct& recording, int type, bool firstAmbient, LocalTime* local,
-                   tableListStruct* entry, DataEntry* context) const;
+    // False when the recording has no rows to show (its lists are then left as they were).
+    // exportRows, when given, take the recording's export rows as the data section makes
+    // them for it alone.
+    bool BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry,
+                   DataEntry* context, QList<tableListMultiStruct>* exportRows = nullptr) const;
     // Where the data section's rows stand and which cells each row has.
     struct DataLayout
     {
@@ -186,6 +191,9 @@ private:
     // The rows of the data section FillTable last wrote into a table; null when it wrote
     // none or could not hold them compactly.
     std::shared_ptr<const CompactRows> m_dataRows;
+    // Row lists of the data lists before, held by nobody else, for the next to be made
+    // in: per list of an entry (channel 1, second, light, external).
+    std::array<std::vector<QVector<tableStruct>>, 4> m_spareRows;
     DataLayout m_dataLayout;
     // What the data section's texts need, measured as they were written from row
     // m_dataLayout.from of the table on; none when the table has no data section.

@@ -6,6 +6,7 @@
 #include "fitcolumns.h"
 #include "cv7lcdmu.h"
 #include "imagefields.h"
+#include "inparts.h"
 #include "localtime.h"
 #include "loggerstruct.h"
 #include "recordedtrip.h"
@@ -23,6 +24,12 @@
 namespace {
 const QString kPlaceholder = QStringLiteral("  -  ");
 constexpr int kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+
+// The data lists and the export rows of one recording are each made in this many parts
+// at once; each part reads the readings with texts of its own. One each: more parts
+// made more texts and took more time of the machine for no shorter wait.
+constexpr int kExportParts = 1;
 
 // Channels of a recording as the data section reads them.
 enum Channel { Ch1, Ch2, ChLight, ChExt };
@@ -42,19 +49,45 @@ QString fixed(double v)
     return s;
 }
 
-// Most values are in no alarm: a row of one recording shares one list of black
-// instead of a list of its own.
-void appendColour(QList<QColor>* list, const QColor& colour)
+// Most values are in no alarm: rows share one list per colour (black and the four
+// alarm colours) instead of a list of their own.
+class ColourLists
 {
-    static const QList<QColor> black{QColor(Qt::black)};
-    if (list->isEmpty() && colour == black.first())
-        *list = black;
-    else
-        list->append(colour);
-}
+public:
+    const QList<QColor>& of(const QColor& colour)
+    {
+        if (m_last >= 0 && m_lists.at(size_t(m_last)).constFirst() == colour)
+            return m_lists.at(size_t(m_last));
+        for (size_t i = 0; i < m_lists.size(); ++i) {
+            if (m_lists.at(i).constFirst() == colour) {
+                m_last = int(i);
+                return m_lists.at(i);
+            }
+        }
+        // Colours are few (black and the alarm colours, which the settings may change):
+        // past a handful the lists start again.
+        if (m_lists.size() >= 8)
+            m_lists.clear();
+        m_lists.push_back(QList<QColor>{colour});
+        m_last = int(m_lists.size() - 1);
+        return m_lists.back();
+    }
+    void append(QList<QColor>* list, const QColor& colour)
+    {
+        if (list->isEmpty())
+            *list = of(colour);
+        else
+            list->append(colour);
+    }
+
+private:
+    std::vector<QList<QColor>> m_lists;
+    int m_last = -1;
+};
 
 // The value texts of a recording: a value met again shares the text made for it the
-// first time (a full memory holds a few thousand distinct values in some 65,000 rows).
+// first time (a full memory holds a few thousand distinct values in some 65,000 rows),
+// and the export rows of one recording share a list of that one text.
 class ValueTexts
 {
 public:
@@ -62,23 +95,52 @@ public:
     {
         quint64 bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
-        // Readings often repeat the one before.
-        if (m_hasLast && bits == m_lastBits)
-            return m_last;
-        auto at = m_texts.constFind(bits);
-        if (at == m_texts.cend())
-            at = m_texts.insert(bits, fixed(v));
-        m_hasLast = true;
+        // Readings often repeat the one before, and a few values make most of a
+        // recording: those are found in a small table before the hash is asked.
+        if (m_last && bits == m_lastBits)
+            return m_last->text;
+        Recent& recent = m_recent[(bits ^ (bits >> 29) ^ (bits >> 47)) % kRecent];
+        if (!recent.text || recent.bits != bits) {
+            auto at = m_texts.find(bits);
+            if (at == m_texts.end())
+                at = m_texts.insert(bits, Text{fixed(v), QStringList()});
+            recent.bits = bits;
+            recent.text = &at.value();
+        }
         m_lastBits = bits;
-        m_last = at.value();
-        return m_last;
+        m_last = recent.text;
+        return m_last->text;
+    }
+    // A list of text alone: shared when text is the last one made here, as it stands.
+    // Given by reference: a copy would count its references twice more.
+    const QStringList& listOf(const QString& text)
+    {
+        if (!m_last || text.constData() != m_last->text.constData()) {
+            m_own = QStringList{text};
+            return m_own;
+        }
+        if (m_last->one.isEmpty())
+            m_last->one << m_last->text;
+        return m_last->one;
     }
 
 private:
-    QHash<quint64, QString> m_texts;  // by the value's bits: -0.0 is not 0.0
-    bool m_hasLast = false;
+    struct Text
+    {
+        QString text;
+        QStringList one;
+    };
+    QHash<quint64, Text> m_texts;  // by the value's bits: -0.0 is not 0.0; nodes stay put
+    struct Recent
+    {
+        quint64 bits = 0;
+        Text* text = nullptr;
+    };
+    static constexpr size_t kRecent = 1021;
+    std::vector<Recent> m_recent = std::vector<Recent>(kRecent);
     quint64 m_lastBits = 0;
-    QString m_last;
+    Text* m_last = nullptr;
+    QStringList m_own;  // the last list of a text made elsewhere
 };
 
 // The export rows of one recording hold lists of one text each: every row holding
@@ -382,7 +444,7 @@ struct CTable::DataContext
     QVector<Entry> entries;
 };
 
-bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
+bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo)
 {
     const int type = FirstType(selected);
     context->type = type;
@@ -391,17 +453,30 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context)
         return false;
     const loggerStruct* first = Recording(selected->first());
     const bool firstAmbient = first && AmbientCase(*first);
-    LocalTime local;
     for (int j = 0; j < selected->size() && j < dataList.size(); ++j) {
         tableListStruct& entry = dataList[j];
         context->entries[j].rows = &entry.rows;
-        entry.rows.clear();
-        entry.rows2.clear();
-        entry.rowsLight.clear();
-        entry.rowsExt.clear();
-        if (const loggerStruct* rec = Recording(selected->at(j)))
-            BuildRows(*rec, type, firstAmbient, &local, &entry, &context->entries[j]);
+        // Made in the place of rows before: the old ones are overwritten in parts
+        // rather than freed first, one by one.
+        QVector<tableStruct>* lists[] = {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt};
+        for (size_t slot = 0; slot < 4; ++slot) {
+            std::vector<QVector<tableStruct>>& spare = m_spareRows[slot];
+            if (!spare.empty() && lists[slot]->capacity() == 0) {
+                lists[slot]->swap(spare.front());
+                spare.erase(spare.begin());
+            }
+        }
+        const loggerStruct* rec = Recording(selected->at(j));
+        QList<tableListMultiStruct>* rows = exportRowsToo && selected->size() == 1 ? &exportRows : nullptr;
+        if (!rec || !BuildRows(*rec, type, firstAmbient, &entry, &context->entries[j], rows)) {
+            for (QVector<tableStruct>* list : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt})
+                list->clear();
+            if (rows)
+                rows->clear();
+        }
     }
+    for (auto& spare : m_spareRows)
+        spare.clear();
     return true;
 }
 
@@ -413,14 +488,13 @@ tableListStruct CTable::RecordingRows(int index) const
     const loggerStruct* rec = Recording(index);
     if (!rec || (type != LoggerTypeV7Mu && type != LoggerTypeV7Lcd && type != LoggerTypeV7LcdMu && type != LoggerTypeKPod))
         return entry;
-    LocalTime local;
     DataEntry context;
-    BuildRows(*rec, type, AmbientCase(*rec), &local, &entry, &context);
+    BuildRows(*rec, type, AmbientCase(*rec), &entry, &context);
     return entry;
 }
 
-void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, LocalTime* local,
-                       tableListStruct* entry, DataEntry* context) const
+bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbient, tableListStruct* entry, DataEntry* context,
+                       QList<tableListMultiStruct>* exportRows) const
 {
     const loggerStruct* rec = &recording;
     DataEntry& ctx = *context;
@@ -428,10 +502,10 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     // Another model, or a recording without its driver: no rows, placeholders.
     const ImageFields image(*rec, type);
     if (!image.valid() || rec->nbWordPerRec == 0 || rec->yData.isEmpty())
-        return;
+        return false;
     const quint32 records = ReadingsOf(*rec, image);
     if (records == 0)
-        return;
+        return false;
     const int rows = int(qMin<qint64>(records, rec->yData.first().size()));
     const quint32 status = image.status();
     const bool raw = image.rawCounts();
@@ -475,10 +549,8 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const QString model = RecordedTrip::name(*rec);
     const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
 
-    // One per channel: a reading is compared with the one before of its own channel.
-    ValueTexts values[4];
-    // Text and colour of one value of one channel.
-    auto cell = [&](Channel channel, int index, double v, tableStruct* row) {
+    // Text and colour of one value of one channel; values: the channel's texts so far.
+    auto cell = [&](Channel channel, int index, double v, ValueTexts* values, tableStruct* row) {
         QString& text = row->text;
         const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
         const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
@@ -490,11 +562,11 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         bool shown = true;
         if (type == LoggerTypeV7LcdMu && channel == Ch1) {
             shown = c > (lowLimit ? -50.0 : -300.0);
-            text = shown ? values[channel].fixedText(v) : QStringLiteral("-----");
+            text = shown ? values->fixedText(v) : QStringLiteral("-----");
         } else if (channel == ChLight) {
             text = QString::number(quint32(qint64(v)) & 0xFFFF);
         } else {
-            text = values[channel].fixedText(v);
+            text = values->fixedText(v);
         }
         if (text.size() == 4)
             text.prepend(QLatin1Char(' '));
@@ -519,33 +591,133 @@ void CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const bool fillLight = ctx.light && rec->yData.size() > (hum ? 2 : 1);
     const bool fillExt = ctx.ext && hasY2;
     const QList<double>& yl = hum ? yLight : y2;
-    entry->rows.reserve(rows);
-    if (fillSecond)
-        entry->rows2.reserve(qMin(rows, y2.size()));
-    if (fillLight)
-        entry->rowsLight.reserve(qMin(rows, yl.size()));
-    if (fillExt)
-        entry->rowsExt.reserve(qMin(rows, y2.size()));
-    tableStruct r;
+    // Each list is sized at once and its rows made in their places, in parts at once.
+    entry->rows.resize(rows);
+    entry->rows2.resize(fillSecond ? qMin(rows, y2.size()) : 0);
+    entry->rowsLight.resize(fillLight ? qMin(rows, yl.size()) : 0);
+    entry->rowsExt.resize(fillExt ? qMin(rows, y2.size()) : 0);
+    tableStruct* const out1 = entry->rows.data();
+    tableStruct* const out2 = entry->rows2.data();
+    tableStruct* const outLight = entry->rowsLight.data();
+    tableStruct* const outExt = entry->rowsExt.data();
+    const int count2 = entry->rows2.size();
+    const int countLight = entry->rowsLight.size();
+    const int countExt = entry->rowsExt.size();
+    const qint64 interval = ctx.interval;
     const QColor black(Qt::black);
-    auto add = [&](QVector<tableStruct>& list, Channel channel, int index, double v) {
-        r.colour = black;
-        cell(channel, index, v, &r);
-        list.append(r);
-    };
-    for (int i = 0; i < rows; ++i) {
-        const qint64 ms = startMs + i * stepMs;
-        r.msecs = ms;
-        r.offset = local->offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
-        r.elapsedSecs = i * qint64(ctx.interval);
-        add(entry->rows, Ch1, i, y1.at(i));
-        if (fillSecond && i < y2.size())
-            add(entry->rows2, Ch2, i, y2.at(i));
-        if (fillLight && i < yl.size())
-            add(entry->rowsLight, ChLight, i, yl.at(i));
-        if (fillExt && i < y2.size())
-            add(entry->rowsExt, ChExt, i, y2.at(i));
+    // The export rows of this recording alone, made beside its rows: each export row
+    // takes the lists its texts and colours share.
+    tableListMultiStruct* const* nodes = nullptr;
+    std::vector<tableListMultiStruct*> exportNodes;
+    if (exportRows) {
+        if (exportRows->size() > rows)
+            exportRows->erase(exportRows->begin() + rows, exportRows->end());
+        exportRows->reserve(rows);
+        while (exportRows->size() < rows)
+            exportRows->append(tableListMultiStruct());
+        exportNodes.reserve(size_t(rows));
+        for (tableListMultiStruct& node : *exportRows)
+            exportNodes.push_back(&node);
+        nodes = exportNodes.data();
+        // The first row carries the header of the whole table (that of this recording).
+        if (rows > 0)
+            exportRows->first().titles = entry->titles;
     }
+    const bool anyColumn2 = ctx.second || ctx.ext || ctx.lightColumn;
+
+    // The rows of the data lists (lists) or the export rows (exports, from rows made
+    // aside as the lists' would be). Each pass reads the readings with texts of its own,
+    // so that the two can run at once on two threads without sharing a text.
+    auto pass = [&](bool lists, bool exports, int from, int to, ColourLists& colours) {
+        // One per channel: a reading is compared with the one before of its own channel.
+        ValueTexts values[4];
+        LocalTime zone;
+        auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
+                        double v) {
+            row->msecs = ms;
+            row->offset = offset;
+            row->elapsedSecs = elapsed;
+            row->colour = black;
+            row->flag = false;
+            cell(channel, index, v, &values[channel], row);
+        };
+        tableStruct aside[4];
+        const QStringList noText{QString()};
+        for (int i = from; i < to; ++i) {
+            const qint64 ms = startMs + i * stepMs;
+            const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
+            const qint64 elapsed = i * interval;
+            tableStruct* const r = lists ? out1 + i : &aside[Ch1];
+            made(r, ms, offset, elapsed, Ch1, i, y1.at(i));
+            const tableStruct* second = nullptr;
+            const tableStruct* light = nullptr;
+            if (i < count2) {
+                tableStruct* const t = lists ? out2 + i : &aside[Ch2];
+                made(t, ms, offset, elapsed, Ch2, i, y2.at(i));
+                second = t;
+            }
+            if (i < countLight) {
+                tableStruct* const t = lists ? outLight + i : &aside[ChLight];
+                made(t, ms, offset, elapsed, ChLight, i, yl.at(i));
+                light = t;
+            }
+            if (i < countExt) {
+                tableStruct* const t = lists ? outExt + i : &aside[ChExt];
+                made(t, ms, offset, elapsed, ChExt, i, y2.at(i));
+                second = t;
+            }
+            if (!exports)
+                continue;
+            // As the merge of several recordings makes a row: the second value column's
+            // text is what the exports write beside the first, the light of a recording
+            // without humidity included.
+            tableListMultiStruct& out = *nodes[i];
+            if (i > 0 && !out.titles.isEmpty())
+                out.titles = QStringList();
+            // Times of the rows before keep their kind: only the instant is set again.
+            if (out.dateTime.timeSpec() == (offset ? Qt::OffsetFromUTC : Qt::UTC) && out.dateTime.offsetFromUtc() == offset)
+                out.dateTime.setMSecsSinceEpoch(ms);
+            else
+                out.dateTime = r->dateTime();
+            if (!out.dateTime.isValid())
+                out.dateTime = zone.at(ms);
+            if (out.elapsed.timeSpec() == Qt::UTC)
+                out.elapsed.setMSecsSinceEpoch(Q_INT64_C(946684800000) + elapsed * 1000);
+            else
+                out.elapsed = r->elapsed();
+            out.texts = values[Ch1].listOf(r->text);
+            out.colors = colours.of(r->colour);
+            const tableStruct* column = ctx.lightColumn ? light : second;
+            const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
+            if (anyColumn2) {
+                const Channel channel = ctx.lightColumn ? ChLight : ctx.ext ? ChExt : Ch2;
+                out.texts2 = column ? values[channel].listOf(column->text) : noText;
+                out.colors2 = colours.of(coloured ? coloured->colour : black);
+            } else {
+                out.texts2 = QStringList();
+                out.colors2 = QList<QColor>();
+            }
+            out.texts3 = ctx.light ? (light ? values[ChLight].listOf(light->text) : noText) : QStringList();
+        }
+    };
+    // Kept from build to build, one per part of the export rows (only that part uses
+    // it): a row made again in its place that holds its colour's list already is left
+    // as it is.
+    static ColourLists colours[kExportParts];
+    if (!nodes) {
+        pass(true, false, 0, rows, colours[0]);
+        return true;
+    }
+    // The lists and the export rows, each in parts, at once.
+    InParts::run(2 * kExportParts, 1, [&](int first, int last) {
+        for (int p = first; p < last; ++p) {
+            const int part = p % kExportParts;
+            const int from = int(qint64(rows) * part / kExportParts);
+            const int to = int(qint64(rows) * (part + 1) / kExportParts);
+            pass(p < kExportParts, p >= kExportParts, from, to, colours[part]);
+        }
+    });
+    return true;
 }
 
 int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
@@ -556,8 +728,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         return row;
     }
     DataContext context;
-    const bool known = FillDataLists(selected, &context);
     const quint16 options = Settings().dataStatus;
+    const bool known = FillDataLists(selected, &context, options & DataData);
     // A model the table has no columns for shows no section.
     if (!(options & DataData) || !known) {
         exportRows.clear();
@@ -567,6 +739,9 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     int used = 0;
 
     const int n = selected->size();
+    // One recording: its export rows were made with its rows, header included, and may
+    // be read by a writer from now on; the list is left as it stands.
+    const bool one = n == 1;
     const bool linked = options & DataAlignFirstRecord;
     const bool several = n > 1;
     const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
@@ -575,7 +750,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     int longest = 0;
     for (const DataContext::Entry& e : context.entries)
         longest = qMax(longest, e.size());
-    exportRows.reserve(int(longest));
+    if (!one)
+        exportRows.reserve(int(longest));
     qint64 earliest = std::numeric_limits<qint64>::max();
     LocalTime local;
     const QColor black(Qt::black);
@@ -589,8 +765,12 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
 
     // A row of one recording holds one text a list.
     OneTextLists lists(n == 1), lists2(n == 1), lists3(n == 1);
+    ColourLists colours;
+    // One recording: its export rows were made with its rows.
+    if (n == 1)
+        used = exportRows.size();
     // Merge: one export row per distinct time (date mode) or per record index (linked).
-    for (;;) {
+    for (; n > 1;) {
         int smallest = -1;
         qint64 current = 0;
         for (int j = 0; j < n; ++j) {
@@ -635,10 +815,10 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 const tableStruct* column = ctx.lightColumn ? light : second;
                 const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
                 lists.add(&out.texts, r.text);
-                appendColour(&out.colors, r.colour);
+                colours.append(&out.colors, r.colour);
                 if (anyColumn2) {
                     lists2.add(&out.texts2, column ? column->text : QString());
-                    appendColour(&out.colors2, coloured ? coloured->colour : black);
+                    colours.append(&out.colors2, coloured ? coloured->colour : black);
                 }
                 if (anyLight)
                     lists3.add(&out.texts3, light ? light->text : QString());
@@ -653,10 +833,10 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 // Only channels the recording has get a placeholder, so that the
                 // exports never write a value the recording does not have.
                 lists.add(&out.texts, kPlaceholder);
-                appendColour(&out.colors, black);
+                colours.append(&out.colors, black);
                 if (anyColumn2) {
                     lists2.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
-                    appendColour(&out.colors2, black);
+                    colours.append(&out.colors2, black);
                 }
                 if (anyLight)
                     lists3.add(&out.texts3, ctx.light ? kPlaceholder : QString());
@@ -667,9 +847,11 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         if (!out.dateTime.isValid())
             out.dateTime = local.at(current);
     }
-    exportRows.erase(exportRows.begin() + used, exportRows.end());
-    if (!exportRows.isEmpty())
-        exportRows.first().titles = dataList.first().titles;
+    if (!one) {
+        exportRows.erase(exportRows.begin() + used, exportRows.end());
+        if (!exportRows.isEmpty())
+            exportRows.first().titles = dataList.first().titles;
+    }
 
     // A box logger's external probe has a column of its own beside each recording.
     const int k = context.type == LoggerTypeKPod ? 2 : ChannelsPerRecording(selected);

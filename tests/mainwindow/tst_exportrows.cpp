@@ -265,6 +265,49 @@ QStringList cells(const QTableWidget& table)
 }
 
 // The cells of the selection's table built from scratch in a table of its own.
+// Every field of a builder's export rows and data lists, as text.
+QStringList listsOf(const CTable& builder)
+{
+    QStringList out;
+    auto colours = [](const QList<QColor>& list) {
+        QStringList names;
+        for (const QColor& c : list)
+            names << c.name(QColor::HexArgb);
+        return names.join(QLatin1Char(','));
+    };
+    auto time = [](const QDateTime& t) {
+        return QStringLiteral("%1/%2/%3").arg(t.toMSecsSinceEpoch()).arg(int(t.timeSpec())).arg(t.offsetFromUtc());
+    };
+    for (const tableListMultiStruct& row : builder.exportRows) {
+        out << QStringList{row.titles.join(QLatin1Char('|')), time(row.dateTime), time(row.elapsed),
+                           row.texts.join(QLatin1Char('|')), row.texts2.join(QLatin1Char('|')),
+                           row.texts3.join(QLatin1Char('|')), colours(row.colors), colours(row.colors2)}
+                   .join(QLatin1Char(';'));
+    }
+    for (const tableListStruct& entry : builder.dataList) {
+        out << entry.titles.join(QLatin1Char('|'));
+        for (const QVector<tableStruct>* rows : {&entry.rows, &entry.rows2, &entry.rowsLight, &entry.rowsExt}) {
+            out << QString::number(rows->size());
+            for (const tableStruct& r : *rows) {
+                out << QStringLiteral("%1;%2;%3;%4;%5;%6")
+                           .arg(r.msecs)
+                           .arg(r.elapsedSecs)
+                           .arg(r.offset)
+                           .arg(r.text, r.colour.name(QColor::HexArgb))
+                           .arg(r.flag);
+            }
+        }
+    }
+    return out;
+}
+
+QStringList freshLists(CMainApp* app)
+{
+    CTable builder(app);
+    builder.PrepareLists(&app->selectedLoggers);
+    return listsOf(builder);
+}
+
 QStringList freshCells(CMainApp* app)
 {
     QTableWidget table;
@@ -429,6 +472,10 @@ private slots:
             window->ForceRefreshTable();
             QCoreApplication::processEvents();
             QCOMPARE(cells(*table), freshCells(app));
+            // The rows for the exports and reports, made in the places of the rows of
+            // the build before, are those a new builder makes.
+            app->table->PrepareLists(&app->selectedLoggers);
+            QCOMPARE(listsOf(*app->table), freshLists(app));
             // What a cell shows stays with the table, not with the builder's lists.
             const QTableWidgetItem* last = nullptr;
             for (int r = table->rowCount() - 1; r >= 0 && !last; --r)
@@ -437,6 +484,17 @@ private slots:
             const std::unique_ptr<QTableWidgetItem> copy(last->clone());
             QCOMPARE(copy->text(), last->text());
             QCOMPARE(copy->font().bold(), last->font().bold());
+        }
+        // Rows made again in their places under another zone take its offsets, and
+        // back again.
+        for (const char* zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "UTC"}) {
+            qputenv("TZ", zone);
+            tzset();
+            for (const QList<int>& selection : {QList<int>{1}, QList<int>{0}}) {
+                select(selection);
+                app->table->PrepareLists(&app->selectedLoggers);
+                QCOMPARE(listsOf(*app->table), freshLists(app));
+            }
         }
         // Emptied outside the builder, the table is built whole again.
         table->clear();

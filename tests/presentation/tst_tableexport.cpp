@@ -241,6 +241,57 @@ private slots:
                                                               "2\t000 00:01:00\t01/02/2024\t10:01:00\t22.00\t\t31.00\t\t\r\n"));
     }
 
+    // A long export is made into text in parts at once: its lines stay in order, each
+    // whole; a letter beyond Latin-1 in any row, however far down, makes the whole file
+    // UTF-8, written again from its start.
+    void longExportInOrder_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("wideRow");  // -1: none
+        QTest::newRow("one window, Latin-1") << 9000 << -1;
+        QTest::newRow("two windows, Latin-1") << 70000 << -1;
+        QTest::newRow("two windows, a wide letter in the second") << 70000 << 69000;
+        QTest::newRow("two windows, a wide letter in the first row") << 70000 << 0;
+        QTest::newRow("a few rows, a wide letter") << 3 << 2;
+    }
+    void longExportInOrder()
+    {
+        QFETCH(int, count);
+        QFETCH(int, wideRow);
+        TableFixture f;
+        QList<int> selection{0};
+        QList<tableListMultiStruct> rows;
+        const QDateTime start(QDate(2024, 2, 1), QTime(10, 0), Qt::UTC);
+        const QDateTime origin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        const QString wide = QString::fromUtf8("4\u2103");
+        QString expected;
+        for (int k = 0; k < count; ++k) {
+            tableListMultiStruct row;
+            if (k == 0)
+                row.titles = QStringList{"#", "Elapsed", "Time", "T"};
+            row.dateTime = start.addSecs(k * 60);
+            row.elapsed = origin.addSecs(k * 60);
+            row.texts = QStringList{k == wideRow ? wide : QString::number(k % 977)};
+            rows << row;
+            expected += QStringLiteral("%1;%2;%3;%4;\r\n")
+                            .arg(k + 1)
+                            .arg(row.elapsed.toString(QStringLiteral("%1 hh:mm:ss").arg(row.elapsed.date().dayOfYear() - 1, 3, 10, QLatin1Char('0'))))
+                            .arg(row.dateTime.toString(QStringLiteral("dd/MM/yyyy;hh:mm:ss")))
+                            .arg(row.texts.first());
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath("long.csv");
+        QVERIFY(f.app.file->SaveLoggerTxtFile(path, &selection, &rows, nullptr, 1, 0));
+        const QByteArray written = readAll(path);
+        const QByteArray mark("\xEF\xBB\xBF");
+        QCOMPARE(written.startsWith(mark), wideRow >= 0);
+        QCOMPARE(written.count(mark), wideRow >= 0 ? 1 : 0);
+        const QString text = wideRow >= 0 ? QString::fromUtf8(written.mid(mark.size())) : QString::fromLatin1(written);
+        const int body = text.indexOf(QStringLiteral("\r\n1;")) + 2;
+        QVERIFY(body > 2);
+        QCOMPARE(text.mid(body), expected);
+    }
+
     void noRows()
     {
         TableFixture f;
