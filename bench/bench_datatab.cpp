@@ -339,22 +339,22 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         *out++ = '\n';
     }
     buffer.resize(size_t(out - buffer.data()));
-    const QByteArray name = QFile::encodeName(path);
+    // The folder opened once, everything in it done through its descriptor.
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const QByteArray written = durable ? name + ".draft" : name;
-    const int fd = ::open(written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::openat(dir, written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool ok = fd >= 0 && ::write(fd, buffer.data(), buffer.size()) == ssize_t(buffer.size());
     if (fd >= 0 && durable)
         ok = ok && ::fdatasync(fd) == 0;
     if (fd >= 0)
         ok = ::close(fd) == 0 && ok;
-    if (ok && durable) {
-        ok = ::rename(written.constData(), name.constData()) == 0;
-        const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    if (ok && durable)
+        ok = ::renameat(dir, written.constData(), dir, name.constData()) == 0 && ::fsync(dir) == 0;
+    ::close(dir);
     return ok;
 }
 

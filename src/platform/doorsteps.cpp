@@ -274,7 +274,8 @@ int openFolderPath(const QByteArray& path, bool* refused)
         errno = ENOENT;
         return -1;
     }
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    // No step is followed by the kernel: a link on the way is looked at below.
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
     int dir = ::open(path.startsWith('/') ? "/" : ".", flags);
     QList<QByteArray> steps = path.split('/');
     int links = 0;
@@ -282,7 +283,7 @@ int openFolderPath(const QByteArray& path, bool* refused)
         const QByteArray step = steps.takeFirst();
         if (step.isEmpty() || step == ".")
             continue;
-        const int next = ::openat(dir, step.constData(), flags | O_NOFOLLOW);
+        const int next = ::openat(dir, step.constData(), flags);
         if (next >= 0) {
             ::close(dir);
             dir = next;

@@ -26,11 +26,6 @@ const QString kPlaceholder = QStringLiteral("  -  ");
 constexpr int kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 
-// The data lists and the export rows of one recording are each made in this many parts
-// at once; each part reads the readings with texts of its own. One each: more parts
-// made more texts and took more time of the machine for no shorter wait.
-constexpr int kExportParts = 1;
-
 // Channels of a recording as the data section reads them.
 enum Channel { Ch1, Ch2, ChLight, ChExt };
 
@@ -628,7 +623,7 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     // The rows of the data lists (lists) or the export rows (exports, from rows made
     // aside as the lists' would be). Each pass reads the readings with texts of its own,
     // so that the two can run at once on two threads without sharing a text.
-    auto pass = [&](bool lists, bool exports, int from, int to, ColourLists& colours) {
+    auto pass = [&](bool lists, bool exports) {
         // One per channel: a reading is compared with the one before of its own channel.
         ValueTexts values[4];
         LocalTime zone;
@@ -643,7 +638,10 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         };
         tableStruct aside[4];
         const QStringList noText{QString()};
-        for (int i = from; i < to; ++i) {
+        // Kept from build to build (only this pass uses it): a row made again in its
+        // place that holds its colour's list already is left as it is.
+        static ColourLists colours;
+        for (int i = 0; i < rows; ++i) {
             const qint64 ms = startMs + i * stepMs;
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
             const qint64 elapsed = i * interval;
@@ -700,22 +698,15 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             out.texts3 = ctx.light ? (light ? values[ChLight].listOf(light->text) : noText) : QStringList();
         }
     };
-    // Kept from build to build, one per part of the export rows (only that part uses
-    // it): a row made again in its place that holds its colour's list already is left
-    // as it is.
-    static ColourLists colours[kExportParts];
     if (!nodes) {
-        pass(true, false, 0, rows, colours[0]);
+        pass(true, false);
         return true;
     }
-    // The lists and the export rows, each in parts, at once.
-    InParts::run(2 * kExportParts, 1, [&](int first, int last) {
-        for (int p = first; p < last; ++p) {
-            const int part = p % kExportParts;
-            const int from = int(qint64(rows) * part / kExportParts);
-            const int to = int(qint64(rows) * (part + 1) / kExportParts);
-            pass(p < kExportParts, p >= kExportParts, from, to, colours[part]);
-        }
+    // The lists on one thread, the export rows on another. More parts, each with texts
+    // of its own, made more texts and took more of the machine for no shorter wait.
+    InParts::run(2, 1, [&](int first, int last) {
+        for (int p = first; p < last; ++p)
+            pass(p == 0, p == 1);
     });
     return true;
 }
