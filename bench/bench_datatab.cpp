@@ -8,7 +8,10 @@
 //     xvfb-run) with it, as the installed program runs; the first line says which
 //   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
 //   build/bench_datatab --export-rounds <model> [rounds]   the TXT export interleaved
-//     with the lean loop (below), plain and written as the program's door writes
+//     with the lean loop (below), plain and written as the program's door writes: after
+//     another recording was selected (the recordings read the same values, whose texts
+//     the data rows keep from build to build), the same again with those texts let go
+//     first (values new), and the same export again
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Models: v7LcdMu, v7LcdMuH, Solvan, v7MuV5, v7MuHV5, uKeg, each at the largest
@@ -561,12 +564,13 @@ int measureExportRounds(const QString& model, int rounds)
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
     std::string buffer;
-    std::vector<Cost> first, again, lean, durable;
+    std::vector<Cost> first, fresh, again, lean, durable;
     int next = 0;
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
         if (round == 0) {
             first.clear();
+            fresh.clear();
             again.clear();
             lean.clear();
             durable.clear();
@@ -577,6 +581,12 @@ int measureExportRounds(const QString& model, int rounds)
         QApplication::processEvents();
         const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
         first.push_back(timed([&] { action->trigger(); }, processCpuMs));
+        // Another recording again, its values' texts never made before.
+        next = (next + 1) % kOpen;
+        select(w, next);
+        QApplication::processEvents();
+        CTable::ForgetValueTexts();
+        fresh.push_back(timed([&] { action->trigger(); }, processCpuMs));
         lean.push_back(timed([&] { leanOnce(log, leanPath, buffer, false); }, processCpuMs));
         durable.push_back(timed([&] { leanOnce(log, leanPath, buffer, true); }, processCpuMs));
         again.push_back(timed([&] { action->trigger(); }, processCpuMs));
@@ -586,7 +596,8 @@ int measureExportRounds(const QString& model, int rounds)
     const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
     std::printf("%-22s %24s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable");
     const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
-    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("export, again", &again),
+    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("first, values new", &fresh),
+                            std::make_pair("export, again", &again),
                             std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable)}) {
         const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
         // Per round, so that a load that slows both cancels.

@@ -2,6 +2,7 @@
 #include "cfile.h"
 #include "clock.h"
 #include "inparts.h"
+#include "sharedpointer.h"
 #include "tablerecords.h"
 #include "writtenfile.h"
 
@@ -14,7 +15,7 @@ namespace {
 const QLatin1String kLineEnd("\r\n");
 // Rows made into text at once, and the least a part of them takes.
 constexpr int kRowsAWindow = 65536;
-constexpr int kRowsAPart = 4096;
+constexpr int kRowsAPart = 2048;
 
 // A date and time as the export writes it, read from the instant and its offset in one
 // step instead of a calendar lookup for each part.
@@ -85,8 +86,9 @@ Parts exportParts(const QDateTime& dt)
     return partsOf(dt, &p) ? p : slowPartsOf(dt);
 }
 
-// Text made by a part of the rows: room taken as needed, never cleared first.
-struct Bytes
+// Text made by a part of the rows: room taken as needed, never cleared first. Each on
+// a cache line of its own: the parts' threads write theirs side by side.
+struct alignas(64) Bytes
 {
     std::unique_ptr<char[]> data;
     size_t used = 0;
@@ -106,6 +108,11 @@ struct Bytes
         return data.get() + used;
     }
 };
+
+// How far ahead a row, its lists and their texts are asked for.
+constexpr int kAheadRow = 12;
+constexpr int kAheadLists = 8;
+constexpr int kAheadTexts = 4;
 
 bool fitsLatin1(const QString& text)
 {
@@ -228,6 +235,24 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
             }
         };
         for (int k = from; k < to; ++k) {
+            // The memory of the rows a few ahead is asked for before it is read: a
+            // row, its lists and their texts lie apart, each found through the one
+            // before it.
+            if (k + kAheadRow < to)
+                prefetchFor(&rows->at(k + kAheadRow));
+            if (k + kAheadLists < to) {
+                const tableListMultiStruct& ahead = rows->at(k + kAheadLists);
+                prefetchFor(sharedPointer(ahead.texts));
+                prefetchFor(sharedPointer(ahead.texts2));
+                prefetchFor(sharedPointer(ahead.dateTime));
+            }
+            if (k + kAheadTexts < to) {
+                const tableListMultiStruct& ahead = rows->at(k + kAheadTexts);
+                if (!ahead.texts.isEmpty())
+                    prefetchFor(sharedPointer(ahead.texts.constFirst()));
+                if (!ahead.texts2.isEmpty())
+                    prefetchFor(sharedPointer(ahead.texts2.constFirst()));
+            }
             const tableListMultiStruct& row = rows->at(k);
             // Room for the fixed columns and every text with its separators.
             // A UTF-16 unit never takes more than three UTF-8 bytes.

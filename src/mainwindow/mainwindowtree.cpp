@@ -612,6 +612,8 @@ void MainWindow::CloseAllRecordings()
     UpdateControls();
     RefreshCurrentPlot();
     ForceRefreshTable();
-    // The recordings' series and the table's cells go back to the system.
+    // The recordings' series and the table's cells go back to the system, and the
+    // texts of their values.
+    CTable::ForgetValueTexts();
     FreedMemory::giveBack();
 }

@@ -11,6 +11,7 @@
 #include "loggerstruct.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
+#include "sharedpointer.h"
 
 #include <QHash>
 #include <QSignalBlocker>
@@ -19,6 +20,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -80,63 +82,153 @@ private:
     int m_last = -1;
 };
 
-// The value texts of a recording: a value met again shares the text made for it the
-// first time (a full memory holds a few thousand distinct values in some 65,000 rows),
-// and the export rows of one recording share a list of that one text.
+// The value texts of the data section: a value met again shares the text made for it
+// the first time (a full memory holds a few thousand distinct values in some 65,000
+// rows), and the export rows share a list of that one text. They are kept from build to
+// build, as recordings of one fleet read much the same values: a row made again in its
+// place that holds its value's text already is left as it is.
 class ValueTexts
 {
 public:
-    QString fixedText(double v)
+    // Where a channel's last value was found: readings often repeat the one before.
+    struct Last
     {
-        quint64 bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        // Readings often repeat the one before, and a few values make most of a
-        // recording: those are found in a small table before the hash is asked.
-        if (m_last && bits == m_lastBits)
-            return m_last->text;
-        Recent& recent = m_recent[(bits ^ (bits >> 29) ^ (bits >> 47)) % kRecent];
-        if (!recent.text || recent.bits != bits) {
-            auto at = m_texts.find(bits);
-            if (at == m_texts.end())
-                at = m_texts.insert(bits, Text{fixed(v), QStringList()});
-            recent.bits = bits;
-            recent.text = &at.value();
+        quint64 key = 0;
+        int at = -1;
+    };
+    // The place of the text of key, made by make() the first time.
+    template <class Make>
+    int find(quint64 key, Last* last, Make make)
+    {
+        if (last->at >= 0 && last->key == key)
+            return last->at;
+        if (2 * (m_texts.size() + 1) > m_slots.size())
+            grow();
+        const size_t mask = m_slots.size() - 1;
+        size_t i = mixed(key) & mask;
+        for (; m_slots[i].at >= 0; i = (i + 1) & mask) {
+            if (m_slots[i].key == key) {
+                *last = {key, m_slots[i].at};
+                return m_slots[i].at;
+            }
         }
-        m_lastBits = bits;
-        m_last = recent.text;
-        return m_last->text;
+        m_slots[i] = {key, int(m_texts.size())};
+        m_texts.push_back(Text{make(), QStringList(), false});
+        *last = {key, m_slots[i].at};
+        return m_slots[i].at;
     }
-    // A list of text alone: shared when text is the last one made here, as it stands.
-    // Given by reference: a copy would count its references twice more.
-    const QStringList& listOf(const QString& text)
+    // The slot of key is asked for ahead of its find: the slots lie far apart.
+    void prefetch(quint64 key) const
     {
-        if (!m_last || text.constData() != m_last->text.constData()) {
-            m_own = QStringList{text};
-            return m_own;
+        if (!m_slots.empty())
+            prefetchFor(&m_slots[mixed(key) & (m_slots.size() - 1)]);
+    }
+    // Valid until the next text is made.
+    const QString& text(int at) const { return m_texts[size_t(at)].text; }
+    // A list of that one text, shared by every export row that holds it.
+    const QStringList& listOf(int at)
+    {
+        // Told by a flag beside the text, not by the list: its memory lies elsewhere.
+        Text& t = m_texts[size_t(at)];
+        if (!t.listed) {
+            t.one << t.text;
+            t.listed = true;
         }
-        if (m_last->one.isEmpty())
-            m_last->one << m_last->text;
-        return m_last->one;
+        return t.one;
+    }
+    // Before a build: texts past the bound are dropped rather than kept for ever (the
+    // rows hold their own references).
+    void keepWithin(size_t most)
+    {
+        if (m_texts.size() <= most)
+            return;
+        m_texts.clear();
+        std::fill(m_slots.begin(), m_slots.end(), Slot());
     }
 
 private:
+    static size_t mixed(quint64 key)
+    {
+        key ^= key >> 33;
+        key *= Q_UINT64_C(0xff51afd7ed558ccd);
+        key ^= key >> 33;
+        return size_t(key);
+    }
+    void grow()
+    {
+        std::vector<Slot> before(qMax<size_t>(1024, m_slots.size() * 2));
+        before.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot& slot : before) {
+            if (slot.at < 0)
+                continue;
+            size_t i = mixed(slot.key) & mask;
+            while (m_slots[i].at >= 0)
+                i = (i + 1) & mask;
+            m_slots[i] = slot;
+        }
+    }
+
     struct Text
     {
         QString text;
         QStringList one;
+        bool listed = false;
     };
-    QHash<quint64, Text> m_texts;  // by the value's bits: -0.0 is not 0.0; nodes stay put
-    struct Recent
+    // Open addressing, the key in its slot: a value found with one read, no node of
+    // its own a value.
+    struct Slot
     {
-        quint64 bits = 0;
-        Text* text = nullptr;
+        quint64 key = 0;
+        int at = -1;
     };
-    static constexpr size_t kRecent = 1021;
-    std::vector<Recent> m_recent = std::vector<Recent>(kRecent);
-    quint64 m_lastBits = 0;
-    Text* m_last = nullptr;
-    QStringList m_own;  // the last list of a text made elsewhere
+    std::vector<Text> m_texts;
+    std::vector<Slot> m_slots;
 };
+
+// A value's key: its bits (-0.0 is not 0.0).
+quint64 keyOf(double v)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// The texts of one half of a build: values as "%5.2f" by their bits (-0.0 is not 0.0),
+// counts (light, raw readings) by their number.
+struct HalfTexts
+{
+    ValueTexts values;
+    ValueTexts counts;
+    void keepWithin(size_t most)
+    {
+        values.keepWithin(most);
+        counts.keepWithin(most);
+    }
+};
+
+// A build's rows are made in two halves at once (of a recording that long), each with
+// texts of its own, so that two threads never count references to one text.
+constexpr int kHalves = 2;
+constexpr int kLeastRows = 4096;
+// How far ahead a row's memory is asked for.
+constexpr int kAhead = 8;
+// The kept texts of the halves, one build at a time: a build that finds them in use
+// makes texts of its own.
+struct KeptTexts
+{
+    std::mutex inUse;
+    HalfTexts half[kHalves];
+    ColourLists colours;
+};
+KeptTexts& keptTexts()
+{
+    static KeptTexts kept;
+    return kept;
+}
+// More distinct values than the builds of a fleet's recordings read: the texts start
+// again.
+constexpr size_t kKeptTexts = 16384;
 
 // The export rows of one recording hold lists of one text each: every row holding
 // the same text shares one list instead of a list of its own.
@@ -475,6 +567,14 @@ bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, boo
     return true;
 }
 
+void CTable::ForgetValueTexts()
+{
+    KeptTexts& kept = keptTexts();
+    const std::lock_guard<std::mutex> holding(kept.inUse);
+    for (HalfTexts& texts : kept.half)
+        texts = HalfTexts();
+}
+
 tableListStruct CTable::RecordingRows(int index) const
 {
     tableListStruct entry;
@@ -527,54 +627,87 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         }
         return false;
     };
-    // Alarm levels compare in degrees C whatever the display unit.
+    // Alarm levels compare in degrees C whatever the display unit: the colour's place in
+    // palette (0: no alarm).
     const settingStruct& s = Settings();
-    auto colourOf = [&s](double value, const loggerChannelStruct& ch) -> const QColor* {
-        const QColor* c = nullptr;
+    const QColor black(Qt::black);
+    const QColor* const palette[] = {&black, &s.alarmHColor, &s.alarmHHColor, &s.alarmLColor, &s.alarmLLColor};
+    auto colourOf = [](double value, const loggerChannelStruct& ch) {
+        int c = 0;
         if ((ch.alarm & 0x2) && value >= ch.threshold[1])
-            c = &s.alarmHColor;
+            c = 1;
         if ((ch.alarm & 0x1) && value >= ch.threshold[0])
-            c = &s.alarmHHColor;
+            c = 2;
         if ((ch.alarm & 0x4) && value <= ch.threshold[2])
-            c = &s.alarmLColor;
+            c = 3;
         if ((ch.alarm & 0x8) && value <= ch.threshold[3])
-            c = &s.alarmLLColor;
+            c = 4;
         return c;
     };
     const QString model = RecordedTrip::name(*rec);
     const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
+    static const QString dashes = QStringLiteral("-----");
 
-    // Text and colour of one value of one channel; values: the channel's texts so far.
-    auto cell = [&](Channel channel, int index, double v, ValueTexts* values, tableStruct* row) {
-        QString& text = row->text;
+    // The text of a cell: a kept one (from, at), or one of the cell's own (own).
+    struct CellText
+    {
+        ValueTexts* from = nullptr;
+        int at = -1;
+        const QString* own = nullptr;
+        const QString& text() const { return own ? *own : from->text(at); }
+    };
+    // Text and colour (its place in palette) of one value of one channel; texts: the
+    // half's, last: where the channel's value and count before were found, scratch:
+    // room for a text of the cell's own.
+    auto cell = [&](Channel channel, int index, double v, HalfTexts* texts, ValueTexts::Last last[2], QString* scratch,
+                    int* colour) {
+        CellText made;
+        *colour = 0;
         const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
         const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+        auto count = [&](quint32 n, bool padded) {
+            made.from = &texts->counts;
+            made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), &last[1], [n, padded] {
+                QString text = QString::number(n);
+                if (padded && text.size() == 4)
+                    text.prepend(QLatin1Char(' '));
+                return text;
+            });
+        };
+        auto value = [&] {
+            made.from = &texts->values;
+            made.at = texts->values.find(keyOf(v), &last[0], [v] { return fixed(v); });
+        };
         if (raw) {
             const quint32 mask = (type == LoggerTypeV7LcdMu && channel == Ch1) || type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
-            text = QString::number(quint32(qint64(c)) & mask);
-            return;
+            count(quint32(qint64(c)) & mask, false);
+            return made;
         }
         bool shown = true;
         if (type == LoggerTypeV7LcdMu && channel == Ch1) {
             shown = c > (lowLimit ? -50.0 : -300.0);
-            text = shown ? values->fixedText(v) : QStringLiteral("-----");
+            if (shown)
+                value();
+            else
+                made.own = &dashes;
         } else if (channel == ChLight) {
-            text = QString::number(quint32(qint64(v)) & 0xFFFF);
+            count(quint32(qint64(v)) & 0xFFFF, true);
         } else {
-            text = values->fixedText(v);
+            value();
         }
-        if (text.size() == 4)
-            text.prepend(QLatin1Char(' '));
+        // Value texts are five letters at least; a count of four is made five above.
         if (channel == ChExt)
-            return;
-        if (bookmarked(index) && !text.contains(QLatin1String("-->")))
-            text = QStringLiteral("--> ") + text + QStringLiteral(" <--");
+            return made;
+        if (bookmarked(index) && !made.text().contains(QLatin1String("-->"))) {
+            *scratch = QStringLiteral("--> ") + made.text() + QStringLiteral(" <--");
+            made.own = scratch;
+        }
         if (!shown)
-            return;
+            return made;
         const loggerChannelStruct& alarm =
             channel == Ch1 ? rec->channel[0] : channel == ChLight ? rec->lightChannel : rec->channel[2];
-        if (const QColor* colour = colourOf(c, alarm))
-            row->colour = *colour;
+        *colour = colourOf(c, alarm);
+        return made;
     };
 
     const QList<double>& y1 = rec->yData.first();
@@ -599,7 +732,6 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const int countLight = entry->rowsLight.size();
     const int countExt = entry->rowsExt.size();
     const qint64 interval = ctx.interval;
-    const QColor black(Qt::black);
     // The export rows of this recording alone, made beside its rows: each export row
     // takes the lists its texts and colours share.
     tableListMultiStruct* const* nodes = nullptr;
@@ -619,50 +751,90 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             exportRows->first().titles = entry->titles;
     }
     const bool anyColumn2 = ctx.second || ctx.ext || ctx.lightColumn;
+    // The texts kept from the builds before, or texts of this build's own while another
+    // build holds them.
+    KeptTexts& keptOnes = keptTexts();
+    std::unique_lock<std::mutex> holding(keptOnes.inUse, std::try_to_lock);
+    HalfTexts ownTexts[kHalves];
+    HalfTexts* const kept = holding.owns_lock() ? keptOnes.half : ownTexts;
+    for (int p = 0; p < kHalves; ++p)
+        kept[p].keepWithin(kKeptTexts);
+    // The colours' lists, kept from build to build: a row made again in its place that
+    // holds its colour's list already is left as it is.
+    ColourLists ownColours;
+    ColourLists& colours = holding.owns_lock() ? keptOnes.colours : ownColours;
+    QList<QColor> colourLists[5];
+    if (exportRows) {
+        for (size_t k = 0; k < 5; ++k)
+            colourLists[k] = colours.of(*palette[k]);
+    }
 
-    // The rows of the data lists (lists) or the export rows (exports, from rows made
-    // aside as the lists' would be). Each pass reads the readings with texts of its own,
-    // so that the two can run at once on two threads without sharing a text.
-    auto pass = [&](bool lists, bool exports) {
+    // The rows from from to to: their data lists' rows, and their export rows where those
+    // are made. Each part reads the readings with texts of its own, so that two parts
+    // run at once on two threads without counting references to one text.
+    auto half = [&](int from, int to, HalfTexts& texts) {
+        const bool exports = nodes != nullptr;
         // One per channel: a reading is compared with the one before of its own channel.
-        ValueTexts values[4];
+        ValueTexts::Last last[4][2];
+        QString scratch[4];
         LocalTime zone;
+        // The cell of one channel, made in its row of the channel's list.
         auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
-                        double v) {
+                        double v, int* colour) {
+            const CellText text = cell(channel, index, v, &texts, last[channel], &scratch[channel], colour);
             row->msecs = ms;
             row->offset = offset;
             row->elapsedSecs = elapsed;
-            row->colour = black;
+            row->colour = *palette[*colour];
             row->flag = false;
-            cell(channel, index, v, &values[channel], row);
+            if (!row->text.isSharedWith(text.text()))
+                row->text = text.text();
+            return text;
         };
-        tableStruct aside[4];
+        // A list of the one text of a cell: shared for a kept text.
+        QStringList ownList;
+        auto listOf = [&ownList](const CellText& text) -> const QStringList& {
+            if (!text.own)
+                return text.from->listOf(text.at);
+            ownList = QStringList{*text.own};
+            return ownList;
+        };
         const QStringList noText{QString()};
-        // Kept from build to build (only this pass uses it): a row made again in its
-        // place that holds its colour's list already is left as it is.
-        static ColourLists colours;
-        for (int i = 0; i < rows; ++i) {
+        for (int i = from; i < to; ++i) {
+            // What the rows a few ahead read is asked for before (see sharedpointer.h).
+            if (i + kAhead < to) {
+                texts.values.prefetch(keyOf(y1.at(i + kAhead)));
+                if (i + kAhead < count2 || i + kAhead < countExt)
+                    texts.values.prefetch(keyOf(y2.at(i + kAhead)));
+                if (exports)
+                    prefetchFor(nodes[i + kAhead]);
+                prefetchFor(out1 + i + kAhead, true);
+                if (i + kAhead < count2)
+                    prefetchFor(out2 + i + kAhead, true);
+            }
+            if (exports && i + kAhead / 2 < to)
+                prefetchFor(sharedPointer(nodes[i + kAhead / 2]->dateTime));
             const qint64 ms = startMs + i * stepMs;
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
             const qint64 elapsed = i * interval;
-            tableStruct* const r = lists ? out1 + i : &aside[Ch1];
-            made(r, ms, offset, elapsed, Ch1, i, y1.at(i));
-            const tableStruct* second = nullptr;
-            const tableStruct* light = nullptr;
+            int colour1 = 0, colour2 = 0, colourLight = 0, colourExt = 0;
+            const CellText text1 = made(out1 + i, ms, offset, elapsed, Ch1, i, y1.at(i), &colour1);
+            CellText second, light;
+            bool hasSecond = false, hasLight = false;
+            int secondColour = 0;
             if (i < count2) {
-                tableStruct* const t = lists ? out2 + i : &aside[Ch2];
-                made(t, ms, offset, elapsed, Ch2, i, y2.at(i));
-                second = t;
+                second = made(out2 + i, ms, offset, elapsed, Ch2, i, y2.at(i), &colour2);
+                secondColour = colour2;
+                hasSecond = true;
             }
             if (i < countLight) {
-                tableStruct* const t = lists ? outLight + i : &aside[ChLight];
-                made(t, ms, offset, elapsed, ChLight, i, yl.at(i));
-                light = t;
+                light = made(outLight + i, ms, offset, elapsed, ChLight, i, yl.at(i), &colourLight);
+                hasLight = true;
             }
             if (i < countExt) {
-                tableStruct* const t = lists ? outExt + i : &aside[ChExt];
-                made(t, ms, offset, elapsed, ChExt, i, y2.at(i));
-                second = t;
+                second = made(outExt + i, ms, offset, elapsed, ChExt, i, y2.at(i), &colourExt);
+                secondColour = colourExt;
+                hasSecond = true;
             }
             if (!exports)
                 continue;
@@ -676,37 +848,34 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             if (out.dateTime.timeSpec() == (offset ? Qt::OffsetFromUTC : Qt::UTC) && out.dateTime.offsetFromUtc() == offset)
                 out.dateTime.setMSecsSinceEpoch(ms);
             else
-                out.dateTime = r->dateTime();
+                out.dateTime = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
             if (!out.dateTime.isValid())
                 out.dateTime = zone.at(ms);
+            const qint64 elapsedMs = Q_INT64_C(946684800000) + elapsed * 1000;
             if (out.elapsed.timeSpec() == Qt::UTC)
-                out.elapsed.setMSecsSinceEpoch(Q_INT64_C(946684800000) + elapsed * 1000);
+                out.elapsed.setMSecsSinceEpoch(elapsedMs);
             else
-                out.elapsed = r->elapsed();
-            out.texts = values[Ch1].listOf(r->text);
-            out.colors = colours.of(r->colour);
-            const tableStruct* column = ctx.lightColumn ? light : second;
-            const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
+                out.elapsed = QDateTime::fromMSecsSinceEpoch(elapsedMs, Qt::UTC);
+            out.texts = listOf(text1);
+            out.colors = colourLists[colour1];
             if (anyColumn2) {
-                const Channel channel = ctx.lightColumn ? ChLight : ctx.ext ? ChExt : Ch2;
-                out.texts2 = column ? values[channel].listOf(column->text) : noText;
-                out.colors2 = colours.of(coloured ? coloured->colour : black);
+                const bool there = ctx.lightColumn ? hasLight : hasSecond;
+                out.texts2 = there ? listOf(ctx.lightColumn ? light : second) : noText;
+                // A box logger's external column is black.
+                const int colour = ctx.lightColumn ? (hasLight ? colourLight : 0) : ctx.ext ? 0 : (hasSecond ? secondColour : 0);
+                out.colors2 = colourLists[colour];
             } else {
                 out.texts2 = QStringList();
                 out.colors2 = QList<QColor>();
             }
-            out.texts3 = ctx.light ? (light ? values[ChLight].listOf(light->text) : noText) : QStringList();
+            out.texts3 = ctx.light ? (hasLight ? listOf(light) : noText) : QStringList();
         }
     };
-    if (!nodes) {
-        pass(true, false);
-        return true;
-    }
-    // The lists on one thread, the export rows on another. More parts, each with texts
-    // of its own, made more texts and took more of the machine for no shorter wait.
-    InParts::run(2, 1, [&](int first, int last) {
+    // The rows in two halves at once, each with texts of its own.
+    const int halves = rows >= 2 * kLeastRows ? kHalves : 1;
+    InParts::run(halves, 1, [&](int first, int last) {
         for (int p = first; p < last; ++p)
-            pass(p == 0, p == 1);
+            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), kept[p]);
     });
     return true;
 }

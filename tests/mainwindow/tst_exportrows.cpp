@@ -165,6 +165,7 @@ protected:
     // export's file of one recording.
     QByteArray fresh(const QString& extension, int batchOf = -1)
     {
+        CTable::ForgetValueTexts();
         CTable table(app);
         QList<int> selection = batchOf == -1 ? app->selectedLoggers : QList<int>{batchOf};
         table.InitTable(nullptr, &selection);
@@ -301,8 +302,11 @@ QStringList listsOf(const CTable& builder)
     return out;
 }
 
+// A builder from scratch makes its value texts anew too, not from those the builds
+// before kept.
 QStringList freshLists(CMainApp* app)
 {
+    CTable::ForgetValueTexts();
     CTable builder(app);
     builder.PrepareLists(&app->selectedLoggers);
     return listsOf(builder);
@@ -310,6 +314,7 @@ QStringList freshLists(CMainApp* app)
 
 QStringList freshCells(CMainApp* app)
 {
+    CTable::ForgetValueTexts();
     QTableWidget table;
     CTable builder(app);
     builder.InitTable(&table, &app->selectedLoggers);
@@ -501,6 +506,110 @@ private slots:
         app->table->ForgetShown(table);
         window->ForceRefreshTable();
         QCOMPARE(cells(*table), freshCells(app));
+    }
+};
+
+// Long recordings, one after another: their rows are made in two halves at once, each
+// with the value texts it kept from the builds before. Whatever those builds read (other
+// values, more or fewer rows, so that a row falls in the other half; more distinct
+// values than are kept), the rows read as a build from nothing.
+class TestKeptValueTexts : public QObject, protected ExportWindow
+{
+    Q_OBJECT
+
+    // rows records; values: "wave" (a few thousand distinct values, as a full memory
+    // holds), "up" or "down" (a ramp over the whole range: every record a value of its
+    // own, more than are kept from build to build over two recordings), shifted by n.
+    QString layOutLong(const QString& model, int n, int rows, const QString& values)
+    {
+        const QString folder = QStringLiteral("%1/long-%2-%3").arg(sources, model).arg(n);
+        QDir().mkpath(folder);
+        const QString serial = QStringLiteral("S%1").arg(4300 + n, 7, 10, QLatin1Char('0'));
+        const bool wave = values == QLatin1String("wave");
+        const double way = values == QLatin1String("down") ? -1.0 : 1.0;
+        auto at = [&](int i, double base, double amplitude, double period) {
+            return wave ? base + amplitude * std::sin(i / period) : base + way * amplitude * (2.0 * i / (rows - 1) - 1.0);
+        };
+        const double shift = n * 0.73;
+        if (model == QLatin1String("uKeg")) {
+            BoxVolume::Params p;
+            p.serial = serial;
+            p.capacityRecords = rows;
+            for (int i = 0; i < rows; ++i) {
+                p.internal << (wave ? at(i, 5.0 + shift, 9.0, 300.0) : at(i, 22.5, 62.5, 0));
+                p.external << (wave ? at(i, -18.0 - shift, 12.0, 410.0) : at(i, 22.5, -62.5, 0));
+            }
+            return BoxVolume::layOut(folder, p);
+        }
+        LoggerVolume::Params p;
+        p.model = model;
+        p.serial = serial;
+        p.label = "v7LcdMu";
+        p.capacityWords = 2 * rows;
+        const bool light = model.endsWith(QLatin1Char('L'));
+        for (int i = 0; i < rows; ++i) {
+            p.temperatures << (wave ? at(i, 20.0 + shift, 30.0, 300.0) : at(i, 22.5, 62.5, 0));
+            if (light)
+                p.lights << (wave ? 400.0 + 350.0 * std::cos(i / 250.0) : way > 0 ? 10.0 + i : 30000.0 + rows - i);
+            else
+                p.humidities << (wave ? at(i, 50.0 - shift, 45.0, 410.0) : at(i, 50.0, 50.0, 0));
+        }
+        p.levels[0] = 0xF;
+        p.levels[1] = light ? 0 : 0xF;
+        p.levels[2] = light ? 0xF : 0;
+        // Bookmarks at the first row, about the middle and late.
+        p.bookmarks = {0, quint16(rows / 2 - 1), quint16(rows / 2), quint16(rows - 7)};
+        return LoggerVolume::layOut(folder, p);
+    }
+
+private slots:
+    void init() { openColouredWindow(); }
+    void cleanup() { closeColouredWindow(); }
+
+    void rowsAsMadeFromNothing_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* model : {"v7LcdMuH", "v7LcdMuL", "uKeg"})
+            QTest::newRow(model) << model;
+    }
+    void rowsAsMadeFromNothing()
+    {
+        QFETCH(QString, model);
+        const struct
+        {
+            int rows;
+            const char* values;
+        } recordings[] = {{20000, "wave"}, {9000, "wave"}, {20000, "up"}, {12001, "down"}, {12001, "wave"}};
+        for (int n = 0; n < 5; ++n) {
+            const QString path = layOutLong(model, n, recordings[n].rows, recordings[n].values);
+            QVERIFY(!path.isEmpty());
+            window->LoadFile({path});
+        }
+        window->Timer();
+        QCOMPARE(app->loggerList.size(), 5);
+        QCOMPARE(app->loggerList.at(2).yData.value(0).size(), 20000);
+
+        const QList<QList<int>> steps = {{0}, {1}, {0}, {2}, {3}, {4}, {2}, {1, 4}, {0}};
+        // What each selection's builder makes from nothing, first.
+        QList<QStringList> fromNothing;
+        for (const QList<int>& selection : steps) {
+            select(selection);
+            fromNothing << freshLists(app);
+        }
+        // The first build from nothing, then each from what the builds before kept.
+        CTable::ForgetValueTexts();
+        for (int i = 0; i < steps.size(); ++i) {
+            select(steps.at(i));
+            app->table->PrepareLists(&app->selectedLoggers);
+            const QStringList built = listsOf(*app->table);
+            QCOMPARE(built.size(), fromNothing.at(i).size());
+            QCOMPARE(built, fromNothing.at(i));
+        }
+        // The exports of a recording after others are those of a build from nothing.
+        select({2});
+        QCOMPARE(exported(".txt"), fresh(".txt"));
+        select({0});
+        QCOMPARE(exported(".csv"), fresh(".csv"));
     }
 };
 
@@ -872,5 +981,6 @@ BRELVANA_TEST(TestExportLetters)
 BRELVANA_TEST(TestExportFollowsChanges)
 BRELVANA_TEST(TestKeptTables)
 BRELVANA_TEST(TestOneTableAfterAnother)
+BRELVANA_TEST(TestKeptValueTexts)
 BRELVANA_TEST(TestExportModels)
 #include "tst_exportrows.moc"
