@@ -338,20 +338,24 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
             std::vector<Bytes> parts(size_t(qMax(1, rowsHere / kRowsAPart)));
             std::vector<char> wideParts(parts.size(), 0);
             const int count = int(parts.size());
-            InParts::run(count, 1, [&](int first, int last) {
-                for (int p = first; p < last; ++p) {
+            // Each part is written as soon as it and those before it are made, while the
+            // rest are made; on this thread, which notes a failure for its message.
+            InParts::inOrder(
+                count,
+                [&](int p) {
                     const int from = window + int(qint64(rowsHere) * p / count);
                     const int to = window + int(qint64(rowsHere) * (p + 1) / count);
                     bool partWide = false;
                     formatRows(from, to, utf8, &parts[size_t(p)], &partWide);
                     wideParts[size_t(p)] = partWide;
-                }
-            });
-            for (size_t p = 0; p < parts.size() && ok && !wide; ++p) {
-                wide = wideParts[p];
-                if (!wide)
-                    ok = file->write(parts[p].data.get(), qint64(parts[p].used));
-            }
+                },
+                [&](int p) {
+                    wide = wideParts[size_t(p)];
+                    if (!wide)
+                        ok = file->write(parts[size_t(p)].data.get(), qint64(parts[size_t(p)].used));
+                    parts[size_t(p)] = Bytes();
+                    return ok && !wide;
+                });
         }
         if (!wide || !ok)
             break;

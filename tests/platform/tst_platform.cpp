@@ -1,6 +1,7 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "externalcommand.h"
+#include "inparts.h"
 #include "loggervolumes.h"
 #include "uncachedfile.h"
 #include "volumefile.h"
@@ -8,6 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QThread>
+#include <atomic>
+#include <mutex>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/sysmacros.h>
@@ -221,5 +226,69 @@ private slots:
         QVERIFY2(before <= now && now <= after, qPrintable(now.toString(Qt::ISODateWithMs)));
     }
 };
+// Parts made on several threads and taken in order on the calling one, as the exports
+// write their text: each part made once and taken once, in order, only once made; a
+// take that stops leaves no part being made when the call returns.
+class TestPartsInOrder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void takenInOrderOnceMade_data()
+    {
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("stopAt");  // -1: every part taken
+        QTest::newRow("one part") << 1 << -1;
+        QTest::newRow("many parts") << 64 << -1;
+        QTest::newRow("stopped at the first") << 40 << 0;
+        QTest::newRow("stopped half way") << 40 << 20;
+        QTest::newRow("stopped at the last") << 40 << 39;
+    }
+    void takenInOrderOnceMade()
+    {
+        QFETCH(int, parts);
+        QFETCH(int, stopAt);
+        std::mutex lock;
+        std::vector<int> madeCount(size_t(parts), 0);
+        std::atomic<int> making{0};
+        std::vector<int> taken;
+        bool madeBeforeTaken = true, takenOnCaller = true;
+        const QThread* caller = QThread::currentThread();
+        InParts::inOrder(
+            parts,
+            [&](int p) {
+                ++making;
+                // Later parts take less, so that they are often made before earlier ones.
+                QThread::usleep(unsigned(50 + 20 * ((parts - p) % 7)));
+                {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    ++madeCount[size_t(p)];
+                }
+                --making;
+            },
+            [&](int p) {
+                takenOnCaller = takenOnCaller && QThread::currentThread() == caller;
+                {
+                    const std::lock_guard<std::mutex> hold(lock);
+                    madeBeforeTaken = madeBeforeTaken && madeCount[size_t(p)] == 1;
+                }
+                taken.push_back(p);
+                return p != stopAt;
+            });
+        QCOMPARE(making.load(), 0);
+        QVERIFY(takenOnCaller);
+        QVERIFY(madeBeforeTaken);
+        const int last = stopAt < 0 ? parts - 1 : stopAt;
+        QCOMPARE(int(taken.size()), last + 1);
+        for (int p = 0; p <= last; ++p)
+            QCOMPARE(taken.at(size_t(p)), p);
+        for (int p = 0; p < parts; ++p) {
+            QVERIFY2(madeCount.at(size_t(p)) <= 1, qPrintable(QString::number(p)));
+            if (p <= last)
+                QCOMPARE(madeCount.at(size_t(p)), 1);
+        }
+    }
+};
+
 BRELVANA_TEST(TestPlatform)
+BRELVANA_TEST(TestPartsInOrder)
 #include "tst_platform.moc"
