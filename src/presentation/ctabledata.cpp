@@ -230,37 +230,6 @@ KeptTexts& keptTexts()
 // again.
 constexpr size_t kKeptTexts = 16384;
 
-// The export rows of one recording hold lists of one text each: every row holding
-// the same text shares one list instead of a list of its own.
-class OneTextLists
-{
-public:
-    explicit OneTextLists(bool shared) : m_shared(shared) {}
-    void add(QStringList* list, const QString& text)
-    {
-        if (!m_shared || !list->isEmpty()) {
-            *list << text;
-            return;
-        }
-        // The list holds its text, so no other text takes its address while it is kept.
-        const QChar* key = text.constData();
-        if (key != m_lastKey || m_last.isEmpty()) {
-            QStringList& one = m_lists[key];
-            if (one.isEmpty())
-                one << text;
-            m_lastKey = key;
-            m_last = one;
-        }
-        *list = m_last;
-    }
-
-private:
-    bool m_shared;
-    const QChar* m_lastKey = nullptr;
-    QStringList m_last;
-    QHash<const QChar*, QStringList> m_lists;
-};
-
 // Numbers of a column (times, offsets) that mostly grow by one step: held as runs of
 // one step, or one by one where the runs would take more room.
 class Steps
@@ -923,8 +892,6 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         anyLight = anyLight || e.light;
     }
 
-    // A row of one recording holds one text a list.
-    OneTextLists lists(n == 1), lists2(n == 1), lists3(n == 1);
     ColourLists colours;
     // One recording: its export rows were made with its rows.
     if (n == 1)
@@ -974,17 +941,15 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
                 // the first, the light of a recording without humidity included.
                 const tableStruct* column = ctx.lightColumn ? light : second;
                 const tableStruct* coloured = ctx.lightColumn ? light : ctx.ext ? nullptr : second;
-                lists.add(&out.texts, r.text);
+                out.texts << r.text;
                 colours.append(&out.colors, r.colour);
                 if (anyColumn2) {
-                    lists2.add(&out.texts2, column ? column->text : QString());
+                    out.texts2 << (column ? column->text : QString());
                     colours.append(&out.colors2, coloured ? coloured->colour : black);
                 }
                 if (anyLight)
-                    lists3.add(&out.texts3, light ? light->text : QString());
-                if (n == 1)
-                    out.elapsed = r.elapsed();
-                else if (!linked)
+                    out.texts3 << (light ? light->text : QString());
+                if (!linked)
                     out.elapsed = elapsedOrigin.addMSecs(current - earliest);
                 else
                     out.elapsed = elapsedOrigin.addSecs(qint64(at) * lastInterval);
@@ -992,14 +957,14 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
             } else {
                 // Only channels the recording has get a placeholder, so that the
                 // exports never write a value the recording does not have.
-                lists.add(&out.texts, kPlaceholder);
+                out.texts << kPlaceholder;
                 colours.append(&out.colors, black);
                 if (anyColumn2) {
-                    lists2.add(&out.texts2, (ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
+                    out.texts2 << ((ctx.second || ctx.ext || ctx.lightColumn) ? kPlaceholder : QString());
                     colours.append(&out.colors2, black);
                 }
                 if (anyLight)
-                    lists3.add(&out.texts3, ctx.light ? kPlaceholder : QString());
+                    out.texts3 << (ctx.light ? kPlaceholder : QString());
                 if (linked)
                     ++at;
             }
