@@ -142,7 +142,7 @@ bool FolderFile::commit(QString* error)
     }
     struct stat st {};
     if (::fstat(m_fd, &st) == 0)
-        m_written = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino)};
+        m_written = FileIdentity::of(m_path, st, m_fd);
     // The draft is on the disk before the name points at it.
     const bool closed = DoorSteps::syncAndClose(m_fd);
     m_fd = -1;

@@ -23,15 +23,12 @@ void listed()
         afterListing()();
 }
 
-FileIdentity identityOf(const QString& path, const struct stat& st)
-{
-    return FileIdentity{path, quint64(st.st_dev), quint64(st.st_ino)};
-}
 
 void walk(int dir, const QString& path, const QRegularExpression& filter, QList<FileIdentity>* out)
 {
     struct Entry {
         QString name;
+        QByteArray raw;
         bool folder;
         struct stat st;
     };
@@ -44,19 +41,19 @@ void walk(int dir, const QString& path, const QRegularExpression& filter, QList<
             continue;
         const QString name = QFile::decodeName(raw);
         if (S_ISDIR(st.st_mode))
-            entries.append({name, true, st});
+            entries.append({name, raw, true, st});
         else if (S_ISREG(st.st_mode) && filter.match(name).hasMatch())
-            entries.append({name, false, st});
+            entries.append({name, raw, false, st});
     }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     for (const Entry& e : qAsConst(entries)) {
         const QString at = path + QLatin1Char('/') + e.name;
         if (!e.folder) {
-            out->append(identityOf(at, e.st));
+            out->append(FileIdentity::of(at, e.st, dir, e.raw));
             continue;
         }
-        const int below = ::openat(dir, QFile::encodeName(e.name).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int below = ::openat(dir, e.raw.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (below < 0)
             continue;
         walk(below, at, filter, out);
@@ -113,7 +110,7 @@ QList<FolderTree::Entry> FolderTree::entriesIn(int dir, const QString& path)
                      : S_ISDIR(st.st_mode) ? Entry::Folder
                      : S_ISLNK(st.st_mode) ? Entry::Link
                                            : Entry::Other;
-        entry.identity = identityOf(path + QLatin1Char('/') + entry.name, st);
+        entry.identity = FileIdentity::of(path + QLatin1Char('/') + entry.name, st, dir, raw);
         out.append(entry);
     }
     listed();
@@ -123,13 +120,13 @@ QList<FolderTree::Entry> FolderTree::entriesIn(int dir, const QString& path)
 QList<FolderTree::Entry> FolderTree::entries(const QString& folder, FileIdentity* folderIdentity)
 {
     if (folderIdentity)
-        *folderIdentity = FileIdentity{folder, 0, 0};
+        *folderIdentity = FileIdentity{folder, 0, 0, QByteArray()};
     const int dir = openNamed(folder);
     if (dir < 0)
         return {};
     struct stat st {};
     if (folderIdentity && ::fstat(dir, &st) == 0)
-        *folderIdentity = identityOf(folder, st);
+        *folderIdentity = FileIdentity::of(folder, st, dir);
     const QList<Entry> out = entriesIn(dir, folder);
     ::close(dir);
     return out;

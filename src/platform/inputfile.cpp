@@ -106,14 +106,14 @@ QString InputFile::refusalOf(const QString& path, Kind kind)
     return InputFile(path, kind).open(&why) ? QString() : refusal(path, why);
 }
 
-bool InputFile::expected(const QString& path, const struct stat& st)
+bool InputFile::expected(const QString& path, const struct stat& st, int fd)
 {
     if (!expectedFiles)
         return true;
     const QString clean = QDir::cleanPath(path);
     for (const Expected* e = expectedFiles; e; e = e->m_outer)
         if (e->m_file.path == clean)
-            return !e->m_file.known() || e->m_file.sameAs(quint64(st.st_dev), quint64(st.st_ino));
+            return !e->m_file.known() || e->m_file.sameAs(st, fd);
     return true;
 }
 
@@ -139,7 +139,7 @@ bool InputFile::open(QString* error)
         } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
             why = notAFile(m_path);
-        } else if (!expected(m_path, st)) {
+        } else if (!expected(m_path, st, fd)) {
             ::close(fd);
             why = notAFile(m_path);
         } else if (st.st_size > m_bound) {
@@ -150,7 +150,7 @@ bool InputFile::open(QString* error)
             m_fd = fd;
             m_size = st.st_size;
             m_taken = 0;
-            m_identity = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino)};
+            m_identity = FileIdentity::of(m_path, st, fd);
         }
     }
     if (!why.isEmpty() && error)

@@ -97,7 +97,7 @@ public:
 
 private:
     // Whether the file open with st may be read as path (see Expected).
-    static bool expected(const QString& path, const struct stat& st);
+    static bool expected(const QString& path, const struct stat& st, int fd);
     // Up to want bytes; -1 with *error set on a failure or past the bound.
     qint64 readInto(char* to, qint64 want, QString* error);
 

@@ -77,7 +77,7 @@ bool OutputFile::openFolder(QString* error, mode_t* existing)
     if (m_same.known()) {
         struct stat st {};
         if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || !m_same.sameAs(quint64(st.st_dev), quint64(st.st_ino)))
+            || !m_same.sameAs(st, m_dir, m_name))
             return refuse(notTheFileOpened(m_path), error);
     }
     return lookAtName(error, existing);

@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
+#include "fileidentity.h"
 #include "savefailure.h"
 #include "scratchfile.h"
 
@@ -16,6 +17,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -77,7 +79,8 @@ void noteFolderCode(const QString& path, int code)
 struct Shared {
     QMutex mutex;
     QStringList paths;
-    QList<QPair<dev_t, ino_t>> ids;
+    // The folders themselves, wherever they are moved.
+    QList<FileIdentity> ids;
 };
 Shared& shared()
 {
@@ -87,18 +90,24 @@ Shared& shared()
 
 QString cleanFolder(const QString& folder) { return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()); }
 
-bool isShared(const QString& folder, const struct stat& st)
+// The folder at path, open as fd with status st.
+bool isShared(const QString& folder, int fd, const struct stat& st)
 {
     Shared& s = shared();
     QMutexLocker lock(&s.mutex);
-    return s.paths.contains(cleanFolder(folder)) || s.ids.contains(qMakePair(st.st_dev, st.st_ino));
+    if (s.paths.contains(cleanFolder(folder)))
+        return true;
+    for (const FileIdentity& id : qAsConst(s.ids))
+        if (id.sameAs(st, fd))
+            return true;
+    return false;
 }
 
 // The user folders read at the start, by path: what a store open there must find.
 struct Kept {
     QString path;
-    dev_t device = 0;
-    ino_t inode = 0;
+    // The very folder, not only its inode's number (which a folder made anew may be given).
+    FileIdentity id;
     QByteArray mark;
     bool markThere = false;
     // Restores running in it: they put back the very file whose absence makes it away.
@@ -127,7 +136,7 @@ bool keptHere(const QString& path, int fd, const struct stat& st)
         if (kept.path != clean)
             continue;
         struct stat mark {};
-        return kept.device == st.st_dev && kept.inode == st.st_ino
+        return kept.id.sameAs(st, fd)
             && (!kept.markThere || kept.restoring > 0
                 || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0);
     }
@@ -143,8 +152,8 @@ void noteMark(const QString& path, int fd, const struct stat& st)
     const QString clean = cleanFolder(path);
     for (Kept& kept : k.list) {
         struct stat mark {};
-        if (kept.path == clean && !kept.mark.isEmpty() && !kept.markThere && kept.device == st.st_dev
-            && kept.inode == st.st_ino && ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0)
+        if (kept.path == clean && !kept.mark.isEmpty() && !kept.markThere && kept.id.sameAs(st, fd)
+            && ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0)
             kept.markThere = true;
     }
 }
@@ -186,7 +195,7 @@ struct Folder {
             errno = ESTALE;
             return false;
         }
-        ownerCheck = st.st_uid == ::geteuid() && !isShared(path, st);
+        ownerCheck = st.st_uid == ::geteuid() && !isShared(path, fd, st);
         return true;
     }
     // A store of this folder: a regular file on its device with one link, and the user's
@@ -481,16 +490,22 @@ void StoreFile::setShared(const QString& folder, bool isShared)
     Shared& s = shared();
     QMutexLocker lock(&s.mutex);
     const QString clean = cleanFolder(folder);
-    // The folder itself, not what a link there leads to (such a folder is refused).
+    // The folder itself: a link there leads nowhere the stores are taken from (such a
+    // folder is refused), so it is known by its path alone.
+    const int fd = openFolder(clean);
     struct stat st {};
-    const bool known = ::lstat(native(clean).constData(), &st) == 0;
+    const bool known = fd >= 0 && ::fstat(fd, &st) == 0;
+    const FileIdentity id = known ? FileIdentity::of(clean, st, fd) : FileIdentity();
+    if (fd >= 0)
+        ::close(fd);
     s.paths.removeAll(clean);
     if (known)
-        s.ids.removeAll(qMakePair(st.st_dev, st.st_ino));
+        s.ids.erase(std::remove_if(s.ids.begin(), s.ids.end(), [&id](const FileIdentity& other) { return other.sameAs(id); }),
+                    s.ids.end());
     if (isShared) {
         s.paths.append(clean);
         if (known)
-            s.ids.append(qMakePair(st.st_dev, st.st_ino));
+            s.ids.append(id);
     }
 }
 
@@ -502,6 +517,7 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
     const int fd = openFolder(clean);
     struct stat st {}, there {};
     const bool found = fd >= 0 && ::fstat(fd, &st) == 0;
+    const FileIdentity id = found ? FileIdentity::of(clean, st, fd) : FileIdentity();
     const QByteArray markName = native(mark);
     const bool markThere =
         found && !markName.isEmpty() && ::fstatat(fd, markName.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0;
@@ -512,8 +528,9 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
     Kept kept;
     for (int i = k.list.size() - 1; i >= 0; --i) {
         if (k.list.at(i).path == clean) {
-            // The same folder keeps what another reader of it knew of its mark.
-            if (k.list.at(i).device == st.st_dev && k.list.at(i).inode == st.st_ino)
+            // The same folder keeps what another reader of it knew of its mark; a folder
+            // made anew at the path is taken as it is.
+            if (found && k.list.at(i).id.sameAs(id))
                 kept = k.list.at(i);
             k.list.removeAt(i);
         }
@@ -521,8 +538,7 @@ bool StoreFile::keepFolder(const QString& folder, const QString& mark)
     if (!found)
         return false;
     kept.path = clean;
-    kept.device = st.st_dev;
-    kept.inode = st.st_ino;
+    kept.id = id;
     if (!markName.isEmpty()) {
         kept.mark = markName;
         kept.markThere = markThere;

@@ -58,17 +58,16 @@ int VolumeFile::openVolume(const QString& folder)
 VolumeFile::Download::Download() : m_outer(downloads) { downloads = this; }
 
 // The first folder met at a volume's path in the download is taken.
-bool VolumeFile::keptVolume(const QString& volume, const struct stat& st)
+bool VolumeFile::keptVolume(const QString& volume, const struct stat& st, int fd)
 {
     if (!downloads)
         return true;
-    const QPair<quint64, quint64> id(quint64(st.st_dev), quint64(st.st_ino));
     const auto it = downloads->m_folders.constFind(volume);
     if (it == downloads->m_folders.constEnd()) {
-        downloads->m_folders.insert(volume, id);
+        downloads->m_folders.insert(volume, FileIdentity::of(volume, st, fd));
         return true;
     }
-    return *it == id;
+    return it->sameAs(st, fd);
 }
 
 VolumeFile::Download::~Download() { downloads = m_outer; }
@@ -77,7 +76,7 @@ void VolumeFile::keepVolume(const QString& folder, int fd)
 {
     struct stat st {};
     if (::fstat(fd, &st) == 0)
-        keptVolume(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), st);
+        keptVolume(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), st, fd);
 }
 
 VolumeFile::~VolumeFile()
@@ -132,7 +131,7 @@ bool VolumeFile::open(Access access, QString* error)
     struct stat volumeStat {};
     bool unexpected = steps.contains(QStringLiteral("..")) || steps.size() <= volumeSteps
                       || (volumeSteps == 0 && ::fstat(dir, &volumeStat) != 0);
-    bool replaced = !unexpected && volumeSteps == 0 && !keptVolume(volumeOf(clean), volumeStat);
+    bool replaced = !unexpected && volumeSteps == 0 && !keptVolume(volumeOf(clean), volumeStat, dir);
     for (int i = 0; !unexpected && !replaced && i + 1 < steps.size(); ++i) {
         const int next = ::openat(dir, QFile::encodeName(steps[i]).constData(),
                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -148,7 +147,7 @@ bool VolumeFile::open(Access access, QString* error)
         } else if (i + 1 == volumeSteps && ::fstat(dir, &volumeStat) != 0) {
             unexpected = true;
         } else if (i + 1 == volumeSteps) {
-            replaced = !keptVolume(volumeOf(clean), volumeStat);
+            replaced = !keptVolume(volumeOf(clean), volumeStat, dir);
         }
     }
     // The volume folder put at its path since the download listed it: another volume's

@@ -1,4 +1,6 @@
 #pragma once
+#include "fileidentity.h"
+
 #include <QHash>
 #include <QPair>
 #include <QString>
@@ -45,7 +47,7 @@ public:
 
     private:
         friend class VolumeFile;
-        QHash<QString, QPair<quint64, quint64>> m_folders;  // device and inode by volume folder
+        QHash<QString, FileIdentity> m_folders;  // by volume folder
         Download* m_outer;
     };
     // The volume folder at folder, open as fd, is the download's (as its listing found it).
@@ -63,7 +65,7 @@ public:
 private:
     // Whether the volume folder volume, as st shows it, is the current download's (or
     // there is none).
-    static bool keptVolume(const QString& volume, const struct stat& st);
+    static bool keptVolume(const QString& volume, const struct stat& st, int fd);
 
     QString m_path;
     int m_fd = -1;

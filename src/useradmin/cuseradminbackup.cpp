@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -47,8 +48,9 @@ bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
 bool readListed(const FolderTree::Entry& file, QByteArray* bytes)
 {
     StoreFile store(file.identity.path);
-    return store.open(StoreFile::Read, nullptr) && !store.missing()
-        && file.identity.sameAs(quint64(store.device()), quint64(store.inode())) && store.readAt(0, -1, bytes);
+    struct stat st {};
+    return store.open(StoreFile::Read, nullptr) && !store.missing() && ::fstat(store.descriptor(), &st) == 0
+        && file.identity.sameAs(st, store.descriptor()) && store.readAt(0, -1, bytes);
 }
 
 qint32 byteSum(const QByteArray& bytes)

@@ -187,8 +187,6 @@ const Allowed kAllowed[] = {
      "openat without following links and checked on its descriptor"},
     {"src/platform/storefile.cpp", R"(errno == ENOTDIR && ::lstat\(name\.constData\(\))",
      "after the folder's open was refused, to say whether a link stood there: nothing is opened"},
-    {"src/platform/storefile.cpp", R"(::lstat\(native\(clean\)\.constData\(\))",
-     "the identity of a shared folder itself (not what a link there leads to), to know it again; nothing is opened"},
     {"src/platform/storefile.cpp", R"(QSettings written\(named \+)",
      "a work folder of the program's own (0700, made beside the store on its disk, checked on its descriptor) "
      "reached through /proc/self/fd under a name never used before: no other account can place a name in it, "

@@ -1,16 +1,21 @@
 #include "brelvanatest.h"
 #include "clock.h"
 #include "externalcommand.h"
+#include "fileidentity.h"
 #include "inparts.h"
 #include "loggervolumes.h"
+#include "plantedfiles.h"
+#include "reusedinode.h"
 #include "uncachedfile.h"
 #include "volumefile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QThread>
 #include <atomic>
+#include <fcntl.h>
 #include <mutex>
 #include <vector>
 #include <sys/stat.h>
@@ -289,6 +294,75 @@ private slots:
     }
 };
 
+// A file or folder is told by what it is: the same one whichever way it is reached, and
+// never one made anew at its path that the file system gave its freed inode number.
+class TestFileIdentity : public QObject
+{
+    Q_OBJECT
+    // The identity of what path names, by its folder and name or by its own descriptor.
+    static FileIdentity identityOf(const QString& path, bool byName)
+    {
+        const QFileInfo info(path);
+        const QByteArray opened = QFile::encodeName(byName ? info.absolutePath() : path);
+        const int fd = ::open(opened.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (byName ? O_DIRECTORY : 0));
+        struct stat st {};
+        FileIdentity id;
+        if (fd >= 0 && ::lstat(QFile::encodeName(path).constData(), &st) == 0)
+            id = FileIdentity::of(path, st, fd, byName ? QFile::encodeName(info.fileName()) : QByteArray());
+        if (fd >= 0)
+            ::close(fd);
+        return id;
+    }
+private slots:
+    void madeAnewWithItsNumber_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void madeAnewWithItsNumber()
+    {
+        QFETCH(bool, folder);
+        const QString path = testkit::root() + (folder ? "/a-folder" : "/a-file");
+        QVERIFY(folder ? QDir().mkpath(path) : QFile(path).open(QIODevice::WriteOnly));
+        const FileIdentity before = identityOf(path, true);
+        QVERIFY(before.known());
+        QVERIFY(before.sameAs(identityOf(path, false)));
+        QCOMPARE(identityOf(path, false).handle, before.handle);
+        if (before.handle.isEmpty())
+            QSKIP("This file system gives no handles.");
+        if (!testkit::remakeWithItsInode(path))
+            QSKIP("This file system gave the inode number to nothing made anew.");
+        const FileIdentity after = identityOf(path, false);
+        QCOMPARE(after.inode, before.inode);
+        QCOMPARE(after.device, before.device);
+        QVERIFY(!before.sameAs(after));
+        QVERIFY(!after.sameAs(before));
+        QVERIFY(after.sameAs(identityOf(path, true)));
+    }
+    // A volume folder met in a download is that one to its end: one made anew at its path
+    // with its inode number is another volume.
+    void volumeMadeAnewDuringADownload()
+    {
+        const QString volume = testkit::volumes() + "/kPod";
+        const QString path = volume + "/DATA.VTD";
+        QVERIFY(QDir().mkpath(volume));
+        QVERIFY(testkit::writeFile(path, "first"));
+        const VolumeFile::Download download;
+        QByteArray data;
+        QString error;
+        QVERIFY(UncachedFile::read(path, &data, &error));
+        QCOMPARE(data, QByteArray("first"));
+        if (!testkit::remakeWithItsInode(volume))
+            QSKIP("This file system gave the folder's inode number to no new folder.");
+        QVERIFY(testkit::writeFile(path, "second"));
+        data = "kept";
+        QVERIFY(!UncachedFile::read(path, &data, &error));
+        QCOMPARE(data, QByteArray("kept"));
+    }
+};
+
 BRELVANA_TEST(TestPlatform)
+BRELVANA_TEST(TestFileIdentity)
 BRELVANA_TEST(TestPartsInOrder)
 #include "tst_platform.moc"

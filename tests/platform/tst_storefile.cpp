@@ -3,6 +3,7 @@
 #include "plantedfiles.h"
 #include "privatefolder.h"
 #include "refusedwrites.h"
+#include "reusedinode.h"
 #include "storefile.h"
 
 #include <QDir>
@@ -228,6 +229,12 @@ private slots:
         QTest::newRow("renamed away, a copy of it at its path") << "copy" << false;
         QTest::newRow("its mark removed") << "mark removed" << false;
         QTest::newRow("renamed away, the folder at its path kept anew") << "kept anew" << true;
+        // The file system gives the freed inode number to the folder made next.
+        QTest::newRow("removed, a copy of it made anew with its inode number") << "same number" << false;
+        // Kept anew by a reader that names no mark (as the shared settings copy's is): it
+        // takes nothing the keep of the removed folder knew of its mark.
+        QTest::newRow("removed, one without its mark made anew with its inode number, kept anew")
+            << "same number kept anew" << true;
     }
     void keptFolderIsWorkedInOnlyWhileItIsThere()
     {
@@ -243,6 +250,15 @@ private slots:
         QVERIFY(StoreFile::keepFolder(kept, ".mark"));
         if (change == "mark removed") {
             QVERIFY(QFile::remove(kept + "/.mark"));
+        } else if (change.startsWith("same number")) {
+            if (!testkit::remakeWithItsInode(kept))
+                QSKIP("This file system gave the folder's inode number to no new folder.");
+            if (change == "same number") {
+                QVERIFY(fill());
+            } else {
+                QVERIFY(testkit::writeFile(store, "[Settings]\nkey=1\n"));
+                QVERIFY(StoreFile::keepFolder(kept));
+            }
         } else if (change != "unchanged") {
             QVERIFY(QDir().rename(kept, folder() + "/kept-away"));
             QVERIFY(change == "empty folder" ? QDir().mkpath(kept) : fill());

@@ -7,6 +7,7 @@
 #include "outputfile.h"
 #include "protectedfolders.h"
 #include "refusedwrites.h"
+#include "reusedinode.h"
 #include "savefailure.h"
 #include "../devices/filebytes.h"
 
@@ -538,6 +539,8 @@ private slots:
         QTest::newRow("swapped for a link to another file") << "link" << false;
         QTest::newRow("swapped for another file") << "file" << false;
         QTest::newRow("moved away") << "gone" << false;
+        // The file system gives the freed inode number to the file made next.
+        QTest::newRow("removed, another made anew with its inode number") << "same number" << false;
     }
     void sameFileAsRead()
     {
@@ -563,6 +566,11 @@ private slots:
             QVERIFY(QFile::copy(other, path));
         } else if (change == "gone") {
             QVERIFY(::rename(QFile::encodeName(path).constData(), kept.constData()) == 0);
+        } else if (change == "same number") {
+            if (!testkit::remakeWithItsInode(path))
+                QSKIP("This file system gave the file's inode number to no new file.");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kOwn) == kOwn.size());
         }
         QString error;
         FileIdentity same = identity;
@@ -571,7 +579,7 @@ private slots:
         if (written) {
             QCOMPARE(readFile(path), QByteArray("with comment"));
             // The next save into it is checked against the file now there.
-            QVERIFY(same.known() && !same.sameAs(identity.device, identity.inode));
+            QVERIFY(same.known() && !same.sameAs(identity));
             QVERIFY(WrittenFile::save(WrittenFile::Picked, path, "again", &error, {}, &same));
             QCOMPARE(readFile(path), QByteArray("again"));
             return;
@@ -582,7 +590,8 @@ private slots:
             QCOMPARE(readFile(path), kOwn);
         else
             QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
-        QCOMPARE(readFile(QFile::decodeName(kept)), QByteArray("recording"));
+        if (change != "same number")
+            QCOMPARE(readFile(QFile::decodeName(kept)), QByteArray("recording"));
         QVERIFY(draftsIn(m_folder).isEmpty());
     }
 
