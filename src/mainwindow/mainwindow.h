@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QString>
@@ -230,6 +231,14 @@ public:
     // The last refusal of the live line said in the status bar: said once, not at every read.
     QString m_commandFileRefusal;
     void EnableAlarmLevels();
+    // The alarm levels' check boxes and the widgets that follow each, looked up by name
+    // once: a lookup searches the whole window, and the levels are set at every selection.
+    struct AlarmLevelWidgets {
+        QPointer<QCheckBox> box;
+        QList<QPointer<QWidget>> following;
+    };
+    QList<AlarmLevelWidgets> m_alarmLevels;
+    bool m_alarmLevelsFound = false;
     // Parts of UpdateControls: the start and stop options with their picture, the
     // calibration report tab from the settings, and the profile combo.
     void UpdateStartStopOptions();

@@ -275,22 +275,34 @@ void MainWindow::UpdateProfiles()
 void MainWindow::EnableAlarmLevels()
 {
     // Threshold, slider and the two delays of a level follow that level's check box.
-    static const char* const channels[][2] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
-    static const char* const levels[] = {"HH", "H", "L", "LL"};
-    for (const auto& c : channels) {
-        for (const char* l : levels) {
-            const QString suffix = QStringLiteral("_%1_%2").arg(QLatin1String(c[0]), QLatin1String(l));
-            const auto* box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfAlarm") + suffix);
-            if (!box)
-                continue;
-            const QString delay = QLatin1String(c[1]) + QLatin1String(l);
-            for (const QString& name : {QStringLiteral("m_spinBoxConfAlarm") + suffix,
-                                        QStringLiteral("m_horizontalSlider") + suffix,
-                                        QStringLiteral("m_timeEditConfAlarmDelay") + delay,
-                                        QStringLiteral("m_timeEditConfAlarmTotal") + delay})
-                if (QWidget* w = findChild<QWidget*>(name))
-                    w->setEnabled(box->isChecked());
+    if (!m_alarmLevelsFound) {
+        static const char* const channels[][2] = {{"IT", "IntTemp"}, {"IH", "Hum"}, {"ET", "ExtTemp"}};
+        static const char* const levels[] = {"HH", "H", "L", "LL"};
+        for (const auto& c : channels) {
+            for (const char* l : levels) {
+                const QString suffix = QStringLiteral("_%1_%2").arg(QLatin1String(c[0]), QLatin1String(l));
+                AlarmLevelWidgets level;
+                level.box = findChild<QCheckBox*>(QStringLiteral("m_checkBoxConfAlarm") + suffix);
+                if (!level.box)
+                    continue;
+                const QString delay = QLatin1String(c[1]) + QLatin1String(l);
+                for (const QString& name : {QStringLiteral("m_spinBoxConfAlarm") + suffix,
+                                            QStringLiteral("m_horizontalSlider") + suffix,
+                                            QStringLiteral("m_timeEditConfAlarmDelay") + delay,
+                                            QStringLiteral("m_timeEditConfAlarmTotal") + delay})
+                    if (QWidget* w = findChild<QWidget*>(name))
+                        level.following.append(w);
+                m_alarmLevels.append(level);
+            }
         }
+        m_alarmLevelsFound = true;
+    }
+    for (const AlarmLevelWidgets& level : qAsConst(m_alarmLevels)) {
+        if (!level.box)
+            continue;
+        for (QWidget* w : level.following)
+            if (w)
+                w->setEnabled(level.box->isChecked());
     }
 }
 

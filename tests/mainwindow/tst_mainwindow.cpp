@@ -216,6 +216,22 @@ private slots:
         window->EnableAlarmLevels();
         QCOMPARE(ui->m_horizontalSlider_IH_L->isEnabled(), ui->m_checkBoxConfAlarm_IH_L->isChecked());
         QCOMPARE(ui->m_timeEditConfAlarmDelayHumL->isEnabled(), ui->m_checkBoxConfAlarm_IH_L->isChecked());
+        // Every level of both channels, each switched one way and back.
+        for (const auto& channel : {std::make_pair("IT", "IntTemp"), std::make_pair("IH", "Hum")}) {
+            for (const char* level : {"HH", "H", "L", "LL"}) {
+                const QString suffix = QString("_%1_%2").arg(channel.first, level);
+                const QString delay = QString(channel.second) + level;
+                auto* box = window->findChild<QCheckBox*>("m_checkBoxConfAlarm" + suffix);
+                QVERIFY(box);
+                for (int turn = 0; turn < 2; ++turn) {
+                    box->setChecked(!box->isChecked());
+                    window->EnableAlarmLevels();
+                    for (const QString& name : {"m_spinBoxConfAlarm" + suffix, "m_horizontalSlider" + suffix,
+                                                "m_timeEditConfAlarmDelay" + delay, "m_timeEditConfAlarmTotal" + delay})
+                        QCOMPARE(window->findChild<QWidget*>(name)->isEnabled(), box->isChecked());
+                }
+            }
+        }
 
         // The laid-out volume holds a stopped, prepared recording without alarms.
         QCOMPARE(ui->m_labelStatusInfo->text(), QString("Stopped, Ready to Restart"));
