@@ -150,12 +150,19 @@ bool InputFile::open(QString* error)
             m_fd = fd;
             m_size = st.st_size;
             m_taken = 0;
-            m_identity = FileIdentity::of(m_path, st, fd);
+            m_identity = FileIdentity{m_path, quint64(st.st_dev), quint64(st.st_ino), QByteArray()};
         }
     }
     if (!why.isEmpty() && error)
         *error = why;
     return why.isEmpty();
+}
+
+FileIdentity InputFile::identity() const
+{
+    FileIdentity id = m_identity;
+    id.handle = FileIdentity::handleOf(m_fd);
+    return id;
 }
 
 qint64 InputFile::readInto(char* to, qint64 want, QString* error)

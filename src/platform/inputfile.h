@@ -51,8 +51,9 @@ public:
     // is no regular file or is larger than its bound.
     bool open(QString* error);
     qint64 size() const { return m_size; }
-    // The file opened, as its descriptor says.
-    const FileIdentity& identity() const { return m_identity; }
+    // The file opened, as its descriptor says; its handle is taken when asked for (only
+    // where a later check needs it), while the file is open.
+    FileIdentity identity() const;
     // At most max bytes more into *block, empty at the end of the file. False with
     // *error set when the read fails or the file now holds more than its bound.
     bool readBlock(qint64 max, QByteArray* block, QString* error);
