@@ -7,11 +7,13 @@
 //     the home page's web engine, or with --webengine on the caller's X screen (e.g.
 //     xvfb-run) with it, as the installed program runs; the first line says which
 //   build/bench_datatab --rounds <model> [rounds]   interleaved with the bare table
-//   build/bench_datatab --export-rounds <model> [rounds]   the TXT export interleaved
+//   build/bench_datatab --export-rounds <model> [rounds [day entries]] [users]
+//     the TXT export interleaved
 //     with the lean loop (below), plain and written as the program's door writes: after
 //     another recording was selected (the recordings read the same values, whose texts
 //     the data rows keep from build to build), the same again with those texts let go
-//     first (values new), and the same export again
+//     first (values new), and the same export again; with an audit day of that many
+//     entries, and with the User / Admin tab in front (users) instead of the graph tab
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Models: v7LcdMu, v7LcdMuH, Solvan, v7MuV5, v7MuHV5, uKeg, each at the largest
@@ -57,6 +59,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -557,10 +560,32 @@ int measureRounds(const QString& model, int rounds)
 // so its rows are not built yet), then, each timed, the export (first), the lean loop,
 // the lean loop written as the program's door writes (draft, fdatasync, rename), and
 // the same export again (its rows kept). Wall and process CPU time (all threads).
-int measureExportRounds(const QString& model, int rounds)
+// dayEntries > 0: the day's audit trail holds that many entries before the first round
+// (the exports' own entries added to it); otherwise every round starts from an empty
+// day. usersTab: the User / Admin tab in front, its view following the day, instead of
+// the graph tab.
+int measureExportRounds(const QString& model, int rounds, int dayEntries, bool usersTab)
 {
     MainWindow* w = window(model);
-    w->ui->m_tabWidget->setCurrentWidget(w->ui->m_graph);
+    w->ui->m_tabWidget->setCurrentWidget(usersTab ? w->ui->m_tabUserAdmin : w->ui->m_graph);
+    const QDate today = Clock::now().date();
+    if (dayEntries > 0) {
+        QByteArray bytes;
+        for (int i = 0; i < dayEntries; ++i)
+            bytes += QByteArray("10/12/26 14:05:09 - User: Administrator\nSave file: /home/qa/D0000001_20261210_")
+                     + QByteArray::number(100000 + i) + ".txt\n\n";
+        QSaveFile file(w->mainApp->userAdmin->AuditFilePath(today));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            std::fprintf(stderr, "the audit day could not be written\n");
+            return 1;
+        }
+    }
+    // The day shown as it stands before the rounds (the view follows it while in front).
+    auto showDay = [&] {
+        w->UpdateUserAdminAudit(today);
+        QApplication::processEvents();
+    };
+    showDay();
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
     std::string buffer;
@@ -575,7 +600,10 @@ int measureExportRounds(const QString& model, int rounds)
             lean.clear();
             durable.clear();
         }
-        startAuditDay(w);
+        if (dayEntries <= 0) {
+            startAuditDay(w);
+            showDay();
+        }
         next = (next + 1) % kOpen;
         select(w, next);
         QApplication::processEvents();
@@ -591,8 +619,9 @@ int measureExportRounds(const QString& model, int rounds)
         durable.push_back(timed([&] { leanOnce(log, leanPath, buffer, true); }, processCpuMs));
         again.push_back(timed([&] { action->trigger(); }, processCpuMs));
     }
-    std::printf("%s: %d export rows, %d rounds, load average %.1f -> %.1f\n", qPrintable(model),
-                int(w->mainApp->table->exportRows.size()), rounds, loadBefore, loadAverage());
+    std::printf("%s: %d export rows, %d rounds, %s in front, audit day of %d entries, load average %.1f -> %.1f\n",
+                qPrintable(model), int(w->mainApp->table->exportRows.size()), rounds,
+                usersTab ? "User / Admin tab" : "graph tab", qMax(dayEntries, 0), loadBefore, loadAverage());
     const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
     std::printf("%-22s %24s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable");
     const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
@@ -738,8 +767,12 @@ int main(int argc, char** argv)
         delete g_window;
         return result;
     }
-    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--export-rounds") {
-        const int result = measureExportRounds(QString::fromLocal8Bit(argv[2]), argc == 4 ? atoi(argv[3]) : 20);
+    if (argc >= 3 && argc <= 6 && QByteArray(argv[1]) == "--export-rounds") {
+        // [rounds] [audit day entries] [users]
+        const bool users = QByteArray(argv[argc - 1]) == "users";
+        const int numbers = argc - 3 - (users ? 1 : 0);
+        const int result = measureExportRounds(QString::fromLocal8Bit(argv[2]), numbers >= 1 ? atoi(argv[3]) : 20,
+                                               numbers >= 2 ? atoi(argv[4]) : 0, users);
         g_window->ui->m_actionCloseAllFiles->trigger();
         delete g_window;
         return result;
