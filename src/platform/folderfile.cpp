@@ -64,9 +64,10 @@ bool FolderFile::lookAtName(QString* error, mode_t* existing)
             return fail(EISDIR, error);
         if (!S_ISREG(st.st_mode))
             return refuse(notAFile(m_path), error);
-        // A write-protected file stays as it is, as a save in place would leave it.
+        // A write-protected file stays as it is, as a save in place would leave it. One
+        // removed since the look is no longer there to keep.
         if (::faccessat(m_dir, m_name.constData(), W_OK, AT_EACCESS) != 0)
-            return fail(errno, error);
+            return errno == ENOENT || fail(errno, error);
         // The user's own file keeps its mode; the file that replaces another account's
         // is the user's, with the user's usual mode, not one that account chose.
         if (st.st_uid == ::geteuid())
@@ -166,18 +167,32 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     mode_t existing = 0;
     if (!file.openFolder(error, &existing))
         return false;
-    // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
-    const int fd = ::openat(file.m_dir, file.m_name.constData(),
-                            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                            DoorSteps::modeOf(mode));
+    int fd = -1;
+    struct stat st {};
+    bool statted = false;
+    for (int tries = 0; tries < 8; ++tries) {
+        // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
+        fd = ::openat(file.m_dir, file.m_name.constData(),
+                      O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                      DoorSteps::modeOf(mode));
+        if (fd < 0)
+            break;
+        statted = ::fstat(fd, &st) == 0;
+        // Replaced or removed by another writer since the open: what is appended to a
+        // file with no name is lost, so the name is opened again.
+        if (!statted || st.st_nlink != 0)
+            break;
+        ::close(fd);
+        fd = -1;
+        errno = EAGAIN;
+    }
     if (fd < 0) {
         const int code = errno;
         if (code == ELOOP || code == ENXIO)
             return file.refuse(notAFile(path), error);
         return file.fail(code, error);
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+    if (!statted || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
         ::close(fd);
         return file.refuse(notAFile(path), error);
     }

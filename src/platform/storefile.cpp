@@ -622,24 +622,39 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     int fd = -1;
     bool created = false;
+    struct stat st {};
+    bool statted = false;
     for (int tries = 0; tries < 8; ++tries) {
         fd = ::openat(folder.fd, folder.name.constData(), flags);
-        if (fd >= 0 || errno != ENOENT || access != Append)
+        if (fd < 0 && errno == ENOENT && access == Append) {
+            fd = ::openat(folder.fd, folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);
+            created = fd >= 0;
+            if (fd < 0 && errno == EEXIST)
+                continue;
+        }
+        if (fd < 0)
             break;
-        fd = ::openat(folder.fd, folder.name.constData(), flags | O_CREAT | O_EXCL, 0600);
-        created = fd >= 0;
-        if (fd >= 0 || errno != EEXIST)
+        statted = ::fstat(fd, &st) == 0;
+        // Replaced or removed by another window between the open and now (its writer's
+        // doing, not a file with a second name): read as it was, a whole version of the
+        // store; an append would land in no file, so the name is opened again.
+        if (!statted || st.st_nlink != 0 || access != Append)
             break;
+        ::close(fd);
+        fd = -1;
+        created = false;
+        errno = EAGAIN;
     }
     if (fd < 0) {
         const int code = errno;
         m_missing = code == ENOENT;
         return fail(code, refusedCode(code) ? unexpectedFile(m_path) : QString());
     }
-    struct stat st {};
-    const bool statted = ::fstat(fd, &st) == 0;
     const int code = statted ? (S_ISDIR(st.st_mode) ? EISDIR : 0) : errno;
-    if (code != 0 || !folder.holdsPlain(st)) {
+    struct stat seen = st;
+    if (access == Read && seen.st_nlink == 0)
+        seen.st_nlink = 1;
+    if (code != 0 || !folder.holdsPlain(seen)) {
         ::close(fd);
         return fail(code, code == 0 ? unexpectedFile(m_path) : QString());
     }
@@ -938,7 +953,13 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
         if (held < 0 && errno == ENOENT)
             continue;
         struct stat st {};
-        if (held < 0 || ::fstat(held, &st) != 0 || !folder.holdsPlain(st)) {
+        const bool statted = held >= 0 && ::fstat(held, &st) == 0;
+        // Its holder let it go between the try and the open: tried again.
+        if (statted && st.st_nlink == 0) {
+            ::close(held);
+            continue;
+        }
+        if (!statted || !folder.holdsPlain(st)) {
             if (held >= 0)
                 ::close(held);
             SaveFailure::refuse(path, oddLock(path));

@@ -732,6 +732,11 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
         ::close(fd);
         return NotNow;
     }
+    // Replayed and removed by another window since the open.
+    if (st.st_nlink == 0) {
+        ::close(fd);
+        return Gone;
+    }
     if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > kMaxEntryBytes) {
         ::close(fd);
         return NotAnEntry;

@@ -12,9 +12,11 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTextCodec>
+#include <atomic>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -327,6 +329,92 @@ private slots:
         QVERIFY(!QFile::exists(store + ".lock"));
         StoreFile::Lock again(store);
         QVERIFY(again.isLocked());
+    }
+
+    // Holders that come and go as fast as they can: a waiter that finds the lock file
+    // its holder is just removing waits on, it never goes on without the lock, and no
+    // two hold it at once.
+    void lockPassedOnUnderContention()
+    {
+        const QString store = folder() + "/.contended.dat";
+        constexpr int kThreads = 8;
+        constexpr int kRounds = 400;
+        std::atomic<int> holders{0}, overlaps{0}, missed{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < kRounds; ++i) {
+                    StoreFile::Lock lock(store, 60000);
+                    if (!lock.isLocked()) {
+                        ++missed;
+                        continue;
+                    }
+                    if (holders.fetch_add(1) != 0)
+                        ++overlaps;
+                    holders.fetch_sub(1);
+                }
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+        QCOMPARE(missed.load(), 0);
+        QCOMPARE(overlaps.load(), 0);
+        QVERIFY(!QFile::exists(store + ".lock"));
+    }
+
+    // A store another window replaces or removes while it is read or appended to: the
+    // reader gets one whole version, and neither is refused as a file that is not the
+    // program's.
+    void storeReplacedWhileOpened()
+    {
+        const QString store = folder() + "/.replaced.dat";
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const QByteArray versions[] = {QByteArray(3000, 'a'), QByteArray(5000, 'b')};
+        QVERIFY(StoreFile::replace(store, versions[0], owner));
+        std::atomic<bool> done{false};
+        std::atomic<int> refused{0}, torn{0};
+        std::vector<std::thread> readers;
+        for (int t = 0; t < 4; ++t) {
+            readers.emplace_back([&] {
+                while (!done) {
+                    QByteArray bytes;
+                    QString error;
+                    if (!StoreFile::read(store, &bytes, &error)) {
+                        ++refused;
+                    } else if (bytes != versions[0] && bytes != versions[1]) {
+                        ++torn;
+                    }
+                }
+            });
+        }
+        for (int i = 0; i < 1500; ++i) {
+            StoreFile::Lock lock(store);
+            QVERIFY(lock.isLocked());
+            QVERIFY(StoreFile::replace(store, versions[(i + 1) % 2], owner));
+        }
+        done = true;
+        for (std::thread& t : readers)
+            t.join();
+        QCOMPARE(refused.load(), 0);
+        QCOMPARE(torn.load(), 0);
+
+        // Appends while the file is removed and made anew: an append goes to the file
+        // under the name, and none is refused as a file that is not the program's (one
+        // that meets the removal at every try fails as a moment's failure, held by its
+        // caller like any other).
+        const QString day = folder() + "/.appended.dat";
+        int appendRefused = 0;
+        done = false;
+        std::thread remover([&] {
+            while (!done)
+                StoreFile::remove(day);
+        });
+        for (int i = 0; i < 3000; ++i)
+            if (!StoreFile::append(day, "entry\n", owner) && !testkit::refusalOf(day).isEmpty())
+                ++appendRefused;
+        done = true;
+        remover.join();
+        QCOMPARE(appendRefused, 0);
     }
 
     // What QSettings reads of a store is what the door read: a copy in memory.

@@ -16,11 +16,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -266,6 +269,34 @@ private slots:
         }
         QCOMPARE(readFile(path), QByteArray("header\r\n"));
         QCOMPARE(int(SaveFailure::of(path).reason), int(SaveFailure::TooLarge));
+    }
+
+    // A log another program removes or rotates while a row is appended: the row goes
+    // to the file under the name, never refused as a file that is not one (one that
+    // meets the removal at every try fails as a moment's failure).
+    void appendWhileTheFileIsRemoved()
+    {
+        const QString path = m_folder + "/Brelvana-261210.txt";
+        std::atomic<bool> done{false};
+        std::thread remover([&] {
+            while (!done) {
+                QFile::remove(path);
+                std::this_thread::sleep_for(std::chrono::microseconds(30));
+            }
+        });
+        int refused = 0;
+        QString first;
+        for (int i = 0; i < 3000; ++i) {
+            QString error;
+            if (!FolderFile::append(path, "row\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner, &error)
+                && SaveFailure::of(path).reason == SaveFailure::Refused) {
+                if (!refused++)
+                    first = error;
+            }
+        }
+        done = true;
+        remover.join();
+        QVERIFY2(refused == 0, qPrintable(QString("%1 refused, the first: %2").arg(refused).arg(first)));
     }
 };
 

@@ -22,7 +22,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <csignal>
+#include <thread>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <cstdio>
@@ -365,6 +367,41 @@ private slots:
         window.mainApp->Timer1Sec();
         QVERIFY(held->isHidden());
         QCOMPARE(messages(todaysFile()).mid(messages(todaysFile()).size() - 2), QStringList({"one", "two"}));
+    }
+
+    // An entry another window replays and removes while this one reads it is gone, not
+    // taken for a file that is no entry of the program's (which would be passed over
+    // for good).
+    void entryRemovedWhileReadIsGone()
+    {
+        constexpr int kEntries = 400;
+        QVERIFY(layOutHeld(userFolder() + "/.QuelvoManagerAudit-261210.txt", kEntries, "%1"));
+        const QStringList names = AuditSpool::names();
+        QCOMPARE(names.size(), kEntries);
+        std::atomic<int> current{-1}, answered{-1}, notEntries{0};
+        std::thread reader([&] {
+            for (int i = 0; i < kEntries; ++i) {
+                while (current.load() < i)
+                    std::this_thread::yield();
+                AuditSpool::Entry e;
+                AuditSpool::Status status;
+                while ((status = AuditSpool::read(names.at(i), &e)) == AuditSpool::Read) {
+                }
+                if (status == AuditSpool::NotAnEntry)
+                    ++notEntries;
+                answered = i;
+            }
+        });
+        for (int i = 0; i < kEntries; ++i) {
+            current = i;
+            // Removed at some moment of the reader's loop, as the other window's replay does.
+            QThread::usleep(unsigned(20 + i % 7 * 3));
+            QVERIFY(QFile::remove(AuditSpool::folder() + "/" + names.at(i)));
+            while (answered.load() < i)
+                std::this_thread::yield();
+        }
+        reader.join();
+        QCOMPARE(notEntries.load(), 0);
     }
 
     // The spool is bounded: at its bound a further entry is not held (and counted as
