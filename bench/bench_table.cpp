@@ -8,8 +8,10 @@
 // PlainExport: the same numbers formatted with QByteArray::number into one buffer
 // and written to a file.
 // Export/txt, Export/csv: the row lists rebuilt for the recording (no widget), then
-// the export written. ExportWithTable: the shown table rebuilt instead, as automatic
-// saving does it. ExportOnly: the file alone from lists already built.
+// the export written, as the TXT/CSV buttons and automatic saving do it.
+// ExportWithTable: the shown table rebuilt instead (the Data tab's widget filled), then
+// the export from its lists: the table's wait and the export's added up; no act of the
+// program waits for both at once. ExportOnly: the file alone from lists already built.
 #include "cfile.h"
 #include "cmainapp.h"
 #include "csettings.h"
@@ -148,7 +150,7 @@ void Export(benchmark::State& state, const QString& name)
     }
 }
 
-// As automatic saving does it: the shown table rebuilt, then the file.
+// The shown table rebuilt, then the file: two waits of the user's added up.
 void ExportWithTable(benchmark::State& state, const QString& name)
 {
     Recording& r = recording();
