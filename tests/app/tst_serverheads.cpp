@@ -428,24 +428,34 @@ private slots:
 };
 BRELVANA_TEST(TestServerHeads)
 
-// A name server that never answers (a preloaded getaddrinfo that sleeps for names under
-// "slow-lookup.test"): a request aborted, stalled or past its deadline while its name is
-// looked up hands the event loop back at once, not when the look-up gives up.
+// A name server that never answers (a preloaded getaddrinfo that holds names under
+// "slow-lookup.test" until the test lets them go): a request aborted, stalled or past its
+// deadline while its name is looked up hands the event loop back at once, not when the
+// look-up gives up.
 class TestSlowLookup : public QObject
 {
     Q_OBJECT
     using Count = unsigned (*)();
     using Ended = int (*)(const char*);
+    using Release = void (*)();
     Count lookupsStarted = nullptr;
     Ended lookupEnded = nullptr;
+    Release lookupRelease = nullptr;
 
 private slots:
     void initTestCase()
     {
         lookupsStarted = reinterpret_cast<Count>(dlsym(RTLD_DEFAULT, "slowLookupsStarted"));
         lookupEnded = reinterpret_cast<Ended>(dlsym(RTLD_DEFAULT, "slowLookupEnded"));
-        if (!lookupsStarted || !lookupEnded)
+        lookupRelease = reinterpret_cast<Release>(dlsym(RTLD_DEFAULT, "slowLookupRelease"));
+        if (!lookupsStarted || !lookupEnded || !lookupRelease)
             QSKIP("the slow look-up is preloaded by ctest only");
+    }
+    // The look-ups left waiting end with the test, not with their guard.
+    void cleanupTestCase()
+    {
+        if (lookupRelease)
+            lookupRelease();
     }
 
     void endingReturnsAtOnce_data()

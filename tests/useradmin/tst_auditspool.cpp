@@ -190,8 +190,9 @@ private slots:
     void cleanup() { Clock::unpin(); }
 
     // One window replays 5,000 held entries while another makes audited acts and is
-    // killed: the acts return while the replay still runs (held behind it, not waiting
-    // for it), and in the end every entry is in the trail once, in order.
+    // killed: the acts return while the replay's lock is held elsewhere (held behind it,
+    // not waiting for it), go on beside the replay, and in the end every entry is in the
+    // trail once, in order.
     void replayWhileAnotherWindowActs()
     {
         const QByteArray role = qgetenv(kRole);
@@ -222,22 +223,37 @@ private slots:
                     p->waitForFinished();
                 }
         });
+        // The replay's lock is held here, as a window in the middle of its pass holds it,
+        // until ten acts have returned: on a machine of any speed, no entry of the replay
+        // is written before then.
+        auto elsewhere = std::make_unique<AuditSpool::Lock>();
+        QVERIFY(elsewhere->isLocked());
         start(replayer, "replayer");
         QVERIFY(replayer.waitForStarted(60000));
         start(actor, "actor");
         QVERIFY(actor.waitForStarted(60000));
-        // The actor goes once the replay has begun. The waits guard against a hang only.
-        QTRY_VERIFY_WITH_TIMEOUT(usersfixture::read(todaysFile()).contains("\nreplay 0000\n"), 600000);
         {
             QFile touch(go);
             QVERIFY(touch.open(QIODevice::WriteOnly));
         }
+        // The waits guard against a hang only.
         QByteArray acted;
-        QTRY_VERIFY_WITH_TIMEOUT((acted += actor.readAll()).contains("returned 19\n") || actor.state() != QProcess::Running,
-                                 600000);
-        QVERIFY2(acted.contains("returned 19\n"), acted.constData());
-        // Twenty acts returned, and the replay is not over: they did not wait for it.
-        QVERIFY(!usersfixture::read(todaysFile()).contains(QString("\nreplay %1\n").arg(kHeld - 1).toUtf8()));
+        auto actedUpTo = [&](int last) {
+            const QByteArray word = QByteArray("returned ") + QByteArray::number(last) + '\n';
+            QTRY_VERIFY_WITH_TIMEOUT((acted += actor.readAll()).contains(word) || actor.state() != QProcess::Running,
+                                     600000);
+            QVERIFY2(acted.contains(word), acted.constData());
+        };
+        actedUpTo(9);
+        if (QTest::currentTestFailed())
+            return;
+        // Ten acts returned, and nothing was replayed: they did not wait for the lock.
+        QVERIFY(!usersfixture::read(todaysFile()).contains("\nreplay 0000\n"));
+        elsewhere.reset();
+        // Ten more beside the replay.
+        actedUpTo(19);
+        if (QTest::currentTestFailed())
+            return;
         ::kill(pid_t(actor.processId()), SIGKILL);
         QVERIFY(actor.waitForFinished(60000));
         acted += actor.readAll();

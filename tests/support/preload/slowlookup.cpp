@@ -1,21 +1,25 @@
-// Preloaded into a test process: a look-up of a name under "slow-lookup.test" takes
-// kSeconds and then finds nothing, as a name server that never answers does; every
-// other name goes to the C library's own getaddrinfo.
+// Preloaded into a test process: a look-up of a name under "slow-lookup.test" lasts
+// until the test lets it go (or kSeconds, a guard only) and then finds nothing, as a
+// name server that never answers does; every other name goes to the C library's own
+// getaddrinfo.
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <string>
 #include <dlfcn.h>
 #include <netdb.h>
 #include <string.h>
-#include <unistd.h>
 
 namespace {
-constexpr unsigned kSeconds = 20;
+constexpr unsigned kSeconds = 600;
 constexpr char kSuffix[] = "slow-lookup.test";
 std::atomic<unsigned> started{0};
 // The names whose look-up has come to its end.
 std::mutex doneMutex;
+std::condition_variable letGo;
+bool released = false;
 std::set<std::string>& done()
 {
     static std::set<std::string> names;
@@ -51,18 +55,24 @@ __attribute__((visibility("default"))) int slowLookupEnded(const char* node)
     return node && done().count(node) ? 1 : 0;
 }
 
+// Ends every slow look-up, begun or to come.
+__attribute__((visibility("default"))) void slowLookupRelease()
+{
+    {
+        std::lock_guard<std::mutex> lock(doneMutex);
+        released = true;
+    }
+    letGo.notify_all();
+}
+
 __attribute__((visibility("default"))) int getaddrinfo(const char* node, const char* service,
                                                        const struct addrinfo* hints, struct addrinfo** res)
 {
     if (isSlow(node)) {
         ++started;
-        unsigned left = kSeconds;
-        while (left > 0)
-            left = sleep(left);
-        {
-            std::lock_guard<std::mutex> lock(doneMutex);
-            done().insert(node);
-        }
+        std::unique_lock<std::mutex> lock(doneMutex);
+        letGo.wait_for(lock, std::chrono::seconds(kSeconds), [] { return released; });
+        done().insert(node);
         return EAI_AGAIN;
     }
     using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
