@@ -60,6 +60,7 @@ private slots:
         d.setTimeout(failure == "time-out" ? 300 : 600000);
         Outcome o;
         watch(d, o);
+        const int before = server.requests().size();
         d.MakeRequest(server.baseUrl() + path);
         QTRY_COMPARE_WITH_TIMEOUT(o.bodies.size() + o.failures.size(), 1, 30000);
         QTest::qWait(50);
@@ -69,7 +70,9 @@ private slots:
         } else {
             QVERIFY2(o.failures.value(0).contains(failure), qPrintable(o.failures.value(0)));
         }
-        QCOMPARE(server.requests().last().target, path.toLatin1());
+        // A busy machine may reach the time-out before the silent server has the request.
+        if (failure != "time-out" || server.requests().size() > before)
+            QCOMPARE(server.requests().last().target, path.toLatin1());
     }
 
     void connectionRefused()

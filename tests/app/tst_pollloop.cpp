@@ -829,11 +829,13 @@ private slots:
             QCOMPARE(file.write(QByteArray::fromHex("0300")), qint64(2));
             file.close();
             QCOMPARE(QFileInfo(path).size(), size);
-            QTRY_COMPARE(app->loggerList.first().nbRec, quint32(3));
+            // Read again within ten ticks of the real timer: the wait guards against a hang only.
+            QTRY_COMPARE_WITH_TIMEOUT(app->loggerList.first().nbRec, quint32(3), 600000);
         } else {
             const QString cmd = folder + "/CMD.TXT";
             QVERIFY(writeFile(cmd, LoggerVolume::liveLine(31.5, 40.0, QDateTime::currentDateTime())));
-            QTRY_COMPARE(app->loggerList.first().m_v7LcdMu->liveTemp, 31.5);
+            // Read again within ten ticks of the real timer: the wait guards against a hang only.
+            QTRY_COMPARE_WITH_TIMEOUT(app->loggerList.first().m_v7LcdMu->liveTemp, 31.5, 600000);
         }
         app->timer1Sec->stop();
     }

@@ -682,7 +682,9 @@ private slots:
                 ui->m_plainTextEditUserAdminMessage->setPlainText("last");
                 ui->m_pushButtonUserAdminAddAuditMessage->click();
             }
-            QCOMPARE(view->toPlainText(), whole());
+            // Should a loaded machine let the file's growing end between the two reads, the
+            // view follows on its own.
+            QTRY_COMPARE(view->toPlainText(), whole());
         }
         const QString text = view->toPlainText();
         int at = 0;

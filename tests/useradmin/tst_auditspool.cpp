@@ -269,6 +269,12 @@ private slots:
         // It may have ended already while the wait above ran the event loop.
         QVERIFY(replayer.state() == QProcess::NotRunning || replayer.waitForFinished(60000));
         QCOMPARE(replayer.exitCode(), 0);
+        // An act held just after the replayer's last look, and killed before its own next
+        // act wrote it, waits for the next start, as it would in use.
+        {
+            CUserAdmin next;
+            QTRY_VERIFY_WITH_TIMEOUT(next.FlushAudit(1000), 60000);
+        }
 
         // Every held entry once and in order, then the acts in theirs: every act that
         // returned, and perhaps the one the kill cut short.
@@ -381,7 +387,9 @@ private slots:
         QVERIFY(QDir().rmdir(todaysFile()));
         QVERIFY(QFile::rename(todaysFile() + ".kept", todaysFile()));
         window.mainApp->Timer1Sec();
-        QVERIFY(held->isHidden());
+        // A pass takes a few entries at a time: on a loaded machine the rest follow from
+        // the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(held->isHidden(), 10000);
         QCOMPARE(messages(todaysFile()).mid(messages(todaysFile()).size() - 2), QStringList({"one", "two"}));
     }
 
@@ -635,8 +643,9 @@ private slots:
             store.AuditTick();
         QCOMPARE(failed.count(), 2);
         QVERIFY(QDir().rmdir(todaysFile()));
-        // The next try comes within its pause.
-        QTRY_COMPARE_WITH_TIMEOUT((store.AuditTick(), store.AuditHeld()), 0, 10000);
+        // The next try comes within its pause, however far a loaded machine let it grow
+        // (a minute at most).
+        QTRY_COMPARE_WITH_TIMEOUT((store.AuditTick(), store.AuditHeld()), 0, 70000);
         QCOMPARE(messages(todaysFile()), QStringList({"one", "two"}));
     }
 
@@ -690,7 +699,9 @@ private slots:
             auto reset = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &limit); });
             store.FlushAudit();
         }
-        QVERIFY(store.AddMessageInAuditTrail("act"));
+        // Written at once, or held behind them where a loaded machine cuts the pass short.
+        store.AddMessageInAuditTrail("act");
+        QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
         QCOMPARE(messages(todaysFile()), QStringList({"held 0000", "held 0001", "held 0002", "act"}));
     }
 

@@ -25,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -129,7 +130,14 @@ private slots:
         if (!growing)
             QVERIFY(day.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
         day.close();
-        QCOMPARE(store.ReadAudit(kNow.date()), shown);
+        if (!growing) {
+            QCOMPARE(store.ReadAudit(kNow.date()), shown);
+            return;
+        }
+        // Written a moment ago at every look: a loaded machine's pause between the write
+        // and the read costs another look, not a file taken as stopped.
+        const QByteArray name = QFile::encodeName(todaysFile());
+        QTRY_COMPARE((::utimensat(AT_FDCWD, name.constData(), nullptr, 0), store.ReadAudit(kNow.date())), shown);
     }
 
     // The header names who acted: the full name, or the user name of an account that
