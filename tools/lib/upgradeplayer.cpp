@@ -8,7 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QVector>
 #include <QtEndian>
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr quint32 UpdateModeBit = 0x40000000;
@@ -19,6 +25,7 @@ constexpr int SettledTicks = 5;
 constexpr int ArrivalTicks = 100;
 // The longest a rebooting logger waits for its return file.
 constexpr qint64 MaxAwayMs = 600000;
+constexpr char CommandFileName[] = "CMD.TXT";
 
 bool isBox(quint8 type) { return type == 0x21; }
 
@@ -78,6 +85,104 @@ QByteArray readAll(const QString& path)
 UpgradePlayer::UpgradePlayer(const QString& volume, int awayMs, const QString& returnFile)
     : m_volume(QDir::cleanPath(volume)), m_awayMs(awayMs), m_returnFile(returnFile)
 {
+    // Watched from the start, so that no write before the first tick is missed.
+    m_notify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    watchFolder();
+}
+
+UpgradePlayer::~UpgradePlayer()
+{
+    if (m_notify >= 0)
+        ::close(m_notify);
+}
+
+void UpgradePlayer::watchFolder()
+{
+    if (m_notify < 0)
+        return;
+    // The watch follows the folder's inode, away and back again. Another folder put
+    // at the path (or none) is watched anew: what happened in between is not known.
+    const QByteArray path = QFile::encodeName(m_volume);
+    struct stat st {};
+    const bool there = ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (m_watch >= 0 && there && quint64(st.st_dev) == m_watchedDevice && quint64(st.st_ino) == m_watchedInode)
+        return;
+    if (m_watch >= 0)
+        ::inotify_rm_watch(m_notify, m_watch);
+    m_watch = -1;
+    m_counted = false;
+    m_pieces = 0;
+    if (!there)
+        return;
+    // The writes are watched too, only to keep the closes apart: the kernel merges an
+    // event into an identical one queued just before it, and pieces would be lost.
+    m_watch = ::inotify_add_watch(m_notify, path.constData(), IN_MODIFY | IN_CLOSE_WRITE | IN_ONLYDIR);
+    m_watchedDevice = quint64(st.st_dev);
+    m_watchedInode = quint64(st.st_ino);
+}
+
+void UpgradePlayer::takeWrites(bool count)
+{
+    if (m_notify < 0)
+        return;
+    enum class Write { Command, Data, Lost };
+    QVector<Write> writes;
+    const QString dataName = count ? QFileInfo(dataFile()).fileName() : QString();
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(m_notify, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            if (event->mask & IN_Q_OVERFLOW) {
+                writes << Write::Lost;
+            } else if (event->wd != m_watch) {
+                continue;
+            } else if (event->mask & IN_IGNORED) {
+                m_watch = -1;
+                writes << Write::Lost;
+            } else if ((event->mask & IN_CLOSE_WRITE) && event->len > 0) {
+                const QString name = QFile::decodeName(event->name);
+                if (name == QLatin1String(CommandFileName))
+                    writes << Write::Command;
+                else if (!dataName.isEmpty() && name == dataName)
+                    writes << Write::Data;
+            }
+        }
+    }
+    if (!count) {
+        m_pieces = 0;
+        if (writes.contains(Write::Lost))
+            m_counted = false;
+        return;
+    }
+    // The application writes nothing but commands into the command file: holding an
+    // answer now, the file was last written by the player's own answer, which is no
+    // command of the application's.
+    const int own = readAll(QDir(m_volume).filePath(QLatin1String(CommandFileName))).startsWith('.')
+                        ? -1
+                        : writes.lastIndexOf(Write::Command);
+    for (int i = 0; i < writes.size(); ++i) {
+        switch (writes.at(i)) {
+        case Write::Command:
+            // The pieces of an image come after the command that announced them.
+            if (i != own) {
+                m_pieces = 0;
+                m_counted = true;
+            }
+            break;
+        case Write::Data:
+            ++m_pieces;
+            break;
+        case Write::Lost:
+            m_counted = false;
+            break;
+        }
+    }
 }
 
 QString UpgradePlayer::dataFile() const
@@ -168,6 +273,9 @@ bool UpgradePlayer::leaveAndReturn(const QByteArray& dataWhileAway, bool removeI
     }
     if (removeImageFile && !imageName.isEmpty())
         QFile::remove(QDir(away).filePath(imageName));
+    // Every write so far was the player's own (the application cannot reach the
+    // volume while it is away): none of them is a piece.
+    takeWrites(false);
     const bool back = QDir().rename(away, m_volume);
     // Removed once back, so that the test never sees the volume away without it.
     if (!m_returnFile.isEmpty())
@@ -177,6 +285,10 @@ bool UpgradePlayer::leaveAndReturn(const QByteArray& dataWhileAway, bool removeI
 
 QString UpgradePlayer::tick(const QString& command)
 {
+    // The queue first: it tells of a watched folder gone, whose inode may serve the
+    // folder now at the path.
+    takeWrites(true);
+    watchFolder();
     const QByteArray data = readAll(dataFile());
     const bool known = validHeader(m_snapshot);
     const bool sameLogger = validHeader(data) && (!known || data.at(1) == m_snapshot.at(1));
@@ -214,22 +326,40 @@ QString UpgradePlayer::tick(const QString& command)
                                                    : QStringLiteral("could not leave");
     }
 
-    const QByteArray now = settledBytes();
-    if (now != m_lastSeen) {
-        m_lastSeen = now;
-        m_quietTicks = 0;
-        return QString();
-    }
-    if (++m_quietTicks < SettledTicks)
-        return QString();
     bool pieces = false, textFile = false;
-    familyOf(m_snapshot, &pieces, &textFile);
+    const CFirmwareImage::Family* family = familyOf(m_snapshot, &pieces, &textFile);
+    const bool counted = pieces && family && countingPieces();
+    if (counted) {
+        // The firmware knows how many pieces make its image: it takes the last one,
+        // however long any write or any pause between them lasts.
+        if (m_pieces < (family->size + PieceSize - 1) / PieceSize) {
+            // Given up only while no piece came; one that comes later starts the
+            // receiving again, and the count goes on.
+            if (m_pieces > 0 || ++m_waitTicks < SettledTicks + ArrivalTicks)
+                return QString();
+            m_state = State::Normal;
+            return QStringLiteral("no firmware image arrived");
+        }
+    } else {
+        // Otherwise the writes must settle first. A whole image looked at too early
+        // fails its checksums and is waited for on; pieces no watch counted are
+        // taken as whole once settled.
+        const QByteArray now = settledBytes();
+        if (now != m_lastSeen) {
+            m_lastSeen = now;
+            m_quietTicks = 0;
+            return QString();
+        }
+        if (++m_quietTicks < SettledTicks)
+            return QString();
+    }
     quint8 major = 0, minor = 0;
     char letter = 0;
     if (!versionOf(m_snapshot, readAll(imageFile()), pieces, &major, &minor, &letter)) {
-        if (++m_waitTicks < ArrivalTicks)
+        if (!counted && ++m_waitTicks < ArrivalTicks)
             return QString();
         m_state = State::Normal;
+        m_pieces = 0;
         return QStringLiteral("no firmware image arrived");
     }
     // The logger keeps its memory: the data file as it was, with the new version.
