@@ -238,7 +238,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(station.app->loggerList.size() == 1 && station.app->loggerList[0].strSerial == "LMFB0099",
                                  UpgradeMs);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.Step(), 30, UpgradeMs);
-        QTest::qWait(3000);
+        // Its own logger back beside the other one, and looked at by a few polls: still
+        // waited for.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(data), UpgradeMs);
+        int polls = 0;
+        QObject::connect(station.app->timer1Sec, &QTimer::timeout, &dialog, [&polls] { ++polls; });
+        QTRY_VERIFY_WITH_TIMEOUT(polls >= 3, UpgradeMs);
         QCOMPARE(dialog.Step(), 30);
         QCOMPARE(info(&dialog), QString("Wait for Logger to reboot..."));
         QCOMPARE(folderBytes(QFileInfo(other).absolutePath()), otherBefore);
