@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -101,6 +102,11 @@ class TestDraftSwaps : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        if (!dlsym(RTLD_DEFAULT, "draftWaitLoaded"))
+            QSKIP("the draft's wait for the swap is preloaded by ctest only");
+    }
     void init()
     {
         for (const QString& f : {sharedFolder(), calFolder(), certFolder()})
@@ -201,6 +207,18 @@ private slots:
             child.waitForFinished(600000);
         });
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(files.filePath("ready")), 600000);
+        // From here on each draft of the store waits, once written, until the other
+        // account has swapped it: on a disk of any speed the swap meets the save.
+        const QString gate = files.filePath("gate");
+        qputenv("BRELVANA_DRAFT_PREFIX", QFile::encodeName(QFileInfo(folder).canonicalFilePath() + "/."
+                                                           + QFileInfo(path).fileName() + "."));
+        qputenv("BRELVANA_DRAFT_GATE", QFile::encodeName(gate));
+        auto ungate = qScopeGuard([&] {
+            QFile::remove(gate);
+            qunsetenv("BRELVANA_DRAFT_GATE");
+            qunsetenv("BRELVANA_DRAFT_PREFIX");
+        });
+        QVERIFY(touch(gate));
 
         // Saves until the other account's swap has met some of them; a guard against a
         // hang, not a measure of speed.
@@ -226,6 +244,7 @@ private slots:
             }
         }
         QVERIFY2(refused >= 3, qPrintable(QString("%1 saves done, %2 refused").arg(done).arg(refused)));
+        QVERIFY(QFile::remove(gate));
         stopChild.dismiss();
         QVERIFY(touch(files.filePath("stop")));
         QVERIFY(child.waitForFinished(600000));
