@@ -242,6 +242,9 @@ private slots:
         QCOMPARE(LoggerVolumes::mountTableReads(), first);
         QVERIFY(VolumeFile::volumeOf(data) != stick);
 
+        // Qt's volume list leaves out whatever is mounted under /dev.
+        if (QFileInfo(stick).canonicalFilePath().startsWith("/dev/"))
+            QSKIP("the test's folders are under /dev (TMPDIR)");
         if (::mount("none", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
             QSKIP("no tmpfs mount");
         auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
