@@ -1,5 +1,6 @@
 #include "volumewatch.h"
 
+#include "inotifyevents.h"
 #include "loggervolumes.h"
 
 #include <QDir>
@@ -148,27 +149,15 @@ bool VolumeWatch::rootsMoved(const QStringList& roots)
 
 bool VolumeWatch::readEvents()
 {
-    bool any = false;
     bool lost = false;
-    alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(m_events, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        any = true;
-        for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= n;) {
-            const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-            lost |= (e->mask & IN_Q_OVERFLOW) != 0;
-            if (e->mask & IN_IGNORED) {
-                for (int& wd : m_watches)
-                    if (wd == e->wd)
-                        wd = -1;
-            }
-            at += ssize_t(sizeof(inotify_event) + e->len);
+    const bool any = takeInotifyEvents(m_events, [&](const inotify_event& e) {
+        lost |= (e.mask & IN_Q_OVERFLOW) != 0;
+        if (e.mask & IN_IGNORED) {
+            for (int& wd : m_watches)
+                if (wd == e.wd)
+                    wd = -1;
         }
-    }
+    });
     // Events were dropped, a lost watch among them maybe: every watch is set again.
     if (lost)
         renewWatches();

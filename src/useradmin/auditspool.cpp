@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "doorsteps.h"
+#include "inotifyevents.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -360,36 +361,26 @@ struct Index {
                 rebuild();
             return;
         }
-        alignas(inotify_event) char buffer[16384];
         bool again = false;
-        for (;;) {
-            const ssize_t n = ::read(notify, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            for (ssize_t at = 0; at < n;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                at += ssize_t(sizeof(inotify_event) + event->len);
-                if (event->mask & IN_Q_OVERFLOW) {
-                    again = true;
-                    continue;
-                }
-                if (event->wd != watch)
-                    continue;
-                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
-                    again = true;
-                    continue;
-                }
-                if (event->len == 0)
-                    continue;
-                const QByteArray name(event->name);
-                if (event->mask & (IN_CREATE | IN_MOVED_TO))
-                    take(name, true);
-                else if (event->mask & (IN_DELETE | IN_MOVED_FROM))
-                    take(name, false);
+        takeInotifyEvents(notify, [&](const inotify_event& event) {
+            if (event.mask & IN_Q_OVERFLOW) {
+                again = true;
+                return;
             }
-        }
+            if (event.wd != watch)
+                return;
+            if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                again = true;
+                return;
+            }
+            if (event.len == 0)
+                return;
+            const QByteArray name(event.name);
+            if (event.mask & (IN_CREATE | IN_MOVED_TO))
+                take(name, true);
+            else if (event.mask & (IN_DELETE | IN_MOVED_FROM))
+                take(name, false);
+        });
         if (again)
             rebuild();
     }

@@ -1,6 +1,7 @@
 #include "upgradeplayer.h"
 
 #include "cfirmwareimage.h"
+#include "inotifyevents.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QVector>
 #include <QtEndian>
 
-#include <cerrno>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,32 +128,22 @@ void UpgradePlayer::takeWrites(bool count)
     enum class Write { Command, Data, Lost };
     QVector<Write> writes;
     const QString dataName = count ? QFileInfo(dataFile()).fileName() : QString();
-    alignas(inotify_event) char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(m_notify, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        for (ssize_t at = 0; at < n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            at += ssize_t(sizeof(inotify_event) + event->len);
-            if (event->mask & IN_Q_OVERFLOW) {
-                writes << Write::Lost;
-            } else if (event->wd != m_watch) {
-                continue;
-            } else if (event->mask & IN_IGNORED) {
-                m_watch = -1;
-                writes << Write::Lost;
-            } else if ((event->mask & IN_CLOSE_WRITE) && event->len > 0) {
-                const QString name = QFile::decodeName(event->name);
-                if (name == QLatin1String(CommandFileName))
-                    writes << Write::Command;
-                else if (!dataName.isEmpty() && name == dataName)
-                    writes << Write::Data;
-            }
+    takeInotifyEvents(m_notify, [&](const inotify_event& event) {
+        if (event.mask & IN_Q_OVERFLOW) {
+            writes << Write::Lost;
+        } else if (event.wd != m_watch) {
+            return;
+        } else if (event.mask & IN_IGNORED) {
+            m_watch = -1;
+            writes << Write::Lost;
+        } else if ((event.mask & IN_CLOSE_WRITE) && event.len > 0) {
+            const QString name = QFile::decodeName(event.name);
+            if (name == QLatin1String(CommandFileName))
+                writes << Write::Command;
+            else if (!dataName.isEmpty() && name == dataName)
+                writes << Write::Data;
         }
-    }
+    });
     if (!count) {
         m_pieces = 0;
         if (writes.contains(Write::Lost))
@@ -163,7 +153,8 @@ void UpgradePlayer::takeWrites(bool count)
     // The application writes nothing but commands into the command file: holding an
     // answer now, the file was last written by the player's own answer, which is no
     // command of the application's.
-    const int own = readAll(QDir(m_volume).filePath(QLatin1String(CommandFileName))).startsWith('.')
+    const int own = !writes.contains(Write::Command)
+                            || readAll(QDir(m_volume).filePath(QLatin1String(CommandFileName))).startsWith('.')
                         ? -1
                         : writes.lastIndexOf(Write::Command);
     for (int i = 0; i < writes.size(); ++i) {
