@@ -918,8 +918,11 @@ private:
 
     // ---- calibration report tab: inputs, recordings folder, pipelines, modes ----
 public:
-    // Reopens the recordings of the report's folder (less the reference recordings).
-    void UpdateCalRepLoggerList();
+    // Reopens the recordings of the report's folder (less the reference recordings),
+    // with the right to open recordings (asked, a refusal on the record): false, with
+    // nothing closed or opened, without it.
+    bool UpdateCalRepLoggerList();
+    bool MayOpenCalRepRecordings();
     // Chamber position of the recording opened at index from the file name's suffix,
     // else the next cell of the chamber grid; the same index again changes nothing.
     void SetNextRowCol(int index, const QString& fileName);

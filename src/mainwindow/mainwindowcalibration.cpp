@@ -80,6 +80,12 @@ void MainWindow::ConnectCalibration()
     });
     connect(mainApp, &CMainApp::CalibrationDatesArrived, this, &MainWindow::SetCalibrationDates);
     connect(mainApp, &CMainApp::CalibrationFileArrived, this, [this](const QString& text, QString* refusal) {
+        // Asked for to be set on its arrival: the right is asked again, after the wait.
+        if ((mainApp->serverFlags & ServerFlagCalSetOnArrival) && !CanConfigure()) {
+            if (refusal)
+                *refusal = tr("You are not allowed to configure loggers.");
+            return;
+        }
         if (!SetCalibrationIniFile(text) && refusal)
             *refusal = calSetRefusal;
     });
@@ -318,7 +324,12 @@ void MainWindow::on_m_pushButtonCalSet_clicked()
     CalSet();
 }
 
-void MainWindow::on_m_pushButtonCalClear_clicked() { CalClr(); }
+void MainWindow::on_m_pushButtonCalClear_clicked()
+{
+    // Erases the calibration of the logger's next configuration, as Set writes it.
+    if (CanConfigure())
+        CalClr();
+}
 
 // ---- writing a calibration into the current recording's image ----
 

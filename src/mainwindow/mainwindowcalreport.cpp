@@ -8,6 +8,7 @@
 #include "cchamber.h"
 #include "cfile.h"
 #include "cmainapp.h"
+#include "cuseradmin.h"
 #include "foldertree.h"
 #include "inputfile.h"
 #include "typednumber.h"
@@ -133,8 +134,16 @@ void MainWindow::ShowCalRepModes(const loggerStruct* rec)
 
 // ---- recordings folder ----
 
-void MainWindow::UpdateCalRepLoggerList()
+bool MainWindow::MayOpenCalRepRecordings()
 {
+    // The report closes the open recordings and opens its folder's: the right to open them.
+    return Allowed(UserAdminFlagViewer, QStringLiteral("Calibration report open"));
+}
+
+bool MainWindow::UpdateCalRepLoggerList()
+{
+    if (!MayOpenCalRepRecordings())
+        return false;
     settingStruct& s = mainApp->setting;
     const QString folder = s.calRepLoggerPath;
     QStringList names;
@@ -170,6 +179,7 @@ void MainWindow::UpdateCalRepLoggerList()
     s.automtion = (s.automtion & quint16(~AutoSetTab)) | (automation & AutoSetTab);
     mainApp->calReport->syncOffset = 0;
     CalReportLoadRefs();
+    return true;
 }
 
 void MainWindow::SetNextRowCol(int index, const QString& fileName)
@@ -208,6 +218,10 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
         UpdateControls();
         return;
     }
+    if (!MayOpenCalRepRecordings()) {
+        ui->m_checkBoxCalReportEnable->setChecked(false);
+        return;
+    }
     // The report shows the folder's recordings only: the open ones are closed, asked first.
     if (!mainApp->loggerList.isEmpty()) {
         QMessageBox box(QMessageBox::Question, appinfo::title(),
@@ -222,7 +236,10 @@ void MainWindow::on_m_checkBoxCalReportEnable_clicked(bool checked)
             return;
         }
     }
-    UpdateCalRepLoggerList();
+    if (!UpdateCalRepLoggerList()) {
+        ui->m_checkBoxCalReportEnable->setChecked(false);
+        return;
+    }
     if (HasCurrentRecording()) {
         loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
         CalReportHighTemperatureRule(*rec);
@@ -252,9 +269,11 @@ void MainWindow::CalReportHighTemperatureRule(const loggerStruct& rec)
 void MainWindow::CalRepShiftRef(int direction)
 {
     CCalReport* report = mainApp->calReport;
+    // With the report on, the shift reopens the folder's recordings.
+    if (IsCalReportEnable() && !MayOpenCalRepRecordings())
+        return;
     report->ShiftRef(direction);
-    if (IsCalReportEnable()) {
-        UpdateCalRepLoggerList();
+    if (IsCalReportEnable() && UpdateCalRepLoggerList()) {
         if (HasCurrentRecording()) {
             loggerStruct* rec = &mainApp->loggerList[mainApp->currentLogger];
             CalReportHighTemperatureRule(*rec);

@@ -7,12 +7,15 @@
 #include "cmainapp.h"
 #include "foldertree.h"
 #include "inputfile.h"
+#include "settingschange.h"
 #include "ui_mainwindow.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -113,7 +116,21 @@ void MainWindow::UpdateMerge()
 
 void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
+    // The merge writes recordings: asked once for the whole act, which lets no events run.
+    if (!CanConfigure(QStringLiteral("Calibration merge")))
+        return;
     const settingStruct& s = mainApp->setting;
+    // A folder not set is named, never taken as the disk's root.
+    QStringList unset;
+    const QPair<const QString*, QLabel*> folders[] = {
+        {&s.calMergePathTemp, ui->label_19}, {&s.calMergePathHum, ui->label_28}, {&s.calMergePathFinal, ui->label_29}};
+    for (const auto& folder : folders)
+        if (folder.first->isEmpty())
+            unset.append(folder.second->text().remove(QRegularExpression(QStringLiteral("[:\\x{FF1A}\\s]+$"))));
+    if (!unset.isEmpty()) {
+        ShowMessage(tr("Nothing was merged: set %1 first.").arg(unset.join(QStringLiteral(", "))), 10);
+        return;
+    }
     // The files the listings found: each input is read only while its path leads to it.
     const auto listedAs = [](const QString& path) { return listedFiles().value(QDir::cleanPath(path)); };
     calMergeResult.clear();
@@ -161,13 +178,23 @@ void MainWindow::on_m_pushButtonCalMerge_clicked()
 
 void MainWindow::SetMergeFolder(QString* setting, const QString& folder)
 {
-    *setting = folder;
-    mainApp->file->SaveSetting(&mainApp->setting);
+    if (*setting == folder)
+        return;
+    // A folder typed or picked is the merge's setting: asked when it is stored. A refusal
+    // shows the stored folder again.
+    if (CanConfigure(QStringLiteral("Calibration merge path"))) {
+        const settingStruct before = mainApp->setting;
+        *setting = folder;
+        StoreSettingsChange(this, before);
+    }
     UpdateControls();
 }
 
 void MainWindow::ChooseMergeFolder(QString* setting, const QString& caption, const QString& start)
 {
+    // Asked before the dialog too: no folder is chosen for nothing.
+    if (!CanConfigure(QStringLiteral("Calibration merge path")))
+        return;
     const QString folder = QFileDialog::getExistingDirectory(this, caption, start,
                                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())

@@ -345,7 +345,8 @@ void MainWindow::RunCalibrationSequence()
         if (mainApp->serverFlags & ServerFlagCalFile)
             return;
         m_calState = 0;
-        if (!mainApp->setting.calFileName.isEmpty()) {
+        // The file came after a wait: the right is asked again before anything is set.
+        if (!mainApp->setting.calFileName.isEmpty() && CanConfigure()) {
             ui->m_pushButtonCalSet->setChecked(true);
             CalSet();
             ConfigureLogger(true);

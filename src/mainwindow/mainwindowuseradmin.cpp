@@ -394,6 +394,9 @@ void MainWindow::ApplyUserRights()
     if (!c)
         ui->m_actionFirmware->setEnabled(false);
     ui->m_pushButtonCalSet->setEnabled(c);
+    ui->m_pushButtonCalClear->setEnabled(c);
+    // The merge writes recordings, and its folders are the calibration's settings.
+    ui->m_tabWidgetCalibration->setTabEnabled(ui->m_tabWidgetCalibration->indexOf(ui->m_tabMerge), c);
     ui->m_checkBoxProdStressTestEnable->setEnabled(c);
     for (QPushButton* button : ui->m_tabTemplate->findChildren<QPushButton*>(QRegularExpression("^m_pushButtonTemplate_\\d+$")))
         button->setEnabled(c);

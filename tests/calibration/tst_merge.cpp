@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTableWidget>
 
 namespace {
@@ -182,6 +183,36 @@ private slots:
         QCOMPARE(table->item(0, 2)->background().color(), QColor(200, 255, 200));
         QVERIFY(QFile::exists(m + "/A12_merge.vtd"));
         QVERIFY(QFile::exists(m + "/T_merge.dbf"));
+    }
+
+    // A press with a folder not set merges nothing and names what is missing (an empty
+    // final folder is never taken as the disk's root).
+    void unsetFoldersAreNamed_data()
+    {
+        QTest::addColumn<QString>("unset");  // t, h, m: the folders left empty
+        QTest::addColumn<QString>("said");
+        QTest::newRow("temperature") << "t" << "Nothing was merged: set Temp. Path first.";
+        QTest::newRow("final") << "m" << "Nothing was merged: set Final Path first.";
+        QTest::newRow("all") << "thm" << "Nothing was merged: set Temp. Path, Hum. Path, Final Path first.";
+    }
+    void unsetFoldersAreNamed()
+    {
+        QFETCH(QString, unset);
+        QFETCH(QString, said);
+        MainWindow window;
+        Ui::MainWindow* ui = window.ui;
+        const QString t = folder("ut"), h = folder("uh"), m = folder("um");
+        QVERIFY(writeAll(t + "/A12_t.vtd", recording(2, 4, 1)));
+        QVERIFY(writeAll(h + "/A12_h.vtd", recording(2, 4, 9)));
+        settingStruct& s = window.mainApp->setting;
+        s.calMergePathTemp = unset.contains('t') ? QString() : t;
+        s.calMergePathHum = unset.contains('h') ? QString() : h;
+        s.calMergePathFinal = unset.contains('m') ? QString() : m;
+        ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabMerge);
+        QTest::mouseClick(ui->m_pushButtonCalMerge, Qt::LeftButton);
+        QCOMPARE(window.statusBar()->currentMessage(), said);
+        QVERIFY(window.calMergeResult.isEmpty());
+        QVERIFY(QDir(m).entryList(QDir::Files).isEmpty());
     }
 };
 
