@@ -349,7 +349,10 @@ bool CFile::SaveSetting(settingStruct* setting)
     m_notSavedPath.clear();
     m_changedElsewhere = SettingsMerge::NoList;
     m_profilesReadAgain = m_buttonsReadAgain = false;
-    const SettingsMerge::Seen mine = SettingsMerge::of(this, *setting);
+    settingStruct asStored = *setting;
+    if (m_heldDisplay)
+        m_heldDisplay->applyTo(&asStored);
+    const SettingsMerge::Seen mine = SettingsMerge::of(this, asStored);
 
     struct Store {
         QString path;
@@ -457,6 +460,24 @@ bool CFile::SaveSetting(settingStruct* setting)
     setting->profiles = written.last().second->result().profiles;
     setting->templateButtons = written.last().second->result().buttons;
     return true;
+}
+
+void CFile::HoldDisplay(const settingStruct& setting)
+{
+    // The first choice of the session: what the record held before it.
+    if (!m_heldDisplay)
+        m_heldDisplay = DisplayChoices::of(setting);
+}
+
+void CFile::ReleaseDisplay(settingStruct* shownBack)
+{
+    if (m_heldDisplay && shownBack) {
+        m_heldDisplay->applyTo(shownBack);
+        // The legend is placed again where it is stored, and only that place is kept.
+        shownBack->plotLegendPositionCurrent = shownBack->plotLegendPosition;
+        shownBack->plotLegendPositionApplied = false;
+    }
+    m_heldDisplay.reset();
 }
 
 QString CFile::NotSavedText() const

@@ -1,11 +1,13 @@
 #pragma once
 #include "settingsmerge.h"
+#include "settingstruct.h"
 #include "writtenfile.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <optional>
 
 class QSettings;
 struct settingStruct;
@@ -38,6 +40,13 @@ public:
     // list changed elsewhere is read again into the record.
     bool SaveSetting(settingStruct* setting);
     void LoadSetting(settingStruct* setting);
+    // Display choices made without the right to change the preferences last the session
+    // and are stored by nobody: from HoldDisplay() on, every save writes them as the record
+    // held them then. ReleaseDisplay() ends that: with shownBack, the record takes them
+    // again (the session ended); without, what is shown is the user's to keep.
+    void HoldDisplay(const settingStruct& setting);
+    void ReleaseDisplay(settingStruct* shownBack = nullptr);
+    bool DisplayHeld() const { return m_heldDisplay.has_value(); }
     // Why the last save was not stored: a list changed elsewhere, or the store that
     // refused it and why.
     QString NotSavedText() const;
@@ -135,4 +144,5 @@ private:
     SettingsMerge::List m_changedElsewhere = SettingsMerge::NoList;
     bool m_profilesReadAgain = false;
     bool m_buttonsReadAgain = false;
+    std::optional<DisplayChoices> m_heldDisplay;
 };

@@ -173,13 +173,8 @@ CMainApp::CMainApp(QObject* parent) : QObject(parent)
         UpgradeCheck();
 }
 
-CMainApp::~CMainApp()
+void CMainApp::KeepLegendPlace()
 {
-    ProtectedFolders::setFiles(QStringLiteral("calibration"), nullptr, {});
-    ProtectedFolders::setFiles(QStringLiteral("production log"), nullptr, {});
-    if (userAdmin && userAdmin->loggedUser != -1)
-        userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
-
     const QRectF& now = setting.plotLegendPositionCurrent;
     const QRectF& stored = setting.plotLegendPosition;
     if (!sameCoordinate(now.x(), stored.x()) || !sameCoordinate(now.y(), stored.y()) ||
@@ -187,6 +182,16 @@ CMainApp::~CMainApp()
         setting.plotLegendPosition = setting.plotLegendPositionCurrent;
         file->SaveSetting(&setting);
     }
+}
+
+CMainApp::~CMainApp()
+{
+    ProtectedFolders::setFiles(QStringLiteral("calibration"), nullptr, {});
+    ProtectedFolders::setFiles(QStringLiteral("production log"), nullptr, {});
+    if (userAdmin && userAdmin->loggedUser != -1)
+        userAdmin->AddMessageInAuditTrail(QStringLiteral("Logout"));
+
+    KeepLegendPlace();
     delete crypt;
     crypt = nullptr;
     delete volumeWatch;

@@ -81,6 +81,9 @@ class CMainApp : public QObject
 public:
     explicit CMainApp(QObject* parent = nullptr);
     ~CMainApp() override;
+    // The legend's place as last dragged is stored (at the program's end), where the
+    // store takes display choices (CFile::HoldDisplay).
+    void KeepLegendPlace();
 
     MainWindow* mainWindow = nullptr;
     QTimer* timer1Sec = nullptr;

@@ -271,3 +271,31 @@ struct settingStruct {
     uint32_t loggerStatus = 0;
     QList<profileStruct> profiles;
 };
+
+// The settings a person changes by looking at the graph (its switches, the recordings
+// panel, the legend's place), not through the preferences.
+struct DisplayChoices {
+    bool zoomFitToScreen = false;
+    bool showTitle = false;
+    bool showStatistics = false;
+    bool showLegends = false;
+    bool showStatisticsTable = false;
+    int apparenceConfFrame = 0;
+    QRectF plotLegendPosition;
+
+    static DisplayChoices of(const settingStruct& s)
+    {
+        return {s.zoomFitToScreen, s.showTitle,           s.showStatistics,    s.showLegends,
+                s.showStatisticsTable, s.apparenceConfFrame, s.plotLegendPosition};
+    }
+    void applyTo(settingStruct* s) const
+    {
+        s->zoomFitToScreen = zoomFitToScreen;
+        s->showTitle = showTitle;
+        s->showStatistics = showStatistics;
+        s->showLegends = showLegends;
+        s->showStatisticsTable = showStatisticsTable;
+        s->apparenceConfFrame = apparenceConfFrame;
+        s->plotLegendPosition = plotLegendPosition;
+    }
+};

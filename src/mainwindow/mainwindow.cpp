@@ -240,6 +240,8 @@ void MainWindow::on_m_actionPreferences_triggered()
         s = before;
         return;
     }
+    // What the dialog shows is the administrator's to store, the session's display choices too.
+    mainApp->file->ReleaseDisplay();
     // Preferences that are not stored are not in force: the views show the ones that are.
     if (!StoreSettingsChange(this, before)) {
         if (CurrentRecording()) {
@@ -388,12 +390,11 @@ void MainWindow::UpdateDeviceList()
 
 void MainWindow::on_m_actionDeviceList_toggled(bool)
 {
+    // Saved here, where the setting changed, not at every start: as a display choice.
+    const bool kept = DisplayChoiceKept();
     int& layout = mainApp->setting.apparenceConfFrame;
     layout = layout >= 2 ? 0 : layout + 1;
     UpdateDeviceList();
-    // Saved here, where the setting changed, not at every start. The panel is shown as asked
-    // for anyone; it is kept for the next start only with the right to change the preferences,
-    // so no other account writes the settings store by it.
-    if (mainApp->userAdmin->IsCurrentUserAdmin())
+    if (kept)
         mainApp->file->SaveSetting(&mainApp->setting);
 }

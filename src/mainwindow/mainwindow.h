@@ -662,6 +662,11 @@ private:
     void RedrawKeepingCursor(bool refillTable);
     void ToggleGraphSetting(bool* setting, bool statisticsTable);
     bool HasCurrentRecording() const;
+    // The one rule of a display choice (a graph switch, fit to screen, the recordings
+    // panel, the legend's place), asked before the choice is made: it is shown for anyone;
+    // true when it may be stored, with the right to change the preferences. Without that
+    // right it lasts the session and no save writes it. Asking is no refusal.
+    bool DisplayChoiceKept();
 
     // ---- configuration tab ----
     // Connects the alarm family (channel x level: slider, spin box, check box) and the

@@ -9,6 +9,7 @@
 #include "cmainapp.h"
 #include "cplot.h"
 #include "ctable.h"
+#include "cuseradmin.h"
 #include "cv7lcd.h"
 #include "cv7lcdmu.h"
 #include "cv7mu.h"
@@ -231,6 +232,9 @@ void MainWindow::on_mousePressSignal(QMouseEvent* event)
 {
     QCustomPlot* plot = ui->m_widgetGraph;
     if (plot->legend->visible() && plot->legend->selectTest(event->pos(), false) > 0) {
+        // The place is stored at the program's end, where it may be.
+        if (!m_legendDragging)
+            DisplayChoiceKept();
         if (m_plot && !m_legendDragging)
             m_plot->SetDragZoom(plot, false);
         m_legendDragging = true;
@@ -371,7 +375,8 @@ void MainWindow::on_fitToScreen()
 {
     if (!m_plot)
         return;
-    // Kept in memory: stored with the next settings save.
+    // Kept in memory: stored with the next settings save, where it may be.
+    DisplayChoiceKept();
     mainApp->setting.zoomFitToScreen = !mainApp->setting.zoomFitToScreen;
     RedrawKeepingCursor(true);
 }
@@ -388,13 +393,26 @@ void MainWindow::on_resetZoom()
     }
 }
 
+bool MainWindow::DisplayChoiceKept()
+{
+    CFile* file = mainApp->file;
+    if (mainApp->userAdmin->IsCurrentUserAdmin()) {
+        file->ReleaseDisplay();
+        return true;
+    }
+    file->HoldDisplay(mainApp->setting);
+    return false;
+}
+
 void MainWindow::ToggleGraphSetting(bool* setting, bool statisticsTable)
 {
     if (!m_plot)
         return;
+    const bool kept = DisplayChoiceKept();
     *setting = !*setting;
     RedrawKeepingCursor(statisticsTable);
-    mainApp->file->SaveSetting(&mainApp->setting);
+    if (kept)
+        mainApp->file->SaveSetting(&mainApp->setting);
     if (statisticsTable)
         UpdateControls();
 }

@@ -247,6 +247,11 @@ void MainWindow::ServeLogoutRequest()
     mainApp->calReport->autoState = 0;
     ui->m_pushButtonCalRepAuto->setChecked(false);
     CloseAllRecordings();
+    // The session's display choices that were not to be kept end with it.
+    if (mainApp->file->DisplayHeld()) {
+        mainApp->file->ReleaseDisplay(&mainApp->setting);
+        UpdateDeviceList();
+    }
     ua->loggedUser = -1;
     // Production does not outlive the user who switched it on, and the template tab
     // does not show a selection that production no longer runs.

@@ -20,6 +20,8 @@
 #include "modaldriver.h"
 #include "ui_mainwindow.h"
 
+#include <qcustomplot.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -29,7 +31,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -92,6 +96,13 @@ void setRights(MainWindow* admin, quint16 rights)
     for (const auto& box : boxes)
         if (!(rights & box.second) && box.first->isChecked())
             box.first->click();
+}
+
+bool sameChoices(const DisplayChoices& a, const DisplayChoices& b)
+{
+    return a.zoomFitToScreen == b.zoomFitToScreen && a.showTitle == b.showTitle && a.showStatistics == b.showStatistics &&
+           a.showLegends == b.showLegends && a.showStatisticsTable == b.showStatisticsTable &&
+           a.apparenceConfFrame == b.apparenceConfFrame && a.plotLegendPosition == b.plotLegendPosition;
 }
 
 int filesIn(const QString& folder)
@@ -168,6 +179,20 @@ private slots:
             {"Production option", V | C, V, V | C, "Production settings refused", "m_actionProgramLogger"},
             {"Reassessment Update data", V, C, V | C, "Reassessment Update data refused", "m_actionSave"},
             {"Debug Statement", A, V, A, "Debug Statement refused", ""},
+            {"Merge path typed", V | C, V, V | C, "Calibration merge path refused", "m_actionProgramLogger"},
+            {"Merge path chosen", V | C, V, V | C, "Calibration merge path refused", "m_actionProgramLogger"},
+            {"Merge", V | C, V, V | C, "Calibration merge refused", "m_actionProgramLogger"},
+            {"Calibration Clear", V | C, V, V | C, "Calibration refused", "m_actionProgramLogger"},
+            {"Calibration report open", V | C, C, V | C, "Calibration report open refused", "m_actionOpen"},
+            // Display choices are shown for anyone and refuse nothing: only the store is
+            // theirs who may change the preferences (no entry).
+            {"Show Title", A, V, A, "", "m_actionPreferences"},
+            {"Show Statistics", A, V, A, "", "m_actionPreferences"},
+            {"Show Legends", A, V, A, "", "m_actionPreferences"},
+            {"Show Statistics Table", A, V, A, "", "m_actionPreferences"},
+            {"Zoom Fit to Screen", A, V, A, "", "m_actionPreferences"},
+            {"Panel layout", A, V, A, "", "m_actionPreferences"},
+            {"Legend place", A, V, A, "", "m_actionPreferences"},
         };
         for (const auto& a : acts) {
             QTest::addRow("%s, right taken elsewhere", a.act)
@@ -199,12 +224,55 @@ private slots:
         QDir(home).removeRecursively();
         QVERIFY(QDir().mkpath(home));
         app->setting.HomePath = home;
+        const bool display = QString(entry).isEmpty();
         const bool needsRecording = act.startsWith("Close") || act.startsWith("Save") || act == "Load Template" ||
                                     act == "Certificate" || act == "Report CSV" || act == "Comment" ||
-                                    act.startsWith("Reassessment") || act.startsWith("Debug");
+                                    act.startsWith("Reassessment") || act.startsWith("Debug") ||
+                                    act == "Calibration Clear" || display;
+        if (act == "Legend place") {
+            // The legend shown, as the administrator stored it.
+            app->setting.showLegends = true;
+            QVERIFY(app->file->SaveSetting(&app->setting));
+        }
         if (needsRecording) {
             bob->LoadFile({file});
             QCOMPARE(app->loggerList.size(), 1);
+        }
+        if (display) {
+            // Drawn, as the dispatcher draws a recording opened.
+            bob->Timer();
+            QVERIFY(bob->m_plot);
+        }
+        // The display choices as the store holds them before the act.
+        const auto storedChoices = [] {
+            settingStruct read;
+            CFile().LoadSetting(&read);
+            return DisplayChoices::of(read);
+        };
+        const DisplayChoices storedBefore = storedChoices();
+        const DisplayChoices shownBefore = DisplayChoices::of(app->setting);
+        // Merge: one pair of recordings and a folder for the merged ones.
+        const QString mergeFolder = testkit::root() + "/merged";
+        QDir(mergeFolder).removeRecursively();
+        if (act == "Merge") {
+            for (const QString& name : {QString("temp"), QString("hum"), QString("merged")}) {
+                QDir(testkit::root() + "/" + name).removeRecursively();
+                QVERIFY(QDir().mkpath(testkit::root() + "/" + name));
+            }
+            QVERIFY(QFile::copy(file, testkit::root() + "/temp/A12_t.vtd"));
+            QVERIFY(QFile::copy(file, testkit::root() + "/hum/A12_h.vtd"));
+            app->setting.calMergePathTemp = testkit::root() + "/temp";
+            app->setting.calMergePathHum = testkit::root() + "/hum";
+            app->setting.calMergePathFinal = mergeFolder;
+            bob->UpdateMerge();
+            QCOMPARE(bob->calMergeListTemp, QStringList{"A12_t.vtd"});
+        }
+        if (act == "Calibration report open") {
+            const QString folder = testkit::root() + "/calibration run";
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::copy(file, folder + "/D0000077.vtd"));
+            app->setting.calRepLoggerPath = folder;
         }
         const int recordings = app->loggerList.size();
         if (act == "Audit view") {
@@ -387,6 +455,73 @@ private slots:
             app->setting.CalHomePath = home;
             QMetaObject::invokeMethod(bob.get(), "on_m_tableWidgetCalRepLoggerList_doubleClicked", Q_ARG(QModelIndex, QModelIndex()));
             done = filesIn(home) > 0;
+        } else if (act == "Merge path typed") {
+            const QString typed = testkit::root() + "/temperatures";
+            ui->m_lineEditCalMergePathTemp->setText(typed);
+            emit ui->m_lineEditCalMergePathTemp->editingFinished();
+            done = app->setting.calMergePathTemp == typed;
+            // In the store too, or nowhere; a refused edit shows the stored folder again.
+            settingStruct read;
+            CFile().LoadSetting(&read);
+            QCOMPARE(read.calMergePathTemp == typed, done);
+            QCOMPARE(ui->m_lineEditCalMergePathTemp->text() == typed, done);
+        } else if (act == "Merge path chosen") {
+            const QString folder = testkit::root() + "/final";
+            QVERIFY(QDir().mkpath(folder));
+            dialogs.answer(folder);
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalMergePathFinal_clicked");
+            done = app->setting.calMergePathFinal == folder;
+            // A refused user is shown no folder dialog.
+            QCOMPARE(dialogs.seen.size(), taken ? 0 : 1);
+        } else if (act == "Merge") {
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalMerge_clicked");
+            done = filesIn(mergeFolder) > 0;
+        } else if (act == "Calibration Clear") {
+            app->setting.calNbPoint = 5;
+            QMetaObject::invokeMethod(bob.get(), "on_m_pushButtonCalClear_clicked");
+            done = app->setting.calNbPoint == 0;
+        } else if (act == "Calibration report open") {
+            QVERIFY(app->loggerList.isEmpty());
+            ui->m_checkBoxCalReportEnable->click();
+            done = app->loggerList.size() == 1;
+            QCOMPARE(ui->m_checkBoxCalReportEnable->isChecked(), done);
+        } else if (display) {
+            if (act == "Panel layout") {
+                QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));
+            } else if (act == "Legend place") {
+                // Dragged by the mouse, as a person moves it.
+                QCustomPlot* plot = ui->m_widgetGraph;
+                ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+                plot->replot();
+                QVERIFY(plot->legend->visible());
+                const QPoint press = plot->legend->outerRect().center();
+                const QPoint moved = press + QPoint(-40, 30);
+                const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+                    QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
+                    QApplication::sendEvent(plot, &event);
+                };
+                send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+                send(QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
+                send(QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+                // Its place is stored at the program's end.
+                app->KeepLegendPlace();
+            } else {
+                QMenu* menu = bob->GraphContextMenu();
+                QVERIFY(menu);
+                bool triggered = false;
+                for (QAction* a : menu->actions())
+                    if (a->text() == act) {
+                        a->trigger();
+                        triggered = true;
+                    }
+                delete menu;
+                QVERIFY(triggered);
+            }
+            // Shown as asked, for anyone.
+            QVERIFY(!sameChoices(DisplayChoices::of(app->setting), shownBefore));
+            // Any later save of the window, as another act makes it.
+            QVERIFY(app->file->SaveSetting(&app->setting));
+            done = !sameChoices(storedChoices(), storedBefore);
         }
         QVERIFY2(done != taken, qPrintable(act));
         QCOMPARE(ua->LoggedUserName(), QString("bob"));
@@ -395,9 +530,9 @@ private slots:
         // The trail names the refusal, after the rights found changed, by bob; a
         // kept right refuses nothing.
         const QString added = ua->ReadAudit(kNow.date()).mid(before.size());
-        QCOMPARE(added.count(entry), taken ? 1 : 0);
-        QVERIFY2(!QString(added).remove(entry).contains(" refused"), qPrintable(added));
-        if (taken) {
+        QCOMPARE(display ? 0 : added.count(entry), taken && !display ? 1 : 0);
+        QVERIFY2(!(display ? added : QString(added).remove(entry)).contains(" refused"), qPrintable(added));
+        if (taken && !display) {
             QVERIFY2(added.indexOf("Rights changed elsewhere: ") < added.indexOf(entry), qPrintable(added));
             QVERIFY2(added.contains(" - User: Test bob\n" + entry + "\n\n"), qPrintable(added));
             QVERIFY(!bob->statusBar()->currentMessage().isEmpty());
@@ -413,6 +548,13 @@ private slots:
             QVERIFY(action);
             QVERIFY2(!action->isEnabled() || !action->isVisible(), qPrintable(control));
         }
+        // The Merge sub-tab follows the configure right.
+        if (act.startsWith("Merge")) {
+            QTabWidget* tabs = ui->m_tabWidgetCalibration;
+            QCOMPARE(tabs->isTabEnabled(tabs->indexOf(ui->m_tabMerge)), !taken);
+        }
+        if (act == "Calibration Clear")
+            QCOMPARE(ui->m_pushButtonCalClear->isEnabled(), !taken);
     }
 
     // The recordings panel is shown as asked for anyone; its layout is kept in the settings
@@ -445,6 +587,106 @@ private slots:
         CFile().LoadSetting(&read);
         QCOMPARE(read.apparenceConfFrame == now, kept);
         QVERIFY(!app->userAdmin->ReadAudit(kNow.date()).mid(before.size()).contains(" refused"));
+    }
+
+    // Every display choice of a user without the right to change the preferences is shown
+    // for the session and stored by nothing: not by a later save of the window, not at the
+    // logout, not at the program's end. The next session and the next start show the
+    // stored choices.
+    void displayChoicesWithoutThePreferencesRightLastTheSession_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::newRow("viewer") << int(V);
+        QTest::newRow("configurer with download") << int(D | C);
+    }
+    void displayChoicesWithoutThePreferencesRightLastTheSession()
+    {
+        QFETCH(int, rights);
+        {
+            CUserAdmin store;
+            QVERIFY(testkit::addUser(&store, "bob", kPassword, quint16(rights)));
+        }
+        const QString file = recordingFile();
+        QVERIFY(!file.isEmpty());
+        // The administrator's choices, stored.
+        {
+            auto admin = openWindow("admin");
+            settingStruct& s = admin->mainApp->setting;
+            s.showLegends = true;
+            s.showTitle = s.showStatistics = s.showStatisticsTable = s.zoomFitToScreen = false;
+            s.apparenceConfFrame = 1;
+            QVERIFY(admin->mainApp->file->SaveSetting(&s));
+        }
+        const auto stored = [] {
+            settingStruct read;
+            CFile().LoadSetting(&read);
+            return DisplayChoices::of(read);
+        };
+        const DisplayChoices before = stored();
+        QVERIFY(before.showLegends);
+
+        auto bob = openWindow("bob", kPassword);
+        CMainApp* app = bob->mainApp;
+        CUserAdmin* ua = app->userAdmin;
+        const QString audit = ua->ReadAudit(kNow.date());
+        bob->resize(1200, 900);
+        bob->LoadFile({file});
+        bob->Timer();
+        QVERIFY(bob->m_plot);
+        // The legend dragged, then every switch of the graph's menu and the panel.
+        QCustomPlot* plot = bob->ui->m_widgetGraph;
+        bob->ui->m_tabWidget->setCurrentWidget(bob->ui->m_graph);
+        plot->replot();
+        QVERIFY(plot->legend->visible());
+        const QPoint press = plot->legend->outerRect().center();
+        const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(plot, &event);
+        };
+        send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, press + QPoint(-40, 30), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, press + QPoint(-40, 30), Qt::LeftButton, Qt::NoButton);
+        for (const char* entry : {"Zoom Fit to Screen", "Show Title", "Show Statistics", "Show Legends",
+                                     "Show Statistics Table"}) {
+            QMenu* menu = bob->GraphContextMenu();
+            QVERIFY(menu);
+            for (QAction* a : menu->actions())
+                if (a->text() == entry)
+                    a->trigger();
+            delete menu;
+        }
+        QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));
+
+        // Shown as chosen.
+        const settingStruct& s = app->setting;
+        QCOMPARE(s.zoomFitToScreen, !before.zoomFitToScreen);
+        QCOMPARE(s.showTitle, !before.showTitle);
+        QCOMPARE(s.showStatistics, !before.showStatistics);
+        QCOMPARE(s.showLegends, !before.showLegends);
+        QCOMPARE(s.showStatisticsTable, !before.showStatisticsTable);
+        QCOMPARE(s.apparenceConfFrame, 2);
+        QVERIFY(s.plotLegendPositionCurrent != before.plotLegendPosition);
+        QVERIFY(!bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()));
+        // Another save of the window, as any act makes it, and the legend's keeping.
+        QVERIFY(app->file->SaveSetting(&app->setting));
+        app->KeepLegendPlace();
+        QVERIFY(sameChoices(stored(), before));
+        QVERIFY2(!ua->ReadAudit(kNow.date()).mid(audit.size()).contains(" refused"), "asking is no refusal");
+
+        // The session ends: the administrator's next one shows the stored choices.
+        testkit::LoginDriver::instance()->setUser("admin");
+        ua->logoutRequest = true;
+        bob->Timer();
+        testkit::LoginDriver::instance()->setUser();
+        QCOMPARE(ua->LoggedUserName(), QString("admin"));
+        QVERIFY(sameChoices(DisplayChoices::of(app->setting), before));
+        QCOMPARE(app->setting.plotLegendPositionCurrent, before.plotLegendPosition);
+        QVERIFY(bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()));
+        // Nor at the program's end, nor at the next start.
+        bob.reset();
+        QVERIFY(sameChoices(stored(), before));
+        auto next = openWindow("admin");
+        QVERIFY(sameChoices(DisplayChoices::of(next->mainApp->setting), before));
     }
 
     // A drop while opening is off (a logger write runs) opens nothing and is on the
