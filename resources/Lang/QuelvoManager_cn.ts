@@ -4534,6 +4534,10 @@ There is no old password yet: type the new one two times.</source>
         <translation>您無權配置記錄器。</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>未合併任何檔案：請先設定 %1。</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>未設置校準：有係數不是記錄器可保存的數字 (%1)。</translation>
     </message>
@@ -5389,6 +5393,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>資料夾 %1 不是程式啟動時所用的使用者資料夾（其共用或磁碟可能已中斷，或有另一個資料夾被放在其位置）：%2 未在該處讀取或寫入。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>使用者資料夾 %2 中缺少使用者檔案 %1：%3 未在該處讀取或寫入。</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

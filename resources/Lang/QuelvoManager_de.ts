@@ -4535,6 +4535,10 @@ Es gibt noch kein altes Passwort: Geben Sie das neue zweimal ein.</translation>
         <translation>Sie dürfen keine Logger konfigurieren.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Nichts wurde zusammengeführt: legen Sie zuerst %1 fest.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Kalibrierung nicht gesetzt: Ein Koeffizient ist keine Zahl, die der Logger speichern kann (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ Logger mit diesem Namen konfigurieren?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>Der Ordner %1 ist nicht der Benutzerordner, mit dem das Programm gestartet wurde (seine Freigabe oder sein Laufwerk ist vielleicht nicht verfügbar, oder ein anderer Ordner wurde an seine Stelle gesetzt): %2 wurde dort weder gelesen noch geschrieben.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Die Benutzerdatei %1 fehlt im Benutzerordner %2: %3 wurde dort weder gelesen noch geschrieben.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

@@ -4535,6 +4535,10 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <translation>Du har ikke tilladelse til at konfigurere loggere.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Intet blev flettet: angiv først %1.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Kalibrering ikke angivet: en koefficient er ikke et tal, som loggeren kan rumme (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>Mappen %1 er ikke den brugermappe, programmet startede med (dens share eller drev er måske ikke tilgængeligt, eller en anden mappe er sat i dens sted): %2 blev hverken læst eller skrevet der.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Brugerfilen %1 mangler i brugermappen %2: %3 blev hverken læst eller skrevet der.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

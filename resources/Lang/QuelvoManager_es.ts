@@ -4535,6 +4535,10 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <translation>No tiene permiso para configurar registradores.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>No se ha combinado nada: defina primero %1.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Calibración no aplicada: un coeficiente no es un número que el registrador pueda almacenar (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>La carpeta %1 no es la carpeta de usuario con la que se inició el programa (puede que su recurso compartido o su unidad no estén disponibles, o que se haya puesto otra carpeta en su lugar): %2 no se leyó ni se escribió allí.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Falta el archivo de usuarios %1 en la carpeta de usuario %2: %3 no se leyó ni se escribió allí.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

@@ -4535,6 +4535,10 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
         <translation>Vous n&apos;êtes pas autorisé à configurer des enregistreurs.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Rien n&apos;a été fusionné : définissez d&apos;abord %1.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Étalonnage non appliqué : un coefficient n&apos;est pas un nombre que l&apos;enregistreur peut contenir (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>Le dossier %1 n&apos;est pas le dossier utilisateur avec lequel le programme a démarré (son partage ou son disque est peut-être absent, ou un autre dossier a été mis à sa place) : %2 n&apos;y a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Le fichier des utilisateurs %1 est absent du dossier utilisateur %2 : %3 n&apos;y a été ni lu ni écrit.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

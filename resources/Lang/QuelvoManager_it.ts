@@ -4535,6 +4535,10 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
         <translation>Non è autorizzato a configurare i data logger.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Nulla è stato unito: impostare prima %1.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Taratura non applicata: un coefficiente non è un numero che il data logger può memorizzare (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>La cartella %1 non è la cartella utente con cui il programma è stato avviato (la sua condivisione o la sua unità potrebbe non essere disponibile, oppure al suo posto è stata messa un&apos;altra cartella): %2 non vi è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Il file degli utenti %1 manca nella cartella utente %2: %3 non vi è stato né letto né scritto.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

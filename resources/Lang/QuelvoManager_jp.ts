@@ -4534,6 +4534,10 @@ There is no old password yet: type the new one two times.</source>
         <translation>ロガーを設定する権限がありません。</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>何も結合されませんでした：先に %1 を設定してください。</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>校正を設定しませんでした：係数がロガーに保存できる数値ではありません (%1)。</translation>
     </message>
@@ -5389,6 +5393,10 @@ Configure the logger with this name?</source>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>フォルダー %1 は、プログラムの起動時に使ったユーザーフォルダーではありません（共有やドライブが外れているか、別のフォルダーがその場所に置かれた可能性があります）：%2 はそこで読み取りも書き込みもされませんでした。</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>ユーザーフォルダー %2 にユーザーファイル %1 がありません：%3 はそこで読み取りも書き込みもされませんでした。</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

@@ -4535,6 +4535,10 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <translation>U mag geen dataloggers configureren.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Er is niets samengevoegd: stel eerst %1 in.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Kalibratie niet ingesteld: een coëfficiënt is geen getal dat de datalogger kan opslaan (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>De map %1 is niet de gebruikersmap waarmee het programma is gestart (de share of schijf is misschien niet beschikbaar, of er is een andere map op zijn plaats gezet): %2 is daar niet gelezen of geschreven.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Het gebruikersbestand %1 ontbreekt in de gebruikersmap %2: %3 is daar niet gelezen of geschreven.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

@@ -4536,6 +4536,10 @@ Nie ma jeszcze starego hasła: wpisz nowe dwa razy.</translation>
         <translation>Nie masz uprawnień do konfigurowania rejestratorów.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Niczego nie scalono: najpierw ustaw %1.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Nie ustawiono wzorcowania: współczynnik nie jest liczbą, którą rejestrator może przechować (%1).</translation>
     </message>
@@ -5391,6 +5395,10 @@ Skonfigurować rejestrator z tą nazwą?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>Folder %1 nie jest folderem użytkownika, z którym program został uruchomiony (jego udział lub dysk może być niedostępny albo na jego miejsce wstawiono inny folder): %2 nie został tam ani odczytany, ani zapisany.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>W folderze użytkownika %2 brakuje pliku użytkowników %1: %3 nie został tam ani odczytany, ani zapisany.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

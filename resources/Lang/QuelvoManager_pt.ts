@@ -4535,6 +4535,10 @@ Ainda não existe palavra-passe antiga: escreva a nova duas vezes.</translation>
         <translation>Não tem permissão para configurar registadores.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Nada foi unido: defina primeiro %1.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Calibração não aplicada: um coeficiente não é um número que o registador possa guardar (%1).</translation>
     </message>
@@ -5390,6 +5394,10 @@ Configurar o registador com este nome?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>A pasta %1 não é a pasta de utilizador com que o programa foi iniciado (a sua partilha ou unidade pode não estar disponível, ou outra pasta foi posta no seu lugar): %2 não foi lido nem escrito aí.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>O ficheiro de utilizadores %1 está em falta na pasta de utilizador %2: %3 não foi lido nem escrito aí.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

@@ -4534,6 +4534,10 @@ Chưa có mật khẩu cũ: hãy nhập mật khẩu mới hai lần.</translati
         <translation>Bạn không được phép cấu hình bộ ghi.</translation>
     </message>
     <message>
+        <source>Nothing was merged: set %1 first.</source>
+        <translation>Không có gì được gộp: hãy đặt %1 trước.</translation>
+    </message>
+    <message>
         <source>Calibration not set: a coefficient is not a number the logger can hold (%1).</source>
         <translation>Chưa đặt hiệu chuẩn: một hệ số không phải là số mà bộ ghi có thể lưu (%1).</translation>
     </message>
@@ -5389,6 +5393,10 @@ Cấu hình thiết bị ghi với tên này?</translation>
     <message>
         <source>The folder %1 is not the user folder the program started with (its share or drive may be away, or another folder was put in its place): %2 was neither read nor written there.</source>
         <translation>Thư mục %1 không phải là thư mục người dùng mà chương trình đã dùng khi khởi động (ổ chia sẻ hoặc ổ đĩa của nó có thể không có mặt, hoặc một thư mục khác đã được đặt vào chỗ của nó): %2 không được đọc hay ghi ở đó.</translation>
+    </message>
+    <message>
+        <source>The users file %1 is missing from the user folder %2: %3 was neither read nor written there.</source>
+        <translation>Thư mục người dùng %2 thiếu tệp người dùng %1: %3 không được đọc hay ghi ở đó.</translation>
     </message>
     <message>
         <source>%1 is being written by another window, program or account: it was not written now. Try again in a moment.</source>

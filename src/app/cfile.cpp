@@ -367,9 +367,11 @@ bool CFile::SaveSetting(settingStruct* setting)
     // is another folder at its path (an empty mount point of a share unmounted).
     // A folder named anew (not read nor written here yet) is made by the next start.
     const bool shared = setting->modeRemoteFilePathUA != 0 && !setting->filePathUA.isEmpty();
-    if (shared && setting->filePathUA == m_sharedFolder && !StoreFile::folderHere(setting->filePathUA)) {
+    bool usersFileGone = false;
+    if (shared && setting->filePathUA == m_sharedFolder && !StoreFile::folderHere(setting->filePathUA, &usersFileGone)) {
         const QString path = SharedSettingsPath(setting);
-        SaveFailure::refuse(path, tr("The shared folder %1 cannot be reached.").arg(setting->filePathUA));
+        SaveFailure::refuse(path, usersFileGone ? StoreFile::usersFileMissing(path)
+                                                : tr("The shared folder %1 cannot be reached.").arg(setting->filePathUA));
         m_notSavedPath = path;
         emit SettingsNotSaved(path);
         return false;

@@ -65,13 +65,20 @@ QString systemError(const char* what, const QString& path, int err)
 // rather than for the disk: a refusal.
 bool refusedCode(int err) { return err == ELOOP || err == ENXIO || err == EMLINK; }
 
+// Why the folder of path is not the one kept: its users file is gone (markGone), or
+// another folder stands at its path.
+QString awayText(const QString& path, bool markGone)
+{
+    return markGone ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
+}
+
 // Why the folder of path could not be opened: a link there is refused and said.
-void noteFolderCode(const QString& path, int code)
+void noteFolderCode(const QString& path, int code, bool markGone)
 {
     if (code == ELOOP)
         SaveFailure::refuse(path, StoreFile::linkedFolder(path));
     else if (code == ESTALE)
-        SaveFailure::refuse(path, StoreFile::folderAway(path));
+        SaveFailure::refuse(path, awayText(path, markGone));
     else
         noteCode(path, code);
 }
@@ -124,8 +131,9 @@ KeptFolders& keptFolders()
 }
 
 // Whether the folder at path, open as fd, may be worked in: no folder was kept at that
-// path, or it is the one kept and holds its mark where it did.
-bool keptHere(const QString& path, int fd, const struct stat& st)
+// path, or it is the one kept and holds its mark where it did (*markGone: it is the one
+// kept, without its mark).
+bool keptHere(const QString& path, int fd, const struct stat& st, bool* markGone = nullptr)
 {
     KeptFolders& k = keptFolders();
     QMutexLocker lock(&k.mutex);
@@ -136,9 +144,13 @@ bool keptHere(const QString& path, int fd, const struct stat& st)
         if (kept.path != clean)
             continue;
         struct stat mark {};
-        return kept.id.sameAs(st, fd)
-            && (!kept.markThere || kept.restoring > 0
-                || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0);
+        if (!kept.id.sameAs(st, fd))
+            return false;
+        const bool marked = !kept.markThere || kept.restoring > 0
+                         || ::fstatat(fd, kept.mark.constData(), &mark, AT_SYMLINK_NOFOLLOW) == 0;
+        if (markGone)
+            *markGone = !marked;
+        return marked;
     }
     return true;
 }
@@ -163,6 +175,8 @@ struct Folder {
     int fd = -1;
     struct stat st {};
     bool ownerCheck = false;
+    // The folder is the one kept, but its users file is gone.
+    bool markGone = false;
     QByteArray name;
     QString path;
     Folder() = default;
@@ -191,7 +205,7 @@ struct Folder {
         if (::fstat(fd, &st) != 0)
             return false;
         // Checked on this descriptor, which every later step works from.
-        if (!keptHere(path, fd, st)) {
+        if (!keptHere(path, fd, st, &markGone)) {
             errno = ESTALE;
             return false;
         }
@@ -431,9 +445,27 @@ QString StoreFile::refusal(const QString& path, const QString& error)
 {
     return !error.isEmpty()
             && (error == unexpectedFile(path) || error == tooLarge(path) || error == linkedFolder(path)
-                || error == folderAway(path))
+                || error == folderAway(path) || error == usersFileMissing(path))
         ? error
         : QString();
+}
+
+QString StoreFile::usersFileMissing(const QString& path)
+{
+    const QString folder = cleanFolder(QFileInfo(path).absolutePath());
+    QString mark;
+    {
+        KeptFolders& k = keptFolders();
+        QMutexLocker lock(&k.mutex);
+        for (const Kept& kept : qAsConst(k.list))
+            if (kept.path == folder)
+                mark = QFile::decodeName(kept.mark);
+    }
+    return QCoreApplication::translate("StoreFile",
+                                       "The users file %1 is missing from the user folder %2: %3 was neither read nor "
+                                       "written there.")
+        .arg(QDir::toNativeSeparators(mark), QDir::toNativeSeparators(folder),
+             QDir::toNativeSeparators(QFileInfo(path).fileName()));
 }
 
 QString StoreFile::folderAway(const QString& path)
@@ -579,14 +611,16 @@ StoreFile::Restoring::~Restoring()
     markWritten(m_folder);
 }
 
-bool StoreFile::folderHere(const QString& folder)
+bool StoreFile::folderHere(const QString& folder, bool* usersFileGone)
 {
+    if (usersFileGone)
+        *usersFileGone = false;
     const int fd = openFolder(folder);
     // A link there is there: every door refuses it, saying so.
     if (fd < 0 && errno == ELOOP)
         return true;
     struct stat st {};
-    const bool here = fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st);
+    const bool here = fd >= 0 && ::fstat(fd, &st) == 0 && keptHere(folder, fd, st, usersFileGone);
     if (fd >= 0)
         ::close(fd);
     return here;
@@ -616,7 +650,9 @@ bool StoreFile::open(Access access, QString* error, QFileDevice::Permissions mod
     if (!folder.open(m_path)) {
         const int code = errno;
         m_missing = code == ENOENT;
-        return fail(code, code == ELOOP ? linkedFolder(m_path) : code == ESTALE ? folderAway(m_path) : QString());
+        return fail(code, code == ELOOP    ? linkedFolder(m_path)
+                          : code == ESTALE ? awayText(m_path, folder.markGone)
+                                           : QString());
     }
     // Non-blocking, so that a FIFO cannot hold the open; fstat refuses it then.
     const int flags = (access == Append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -847,7 +883,7 @@ bool StoreFile::remove(const QString& path)
     if (!folder.open(path)) {
         const int code = errno;
         if (code == ELOOP || code == ESTALE)
-            noteFolderCode(path, code);
+            noteFolderCode(path, code, folder.markGone);
         return code == ENOENT;
     }
     struct stat st {};
@@ -913,7 +949,7 @@ StoreFile::Lock::Lock(const QString& path, int waitMs) : m_path(path + QStringLi
     if (!folder.open(m_path)) {
         // A folder that is a link, or not the one kept, is refused, not waited for.
         m_unavailable = errno != ELOOP && errno != ESTALE;
-        noteFolderCode(path, errno);
+        noteFolderCode(path, errno, folder.markGone);
         return;
     }
     const mode_t mode = folder.ownerCheck ? 0600 : 0660;
@@ -1031,7 +1067,7 @@ void StoreFile::noteWhyNot(const QString& path)
 {
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno);
+        noteFolderCode(path, errno, folder.markGone);
         return;
     }
     const int code = probeCode(folder.fd);
@@ -1103,7 +1139,7 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
     SaveFailure::forget(path);
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno);
+        noteFolderCode(path, errno, folder.markGone);
         return false;
     }
     if (!replaceable(folder, path, kind) || !putInPlace(folder, path, bytes, DoorSteps::modeOf(mode)))
@@ -1202,7 +1238,7 @@ bool StoreFile::rewriteSettings(const QString& path, QSettings::Format format,
     }
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno);
+        noteFolderCode(path, errno, folder.markGone);
         return false;
     }
     // The folder is opened again by its path: written only where it is the lock's.

@@ -108,12 +108,15 @@ public:
     private:
         QString m_folder;
     };
-    // Whether the folder at that path is there and, if kept, the one kept.
-    static bool folderHere(const QString& folder);
+    // Whether the folder at that path is there and, if kept, the one kept with its users
+    // file (*usersFileGone: the one kept, without it).
+    static bool folderHere(const QString& folder, bool* usersFileGone = nullptr);
     // Whether the folder open as fd may be worked in as folder: none kept at that path,
     // or it is the one kept (checked on the descriptor, never by opening the path again).
     static bool keptAt(const QString& folder, int fd);
     static QString folderAway(const QString& path);
+    // The kept folder of path is there, but not the users file it held (its mark).
+    static QString usersFileMissing(const QString& path);
 
     // The whole store, up to its kind's bound; false with *error set when it cannot be
     // read or is refused, and *missing set when there is no such file.

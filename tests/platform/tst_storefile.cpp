@@ -274,8 +274,12 @@ private slots:
             return files;
         };
         const auto before = contents();
-        const QString away = StoreFile::folderAway(store);
+        // The folder itself there without its mark: that file is named as missing, not the
+        // folder as away.
+        const QString away = change == "mark removed" ? StoreFile::usersFileMissing(store) : StoreFile::folderAway(store);
         QVERIFY2(away.contains(QDir::toNativeSeparators(kept)), qPrintable(away));
+        QCOMPARE(away.contains(".mark"), change == "mark removed");
+        QCOMPARE(away.contains("may be away"), change != "mark removed");
         QCOMPARE(StoreFile::folderHere(kept), here);
 
         QByteArray bytes;

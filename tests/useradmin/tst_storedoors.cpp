@@ -488,14 +488,24 @@ private slots:
         QVERIFY(!ua->AddMessageInAuditTrail("Configure: D0000077"));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(ua->PendingAuditCount(), 1);
-        QCOMPARE(testkit::refusalOf(day), StoreFile::folderAway(day));
+        // Only the users file gone: said so, not that the share may be away.
+        const auto awayText = [&](const QString& path) {
+            return how == "users file gone" ? StoreFile::usersFileMissing(path) : StoreFile::folderAway(path);
+        };
+        QCOMPARE(testkit::refusalOf(day), awayText(day));
+        if (how == "users file gone")
+            QCOMPARE(awayText(day), "The users file .ua.bin is missing from the user folder " +
+                                    QDir::toNativeSeparators(sharedFolder()) + ": " + QFileInfo(day).fileName() +
+                                    " was neither read nor written there.");
         QSignalSpy notSaved(app.file, &CFile::SettingsNotSaved);
         app.setting.UserAdminLogoutTime = 45;
         QVERIFY(!app.file->SaveSetting(&app.setting));
         QCOMPARE(notSaved.count(), 1);
-        QCOMPARE(app.file->NotSavedText(), "The shared folder " + sharedFolder() + " cannot be reached.");
+        QCOMPARE(app.file->NotSavedText(), how == "users file gone"
+                                               ? awayText(CFile::SharedSettingsPath(&app.setting))
+                                               : "The shared folder " + sharedFolder() + " cannot be reached.");
         QVERIFY(!ua->SaveUA(ua->usersFilePath));
-        QCOMPARE(testkit::refusalOf(ua->usersFilePath), StoreFile::folderAway(ua->usersFilePath));
+        QCOMPARE(testkit::refusalOf(ua->usersFilePath), awayText(ua->usersFilePath));
         QCOMPARE(ua->TryLogin("admin", "Wrong1a"), -1);
         QCOMPARE(contentsOf(sharedFolder()), before);
 

@@ -420,7 +420,7 @@ private slots:
 
         QVERIFY(!store.AddMessageInAuditTrail("Configure: D0000077"));
         QCOMPARE(store.PendingAuditCount(), 1);
-        QCOMPARE(testkit::refusalOf(day), StoreFile::folderAway(day));
+        QCOMPARE(testkit::refusalOf(day), StoreFile::usersFileMissing(day));
         QVERIFY(!store.SaveUA(users));
         QVERIFY(!QFile::exists(users));
         QCOMPARE(read(day), dayBefore);
