@@ -105,6 +105,48 @@ bool sameChoices(const DisplayChoices& a, const DisplayChoices& b)
            a.apparenceConfFrame == b.apparenceConfFrame && a.plotLegendPosition == b.plotLegendPosition;
 }
 
+// The display choices as the settings store holds them.
+DisplayChoices storedChoices()
+{
+    settingStruct read;
+    CFile().LoadSetting(&read);
+    return DisplayChoices::of(read);
+}
+
+// The graph's legend dragged by the mouse, as a person moves it.
+bool dragLegend(MainWindow* window)
+{
+    QCustomPlot* plot = window->ui->m_widgetGraph;
+    window->ui->m_tabWidget->setCurrentWidget(window->ui->m_graph);
+    plot->replot();
+    if (!plot->legend->visible())
+        return false;
+    const QPoint press = plot->legend->outerRect().center();
+    const QPoint moved = press + QPoint(-40, 30);
+    const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(plot, &event);
+    };
+    send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+    return true;
+}
+
+// An entry of the graph's context menu chosen.
+bool chooseGraphEntry(MainWindow* window, const QString& entry)
+{
+    QMenu* menu = window->GraphContextMenu();
+    bool chosen = false;
+    for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+        if (a->text() == entry) {
+            a->trigger();
+            chosen = true;
+        }
+    delete menu;
+    return chosen;
+}
+
 int filesIn(const QString& folder)
 {
     int n = 0;
@@ -244,11 +286,6 @@ private slots:
             QVERIFY(bob->m_plot);
         }
         // The display choices as the store holds them before the act.
-        const auto storedChoices = [] {
-            settingStruct read;
-            CFile().LoadSetting(&read);
-            return DisplayChoices::of(read);
-        };
         const DisplayChoices storedBefore = storedChoices();
         const DisplayChoices shownBefore = DisplayChoices::of(app->setting);
         // Merge: one pair of recordings and a folder for the merged ones.
@@ -489,33 +526,11 @@ private slots:
             if (act == "Panel layout") {
                 QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));
             } else if (act == "Legend place") {
-                // Dragged by the mouse, as a person moves it.
-                QCustomPlot* plot = ui->m_widgetGraph;
-                ui->m_tabWidget->setCurrentWidget(ui->m_graph);
-                plot->replot();
-                QVERIFY(plot->legend->visible());
-                const QPoint press = plot->legend->outerRect().center();
-                const QPoint moved = press + QPoint(-40, 30);
-                const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-                    QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
-                    QApplication::sendEvent(plot, &event);
-                };
-                send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-                send(QEvent::MouseMove, moved, Qt::NoButton, Qt::LeftButton);
-                send(QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+                QVERIFY(dragLegend(bob.get()));
                 // Its place is stored at the program's end.
                 app->KeepLegendPlace();
             } else {
-                QMenu* menu = bob->GraphContextMenu();
-                QVERIFY(menu);
-                bool triggered = false;
-                for (QAction* a : menu->actions())
-                    if (a->text() == act) {
-                        a->trigger();
-                        triggered = true;
-                    }
-                delete menu;
-                QVERIFY(triggered);
+                QVERIFY(chooseGraphEntry(bob.get(), act));
             }
             // Shown as asked, for anyone.
             QVERIFY(!sameChoices(DisplayChoices::of(app->setting), shownBefore));
@@ -617,12 +632,7 @@ private slots:
             s.apparenceConfFrame = 1;
             QVERIFY(admin->mainApp->file->SaveSetting(&s));
         }
-        const auto stored = [] {
-            settingStruct read;
-            CFile().LoadSetting(&read);
-            return DisplayChoices::of(read);
-        };
-        const DisplayChoices before = stored();
+        const DisplayChoices before = storedChoices();
         QVERIFY(before.showLegends);
 
         auto bob = openWindow("bob", kPassword);
@@ -634,27 +644,10 @@ private slots:
         bob->Timer();
         QVERIFY(bob->m_plot);
         // The legend dragged, then every switch of the graph's menu and the panel.
-        QCustomPlot* plot = bob->ui->m_widgetGraph;
-        bob->ui->m_tabWidget->setCurrentWidget(bob->ui->m_graph);
-        plot->replot();
-        QVERIFY(plot->legend->visible());
-        const QPoint press = plot->legend->outerRect().center();
-        const auto send = [plot](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
-            QApplication::sendEvent(plot, &event);
-        };
-        send(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-        send(QEvent::MouseMove, press + QPoint(-40, 30), Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, press + QPoint(-40, 30), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(dragLegend(bob.get()));
         for (const char* entry : {"Zoom Fit to Screen", "Show Title", "Show Statistics", "Show Legends",
-                                     "Show Statistics Table"}) {
-            QMenu* menu = bob->GraphContextMenu();
-            QVERIFY(menu);
-            for (QAction* a : menu->actions())
-                if (a->text() == entry)
-                    a->trigger();
-            delete menu;
-        }
+                                  "Show Statistics Table"})
+            QVERIFY(chooseGraphEntry(bob.get(), entry));
         QMetaObject::invokeMethod(bob.get(), "on_m_actionDeviceList_toggled", Q_ARG(bool, true));
 
         // Shown as chosen.
@@ -670,7 +663,7 @@ private slots:
         // Another save of the window, as any act makes it, and the legend's keeping.
         QVERIFY(app->file->SaveSetting(&app->setting));
         app->KeepLegendPlace();
-        QVERIFY(sameChoices(stored(), before));
+        QVERIFY(sameChoices(storedChoices(), before));
         QVERIFY2(!ua->ReadAudit(kNow.date()).mid(audit.size()).contains(" refused"), "asking is no refusal");
 
         // The session ends: the administrator's next one shows the stored choices.
@@ -684,7 +677,7 @@ private slots:
         QVERIFY(bob->ui->m_dockWidgetFile->isVisibleTo(bob.get()));
         // Nor at the program's end, nor at the next start.
         bob.reset();
-        QVERIFY(sameChoices(stored(), before));
+        QVERIFY(sameChoices(storedChoices(), before));
         auto next = openWindow("admin");
         QVERIFY(sameChoices(DisplayChoices::of(next->mainApp->setting), before));
     }
