@@ -3260,6 +3260,14 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kan ikke læses: %2</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto, og det blev ikke fulgt.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i, og det blev ikke fulgt.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5341,6 +5349,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Den midlertidige fil %1 kan ikke skrives: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Teksten blev ikke læst: programmets egen kopi i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5407,6 +5419,18 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 er ikke en låsefil fra programmet selv (der står et link, en specialfil, en mappe eller en anden kontos fil): %2 kan ikke skrives, før den er fjernet. Fjern den, eller bed ejeren af mappen om det.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 blev ikke læst: programmets egen kopi af teksten i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%2). Selve filen er uændret.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5447,6 +5471,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 er ikke længere den fil, der blev åbnet: den er siden blevet erstattet eller flyttet. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 er et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: det blev ikke fulgt. Intet blev skrevet.</translation>
     </message>
 </context>
 </TS>

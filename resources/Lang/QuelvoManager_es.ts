@@ -3260,6 +3260,14 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta, que no se ha seguido.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir, que no se ha seguido.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5341,6 +5349,10 @@ Configure the logger with this name?</source>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>No se puede escribir el archivo temporal %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>El texto no se ha leído: la copia propia en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5407,6 +5419,18 @@ Configure the logger with this name?</source>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 no es un archivo de bloqueo propio del programa (hay un enlace, un archivo especial, una carpeta o un archivo de otra cuenta): %2 no se puede escribir hasta que se elimine. Elimínelo o pida al propietario de esa carpeta que lo haga.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 no se ha leído: la copia propia de su texto en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%2). El archivo en sí sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5447,6 +5471,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 ya no es el archivo que se abrió: desde entonces se ha reemplazado o movido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 es un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido. No se ha escrito nada.</translation>
     </message>
 </context>
 </TS>

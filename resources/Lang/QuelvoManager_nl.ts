@@ -3260,6 +3260,14 @@ Er is nog geen oud wachtwoord: typ het nieuwe twee keer.</translation>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kan niet worden gelezen: %2</translation>
     </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account in een map die niet van u en niet van dat account is, die niet is gevolgd.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 is niet gelezen: de weg ernaartoe loopt via %2, een koppeling van een ander account in een map waarin anderen kunnen schrijven, die niet is gevolgd.</translation>
+    </message>
 </context>
 <context>
     <name>LoggerFiles</name>
@@ -5341,6 +5349,10 @@ De logger met deze naam configureren?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Het tijdelijke bestand %1 kan niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>De tekst is niet gelezen: de eigen kopie in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5407,6 +5419,18 @@ De logger met deze naam configureren?</translation>
         <source>%1 is not a lock file of the program&apos;s own (a link, a special file, a folder or another account&apos;s file stands there): %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 is geen vergrendelingsbestand van het programma zelf (er staat een koppeling, een speciaal bestand, een map of een bestand van een ander account): %2 kan niet worden geschreven totdat het is verwijderd. Verwijder het, of vraag de eigenaar van die map dat te doen.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>De weg naar %1 loopt via %2, een koppeling van een ander account in een map die niet van u en niet van dat account is: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>De weg naar %1 loopt via %2, een koppeling van een ander account in een map waarin anderen kunnen schrijven: de koppeling is niet gevolgd en het bestand is niet gelezen en niet geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 is niet gelezen: de eigen kopie van de tekst in het geheugen, die het programma via /proc/self/fd leest, kon niet worden gemaakt of bereikt (%2). Het bestand zelf is ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5447,6 +5471,10 @@ De logger met deze naam configureren?</translation>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 is niet meer het bestand dat werd geopend: het is sindsdien vervangen of verplaatst. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 is een koppeling van een ander account in een map die niet van u en niet van dat account is: deze is niet gevolgd. Er is niets geschreven.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #pragma once
+#include "descriptor.h"
 #include "writtenfile.h"
 
 #include <sys/types.h>
@@ -37,7 +38,7 @@ protected:
     // user may write, or nothing.
     bool lookAtName(QString* error, mode_t* existing);
 
-    int m_dir = -1;
+    Descriptor::Held m_dir;
     QByteArray m_name;
 
 private:

@@ -1,7 +1,9 @@
 #include "auditspool.h"
 
 #include "appinfo.h"
+#include "descriptor.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "inotifyevents.h"
 
 #include <QCoreApplication>
@@ -112,17 +114,10 @@ QString dataLocation()
 //
 // The folder last opened is kept open and taken again while its path still leads to
 // it: a hold, a read or a mark does not open every level again.
-struct OpenFolder {
-    int fd;
-    explicit OpenFolder(int d) : fd(d) {}
-    ~OpenFolder() { ::close(fd); }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-};
 struct FolderCache {
     QMutex mutex;
     QByteArray path;
-    std::shared_ptr<OpenFolder> folder;
+    std::shared_ptr<Descriptor::Held> folder;
     dev_t device = 0;
     ino_t inode = 0;
 };
@@ -135,7 +130,7 @@ FolderCache& folderCache()
 struct SpoolFolder {
     int fd = -1;
     struct stat st {};
-    std::shared_ptr<OpenFolder> held;
+    std::shared_ptr<Descriptor::Held> held;
     // fresh: opened level by level even where the folder kept is still there.
     explicit SpoolFolder(bool create, bool fresh = false)
     {
@@ -147,15 +142,15 @@ struct SpoolFolder {
             QMutexLocker lock(&cache.mutex);
             struct stat there {};
             if (cache.folder && cache.path == path && ::lstat(path.constData(), &there) == 0 && S_ISDIR(there.st_mode)
-                && there.st_dev == cache.device && there.st_ino == cache.inode && ::fstat(cache.folder->fd, &st) == 0) {
+                && there.st_dev == cache.device && there.st_ino == cache.inode && ::fstat(cache.folder->get(), &st) == 0) {
                 held = cache.folder;
-                fd = held->fd;
+                fd = held->get();
                 return;
             }
         }
         if (create)
             QDir().mkpath(data);
-        int at = ::open(native(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int at = PathWalk::folder(native(data)).release();
         if (at < 0)
             return;
         QString level = data;
@@ -183,7 +178,7 @@ struct SpoolFolder {
             at = next;
         }
         noteRefusal(QString());
-        held = std::make_shared<OpenFolder>(at);
+        held = std::make_shared<Descriptor::Held>(at);
         fd = at;
         if (::fstat(fd, &st) == 0) {
             QMutexLocker lock(&cache.mutex);
@@ -473,7 +468,7 @@ public:
             const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
             if (copy < 0)
                 return;
-            m_folder = std::make_shared<Folder>(copy);
+            m_folder = std::make_shared<Descriptor::Held>(copy);
             m_device = st.st_dev;
             m_inode = st.st_ino;
         }
@@ -491,12 +486,6 @@ public:
     }
 
 private:
-    struct Folder {
-        int fd;
-        explicit Folder(int d) : fd(d) {}
-        ~Folder() { ::close(fd); }
-    };
-
     void run()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -509,15 +498,15 @@ private:
             m_busy = true;
             lock.unlock();
             for (const auto& item : batch) {
-                const Folder& folder = *item.folder;
+                const Descriptor::Held& folder = *item.folder;
                 const AuditSpool::Entry entry {item.name, QString(), QByteArray()};
                 const QByteArray name = native(entry.name);
                 // Not synced: should a power cut bring it back, its mark keeps it from
                 // being written twice. Only the file written goes, never another put
                 // under its name since.
                 struct stat st {};
-                if (::fstatat(folder.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
-                    ::unlinkat(folder.fd, name.constData(), 0);
+                if (::fstatat(folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_ino == item.inode)
+                    ::unlinkat(folder.get(), name.constData(), 0);
                 Index& x = index();
                 QMutexLocker forget(&x.mutex);
                 x.retired.erase(entry.name);
@@ -534,12 +523,12 @@ private:
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     struct Item {
-        std::shared_ptr<Folder> folder;
+        std::shared_ptr<Descriptor::Held> folder;
         QString name;
         ino_t inode;
     };
     std::deque<Item> m_queue;
-    std::shared_ptr<Folder> m_folder;
+    std::shared_ptr<Descriptor::Held> m_folder;
     dev_t m_device = 0;
     ino_t m_inode = 0;
     bool m_busy = false;
@@ -789,10 +778,7 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     const int counter = folder.ownFile(kHoldLockName);
     if (counter < 0)
         return false;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closeCounter {counter};
+    const Descriptor::Held closeCounter(counter);
     if (!lockFile(counter, kHoldLockWaitMs))
         return false;
     Index& x = index();

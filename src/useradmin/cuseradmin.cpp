@@ -65,8 +65,6 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
     ProtectedFolders::set(QStringLiteral("local"), LocalFolder());
     AuditSpool::make();
     ProtectedFolders::set(QStringLiteral("spool"), AuditSpool::folder());
-    qDebug() << "filePath:" << userFolder;
-    qDebug() << "fileUA:" << usersFilePath;
 
     if (!QDir(userFolder).exists()) {
         PrivateFolder::make(userFolder, remote);

@@ -240,6 +240,67 @@ private slots:
         }
     }
 
+    // A store whose folder lies below another account's link, in a folder others can
+    // write: the link is refused and said (naming it), and nothing is read or written where
+    // it leads. Below one in a folder only the user writes, the store is written there.
+    void aStoreBelowAnotherAccountsLink_data()
+    {
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<int>("teamMode");
+        QTest::addColumn<bool>("followed");
+        for (const char* store : {"calibration file", "shared settings copy"}) {
+            QTest::addRow("%s, the link in a folder others write", store) << QString(store) << 0777 << false;
+            QTest::addRow("%s, the link in a folder only the user writes", store) << QString(store) << 0755 << true;
+        }
+    }
+    void aStoreBelowAnotherAccountsLink()
+    {
+        QFETCH(QString, store);
+        QFETCH(int, teamMode);
+        QFETCH(bool, followed);
+        // "team/current" is another account's link to a folder of its own.
+        const QString team = testkit::root() + "/team", theirs = testkit::root() + "/theirs";
+        QDir(team).removeRecursively();
+        QDir(theirs).removeRecursively();
+        QVERIFY(QDir().mkpath(team) && QDir().mkpath(theirs + "/stores"));
+        QVERIFY(::chmod(QFile::encodeName(team).constData(), mode_t(teamMode)) == 0);
+        const QString current = team + "/current";
+        QVERIFY(QFile::link(theirs, current));
+        QVERIFY(::lchown(QFile::encodeName(current).constData(), 4242, 4242) == 0);
+        const QString folder = current + "/stores";
+        const auto before = contentsOf(theirs + "/stores");
+        QString path;
+        bool done = false;
+        if (store == "calibration file") {
+            settingStruct setting;
+            setting.CalHomePath = folder;
+            setting.sensorId = "S0042";
+            path = CFile::CalFilePath(&setting, false);
+            CFile file;
+            done = file.SaveCal(&setting, false);
+        } else {
+            path = folder + "/.settings.ini";
+            CFile file;
+            settingStruct setting;
+            setting.modeRemoteFilePathUA = 1;
+            setting.filePathUA = folder;
+            QSignalSpy notSaved(&file, &CFile::SettingsNotSaved);
+            file.SaveSetting(&setting);
+            done = notSaved.isEmpty();
+        }
+        QCOMPARE(done, followed);
+        const QString stored = theirs + "/stores/" + QFileInfo(path).fileName();
+        if (followed) {
+            QVERIFY(QFileInfo(stored).isFile());
+            return;
+        }
+        QCOMPARE(testkit::refusalOf(path), StoreFile::foreignLinkOnTheWay(path, current, PathWalk::Rule::OthersWrite));
+        QVERIFY2(testkit::refusalOf(path).contains(QDir::toNativeSeparators(current)), qPrintable(testkit::refusalOf(path)));
+        QCOMPARE(contentsOf(theirs + "/stores"), before);
+        QCOMPARE(QDir(team).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"current"});
+    }
+
     // The user folder, the settings store's folder and the program's local data folder
     // with the audit spool, and every store in them, are their owner's alone from the
     // moment they are made, whatever the umask; the shared "Remote path" folder and its
