@@ -43,6 +43,20 @@ QList<int> descriptorsOn(const QString& path)
     return found;
 }
 
+// The folder at path (made where missing), owned by owner and group, with mode.
+bool ownedFolder(const QString& path, uid_t owner, gid_t group, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return QDir().mkpath(path) && ::chown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+// The test's own folders, down to dir, passed through by the accounts of a row.
+bool passable(const QTemporaryDir& dir)
+{
+    return dir.isValid() && ::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0
+        && ::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0;
+}
+
 struct Umask {
     explicit Umask(mode_t mask) : old(::umask(mask)) {}
     ~Umask() { ::umask(old); }
@@ -267,32 +281,24 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        // The user passes through the test's folders to the rows' own.
-        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
+        QVERIFY(passable(dir));
         const QString shared = dir.filePath("shared");
         const QString target = dir.filePath("target");
         const uid_t user = testkit::kUserUid;
-        auto own = [](const QString& path, uid_t owner, gid_t group, mode_t mode) {
-            const QByteArray name = QFile::encodeName(path);
-            return ::lchown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), mode) == 0;
-        };
         QVERIFY(QDir().mkpath(shared) && QDir().mkpath(target + "/inside"));
-        QVERIFY(own(target, user, user, 0700));
+        QVERIFY(ownedFolder(target, user, user, 0700));
         const QByteArray way = QFile::encodeName(shared + "/way");
         QString reached = target + "/inside";
         if (link.isEmpty()) {
-            QVERIFY(QDir().mkpath(shared + "/way/inside"));
-            QVERIFY(own(shared + "/way", user, user, 0700));
+            QVERIFY(ownedFolder(shared + "/way", user, user, 0700) && QDir().mkpath(shared + "/way/inside"));
             reached = shared + "/way/inside";
         } else {
             const QByteArray to = link.startsWith('@') ? QFile::encodeName(target) : QFile::encodeName(link);
             QCOMPARE(::symlink(to.constData(), way.constData()), 0);
             QCOMPARE(::lchown(way.constData(), uid_t(linkOwner), gid_t(linkOwner)), 0);
         }
-        QVERIFY(own(reached, insideMode == 0700 ? user : 0, insideMode == 0700 ? user : 0, mode_t(insideMode)));
-        QVERIFY(own(shared, uid_t(holderOwner), holderGroup ? gid_t(user) : gid_t(holderOwner), mode_t(holderMode)));
+        QVERIFY(ownedFolder(reached, insideMode == 0700 ? user : 0, insideMode == 0700 ? user : 0, mode_t(insideMode)));
+        QVERIFY(ownedFolder(shared, uid_t(holderOwner), holderGroup ? gid_t(user) : gid_t(holderOwner), mode_t(holderMode)));
         const QByteArray before = testkit::bytesOf(reached + "/report.txt");
 
         PathWalk::Walked walked;
@@ -353,19 +359,13 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("the accounts of the rows need root to be made");
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(::chmod(QFile::encodeName(testkit::root()).constData(), 0711) == 0);
-        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
+        QVERIFY(passable(dir));
         const uid_t user = testkit::kUserUid, other = testkit::kOtherUid;
-        auto folder = [](const QString& path, uid_t owner, gid_t group, mode_t mode) {
-            const QByteArray name = QFile::encodeName(path);
-            return QDir().mkpath(path) && ::chown(name.constData(), owner, group) == 0 && ::chmod(name.constData(), mode) == 0;
-        };
         // A folder of the group's, the user's own folder, and the other account's (open to all).
         const QString shared = dir.filePath("shared"), mine = dir.filePath("mine"), theirs = dir.filePath("theirs");
-        QVERIFY(folder(shared, user, testkit::kSharedGid, 0775));
-        QVERIFY(folder(mine, user, user, 0700) && folder(mine + "/sub", user, user, 0700));
-        QVERIFY(folder(theirs, other, other, 0777) && folder(theirs + "/sub", other, other, 0777));
+        QVERIFY(ownedFolder(shared, user, testkit::kSharedGid, 0775));
+        QVERIFY(ownedFolder(mine, user, user, 0700) && ownedFolder(mine + "/sub", user, user, 0700));
+        QVERIFY(ownedFolder(theirs, other, other, 0777) && ownedFolder(theirs + "/sub", other, other, 0777));
         const QString file = door == "Save As" ? "report.txt" : door == "export" ? "export.csv"
                              : door == "append"  ? "log.csv"
                                                  : "store.ini";

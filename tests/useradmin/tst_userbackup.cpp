@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstdio>
@@ -459,6 +460,14 @@ private slots:
         const QString moved = testkit::home() + "/moved-away";
         QDir(moved).removeRecursively();
         QVERIFY(QFile::rename(userFolder(), moved));
+        // Put back for the next row, whatever this one finds.
+        auto putBack = qScopeGuard([&] {
+            if (QFileInfo(userFolder()).isDir() && !QFileInfo(userFolder()).isSymLink())
+                QDir(userFolder()).removeRecursively();
+            else
+                QFile::remove(userFolder());
+            QFile::rename(moved, userFolder());
+        });
         if (instead == "file")
             QVERIFY(write(userFolder(), "a file"));
         else if (instead != "nothing")
@@ -478,12 +487,6 @@ private slots:
             QCOMPARE(everything(userFolder()), there);
         else if (instead == "file")
             QCOMPARE(read(userFolder()), QByteArray("a file"));
-        // Put back for the next row.
-        if (QFileInfo(userFolder()).isDir())
-            QDir(userFolder()).removeRecursively();
-        else
-            QFile::remove(userFolder());
-        QVERIFY(QFile::rename(moved, userFolder()));
     }
 
     // Another account that may write the user folder's parent swaps the folder for a link
