@@ -522,7 +522,7 @@ QMap<int, QStringList> reopensAndFollowsIn(const QString& code)
     for (const NameCall& use : uses)
         for (const NameCall& look : looks)
             if (look.key == use.key && starts.at(look.offset) == starts.at(use.offset)
-                && lineOf(look.offset) < lineOf(use.offset)) {
+                && look.offset < use.offset) {
                 found[lineOf(use.offset)] << QString::fromLatin1(kNameAgain);
                 break;
             }
@@ -741,6 +741,9 @@ private slots:
         QTest::newRow("a file looked at, then opened by its name")
             << "int f(int dir, const char* name)\n{\n    ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW);\n"
                "    return ::openat(dir, name, O_RDONLY | O_NOFOLLOW);\n}\n"
+            << "::openat(" << twice << true;
+        QTest::newRow("a file looked at and opened by its name in one line")
+            << "int f(int dir, const char* name)\n{\n    return ::fstatat(dir, name, &st, 0) == 0 ? ::openat(dir, name, O_RDONLY | O_NOFOLLOW) : -1;\n}\n"
             << "::openat(" << twice << true;
         QTest::newRow("opened once, judged and read on its descriptor")
             << "int f(int dir, const char* name)\n{\n    const int fd = ::openat(dir, name, O_PATH | O_NOFOLLOW);\n"
