@@ -3,6 +3,7 @@
 #include "appinfo.h"
 #include "doorsteps.h"
 #include "inotifyevents.h"
+#include "processstart.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,6 +45,9 @@ const char kLossName[] = ".lost";
 const char kMarksName[] = ".marks";
 const char kDraftPrefix[] = ".draft-";
 const QLatin1String kEntrySuffix(".entry");
+// An entry whose write into its day began: versions before the marks' file take only
+// the names of held entries, and never write it again.
+const QLatin1String kMarkedSuffix(".marked");
 // Holds wait for each other only for a write each; one that waits longer is not kept.
 constexpr int kHoldLockWaitMs = 5000;
 // A folder changed within this time may change again under the same coarse time.
@@ -50,11 +55,13 @@ constexpr qint64 kGrainNs = 2000000000;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-// "<time, 16 digits>-<sequence, 8 digits>-<process>.entry"
+// "<time, 16 digits>-<sequence, 8 digits>-<process>.entry", or ".marked" once its write began.
 bool isEntryName(const QByteArray& name)
 {
-    const int suffix = name.size() - kEntrySuffix.size();
-    if (suffix < 27 || !name.endsWith(kEntrySuffix.data()))
+    const int suffix = name.endsWith(kEntrySuffix.data()) ? name.size() - kEntrySuffix.size()
+                     : name.endsWith(kMarkedSuffix.data()) ? name.size() - kMarkedSuffix.size()
+                                                           : -1;
+    if (suffix < 27)
         return false;
     for (int i = 0; i < suffix; ++i) {
         const char c = name.at(i);
@@ -65,6 +72,16 @@ bool isEntryName(const QByteArray& name)
     return true;
 }
 bool isEntryName(const QString& name) { return isEntryName(name.toLatin1()) && name.size() == name.toLatin1().size(); }
+
+// The name an entry was held under, whichever of its names is given: its mark's key.
+QString heldName(const QString& name)
+{
+    return name.endsWith(kMarkedSuffix) ? name.left(name.size() - kMarkedSuffix.size()) + kEntrySuffix : name;
+}
+QString markedName(const QString& name)
+{
+    return name.endsWith(kEntrySuffix) ? name.left(name.size() - kEntrySuffix.size()) + kMarkedSuffix : name;
+}
 
 qint64 nowNs()
 {
@@ -259,7 +276,9 @@ QByteArray entryBytes(const AuditSpool::Entry& e)
 
 // The names of the spool as this process knows them: listed once, then kept by the
 // folder's inotify events (or, without a watch, listed again when the folder's time
-// says it changed). The names sort in the order the entries were held.
+// says it changed). The names sort in the order the entries were held. The day file of
+// each entry read (or held) here is kept beside its name, so that a walk passes over a
+// day's entries without looking at each.
 struct Index {
     QMutex mutex;
     bool valid = false;
@@ -270,6 +289,12 @@ struct Index {
     timespec modified {};
     qint64 listedAt = 0;
     std::set<QString> names;
+    // Each name is in one of: the names of its day (byDay, its day in dayOf), the names
+    // whose day is not known yet, the files known to be no entry.
+    QHash<QString, QString> dayOf;
+    QHash<QString, std::set<QString>> byDay;
+    std::set<QString> unknown;
+    QSet<QString> strangers;
     int drafts = 0;
     quint64 generation = 0;
     // The last name this process gave, kept beside the hold lock's record.
@@ -277,7 +302,8 @@ struct Index {
     qint64 lastSequence = 0;
     // Entries written into their day whose files are not removed yet: no more waiting.
     std::set<QString> retired;
-    // The marks' file as read so far: its generation, the bytes taken, the marks.
+    // The marks' file as read so far: its generation, the bytes taken, the marks (by the
+    // name each entry was held under).
     struct Mark {
         qint64 device = 0;
         qint64 inode = 0;
@@ -293,7 +319,57 @@ struct Index {
             ++generation;
         valid = false;
         names.clear();
+        dayOf.clear();
+        byDay.clear();
+        unknown.clear();
+        strangers.clear();
         drafts = 0;
+    }
+
+    bool insert(const QString& name)
+    {
+        if (!names.insert(name).second)
+            return false;
+        unknown.insert(name);
+        return true;
+    }
+
+    bool erase(const QString& name)
+    {
+        if (names.erase(name) == 0)
+            return false;
+        unknown.erase(name);
+        strangers.remove(name);
+        const auto day = dayOf.find(name);
+        if (day != dayOf.end()) {
+            const auto named = byDay.find(day.value());
+            if (named != byDay.end() && named->erase(name) > 0 && named->empty())
+                byDay.erase(named);
+            dayOf.erase(day);
+        }
+        return true;
+    }
+
+    // The entry name is of the day file day (as the entry names it).
+    void learn(const QString& name, const QString& day)
+    {
+        if (!names.count(name) || dayOf.contains(name) || strangers.contains(name))
+            return;
+        unknown.erase(name);
+        auto named = byDay.find(day);
+        if (named == byDay.end())
+            named = byDay.insert(day, {});
+        // One copy of the day's path for all its names.
+        dayOf.insert(name, named.key());
+        named->insert(name);
+    }
+
+    void learnStranger(const QString& name)
+    {
+        if (!names.count(name) || dayOf.contains(name))
+            return;
+        unknown.erase(name);
+        strangers.insert(name);
     }
 
     void take(const QByteArray& name, bool present)
@@ -307,13 +383,17 @@ struct Index {
         const QString entry = QString::fromLatin1(name);
         if (present && retired.count(entry))
             return;
-        const bool changed = present ? names.insert(entry).second : names.erase(entry) > 0;
+        const bool changed = present ? insert(entry) : erase(entry);
         if (changed)
             ++generation;
     }
 
-    void rebuild()
+    // sameFolder: the folder listed before, listed again; what was learnt of the names
+    // still there is kept (an entry's name is never given to another).
+    void rebuild(bool sameFolder = false)
     {
+        const QHash<QString, QString> days = sameFolder ? dayOf : QHash<QString, QString>();
+        const QSet<QString> known = sameFolder ? strangers : QSet<QString>();
         clear();
         ++generation;
         if (watch >= 0) {
@@ -337,6 +417,10 @@ struct Index {
                                             IN_MOVE_SELF | IN_ONLYDIR);
         }
         folder.list([this](const QByteArray& name) { take(name, true); });
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            learn(it.key(), it.value());
+        for (const QString& name : known)
+            learnStranger(name);
         device = st.st_dev;
         inode = st.st_ino;
         modified = st.st_mtim;
@@ -358,10 +442,11 @@ struct Index {
         }
         if (watch < 0) {
             if (nanoseconds(st.st_mtim) != nanoseconds(modified) || nanoseconds(modified) >= listedAt - kGrainNs)
-                rebuild();
+                rebuild(true);
             return;
         }
         bool again = false;
+        bool same = true;
         takeInotifyEvents(notify, [&](const inotify_event& event) {
             if (event.mask & IN_Q_OVERFLOW) {
                 again = true;
@@ -371,6 +456,7 @@ struct Index {
                 return;
             if (event.mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
                 again = true;
+                same = false;
                 return;
             }
             if (event.len == 0)
@@ -382,7 +468,7 @@ struct Index {
                 take(name, false);
         });
         if (again)
-            rebuild();
+            rebuild(same);
     }
 };
 
@@ -560,6 +646,8 @@ QString spoolPath()
            appinfo::kStoreApplication + QStringLiteral("/audit-spool");
 }
 
+// The loss record's file: the entries known lost (a count, as versions before kept it,
+// whole at its start), then a mark for each holder of entries held only in its memory.
 struct LossRecord {
     quint32 magic = 0x4c4f5331;  // "LOS1"
     quint32 reserved = 0;
@@ -567,9 +655,76 @@ struct LossRecord {
     qint64 first = 0;
     qint64 last = 0;
 };
+struct HolderMark {
+    quint32 magic = 0;  // kHolderMagic while in use
+    quint32 reserved = 0;
+    qint64 pid = 0;
+    qint64 start = 0;  // when that process started
+    quint64 boot = 0;
+    quint64 holder = 0;  // the window within its process
+    qint64 count = 0;
+    qint64 first = 0;
+    qint64 last = 0;
+};
+constexpr quint32 kHolderMagic = 0x484c4431;  // "HLD1"
+constexpr int kHolderMarks = 64;
+// Each mark within one sector of the disk.
+constexpr qint64 kHolderMarksAt = 64;
+constexpr qint64 kLossBytes = kHolderMarksAt + kHolderMarks * qint64(sizeof(HolderMark));
+static_assert(sizeof(LossRecord) == 32 && sizeof(HolderMark) == 64, "the loss record's layout");
+
+struct LossTable {
+    LossRecord lost;
+    HolderMark marks[kHolderMarks];
+};
+
+// A count that only grows stops at its top.
+void addLoss(LossRecord& lost, qint64 count, qint64 first, qint64 last)
+{
+    if (count <= 0)
+        return;
+    lost.first = lost.count > 0 ? qMin(lost.first, first) : first;
+    lost.last = lost.count > 0 ? qMax(lost.last, last) : last;
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    lost.count = lost.count > top - count ? top : lost.count + count;
+}
+
+// The table as the file at fd holds it: what is damaged or missing reads as nothing.
+LossTable readLoss(int fd)
+{
+    LossTable table;
+    char bytes[kLossBytes] = {};
+    const ssize_t n = ::pread(fd, bytes, sizeof bytes, 0);
+    if (n >= ssize_t(sizeof(LossRecord))) {
+        LossRecord lost;
+        std::memcpy(&lost, bytes, sizeof lost);
+        if (lost.magic == LossRecord().magic && lost.count > 0)
+            table.lost = lost;
+    }
+    for (int i = 0; i < kHolderMarks; ++i) {
+        const qint64 at = kHolderMarksAt + i * qint64(sizeof(HolderMark));
+        HolderMark mark;
+        if (n >= at + qint64(sizeof mark))
+            std::memcpy(&mark, bytes + at, sizeof mark);
+        if (mark.magic == kHolderMagic && mark.count > 0)
+            table.marks[i] = mark;
+    }
+    return table;
+}
+
+// Written in place over the record of the same size, in one write: a full disk takes it,
+// and a kill leaves it whole.
+bool storeLoss(int fd, const LossTable& table)
+{
+    char bytes[kLossBytes] = {};
+    std::memcpy(bytes, &table.lost, sizeof table.lost);
+    for (int i = 0; i < kHolderMarks; ++i)
+        std::memcpy(bytes + kHolderMarksAt + i * qint64(sizeof(HolderMark)), &table.marks[i], sizeof(HolderMark));
+    return ::pwrite(fd, bytes, sizeof bytes, 0) == ssize_t(sizeof bytes) && ::fdatasync(fd) == 0;
+}
 
 // The loss record's file, open and locked, or -1.
-int openLoss(const SpoolFolder& folder, LossRecord* record)
+int openLoss(const SpoolFolder& folder, LossTable* table)
 {
     const int fd = folder.ownFile(kLossName);
     if (fd < 0)
@@ -578,18 +733,67 @@ int openLoss(const SpoolFolder& folder, LossRecord* record)
         ::close(fd);
         return -1;
     }
-    LossRecord read;
-    if (::pread(fd, &read, sizeof read, 0) == ssize_t(sizeof read) && read.magic == LossRecord().magic && read.count > 0)
-        *record = read;
-    else
-        *record = LossRecord();
+    *table = readLoss(fd);
     return fd;
 }
 
-// Written in place over the record of the same size: a full disk takes it.
-bool storeLoss(int fd, const LossRecord& record)
+// The holders of this process that are alive.
+struct Holders {
+    QMutex mutex;
+    QSet<quint64> alive;
+    quint64 next = 0;
+};
+Holders& holders()
 {
-    return ::pwrite(fd, &record, sizeof record, 0) == ssize_t(sizeof record) && ::fdatasync(fd) == 0;
+    static Holders h;
+    return h;
+}
+
+qint64 ownPid() { return qint64(::getpid()); }
+qint64 ownStart()
+{
+    static const qint64 start = qMax<qint64>(0, ProcessStart::of(ownPid()));
+    return start;
+}
+
+bool ownProcess(const HolderMark& mark)
+{
+    return mark.pid == ownPid() && mark.start == ownStart() && mark.boot == ProcessStart::boot();
+}
+
+bool inUse(const HolderMark& mark) { return mark.magic == kHolderMagic && mark.count > 0; }
+
+// A holder that is gone no longer holds what its mark counts: those entries are lost.
+bool gone(const HolderMark& mark)
+{
+    if (ownProcess(mark)) {
+        Holders& h = holders();
+        QMutexLocker lock(&h.mutex);
+        return !h.alive.contains(mark.holder);
+    }
+    return !ProcessStart::runs(mark.pid, mark.start, mark.boot);
+}
+
+int ownMark(const LossTable& table, quint64 holder)
+{
+    for (int i = 0; i < kHolderMarks; ++i)
+        if (inUse(table.marks[i]) && ownProcess(table.marks[i]) && table.marks[i].holder == holder)
+            return i;
+    return -1;
+}
+
+// What is lost: the entries counted lost, and those of holders gone; gone, when asked,
+// the indexes of those holders' marks.
+LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
+{
+    LossRecord sum = table.lost;
+    for (int i = 0; i < kHolderMarks; ++i)
+        if (inUse(table.marks[i]) && ::gone(table.marks[i])) {
+            addLoss(sum, table.marks[i].count, table.marks[i].first, table.marks[i].last);
+            if (gone)
+                gone->append(i);
+        }
+    return sum;
 }
 }  // namespace
 
@@ -609,9 +813,17 @@ bool AuditSpool::make()
     struct stat st {};
     const int fd = folder.ownFile(kLossName);
     if (fd >= 0) {
-        if (::fstat(fd, &st) == 0 && st.st_size < qint64(sizeof(LossRecord)) && lockFile(fd, kHoldLockWaitMs)
-            && ::fstat(fd, &st) == 0 && st.st_size < qint64(sizeof(LossRecord)))
-            storeLoss(fd, LossRecord());
+        if (::fstat(fd, &st) == 0 && st.st_size < kLossBytes && lockFile(fd, kHoldLockWaitMs)
+            && ::fstat(fd, &st) == 0 && st.st_size < kLossBytes) {
+            // Only what is not there yet: what an earlier version counted stays.
+            const LossRecord none;
+            const qint64 from = st.st_size < qint64(sizeof none) ? 0 : qint64(st.st_size);
+            QByteArray room(int(kLossBytes - from), '\0');
+            if (from == 0)
+                room.replace(0, int(sizeof none), QByteArray(reinterpret_cast<const char*>(&none), int(sizeof none)));
+            if (::pwrite(fd, room.constData(), size_t(room.size()), off_t(from)) == room.size())
+                ::fdatasync(fd);
+        }
         ::close(fd);
     }
     return true;
@@ -701,36 +913,65 @@ QStringList AuditSpool::namesAfter(const QString& after, int max)
     return found;
 }
 
-AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
+QStringList AuditSpool::namesAfter(const QString& after, int max, const QSet<QString>& skipDays)
 {
-    if (!isEntryName(name))
-        return NotAnEntry;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.refresh(spoolPath());
+    // The names of each day not passed over and those of no known day, merged in order:
+    // a walk costs the days and the names it gives, not the names it passes.
+    using Run = std::pair<std::set<QString>::const_iterator, std::set<QString>::const_iterator>;
+    std::vector<Run> runs;
+    auto from = [&after](const std::set<QString>& names) {
+        return Run(after.isEmpty() ? names.cbegin() : names.upper_bound(after), names.cend());
+    };
+    runs.push_back(from(x.unknown));
+    for (auto day = x.byDay.cbegin(); day != x.byDay.cend(); ++day)
+        if (!skipDays.contains(day.key()))
+            runs.push_back(from(day.value()));
+    QStringList found;
+    while (found.size() < max) {
+        Run* first = nullptr;
+        for (Run& run : runs)
+            if (run.first != run.second && (!first || *run.first < *first->first))
+                first = &run;
+        if (!first)
+            break;
+        found << *first->first++;
+    }
+    return found;
+}
+
+namespace {
+// The entry's file read and parsed, as read() answers (the mark not looked at).
+AuditSpool::Status readEntry(const QString& name, AuditSpool::Entry* e)
+{
     const SpoolFolder folder(false);
     if (!folder.isOpen())
-        return NotNow;
+        return AuditSpool::NotNow;
     const int fd = ::openat(folder.fd, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
         if (code == ENOENT)
-            return Gone;
+            return AuditSpool::Gone;
         // A link, a FIFO without writer: not the program's; anything else is the system's
         // refusal of the moment.
-        return code == ELOOP || code == ENXIO ? NotAnEntry : NotNow;
+        return code == ELOOP || code == ENXIO ? AuditSpool::NotAnEntry : AuditSpool::NotNow;
     }
     // Only a file of the spool's own, of an entry's size, is read.
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
-        return NotNow;
+        return AuditSpool::NotNow;
     }
     // Replayed and removed by another window since the open.
     if (st.st_nlink == 0) {
         ::close(fd);
-        return Gone;
+        return AuditSpool::Gone;
     }
-    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > kMaxEntryBytes) {
+    if (!DoorSteps::plainOf(st, folder.st, true) || st.st_size > AuditSpool::kMaxEntryBytes) {
         ::close(fd);
-        return NotAnEntry;
+        return AuditSpool::NotAnEntry;
     }
     QByteArray bytes(int(st.st_size), Qt::Uninitialized);
     qint64 done = 0;
@@ -746,19 +987,31 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
     }
     ::close(fd);
     if (failed)
-        return NotNow;
+        return AuditSpool::NotNow;
     bytes.truncate(int(done));
     QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     quint32 magic = 0;
     in >> magic >> e->path >> e->bytes >> e->device >> e->inode >> e->offset;
     e->name = name;
-    if (in.status() != QDataStream::Ok || magic != kMagic || !in.atEnd())
+    return in.status() == QDataStream::Ok && magic == kMagic && in.atEnd() ? AuditSpool::Read : AuditSpool::NotAnEntry;
+}
+}  // namespace
+
+AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
+{
+    if (!isEntryName(name))
         return NotAnEntry;
-    // A write begun since it was held is marked in the marks' file.
+    const Status status = readEntry(name, e);
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    const auto begun = x.marks.constFind(name);
+    if (status == NotAnEntry)
+        x.learnStranger(name);
+    if (status != Read)
+        return status;
+    x.learn(name, e->path);
+    // A write begun since it was held is marked in the marks' file.
+    const auto begun = x.marks.constFind(heldName(name));
     if (begun != x.marks.constEnd()) {
         e->device = begun->device;
         e->inode = begun->inode;
@@ -810,8 +1063,10 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     };
     // After the last name given by any window (whatever the clock did since), by this
     // process, and after every entry there.
+    // A record that no name could carry (damaged) is passed over.
     qint64 given[2] = {0, 0};
-    if (::pread(counter, given, sizeof given, 0) == ssize_t(sizeof given))
+    if (::pread(counter, given, sizeof given, 0) == ssize_t(sizeof given) && given[0] >= 0
+        && given[0] <= 9999999999999999 && given[1] >= 0 && given[1] <= 99999999)
         after(given[0], given[1]);
     after(x.lastTime, x.lastSequence);
     if (!x.names.empty()) {
@@ -833,8 +1088,10 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
         return false;
     x.lastTime = time;
     x.lastSequence = sequence;
-    if (x.valid && x.names.insert(e.name).second)
+    if (x.valid && x.insert(e.name)) {
+        x.learn(e.name, path);
         ++x.generation;
+    }
     // Not synced: after a power cut the entries there are looked at as well.
     const qint64 record[2] = {time, sequence};
     if (::pwrite(counter, record, sizeof record, 0) != ssize_t(sizeof record))
@@ -842,10 +1099,10 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
     return true;
 }
 
-bool AuditSpool::mark(const Entry& entry)
+bool AuditSpool::mark(Entry* entry)
 {
     const SpoolFolder folder(false);
-    if (!folder.isOpen() || !isEntryName(entry.name))
+    if (!folder.isOpen() || !isEntryName(entry->name))
         return false;
     // One record appended to the marks' file, not the entry rewritten: no file made or
     // freed for it. Not synced: the mark guards against a kill (the day file's append is
@@ -867,20 +1124,38 @@ bool AuditSpool::mark(const Entry& entry)
             x.marksRead = qint64(sizeof head);
         }
     }
-    const QByteArray name = entry.name.toLatin1();
+    const QString held = heldName(entry->name);
+    const QByteArray name = held.toLatin1();
     MarkRecord r;
     r.nameLength = quint32(name.size());
-    r.device = entry.device;
-    r.inode = entry.inode;
-    r.offset = entry.offset;
+    r.device = entry->device;
+    r.inode = entry->inode;
+    r.offset = entry->offset;
     QByteArray record(reinterpret_cast<const char*>(&r), int(sizeof r));
     record += name;
     written = written && ::pwrite(fd, record.constData(), size_t(record.size()), off_t(x.marksRead)) == record.size();
     ::close(fd);
     if (!written)
         return false;
-    x.marks.insert(entry.name, Index::Mark {entry.device, entry.inode, entry.offset});
+    x.marks.insert(held, Index::Mark {entry->device, entry->inode, entry->offset});
     x.marksRead += record.size();
+    // Then its file takes the marked name, which a version before the marks' file does
+    // not take for an entry: whatever a kill interrupts from here on, that version never
+    // writes it a second time. A kill before leaves the name it knows, and the entry not
+    // written yet.
+    const QString marked = markedName(entry->name);
+    if (marked != entry->name) {
+        if (!DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd,
+                                       native(marked).constData())) {
+            // Both names there (a copy put back by hand): the mark alone says it.
+            return errno == EEXIST;
+        }
+        x.erase(entry->name);
+        if (!x.retired.count(marked) && x.insert(marked))
+            x.learn(marked, entry->path);
+        ++x.generation;
+        entry->name = marked;
+    }
     return true;
 }
 
@@ -900,7 +1175,7 @@ bool AuditSpool::remove(const Entry& entry)
         QMutexLocker lock(&x.mutex);
         if (there)
             x.retired.insert(entry.name);
-        if (x.names.erase(entry.name) > 0)
+        if (x.erase(entry.name))
             ++x.generation;
     }
     if (there)
@@ -937,10 +1212,11 @@ void AuditSpool::tidy()
     QMutexLocker lock(&x.mutex);
     syncMarks(fd, x);
     bool left = !x.retired.empty();
-    for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it) {
-        struct stat st {};
-        left = ::fstatat(folder.fd, native(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
-    }
+    for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it)
+        for (const QString& name : {it.key(), markedName(it.key())}) {
+            struct stat st {};
+            left = left || ::fstatat(folder.fd, native(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        }
     if (!left && x.marksRead > 0) {
         MarksHead head;
         head.generation = x.marksGeneration + 1;
@@ -980,23 +1256,83 @@ void AuditSpool::removeStaleDrafts()
     }
 }
 
-bool AuditSpool::noteLoss(qint64 added, qint64 time)
+AuditSpool::Holder::Holder()
+{
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    m_id = ++h.next;
+    h.alive.insert(m_id);
+}
+
+AuditSpool::Holder::~Holder()
+{
+    Holders& h = holders();
+    QMutexLocker lock(&h.mutex);
+    h.alive.remove(m_id);
+}
+
+bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
 {
     const SpoolFolder folder(true);
     if (!folder.isOpen())
         return false;
-    LossRecord record;
-    const int fd = openLoss(folder, &record);
+    LossTable table;
+    const int fd = openLoss(folder, &table);
     if (fd < 0)
         return false;
-    if (added > 0) {
-        record.first = record.count > 0 ? qMin(record.first, time) : time;
-        record.last = record.count > 0 ? qMax(record.last, time) : time;
+    int own = ownMark(table, holder.id());
+    if (count <= 0 && own < 0) {
+        ::close(fd);
+        return true;
     }
-    record.count = qMax<qint64>(0, record.count + added);
-    if (record.count == 0)
-        record = LossRecord();
-    const bool stored = storeLoss(fd, record);
+    if (own < 0) {
+        // A free mark; the marks of holders gone make room, counted as lost.
+        QVector<int> freed;
+        const LossRecord lost = lostIn(table, &freed);
+        if (!freed.isEmpty()) {
+            table.lost = lost;
+            for (const int i : freed)
+                table.marks[i] = HolderMark();
+        }
+        for (int i = 0; own < 0 && i < kHolderMarks; ++i)
+            if (!inUse(table.marks[i]))
+                own = i;
+        if (own < 0) {
+            ::close(fd);
+            return false;
+        }
+    }
+    HolderMark mark;
+    if (count > 0) {
+        mark.magic = kHolderMagic;
+        mark.pid = ownPid();
+        mark.start = ownStart();
+        mark.boot = ProcessStart::boot();
+        mark.holder = holder.id();
+        mark.count = count;
+        mark.first = first;
+        mark.last = last;
+    }
+    table.marks[own] = mark;
+    const bool stored = storeLoss(fd, table);
+    ::close(fd);
+    return stored;
+}
+
+bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
+{
+    const SpoolFolder folder(true);
+    if (!folder.isOpen())
+        return false;
+    LossTable table;
+    const int fd = openLoss(folder, &table);
+    if (fd < 0)
+        return false;
+    const int own = ownMark(table, holder.id());
+    if (own >= 0)
+        table.marks[own] = HolderMark();
+    addLoss(table.lost, count, first, last);
+    const bool stored = storeLoss(fd, table);
     ::close(fd);
     return stored;
 }
@@ -1006,23 +1342,27 @@ void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& wri
     const SpoolFolder folder(false);
     if (!folder.isOpen())
         return;
-    // Most writes find no record: a look at its size, no lock.
+    // Most writes find nothing lost: a read of the record, no lock.
     struct stat st {};
-    LossRecord peek;
     const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (look < 0)
         return;
-    const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode)
-                   && ::pread(look, &peek, sizeof peek, 0) == ssize_t(sizeof peek) && peek.count > 0;
+    const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode) && lostIn(readLoss(look)).count > 0;
     ::close(look);
     if (!some)
         return;
-    LossRecord record;
-    const int fd = openLoss(folder, &record);
+    LossTable table;
+    const int fd = openLoss(folder, &table);
     if (fd < 0)
         return;
-    if (record.count > 0 && write(record.count, record.first, record.last))
-        storeLoss(fd, LossRecord());
+    QVector<int> said;
+    const LossRecord lost = lostIn(table, &said);
+    if (lost.count > 0 && write(lost.count, lost.first, lost.last)) {
+        table.lost = LossRecord();
+        for (const int i : said)
+            table.marks[i] = HolderMark();
+        storeLoss(fd, table);
+    }
     ::close(fd);
 }
 
@@ -1031,14 +1371,18 @@ qint64 AuditSpool::lossCount(qint64* first, qint64* last)
     const SpoolFolder folder(false);
     if (!folder.isOpen())
         return 0;
-    LossRecord record;
-    const int fd = openLoss(folder, &record);
+    LossTable table;
+    const int fd = openLoss(folder, &table);
     if (fd < 0)
         return 0;
     ::close(fd);
+    LossRecord all = table.lost;
+    for (const HolderMark& mark : table.marks)
+        if (inUse(mark))
+            addLoss(all, mark.count, mark.first, mark.last);
     if (first)
-        *first = record.first;
+        *first = all.first;
     if (last)
-        *last = record.last;
-    return record.count;
+        *last = all.last;
+    return all.count;
 }

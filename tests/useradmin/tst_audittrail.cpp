@@ -34,7 +34,7 @@ QString userFolder() { return testkit::home() + "/.QuelvoManagerUA"; }
 QString todaysFile() { return userFolder() + "/.QuelvoManagerAudit-261210.txt"; }
 // The spool an earlier version kept in the local user folder.
 QString legacySpool() { return userFolder() + "/.audit-pending.dat"; }
-int spooled() { return QDir(AuditSpool::folder()).entryList({"*.entry"}, QDir::Files).size(); }
+int spooled() { return QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files).size(); }
 
 // A spool as an earlier version left it: a count, then path and bytes of each entry.
 void writeSpool(const QList<QPair<QString, QByteArray>>& entries)
@@ -533,7 +533,7 @@ private slots:
         begun.device = qint64(st.st_dev);
         begun.inode = qint64(st.st_ino);
         begun.offset = qint64(st.st_size);
-        QVERIFY(AuditSpool::mark(begun));
+        QVERIFY(AuditSpool::mark(&begun));
         QFile day(todaysFile());
         QVERIFY(day.open(QIODevice::Append));
         day.write(writtenPart < 0 ? entry : entry.left(writtenPart));
@@ -619,6 +619,25 @@ private slots:
                                      .endsWith(later),
                                  10000);
         QVERIFY2(view.startsWith("[the first "), qPrintable(view.left(200)));
+
+        // The day grows on by more than the entry the view starts at: the view starts
+        // at a later entry, as a fresh read of the day does, and is never more than the
+        // view's bound.
+        {
+            QFile day(todaysFile());
+            QVERIFY(day.open(QIODevice::Append));
+            QCOMPARE(day.write(filler), qint64(filler.size()));
+        }
+        QString fresh;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ((follower.Read(todaysFile(), &text) == AuditFollower::Whole ? view = text : view += text),
+             !follower.HoldsBack()),
+            10000);
+        AuditFollower again;
+        QCOMPARE(again.Read(todaysFile(), &fresh), AuditFollower::Whole);
+        QVERIFY(view.toUtf8().size() <= bound + 100);
+        QCOMPARE(view.size(), fresh.size());
+        QVERIFY(view == fresh);
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()
