@@ -620,24 +620,26 @@ private slots:
                                  10000);
         QVERIFY2(view.startsWith("[the first "), qPrintable(view.left(200)));
 
-        // The day grows on by more than the entry the view starts at: the view starts
-        // at a later entry, as a fresh read of the day does, and is never more than the
-        // view's bound.
-        {
-            QFile day(todaysFile());
-            QVERIFY(day.open(QIODevice::Append));
-            QCOMPARE(day.write(filler), qint64(filler.size()));
+        // The day grows on, by more than the entry the view starts at, and then by one
+        // entry: at each read the view is what a fresh read of the day shows then (it
+        // starts at a later entry), never more than the view's bound.
+        for (const QByteArray& more : {filler, QByteArray("10/12/26 14:05:09 - User: \none more\n\n")}) {
+            {
+                QFile day(todaysFile());
+                QVERIFY(day.open(QIODevice::Append));
+                QCOMPARE(day.write(more), qint64(more.size()));
+            }
+            if (follower.Read(todaysFile(), &text) == AuditFollower::Whole)
+                view = text;
+            else
+                view += text;
+            QString fresh;
+            AuditFollower again;
+            QCOMPARE(again.Read(todaysFile(), &fresh), AuditFollower::Whole);
+            QVERIFY2(view.toUtf8().size() <= bound + 100, qPrintable(QString::number(view.toUtf8().size())));
+            QCOMPARE(view.size(), fresh.size());
+            QVERIFY(view == fresh);
         }
-        QString fresh;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            ((follower.Read(todaysFile(), &text) == AuditFollower::Whole ? view = text : view += text),
-             !follower.HoldsBack()),
-            10000);
-        AuditFollower again;
-        QCOMPARE(again.Read(todaysFile(), &fresh), AuditFollower::Whole);
-        QVERIFY(view.toUtf8().size() <= bound + 100);
-        QCOMPARE(view.size(), fresh.size());
-        QVERIFY(view == fresh);
     }
 
     void entryAtMidnightGoesToTheDayOfItsTime()
