@@ -12,8 +12,9 @@
 // none waits, per entry, against the trail's own append (drain_ratio; the goal: about 1).
 // Last the audited act as the window makes it (AddMessageInAuditTrail, written into
 // today's file) while 10 and 20,000 entries wait behind a day that refuses them, the two
-// windows in turn round after round: act_ms and the median of the rounds' ratios against
-// 10 waiting (the goal: within 1.5).
+// windows in turn round after round (each settled on its spool before its acts, as a
+// window is): act_ms and the median of the rounds' ratios against 10 waiting (the goal:
+// within 1.5).
 #include "auditspool.h"
 #include "clock.h"
 #include "cuseradmin.h"
@@ -216,6 +217,20 @@ int main(int argc, char** argv)
             qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
         }
+        // A process follows one spool: moved to another, it lists it anew and reads each
+        // waiting entry once more, as a window's first passes do (a pass reads for a
+        // bounded time). Not timed: a window stays with its spool.
+        void settle() const
+        {
+            enter();
+            for (int i = 0; i < 1000; ++i) {
+                QElapsedTimer pass;
+                pass.start();
+                store->FlushAudit();
+                if (pass.elapsed() < 20)
+                    break;
+            }
+        }
     };
     std::vector<std::unique_ptr<Behind>> behind;
     for (const int waiting : {10, AuditSpool::kMaxEntries}) {
@@ -230,22 +245,14 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot lay out %d entries\n", waiting);
             return 1;
         }
-        // The window has read each waiting entry once, as its first passes do (a pass
-        // reads for a bounded time).
-        for (int i = 0; i < 1000; ++i) {
-            QElapsedTimer pass;
-            pass.start();
-            b.store->FlushAudit();
-            if (pass.elapsed() < 20)
-                break;
-        }
+        b.settle();
         b.store->AddMessageInAuditTrail(QStringLiteral("first act"));
     }
     std::vector<double> actRatios;
     for (int r = 0; r < rounds; ++r) {
         std::vector<double> turn;
         for (auto& b : behind) {
-            b->enter();
+            b->settle();
             std::vector<double> some;
             for (int i = 0; i < 4; ++i) {
                 QElapsedTimer t;
