@@ -1159,6 +1159,24 @@ bool AuditSpool::mark(Entry* entry)
     return true;
 }
 
+void AuditSpool::unmark(Entry* entry)
+{
+    const QString held = heldName(entry->name);
+    if (held == entry->name || !isEntryName(entry->name))
+        return;
+    const SpoolFolder folder(false);
+    if (!folder.isOpen()
+        || !DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(held).constData()))
+        return;
+    Index& x = index();
+    QMutexLocker lock(&x.mutex);
+    x.erase(entry->name);
+    if (x.insert(held))
+        x.learn(held, entry->path);
+    ++x.generation;
+    entry->name = held;
+}
+
 bool AuditSpool::remove(const Entry& entry)
 {
     if (!isEntryName(entry.name))

@@ -107,6 +107,9 @@ public:
     // Notes where the entry's write begins, before it begins; the entry's file takes its
     // marked name (entry->name then names it).
     static bool mark(Entry* entry);
+    // Its write failed and was taken back: the entry takes the name it was held under
+    // again, waiting as before for every version.
+    static void unmark(Entry* entry);
     // An entry written into its day: waiting no more at once, its file removed later off
     // the caller's thread (its mark keeps it from being written twice meanwhile).
     static bool remove(const Entry& entry);

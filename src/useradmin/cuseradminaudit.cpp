@@ -220,8 +220,13 @@ bool CUserAdmin::ReplayEntry(const AuditSpool::Entry& entry, OpenDay* open)
     begun.device = qint64(day.device());
     begun.inode = qint64(day.inode());
     begun.offset = day.size();
-    if (begun.offset < 0 || !AuditSpool::mark(&begun) || !day.write(entry.bytes))
+    if (begun.offset < 0 || !AuditSpool::mark(&begun))
         return failed();
+    if (!day.write(entry.bytes)) {
+        // Taken back: not begun for any version.
+        AuditSpool::unmark(&begun);
+        return failed();
+    }
     // Removed once written; should the removal fail, the mark keeps it from being written again.
     AuditSpool::remove(begun);
     return true;

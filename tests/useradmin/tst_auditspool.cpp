@@ -4,6 +4,7 @@
 #include "cmainapp.h"
 #include "cuseradmin.h"
 #include "mainwindow.h"
+#include "refusedwrites.h"
 #include "messageboxdriver.h"
 #include "isolatedenvironment.h"
 #include "kitusers.h"
@@ -510,6 +511,26 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(listedNames(), QStringList({QFileInfo(second).fileName()}));
         QCOMPARE(usersfixture::read(second), QByteArray("put here since"));
+    }
+
+    // A replayed entry's write that the day refuses (the disk full) is taken back, and
+    // the entry waits under the name it was held under: a version that knows nothing of
+    // the marks writes it too, in its order.
+    void refusedReplayWriteLeavesTheEntryWaiting()
+    {
+        CUserAdmin store;
+        QVERIFY(store.AddMessageInAuditTrail("Message: " + QString(400, 'a')));
+        QVERIFY(layOutHeld(todaysFile(), 2, "held %1"));
+        {
+            testkit::DiskFull full(rlim_t(QFileInfo(todaysFile()).size() + 10));
+            QVERIFY(full.isSet());
+            QVERIFY(!store.FlushAudit());
+        }
+        QCOMPARE(messages(todaysFile()), QStringList({"Message: " + QString(400, 'a')}));
+        QCOMPARE(earlierVersionsEntries(), listedNames());
+        QCOMPARE(listedNames().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(store.FlushAudit(), 10000);
+        QCOMPARE(messages(todaysFile()), QStringList({"Message: " + QString(400, 'a'), "held 0000", "held 0001"}));
     }
 
     // An act while entries wait, and nobody can take the replay's lock: held at once,
