@@ -1289,115 +1289,112 @@ AuditSpool::Holder::~Holder()
     h.alive.remove(m_id);
 }
 
-bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
+namespace {
+// The loss record read under its lock, changed by change (false: nothing to store) and
+// stored; false when it cannot be opened, or what changed was not stored.
+bool changeLoss(bool create, const std::function<bool(LossTable& table)>& change)
 {
-    const SpoolFolder folder(true);
+    const SpoolFolder folder(create);
     if (!folder.isOpen())
         return false;
     LossTable table;
     const int fd = openLoss(folder, &table);
     if (fd < 0)
         return false;
-    int own = ownMark(table, holder.id());
-    if (count <= 0 && own < 0) {
-        ::close(fd);
-        return true;
-    }
-    if (own < 0) {
-        // A free mark; the marks of holders gone make room, counted as lost.
-        QVector<int> freed;
-        const LossRecord lost = lostIn(table, &freed);
-        if (!freed.isEmpty()) {
+    const bool stored = !change(table) || storeLoss(fd, table);
+    ::close(fd);
+    return stored;
+}
+}  // namespace
+
+bool AuditSpool::noteUnkept(const Holder& holder, qint64 count, qint64 first, qint64 last)
+{
+    bool room = true;
+    const bool stored = changeLoss(true, [&](LossTable& table) {
+        int own = ownMark(table, holder.id());
+        if (count <= 0 && own < 0)
+            return false;
+        if (own < 0) {
+            // A free mark; the marks of holders gone make room, counted as lost.
+            QVector<int> freed;
+            const LossRecord lost = lostIn(table, &freed);
             table.lost = lost;
             for (const int i : freed)
                 table.marks[i] = HolderMark();
+            for (int i = 0; own < 0 && i < kHolderMarks; ++i)
+                if (!inUse(table.marks[i]))
+                    own = i;
+            if (own < 0) {
+                room = false;
+                return false;
+            }
         }
-        for (int i = 0; own < 0 && i < kHolderMarks; ++i)
-            if (!inUse(table.marks[i]))
-                own = i;
-        if (own < 0) {
-            ::close(fd);
-            return false;
+        HolderMark mark;
+        if (count > 0) {
+            mark.magic = kHolderMagic;
+            mark.pid = ownPid();
+            mark.start = ownStart();
+            mark.boot = ProcessStart::boot();
+            mark.holder = holder.id();
+            mark.count = count;
+            mark.first = first;
+            mark.last = last;
         }
-    }
-    HolderMark mark;
-    if (count > 0) {
-        mark.magic = kHolderMagic;
-        mark.pid = ownPid();
-        mark.start = ownStart();
-        mark.boot = ProcessStart::boot();
-        mark.holder = holder.id();
-        mark.count = count;
-        mark.first = first;
-        mark.last = last;
-    }
-    table.marks[own] = mark;
-    const bool stored = storeLoss(fd, table);
-    ::close(fd);
-    return stored;
+        table.marks[own] = mark;
+        return true;
+    });
+    return stored && room;
 }
 
 bool AuditSpool::noteLoss(const Holder& holder, qint64 count, qint64 first, qint64 last)
 {
-    const SpoolFolder folder(true);
-    if (!folder.isOpen())
-        return false;
-    LossTable table;
-    const int fd = openLoss(folder, &table);
-    if (fd < 0)
-        return false;
-    const int own = ownMark(table, holder.id());
-    if (own >= 0)
-        table.marks[own] = HolderMark();
-    addLoss(table.lost, count, first, last);
-    const bool stored = storeLoss(fd, table);
-    ::close(fd);
-    return stored;
+    return changeLoss(true, [&](LossTable& table) {
+        const int own = ownMark(table, holder.id());
+        if (own >= 0)
+            table.marks[own] = HolderMark();
+        addLoss(table.lost, count, first, last);
+        return true;
+    });
 }
 
 void AuditSpool::takeLoss(const std::function<bool(qint64, qint64, qint64)>& write)
 {
-    const SpoolFolder folder(false);
-    if (!folder.isOpen())
-        return;
-    // Most writes find nothing lost: a read of the record, no lock.
-    struct stat st {};
-    const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (look < 0)
-        return;
-    const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode) && lostIn(readLoss(look)).count > 0;
-    ::close(look);
-    if (!some)
-        return;
-    LossTable table;
-    const int fd = openLoss(folder, &table);
-    if (fd < 0)
-        return;
-    QVector<int> said;
-    const LossRecord lost = lostIn(table, &said);
-    if (lost.count > 0 && write(lost.count, lost.first, lost.last)) {
+    {
+        const SpoolFolder folder(false);
+        if (!folder.isOpen())
+            return;
+        // Most writes find nothing lost: a read of the record, no lock.
+        struct stat st {};
+        const int look = ::openat(folder.fd, kLossName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (look < 0)
+            return;
+        const bool some = ::fstat(look, &st) == 0 && S_ISREG(st.st_mode) && lostIn(readLoss(look)).count > 0;
+        ::close(look);
+        if (!some)
+            return;
+    }
+    changeLoss(false, [&write](LossTable& table) {
+        QVector<int> said;
+        const LossRecord lost = lostIn(table, &said);
+        if (lost.count <= 0 || !write(lost.count, lost.first, lost.last))
+            return false;
         table.lost = LossRecord();
         for (const int i : said)
             table.marks[i] = HolderMark();
-        storeLoss(fd, table);
-    }
-    ::close(fd);
+        return true;
+    });
 }
 
 qint64 AuditSpool::lossCount(qint64* first, qint64* last)
 {
-    const SpoolFolder folder(false);
-    if (!folder.isOpen())
-        return 0;
-    LossTable table;
-    const int fd = openLoss(folder, &table);
-    if (fd < 0)
-        return 0;
-    ::close(fd);
-    LossRecord all = table.lost;
-    for (const HolderMark& mark : table.marks)
-        if (inUse(mark))
-            addLoss(all, mark.count, mark.first, mark.last);
+    LossRecord all;
+    changeLoss(false, [&all](LossTable& table) {
+        all = table.lost;
+        for (const HolderMark& mark : table.marks)
+            if (inUse(mark))
+                addLoss(all, mark.count, mark.first, mark.last);
+        return false;
+    });
     if (first)
         *first = all.first;
     if (last)

@@ -18,41 +18,22 @@
 
 namespace {
 
-class Input
+// Small counts mostly, the edges of the range now and then.
+qint64 anyCount(fuzzkit::Input& in)
 {
-public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool atEnd() const { return m_at >= m_size; }
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    qint64 number()
-    {
-        // Small counts mostly, the edges of the range now and then.
-        switch (byte() % 8) {
-        case 0:
-            return std::numeric_limits<qint64>::max();
-        case 1:
-            return std::numeric_limits<qint64>::max() - byte();
-        case 2:
-            return std::numeric_limits<qint64>::min() + byte();
-        case 3:
-            return -qint64(byte());
-        default:
-            return byte();
-        }
+    switch (in.byte() % 8) {
+    case 0:
+        return std::numeric_limits<qint64>::max();
+    case 1:
+        return std::numeric_limits<qint64>::max() - in.byte();
+    case 2:
+        return std::numeric_limits<qint64>::min() + in.byte();
+    case 3:
+        return -qint64(in.byte());
+    default:
+        return in.byte();
     }
-    QByteArray bytes(int count)
-    {
-        const int n = int(qMin(size_t(count), m_size - qMin(m_at, m_size)));
-        const QByteArray out(reinterpret_cast<const char*>(m_data + m_at), n);
-        m_at += size_t(n);
-        return out;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
+}
 
 constexpr qint64 kTop = std::numeric_limits<qint64>::max();
 
@@ -62,7 +43,7 @@ qint64 plus(qint64 a, qint64 b) { return a > kTop - b ? kTop : a + b; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Input in(data, size);
+    fuzzkit::Input in(data, size);
     AuditSpool::make();
     const QString record = AuditSpool::folder() + "/.lost";
     // The record's file as found: up to its whole length and a little past it.
@@ -89,15 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         switch (step % 6) {
         case 0:
         case 1: {
-            const qint64 count = in.number();
-            const qint64 first = in.number(), last = in.number();
+            const qint64 count = anyCount(in);
+            const qint64 first = anyCount(in), last = anyCount(in);
             if (AuditSpool::noteUnkept(*holders[k], count, first, last))
                 marked[k] = qMax<qint64>(0, count);
             break;
         }
         case 2: {
-            const qint64 count = in.number();
-            const qint64 first = in.number(), last = in.number();
+            const qint64 count = anyCount(in);
+            const qint64 first = anyCount(in), last = anyCount(in);
             if (AuditSpool::noteLoss(*holders[k], count, first, last))
                 marked[k] = 0;
             break;

@@ -19,28 +19,6 @@
 
 namespace {
 
-class Input
-{
-public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool atEnd() const { return m_at >= m_size; }
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    int number() { return byte() << 8 | byte(); }
-    QByteArray bytes(int count)
-    {
-        const int n = int(qMin(size_t(count), m_size - qMin(m_at, m_size)));
-        const QByteArray out(reinterpret_cast<const char*>(m_data + m_at), n);
-        m_at += size_t(n);
-        return out;
-    }
-    QByteArray rest() { return bytes(int(m_size)); }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 5, 9));
 
 // The marks' file as the spool writes it: a head, then records.
@@ -78,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static qint64 run = 0;
     ++run;
-    Input in(data, size);
+    fuzzkit::Input in(data, size);
     Clock::pin(kNow);
     const QString folder = QDir::homePath() + "/.QuelvoManagerUA";
     const QString day = folder + "/.QuelvoManagerAudit-261210.txt";
