@@ -40,13 +40,12 @@ const char kLockName[] = ".replay.lock";
 // The hold's lock, and the last name given (time and sequence) as its content.
 const char kHoldLockName[] = ".hold.lock";
 const char kLossName[] = ".lost";
-// Where each replayed entry's write into its day file began, one record an entry,
-// appended under the replay's lock; emptied once none of its entries is left.
+// Where each replayed entry's write into its day file began, one record an entry, as the
+// version before kept it (this one marks an entry in its name): read, and emptied once
+// none of its entries is left.
 const char kMarksName[] = ".marks";
 const char kDraftPrefix[] = ".draft-";
 const QLatin1String kEntrySuffix(".entry");
-// An entry whose write into its day began: versions before the marks' file take only
-// the names of held entries, and never write it again.
 const QLatin1String kMarkedSuffix(".marked");
 // Holds wait for each other only for a write each; one that waits longer is not kept.
 constexpr int kHoldLockWaitMs = 5000;
@@ -55,32 +54,74 @@ constexpr qint64 kGrainNs = 2000000000;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-// "<time, 16 digits>-<sequence, 8 digits>-<process>.entry", or ".marked" once its write began.
-bool isEntryName(const QByteArray& name)
+// An entry's name: "<time, 16 digits>-<sequence, 8 digits>-<process>.entry" as it was
+// held; once its write into its day began, "<the same>.<device>-<inode>-<offset>.marked"
+// with the day file's device and inode and its length then. The mark is the name, put
+// in place by one rename: versions before it take only held names, and never write a
+// marked entry again, whatever they know of the marks' file.
+struct EntryName {
+    bool valid = false;
+    int stem = 0;  // the length of "<time>-<sequence>-<process>"
+    bool marked = false;
+    qint64 device = 0;
+    qint64 inode = 0;
+    qint64 offset = -1;
+};
+
+EntryName parseName(const QByteArray& name)
 {
-    const int suffix = name.endsWith(kEntrySuffix.data()) ? name.size() - kEntrySuffix.size()
-                     : name.endsWith(kMarkedSuffix.data()) ? name.size() - kMarkedSuffix.size()
-                                                           : -1;
-    if (suffix < 27)
-        return false;
-    for (int i = 0; i < suffix; ++i) {
-        const char c = name.at(i);
-        const bool dash = i == 16 || i == 25;
-        if (dash ? c != '-' : (c < '0' || c > '9'))
-            return false;
+    EntryName parts;
+    auto allDigits = [](const QByteArray& text) {
+        for (const char c : text)
+            if (c < '0' || c > '9')
+                return false;
+        return !text.isEmpty();
+    };
+    const int end = name.indexOf('.');
+    if (end < 0 || name.size() < 27 || name.at(16) != '-' || name.at(25) != '-' || !allDigits(name.left(16))
+        || !allDigits(name.mid(17, 8)) || !allDigits(name.mid(26, end - 26)))
+        return parts;
+    parts.stem = end;
+    const QByteArray rest = name.mid(end);
+    if (rest == kEntrySuffix.data()) {
+        parts.valid = true;
+        return parts;
     }
-    return true;
+    if (!rest.endsWith(kMarkedSuffix.data()))
+        return parts;
+    const QList<QByteArray> fields = rest.mid(1, rest.size() - 1 - kMarkedSuffix.size()).split('-');
+    if (fields.size() != 3)
+        return parts;
+    qint64 numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const quint64 n = fields.at(i).toULongLong(&ok);
+        if (!ok || !allDigits(fields.at(i)) || fields.at(i).size() > 20)
+            return parts;
+        numbers[i] = qint64(n);
+    }
+    parts.device = numbers[0];
+    parts.inode = numbers[1];
+    parts.offset = numbers[2];
+    parts.valid = parts.marked = parts.offset >= 0;
+    return parts;
 }
+bool isEntryName(const QByteArray& name) { return parseName(name).valid; }
 bool isEntryName(const QString& name) { return isEntryName(name.toLatin1()) && name.size() == name.toLatin1().size(); }
 
-// The name an entry was held under, whichever of its names is given: its mark's key.
+// The name an entry was held under, whichever of its names is given: the key of its
+// record in the marks' file of the version before.
 QString heldName(const QString& name)
 {
-    return name.endsWith(kMarkedSuffix) ? name.left(name.size() - kMarkedSuffix.size()) + kEntrySuffix : name;
+    const EntryName parts = parseName(name.toLatin1());
+    return parts.marked ? name.left(parts.stem) + kEntrySuffix : name;
 }
-QString markedName(const QString& name)
+// The name of the entry once its write begins where the entry says.
+QString markedName(const AuditSpool::Entry& entry)
 {
-    return name.endsWith(kEntrySuffix) ? name.left(name.size() - kEntrySuffix.size()) + kMarkedSuffix : name;
+    const QString held = heldName(entry.name);
+    return held.left(held.size() - kEntrySuffix.size())
+         + QStringLiteral(".%1-%2-%3").arg(quint64(entry.device)).arg(quint64(entry.inode)).arg(entry.offset) + kMarkedSuffix;
 }
 
 qint64 nowNs()
@@ -478,8 +519,9 @@ Index& index()
     return x;
 }
 
-// The marks' file: a head (magic, generation), then a record for each entry whose write
-// began: magic, the name's length, the day file's device and inode, the offset, the name.
+// The marks' file of the version before: a head (magic, generation), then a record for
+// each entry whose write began: magic, the name's length, the day file's device and
+// inode, the offset, the name the entry was held under.
 constexpr quint32 kMarksMagic = 0x41534d31;  // "ASM1"
 constexpr quint32 kMarkMagic = 0x4d41524b;   // "MARK"
 constexpr quint32 kMarkNameMax = 64;
@@ -795,6 +837,15 @@ LossRecord lostIn(const LossTable& table, QVector<int>* gone = nullptr)
         }
     return sum;
 }
+// The entry's file now goes by name: known so at once, with its day.
+void renamed(Index& x, AuditSpool::Entry* entry, const QString& name)
+{
+    x.erase(entry->name);
+    if (!x.retired.count(name) && x.insert(name))
+        x.learn(name, entry->path);
+    ++x.generation;
+    entry->name = name;
+}
 }  // namespace
 
 QString AuditSpool::dataFolder()
@@ -1010,8 +1061,16 @@ AuditSpool::Status AuditSpool::read(const QString& name, Entry* e)
     if (status != Read)
         return status;
     x.learn(name, e->path);
-    // A write begun since it was held is marked in the marks' file.
-    const auto begun = x.marks.constFind(heldName(name));
+    // A write begun since it was held is marked in its name, or (by the version before)
+    // in the marks' file.
+    const EntryName parts = parseName(name.toLatin1());
+    if (parts.marked) {
+        e->device = parts.device;
+        e->inode = parts.inode;
+        e->offset = parts.offset;
+        return Read;
+    }
+    const auto begun = x.marks.constFind(name);
     if (begun != x.marks.constEnd()) {
         e->device = begun->device;
         e->inode = begun->inode;
@@ -1102,60 +1161,19 @@ bool AuditSpool::hold(const QString& path, const QByteArray& bytes)
 bool AuditSpool::mark(Entry* entry)
 {
     const SpoolFolder folder(false);
-    if (!folder.isOpen() || !isEntryName(entry->name))
+    if (!folder.isOpen() || !isEntryName(entry->name) || entry->offset < 0)
         return false;
-    // One record appended to the marks' file, not the entry rewritten: no file made or
-    // freed for it. Not synced: the mark guards against a kill (the day file's append is
-    // not synced either), and the entry itself is on disk already.
-    const int fd = folder.ownFile(kMarksName);
-    if (fd < 0)
+    // The entry's file renamed, not rewritten: no file made or freed for it, and a kill
+    // leaves it under one name or the other. Not synced: the mark guards against a kill
+    // (the day file's append is not synced either), and the entry is on disk already.
+    const QString marked = markedName(*entry);
+    if (marked == entry->name)
+        return true;
+    if (!DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd, native(marked).constData()))
         return false;
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    syncMarks(fd, x);
-    bool written = true;
-    if (x.marksRead == 0) {
-        MarksHead head;
-        head.generation = quint64(nowNs());
-        written = ::pwrite(fd, &head, sizeof head, 0) == ssize_t(sizeof head);
-        if (written) {
-            x.marks.clear();
-            x.marksGeneration = head.generation;
-            x.marksRead = qint64(sizeof head);
-        }
-    }
-    const QString held = heldName(entry->name);
-    const QByteArray name = held.toLatin1();
-    MarkRecord r;
-    r.nameLength = quint32(name.size());
-    r.device = entry->device;
-    r.inode = entry->inode;
-    r.offset = entry->offset;
-    QByteArray record(reinterpret_cast<const char*>(&r), int(sizeof r));
-    record += name;
-    written = written && ::pwrite(fd, record.constData(), size_t(record.size()), off_t(x.marksRead)) == record.size();
-    ::close(fd);
-    if (!written)
-        return false;
-    x.marks.insert(held, Index::Mark {entry->device, entry->inode, entry->offset});
-    x.marksRead += record.size();
-    // Then its file takes the marked name, which a version before the marks' file does
-    // not take for an entry: whatever a kill interrupts from here on, that version never
-    // writes it a second time. A kill before leaves the name it knows, and the entry not
-    // written yet.
-    const QString marked = markedName(entry->name);
-    if (marked != entry->name) {
-        if (!DoorSteps::moveToFreeName(folder.fd, native(entry->name).constData(), folder.fd,
-                                       native(marked).constData())) {
-            // Both names there (a copy put back by hand): the mark alone says it.
-            return errno == EEXIST;
-        }
-        x.erase(entry->name);
-        if (!x.retired.count(marked) && x.insert(marked))
-            x.learn(marked, entry->path);
-        ++x.generation;
-        entry->name = marked;
-    }
+    renamed(x, entry, marked);
     return true;
 }
 
@@ -1170,11 +1188,7 @@ void AuditSpool::unmark(Entry* entry)
         return;
     Index& x = index();
     QMutexLocker lock(&x.mutex);
-    x.erase(entry->name);
-    if (x.insert(held))
-        x.learn(held, entry->path);
-    ++x.generation;
-    entry->name = held;
+    renamed(x, entry, held);
 }
 
 bool AuditSpool::remove(const Entry& entry)
@@ -1229,12 +1243,19 @@ void AuditSpool::tidy()
     Index& x = index();
     QMutexLocker lock(&x.mutex);
     syncMarks(fd, x);
+    x.refresh(spoolPath());
     bool left = !x.retired.empty();
-    for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it)
-        for (const QString& name : {it.key(), markedName(it.key())}) {
-            struct stat st {};
-            left = left || ::fstatat(folder.fd, native(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    for (auto it = x.marks.cbegin(); !left && it != x.marks.cend(); ++it) {
+        // Under its held name, or marked since (by this version, in its name).
+        struct stat st {};
+        left = ::fstatat(folder.fd, native(it.key()).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        const EntryName parts = parseName(it.key().toLatin1());
+        if (!left && parts.valid) {
+            const QString stem = it.key().left(parts.stem + 1);
+            const auto next = x.names.lower_bound(stem);
+            left = next != x.names.end() && next->startsWith(stem);
         }
+    }
     if (!left && x.marksRead > 0) {
         MarksHead head;
         head.generation = x.marksGeneration + 1;

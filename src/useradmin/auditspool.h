@@ -24,10 +24,11 @@
 // count and a walk that passes over a day's entries cost the same at 10 and at 20,000
 // entries waiting, and an empty spool costs a look at its folder.
 //
-// A replay marks where each entry's write into its day begins (a record appended to the
-// spool's marks file) before it writes it, and gives the entry's file a name that
-// versions before the marks file do not take for an entry: they never write it again.
-// Once written, the entry waits no more and its file is removed later, off the replay's
+// A replay marks where each entry's write into its day begins before it writes it: the
+// entry's file is renamed to a name that holds the mark (the day file's identity and
+// length then), which no earlier version takes for an entry waiting, so that none writes
+// it again. (The version before kept marks in a marks file; they are still read.) Once
+// written, the entry waits no more and its file is removed later, off the replay's
 // thread. Whatever a kill interrupts, the mark tells the next replay whether the entry
 // is in its day already: each is written once.
 class AuditSpool
@@ -104,8 +105,8 @@ public:
     // Keeps an entry, whole and synced, without waiting for a replay; false when it is
     // not on disk (the folder refused or full, or the spool at its bound).
     static bool hold(const QString& path, const QByteArray& bytes);
-    // Notes where the entry's write begins, before it begins; the entry's file takes its
-    // marked name (entry->name then names it).
+    // Notes where the entry's write begins (entry's device, inode and offset), before it
+    // begins: the entry's file takes the name that says it (entry->name then names it).
     static bool mark(Entry* entry);
     // Its write failed and was taken back: the entry takes the name it was held under
     // again, waiting as before for every version.
@@ -113,10 +114,11 @@ public:
     // An entry written into its day: waiting no more at once, its file removed later off
     // the caller's thread (its mark keeps it from being written twice meanwhile).
     static bool remove(const Entry& entry);
-    // Returns once the files of the entries removed are gone, the marks' file emptied
-    // where no entry it marks is left.
+    // Returns once the files of the entries removed are gone, the marks' file (of the
+    // version before) emptied where no entry it marks is left.
     static void settle();
-    // Empties the marks' file once no entry it marks is left (nothing when none is known).
+    // Empties the marks' file of the version before once no entry it marks is left
+    // (nothing when none is known).
     static void tidy();
     // Drafts of holds that a kill cut off, older than a minute: removed.
     static void removeStaleDrafts();

@@ -1,7 +1,8 @@
-// The audit spool's marks: the input lays out a day file, a few entries waiting for it
-// (some under the name of an entry whose write began) and the marks' file as a kill may
-// leave it, or as a damaged disk or a hand may (records that name any entry or none,
-// point at any offset of the day or of another file, cut short, followed by anything).
+// The audit spool's marks: the input lays out a day file and a few entries waiting for
+// it, each under the name it was held under or under a marked name (the mark of a write
+// begun at any offset of the day or of another file), and the marks' file of the version
+// before as a kill may leave it, or as a damaged disk or a hand may (records that name
+// any entry or none, point anywhere, cut short, followed by anything).
 // A window then replays the spool. Whatever the marks say: every entry is in its day
 // afterwards, none more than once beyond what the day held before, what the day held
 // stays (but for a piece of an entry cut short at its end), and no entry waits.
@@ -36,6 +37,7 @@ struct MarkRecord {
 };
 
 QByteArray entryText(int i) { return "10/12/26 14:05:09 - User: \nmarked entry " + QByteArray::number(i) + "\n\n"; }
+QByteArray strayText(int i) { return "10/12/26 14:05:09 - User: \nstray entry " + QByteArray::number(i) + "\n\n"; }
 
 int occurrences(const QByteArray& in, const QByteArray& what)
 {
@@ -90,9 +92,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out << quint32(0x41535031) << day << entryText(i) << qint64(0) << qint64(0) << qint64(-1);
         const QString name = QString("%1-%2-1").arg(1000000000000 + run * 8 + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0'));
         held << name + ".entry";
-        QFile file(AuditSpool::folder() + "/" + name + (in.byte() & 1 ? ".marked" : ".entry"));
+        const uint8_t how = in.byte();
+        QString marked = name + ".entry";
+        if (how & 1) {
+            // Marked at the day, or at a file of another identity, at any offset (or garbage).
+            const bool ours = dayThere && !(how & 2);
+            const qint64 device = ours ? qint64(dayStatus.st_dev) : in.number();
+            const qint64 inode = ours ? qint64(dayStatus.st_ino) : in.number();
+            const qint64 offset = qMax<qint64>(0, how & 4 ? qint64(before.size()) - in.byte() % 64 : in.number());
+            marked = QString("%1.%2-%3-%4.marked").arg(name).arg(quint64(device)).arg(quint64(inode)).arg(offset);
+        }
+        QFile file(AuditSpool::folder() + "/" + marked);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             std::abort();
+    }
+
+    // Files whose names look marked but may say anything: each is taken for an entry
+    // (and written) or left where it is, never written in part or twice.
+    QList<QPair<QString, QByteArray>> strays;
+    for (int i = in.byte() % 3; i > 0; --i) {
+        QByteArray mark = in.bytes(in.byte() % 24);
+        mark.replace('/', 'x').replace('\0', 'x');
+        const QString name = QString("%1-%2-1.").arg(1000000000000 + run * 8 + 4 + i, 16, 10, QLatin1Char('0')).arg(0, 8, 10, QLatin1Char('0'))
+                           + QString::fromLatin1(mark) + ".marked";
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << quint32(0x41535031) << day << strayText(i) << qint64(0) << qint64(0) << qint64(-1);
+        QFile file(AuditSpool::folder() + "/" + name);
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            strays.append({name, strayText(i)});
     }
 
     // The marks, each naming an entry (or a name of none) and pointing at the day, at a
@@ -149,7 +178,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (now < 1 || now > occurrences(before, entryText(i)) + 1)
             std::abort();
     }
-    const QStringList left = QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden);
+    QStringList left = QDir(AuditSpool::folder()).entryList({"*.entry", "*.marked"}, QDir::Files | QDir::Hidden);
+    for (const auto& stray : strays) {
+        const bool taken = !left.contains(stray.first);
+        const int was = occurrences(before, stray.second), now = occurrences(after, stray.second);
+        if (taken ? now < qMax(1, was) || now > was + 1 : now != was)
+            std::abort();
+        left.removeAll(stray.first);
+    }
     if (!left.isEmpty())
         std::abort();
     return 0;

@@ -393,7 +393,7 @@ private slots:
         QTest::addColumn<QString>("mark");  // where the replay is parked: its 501st entry's mark
         QTest::newRow("ended before the files are removed") << QByteArray("drainer") << QByteArray("drained\n")
                                                             << QString();
-        QTest::newRow("killed between a mark's record and its new name")
+        QTest::newRow("killed just before an entry's mark")
             << QByteArray("replayer") << QByteArray("replaying\n") << QString("before");
         QTest::newRow("killed between a mark and its write")
             << QByteArray("replayer") << QByteArray("replaying\n") << QString("after");
@@ -494,8 +494,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(parked), 300000);
         QCOMPARE(messages(todaysFile()), QStringList({"written 0000", "written 0001", "written 0002"}));
         // Made beside it first, so that it is a file of its own, then put under the name.
-        const QString second = AuditSpool::folder() + "/" + QString(held.at(1)).replace(".entry", ".marked");
-        QVERIFY(QFile::exists(second));
+        // Its name now holds the mark of its write.
+        const QString stem = held.at(1).left(held.at(1).indexOf('.') + 1);
+        const QStringList marked = listedNames().filter(QRegularExpression("^" + QRegularExpression::escape(stem) + ".*\\.marked$"));
+        QCOMPARE(marked.size(), 1);
+        const QString second = AuditSpool::folder() + "/" + marked.first();
         const QString other = AuditSpool::folder() + "/put-here-since";
         {
             QFile file(other);
