@@ -434,8 +434,10 @@ private slots:
         for (int i = 0; i < kHeld; ++i)
             expected << QString("drain %1").arg(i, 4, 10, QLatin1Char('0'));
         if (role == "replayer") {
-            // The wait guards against a hang only.
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(parked), 300000);
+            // Parked there, or drained without ever getting there; the wait guards against
+            // a hang only.
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(parked) || (said += child.readAll()).contains("done\n"), 300000);
+            QVERIFY2(QFile::exists(parked), said.constData());
             ::kill(pid_t(child.processId()), SIGKILL);
             // Killed there: the entries before the parked one written, and none after.
             QVERIFY(child.waitForFinished(60000));
