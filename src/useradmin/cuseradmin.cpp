@@ -126,6 +126,7 @@ CUserAdmin::CUserAdmin(QObject* parent) : QObject(parent), mainApp(qobject_cast<
 CUserAdmin::~CUserAdmin()
 {
     KeepAudit();
+    NoteUnkeptLost();
     // The files of the entries written go before the window does.
     AuditSpool::settle();
 }

@@ -194,10 +194,8 @@ public:
     struct PendingEntry {
         QString path;
         QByteArray bytes;
-        // When it was made (ms since the epoch), and whether it is counted in the spool's
-        // loss record (neither the day file nor the spool took it so far).
+        // When it was made (ms since the epoch).
         qint64 time = 0;
-        bool lossNoted = false;
     };
     // Writes the waiting entries of this audit folder in order (those of the spool, kept
     // by this window, another or an earlier run, then those the spool could not take);
@@ -280,6 +278,10 @@ private:
     void RevertUA();
     // Entries the spool could not take: kept here, written first when possible.
     QList<PendingEntry> unkeptAudit;
+    // This window as the holder of those entries in the spool's loss record, and the
+    // mark it holds there (count, first and last time).
+    AuditSpool::Holder auditHolder;
+    qint64 markedUnkept[3] = {0, 0, 0};
     // Whether path is a day file of this audit folder: the folder compared by identity.
     bool IsAuditFilePath(const QString& path) const;
     // This folder's day file of the name of path.
@@ -290,11 +292,9 @@ private:
     static constexpr int kReplayBatchMs = 100;
     static constexpr int kStartReplayMs = 2000;
     static constexpr int kReplayPauseMaxMs = 60000;
-    // What this window learnt of spool entries by reading them: this folder's day file
-    // of each (own), the day file of another folder (foreign), no entry at all.
-    QHash<QString, QString> ownDayOf;
-    QHash<QString, QString> foreignDayOf;
-    QSet<QString> notEntries;
+    // The day files the spool's entries name, each with this folder's day file of its
+    // name, or nothing where it is another folder's.
+    QHash<QString, QString> dayVerdicts;
     // Day files whose failure the replay said already: said again once they took one.
     QSet<QString> saidFailing;
     int flushCount = 0;
@@ -310,8 +310,10 @@ private:
     bool Replay(int budgetMs, bool quiet, const QString& day = QString(), bool* dayClear = nullptr);
     // After a write into path that succeeded: entries lost before are said there.
     void WriteLossNote(const QString& path);
-    // Counts the entries held only here in the spool's loss record (or no more).
+    // Marks the entries held only here in the spool's loss record, as they stand now.
     void NoteLosses();
+    // At the window's end: what it still holds only here is counted lost.
+    void NoteUnkeptLost();
     void NoteHeldCount();
     // Appends an entry to its day file under the lock beside it.
     bool WriteEntry(const PendingEntry& entry);

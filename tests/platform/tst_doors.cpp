@@ -156,6 +156,12 @@ const Allowed kAllowed[] = {
     {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
      "the root or the current folder, where a walk starts (and the root, where a link's absolute target is read "
      "from): every name below is opened from its parent's descriptor without following it"},
+    {"src/platform/privatefolder.cpp", R"(::mkdir\(QFile::encodeName\(folder\))",
+     "makes the program's own folder 0700; what it holds is opened as stores, by descriptor"},
+    {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
+     "/proc/<pid>/stat, the kernel's: when that process started, only read"},
+    {"src/platform/processstart.cpp", R"(::access\("", R_OK\))",
+     "/proc/self/stat, the kernel's: only whether the system keeps /proc; nothing is opened"},
     {"src/platform/protectedfolders.cpp", R"(info\.(isSymLink|symLinkTarget|canonicalFilePath)\(\))",
      "the check by name, for the message: what decides is holds()/holdsFile() on the very descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::stat\(QFile::encodeName\(path\))",
@@ -207,6 +213,8 @@ const Allowed kAllowedAgain[] = {
     {"src/platform/pathwalk.cpp", R"(::open\(fromRoot \? "" : "", O_PATH \| O_DIRECTORY \| O_CLOEXEC\))",
      "the root or the current folder, where every walk starts (an absolute link's target from the root): "
      "nothing on the way to either is a link"},
+    {"src/platform/processstart.cpp", R"(::open\(path\.constData\(\), O_RDONLY)",
+     "/proc/<pid>/stat, the kernel's: when that process started, only read"},
     {"src/platform/protectedfolders.cpp", R"(info\.symLinkTarget\(\)|info\.canonicalFilePath\(\))",
      "where a picked name leads, for the message only: the decision is taken on the descriptor the write uses"},
     {"src/platform/protectedfolders.cpp", R"(::openat\(at, "", O_PATH \| O_DIRECTORY)",
