@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("small capital O") << "bob" << "b\u1D0Fb" << true;
         QTest::newRow("case") << "bob" << "Bob" << true;
         QTest::newRow("full-width letters") << "bob" << "\uFF42\uFF4F\uFF42" << true;
+        QTest::newRow("Greek lunate sigma as C") << "Carol" << "\u03F9arol" << true;
         QTest::newRow("Cyrillic capital Ve as written") << "Bob" << "\u0412ob" << true;
         QTest::newRow("a Cyrillic name in capitals") << "\u0412\u043E\u0432\u0430" << "\u0412\u041E\u0412\u0410" << true;
         QTest::newRow("Cyrillic yo and e with diaeresis") << "Al\u00EBna" << "Al\u0451na" << true;
