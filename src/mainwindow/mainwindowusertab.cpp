@@ -275,9 +275,7 @@ bool MainWindow::NameReadsAsAnother(const userAdminStruct& r, const QString& use
     changed.userName = userName;
     changed.firstName = firstName;
     changed.lastName = lastName;
-    QStringList given = CUserAdmin::ReadNames(changed);
-    for (const QString& was : CUserAdmin::ReadNames(r))
-        given.removeAll(was);
+    const QStringList given = CUserAdmin::GivenNames(changed, r);
     const QString holder = given.isEmpty() ? QString() : mainApp->userAdmin->ReadsAsUser(given, r.userName);
     if (holder.isEmpty())
         return false;

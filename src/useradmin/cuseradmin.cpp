@@ -410,9 +410,7 @@ bool CUserAdmin::SaveUA(const QString& path)
             continue;
         // In the place the record has in this window's list.
         userAdminStruct r = mine.value(name);
-        QStringList names = ReadNames(r);
-        for (const QString& was : ReadNames(shown.value(name)))
-            names.removeAll(was);
+        const QStringList names = GivenNames(r, shown.value(name));
         if (!names.isEmpty())
             given.insert(name, names);
         // A user stored for the first time gets a number nobody in the file has now:
@@ -540,6 +538,14 @@ QStringList CUserAdmin::ReadNames(const userAdminStruct& r)
     QStringList names{r.userName};
     if (!r.firstName.isEmpty() || !r.lastName.isEmpty())
         names.append(r.firstName + QLatin1Char(' ') + r.lastName);
+    return names;
+}
+
+QStringList CUserAdmin::GivenNames(const userAdminStruct& now, const userAdminStruct& was)
+{
+    QStringList names = ReadNames(now);
+    for (const QString& name : ReadNames(was))
+        names.removeAll(name);
     return names;
 }
 

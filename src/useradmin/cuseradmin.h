@@ -85,6 +85,8 @@ public:
     // The names a person reads for a user: the user name (the list, the title, the
     // trail's lines about the user) and the full name where there is one (who acted).
     static QStringList ReadNames(const userAdminStruct& r);
+    // The names of now that was did not have: the ones a change gives.
+    static QStringList GivenNames(const userAdminStruct& now, const userAdminStruct& was);
     // The user name of the first user of the lists, other than the one named self,
     // one of whose names reads as one of names; empty when none does.
     static QString ReadsAsUser(const QStringList& names, const QString& self, const QList<userAdminStruct>& active,
