@@ -164,10 +164,11 @@ public:
     // True when the active user at row may take these flags; a change that would leave
     // no active administrator is refused with a message and the controls show the record.
     bool AdministratorKept(int row, qint16 flags, const QDateTime& expiry = QDateTime());
-    // Whether the record with these names would read in the trail as another user:
-    // said, naming that user.
+    // Whether a name the record would be given with these names reads as one of
+    // another user's: said, naming that user.
     bool NameReadsAsAnother(const userAdminStruct& r, const QString& userName, const QString& firstName,
                             const QString& lastName);
+    void SayNameReadsAs(const QString& name, const QString& holder);
     void UpdateUserAdminAudit(const QDate& date);
 
     Ui::MainWindow* ui;

@@ -152,7 +152,7 @@ bool MainWindow::UserAdminLogin()
             index = -1;
         // The lists are the file's after the renewal was stored: the user by name.
         else if (mustSet || due)
-            index = ua->SearchForUserName(name) < ua->activeUsers.size() ? ua->SearchForUserName(name) : -1;
+            index = ua->IndexOfUserName(name) < ua->activeUsers.size() ? ua->IndexOfUserName(name) : -1;
     }
 
     ua->SetLoggedUser(index);
@@ -178,7 +178,7 @@ bool MainWindow::UserAdminLogin()
     QListWidget* list = ui->m_listWidgetUserAdminList;
     const QString selected = list->currentItem() ? list->currentItem()->text() : QString();
     UpdateUAList();
-    list->setCurrentRow(selected.isEmpty() ? -1 : ua->SearchForUserName(selected));
+    list->setCurrentRow(selected.isEmpty() ? -1 : ua->IndexOfUserName(selected));
     UpdateUAControls();
     on_m_listWidgetUserAdminList_itemSelectionChanged();
     show();

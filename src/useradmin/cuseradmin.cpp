@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "cmainapp.h"
 #include "mainwindow.h"
+#include "namefold.h"
 #include "passwordhash.h"
 #include "privatefolder.h"
 #include "protectedfolders.h"
@@ -397,6 +398,8 @@ bool CUserAdmin::SaveUA(const QString& path)
         changed.append(name);
     }
     QList<userAdminStruct> active = diskActive, disabled = diskDisabled;
+    // Names this window gives, by the user who takes them.
+    QMap<QString, QStringList> given;
     for (const QString& name : changed) {
         for (QList<userAdminStruct>* list : {&active, &disabled})
             for (int i = list->size() - 1; i >= 0; --i)
@@ -406,6 +409,9 @@ bool CUserAdmin::SaveUA(const QString& path)
             continue;
         // In the place the record has in this window's list.
         userAdminStruct r = mine.value(name);
+        const QStringList names = GivenNames(r, shown.value(name));
+        if (!names.isEmpty())
+            given.insert(name, names);
         // A user stored for the first time gets a number nobody in the file has now:
         // another window may have given the one shown here meanwhile.
         if (!shown.contains(name) && r.userName != kAdmin && numberTaken(r.employeeNumber, active, disabled))
@@ -434,6 +440,21 @@ bool CUserAdmin::SaveUA(const QString& path)
                         at = k;
         }
         target->insert(at, r);
+    }
+    // A name given here must not read as one another window gave meanwhile.
+    QList<userAdminStruct> namedActive, namedDisabled;
+    for (const QList<userAdminStruct>* list : {&diskActive, &diskDisabled})
+        for (const userAdminStruct& r : *list)
+            if (!isPlaceholder(r) && (!shown.contains(r.userName) || ReadNames(shown.value(r.userName)) != ReadNames(r)))
+                (list == &diskActive ? namedActive : namedDisabled).append(r);
+    for (auto it = given.cbegin(); it != given.cend(); ++it) {
+        const QString holder = ReadsAsUser(it.value(), it.key(), namedActive, namedDisabled);
+        if (!holder.isEmpty()) {
+            changedElsewhere = holder;
+            TakeStored(diskActive, diskDisabled);
+            usersFileStamp = stamp;
+            return false;
+        }
     }
     if (!StoreFile::replace(path, UsersFileBytes(active, disabled), UsersFileMode(), StoreFile::UsersFile)) {
         RevertUA();
@@ -481,7 +502,7 @@ bool CUserAdmin::CreateUA(const QString& name)
     return false;
 }
 
-int CUserAdmin::SearchForUserName(const QString& name) const
+int CUserAdmin::IndexOfUserName(const QString& name) const
 {
     int index = 0;
     for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
@@ -491,6 +512,60 @@ int CUserAdmin::SearchForUserName(const QString& name) const
             ++index;
         }
     return -1;
+}
+
+int CUserAdmin::SearchForUserName(const QString& name) const
+{
+    // A file of an older version may hold two names that read alike: the one named
+    // exactly is the one meant.
+    const int exact = IndexOfUserName(name);
+    if (exact != -1)
+        return exact;
+    const NameFold::Reading reading = NameFold::readAs(name);
+    int index = 0;
+    for (const QList<userAdminStruct>* list : {&activeUsers, &disabledUsers})
+        for (const userAdminStruct& r : *list) {
+            if (NameFold::alike(NameFold::readAs(r.userName), reading))
+                return index;
+            ++index;
+        }
+    return -1;
+}
+
+QStringList CUserAdmin::ReadNames(const userAdminStruct& r)
+{
+    QStringList names{r.userName};
+    if (!r.firstName.isEmpty() || !r.lastName.isEmpty())
+        names.append(r.firstName + QLatin1Char(' ') + r.lastName);
+    return names;
+}
+
+QStringList CUserAdmin::GivenNames(const userAdminStruct& now, const userAdminStruct& was)
+{
+    QStringList names = ReadNames(now);
+    for (const QString& name : ReadNames(was))
+        names.removeAll(name);
+    return names;
+}
+
+QString CUserAdmin::ReadsAsUser(const QStringList& names, const QString& self, const QList<userAdminStruct>& active,
+                                const QList<userAdminStruct>& disabled)
+{
+    QList<NameFold::Reading> readings;
+    for (const QString& name : names)
+        readings.append(NameFold::readAs(name));
+    for (const QList<userAdminStruct>* list : {&active, &disabled})
+        for (const userAdminStruct& other : *list) {
+            if (other.userName == self)
+                continue;
+            for (const QString& otherName : ReadNames(other)) {
+                const NameFold::Reading theirs = NameFold::readAs(otherName);
+                for (const NameFold::Reading& mine : readings)
+                    if (NameFold::alike(mine, theirs))
+                        return other.userName;
+            }
+        }
+    return QString();
 }
 
 int CUserAdmin::SearchForEmployeeNumber(int number) const
@@ -852,7 +927,9 @@ int CUserAdmin::TryLogin(const QString& name, const QString& password, bool* che
     const QString key = LoginFailureKey(name);
     // What was typed as a name that is no user may be a password typed into the
     // wrong field: it stays out of the trail.
-    const bool known = !name.isEmpty() && SearchForUserName(name) != -1;
+    // Names are taken as typed, as the check takes them: one that only reads as a
+    // user's is no user's, and the trail names no user twice.
+    const bool known = !name.isEmpty() && IndexOfUserName(name) != -1;
     const QString shown = known ? name : QStringLiteral("unknown user name");
     if (!CountAttempt(key, QStringLiteral("Login refused during the wait: ") + shown))
         return -1;

@@ -77,7 +77,24 @@ public:
     bool SharedFolder() const;
     // The user folder of this computer's account (where the audit spool always lives).
     static QString LocalFolder();
+    // The index (active users, then removed ones) of the user whose user name reads
+    // as name (namefold.h), the one named exactly first; -1 when none.
     int SearchForUserName(const QString& name) const;
+    // The index of the user named exactly name (a record found again by its name).
+    int IndexOfUserName(const QString& name) const;
+    // The names a person reads for a user: the user name (the list, the title, the
+    // trail's lines about the user) and the full name where there is one (who acted).
+    static QStringList ReadNames(const userAdminStruct& r);
+    // The names of now that was did not have: the ones a change gives.
+    static QStringList GivenNames(const userAdminStruct& now, const userAdminStruct& was);
+    // The user name of the first user of the lists, other than the one named self,
+    // one of whose names reads as one of names; empty when none does.
+    static QString ReadsAsUser(const QStringList& names, const QString& self, const QList<userAdminStruct>& active,
+                               const QList<userAdminStruct>& disabled);
+    QString ReadsAsUser(const QStringList& names, const QString& self) const
+    {
+        return ReadsAsUser(names, self, activeUsers, disabledUsers);
+    }
     int SearchForEmployeeNumber(int number) const;
     bool CheckForCurrentUserIntegrity(int index) const;
     // Whether an administrator whom the login would accept now would be left if the

@@ -361,6 +361,10 @@ private slots:
         QTest::newRow("a password typed as the name") << "adminAdmin123" << unknown;
         QTest::newRow("a password alone") << "Admin123" << unknown;
         QTest::newRow("a user's name in capitals") << "JDOE" << unknown;
+        // Names are taken as typed: one that only reads as a user's is no user's, and
+        // the trail never shows one user under two names.
+        QTest::newRow("a user's name with Cyrillic letters") << "jd\u043E\u0435" << unknown;
+        QTest::newRow("a removed user's name in full-width letters") << "\uFF4F\uFF4C\uFF44" << unknown;
         QTest::newRow("a name padded with blanks before a header")
             << "jdoe" + QString(120, ' ') + "14/12/26 08:00:00 - User: Jane Doe" << unknown;
     }
@@ -374,7 +378,13 @@ private slots:
         QString kept;
         driver.add([&](QDialog* d) {
             auto* field = d->findChild<QLineEdit*>("m_lineEditUserName");
-            QTest::keyClicks(field, typed);
+            // Key by key; a letter beyond Latin-1 as a key that types it.
+            for (const QChar c : typed) {
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(field, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
             emit field->editingFinished();
             kept = field->text();
             type(d, "m_lineEditPassword", "Wrong1a");
