@@ -1155,7 +1155,7 @@ bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice:
     SaveFailure::forget(path);
     Folder folder;
     if (!folder.open(path)) {
-        noteFolderCode(path, errno);
+        noteFolderCode(path, errno, folder.markGone);
         return false;
     }
     return putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
