@@ -30,12 +30,14 @@ public:
     static constexpr int kMaxKeys = 10000;
 
     // The key a name of no user is counted under: the first kUnknownNameBits of a keyed
-    // hash of it. Whoever reads the folder holds the hash's key too: the few bits kept
-    // leave every word list one candidate in 4,096 (a list of 100,000 words about 24),
-    // so that a password typed into the name field cannot be told from them. Two names
-    // of no user meet under one count 1 time in 4,096: a wait that slows only those
-    // names, never a user's, whose name is counted as it is.
-    static constexpr int kUnknownNameBits = 12;
+    // hash of it. Whoever reads the folder holds the hash's key too: the bits kept leave
+    // a word list one candidate in a million (a list of a billion words about a
+    // thousand), so that a password typed into the name field cannot be told from them.
+    // The 10,000 names kept stay apart: a new name meets one of them under one count
+    // about 1 time in 100, a wait that slows only names of no user, never a user's,
+    // whose name is counted as it is; and no one can fill the counts so that every name
+    // of no user waits at once where a user's name does not.
+    static constexpr int kUnknownNameBits = 20;
     static QString UnknownNameKey(const QByteArray& mac);
 
     explicit LoginFailures(const QString& path = QString()) : filePath(path) {}

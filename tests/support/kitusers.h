@@ -22,7 +22,7 @@ bool layOutUsers();
 bool addUser(CUserAdmin* store, const QString& name, const QString& password, quint16 rights);
 // Gives the user folder a key of the names under which those names of no user are each
 // counted apart (a name of no user keeps a few bits of its keyed hash: two meet 1 time in
-// 4,096). Call before a store of the folder counts a name.
+// a million). Call before a store of the folder counts a name.
 bool keyNamesApart(const QStringList& names);
 
 }  // namespace testkit

@@ -58,24 +58,41 @@ QStringList keptOfNames(const QMap<QString, QByteArray>& files)
     return kept;
 }
 
-// The words of the list a reader cannot tell from the name typed: those whose hash,
-// keyed with any file that may be the key, begins as a name kept in the files does
-// (one keyed hash a word, the speed the counts of an older version allowed).
-QStringList candidates(const QStringList& words, const QMap<QString, QByteArray>& files)
+// The words a reader cannot tell from the name typed: those whose hash, keyed with a
+// file that may be the key, begins as a name kept in the files does (one keyed hash a
+// word, the speed the counts of an older version allowed). The words given are tried,
+// then, where others is set, the words "Word1!", "Word2!" and on, a list as long as it
+// takes to find that many more (at most about 30 million words) under each key that
+// finds one of the given ones.
+QStringList candidates(const QStringList& words, const QMap<QString, QByteArray>& files, int others = 0)
 {
     const QStringList kept = keptOfNames(files);
     QStringList found;
     for (const QByteArray& key : files) {
         if (key.size() != 32)
             continue;
-        for (const QString& word : words) {
-            const QString mac = QString::fromLatin1(
-                QMessageAuthenticationCode::hash(word.toUtf8(), key, QCryptographicHash::Sha256).toHex());
+        QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
+        const auto matches = [&](const QString& word) {
+            mac.reset();
+            mac.addData(word.toUtf8());
+            const QByteArray hex = mac.result().toHex();
             for (const QString& k : kept)
-                if (mac.startsWith(k)) {
-                    found << word;
-                    break;
-                }
+                if (hex.startsWith(k.toLatin1()))
+                    return true;
+            return false;
+        };
+        bool keyed = false;
+        for (const QString& word : words)
+            if (matches(word)) {
+                found << word;
+                keyed = true;
+            }
+        for (int i = 1, more = 0; keyed && more < others && i < (1 << 25); ++i) {
+            const QString word = QStringLiteral("Word%1!").arg(i);
+            if (matches(word)) {
+                found << word;
+                ++more;
+            }
         }
     }
     found.removeDuplicates();
@@ -100,10 +117,10 @@ private slots:
     void cleanup() { Clock::unpin(); }
 
     // A password typed three times into the name field: the wait at that text holds,
-    // and from a list of 100,000 words that holds it, the files leave many candidates
-    // (about 24), where the whole keyed hash an older version kept left it alone. The
-    // files of that older version are taken at a start: the wait goes on, the whole
-    // hash leaves the folder.
+    // and from a word list that holds it, the files leave other candidates too (one in
+    // a million words), where the whole keyed hash an older version kept left it
+    // alone. The files of that older version are taken at a start: the wait goes on,
+    // the whole hash leaves the folder.
     void typedNameCannotBeSingledOut_data()
     {
         QTest::addColumn<QString>("kept");
@@ -148,13 +165,11 @@ private slots:
         for (auto it = files.cbegin(); it != files.cend(); ++it)
             for (const QByteArray& form : {kTyped.toUtf8(), utf16(kTyped, true), utf16(kTyped, false)})
                 QVERIFY2(!it->contains(form), qPrintable(it.key()));
-        QStringList words{kTyped};
-        for (int i = 1; i < 100000; ++i)
-            words << QStringLiteral("Word%1!").arg(i);
-        const QStringList found = candidates(words, files);
-        // The reader's test is the right one: the text typed is among what it finds.
+        const QStringList found = candidates({kTyped}, files, 3);
+        // The reader's test is the right one: the text typed is among what it finds, and
+        // so are other words of a list a few million long.
         QVERIFY2(found.contains(kTyped), qPrintable(keptOfNames(files).join(", ")));
-        QVERIFY2(found.size() >= 5, qPrintable(found.join(", ")));
+        QVERIFY2(found.size() >= 4, qPrintable(found.join(", ")));
     }
 };
 

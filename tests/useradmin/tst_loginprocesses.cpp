@@ -7,6 +7,7 @@
 #include "refusedwrites.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -86,6 +87,8 @@ private slots:
         QVERIFY(touch(env(kReady)));
         // A guard against a parent that never says go, not a measure of speed.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(env(kGo)), 600000);
+        QElapsedTimer answered;
+        answered.start();
         if (startAtGo)
             store = std::make_unique<CUserAdmin>();
         bool checked = false;
@@ -107,6 +110,8 @@ private slots:
         QByteArray result = index >= 0 ? "in" : checked ? "failed" : why.isEmpty() ? "refused" : "undecided";
         if (!env(kHolderNote).isEmpty())
             result += QFile::exists(env(kHolderNote)) ? " let go" : " held";
+        // How long the answer took from the go, beside the answer.
+        QVERIFY(touch(env(kResult) + ".ms", QByteArray::number(answered.elapsed())));
         QVERIFY(touch(env(kResult), result));
     }
 };
@@ -272,8 +277,9 @@ private slots:
 
     // Another program holds the lock of one of the stores a login takes: the login of a
     // program started at that moment answers before the other lets go of its lock (it
-    // holds it for far longer than a person's act waits); where it was the counts' own
-    // lock, the attempt is left undecided (nothing counted, said), else it goes on.
+    // holds it for far longer than a person's act waits), within a second of what the
+    // same start and login take with the lock free; where it was the counts' own lock,
+    // the attempt is left undecided (nothing counted, said), else it goes on.
     void loginAnswersWhileAnotherHoldsItsLock_data()
     {
         QTest::addColumn<QString>("lock");
@@ -321,8 +327,9 @@ private slots:
         run.holderNote = holder.letGoNote();
         run.password = password;
         QStringList results;
+        QList<qint64> heldMs;
         // Held for far longer than an act waits, counted from the go.
-        runAttempts({name}, &results, run, &holder, kHoldSeconds);
+        runAttempts({name}, &results, run, &holder, kHoldSeconds, &heldMs);
         QVERIFY(holder.release(&why) || holder.hasLetGo());
         if (QTest::currentTestFailed())
             return;
@@ -339,20 +346,39 @@ private slots:
             ua.loginFailures.Load();
             QCOMPARE(ua.loginFailures.OfKey(ua.LoginFailureKey(name)).failures, answer == "failed" ? 1 : 0);
         }
+
+        // The same start and attempt with every lock free, in this run: the held lock
+        // cost the answer less than a second.
+        Run free = run;
+        free.holderNote.clear();
+        QStringList freeResults;
+        QList<qint64> freeMs;
+        runAttempts({name}, &freeResults, free, nullptr, 0, &freeMs);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(freeResults.size(), 1);
+        QVERIFY2(heldMs.value(0) - freeMs.value(0) < 1000,
+                 qPrintable(QString("%1 ms held, %2 ms free").arg(heldMs.value(0)).arg(freeMs.value(0))));
     }
 
-    // Programs refused while a wait runs and another program holds the counts' lock:
-    // each refusal is held, tagged with its wait, and one entry is written for the wait
+    // Programs refused while a wait runs and another program holds a lock a login takes:
+    // one entry is written for the wait, whichever of them met it. Where it is the
+    // counts' lock, each refusal is held, tagged with its wait, and the entry is written
     // once the lock is free, by a program that lives on (its one-second tick) or by the
-    // next start.
+    // next start; where it is the audit day's, the entry waits for the day.
     void oneRefusalPerWaitWhileTheLockIsHeld_data()
     {
+        QTest::addColumn<QString>("lock");
         QTest::addColumn<QString>("writer");
-        QTest::newRow("a window that lives on") << "tick";
-        QTest::newRow("the next start") << "start";
+        QTest::newRow("the counts' lock, a window that lives on") << "counts" << "tick";
+        QTest::newRow("the counts' lock, the next start") << "counts" << "start";
+        QTest::newRow("the local counts' lock") << "local" << "tick";
+        QTest::newRow("the users file's lock") << "users" << "tick";
+        QTest::newRow("the audit day's lock") << "day" << "tick";
     }
     void oneRefusalPerWaitWhileTheLockIsHeld()
     {
+        QFETCH(QString, lock);
         QFETCH(QString, writer);
         QDir(userFolder()).removeRecursively();
         QVERIFY(testkit::layOutUsers());
@@ -369,17 +395,22 @@ private slots:
 
         testkit::LockHolder holder;
         QString why;
-        QVERIFY2(holder.hold({userFolder() + "/.login-failures.dat"}, &why), qPrintable(why));
+        const QString store = lock == "counts" ? userFolder() + "/.login-failures.dat"
+            : lock == "local"                  ? CUserAdmin().LoginFailuresFallbackPath()
+            : lock == "users"                  ? userFolder() + "/.ua.bin"
+                                               : day;
+        QVERIFY2(holder.hold({store}, &why), qPrintable(why));
         Run run;
         run.holderNote = holder.letGoNote();
         QStringList results;
         runAttempts(QStringList(QVector<QString>(4, "jdoe").toList()), &results, run);
         QCOMPARE(results, QStringList(QVector<QString>(4, "refused held").toList()));
-        QCOMPARE(readText(day).count("Login refused during the wait: "), 0);
+        const bool waitsForLock = lock == "counts" || lock == "day";
+        QCOMPARE(readText(day).count("Login refused during the wait: "), waitsForLock ? 0 : 1);
         // Looked at by the window meanwhile: tried, never waited for.
         if (window) {
             window->LoginFailuresTick();
-            QCOMPARE(readText(day).count("Login refused during the wait: "), 0);
+            QCOMPARE(readText(day).count("Login refused during the wait: "), waitsForLock ? 0 : 1);
         }
         QVERIFY2(holder.release(&why), qPrintable(why));
 
@@ -406,7 +437,7 @@ private:
     // One program for each name, all at once, each making one attempt with a wrong
     // password: what became of each ("in", "failed", "refused").
     void runAttempts(const QStringList& names, QStringList* results, const Run& run = Run(),
-                     testkit::LockHolder* holder = nullptr, int holdSeconds = 0)
+                     testkit::LockHolder* holder = nullptr, int holdSeconds = 0, QList<qint64>* ms = nullptr)
     {
         QTemporaryDir files(testkit::root() + "/children-XXXXXX");
         QVERIFY(files.isValid());
@@ -453,6 +484,8 @@ private:
             const QString output = QString::fromLocal8Bit(child->readAll());
             QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0, qPrintable(output));
             *results << readText(files.filePath(QString("result-%1").arg(i)));
+            if (ms)
+                *ms << readText(files.filePath(QString("result-%1.ms").arg(i))).toLongLong();
         }
     }
 };
