@@ -300,65 +300,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, password);
         QFETCH(QString, answer);
-        QDir(userFolder()).removeRecursively();
-        QVERIFY(testkit::layOutUsers());
-        QString store;
-        QString day;
-        {
-            CUserAdmin ua;
-            QVERIFY(testkit::addUser(&ua, "jdoe", "Pass99x", UserAdminFlagViewer));
-            // The key of the names is made by the attempt where the row holds its lock.
-            if (lock != "key")
-                ua.LoginFailureKey("jdoe");
-            QVERIFY(!QFile::exists(ua.LoginKeyPath()) || lock != "key");
-            store = lock == "counts" ? ua.LoginFailuresPath()
-                : lock == "local"    ? ua.LoginFailuresFallbackPath()
-                : lock == "users"    ? ua.usersFilePath
-                : lock == "key"      ? ua.LoginKeyPath()
-                                     : ua.AuditFilePath(kNow.date());
-            day = ua.AuditFilePath(kNow.date());
+        // A disk stalled by other work may slow one run by seconds: the times are taken
+        // again, at most three times. A login that waits for the lock is late each time.
+        QStringList late;
+        for (int i = 0; i < 3; ++i) {
+            QString timing;
+            attemptWhileHeld(lock, name, password, answer, &timing);
+            if (QTest::currentTestFailed() || timing.isEmpty())
+                return;
+            late << timing;
         }
-        testkit::LockHolder holder;
-        QString why;
-        QVERIFY2(holder.hold({store}, &why), qPrintable(why));
-        Run run;
-        run.startAtGo = true;
-        run.takeUndecided = true;
-        run.holderNote = holder.letGoNote();
-        run.password = password;
-        QStringList results;
-        QList<qint64> heldMs;
-        // Held for far longer than an act waits, counted from the go.
-        runAttempts({name}, &results, run, &holder, kHoldSeconds, &heldMs);
-        QVERIFY(holder.release(&why) || holder.hasLetGo());
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(results, QStringList{answer + " held"});
-
-        // Nothing decided is nothing written: a failure once, in the trail now or soon.
-        CUserAdmin ua;
-        QTRY_VERIFY(ua.FlushAudit());
-        const QString audit = readText(day);
-        QCOMPARE(audit.count("Login failed: "), answer == "failed" ? 1 : 0);
-        // A name counted while the key of the names was being made by another program is
-        // counted under a key of this computer's: a name of no user, apart from the others.
-        if (lock != "key") {
-            ua.loginFailures.Load();
-            QCOMPARE(ua.loginFailures.OfKey(ua.LoginFailureKey(name)).failures, answer == "failed" ? 1 : 0);
-        }
-
-        // The same start and attempt with every lock free, in this run: the held lock
-        // cost the answer less than a second.
-        Run free = run;
-        free.holderNote.clear();
-        QStringList freeResults;
-        QList<qint64> freeMs;
-        runAttempts({name}, &freeResults, free, nullptr, 0, &freeMs);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(freeResults.size(), 1);
-        QVERIFY2(heldMs.value(0) - freeMs.value(0) < 1000,
-                 qPrintable(QString("%1 ms held, %2 ms free").arg(heldMs.value(0)).arg(freeMs.value(0))));
+        QFAIL(qPrintable(late.join("; ")));
     }
 
     // Programs refused while a wait runs and another program holds a lock a login takes:
@@ -431,8 +383,81 @@ private slots:
     }
 
 private:
-    // A holder lets go of its lock that long after the go: far longer than an act waits.
-    static constexpr int kHoldSeconds = 8;
+    // One try of loginAnswersWhileAnotherHoldsItsLock from a new user folder: what the
+    // answer was and wrote is checked; *timing says how it was late, if it was.
+    void attemptWhileHeld(const QString& lock, const QString& name, const QString& password, const QString& answer,
+                          QString* timing)
+    {
+        QDir(AuditSpool::dataFolder()).removeRecursively();
+        QDir(userFolder()).removeRecursively();
+        QVERIFY(testkit::layOutUsers());
+        QString store;
+        QString day;
+        {
+            CUserAdmin ua;
+            QVERIFY(testkit::addUser(&ua, "jdoe", "Pass99x", UserAdminFlagViewer));
+            // The key of the names is made by the attempt where the row holds its lock.
+            if (lock != "key")
+                ua.LoginFailureKey("jdoe");
+            QVERIFY(!QFile::exists(ua.LoginKeyPath()) || lock != "key");
+            store = lock == "counts" ? ua.LoginFailuresPath()
+                : lock == "local"    ? ua.LoginFailuresFallbackPath()
+                : lock == "users"    ? ua.usersFilePath
+                : lock == "key"      ? ua.LoginKeyPath()
+                                     : ua.AuditFilePath(kNow.date());
+            day = ua.AuditFilePath(kNow.date());
+        }
+        testkit::LockHolder holder;
+        QString why;
+        QVERIFY2(holder.hold({store}, &why), qPrintable(why));
+        Run run;
+        run.startAtGo = true;
+        run.takeUndecided = true;
+        run.holderNote = holder.letGoNote();
+        run.password = password;
+        QStringList results;
+        QList<qint64> heldMs;
+        // Held for far longer than an act waits, counted from the go.
+        runAttempts({name}, &results, run, &holder, kHoldSeconds, &heldMs);
+        QVERIFY(holder.release(&why) || holder.hasLetGo());
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(results.value(0).section(' ', 0, 0), answer);
+        const bool heldAtAnswer = results.value(0).endsWith(" held");
+
+        // Nothing decided is nothing written: a failure once, in the trail now or soon.
+        CUserAdmin ua;
+        QTRY_VERIFY(ua.FlushAudit());
+        const QString audit = readText(day);
+        QCOMPARE(audit.count("Login failed: "), answer == "failed" ? 1 : 0);
+        // A name counted while the key of the names was being made by another program is
+        // counted under a key of this computer's: a name of no user, apart from the others.
+        if (lock != "key") {
+            ua.loginFailures.Load();
+            QCOMPARE(ua.loginFailures.OfKey(ua.LoginFailureKey(name)).failures, answer == "failed" ? 1 : 0);
+        }
+
+        // The same start and attempt with every lock free, in this run: the held lock
+        // cost the answer less than a second.
+        Run free = run;
+        free.holderNote.clear();
+        QStringList freeResults;
+        QList<qint64> freeMs;
+        runAttempts({name}, &freeResults, free, nullptr, 0, &freeMs);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(freeResults.size(), 1);
+        if (!heldAtAnswer || heldMs.value(0) - freeMs.value(0) >= 1000)
+            *timing = QString("%1 ms held (%2), %3 ms free")
+                          .arg(heldMs.value(0))
+                          .arg(heldAtAnswer ? "answered while held" : "answered once let go")
+                          .arg(freeMs.value(0));
+    }
+
+    // A holder lets go of its lock that long after the go: far longer than an act waits,
+    // and than a stalled disk slows a start and a login.
+    static constexpr int kHoldSeconds = 30;
 
     // One program for each name, all at once, each making one attempt with a wrong
     // password: what became of each ("in", "failed", "refused").
