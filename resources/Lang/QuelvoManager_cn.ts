@@ -2650,6 +2650,14 @@ is wrong: %2sec.</source>
         <translation>無法在 %1 中計算失敗的登入：改在此電腦的 %2 中計算。</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>其他視窗、程式或帳戶正在計算失敗的嘗試（%1）：此次嘗試未經檢查。請稍後再試。</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>此次嘗試未經檢查：%1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 已達稽核軌跡單日的上限：若還原，該日將無法再寫入任何記錄。未還原任何內容。</translation>
     </message>

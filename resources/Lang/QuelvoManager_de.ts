@@ -2651,6 +2651,14 @@ weichen ab: %2 s.</translation>
         <translation>Fehlgeschlagene Anmeldungen können nicht in %1 gezählt werden: Sie werden in %2 auf diesem Computer gezählt.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Fehlversuche werden gerade von einem anderen Fenster, Programm oder Konto gezählt (%1): Dieser Versuch wurde nicht geprüft. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Dieser Versuch wurde nicht geprüft: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 ist so groß, wie ein Tag des Audit-Trails sein kann: wiederhergestellt ließe er diesem Tag keinen Platz für einen weiteren Eintrag. Es wurde nichts wiederhergestellt.</translation>
     </message>

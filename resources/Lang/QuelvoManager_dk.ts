@@ -2651,6 +2651,14 @@ er forkert: %2 s.</translation>
         <translation>Mislykkede logins kan ikke tælles i %1: de tælles i %2 på denne computer.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Mislykkede forsøg tælles af et andet vindue, program eller en anden konto (%1): dette forsøg blev ikke kontrolleret. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Dette forsøg blev ikke kontrolleret: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 er så stor, som en dag i revisionssporet kan være: gendannet ville den ikke give dagen plads til endnu en post. Intet blev gendannet.</translation>
     </message>

@@ -2651,6 +2651,14 @@ es errónea: %2 s.</translation>
         <translation>Los inicios de sesión fallidos no se pueden contar en %1: se cuentan en %2 en este equipo.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Otra ventana, programa o cuenta está contando los intentos fallidos (%1): este intento no se ha comprobado. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Este intento no se ha comprobado: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 es tan grande como puede serlo un día del registro de auditoría: restaurado, no dejaría a ese día espacio para otra entrada. No se restauró nada.</translation>
     </message>

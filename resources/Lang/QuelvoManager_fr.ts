@@ -2651,6 +2651,14 @@ erronées : %2 s.</translation>
         <translation>Les échecs de connexion ne peuvent pas être comptés dans %1 : ils sont comptés dans %2 sur cet ordinateur.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Les tentatives échouées sont en train d&apos;être comptées par une autre fenêtre, un autre programme ou un autre compte (%1) : cette tentative n&apos;a pas été vérifiée. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Cette tentative n&apos;a pas été vérifiée : %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 est aussi grand qu&apos;un jour de la piste d&apos;audit peut l&apos;être : restauré, il ne laisserait à ce jour aucune place pour une autre entrée. Rien n&apos;a été restauré.</translation>
     </message>

@@ -2651,6 +2651,14 @@ errate: %2 s.</translation>
         <translation>Gli accessi non riusciti non possono essere contati in %1: vengono contati in %2 su questo computer.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Un&apos;altra finestra, un altro programma o un altro account sta contando i tentativi non riusciti (%1): questo tentativo non è stato verificato. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Questo tentativo non è stato verificato: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 è grande quanto può esserlo un giorno dell&apos;audit trail: ripristinato, non lascerebbe a quel giorno spazio per un&apos;altra voce. Non è stato ripristinato nulla.</translation>
     </message>

@@ -2650,6 +2650,14 @@ is wrong: %2sec.</source>
         <translation>失敗したログインを %1 で数えられません。このコンピューターの %2 で数えます。</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>別のウィンドウ、プログラム、またはアカウントが失敗した試行を数えています（%1）。この試行は確認されていません。しばらくしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>この試行は確認されていません：%1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 は監査証跡の1日分の上限に達しています。復元するとその日に次の記録を書く余地がなくなります。何も復元されませんでした。</translation>
     </message>

@@ -2651,6 +2651,14 @@ is onjuist: %2 s.</translation>
         <translation>Mislukte aanmeldingen kunnen niet in %1 worden geteld: ze worden in %2 op deze computer geteld.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Mislukte pogingen worden geteld door een ander venster, programma of account (%1): deze poging is niet gecontroleerd. Probeer het zo dadelijk opnieuw.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Deze poging is niet gecontroleerd: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 is zo groot als een dag van de audittrail kan zijn: hersteld zou die dag geen ruimte meer hebben voor een volgende regel. Er is niets hersteld.</translation>
     </message>

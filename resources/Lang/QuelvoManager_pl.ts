@@ -2652,6 +2652,14 @@ są błędne: %2 s.</translation>
         <translation>Nieudanych logowań nie można liczyć w %1: są liczone w %2 na tym komputerze.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Nieudane próby są właśnie liczone przez inne okno, program lub konto (%1): ta próba nie została sprawdzona. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Ta próba nie została sprawdzona: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 jest tak duży, jak może być dzień dziennika audytu: po przywróceniu nie zostawiłby temu dniu miejsca na kolejny wpis. Niczego nie przywrócono.</translation>
     </message>

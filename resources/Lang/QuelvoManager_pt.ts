@@ -2651,6 +2651,14 @@ está errada: %2 s.</translation>
         <translation>Os inícios de sessão falhados não podem ser contados em %1: são contados em %2 neste computador.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>As tentativas falhadas estão a ser contadas por outra janela, programa ou conta (%1): esta tentativa não foi verificada. Tente novamente dentro de momentos.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Esta tentativa não foi verificada: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 é tão grande quanto um dia da trilha de auditoria pode ser: restaurado, não deixaria a esse dia espaço para outra entrada. Nada foi restaurado.</translation>
     </message>

@@ -2650,6 +2650,14 @@ bị sai: %2 giây.</translation>
         <translation>Không thể đếm các lần đăng nhập thất bại trong %1: chúng được đếm trong %2 trên máy tính này.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Một cửa sổ, chương trình hoặc tài khoản khác đang đếm các lần thử thất bại (%1): lần thử này chưa được kiểm tra. Vui lòng thử lại sau giây lát.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Lần thử này chưa được kiểm tra: %1</translation>
+    </message>
+    <message>
         <source>%1 is as large as a day of the audit trail can be: restored, it would leave that day no room for another entry. Nothing was restored.</source>
         <translation>%1 lớn bằng mức tối đa của một ngày nhật ký kiểm tra: nếu khôi phục, ngày đó sẽ không còn chỗ cho mục tiếp theo. Không có gì được khôi phục.</translation>
     </message>

@@ -211,7 +211,7 @@ void MainWindow::AskLoggerPassword()
             CUserAdmin* ua = mainApp->userAdmin;
             const QString prompt = QStringLiteral("logger ") + serial;
             ask.SetAttempts([ua, prompt] { return ua->NextPromptAt(prompt); },
-                            [ua, prompt] { return ua->BeginPromptAttempt(prompt); },
+                            [ua, prompt](QString* why) { return ua->BeginPromptAttempt(prompt, why); },
                             [ua, prompt] { ua->PromptSucceeded(prompt); });
             m_passwordPrompt = &ask;
             m_passwordPromptFor = ref;

@@ -133,10 +133,13 @@ bool MainWindow::UserAdminLogin()
         // Failed attempts are said, counted, written down and slowed down; one refused
         // unchecked (another window failed at the name meanwhile) says only its wait.
         bool checked = false;
-        index = ua->TryLogin(name, password, &checked);
+        QString why;
+        index = ua->TryLogin(name, password, &checked, &why);
         tried = name;
         if (checked)
             notice = index == -1 ? tr("Unknown user name or wrong password.") : QString();
+        else if (!why.isEmpty())
+            notice = why;
         // Counts the user folder cannot keep are kept on this computer: said once.
         const QString kept = ua->TakeFailuresNotice();
         if (!kept.isEmpty() && index == -1)

@@ -1050,12 +1050,13 @@ bool replaceable(const Folder& folder, const QString& path, StoreFile::Kind kind
 // and read back, and renames it into place while its name is still the draft (another
 // account of a shared folder may swap a link in for it): checked before the rename and
 // after it. False with the failure noted.
-bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode)
+bool putInPlace(const Folder& folder, const QString& path, const QByteArray& bytes, mode_t mode, bool replace = true)
 {
     DoorSteps::Whole how;
     how.draftPrefix = '.' + folder.name + '.';
     how.mode = mode;
     how.readBack = true;
+    how.replace = replace;
     int code = 0;
     QByteArray draft;
     switch (DoorSteps::writeWhole(folder.fd(), folder.name, bytes, how, &code, &draft)) {
@@ -1089,6 +1090,34 @@ bool StoreFile::replace(const QString& path, const QByteArray& bytes, QFileDevic
     // A users file written where there was none is the folder's mark from now on.
     noteMark(folder.path, folder.fd(), folder.st);
     return true;
+}
+
+bool StoreFile::place(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode)
+{
+    SaveFailure::forget(path);
+    Folder folder;
+    if (!folder.open(path)) {
+        noteFolderCode(path, errno, folder.markGone);
+        return false;
+    }
+    return putInPlace(folder, path, bytes, DoorSteps::modeOf(mode), false);
+}
+
+QStringList StoreFile::names(const QString& folder, const QString& prefix)
+{
+    QStringList found;
+    const int dir = openFolder(folder);
+    if (dir < 0)
+        return found;
+    struct stat st {};
+    if (::fstat(dir, &st) == 0 && keptHere(folder, dir, st))
+        for (const QByteArray& entry : DoorSteps::names(dir)) {
+            const QString name = QFile::decodeName(entry);
+            if (name.startsWith(prefix))
+                found << name;
+        }
+    ::close(dir);
+    return found;
 }
 
 namespace {

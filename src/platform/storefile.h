@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QList>
+#include <QStringList>
 #include <QSettings>
 #include <QString>
 #include <functional>
@@ -150,6 +151,11 @@ public:
     // The same for bytes already read.
     static bool parseSettings(const QByteArray& bytes, QSettings::Format format,
                               const std::function<void(QSettings&)>& read);
+    // Writes a new store whole (as replace() does) under a name nothing holds: false, with
+    // EEXIST noted, where the name is taken, whatever another program put there meanwhile.
+    static bool place(const QString& path, const QByteArray& bytes, QFileDevice::Permissions mode);
+    // The names in the folder that begin with prefix (the folder opened as a store's is).
+    static QStringList names(const QString& folder, const QString& prefix);
     // Removes the store (a missing one counts as removed); what is no store of its own
     // there is refused.
     static bool remove(const QString& path);
@@ -165,14 +171,14 @@ public:
     class Lock
     {
     public:
-        // Waits at most waitMs for another holder (long enough for another window's
-        // whole rewrite of a store). One that holds it past the wait is noted for
-        // SaveFailure::of(path) with heldElsewhere().
-        explicit Lock(const QString& path, int waitMs = 10000);
-        // What a person waits for an act without noticing: where a store's lock is
-        // taken on the window's own thread, another party holding it longer makes the
-        // act held (an audit entry) or refused and said (a save), never a frozen window.
+        // What a person waits for an act without noticing: every store's lock is taken
+        // on the window's own thread, and another party holding it longer makes the act
+        // held (an audit entry), refused and said (a save, a login attempt) or left for
+        // later (a sweep), never a frozen window.
         static constexpr int kPersonWaitMs = 250;
+        // Waits at most waitMs for another holder. One that holds it past the wait is
+        // noted for SaveFailure::of(path) with heldElsewhere().
+        explicit Lock(const QString& path, int waitMs = kPersonWaitMs);
         ~Lock();
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;

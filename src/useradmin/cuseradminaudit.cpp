@@ -120,6 +120,11 @@ bool CUserAdmin::AddMessageInAuditTrailAs(int user, const QString& message)
 
 bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& message)
 {
+    return AddEntry(MakeEntry(who, message));
+}
+
+CUserAdmin::PendingEntry CUserAdmin::MakeEntry(const QString& who, const QString& message) const
+{
     // Day of the file and time of the header come from one reading of the clock.
     const QDateTime now = Clock::now();
     // Every entry passes here: whatever its message or the user's name holds, it is one entry.
@@ -127,6 +132,11 @@ bool CUserAdmin::AddMessageInAuditTrailBy(const QString& who, const QString& mes
         tr("%1 - User: %2\n").arg(now.toString(QStringLiteral("dd/MM/yy hh:mm:ss")), AuditSafe(who));
     PendingEntry entry{AuditFilePath(now.date()), (header + AuditSafe(message) + "\n\n").toUtf8()};
     entry.time = now.toMSecsSinceEpoch();
+    return entry;
+}
+
+bool CUserAdmin::AddEntry(const PendingEntry& entry)
+{
     // Behind entries of its day still waiting, in order; a day that refuses its entries
     // holds back no other.
     bool clear = false;

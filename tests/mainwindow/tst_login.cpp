@@ -4,6 +4,7 @@
 #include "filedialogdriver.h"
 #include "cmainapp.h"
 #include "cuseradmin.h"
+#include "lockholder.h"
 #include "logindriver.h"
 #include "loggervolume.h"
 #include "mainwindow.h"
@@ -283,6 +284,43 @@ private slots:
                                 "10/12/26 14:05:11 - User: J Doe\nLogin\n\n"));
         for (const char* typed : {"Wrong1a", "Wrong2b", "Wrong3c", "Pass99x"})
             QVERIFY(!audit.contains(typed));
+    }
+
+    // Another program holds the lock of the failed-login counts: the box comes back
+    // while it holds it and says the attempt was not checked, naming the counts' file;
+    // nothing is counted or written of that attempt. Once the lock is free, the right
+    // password logs in.
+    void loginSaysWhatHappenedWhileAnotherHoldsTheCounts()
+    {
+        writeUsers({{"jdoe", 0x8002}});
+        const QString counts = userFolder() + "/.login-failures.dat";
+        testkit::LockHolder holder;
+        QString why;
+        QVERIFY2(holder.hold({counts}, &why), qPrintable(why));
+        testkit::LoginDriver::instance()->setEnabled(false);
+        ModalDriver driver;
+        QString notice;
+        bool held = false, released = false;
+        driver.add(login("jdoe", "Wrong1a"));
+        driver.add([&](QDialog* d) {
+            QLabel* label = d->findChild<QLabel*>("m_labelMessage");
+            notice = label->isHidden() ? QString() : label->text();
+            held = holder.running() && !holder.hasLetGo();
+            released = holder.release(&why);
+            login("jdoe", "Pass99x")(d);
+        });
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(driver.seen.size(), 2);
+        QVERIFY(held);
+        QVERIFY2(released, qPrintable(why));
+        QVERIFY2(notice.startsWith("Failed attempts are being counted by another window, program or account")
+                     && notice.contains(QDir::toNativeSeparators(counts)) && notice.contains("was not checked"),
+                 qPrintable(notice));
+        QCOMPARE(window.mainApp->userAdmin->LoggedUserName(), QString("jdoe"));
+        QCOMPARE(entries(readText(auditFile())), QStringList{"Login"});
+        window.mainApp->userAdmin->loginFailures.Load();
+        QCOMPARE(window.mainApp->userAdmin->loginFailures.OfKey("jdoe").failures, 0);
     }
 
     // Failures at one name (a user's, or a name of no user) slow that name alone: the login box tells no name's wait before an attempt, an
@@ -753,6 +791,8 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, outcomes);
         writeUsers({{"jdoe", 0x8002}});
+        // Names of no user are counted apart where the folder's key keeps them apart.
+        QVERIFY(testkit::keyNamesApart({"bob", "carol", "dave", "erin"}));
         QDateTime now = kNow;
         auto store = std::make_unique<CUserAdmin>();
         QStringList seen;
@@ -812,6 +852,7 @@ private slots:
         const QString typed[2] = {"jdoe", "Secret9Pass"};
         for (int i = 0; i < 2; ++i) {
             writeUsers({{"jdoe", 0x8002}});
+            QVERIFY(testkit::keyNamesApart({typed[1], "bob", "carol", "dave", "erin"}));
             QDateTime now = kNow;
             Clock::pin(now);
             CUserAdmin store;
