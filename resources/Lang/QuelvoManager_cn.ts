@@ -1482,6 +1482,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>無讀數：%1</translation>
     </message>
