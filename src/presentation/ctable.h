@@ -66,7 +66,7 @@ public:
     // recording closed).
     static void ForgetValueTexts();
     // Whether table shows the selection as it stands, as FillTable built it.
-    bool Shows(const QTableWidget* table, const QList<int>* selected) const;
+    bool IsUpToDate(const QTableWidget* table, const QList<int>* selected) const;
     // The widget was emptied or changed outside FillTable.
     void ForgetShown(const QTableWidget* table);
 
@@ -222,9 +222,9 @@ private:
     // What is needed to show a build again: its widget's frame and upper sections,
     // and its data section's texts, colours and times held compactly. The row lists
     // are not kept: shown again, the build leaves them to PrepareLists.
-    struct Kept;
+    struct KeptBuild;
     // Keeps what FillTable just wrote into table.
-    void Keep(const QTableWidget* table);
-    void Restore(QTableWidget* table, const Kept& kept);
-    std::vector<std::unique_ptr<Kept>> m_kept;  // the most recent first
+    void KeepBuild(const QTableWidget* table);
+    void ShowKeptBuild(QTableWidget* table, const KeptBuild& kept);
+    std::vector<std::unique_ptr<KeptBuild>> m_keptBuilds;  // the most recent first
 };
