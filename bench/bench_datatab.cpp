@@ -10,10 +10,9 @@
 //   build/bench_datatab --export-rounds <model> [rounds [day entries]] [users]
 //     the TXT export interleaved
 //     with the lean loop (below), plain and written as the program's door writes: after
-//     another recording was selected (the recordings read the same values, whose texts
-//     the data rows keep from build to build), the same again with those texts let go
-//     first (values new), and the same export again; with an audit day of that many
-//     entries, and with the User / Admin tab in front (users) instead of the graph tab
+//     another recording was selected (its values are its own, never made into text
+//     before), and the same export again; with an audit day of that many entries, and
+//     with the User / Admin tab in front (users) instead of the graph tab
 // (offscreen, in a temporary HOME; the login is answered as in the tests).
 //
 // Models: v7LcdMu, v7LcdMuH, Solvan, v7MuV5, v7MuHV5, uKeg, each at the largest
@@ -87,7 +86,13 @@ QTemporaryDir* g_root = nullptr;
 MainWindow* g_window = nullptr;
 QString g_model;
 
-// A full-memory recording of the model, with every alarm level on and two bookmarks.
+// A reading of recording n: the wave in tenths, n in the hundredths, so that no two of
+// the ten recordings share a value and a recording selected after another meets
+// values never made before.
+double distinct(double wave, int n) { return (10.0 * std::round(10.0 * wave) + n) / 100.0; }
+
+// A full-memory recording of the model, with every alarm level on and two bookmarks;
+// its values are its own (distinct).
 QString layOut(const QString& model, int n)
 {
     const QString root = g_root->filePath(QStringLiteral("%1-%2").arg(model).arg(n));
@@ -98,8 +103,8 @@ QString layOut(const QString& model, int n)
         p.serial = serial;
         p.capacityRecords = 65535;
         for (int i = 0; i < p.capacityRecords; ++i) {
-            p.internal << 5.0 + 4.0 * std::sin(i / 500.0);
-            p.external << -18.0 + 6.0 * std::cos(i / 700.0);
+            p.internal << distinct(5.0 + 20.0 * std::sin(i / 500.0), n);
+            p.external << distinct(-18.0 + 30.0 * std::cos(i / 700.0), n);
         }
         return BoxVolume::layOut(root, p);
     }
@@ -117,9 +122,9 @@ QString layOut(const QString& model, int n)
     const bool hum = model.contains(QLatin1Char('H'));
     const int samples = hum ? p.capacityWords / 2 : p.capacityWords;
     for (int i = 0; i < samples; ++i) {
-        p.temperatures << 20.0 + 15.0 * std::sin(i / 500.0);
+        p.temperatures << distinct(20.0 + 40.0 * std::sin(i / 500.0), n);
         if (hum)
-            p.humidities << 50.0 + 30.0 * std::cos(i / 700.0);
+            p.humidities << distinct(50.0 + 30.0 * std::cos(i / 700.0), n);
     }
     p.levels[0] = 0xF;
     p.levels[1] = hum ? 0xF : 0;
@@ -589,13 +594,12 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
     std::string buffer;
-    std::vector<Cost> first, fresh, again, lean, durable;
+    std::vector<Cost> first, again, lean, durable;
     int next = 0;
     const double loadBefore = loadAverage();
     for (int round = -1; round < rounds; ++round) {
         if (round == 0) {
             first.clear();
-            fresh.clear();
             again.clear();
             lean.clear();
             durable.clear();
@@ -609,12 +613,6 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
         QApplication::processEvents();
         const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
         first.push_back(timed([&] { action->trigger(); }, processCpuMs));
-        // Another recording again, its values' texts never made before.
-        next = (next + 1) % kOpen;
-        select(w, next);
-        QApplication::processEvents();
-        CTable::ForgetValueTexts();
-        fresh.push_back(timed([&] { action->trigger(); }, processCpuMs));
         lean.push_back(timed([&] { leanOnce(log, leanPath, buffer, false); }, processCpuMs));
         durable.push_back(timed([&] { leanOnce(log, leanPath, buffer, true); }, processCpuMs));
         again.push_back(timed([&] { action->trigger(); }, processCpuMs));
@@ -625,8 +623,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     const double lw = median(pick(lean, false)), lc = median(pick(lean, true));
     std::printf("%-22s %24s %16s %16s\n", "", "wall / cpu ms (median)", "ratio to lean", "to lean, durable");
     const double dw = median(pick(durable, false)), dc = median(pick(durable, true));
-    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("first, values new", &fresh),
-                            std::make_pair("export, again", &again),
+    for (const auto& row : {std::make_pair("export, first", &first), std::make_pair("export, again", &again),
                             std::make_pair("lean loop", &lean), std::make_pair("lean loop, durable", &durable)}) {
         const double pw = median(pick(*row.second, false)), pc = median(pick(*row.second, true));
         // Per round, so that a load that slows both cancels.

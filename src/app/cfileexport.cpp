@@ -2,7 +2,6 @@
 #include "cfile.h"
 #include "clock.h"
 #include "inparts.h"
-#include "sharedpointer.h"
 #include "tablerecords.h"
 #include "writtenfile.h"
 
@@ -108,11 +107,6 @@ struct alignas(64) Bytes
         return data.get() + used;
     }
 };
-
-// How far ahead a row, its lists and their texts are asked for.
-constexpr int kAheadRow = 12;
-constexpr int kAheadLists = 8;
-constexpr int kAheadTexts = 4;
 
 bool fitsLatin1(const QString& text)
 {
@@ -235,24 +229,6 @@ bool CFile::SaveLoggerTxtFile(const QString& path, QList<int>* selected, QList<t
             }
         };
         for (int k = from; k < to; ++k) {
-            // The memory of the rows a few ahead is asked for before it is read: a
-            // row, its lists and their texts lie apart, each found through the one
-            // before it.
-            if (k + kAheadRow < to)
-                prefetchFor(&rows->at(k + kAheadRow));
-            if (k + kAheadLists < to) {
-                const tableListMultiStruct& ahead = rows->at(k + kAheadLists);
-                prefetchFor(sharedPointer(ahead.texts));
-                prefetchFor(sharedPointer(ahead.texts2));
-                prefetchFor(sharedPointer(ahead.dateTime));
-            }
-            if (k + kAheadTexts < to) {
-                const tableListMultiStruct& ahead = rows->at(k + kAheadTexts);
-                if (!ahead.texts.isEmpty())
-                    prefetchFor(sharedPointer(ahead.texts.constFirst()));
-                if (!ahead.texts2.isEmpty())
-                    prefetchFor(sharedPointer(ahead.texts2.constFirst()));
-            }
             const tableListMultiStruct& row = rows->at(k);
             // Room for the fixed columns and every text with its separators.
             // A UTF-16 unit never takes more than three UTF-8 bytes.

@@ -62,9 +62,6 @@ public:
     // else a new build, which is kept. A new build's row lists are the selection's; a
     // kept one empties them, and PrepareLists makes them when they are asked for.
     void ShowTable(QTableWidget* table, QList<int>* selected);
-    // The value texts the data rows keep from build to build are let go (every
-    // recording closed).
-    static void ForgetValueTexts();
     // Whether table shows the selection as it stands, as FillTable built it.
     bool IsUpToDate(const QTableWidget* table, const QList<int>* selected) const;
     // The widget was emptied or changed outside FillTable.

@@ -12,20 +12,18 @@
 #include "loggerstruct.h"
 #include "recordedtrip.h"
 #include "settingstruct.h"
-#include "sharedpointer.h"
 #include "valuetexts.h"
 
-#include <mutex>
 #include <vector>
 
 namespace {
 // Channels of a recording as the data section reads them.
 enum Channel { Ch1, Ch2, ChLight, ChExt };
 
-// The rows of a recording at least this long are made in two halves at once.
+// The rows of a recording at least this long are made in two halves at once, each
+// with texts of its own, so that two threads never count references to one text.
+constexpr int kHalves = 2;
 constexpr int kLeastRows = 4096;
-// How far ahead a row's memory is asked for.
-constexpr int kAhead = 8;
 }  // namespace
 
 bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo)
@@ -137,7 +135,7 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
     static const QString dashes = QStringLiteral("-----");
 
-    // The text of a cell: a kept one (from, at), or one of the cell's own (own).
+    // The text of a cell: a shared one (from, at), or one of the cell's own (own).
     struct CellText
     {
         ValueTexts* from = nullptr;
@@ -146,17 +144,15 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         const QString& text() const { return own ? *own : from->text(at); }
     };
     // Text and colour (its place in palette) of one value of one channel; texts: the
-    // half's, last: where the channel's value and count before were found, scratch:
-    // room for a text of the cell's own.
-    auto cell = [&](Channel channel, int index, double v, HalfTexts* texts, ValueTexts::Last last[2], QString* scratch,
-                    int* colour) {
+    // half's, scratch: room for a text of the cell's own.
+    auto cell = [&](Channel channel, int index, double v, HalfTexts* texts, QString* scratch, int* colour) {
         CellText made;
         *colour = 0;
         const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
         const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
         auto count = [&](quint32 n, bool padded) {
             made.from = &texts->counts;
-            made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), &last[1], [n, padded] {
+            made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), [n, padded] {
                 QString text = QString::number(n);
                 if (padded && text.size() == 4)
                     text.prepend(QLatin1Char(' '));
@@ -165,7 +161,7 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         };
         auto value = [&] {
             made.from = &texts->values;
-            made.at = texts->values.find(ValueTexts::keyOf(v), &last[0], [v] { return ValueTexts::fixed(v); });
+            made.at = texts->values.find(ValueTexts::keyOf(v), [v] { return ValueTexts::fixed(v); });
         };
         if (raw) {
             const quint32 mask = (type == LoggerTypeV7LcdMu && channel == Ch1) || type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
@@ -240,18 +236,8 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             exportRows->first().titles = entry->titles;
     }
     const bool anyColumn2 = ctx.second || ctx.ext || ctx.lightColumn;
-    // The texts kept from the builds before, or texts of this build's own while another
-    // build holds them.
-    KeptTexts& keptOnes = keptTexts();
-    std::unique_lock<std::mutex> holding(keptOnes.inUse, std::try_to_lock);
-    HalfTexts ownTexts[kHalves];
-    HalfTexts* const kept = holding.owns_lock() ? keptOnes.half : ownTexts;
-    for (int p = 0; p < kHalves; ++p)
-        kept[p].keepWithin(kKeptTexts);
-    // The colours' lists, kept from build to build: a row made again in its place that
-    // holds its colour's list already is left as it is.
-    ColourLists ownColours;
-    ColourLists& colours = holding.owns_lock() ? keptOnes.colours : ownColours;
+    HalfTexts texts[kHalves];
+    ColourLists colours;
     QList<QColor> colourLists[5];
     if (exportRows) {
         for (size_t k = 0; k < 5; ++k)
@@ -263,24 +249,21 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     // run at once on two threads without counting references to one text.
     auto half = [&](int from, int to, HalfTexts& texts) {
         const bool exports = nodes != nullptr;
-        // One per channel: a reading is compared with the one before of its own channel.
-        ValueTexts::Last last[4][2];
         QString scratch[4];
         LocalTime zone;
         // The cell of one channel, made in its row of the channel's list.
         auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
                         double v, int* colour) {
-            const CellText text = cell(channel, index, v, &texts, last[channel], &scratch[channel], colour);
+            const CellText text = cell(channel, index, v, &texts, &scratch[channel], colour);
             row->msecs = ms;
             row->offset = offset;
             row->elapsedSecs = elapsed;
             row->colour = *palette[*colour];
             row->flag = false;
-            if (!row->text.isSharedWith(text.text()))
-                row->text = text.text();
+            row->text = text.text();
             return text;
         };
-        // A list of the one text of a cell: shared for a kept text.
+        // A list of the one text of a cell: shared for a shared text.
         QStringList ownList;
         auto listOf = [&ownList](const CellText& text) -> const QStringList& {
             if (!text.own)
@@ -290,19 +273,6 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         };
         const QStringList noText{QString()};
         for (int i = from; i < to; ++i) {
-            // What the rows a few ahead read is asked for before (see sharedpointer.h).
-            if (i + kAhead < to) {
-                texts.values.prefetch(ValueTexts::keyOf(y1.at(i + kAhead)));
-                if (i + kAhead < count2 || i + kAhead < countExt)
-                    texts.values.prefetch(ValueTexts::keyOf(y2.at(i + kAhead)));
-                if (exports)
-                    prefetchFor(nodes[i + kAhead]);
-                prefetchFor(out1 + i + kAhead, true);
-                if (i + kAhead < count2)
-                    prefetchFor(out2 + i + kAhead, true);
-            }
-            if (exports && i + kAhead / 2 < to)
-                prefetchFor(sharedPointer(nodes[i + kAhead / 2]->dateTime));
             const qint64 ms = startMs + i * stepMs;
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
             const qint64 elapsed = i * interval;
@@ -364,7 +334,7 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const int halves = rows >= 2 * kLeastRows ? kHalves : 1;
     InParts::run(halves, 1, [&](int first, int last) {
         for (int p = first; p < last; ++p)
-            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), kept[p]);
+            half(int(qint64(rows) * p / halves), int(qint64(rows) * (p + 1) / halves), texts[p]);
     });
     return true;
 }

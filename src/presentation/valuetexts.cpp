@@ -1,6 +1,5 @@
 // The value texts of the data section's rows.
 #include "valuetexts.h"
-#include "ctable.h"
 
 #include <charconv>
 
@@ -16,33 +15,4 @@ QString ValueTexts::fixed(double v)
     for (int i = 0; i < len; ++i)
         out[i] = QLatin1Char(buffer[i]);
     return s;
-}
-
-void ValueTexts::grow()
-{
-    std::vector<Slot> before(qMax<size_t>(1024, m_slots.size() * 2));
-    before.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot& slot : before) {
-        if (slot.at < 0)
-            continue;
-        size_t i = mixed(slot.key) & mask;
-        while (m_slots[i].at >= 0)
-            i = (i + 1) & mask;
-        m_slots[i] = slot;
-    }
-}
-
-KeptTexts& keptTexts()
-{
-    static KeptTexts kept;
-    return kept;
-}
-
-void CTable::ForgetValueTexts()
-{
-    KeptTexts& kept = keptTexts();
-    const std::lock_guard<std::mutex> holding(kept.inUse);
-    for (HalfTexts& texts : kept.half)
-        texts = HalfTexts();
 }
