@@ -146,6 +146,12 @@ private:
     struct DataContext;
     // exportRowsToo: the export rows of one selected recording are made with its rows.
     bool FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo);
+    // The export rows of several selected recordings, merged from their rows: one per
+    // distinct time, or per record index when linked (aligned on the first record).
+    void MergeExportRows(const DataContext& context, bool linked);
+    // The data section's title and rows from row on, as the export rows read.
+    void WriteDataSection(QTableWidget* table, const QList<int>* selected, const DataContext& context, int row,
+                          bool linked);
     // The rows of one recording by the rules of the model type (the first selected
     // recording's), into entry; what phase 2 needs of it into context.
     // False when the recording has no rows to show (its lists are then left as they were).

@@ -24,6 +24,174 @@ enum Channel { Ch1, Ch2, ChLight, ChExt };
 // with texts of its own, so that two threads never count references to one text.
 constexpr int kHalves = 2;
 constexpr int kLeastRows = 4096;
+// The text of a cell: a shared one (from, at), or one of the cell's own (own).
+struct CellText
+{
+    ValueTexts* from = nullptr;
+    int at = -1;
+    const QString* own = nullptr;
+    const QString& text() const { return own ? *own : from->text(at); }
+};
+
+// The texts and colours of one recording's cells by the rules of its model. Alarm
+// levels compare in degrees C whatever the display unit.
+class CellRules
+{
+public:
+    CellRules(const loggerStruct& rec, int type, bool raw, bool ambient, bool celsius)
+        : m_rec(rec), m_type(type), m_raw(raw), m_ambient(ambient), m_celsius(celsius),
+          m_bookmarkCount(qMin<int>(rec.bookmarkCount, 8))
+    {
+        const QString model = RecordedTrip::name(rec);
+        m_lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
+    }
+    // Text and colour (its place in the palette, 0: no alarm) of one value of one
+    // channel; texts: the half's, scratch: room for a text of the cell's own.
+    CellText cell(Channel channel, int index, double v, HalfTexts* texts, QString* scratch, int* colour) const
+    {
+        static const QString dashes = QStringLiteral("-----");
+        CellText made;
+        *colour = 0;
+        const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && m_ambient);
+        const double c = (temperature && !m_celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
+        auto count = [&](quint32 n, bool padded) {
+            made.from = &texts->counts;
+            made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), [n, padded] {
+                QString text = QString::number(n);
+                if (padded && text.size() == 4)
+                    text.prepend(QLatin1Char(' '));
+                return text;
+            });
+        };
+        auto value = [&] {
+            made.from = &texts->values;
+            made.at = texts->values.find(ValueTexts::keyOf(v), [v] { return ValueTexts::fixed(v); });
+        };
+        if (m_raw) {
+            const quint32 mask = (m_type == LoggerTypeV7LcdMu && channel == Ch1) || m_type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
+            count(quint32(qint64(c)) & mask, false);
+            return made;
+        }
+        bool shown = true;
+        if (m_type == LoggerTypeV7LcdMu && channel == Ch1) {
+            shown = c > (m_lowLimit ? -50.0 : -300.0);
+            if (shown)
+                value();
+            else
+                made.own = &dashes;
+        } else if (channel == ChLight) {
+            count(quint32(qint64(v)) & 0xFFFF, true);
+        } else {
+            value();
+        }
+        // Value texts are five letters at least; a count of four is made five above.
+        if (channel == ChExt)
+            return made;
+        if (bookmarked(index) && !made.text().contains(QLatin1String("-->"))) {
+            *scratch = QStringLiteral("--> ") + made.text() + QStringLiteral(" <--");
+            made.own = scratch;
+        }
+        if (!shown)
+            return made;
+        const loggerChannelStruct& alarm =
+            channel == Ch1 ? m_rec.channel[0] : channel == ChLight ? m_rec.lightChannel : m_rec.channel[2];
+        *colour = colourOf(c, alarm);
+        return made;
+    }
+
+private:
+    // At most eight bookmarks are kept, whatever the count says.
+    bool bookmarked(int index) const
+    {
+        for (int b = 0; b < m_bookmarkCount; ++b) {
+            if (m_rec.bookmarks[b] == index)
+                return true;
+        }
+        return false;
+    }
+    static int colourOf(double value, const loggerChannelStruct& ch)
+    {
+        int c = 0;
+        if ((ch.alarm & 0x2) && value >= ch.threshold[1])
+            c = 1;
+        if ((ch.alarm & 0x1) && value >= ch.threshold[0])
+            c = 2;
+        if ((ch.alarm & 0x4) && value <= ch.threshold[2])
+            c = 3;
+        if ((ch.alarm & 0x8) && value <= ch.threshold[3])
+            c = 4;
+        return c;
+    }
+
+    const loggerStruct& m_rec;
+    const int m_type;
+    const bool m_raw, m_ambient, m_celsius;
+    const int m_bookmarkCount;
+    bool m_lowLimit = false;
+};
+
+// The cells of one row of a recording's channels.
+struct RowCells
+{
+    CellText first, second, light;
+    bool hasSecond = false, hasLight = false;
+    int firstColour = 0, secondColour = 0, lightColour = 0;
+};
+
+// What the export rows of a recording selected alone hold beside the first value.
+struct ExportColumns
+{
+    bool second = false;       // a second value column
+    bool lightColumn = false;  // the second value column is the light
+    bool ext = false;          // a box logger's external column (black)
+    bool light = false;        // a light column of its own
+};
+
+// The export row of one row of a recording selected alone, as the merge of several
+// recordings makes a row: the second value column's text is what the exports write
+// beside the first, the light of a recording without humidity included. ownList: room
+// for the list of a text of a cell's own; colourLists: per place in the palette.
+void fillExportRow(tableListMultiStruct& out, int i, qint64 ms, qint32 offset, qint64 elapsed, LocalTime& zone,
+                   const RowCells& cells, const ExportColumns& columns, const QList<QColor>* colourLists,
+                   const QStringList& noText, QStringList* ownList)
+{
+    // A list of the one text of a cell: shared for a shared text.
+    auto listOf = [ownList](const CellText& text) -> const QStringList& {
+        if (!text.own)
+            return text.from->listOf(text.at);
+        *ownList = QStringList{*text.own};
+        return *ownList;
+    };
+    if (i > 0 && !out.titles.isEmpty())
+        out.titles = QStringList();
+    // Times of the rows before keep their kind: only the instant is set again.
+    if (out.dateTime.timeSpec() == (offset ? Qt::OffsetFromUTC : Qt::UTC) && out.dateTime.offsetFromUtc() == offset)
+        out.dateTime.setMSecsSinceEpoch(ms);
+    else
+        out.dateTime = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+    if (!out.dateTime.isValid())
+        out.dateTime = zone.at(ms);
+    const qint64 elapsedMs = Q_INT64_C(946684800000) + elapsed * 1000;
+    if (out.elapsed.timeSpec() == Qt::UTC)
+        out.elapsed.setMSecsSinceEpoch(elapsedMs);
+    else
+        out.elapsed = QDateTime::fromMSecsSinceEpoch(elapsedMs, Qt::UTC);
+    out.texts = listOf(cells.first);
+    out.colors = colourLists[cells.firstColour];
+    if (columns.second) {
+        const bool there = columns.lightColumn ? cells.hasLight : cells.hasSecond;
+        out.texts2 = there ? listOf(columns.lightColumn ? cells.light : cells.second) : noText;
+        // A box logger's external column is black.
+        const int colour = columns.lightColumn ? (cells.hasLight ? cells.lightColour : 0)
+                           : columns.ext       ? 0
+                                               : (cells.hasSecond ? cells.secondColour : 0);
+        out.colors2 = colourLists[colour];
+    } else {
+        out.texts2 = QStringList();
+        out.colors2 = QList<QColor>();
+    }
+    out.texts3 = columns.light ? (cells.hasLight ? listOf(cells.light) : noText) : QStringList();
+}
 }  // namespace
 
 bool CTable::FillDataLists(const QList<int>* selected, DataContext* context, bool exportRowsToo)
@@ -105,95 +273,11 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     const qint64 startMs = start.isValid() ? start.toMSecsSinceEpoch() : 0;
     const qint64 stepMs = qint64(ctx.interval) * 1000;
 
-    // At most eight bookmarks are kept, whatever the count says.
-    const int bookmarkCount = qMin<int>(rec->bookmarkCount, 8);
-    auto bookmarked = [&](int index) {
-        for (int b = 0; b < bookmarkCount; ++b) {
-            if (rec->bookmarks[b] == index)
-                return true;
-        }
-        return false;
-    };
-    // Alarm levels compare in degrees C whatever the display unit: the colour's place in
-    // palette (0: no alarm).
+    // The colour's place in palette (0: no alarm).
     const settingStruct& s = Settings();
     const QColor black(Qt::black);
     const QColor* const palette[] = {&black, &s.alarmHColor, &s.alarmHHColor, &s.alarmLColor, &s.alarmLLColor};
-    auto colourOf = [](double value, const loggerChannelStruct& ch) {
-        int c = 0;
-        if ((ch.alarm & 0x2) && value >= ch.threshold[1])
-            c = 1;
-        if ((ch.alarm & 0x1) && value >= ch.threshold[0])
-            c = 2;
-        if ((ch.alarm & 0x4) && value <= ch.threshold[2])
-            c = 3;
-        if ((ch.alarm & 0x8) && value <= ch.threshold[3])
-            c = 4;
-        return c;
-    };
-    const QString model = RecordedTrip::name(*rec);
-    const bool lowLimit = model.endsWith(QLatin1Char('E')) || model.endsWith(QLatin1String("T1"));
-    static const QString dashes = QStringLiteral("-----");
-
-    // The text of a cell: a shared one (from, at), or one of the cell's own (own).
-    struct CellText
-    {
-        ValueTexts* from = nullptr;
-        int at = -1;
-        const QString* own = nullptr;
-        const QString& text() const { return own ? *own : from->text(at); }
-    };
-    // Text and colour (its place in palette) of one value of one channel; texts: the
-    // half's, scratch: room for a text of the cell's own.
-    auto cell = [&](Channel channel, int index, double v, HalfTexts* texts, QString* scratch, int* colour) {
-        CellText made;
-        *colour = 0;
-        const bool temperature = channel == Ch1 || channel == ChExt || (channel == Ch2 && ambient);
-        const double c = (temperature && !celsius) ? (v - 32.0) * 5.0 / 9.0 : v;
-        auto count = [&](quint32 n, bool padded) {
-            made.from = &texts->counts;
-            made.at = texts->counts.find(n | (padded ? Q_UINT64_C(1) << 32 : 0), [n, padded] {
-                QString text = QString::number(n);
-                if (padded && text.size() == 4)
-                    text.prepend(QLatin1Char(' '));
-                return text;
-            });
-        };
-        auto value = [&] {
-            made.from = &texts->values;
-            made.at = texts->values.find(ValueTexts::keyOf(v), [v] { return ValueTexts::fixed(v); });
-        };
-        if (raw) {
-            const quint32 mask = (type == LoggerTypeV7LcdMu && channel == Ch1) || type == LoggerTypeKPod ? 0xFFFF : 0x3FFF;
-            count(quint32(qint64(c)) & mask, false);
-            return made;
-        }
-        bool shown = true;
-        if (type == LoggerTypeV7LcdMu && channel == Ch1) {
-            shown = c > (lowLimit ? -50.0 : -300.0);
-            if (shown)
-                value();
-            else
-                made.own = &dashes;
-        } else if (channel == ChLight) {
-            count(quint32(qint64(v)) & 0xFFFF, true);
-        } else {
-            value();
-        }
-        // Value texts are five letters at least; a count of four is made five above.
-        if (channel == ChExt)
-            return made;
-        if (bookmarked(index) && !made.text().contains(QLatin1String("-->"))) {
-            *scratch = QStringLiteral("--> ") + made.text() + QStringLiteral(" <--");
-            made.own = scratch;
-        }
-        if (!shown)
-            return made;
-        const loggerChannelStruct& alarm =
-            channel == Ch1 ? rec->channel[0] : channel == ChLight ? rec->lightChannel : rec->channel[2];
-        *colour = colourOf(c, alarm);
-        return made;
-    };
+    const CellRules rules(*rec, type, raw, ambient, celsius);
 
     const QList<double>& y1 = rec->yData.first();
     const bool hasY2 = rec->yData.size() > 1;
@@ -235,7 +319,11 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
         if (rows > 0)
             exportRows->first().titles = entry->titles;
     }
-    const bool anyColumn2 = ctx.second || ctx.ext || ctx.lightColumn;
+    ExportColumns columns;
+    columns.second = ctx.second || ctx.ext || ctx.lightColumn;
+    columns.lightColumn = ctx.lightColumn;
+    columns.ext = ctx.ext;
+    columns.light = ctx.light;
     HalfTexts texts[kHalves];
     ColourLists colours;
     QList<QColor> colourLists[5];
@@ -248,13 +336,12 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
     // are made. Each part reads the readings with texts of its own, so that two parts
     // run at once on two threads without counting references to one text.
     auto half = [&](int from, int to, HalfTexts& texts) {
-        const bool exports = nodes != nullptr;
         QString scratch[4];
         LocalTime zone;
         // The cell of one channel, made in its row of the channel's list.
         auto made = [&](tableStruct* row, qint64 ms, qint32 offset, qint64 elapsed, Channel channel, int index,
                         double v, int* colour) {
-            const CellText text = cell(channel, index, v, &texts, &scratch[channel], colour);
+            const CellText text = rules.cell(channel, index, v, &texts, &scratch[channel], colour);
             row->msecs = ms;
             row->offset = offset;
             row->elapsedSecs = elapsed;
@@ -263,71 +350,28 @@ bool CTable::BuildRows(const loggerStruct& recording, int type, bool firstAmbien
             row->text = text.text();
             return text;
         };
-        // A list of the one text of a cell: shared for a shared text.
         QStringList ownList;
-        auto listOf = [&ownList](const CellText& text) -> const QStringList& {
-            if (!text.own)
-                return text.from->listOf(text.at);
-            ownList = QStringList{*text.own};
-            return ownList;
-        };
         const QStringList noText{QString()};
         for (int i = from; i < to; ++i) {
             const qint64 ms = startMs + i * stepMs;
             const qint32 offset = zone.offset(ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000));
             const qint64 elapsed = i * interval;
-            int colour1 = 0, colour2 = 0, colourLight = 0, colourExt = 0;
-            const CellText text1 = made(out1 + i, ms, offset, elapsed, Ch1, i, y1.at(i), &colour1);
-            CellText second, light;
-            bool hasSecond = false, hasLight = false;
-            int secondColour = 0;
+            RowCells cells;
+            cells.first = made(out1 + i, ms, offset, elapsed, Ch1, i, y1.at(i), &cells.firstColour);
             if (i < count2) {
-                second = made(out2 + i, ms, offset, elapsed, Ch2, i, y2.at(i), &colour2);
-                secondColour = colour2;
-                hasSecond = true;
+                cells.second = made(out2 + i, ms, offset, elapsed, Ch2, i, y2.at(i), &cells.secondColour);
+                cells.hasSecond = true;
             }
             if (i < countLight) {
-                light = made(outLight + i, ms, offset, elapsed, ChLight, i, yl.at(i), &colourLight);
-                hasLight = true;
+                cells.light = made(outLight + i, ms, offset, elapsed, ChLight, i, yl.at(i), &cells.lightColour);
+                cells.hasLight = true;
             }
             if (i < countExt) {
-                second = made(outExt + i, ms, offset, elapsed, ChExt, i, y2.at(i), &colourExt);
-                secondColour = colourExt;
-                hasSecond = true;
+                cells.second = made(outExt + i, ms, offset, elapsed, ChExt, i, y2.at(i), &cells.secondColour);
+                cells.hasSecond = true;
             }
-            if (!exports)
-                continue;
-            // As the merge of several recordings makes a row: the second value column's
-            // text is what the exports write beside the first, the light of a recording
-            // without humidity included.
-            tableListMultiStruct& out = *nodes[i];
-            if (i > 0 && !out.titles.isEmpty())
-                out.titles = QStringList();
-            // Times of the rows before keep their kind: only the instant is set again.
-            if (out.dateTime.timeSpec() == (offset ? Qt::OffsetFromUTC : Qt::UTC) && out.dateTime.offsetFromUtc() == offset)
-                out.dateTime.setMSecsSinceEpoch(ms);
-            else
-                out.dateTime = QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
-            if (!out.dateTime.isValid())
-                out.dateTime = zone.at(ms);
-            const qint64 elapsedMs = Q_INT64_C(946684800000) + elapsed * 1000;
-            if (out.elapsed.timeSpec() == Qt::UTC)
-                out.elapsed.setMSecsSinceEpoch(elapsedMs);
-            else
-                out.elapsed = QDateTime::fromMSecsSinceEpoch(elapsedMs, Qt::UTC);
-            out.texts = listOf(text1);
-            out.colors = colourLists[colour1];
-            if (anyColumn2) {
-                const bool there = ctx.lightColumn ? hasLight : hasSecond;
-                out.texts2 = there ? listOf(ctx.lightColumn ? light : second) : noText;
-                // A box logger's external column is black.
-                const int colour = ctx.lightColumn ? (hasLight ? colourLight : 0) : ctx.ext ? 0 : (hasSecond ? secondColour : 0);
-                out.colors2 = colourLists[colour];
-            } else {
-                out.texts2 = QStringList();
-                out.colors2 = QList<QColor>();
-            }
-            out.texts3 = ctx.light ? (hasLight ? listOf(light) : noText) : QStringList();
+            if (nodes)
+                fillExportRow(*nodes[i], i, ms, offset, elapsed, zone, cells, columns, colourLists, noText, &ownList);
         }
     };
     // The rows in two halves at once, each with texts of its own.

@@ -37,23 +37,30 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         exportRows.clear();
         return row;
     }
+    const bool linked = options & DataAlignFirstRecord;
+    // One recording: its export rows were made with its rows, header included, and may
+    // be read by a writer from now on; the list is left as it stands.
+    if (selected->size() > 1)
+        MergeExportRows(context, linked);
+    const int rows = exportRows.size();
+    if (table)
+        WriteDataSection(table, selected, context, row, linked);
+    return row + 1 + rows;
+}
+
+void CTable::MergeExportRows(const DataContext& context, bool linked)
+{
     // The rows of the build before are made again in their place, not freed and made anew.
     int used = 0;
 
-    const int n = selected->size();
-    // One recording: its export rows were made with its rows, header included, and may
-    // be read by a writer from now on; the list is left as it stands.
-    const bool one = n == 1;
-    const bool linked = options & DataAlignFirstRecord;
-    const bool several = n > 1;
+    const int n = context.entries.size();
     const QDateTime elapsedOrigin(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     const quint32 lastInterval = context.entries.last().interval;
     std::vector<int> cursor(size_t(n), 0);
     int longest = 0;
     for (const DataContext::Entry& e : context.entries)
         longest = qMax(longest, e.size());
-    if (!one)
-        exportRows.reserve(int(longest));
+    exportRows.reserve(int(longest));
     qint64 earliest = std::numeric_limits<qint64>::max();
     LocalTime local;
     const QColor black(Qt::black);
@@ -66,11 +73,8 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     }
 
     ColourLists colours;
-    // One recording: its export rows were made with its rows.
-    if (n == 1)
-        used = exportRows.size();
-    // Merge: one export row per distinct time (date mode) or per record index (linked).
-    for (; n > 1;) {
+    // One export row per distinct time (date mode) or per record index (linked).
+    for (;;) {
         int smallest = -1;
         qint64 current = 0;
         for (int j = 0; j < n; ++j) {
@@ -145,24 +149,24 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
         if (!out.dateTime.isValid())
             out.dateTime = local.at(current);
     }
-    if (!one) {
-        exportRows.erase(exportRows.begin() + used, exportRows.end());
-        if (!exportRows.isEmpty())
-            exportRows.first().titles = dataList.first().titles;
-    }
+    exportRows.erase(exportRows.begin() + used, exportRows.end());
+    if (!exportRows.isEmpty())
+        exportRows.first().titles = dataList.first().titles;
+}
 
+void CTable::WriteDataSection(QTableWidget* table, const QList<int>* selected, const DataContext& context, int row,
+                              bool linked)
+{
     // A box logger's external probe has a column of its own beside each recording.
     const int k = context.type == LoggerTypeKPod ? 2 : ChannelsPerRecording(selected);
-    const int rows = exportRows.size();
-    if (!table)
-        return row + 1 + rows;
+    const int n = selected->size();
     const Fonts fonts = SectionFonts(table);
-    SetSectionRows(table, row + 1 + rows, true);
+    SetSectionRows(table, row + 1 + exportRows.size(), true);
     WriteTitle(table, row, tr("Data"), TitleSpan(selected), fonts.title);
     DataLayout& layout = m_dataLayout;
     layout.from = row + 1;
     layout.k = k;
-    layout.dated = !(linked && several);
+    layout.dated = !(linked && n > 1);
     layout.valueColumns.clear();
     for (int j = 0; j < n; ++j) {
         const DataContext::Entry& ctx = context.entries[j];
@@ -177,7 +181,6 @@ int CTable::FillData(QTableWidget* table, QList<int>* selected, int row)
     } else {
         WriteDataRows(table, layout, ExportRows(exportRows), m_dataNeeds.get());
     }
-    return row + 1 + rows;
 }
 
 QVector<bool> CTable::DataLayout::written(int columns) const
