@@ -292,19 +292,33 @@ void PlainExport(benchmark::State& state, const QString& model)
     state.counters["rows"] = rows;
 }
 
-// The same fields by the leanest loop: numbers by std::to_chars, the date and time by
-// gmtime_r and two digits at a time, every line into one buffer, the buffer written
-// once with write(2). durable: as the program's file door writes, a draft beside the
-// name, fdatasync, renamed over it, the folder synced. False when not written.
-bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer, bool durable)
+// Room for the lean loop's text, kept from run to run and never cleared.
+struct LeanBuffer
+{
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+    size_t used = 0;
+};
+
+// The same fields by the leanest loop: numbers by std::to_chars, the calendar read by
+// gmtime_r once a day and the time of day by arithmetic, two digits at a time, every
+// line into one buffer that is not zero-filled first, the buffer written once with
+// write(2). durable: as the program's file door writes, a draft beside the name,
+// fdatasync, renamed over it, the folder synced. False when not written.
+bool leanOnce(const loggerStruct& log, const QString& path, LeanBuffer& buffer, bool durable)
 {
     const int series = log.yData.size();
     const int rows = series > 0 ? log.yData.at(0).size() : 0;
     const QList<double>& times = log.xData.value(0);
     const qint64 start = times.isEmpty() ? 0 : qint64(times.at(0));
-    buffer.clear();
-    buffer.resize(size_t(rows) * size_t(48 + 16 * series) + 64);
-    char* out = &buffer[0];
+    const size_t room = size_t(rows) * size_t(48 + 16 * series) + 64;
+    if (buffer.size < room) {
+        buffer.data.reset(new char[room]);
+        buffer.size = room;
+    }
+    char* out = buffer.data.get();
+    qint64 dayOf = std::numeric_limits<qint64>::min();
+    struct tm parts {};
     auto two = [&out](int v) {
         *out++ = char('0' + v / 10 % 10);
         *out++ = char('0' + v % 10);
@@ -324,9 +338,13 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         *out++ = ':';
         two(int(elapsed % 60));
         *out++ = '\t';
-        const time_t t = time_t(at);
-        struct tm parts {};
-        gmtime_r(&t, &parts);
+        const qint64 calendarDay = at >= 0 ? at / 86400 : -((-at + 86399) / 86400);
+        if (calendarDay != dayOf) {
+            const time_t t = time_t(calendarDay * 86400);
+            gmtime_r(&t, &parts);
+            dayOf = calendarDay;
+        }
+        const int inDay = int(at - calendarDay * 86400);
         two(parts.tm_mday);
         *out++ = '/';
         two(parts.tm_mon + 1);
@@ -335,11 +353,11 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         two(year / 100);
         two(year);
         *out++ = '\t';
-        two(parts.tm_hour);
+        two(inDay / 3600);
         *out++ = ':';
-        two(parts.tm_min);
+        two(inDay / 60 % 60);
         *out++ = ':';
-        two(parts.tm_sec);
+        two(inDay % 60);
         for (int c = 0; c < series; ++c) {
             if (k < log.yData.at(c).size()) {
                 *out++ = '\t';
@@ -349,7 +367,7 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
         *out++ = '\r';
         *out++ = '\n';
     }
-    buffer.resize(size_t(out - buffer.data()));
+    buffer.used = size_t(out - buffer.data.get());
     // The folder opened once, everything in it done through its descriptor.
     const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -358,7 +376,7 @@ bool leanOnce(const loggerStruct& log, const QString& path, std::string& buffer,
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const QByteArray written = durable ? name + ".draft" : name;
     const int fd = ::openat(dir, written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && ::write(fd, buffer.data(), buffer.size()) == ssize_t(buffer.size());
+    bool ok = fd >= 0 && ::write(fd, buffer.data.get(), buffer.used) == ssize_t(buffer.used);
     if (fd >= 0 && durable)
         ok = ok && ::fdatasync(fd) == 0;
     if (fd >= 0)
@@ -375,7 +393,7 @@ void LeanExport(benchmark::State& state, const QString& model)
     select(w, 0);
     const loggerStruct& log = w->mainApp->loggerList.at(w->mainApp->selectedLoggers.value(0));
     const QString path = g_root->filePath(QStringLiteral("lean.txt"));
-    std::string buffer;
+    LeanBuffer buffer;
     for (auto _ : state) {
         if (!leanOnce(log, path, buffer, false)) {
             state.SkipWithError("lean export not written");
@@ -383,7 +401,7 @@ void LeanExport(benchmark::State& state, const QString& model)
         }
     }
     state.counters["rows"] = log.yData.isEmpty() ? 0 : log.yData.at(0).size();
-    state.counters["bytes"] = double(buffer.size());
+    state.counters["bytes"] = double(buffer.used);
 }
 
 struct Cost
@@ -593,7 +611,7 @@ int measureExportRounds(const QString& model, int rounds, int dayEntries, bool u
     showDay();
     QAction* action = w->ui->m_actionSaveTextFile;
     const QString leanPath = g_root->filePath(QStringLiteral("lean.txt"));
-    std::string buffer;
+    LeanBuffer buffer;
     std::vector<Cost> first, again, lean, durable;
     int next = 0;
     const double loadBefore = loadAverage();
