@@ -42,17 +42,35 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
     m_name = QFile::encodeName(info.fileName());
     if (m_name.isEmpty() || m_name == "." || m_name == "..")
         return fail(EISDIR, error);
-    if (ProtectedFolders::covers(folder))
-        return refuse(ProtectedFolders::refusal(m_path), error);
+    QString refused;
+    m_dir = openChosen(folder, m_path, &refused);
+    if (m_dir < 0)
+        return refused.isEmpty() ? fail(errno, error) : refuse(refused, error);
+    return lookAtName(error, existing);
+}
+
+int FolderFile::openChosen(const QString& folder, const QString& file, QString* refused)
+{
+    refused->clear();
+    if (ProtectedFolders::covers(folder)) {
+        *refused = ProtectedFolders::refusal(file);
+        return -1;
+    }
     // A link on the way is followed only under the owner rule.
     bool foreign = false;
-    m_dir = DoorSteps::openFolderPath(QFile::encodeName(folder), &foreign);
-    if (m_dir < 0)
-        return foreign ? refuse(WrittenFile::foreignLink(folder), error) : fail(errno, error);
+    const int dir = DoorSteps::openFolderPath(QFile::encodeName(folder), &foreign);
+    if (dir < 0) {
+        if (foreign)
+            *refused = WrittenFile::foreignLink(folder);
+        return -1;
+    }
     // The folder as it was opened, should a name on the way have changed since.
-    if (ProtectedFolders::holds(m_dir))
-        return refuse(ProtectedFolders::refusal(m_path), error);
-    return lookAtName(error, existing);
+    if (ProtectedFolders::holds(dir)) {
+        ::close(dir);
+        *refused = ProtectedFolders::refusal(file);
+        return -1;
+    }
+    return dir;
 }
 
 bool FolderFile::lookAtName(QString* error, mode_t* existing)

@@ -78,13 +78,13 @@ PickedFolder::Kind PickedFolder::kindOf(const QString& name, qint64* size) const
     return Plain;
 }
 
-bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QString* error, qint64 count) const
+int PickedFolder::openPlain(const QString& name, struct stat* st, QString* error) const
 {
     const QString path = pathOf(name);
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;
-        return false;
+        return -1;
     };
     const QByteArray entry = QFile::encodeName(name);
     if (m_fd < 0 || !plainName(entry))
@@ -97,11 +97,54 @@ bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QS
                     : code == ENXIO ? InputFile::notAFile(path)
                                     : InputFile::unreadable(path, reasonOf(code)));
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
         ::close(fd);
         return fail(InputFile::notAFile(path));
     }
+    return fd;
+}
+
+bool PickedFolder::readPart(const QString& name, qint64 offset, qint64 count, QByteArray* bytes, QString* error) const
+{
+    struct stat st {};
+    const int fd = openPlain(name, &st, error);
+    if (fd < 0)
+        return false;
+    QByteArray data(int(qMax<qint64>(0, count)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < data.size()) {
+        const ssize_t n = ::pread(fd, data.data() + got, size_t(data.size() - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            if (error)
+                *error = InputFile::unreadable(pathOf(name), reasonOf(code));
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    data.truncate(int(got));
+    *bytes = data;
+    return true;
+}
+
+bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QString* error, qint64 count) const
+{
+    const QString path = pathOf(name);
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    struct stat st {};
+    const int fd = openPlain(name, &st, error);
+    if (fd < 0)
+        return false;
     if (count < 0 && st.st_size > bound) {
         ::close(fd);
         return fail(InputFile::tooLarge(path));

@@ -1,6 +1,8 @@
 #include "storeset.h"
 
+#include "descriptor.h"
 #include "doorsteps.h"
+#include "savefailure.h"
 #include "storefile.h"
 
 #include <QCoreApplication>
@@ -34,7 +36,29 @@ StoreSet::Rename& renameHook()
     return hook;
 }
 
+StoreSet::Link& linkHook()
+{
+    static StoreSet::Link hook;
+    return hook;
+}
+
+int linkIn(int fromDir, const char* from, int toDir, const char* to)
+{
+    if (linkHook())
+        return linkHook()(fromDir, from, toDir, to);
+    return ::linkat(fromDir, from, toDir, to, 0);
+}
+
+// A file system that makes no second name of a file.
+bool noLinks(int code) { return code == EPERM || code == EOPNOTSUPP || code == ENOSYS || code == EMLINK; }
+
 std::function<void()>& beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+std::function<void()>& afterCommitHook()
 {
     static std::function<void()> hook;
     return hook;
@@ -85,11 +109,28 @@ struct Staged {
     qint64 size = 0;
 };
 
-// A new file of the staging folder, written whole and synced; errno set on false.
-bool stage(int folder, const QByteArray& name, const QByteArray& bytes, mode_t mode, Staged* staged)
+// A new file of the staging folder, written by write and synced; false with *error set
+// by the writer, or errno.
+bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, Staged* staged,
+           QString* error)
 {
+    const int fd = DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY);
+    if (fd < 0)
+        return false;
     struct stat st {};
-    if (!DoorSteps::writeNew(folder, name.constData(), bytes, mode, &st))
+    if (!write(fd, error)) {
+        const int code = errno;
+        ::close(fd);
+        errno = code;
+        return false;
+    }
+    if (::fstat(fd, &st) != 0) {
+        const int code = errno;
+        ::close(fd);
+        errno = code;
+        return false;
+    }
+    if (!DoorSteps::syncAndClose(fd))
         return false;
     *staged = {name, st.st_ino, qint64(st.st_size)};
     return true;
@@ -219,18 +260,32 @@ bool StoreSet::identity(int folder, const QString& name, dev_t* device, ino_t* i
     return true;
 }
 
+void StoreSet::add(const QString& name, const QByteArray& bytes)
+{
+    m_files.append({name, [bytes](int fd, QString*) { return Descriptor::writeAll(fd, bytes.constData(), bytes.size()); }});
+}
+
 void StoreSet::setRename(const Rename& rename) { renameHook() = rename; }
+
+void StoreSet::setLink(const Link& link) { linkHook() = link; }
 
 void StoreSet::setBeforeCommit(const std::function<void()>& hook) { beforeCommitHook() = hook; }
 
-bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
+void StoreSet::setAfterCommit(const std::function<void()>& hook) { afterCommitHook() = hook; }
+
+bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
+                      const std::function<bool(QString* error)>& beforePlacing)
 {
     QString failedPath = m_path;
-    auto fail = [&](int code) {
+    auto failWith = [&](const QString& text, int code) {
+        m_failed = failedPath;
+        SaveFailure::note(failedPath, code, text);
         if (error)
-            *error = notPlaced(failedPath, reasonOf(code));
+            *error = text;
         return false;
     };
+    auto fail = [&](int code) { return failWith(notPlaced(failedPath, reasonOf(code)), code); };
+    m_failed.clear();
     if (beforeCommitHook())
         beforeCommitHook()();
     if (m_folder < 0)
@@ -240,13 +295,25 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
     struct stat here {}, named {};
     if (::fstat(m_folder, &here) != 0)
         return fail(errno);
-    if (::lstat(QFile::encodeName(m_path).constData(), &named) != 0 || named.st_dev != here.st_dev
-        || named.st_ino != here.st_ino) {
-        if (error)
-            *error = notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
-                                                                               "while it was restored"));
-        return false;
+    const QByteArray path = QFile::encodeName(m_path);
+    if ((m_check == Followed ? ::stat(path.constData(), &named) : ::lstat(path.constData(), &named)) != 0
+        || named.st_dev != here.st_dev || named.st_ino != here.st_ino)
+        return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
+                                                                                  "while it was restored")),
+                        ESTALE);
+    // Only a plain file is replaced: a link, a folder or a special file under a name stays.
+    for (const auto& file : m_files) {
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(file.first);
+        failedPath = m_path + QLatin1Char('/') + file.first;
+        if (!validName(name))
+            return fail(EINVAL);
+        if (exists(m_folder, name.constData(), &st) && !S_ISREG(st.st_mode))
+            return failWith(notPlaced(failedPath, QCoreApplication::translate("StoreSet", "a link, a folder or a "
+                                                                                          "special file has its name")),
+                            EEXIST);
     }
+    failedPath = m_path;
     Staging staging;
     staging.folder = m_folder;
     // A private folder of this process's own inside the folder: the renames stay on its
@@ -274,16 +341,18 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
     for (const auto& file : m_files) {
         const QByteArray name = QFile::encodeName(file.first);
         failedPath = m_path + QLatin1Char('/') + file.first;
-        if (!validName(name))
-            return fail(EINVAL);
         Staged one;
-        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode), &one))
-            return fail(errno);
+        QString why;
+        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode), &one, &why))
+            return why.isEmpty() ? fail(errno) : failWith(why, EIO);
         staged.append(one);
     }
     failedPath = m_path;
     if (::fsync(staging.fd) != 0 || !writeJournal(staging.fd, staged))
         return fail(errno);
+    QString why;
+    if (beforePlacing && !beforePlacing(&why))
+        return failWith(why, EIO);
 
     for (int i = 0; i < staged.size(); ++i) {
         const QByteArray& name = staged.at(i).name;
@@ -299,9 +368,15 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
                 continue;
             code = errno;
         } else if (flagRefused(code)) {
-            // A file system without exchange: the old file is moved aside first.
+            // A file system without exchange: the old file keeps its name, and a second
+            // one in the staging folder, until the new one replaces it in one rename.
+            // Where no second name can be made, it is moved aside first.
             const QByteArray aside = name + kAside;
-            if (renameIn(m_folder, name.constData(), staging.fd, aside.constData(), 0) == 0) {
+            if (linkIn(m_folder, name.constData(), staging.fd, aside.constData()) == 0) {
+                if (renameIn(staging.fd, name.constData(), m_folder, name.constData(), 0) == 0)
+                    continue;
+                code = errno;
+            } else if (noLinks(errno) && renameIn(m_folder, name.constData(), staging.fd, aside.constData(), 0) == 0) {
                 if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
                     continue;
                 code = errno;
@@ -310,19 +385,24 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error)
             }
         }
         staging.keep = !putBack(m_folder, staging.fd, staged.mid(0, i + 1), m_path);
-        if (staging.keep && error) {
-            *error = QCoreApplication::translate("StoreSet", "%1 could not be put in place (%2), and the files "
-                                                             "already replaced could not all be put back: the "
-                                                             "program's next start puts them back.")
-                         .arg(QDir::toNativeSeparators(failedPath), reasonOf(code));
-            return false;
-        }
+        if (staging.keep)
+            return failWith(QCoreApplication::translate("StoreSet", "%1 could not be put in place (%2), and the files "
+                                                                    "already replaced could not all be put back: the "
+                                                                    "program's next start puts them back.")
+                                .arg(QDir::toNativeSeparators(failedPath), reasonOf(code)),
+                            code);
         return fail(code);
     }
     ::fsync(m_folder);
     // Done: what the staging folder holds now is old files only, never to be put back.
     ::unlinkat(staging.fd, kJournal, 0);
     ::fsync(staging.fd);
+    removeStaging(m_folder, staging.fd, staging.name);
+    ::close(staging.fd);
+    staging.fd = -1;
+    staging.name.clear();
+    if (afterCommitHook())
+        afterCommitHook()();
     return true;
 }
 
@@ -395,7 +475,8 @@ int StoreSet::sweep(const QString& path)
         if (!files.isEmpty() && !putBack(folder, staging, files, path))
             continue;
         removeStaging(folder, staging, entry);
-        ++swept;
+        if (journal)
+            ++swept;
     }
     ::close(folder);
     return swept;

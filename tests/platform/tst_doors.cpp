@@ -200,9 +200,10 @@ const Allowed kAllowed[] = {
      "by name never gives an earlier parse"},
     {"src/platform/storefile.cpp", R"(QSettings none\()",
      "never opened: its folder cannot exist (/dev/null/...), an empty store"},
-    {"src/platform/storeset.cpp", R"(::lstat\(QFile::encodeName\(m_path\))",
-     "the user folder's path looked at, not followed, only to tell that it no longer names the folder the caller "
-     "opened once; the staging folder is made and everything placed through that descriptor"},
+    {"src/platform/storeset.cpp", R"(::stat\(path\.constData\(\), &named\) : ::lstat\(path\.constData\(\), &named\))",
+     "the folder's path looked at (not followed at its last step for the user folder, followed for a folder the user "
+     "picked) only to tell that it no longer names the folder the caller opened once; the staging folder is made "
+     "and everything placed through that descriptor"},
     {"src/platform/urlopener.cpp", R"(QDesktopServices::openUrl)",
      "hands an address or a file the program wrote to the desktop: what it opens is the desktop's"},
     {"src/platform/volumewatch.cpp", R"(QFileInfo\(path\)\.isDir\(\))",

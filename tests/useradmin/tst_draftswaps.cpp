@@ -119,13 +119,16 @@ private slots:
     void draftSwappedForALinkWritesNothingThere_data()
     {
         QTest::addColumn<QString>("store");
-        QTest::newRow("shared settings copy") << "shared settings copy";
-        QTest::newRow("calibration file") << "calibration file";
-        QTest::newRow("certificate template") << "certificate template";
+        QTest::addColumn<QString>("moment");
+        for (const char* store : {"shared settings copy", "calibration file", "certificate template"}) {
+            QTest::addRow("%s, swapped after the draft's write", store) << store << "sync";
+            QTest::addRow("%s, swapped between the look at the draft's name and the rename", store) << store << "rename";
+        }
     }
     void draftSwappedForALinkWritesNothingThere()
     {
         QFETCH(QString, store);
+        QFETCH(QString, moment);
         settingStruct setting;
         CFile file;
         file.LoadSetting(&setting);
@@ -207,15 +210,18 @@ private slots:
             child.waitForFinished(600000);
         });
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(files.filePath("ready")), 600000);
-        // From here on each draft of the store waits, once written, until the other
-        // account has swapped it: on a disk of any speed the swap meets the save.
+        // From here on each draft of the store waits, once written (or once its name was
+        // looked at, right before its rename), until the other account has swapped it: on
+        // a disk of any speed the swap meets the save at that moment.
         const QString gate = files.filePath("gate");
         qputenv("BRELVANA_DRAFT_PREFIX", QFile::encodeName(QFileInfo(folder).canonicalFilePath() + "/."
                                                            + QFileInfo(path).fileName() + "."));
+        qputenv("BRELVANA_DRAFT_MOMENT", moment.toLatin1());
         qputenv("BRELVANA_DRAFT_GATE", QFile::encodeName(gate));
         auto ungate = qScopeGuard([&] {
             QFile::remove(gate);
             qunsetenv("BRELVANA_DRAFT_GATE");
+            qunsetenv("BRELVANA_DRAFT_MOMENT");
             qunsetenv("BRELVANA_DRAFT_PREFIX");
         });
         QVERIFY(touch(gate));
