@@ -592,12 +592,13 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             AuditEntry::Reader entries(current);
             QCryptographicHash sha(QCryptographicHash::Sha256);
             bool unread = false;
+            // Once the day differs from its copy, or the copy holds what no entry holds, the
+            // rest need not be read: nothing of it is placed.
+            bool stopped = false;
             qint64 at = 0;
             const bool readThrough = readCopy(folder, copy, 0, [&](const QByteArray& part) {
                 const qint64 start = at;
                 at += part.size();
-                if (differs >= 0)
-                    return true;
                 // The part that the day holds too is compared with it; what follows the
                 // day's end is what it would gain.
                 const qint64 overlap = qBound<qint64>(0, current - start, part.size());
@@ -610,19 +611,22 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                     for (int i = 0; i < there.size(); ++i)
                         if (there.at(i) != part.at(i)) {
                             differs = start + i;
-                            return true;
+                            stopped = true;
+                            return false;
                         }
                     ending = (ending + there).right(2);
                 }
-                if (overlap < part.size())
-                    entries.feed(part.constData() + overlap, part.size() - overlap);
+                if (overlap < part.size() && !entries.feed(part.constData() + overlap, part.size() - overlap)) {
+                    stopped = true;
+                    return false;
+                }
                 return true;
             }, &sha, &why);
             if (unread)
                 return unreadable();
-            if (!readThrough)
+            if (!readThrough && !stopped)
                 return false;
-            if (sha.result() != copy.sha)
+            if (!stopped && sha.result() != copy.sha)
                 return refuse(changedCopy(folder, copy));
             if (differs < 0 && current > copy.size)
                 differs = copy.size;

@@ -1160,14 +1160,15 @@ private slots:
         QFETCH(QString, fault);
         CUserAdmin store;
         QVERIFY(backUpTwoDays(store));
-        // A day since the backup, larger than the room the full disk leaves.
-        Clock::pin(kNow.addDays(-2));
+        // Entries since the backup (today's copy changes), and a day larger than the room
+        // the full disk leaves, copied after the days before it.
+        store.AddMessageInAuditTrail(kAfterBackup);
+        Clock::pin(kNow.addDays(1));
         for (int i = 0; i < 100; ++i)
             store.AddMessageInAuditTrail(QString("Save file: /home/carol/recordings/%1.vtd").arg(i));
         Clock::pin(kNow);
-        store.AddMessageInAuditTrail(kAfterBackup);
         const QString b = backupFolder();
-        const QString newDay = b + "/QuelvoManagerAudit-261208.txt";
+        const QString newDay = b + "/QuelvoManagerAudit-261211.txt";
         QString blocked = newDay;
         if (fault == "folder") {
             QVERIFY(QDir().mkdir(blocked));
@@ -1293,10 +1294,10 @@ private slots:
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
         QVERIFY2(restored, qPrintable(why));
+        QCOMPARE(QString::fromUtf8(read(talk + "/said")), QString());
         QVERIFY(put.contains(".ua.bin"));
         QVERIFY(steps >= 2);
         QVERIFY(saves() >= 3 * steps);
-        QCOMPARE(QString::fromUtf8(read(talk + "/said")), QString());
         QCOMPARE(read(shared + "/.ua.bin"), read(backupFolder() + "/ua.bin"));
     }
 

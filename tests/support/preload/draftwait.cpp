@@ -24,6 +24,8 @@ bool swappedOrGone(const char* path, const struct stat& mine)
 }
 
 // The draft at path, as it stands now (mine), waits until another process swapped it.
+// Where BRELVANA_DRAFT_PARKED names a file, the draft's path is written there first, for
+// a process that swaps a draft only once it is told which one waits.
 void waitForSwap(const char* path, const struct stat& mine)
 {
     const char* prefix = getenv("BRELVANA_DRAFT_PREFIX");
@@ -31,8 +33,18 @@ void waitForSwap(const char* path, const struct stat& mine)
     // The draft itself, not a file in a work folder named after it.
     if (length == 0 || strncmp(path, prefix, length) != 0 || strchr(path + length, '/'))
         return;
+    const char* parked = getenv("BRELVANA_DRAFT_PARKED");
+    if (parked && *parked) {
+        FILE* told = fopen(parked, "we");
+        if (told) {
+            fputs(path, told);
+            fclose(told);
+        }
+    }
     for (int waited = 0; waited < kGuardMs && !swappedOrGone(path, mine); ++waited)
         ::usleep(1000);
+    if (parked && *parked)
+        ::unlink(parked);
 }
 
 bool gateOpen(const char* moment)
