@@ -182,8 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ::_exit(done ? 0 : 1);
     }
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        fail("the restore did not end");
+    pid_t waited = -1;
+    do
+        waited = ::waitpid(child, &status, 0);
+    while (waited < 0 && errno == EINTR);
+    if (waited != child || !WIFEXITED(status))
+        fail("the restore did not end", waited != child ? QString("waitpid: %1").arg(qt_error_string(errno))
+                                                        : QString("signal %1").arg(WTERMSIG(status)));
     const int code = WEXITSTATUS(status);
     if (code == 4)
         fail("the restore could not lock its stores");
