@@ -111,10 +111,10 @@ struct Staged {
 
 // A new file of the staging folder, written by write and synced; false with *error set
 // by the writer, or errno.
-bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, Staged* staged,
-           QString* error)
+bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, DoorSteps::ModeRule rule,
+           Staged* staged, QString* error)
 {
-    const int fd = DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY);
+    const int fd = DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule);
     if (fd < 0)
         return false;
     struct stat st {};
@@ -296,7 +296,7 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     if (::fstat(m_folder, &here) != 0)
         return fail(errno);
     const QByteArray path = QFile::encodeName(m_path);
-    if ((m_check == Followed ? ::stat(path.constData(), &named) : ::lstat(path.constData(), &named)) != 0
+    if ((m_kind == ChosenFolder ? ::stat(path.constData(), &named) : ::lstat(path.constData(), &named)) != 0
         || named.st_dev != here.st_dev || named.st_ino != here.st_ino)
         return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
                                                                                   "while it was restored")),
@@ -331,7 +331,8 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     struct stat st {};
     if (staging.fd < 0 || ::fstat(staging.fd, &st) != 0)
         return fail(errno);
-    if (st.st_uid != ::geteuid())
+    // Made new just now; in the program's own folder it must show as this account's.
+    if (m_kind == StoreFolder && st.st_uid != ::geteuid())
         return fail(EPERM);
     // Held while this commit runs: a start's sweep leaves the folder alone.
     if (::flock(staging.fd, LOCK_EX | LOCK_NB) != 0)
@@ -343,7 +344,8 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
         failedPath = m_path + QLatin1Char('/') + file.first;
         Staged one;
         QString why;
-        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode), &one, &why))
+        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode),
+                   m_kind == ChosenFolder ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Exact, &one, &why))
             return why.isEmpty() ? fail(errno) : failWith(why, EIO);
         staged.append(one);
     }

@@ -24,13 +24,14 @@
 class StoreSet
 {
 public:
-    // How the folder's path names it: as it is (a link at its last step is not the
-    // folder: the user folder), or followed (a folder the user picked).
-    enum PathCheck { Unfollowed, Followed };
+    // The program's own folder of stores (its path not followed at its last step, the new
+    // files given their mode exactly), or a folder the user chose (a backup's: its path
+    // followed as the user named it, the mode given where its file system takes modes,
+    // as a stick's may not).
+    enum FolderKind { StoreFolder, ChosenFolder };
     // folder: the folder open, borrowed; path: its path, for messages and to see that it
     // still names that folder.
-    StoreSet(int folder, const QString& path, PathCheck check = Unfollowed)
-        : m_folder(folder), m_path(path), m_check(check)
+    StoreSet(int folder, const QString& path, FolderKind kind = StoreFolder) : m_folder(folder), m_path(path), m_kind(kind)
     {
     }
 
@@ -82,7 +83,7 @@ public:
 private:
     int m_folder = -1;
     QString m_path;
-    PathCheck m_check = Unfollowed;
+    FolderKind m_kind = StoreFolder;
     QString m_failed;
     QList<QPair<QString, Writer>> m_files;
 };

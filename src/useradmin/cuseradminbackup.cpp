@@ -199,7 +199,7 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
             SaveFailure::refuse(check, refused);
         return failAt(check);
     }
-    StoreSet set(folder.fd, destination, StoreSet::Followed);
+    StoreSet set(folder.fd, destination, StoreSet::ChosenFolder);
     quint32 sum = 0;
     QString unread;
     for (const FolderTree::Entry& file : qAsConst(files)) {
