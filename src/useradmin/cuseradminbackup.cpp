@@ -256,6 +256,12 @@ struct ReadBackup {
     QList<Copy> copies;  // in the backup's order of names
 };
 
+QString changedCopy(const PickedFolder& folder, const Copy& copy)
+{
+    return CUserAdmin::tr("%1 changed while it was restored: nothing was restored.")
+        .arg(QDir::toNativeSeparators(folder.pathOf(copy.source)));
+}
+
 // The copy's bytes read again from the backup folder in parts, each handed to take: false
 // with *refusal set where they cannot be read or are no longer those that were checked.
 bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const std::function<bool(const QByteArray&)>& take,
@@ -266,8 +272,7 @@ bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const s
         if (!folder.readPart(copy.source, at, qMin(kPart, copy.size - at), &part, refusal))
             return false;
         if (part.isEmpty()) {
-            *refusal = CUserAdmin::tr("%1 changed while it was restored: nothing was restored.")
-                           .arg(QDir::toNativeSeparators(folder.pathOf(copy.source)));
+            *refusal = changedCopy(folder, copy);
             return false;
         }
         if (hash)
@@ -277,12 +282,6 @@ bool readCopy(const PickedFolder& folder, const Copy& copy, qint64 from, const s
         at += part.size();
     }
     return true;
-}
-
-QString changedCopy(const PickedFolder& folder, const Copy& copy)
-{
-    return CUserAdmin::tr("%1 changed while it was restored: nothing was restored.")
-        .arg(QDir::toNativeSeparators(folder.pathOf(copy.source)));
 }
 
 // The files of a backup that a restore takes, every one looked at before any is read:
@@ -635,6 +634,9 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
             if (differs >= 0)
                 plan = DayPlan::Kept;
             if (plan == DayPlan::Kept) {
+                // Not changed: its lock is let go at once (a backup of years of days would
+                // hold more locks than a process has descriptors).
+                locks.pop_back();
                 held << m;
                 record << (differs == copy.size
                                ? tr("%1 kept as it is: it holds more than its copy (%2 bytes more)").arg(m).arg(current - copy.size)
