@@ -164,25 +164,6 @@ void leftLongAgo(const QString& path)
     ::utimensat(AT_FDCWD, native(path).constData(), times, AT_SYMLINK_NOFOLLOW);
 }
 
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    bool atEnd() const { return m_at >= m_size; }
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    QByteArray take(size_t n)
-    {
-        n = qMin(n, m_size - qMin(m_at, m_size));
-        QByteArray out(reinterpret_cast<const char*>(m_data + m_at), int(n));
-        m_at += n;
-        return out;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
 
 // Lays out one entry: a file (its bytes from the input, or a valid users file), a link
 // out, a folder, a FIFO, or a file past a bound.
@@ -259,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     put(userFolder + "/.ua.bin", g_validUsers);
 
-    Reader in(data, size);
+    fuzzkit::Input in(data, size);
     const uint8_t flags = in.byte();
     while (!in.atEnd()) {
         const uint8_t where = in.byte();

@@ -88,24 +88,6 @@ bool put(const QString& path, const QByteArray& bytes)
     return ::chmod(native(path).constData(), 0600) == 0;
 }
 
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    QByteArray take(size_t n)
-    {
-        n = qMin(n, m_size - qMin(m_at, m_size));
-        QByteArray out(reinterpret_cast<const char*>(m_data + m_at), int(n));
-        m_at += n;
-        return out;
-    }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -117,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ::chmod(native(folder).constData(), 0700);
     put(outside, "outside, never to change");
 
-    Reader in(data, size);
+    fuzzkit::Input in(data, size);
     const uint8_t flags = in.byte();
     const bool noExchange = flags & 1;
     const bool noFlags = flags & 2;
