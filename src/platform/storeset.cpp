@@ -4,6 +4,7 @@
 #include "doorsteps.h"
 #include "savefailure.h"
 #include "storefile.h"
+#include "writtenfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -308,10 +309,19 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
         failedPath = m_path + QLatin1Char('/') + file.first;
         if (!validName(name))
             return fail(EINVAL);
-        if (exists(m_folder, name.constData(), &st) && !S_ISREG(st.st_mode))
+        if (exists(m_folder, name.constData(), &st) && !S_ISREG(st.st_mode)) {
+            // In a folder the user chose, said as every file the program names there says it.
+            if (m_kind == ChosenFolder) {
+                m_failed = failedPath;
+                SaveFailure::refuse(failedPath, WrittenFile::notAFile(failedPath));
+                if (error)
+                    *error = WrittenFile::notAFile(failedPath);
+                return false;
+            }
             return failWith(notPlaced(failedPath, QCoreApplication::translate("StoreSet", "a link, a folder or a "
                                                                                           "special file has its name")),
                             EEXIST);
+        }
     }
     failedPath = m_path;
     Staging staging;

@@ -189,15 +189,22 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
     // all of them (the check file last) or none: a backup that fails leaves the folder as
     // it was, never some new copies beside old ones.
     const QString check = destination + QLatin1Char('/') + kCheckName;
+    // A folder refused is said for the first file that would have been written there.
+    QString first = check;
+    for (const FolderTree::Entry& file : qAsConst(files))
+        if (IsBackedUpName(file.name)) {
+            first = destination + QLatin1Char('/') + BackupName(file.name);
+            break;
+        }
     QString refused;
     Opened folder;
-    folder.fd = FolderFile::openChosen(destination, check, &refused);
+    folder.fd = FolderFile::openChosen(destination, first, &refused);
     if (folder.fd < 0) {
         if (refused.isEmpty())
-            SaveFailure::note(check, errno, qt_error_string(errno));
+            SaveFailure::note(first, errno, qt_error_string(errno));
         else
-            SaveFailure::refuse(check, refused);
-        return failAt(check);
+            SaveFailure::refuse(first, refused);
+        return failAt(first);
     }
     StoreSet set(folder.fd, destination, StoreSet::ChosenFolder);
     quint32 sum = 0;
