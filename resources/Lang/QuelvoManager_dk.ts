@@ -1514,6 +1514,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Ingen målinger: %1</translation>
     </message>
@@ -2682,6 +2687,14 @@ er forkert: %2 s.</translation>
         <translation>Mislykkede logins kan ikke tælles i %1: de tælles i %2 på denne computer.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Mislykkede forsøg tælles af et andet vindue, program eller en anden konto (%1): dette forsøg blev ikke kontrolleret. Prøv igen om et øjeblik.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Dette forsøg blev ikke kontrolleret: %1</translation>
+    </message>
+    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Brugermappen %1 blev flyttet eller erstattet under gendannelsen: intet blev gendannet.</translation>
     </message>
@@ -3422,6 +3435,14 @@ Der er endnu ingen gammel adgangskode: indtast den nye to gange.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kan ikke læses: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto, og det blev ikke fulgt.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 blev ikke læst: vejen dertil går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i, og det blev ikke fulgt.</translation>
     </message>
 </context>
 <context>
@@ -5504,6 +5525,10 @@ Konfigurer loggeren med dette navn?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Den midlertidige fil %1 kan ikke skrives: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Teksten blev ikke læst: programmets egen kopi i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5574,6 +5599,18 @@ Konfigurer loggeren med dette navn?</translation>
         <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 er ikke en lås fra programmet, og intet vindue holder den: %2 kan ikke skrives, før den er fjernet. Fjern den, eller bed mappens ejer om at gøre det.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Vejen til %1 går gennem %2, et link fra en anden konto i en mappe, som andre kan skrive i: linket blev ikke fulgt, og filen blev hverken læst eller skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 blev ikke læst: programmets egen kopi af teksten i hukommelsen, som det læser via /proc/self/fd, kunne ikke oprettes eller nås (%2). Selve filen er uændret.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5618,6 +5655,10 @@ Konfigurer loggeren med dette navn?</translation>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 er ikke længere den fil, der blev åbnet: den er siden blevet erstattet eller flyttet. Intet blev skrevet.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 er et link fra en anden konto i en mappe, der hverken tilhører dig eller den konto: det blev ikke fulgt. Intet blev skrevet.</translation>
     </message>
 </context>
 </TS>

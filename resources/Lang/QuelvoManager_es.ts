@@ -1514,6 +1514,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Sin lecturas: %1</translation>
     </message>
@@ -2682,6 +2687,14 @@ es errónea: %2 s.</translation>
         <translation>Los inicios de sesión fallidos no se pueden contar en %1: se cuentan en %2 en este equipo.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Otra ventana, programa o cuenta está contando los intentos fallidos (%1): este intento no se ha comprobado. Vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Este intento no se ha comprobado: %1</translation>
+    </message>
+    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>La carpeta de usuarios %1 se movió o se sustituyó durante la restauración: no se restauró nada.</translation>
     </message>
@@ -3422,6 +3435,14 @@ Todavía no hay contraseña anterior: escriba la nueva dos veces.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta, que no se ha seguido.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 no se ha leído: el camino hasta él pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir, que no se ha seguido.</translation>
     </message>
 </context>
 <context>
@@ -5504,6 +5525,10 @@ Configure the logger with this name?</source>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>No se puede escribir el archivo temporal %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>El texto no se ha leído: la copia propia en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5574,6 +5599,18 @@ Configure the logger with this name?</source>
         <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 no es un bloqueo del programa y ninguna ventana lo mantiene: no se puede escribir %2 hasta que se elimine. Elimínelo o pida al propietario de esa carpeta que lo haga.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>El camino hasta %1 pasa por %2, un enlace de otra cuenta en una carpeta en la que otros pueden escribir: no se ha seguido el enlace, y el archivo no se ha leído ni escrito.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 no se ha leído: la copia propia de su texto en memoria, que el programa lee a través de /proc/self/fd, no se ha podido crear o alcanzar (%2). El archivo en sí sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5618,6 +5655,10 @@ Configure the logger with this name?</source>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 ya no es el archivo que se abrió: desde entonces se ha reemplazado o movido. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 es un enlace de otra cuenta en una carpeta que no pertenece ni a usted ni a esa cuenta: no se ha seguido. No se ha escrito nada.</translation>
     </message>
 </context>
 </TS>

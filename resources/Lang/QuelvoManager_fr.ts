@@ -1514,6 +1514,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Aucune mesure : %1</translation>
     </message>
@@ -2682,6 +2687,14 @@ erronées : %2 s.</translation>
         <translation>Les échecs de connexion ne peuvent pas être comptés dans %1 : ils sont comptés dans %2 sur cet ordinateur.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Les tentatives échouées sont en train d&apos;être comptées par une autre fenêtre, un autre programme ou un autre compte (%1) : cette tentative n&apos;a pas été vérifiée. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Cette tentative n&apos;a pas été vérifiée : %1</translation>
+    </message>
+    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>Le dossier utilisateur %1 a été déplacé ou remplacé pendant la restauration : rien n&apos;a été restauré.</translation>
     </message>
@@ -3422,6 +3435,14 @@ Il n&apos;y a pas encore d&apos;ancien mot de passe : saisissez le nouveau deux 
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte, qui n&apos;a pas été suivi.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 n&apos;a pas été lu : le chemin qui y mène passe par %2, un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire, qui n&apos;a pas été suivi.</translation>
     </message>
 </context>
 <context>
@@ -5504,6 +5525,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire le fichier temporaire %1 : %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Le texte n&apos;a pas été lu : la copie que le programme en garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5574,6 +5599,18 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
         <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 n&apos;est pas un verrou du programme et aucune fenêtre ne le tient : %2 ne peut pas être écrit tant qu&apos;il n&apos;est pas supprimé. Supprimez-le ou demandez au propriétaire de ce dossier de le faire.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Le chemin vers %1 passe par %2, un lien d&apos;un autre compte dans un dossier où d&apos;autres peuvent écrire : le lien n&apos;a pas été suivi, et le fichier n&apos;a été ni lu ni écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 n&apos;a pas été lu : la copie de son texte que le programme garde en mémoire, qu&apos;il lit par /proc/self/fd, n&apos;a pas pu être créée ou atteinte (%2). Le fichier lui-même est resté tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5618,6 +5655,10 @@ Configurer l&apos;enregistreur avec ce nom ?</translation>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 n&apos;est plus le fichier qui a été ouvert : il a été remplacé ou déplacé depuis. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 est un lien d&apos;un autre compte dans un dossier qui n&apos;appartient ni à vous ni à ce compte : il n&apos;a pas été suivi. Rien n&apos;a été écrit.</translation>
     </message>
 </context>
 </TS>

@@ -1514,6 +1514,11 @@
 <context>
     <name>CPlot</name>
     <message>
+        <source>%1: %2</source>
+        <comment>legend entry: recording, channel</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>No readings: %1</source>
         <translation>Nessuna lettura: %1</translation>
     </message>
@@ -2682,6 +2687,14 @@ errate: %2 s.</translation>
         <translation>Gli accessi non riusciti non possono essere contati in %1: vengono contati in %2 su questo computer.</translation>
     </message>
     <message>
+        <source>Failed attempts are being counted by another window, program or account (%1): this attempt was not checked. Try again in a moment.</source>
+        <translation>Un&apos;altra finestra, un altro programma o un altro account sta contando i tentativi non riusciti (%1): questo tentativo non è stato verificato. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>This attempt was not checked: %1</source>
+        <translation>Questo tentativo non è stato verificato: %1</translation>
+    </message>
+    <message>
         <source>The user folder %1 was moved or replaced while it was restored: nothing was restored.</source>
         <translation>La cartella utenti %1 è stata spostata o sostituita durante il ripristino: non è stato ripristinato nulla.</translation>
     </message>
@@ -3422,6 +3435,14 @@ Non c&apos;è ancora una vecchia password: digiti due volte quella nuova.</trans
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that belongs neither to you nor to that account, which was not followed.</source>
+        <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account, che non è stato seguito.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the way to it passes %2, a link of another account in a folder that others can write, which was not followed.</source>
+        <translation>%1 non è stato letto: il percorso che vi porta passa per %2, un collegamento di un altro account in una cartella in cui altri possono scrivere, che non è stato seguito.</translation>
     </message>
 </context>
 <context>
@@ -5504,6 +5525,10 @@ Configurare il logger con questo nome?</translation>
         <source>The temporary file %1 cannot be written: %2</source>
         <translation>Impossibile scrivere il file temporaneo %1: %2</translation>
     </message>
+    <message>
+        <source>The text was not read: the program&apos;s own copy of it in memory, which it reads through /proc/self/fd, could not be made or reached (%1).</source>
+        <translation>Il testo non è stato letto: la copia in memoria, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ServerReply</name>
@@ -5574,6 +5599,18 @@ Configurare il logger con questo nome?</translation>
         <source>%1 holds no lock of the program&apos;s, and no window holds it: %2 cannot be written until it is removed. Remove it, or ask the owner of that folder to.</source>
         <translation>%1 non è un blocco del programma e nessuna finestra lo tiene: %2 non può essere scritto finché non viene rimosso. Rimuoverlo o chiedere al proprietario della cartella di farlo.</translation>
     </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that belongs neither to you nor to that account: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>The way to %1 passes %2, a link of another account in a folder that others can write: the link was not followed, and the file was neither read nor written.</source>
+        <translation>Il percorso verso %1 passa per %2, un collegamento di un altro account in una cartella in cui altri possono scrivere: il collegamento non è stato seguito e il file non è stato né letto né scritto.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the program&apos;s own copy of its text in memory, which it reads through /proc/self/fd, could not be made or reached (%2). The file itself is as it was.</source>
+        <translation>%1 non è stato letto: la copia in memoria del suo testo, che il programma legge tramite /proc/self/fd, non ha potuto essere creata o raggiunta (%2). Il file stesso è rimasto com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>StoreSet</name>
@@ -5618,6 +5655,10 @@ Configurare il logger con questo nome?</translation>
     <message>
         <source>%1 is no longer the file that was opened: it was replaced or moved since. Nothing was written.</source>
         <translation>%1 non è più il file che era stato aperto: da allora è stato sostituito o spostato. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 is a link of another account in a folder that belongs neither to you nor to that account: it was not followed. Nothing was written.</source>
+        <translation>%1 è un collegamento di un altro account in una cartella che non appartiene né a te né a quell&apos;account: non è stato seguito. Non è stato scritto nulla.</translation>
     </message>
 </context>
 </TS>

@@ -26,12 +26,10 @@ void FolderFile::discard()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    if (m_dir >= 0 && !m_draft.isEmpty())
-        ::unlinkat(m_dir, m_draft.constData(), 0);
+    if (m_dir.isOpen() && !m_draft.isEmpty())
+        ::unlinkat(m_dir.get(), m_draft.constData(), 0);
     m_draft.clear();
-    if (m_dir >= 0)
-        ::close(m_dir);
-    m_dir = -1;
+    m_dir.reset();
 }
 
 bool FolderFile::openFolder(QString* error, mode_t* existing)
@@ -44,31 +42,30 @@ bool FolderFile::openFolder(QString* error, mode_t* existing)
         return fail(EISDIR, error);
     QString refused;
     m_dir = openChosen(folder, m_path, &refused);
-    if (m_dir < 0)
+    if (!m_dir.isOpen())
         return refused.isEmpty() ? fail(errno, error) : refuse(refused, error);
     return lookAtName(error, existing);
 }
 
-int FolderFile::openChosen(const QString& folder, const QString& file, QString* refused)
+Descriptor::Held FolderFile::openChosen(const QString& folder, const QString& file, QString* refused)
 {
     refused->clear();
     if (ProtectedFolders::covers(folder)) {
         *refused = ProtectedFolders::refusal(file);
-        return -1;
+        return {};
     }
     // A link on the way is followed only under the owner rule.
-    bool foreign = false;
-    const int dir = DoorSteps::openFolderPath(QFile::encodeName(folder), &foreign);
-    if (dir < 0) {
-        if (foreign)
-            *refused = WrittenFile::foreignLink(folder);
-        return -1;
+    PathWalk::Walked walked;
+    Descriptor::Held dir = PathWalk::folder(QFile::encodeName(folder), &walked);
+    if (!dir.isOpen()) {
+        if (walked.refused != PathWalk::Rule::Followed)
+            *refused = WrittenFile::foreignLink(walked.link, walked.refused);
+        return {};
     }
     // The folder as it was opened, should a name on the way have changed since.
-    if (ProtectedFolders::holds(dir)) {
-        ::close(dir);
+    if (ProtectedFolders::holds(dir.get())) {
         *refused = ProtectedFolders::refusal(file);
-        return -1;
+        return {};
     }
     return dir;
 }
@@ -76,16 +73,17 @@ int FolderFile::openChosen(const QString& folder, const QString& file, QString* 
 bool FolderFile::lookAtName(QString* error, mode_t* existing)
 {
     *existing = 0;
+    // Looked up once: what is judged below is what the name held then.
+    const Descriptor::Held look(::openat(m_dir.get(), m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (::fstatat(m_dir, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (look.isOpen() && ::fstat(look.get(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return fail(EISDIR, error);
         if (!S_ISREG(st.st_mode))
             return refuse(notAFile(m_path), error);
-        // A write-protected file stays as it is, as a save in place would leave it. One
-        // removed since the look is no longer there to keep.
-        if (::faccessat(m_dir, m_name.constData(), W_OK, AT_EACCESS) != 0)
-            return errno == ENOENT || fail(errno, error);
+        // A write-protected file stays as it is, as a save in place would leave it.
+        if (::faccessat(look.get(), "", W_OK, AT_EACCESS | AT_EMPTY_PATH) != 0)
+            return fail(errno, error);
         // The user's own file keeps its mode; the file that replaces another account's
         // is the user's, with the user's usual mode, not one that account chose.
         if (st.st_uid == ::geteuid())
@@ -110,7 +108,7 @@ bool FolderFile::open(QString* error)
     // A hidden draft beside the name, so that no listing shows it. The mode asked for, or
     // that of the file replaced, whatever the umask; a file system without modes keeps
     // its own.
-    m_fd = DoorSteps::createDraft(m_dir, '.' + m_name + '.', mode, &m_draft, O_WRONLY,
+    m_fd = DoorSteps::createDraft(m_dir.get(), '.' + m_name + '.', mode, &m_draft, O_WRONLY,
                                   m_mode || existing ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Umask);
     if (m_fd < 0) {
         const int code = errno;
@@ -166,13 +164,13 @@ bool FolderFile::commit(QString* error)
     const bool closed = DoorSteps::syncAndClose(m_fd);
     m_fd = -1;
     // A rename replaces a name, never what a link there would lead to.
-    if (!closed || DoorSteps::rename(m_dir, m_draft.constData(), m_dir, m_name.constData(), 0) != 0) {
+    if (!closed || DoorSteps::rename(m_dir.get(), m_draft.constData(), m_dir.get(), m_name.constData(), 0) != 0) {
         const int code = errno;
         discard();
         return fail(code, error);
     }
     m_draft.clear();
-    DoorSteps::syncFolder(m_dir);
+    DoorSteps::syncFolder(m_dir.get());
     discard();
     SaveFailure::forget(m_path);
     return true;
@@ -190,7 +188,7 @@ bool FolderFile::append(const QString& path, const QByteArray& bytes, QFileDevic
     bool statted = false;
     for (int tries = 0; tries < 8; ++tries) {
         // Non-blocking, so that a pipe put there meanwhile cannot hold the open; checked below.
-        fd = ::openat(file.m_dir, file.m_name.constData(),
+        fd = ::openat(file.m_dir.get(), file.m_name.constData(),
                       O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                       DoorSteps::modeOf(mode));
         if (fd < 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include "descriptor.h"
 #include "writtenfile.h"
 
 #include <sys/types.h>
@@ -31,9 +32,9 @@ public:
 
     // The folder the user chose, opened as every file of this kind opens it (never a
     // folder the program keeps its stores in or one that lies in it, a link on the way
-    // followed only under the owner rule): its descriptor, the caller's to close. -1 with
-    // errno set, or with *refused saying why for file (a file to be written there).
-    static int openChosen(const QString& folder, const QString& file, QString* refused);
+    // followed only under the owner rule). Not open where it fails, with errno set, or
+    // with *refused saying why for file (a file to be written there).
+    static Descriptor::Held openChosen(const QString& folder, const QString& file, QString* refused);
 
 protected:
     // The folder opened (m_dir) and checked, the name (m_name) looked at there; *existing
@@ -43,7 +44,7 @@ protected:
     // user may write, or nothing.
     bool lookAtName(QString* error, mode_t* existing);
 
-    int m_dir = -1;
+    Descriptor::Held m_dir;
     QByteArray m_name;
 
 private:

@@ -1,6 +1,7 @@
 #include "pickedfolder.h"
 
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "inputfile.h"
 
 #include <QCoreApplication>
@@ -27,12 +28,6 @@ QString isLink(const QString& path)
 bool plainName(const QByteArray& name) { return !name.isEmpty() && name != "." && name != ".." && !name.contains('/'); }
 }  // namespace
 
-PickedFolder::~PickedFolder()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 QString PickedFolder::refusal(const QString& name, Kind kind) const
 {
     return kind == Link ? isLink(pathOf(name)) : kind == NotPlain ? InputFile::notAFile(pathOf(name)) : QString();
@@ -42,11 +37,9 @@ QString PickedFolder::pathOf(const QString& name) const { return m_path + QLatin
 
 bool PickedFolder::open(QString* error)
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
     // A link on the way is followed only under the owner rule.
-    m_fd = DoorSteps::openFolderPath(QFile::encodeName(m_path));
-    if (m_fd >= 0)
+    m_fd = PathWalk::folder(QFile::encodeName(m_path));
+    if (m_fd.isOpen())
         return true;
     if (error)
         *error = InputFile::unreadable(m_path, reasonOf(errno));
@@ -56,7 +49,7 @@ bool PickedFolder::open(QString* error)
 QStringList PickedFolder::names() const
 {
     QStringList out;
-    for (const QByteArray& name : DoorSteps::names(m_fd))
+    for (const QByteArray& name : DoorSteps::names(m_fd.get()))
         if (plainName(name))
             out << QFile::decodeName(name);
     out.sort();
@@ -67,7 +60,7 @@ PickedFolder::Kind PickedFolder::kindOf(const QString& name, qint64* size) const
 {
     struct stat st {};
     const QByteArray entry = QFile::encodeName(name);
-    if (m_fd < 0 || !plainName(entry) || ::fstatat(m_fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!m_fd.isOpen() || !plainName(entry) || ::fstatat(m_fd.get(), entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return Missing;
     if (S_ISLNK(st.st_mode))
         return Link;
@@ -78,56 +71,51 @@ PickedFolder::Kind PickedFolder::kindOf(const QString& name, qint64* size) const
     return Plain;
 }
 
-int PickedFolder::openPlain(const QString& name, struct stat* st, QString* error) const
+Descriptor::Held PickedFolder::openPlain(const QString& name, struct stat* st, QString* error) const
 {
     const QString path = pathOf(name);
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;
-        return -1;
+        return Descriptor::Held();
     };
     const QByteArray entry = QFile::encodeName(name);
-    if (m_fd < 0 || !plainName(entry))
+    if (!m_fd.isOpen() || !plainName(entry))
         return fail(InputFile::unreadable(path, reasonOf(ENOENT)));
     // Non-blocking and not followed: a FIFO cannot hold the open, a link is refused.
-    const int fd = ::openat(m_fd, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    Descriptor::Held fd(::openat(m_fd.get(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen()) {
         const int code = errno;
         return fail(code == ELOOP ? isLink(path)
                     : code == ENXIO ? InputFile::notAFile(path)
                                     : InputFile::unreadable(path, reasonOf(code)));
     }
-    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
-        ::close(fd);
+    if (::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode))
         return fail(InputFile::notAFile(path));
-    }
     return fd;
 }
 
 bool PickedFolder::readPart(const QString& name, qint64 offset, qint64 count, QByteArray* bytes, QString* error) const
 {
     struct stat st {};
-    const int fd = openPlain(name, &st, error);
-    if (fd < 0)
+    const Descriptor::Held fd = openPlain(name, &st, error);
+    if (!fd.isOpen())
         return false;
     QByteArray data(int(qMax<qint64>(0, count)), Qt::Uninitialized);
     qint64 got = 0;
     while (got < data.size()) {
-        const ssize_t n = ::pread(fd, data.data() + got, size_t(data.size() - got), off_t(offset + got));
+        const ssize_t n = ::pread(fd.get(), data.data() + got, size_t(data.size() - got), off_t(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            const int code = errno;
-            ::close(fd);
             if (error)
-                *error = InputFile::unreadable(pathOf(name), reasonOf(code));
+                *error = InputFile::unreadable(pathOf(name), reasonOf(errno));
             return false;
         }
         if (n == 0)
             break;
         got += n;
     }
-    ::close(fd);
     data.truncate(int(got));
     *bytes = data;
     return true;
@@ -142,13 +130,11 @@ bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QS
         return false;
     };
     struct stat st {};
-    const int fd = openPlain(name, &st, error);
-    if (fd < 0)
+    const Descriptor::Held fd = openPlain(name, &st, error);
+    if (!fd.isOpen())
         return false;
-    if (count < 0 && st.st_size > bound) {
-        ::close(fd);
+    if (count < 0 && st.st_size > bound)
         return fail(InputFile::tooLarge(path));
-    }
     // Read to its end, whatever it held when looked at: a file that grew past its bound
     // meanwhile is refused all the same.
     const qint64 most = count < 0 ? bound : qMin(count, bound);
@@ -156,21 +142,17 @@ bool PickedFolder::read(const QString& name, qint64 bound, QByteArray* bytes, QS
     data.reserve(int(qMin(qint64(st.st_size), most) + 1));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(data.size()));
+        const ssize_t n = ::pread(fd.get(), buffer, sizeof buffer, off_t(data.size()));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int code = errno;
-            ::close(fd);
-            return fail(InputFile::unreadable(path, reasonOf(code)));
-        }
+        if (n < 0)
+            return fail(InputFile::unreadable(path, reasonOf(errno)));
         if (n == 0)
             break;
         data.append(buffer, int(qMin(qint64(n), most + 1 - data.size())));
         if (data.size() > most)
             break;
     }
-    ::close(fd);
     if (data.size() > most) {
         if (count < 0)
             return fail(InputFile::tooLarge(path));

@@ -1,4 +1,6 @@
 #pragma once
+#include "descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,6 @@ class PickedFolder
 {
 public:
     explicit PickedFolder(const QString& path) : m_path(path) {}
-    ~PickedFolder();
     PickedFolder(const PickedFolder&) = delete;
     PickedFolder& operator=(const PickedFolder&) = delete;
 
@@ -43,9 +44,9 @@ public:
     QString pathOf(const QString& name) const;
 
 private:
-    // The entry opened, a plain file (*st its status); -1 with *error set.
-    int openPlain(const QString& name, struct stat* st, QString* error) const;
+    // The entry opened, a plain file (*st its status); not open with *error set.
+    Descriptor::Held openPlain(const QString& name, struct stat* st, QString* error) const;
 
     QString m_path;
-    int m_fd = -1;
+    Descriptor::Held m_fd;
 };

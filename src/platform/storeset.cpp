@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 #include "doorsteps.h"
+#include "pathwalk.h"
 #include "savefailure.h"
 #include "storefile.h"
 #include "writtenfile.h"
@@ -115,23 +116,14 @@ struct Staged {
 bool stage(int folder, const QByteArray& name, const StoreSet::Writer& write, mode_t mode, DoorSteps::ModeRule rule,
            Staged* staged, QString* error)
 {
-    const int fd = DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule);
-    if (fd < 0)
+    Descriptor::Held fd(DoorSteps::createNew(folder, name.constData(), mode, O_WRONLY, rule));
+    if (!fd.isOpen())
         return false;
     struct stat st {};
-    if (!write(fd, error)) {
-        const int code = errno;
-        ::close(fd);
-        errno = code;
+    // Closed by its holder on a failure, errno kept.
+    if (!write(fd.get(), error) || ::fstat(fd.get(), &st) != 0)
         return false;
-    }
-    if (::fstat(fd, &st) != 0) {
-        const int code = errno;
-        ::close(fd);
-        errno = code;
-        return false;
-    }
-    if (!DoorSteps::syncAndClose(fd))
+    if (!DoorSteps::syncAndClose(fd.release()))
         return false;
     *staged = {name, st.st_ino, qint64(st.st_size)};
     return true;
@@ -227,20 +219,16 @@ void removeStaging(int folder, int staging, const QByteArray& name)
 
 struct Staging {
     int folder = -1;  // borrowed
-    int fd = -1;
+    Descriptor::Held fd;
     QByteArray name;
     // Old files that could not be put back stay with the journal, for the next start.
     bool keep = false;
     ~Staging()
     {
-        if (fd >= 0 && keep) {
-            ::close(fd);
-        } else if (fd >= 0) {
-            removeStaging(folder, fd, name);
-            ::close(fd);
-        } else if (!name.isEmpty()) {
+        if (fd.isOpen() && !keep)
+            removeStaging(folder, fd.get(), name);
+        else if (!fd.isOpen() && !name.isEmpty())
             ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
-        }
     }
 };
 }  // namespace
@@ -296,9 +284,12 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     struct stat here {}, named {};
     if (::fstat(m_folder, &here) != 0)
         return fail(errno);
-    const QByteArray path = QFile::encodeName(m_path);
-    if ((m_kind == ChosenFolder ? ::stat(path.constData(), &named) : ::lstat(path.constData(), &named)) != 0
-        || named.st_dev != here.st_dev || named.st_ino != here.st_ino)
+    // A folder the user chose is walked as the user named it; the program's own, to its
+    // last step without following it.
+    const Descriptor::Held there =
+        m_kind == ChosenFolder ? PathWalk::folder(QFile::encodeName(m_path)) : StoreFile::openFolder(m_path);
+    if (!there.isOpen() || ::fstat(there.get(), &named) != 0 || named.st_dev != here.st_dev
+        || named.st_ino != here.st_ino)
         return failWith(notPlaced(m_path, QCoreApplication::translate("StoreSet", "the folder was moved or replaced "
                                                                                   "while it was restored")),
                         ESTALE);
@@ -337,15 +328,15 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     }
     if (staging.name.isEmpty())
         return fail(EEXIST);
-    staging.fd = ::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    staging.fd.reset(::openat(m_folder, staging.name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
-    if (staging.fd < 0 || ::fstat(staging.fd, &st) != 0)
+    if (!staging.fd.isOpen() || ::fstat(staging.fd.get(), &st) != 0)
         return fail(errno);
     // Made new just now; in the program's own folder it must show as this account's.
     if (m_kind == StoreFolder && st.st_uid != ::geteuid())
         return fail(EPERM);
     // Held while this commit runs: a start's sweep leaves the folder alone.
-    if (::flock(staging.fd, LOCK_EX | LOCK_NB) != 0)
+    if (::flock(staging.fd.get(), LOCK_EX | LOCK_NB) != 0)
         return fail(errno);
 
     QList<Staged> staged;
@@ -354,13 +345,13 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
         failedPath = m_path + QLatin1Char('/') + file.first;
         Staged one;
         QString why;
-        if (!stage(staging.fd, name, file.second, DoorSteps::modeOf(mode),
+        if (!stage(staging.fd.get(), name, file.second, DoorSteps::modeOf(mode),
                    m_kind == ChosenFolder ? DoorSteps::ModeRule::Tried : DoorSteps::ModeRule::Exact, &one, &why))
             return why.isEmpty() ? fail(errno) : failWith(why, EIO);
         staged.append(one);
     }
     failedPath = m_path;
-    if (::fsync(staging.fd) != 0 || !writeJournal(staging.fd, staged))
+    if (::fsync(staging.fd.get()) != 0 || !writeJournal(staging.fd.get(), staged))
         return fail(errno);
     QString why;
     if (beforePlacing && !beforePlacing(&why))
@@ -371,12 +362,12 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
         failedPath = m_path + QLatin1Char('/') + QFile::decodeName(name);
         // The old file goes into the staging folder under its name, the new one into its
         // place, in one step.
-        if (renameIn(staging.fd, name.constData(), m_folder, name.constData(), RENAME_EXCHANGE) == 0)
+        if (renameIn(staging.fd.get(), name.constData(), m_folder, name.constData(), RENAME_EXCHANGE) == 0)
             continue;
         int code = errno;
         if (code == ENOENT || (flagRefused(code) && !exists(m_folder, name.constData()) && errno == ENOENT)) {
             // Nothing held the name: never over one taken meanwhile.
-            if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
+            if (moveToFreeName(staging.fd.get(), name.constData(), m_folder, name.constData()))
                 continue;
             code = errno;
         } else if (flagRefused(code)) {
@@ -384,19 +375,19 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
             // one in the staging folder, until the new one replaces it in one rename.
             // Where no second name can be made, it is moved aside first.
             const QByteArray aside = name + kAside;
-            if (linkIn(m_folder, name.constData(), staging.fd, aside.constData()) == 0) {
-                if (renameIn(staging.fd, name.constData(), m_folder, name.constData(), 0) == 0)
+            if (linkIn(m_folder, name.constData(), staging.fd.get(), aside.constData()) == 0) {
+                if (renameIn(staging.fd.get(), name.constData(), m_folder, name.constData(), 0) == 0)
                     continue;
                 code = errno;
-            } else if (noLinks(errno) && renameIn(m_folder, name.constData(), staging.fd, aside.constData(), 0) == 0) {
-                if (moveToFreeName(staging.fd, name.constData(), m_folder, name.constData()))
+            } else if (noLinks(errno) && renameIn(m_folder, name.constData(), staging.fd.get(), aside.constData(), 0) == 0) {
+                if (moveToFreeName(staging.fd.get(), name.constData(), m_folder, name.constData()))
                     continue;
                 code = errno;
             } else {
                 code = errno;
             }
         }
-        staging.keep = !putBack(m_folder, staging.fd, staged.mid(0, i + 1), m_path);
+        staging.keep = !putBack(m_folder, staging.fd.get(), staged.mid(0, i + 1), m_path);
         if (staging.keep)
             return failWith(QCoreApplication::translate("StoreSet", "%1 could not be put in place (%2), and the files "
                                                                     "already replaced could not all be put back: the "
@@ -407,11 +398,10 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
     }
     ::fsync(m_folder);
     // Done: what the staging folder holds now is old files only, never to be put back.
-    ::unlinkat(staging.fd, kJournal, 0);
-    ::fsync(staging.fd);
-    removeStaging(m_folder, staging.fd, staging.name);
-    ::close(staging.fd);
-    staging.fd = -1;
+    ::unlinkat(staging.fd.get(), kJournal, 0);
+    ::fsync(staging.fd.get());
+    removeStaging(m_folder, staging.fd.get(), staging.name);
+    staging.fd.reset();
     staging.name.clear();
     if (afterCommitHook())
         afterCommitHook()();
@@ -420,25 +410,19 @@ bool StoreSet::commit(QFileDevice::Permissions mode, QString* error,
 
 int StoreSet::sweep(const QString& path)
 {
-    const int folder = StoreFile::openFolder(path);
-    if (folder < 0)
-        return 0;
+    const Descriptor::Held held = StoreFile::openFolder(path);
+    const int folder = held.get();
     struct stat home {};
     int swept = 0;
-    if (::fstat(folder, &home) != 0) {
-        ::close(folder);
+    if (!held.isOpen() || ::fstat(folder, &home) != 0)
         return 0;
-    }
     for (const QByteArray& entry : DoorSteps::names(folder)) {
         if (!isStagingName(entry))
             continue;
-        const int staging = ::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const Descriptor::Held opened(::openat(folder, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const int staging = opened.get();
         if (staging < 0)
             continue;
-        const std::unique_ptr<int, void (*)(int*)> closer(new int(staging), [](int* fd) {
-            ::close(*fd);
-            delete fd;
-        });
         struct stat st {};
         // This account's own, as a commit makes it, and no commit's that still runs.
         if (::fstat(staging, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0
@@ -490,6 +474,5 @@ int StoreSet::sweep(const QString& path)
         if (journal)
             ++swept;
     }
-    ::close(folder);
     return swept;
 }

@@ -33,30 +33,20 @@ const QString kCheckName = QStringLiteral("check.txt");
 // A file is read and written this much at a time: a day of any size costs no more memory.
 constexpr qint64 kPart = 1024 * 1024;
 
-struct Opened {
-    int fd = -1;
-    ~Opened()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // The user folder opened once, as its stores are (no link at its last step, the folder
 // kept at start), and listed through that descriptor into *files: its files, by name,
 // with what each was when listed. A missing folder holds none; false when the folder
 // there cannot be listed or is not the one kept.
 bool filesOf(const QString& folder, QList<FolderTree::Entry>* files)
 {
-    const int dir = StoreFile::openFolder(folder);
-    if (dir < 0)
+    const Descriptor::Held dir = StoreFile::openFolder(folder);
+    if (!dir.isOpen())
         return errno == ENOENT;
-    const bool kept = StoreFile::keptAt(folder, dir);
+    const bool kept = StoreFile::keptAt(folder, dir.get());
     if (kept)
-        for (const FolderTree::Entry& e : FolderTree::entriesIn(dir, folder))
+        for (const FolderTree::Entry& e : FolderTree::entriesIn(dir.get(), folder))
             if (e.type != FolderTree::Entry::Folder)
                 files->append(e);
-    ::close(dir);
     std::sort(files->begin(), files->end(),
               [](const FolderTree::Entry& a, const FolderTree::Entry& b) { return a.name < b.name; });
     return kept;
@@ -197,16 +187,15 @@ bool CUserAdmin::Backup(const QString& destination, QString* failed)
             break;
         }
     QString refused;
-    Opened folder;
-    folder.fd = FolderFile::openChosen(destination, first, &refused);
-    if (folder.fd < 0) {
+    const Descriptor::Held folder = FolderFile::openChosen(destination, first, &refused);
+    if (!folder.isOpen()) {
         if (refused.isEmpty())
             SaveFailure::note(first, errno, qt_error_string(errno));
         else
             SaveFailure::refuse(first, refused);
         return failAt(first);
     }
-    StoreSet set(folder.fd, destination, StoreSet::ChosenFolder);
+    StoreSet set(folder.get(), destination, StoreSet::ChosenFolder);
     quint32 sum = 0;
     QString unread;
     for (const FolderTree::Entry& file : qAsConst(files)) {
@@ -515,13 +504,23 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                                   .arg(QDir::toNativeSeparators(userFolder));
         // A folder that lost its users file is away for every other write, not for this one.
         const StoreFile::Restoring restoring(userFolder);
-        Opened userDir;
-        userDir.fd = StoreFile::openFolder(userFolder);
-        if (userDir.fd < 0)
-            return refuse(errno == ELOOP ? StoreFile::linkedFolder(usersFilePath)
-                                         : tr("The user folder %1 cannot be opened (%2): nothing was restored.")
-                                               .arg(QDir::toNativeSeparators(userFolder),
-                                                    QString::fromLocal8Bit(std::strerror(errno))));
+        PathWalk::Walked walked;
+        const Descriptor::Held userDir = StoreFile::openFolder(userFolder, &walked);
+        if (!userDir.isOpen()) {
+            const int code = errno;
+            // Something else at its path (a file, another folder, a link, nothing): changed.
+            if (walked.refused == PathWalk::Rule::Followed
+                && (code == ENOENT || code == ENOTDIR || code == ELOOP || code == ESTALE))
+                return refuse(moved);
+            const QString refused = StoreFile::folderRefusal(usersFilePath, code, walked);
+            return refuse(!refused.isEmpty() ? refused
+                                             : tr("The user folder %1 cannot be opened (%2): nothing was restored.")
+                                                   .arg(QDir::toNativeSeparators(userFolder),
+                                                        QString::fromLocal8Bit(std::strerror(code))));
+        }
+        // The folder the program started with, none put at its path since.
+        if (!StoreFile::keptAt(userFolder, userDir.get()))
+            return refuse(moved);
         const QDateTime now = Clock::now();
         const QString who = AuditUserName();
         const QByteArray mark =
@@ -530,25 +529,28 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
         // Every store to be replaced is locked, as every change of the folder's files is,
         // and looked at: never a link, never another account's file.
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-        StoreSet set(userDir.fd, userFolder);
+        StoreSet set(userDir.get(), userFolder);
         for (const Copy& copy : qAsConst(backup.copies)) {
             const QString& m = copy.name;
             const QString target = userFolder + "/" + m;
             // A restore is asked for by a person: another party holding a store is said.
             locks.push_back(std::make_unique<StoreFile::Lock>(target, StoreFile::Lock::kPersonWaitMs));
             if (!locks.back()->isLocked()) {
+                // Refused because the folder changed, not because a window holds the store.
+                if (!StoreFile::folderHere(userFolder))
+                    return refuse(moved);
                 const SaveFailure::Cause cause = SaveFailure::of(target);
                 return refuse(cause.reason == SaveFailure::Refused
                                   ? cause.systemText
                                   : tr("%1 is in use by another window and was not replaced: nothing was restored.")
                                         .arg(QDir::toNativeSeparators(target)));
             }
-            if (!locks.back()->heldIn(userDir.fd))
+            if (!locks.back()->heldIn(userDir.get()))
                 return refuse(moved);
             StoreFile file(target, copy.users() ? StoreFile::UsersFile : StoreFile::AuditDay);
             dev_t device = 0;
             ino_t inode = 0;
-            const bool there = StoreSet::identity(userDir.fd, m, &device, &inode);
+            const bool there = StoreSet::identity(userDir.get(), m, &device, &inode);
             const int thereCode = errno;
             bool missing = false;
             auto unreadable = [&] {
@@ -565,7 +567,7 @@ bool CUserAdmin::Restore(const QString& source, QStringList* restored, QStringLi
                     return refuse(moved);
                 missing = true;
             } else {
-                return false;
+                return !StoreFile::folderHere(userFolder) ? refuse(moved) : false;
             }
             why.clear();
             const QString hash = QString::fromLatin1(copy.sha.toHex());

@@ -246,7 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t where = in.byte();
         const uint8_t which = in.byte();
         const uint8_t kind = in.byte();
-        const QByteArray bytes = in.take(in.byte());
+        const QByteArray bytes = in.bytes(in.byte());
         if (where & 1) {
             const QString name = QString::fromLatin1(kUserNames[which % (sizeof kUserNames / sizeof *kUserNames)]);
             plant(userFolder + "/" + name, kind, bytes, outside);

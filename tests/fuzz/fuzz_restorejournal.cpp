@@ -112,14 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t how = in.byte();
         const QString name = QString::fromLatin1(kStores[i]);
         if (how & 1)
-            put(folder + "/" + name, in.take(in.byte()));
+            put(folder + "/" + name, in.bytes(in.byte()));
         if (how & 2)
-            replaced.insert(name, in.take(in.byte()));
+            replaced.insert(name, in.bytes(in.byte()));
     }
     if (replaced.isEmpty())
         replaced.insert(QString::fromLatin1(kStores[0]), "new users file");
     const QString appendTo = folder + "/" + QString::fromLatin1(kStores[in.byte() % kStoreCount]);
-    const QByteArray appended = "entry of another window " + in.take(in.byte()) + "\n\n";
+    const QByteArray appended = "entry of another window " + in.bytes(in.byte()) + "\n\n";
     const QByteArray damaged = in.byte() & 1 ? QByteArray("12 ../../outside.txt\n") : QByteArray("no line end");
 
     const QMap<QString, QByteArray> before = state(folder);
@@ -129,11 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("no fork");
     if (child == 0) {
         // The restore's commit, under the stores' locks, killed at the step asked for.
-        const int dir = StoreFile::openFolder(folder);
-        if (dir < 0)
+        const Descriptor::Held dir = StoreFile::openFolder(folder);
+        if (!dir.isOpen())
             ::_exit(4);
         std::vector<std::unique_ptr<StoreFile::Lock>> locks;
-        StoreSet set(dir, folder);
+        StoreSet set(dir.get(), folder);
         for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
             locks.push_back(std::make_unique<StoreFile::Lock>(folder + "/" + it.key(), 0));
             if (!locks.back()->isLocked())
